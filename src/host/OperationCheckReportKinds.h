@@ -57,6 +57,28 @@ StressLimit CodeStressLimit(CVNM_SynModel* model, unsigned element, bool left, i
 // record outranks a passing one, and of two alike the one nearer its limit
 // (the larger nearness, effect over resistance or limit) does.
 bool Outranks(bool passed, double nearness, bool keptPassed, double keptNearness);
+// The candidate that governs a kind so far: the first offered, then any
+// that outranks the kept one.
+template <class Candidate>
+class Governing {
+public:
+    void Offer(bool passed, double nearness, const Candidate& candidate) {
+        if (found_ && !Outranks(passed, nearness, passed_, nearness_)) return;
+        found_ = true;
+        passed_ = passed;
+        nearness_ = nearness;
+        candidate_ = candidate;
+    }
+    bool Found() const { return found_; }
+    bool Passed() const { return passed_; }
+    const Candidate& Get() const { return candidate_; }
+
+private:
+    bool found_ = false;
+    bool passed_ = true;
+    double nearness_ = 0.0;
+    Candidate candidate_{};
+};
 // The verdict word of a record's pass flag.
 const char* VerdictWord(bool passed);
 // The place of an element end in the summary: "单元 12 左端".

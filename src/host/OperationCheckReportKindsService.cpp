@@ -199,49 +199,43 @@ public:
     }
 
     void Lines(std::vector<CString>& lines) const override {
-        if (!found_) {
+        if (!governing_.Found()) {
             lines.emplace_back(unlimited_ ? "    规范未给出允许裂缝宽度, 不作判断" : "    没有算出裂缝宽度的截面, 不作判断");
             return;
         }
+        const Candidate& crack = governing_.Get();
         CString line;
-        line.Format("    控制截面: %s %s缘 (%s, %s)", ElementEnd(element_, left_).GetString(), kCrackEdges[edge_],
-                    combination_.GetString(), SlotName(slot_).GetString());
+        line.Format("    控制截面: %s %s缘 (%s, %s)", ElementEnd(crack.element, crack.left).GetString(),
+                    kCrackEdges[crack.edge], crack.combination.GetString(), SlotName(crack.slot).GetString());
         lines.push_back(line);
-        if (width_ == kUnfilledWidth) {
+        if (crack.width == kUnfilledWidth) {
             lines.emplace_back("    该截面未能算出裂缝宽度 (记录以 1 m 标记), 记录判为不通过");
             return;
         }
-        line.Format("    裂缝宽度 Wcr = %.3f mm, 允许值 %.3f mm, %s", width_ * kMillimetresPerMetre,
-                    permit_ * kMillimetresPerMetre, VerdictWord(passed_));
+        line.Format("    裂缝宽度 Wcr = %.3f mm, 允许值 %.3f mm, %s", crack.width * kMillimetresPerMetre,
+                    crack.permit * kMillimetresPerMetre, VerdictWord(governing_.Passed()));
         lines.push_back(line);
     }
 
 private:
+    struct Candidate {
+        double width = 0.0;   // m
+        double permit = 0.0;  // m
+        int edge = 0;
+        unsigned element = 0;
+        bool left = true;
+        int slot = 0;
+        CString combination;
+    };
+
     void Consider(const VnData::Crack& crack, int edge, unsigned element, bool left, int slot,
                   const CString& combination) {
-        const bool passed = crack.m_bOK[edge] != 0;
-        if (found_ && !Outranks(passed, crack.m_dWidth[edge] / crack.m_dPermit, passed_, width_ / permit_)) return;
-        found_ = true;
-        passed_ = passed;
-        width_ = crack.m_dWidth[edge];
-        permit_ = crack.m_dPermit;
-        edge_ = edge;
-        element_ = element;
-        left_ = left;
-        slot_ = slot;
-        combination_ = combination;
+        governing_.Offer(crack.m_bOK[edge] != 0, crack.m_dWidth[edge] / crack.m_dPermit,
+                         {crack.m_dWidth[edge], crack.m_dPermit, edge, element, left, slot, combination});
     }
 
-    bool found_ = false;
     bool unlimited_ = false;
-    bool passed_ = true;
-    double width_ = 0.0;   // m
-    double permit_ = 0.0;  // m
-    int edge_ = 0;
-    unsigned element_ = 0;
-    bool left_ = true;
-    int slot_ = 0;
-    CString combination_;
+    Governing<Candidate> governing_;
 };
 
 const char* const kRatioParts[] = {"全截面", "顶部", "底部", "左侧", "右侧", "受拉区"};
@@ -273,17 +267,18 @@ public:
     }
 
     void Lines(std::vector<CString>& lines) const override {
-        if (!found_) {
+        if (!governing_.Found()) {
             lines.emplace_back(unlimited_ ? "    规范数据未给出该构件验算类型的最小配筋率, 算出的配筋率不作判断"
                                           : "    没有按规范最小配筋率算出配筋率的截面, 不作判断");
             return;
         }
+        const Candidate& end = governing_.Get();
         CString line;
-        line.Format("    控制截面: %s (%s, %s)", ElementEnd(element_, left_).GetString(), combination_.GetString(),
-                    SlotName(slot_).GetString());
+        line.Format("    控制截面: %s (%s, %s)", ElementEnd(end.element, end.left).GetString(),
+                    end.combination.GetString(), SlotName(end.slot).GetString());
         lines.push_back(line);
-        line.Format("    %s配筋率 ρ = %.3f %%, 最小配筋率 %.3f %%, %s", kRatioParts[part_], 100.0 * ratio_,
-                    100.0 * minimum_, VerdictWord(passed_));
+        line.Format("    %s配筋率 ρ = %.3f %%, 最小配筋率 %.3f %%, %s", kRatioParts[end.part], 100.0 * end.ratio,
+                    100.0 * end.minimum, VerdictWord(governing_.Passed()));
         lines.push_back(line);
     }
 
@@ -295,31 +290,23 @@ private:
         const double flag = table.GetData(kPassRow, part);
         if (ratio >= 0.0 && minimum <= 0.0) unlimited_ = true;
         if (ratio < 0.0 || minimum <= 0.0 || flag < 0.0) return;
-        const bool passed = flag > 0.0;
         // The nearer a ratio is to its minimum, the larger the minimum over it.
-        if (found_ && !Outranks(passed, minimum / ratio, passed_, minimum_ / ratio_)) return;
-        found_ = true;
-        passed_ = passed;
-        ratio_ = ratio;
-        minimum_ = minimum;
-        part_ = part;
-        element_ = element;
-        left_ = left;
-        slot_ = slot;
-        combination_ = combination;
+        governing_.Offer(flag > 0.0, minimum / ratio, {ratio, minimum, part, element, left, slot, combination});
     }
 
-    bool found_ = false;
+    struct Candidate {
+        double ratio = 0.0;    // fraction
+        double minimum = 0.0;  // fraction
+        int part = 0;
+        unsigned element = 0;
+        bool left = true;
+        int slot = 0;
+        CString combination;
+    };
+
     // A ratio was computed where the code gives no minimum.
     bool unlimited_ = false;
-    bool passed_ = true;
-    double ratio_ = 0.0;    // fraction
-    double minimum_ = 0.0;  // fraction
-    int part_ = 0;
-    unsigned element_ = 0;
-    bool left_ = true;
-    int slot_ = 0;
-    CString combination_;
+    Governing<Candidate> governing_;
 };
 
 }  // namespace

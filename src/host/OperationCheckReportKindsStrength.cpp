@@ -131,19 +131,21 @@ public:
 
     void Lines(std::vector<CString>& lines) const override {
         CString line;
-        if (!found_) lines.emplace_back("    没有计算出抗力的截面, 不作判断");
+        if (!governing_.Found()) lines.emplace_back("    没有计算出抗力的截面, 不作判断");
         if (unresolved_ > 0) {
             line.Format("    %d 个截面的记录中抗力与截面尺寸上限均为 0, 未算出抗力, 不作判断", unresolved_);
             lines.push_back(line);
         }
-        if (!found_) return;
-        line.Format("    控制截面: %s (%s, %s平面%s剪力)", place_.GetString(), combination_.GetString(),
-                    xoz_ ? "XOZ" : "XOY", maximum_ ? "最大" : "最小");
+        if (!governing_.Found()) return;
+        const Candidate& governing = governing_.Get();
+        const VnData::SectShearStrength& record = governing.record;
+        line.Format("    控制截面: %s (%s, %s平面%s剪力)", governing.place.GetString(), governing.combination.GetString(),
+                    governing.xoz ? "XOZ" : "XOY", governing.maximum ? "最大" : "最小");
         lines.push_back(line);
         line.Format("    抗力 Vu = %.1f kN, 斜截面范围内最大剪力 γ0·Vd = %.1f kN, 截面尺寸上限 %.1f kN; 抗力%s, 上限%s",
-                    std::fabs(record_.m_dUltimate) / kSummaryKilo, std::fabs(record_.m_dMaxShearInCrack) / kSummaryKilo,
-                    std::fabs(record_.m_dUpperLimit) / kSummaryKilo, VerdictWord(record_.m_nResistCheck != 0),
-                    VerdictWord(record_.m_nUpperCheck != 0));
+                    std::fabs(record.m_dUltimate) / kSummaryKilo, std::fabs(record.m_dMaxShearInCrack) / kSummaryKilo,
+                    std::fabs(record.m_dUpperLimit) / kSummaryKilo, VerdictWord(record.m_nResistCheck != 0),
+                    VerdictWord(record.m_nUpperCheck != 0));
         lines.push_back(line);
     }
 
@@ -157,23 +159,19 @@ private:
             ++unresolved_;
             return;
         }
-        if (found_ && !Outranks(ShearPassed(section), ShearRatio(section), ShearPassed(record_), ShearRatio(record_)))
-            return;
-        found_ = true;
-        place_ = place;
-        combination_ = combination;
-        xoz_ = xoz;
-        maximum_ = maximum;
-        record_ = section;
+        governing_.Offer(ShearPassed(section), ShearRatio(section), {place, combination, xoz, maximum, section});
     }
 
-    bool found_ = false;
+    struct Candidate {
+        CString place;
+        CString combination;
+        bool xoz = true;
+        bool maximum = true;
+        VnData::SectShearStrength record;
+    };
+
     int unresolved_ = 0;
-    CString place_;
-    CString combination_;
-    bool xoz_ = true;
-    bool maximum_ = true;
-    VnData::SectShearStrength record_;
+    Governing<Candidate> governing_;
 };
 
 // The torsion records' envelopes, by the slot of their map.
@@ -206,24 +204,27 @@ public:
     }
 
     void Lines(std::vector<CString>& lines) const override {
-        if (!found_) {
+        if (!governing_.Found()) {
             lines.emplace_back("    没有计算出抗力的截面, 不作判断");
             return;
         }
+        const Candidate& governing = governing_.Get();
+        const VnData::SectTorsionStrength& record = governing.record;
         CString line;
-        line.Format("    控制截面: %s (%s, %s)", place_.GetString(), combination_.GetString(), slot_);
+        line.Format("    控制截面: %s (%s, %s)", governing.place.GetString(), governing.combination.GetString(),
+                    governing.slot);
         lines.push_back(line);
-        if (record_.m_dTorsionCapacity == kTorsionNoValue && record_.m_dUpperLimit == kTorsionNoValue) {
+        if (record.m_dTorsionCapacity == kTorsionNoValue && record.m_dUpperLimit == kTorsionNoValue) {
             lines.emplace_back("    该截面未能算出抗扭承载力, 记录判为不通过");
             return;
         }
         line.Format("    抗扭承载力 Tu = %.1f kN·m, 剪扭构件抗剪承载力 Vu = %.1f kN, 剪扭应力 %.3f MPa, 上限 %.3f MPa, "
                     "强度比 ζ = %.3f; 抗扭%s, 抗剪%s, 上限%s, 强度比%s",
-                    std::fabs(record_.m_dTorsionCapacity) / kSummaryKilo, std::fabs(record_.m_dShearCapacity) / kSummaryKilo,
-                    std::fabs(record_.m_dTorsionStress) / kSummaryMega, std::fabs(record_.m_dUpperLimit) / kSummaryMega,
-                    record_.m_dStrengthRatio, VerdictWord(record_.m_bTorsionOK != 0),
-                    VerdictWord(record_.m_bShearOK != 0), VerdictWord(record_.m_bUpperOK != 0),
-                    VerdictWord(record_.m_bRatioOK != 0));
+                    std::fabs(record.m_dTorsionCapacity) / kSummaryKilo, std::fabs(record.m_dShearCapacity) / kSummaryKilo,
+                    std::fabs(record.m_dTorsionStress) / kSummaryMega, std::fabs(record.m_dUpperLimit) / kSummaryMega,
+                    record.m_dStrengthRatio, VerdictWord(record.m_bTorsionOK != 0),
+                    VerdictWord(record.m_bShearOK != 0), VerdictWord(record.m_bUpperOK != 0),
+                    VerdictWord(record.m_bRatioOK != 0));
         lines.push_back(line);
     }
 
@@ -232,21 +233,17 @@ private:
                   const char* slot) {
         // A section the checker could not calculate holds no resistance.
         if (section.m_dTorsionCapacity == 0.0 && section.m_dShearCapacity == 0.0) return;
-        if (found_ &&
-            !Outranks(TorsionPassed(section), TorsionRatio(section), TorsionPassed(record_), TorsionRatio(record_)))
-            return;
-        found_ = true;
-        place_ = place;
-        combination_ = combination;
-        slot_ = slot;
-        record_ = section;
+        governing_.Offer(TorsionPassed(section), TorsionRatio(section), {place, combination, slot, section});
     }
 
-    bool found_ = false;
-    CString place_;
-    CString combination_;
-    const char* slot_ = "";
-    VnData::SectTorsionStrength record_;
+    struct Candidate {
+        CString place;
+        CString combination;
+        const char* slot = "";
+        VnData::SectTorsionStrength record;
+    };
+
+    Governing<Candidate> governing_;
 };
 
 }  // namespace

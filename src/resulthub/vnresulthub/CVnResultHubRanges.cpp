@@ -218,15 +218,15 @@ double CVnResultHub::GetRangeMaxShear(int element, CVNF_Model* model, double sta
     });
     if (records.empty()) return 0.0;
     if (records.size() > 1) {
-        ShearRecord& first = records.front();
-        const ShearRecord& second = records[1];
+        // Both clips read the shears as stored: with two records the last
+        // one's neighbour is the first, which its own clip would change.
+        const ShearRecord first = records.front(), second = records[1];
+        const ShearRecord last = records.back(), before = records[records.size() - 2];
         if (start > first.position) {
-            first.shear = ClipValue(first.position, first.shear, second.position, second.shear, start, true);
+            records.front().shear = ClipValue(first.position, first.shear, second.position, second.shear, start, true);
         }
-        ShearRecord& last = records.back();
-        const ShearRecord& before = records[records.size() - 2];
         if (last.position > end) {
-            last.shear = ClipValue(last.position, last.shear, before.position, before.shear, end, true);
+            records.back().shear = ClipValue(last.position, last.shear, before.position, before.shear, end, true);
         }
     }
     double largest = records.front().shear;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -291,6 +292,23 @@ TEST_F(ElementShear, ACheckPointsCrackEndsWhereItsProjectionReaches) {
     EXPECT_NEAR(atStart.m_Right.m_dCompXi, 1710.0, 1e-9);
     EXPECT_NEAR(atStart.m_Right.m_dProjection, 1710.0, 1e-9);
     EXPECT_EQ(atStart.m_Left.m_dCompXi, -1.0);  // nothing lies just left of the start
+}
+
+// A crack that ends inside its own element holds none of the element's
+// ends, yet its shear runs between them: the crack of x = 2000 meets no
+// root and runs 1.8 × 950 = 1710 mm, to 3710, inside element 101 (0 to
+// 9800), whose shear rises from 200 kN to 400 kN: the largest in the crack
+// is at its far end, 200 + 200 × 3710 / 9800 = 275.714 kN, in N, not the
+// point's own 240.816 kN.
+TEST_F(ElementShear, ACrackInsideItsOwnElementTakesItsShearFromTheElementsEnds) {
+    WriteForces({{101, Pair(2e5, 3e5, 4e5, 3e5)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
+    VnData::StageShearStrength block;
+    EXPECT_TRUE(block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kShearBasicComb, 0));
+    const VnData::CheckPointShearStrength& point = block.m_mapCheckPoint.at("主梁").m_vecXOZ[0][4];
+    ASSERT_EQ(point.m_dXi, 2000.0);
+    EXPECT_EQ(point.m_Left.m_dCrackRange[0], 2000.0);
+    EXPECT_NEAR(point.m_Left.m_dCrackRange[1], 3710.0, 1e-6);
+    EXPECT_NEAR(std::fabs(point.m_Left.m_dMaxShearInCrack), 275714.3, 0.1);
 }
 
 // A crack that meets no root falls back to 1.8 h0 of its own check point

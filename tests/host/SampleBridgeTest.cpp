@@ -82,17 +82,25 @@ bool StageReaction(const std::string& out, const std::string& stageCase, double&
     return false;
 }
 
-// The box (B 12 m, bottom 5 m) has A(H) = outline − cell: the outline is
-// the 12 × 0.2 m flange, the 0.3 m band from 6 to 12 m wide and the
+// The box (B 12 m, bottom 5 m) has A(H, T) = outline − cell: the outline
+// is the 12 × 0.2 m flange, the 0.3 m band from 6 to 12 m wide and the
 // trapezoid 5 → 6 m over H − 0.5 m: 2.4 + 2.7 + 5.5(H − 0.5); the cell is
 // 4.16 → 5.0 m over H − 0.75 m and 5.0 → 4.0 m over 0.25 m:
-// 4.58(H − 0.75) + 1.125. So A(2.0) = 13.35 − 6.85 = 6.5 m² and
-// A(2.8) = 17.75 − 10.514 = 7.236 m², linear in H. Each of the four 5 m
-// haunches adds 5 × 0.736 / 2 = 1.84 m³.
-// Stage 1 (0–37.5 m, the haunch either side of pier 1): 26 × (6.5 × 37.5 + 3.68) = 6433.18 kN;
-// stage 2 (37.5–77.5 m, both haunches of pier 2): 26 × (6.5 × 40 + 3.68) = 6855.68 kN;
-// stage 3 (77.5–100 m): 26 × 6.5 × 22.5 = 3802.5 kN;
-// the girder: 26 × (6.5 × 100 + 4 × 1.84) = 17091.36 kN;
+// 4.58(H − 0.75) + 1.125, less 2T at every level of its H − 0.5 m where
+// each web is T thicker: + 2T(H − 0.5). So A(2.0, 0) = 13.35 − 6.85 =
+// 6.5 m² and A(2.8, 0) = 17.75 − 10.514 = 7.236 m², linear in H. Each of
+// the four 5 m haunches adds 5 × 0.736 / 2 = 1.84 m³. The webs' T is
+// 0.4 m over the girder's last 5 m at either end, down to 0 2.5 m further:
+// 2 × 1.5 × (0.4 × 5 + 0.4 × 2.5 / 2) = 7.5 m³ an end; and 0.6 m within
+// 7.5 m of a pier, down to 0 5 m further: 2 × 1.5 × (0.6 × 15 + 2 × 0.6 ×
+// 5 / 2) = 36 m³, with 2 × 0.6 × (0.8 × 10 / 2) = 4.8 m³ more where the
+// haunches deepen those webs, 40.8 m³ a pier; the ramp beyond a
+// construction joint (37.5–42.5 m, 77.5–82.5 m) holds 2 × 1.5 × 1.5 =
+// 4.5 m³ of it.
+// Stage 1 (0–37.5 m, the haunch either side of pier 1): 26 × (6.5 × 37.5 + 3.68 + 7.5 + 40.8 − 4.5) = 7571.98 kN;
+// stage 2 (37.5–77.5 m, both haunches of pier 2): 26 × (6.5 × 40 + 3.68 + 4.5 + 40.8 − 4.5) = 7916.48 kN;
+// stage 3 (77.5–100 m): 26 × (6.5 × 22.5 + 4.5 + 7.5) = 4114.5 kN;
+// the girder: 26 × (6.5 × 100 + 4 × 1.84 + 2 × 7.5 + 2 × 40.8) = 19602.96 kN;
 // the deck's 36.4 kN/m over 100 m: 3640 kN.
 TEST_F(SampleBridge, SelfWeightReactionsAreTheGirdersWeightStageByStage) {
     const std::string& out = Run("solve").out;
@@ -102,12 +110,12 @@ TEST_F(SampleBridge, SelfWeightReactionsAreTheGirdersWeightStageByStage) {
         double total;      // kN
     };
     const Row rows[] = {
-        {u8"施工分析1 结构重力", 6433.18, 6433.18},
-        {u8"施工分析2 结构重力", 6855.68, 6433.18 + 6855.68},
-        {u8"施工分析3 结构重力", 3802.5, 17091.36},
-        {u8"运营分析 结构重力", 0.0, 17091.36},
+        {u8"施工分析1 结构重力", 7571.98, 7571.98},
+        {u8"施工分析2 结构重力", 7916.48, 7571.98 + 7916.48},
+        {u8"施工分析3 结构重力", 4114.5, 19602.96},
+        {u8"运营分析 结构重力", 0.0, 19602.96},
         {u8"运营分析 二期恒载", 3640.0, 3640.0},
-        {u8"运营分析 阶段累计", 3640.0, 17091.36 + 3640.0},
+        {u8"运营分析 阶段累计", 3640.0, 19602.96 + 3640.0},
     };
     double sum = 0.0;
     for (const Row& row : rows) {
@@ -430,14 +438,15 @@ TEST_F(SampleBridge, TheMidSpanSaggingResistanceIsTheFlangesRectangleOverTheTend
 // = 1969.8 kN, 60 mm up), leaving fcd·A(x) = 40838.7 kN with fcd = 22.4 MPa
 // (C50), A(x) = 1823156 mm². The outline widens from 5000 mm by
 // y·1000/(H − 500); up to its 250 mm it is solid, 5000·y + y²/4.6 =
-// 1263587 mm² there, so the zone reaches the webs, beside a void that
-// widens from 4160 mm at 250 mm by (y − 250)·840/2050: A(x) = 5000·x +
-// x²/4.6 − 4160·(x − 250) − 420·(x − 250)²/2050 gives x = 835.31 mm, below
-// ξb·h0 = 0.40 × 2656.56 = 1062.6 mm (5.2.1), its first moment about the
-// soffit 2500·x² + x³/6.9 − 2080·(x² − 250²) − (840/2050)·((x³ − 250³)/3 −
-// 125·(x² − 250²)) and its centroid yc = 253.73 mm. With h0 = (39690 ×
-// 2650 + 3118.5 × 2740) / 42808.5 = 2656.56 mm, Mu = fcd·A(x)·(h0 − yc) +
-// f′sd·A′s·(h0 − a′s) = 98.13 + 5.11 = 103.24 MN·m.
+// 1263587 mm² there, so the zone reaches the webs, each 600 mm thicker
+// there, beside a void that widens from 4160 − 1200 = 2960 mm at 250 mm
+// by (y − 250)·840/2050: A(x) = 5000·x + x²/4.6 − 2960·(x − 250) −
+// 420·(x − 250)²/2050 gives x = 510.03 mm, below ξb·h0 = 0.40 × 2656.56 =
+// 1062.6 mm (5.2.1), its first moment about the soffit 2500·x² + x³/6.9 −
+// 1480·(x² − 250²) − (840/2050)·((x³ − 250³)/3 − 125·(x² − 250²)) and its
+// centroid yc = 203.60 mm. With h0 = (39690 × 2650 + 3118.5 × 2740) /
+// 42808.5 = 2656.56 mm, Mu = fcd·A(x)·(h0 − yc) + f′sd·A′s·(h0 − a′s) =
+// 100.18 + 5.11 = 105.29 MN·m.
 TEST_F(SampleBridge, TheHoggingResistanceOverThePierIsTheTopTendonsAndBarsOverTheBottomSlabAndWebs) {
     const std::string file = "d/" + kBridge + "/" + kBridge + "/" + Utf8(u8"计算结果") + "/" + kBridge + ".vn";
     const HostRun printed = RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\正截面强度\\基本组合")});
@@ -457,11 +466,11 @@ TEST_F(SampleBridge, TheHoggingResistanceOverThePierIsTheTopTendonsAndBarsOverTh
     // A(x) = a2·x² + a1·x + a0 above the solid 250 mm.
     const double voidWidening = 420.0 / 2050.0;
     const double a2 = 1.0 / 4.6 - voidWidening;
-    const double a1 = 5000.0 - 4160.0 + voidWidening * 500.0;
-    const double a0 = 4160.0 * 250.0 - voidWidening * 250.0 * 250.0;
+    const double a1 = 5000.0 - 2960.0 + voidWidening * 500.0;
+    const double a0 = 2960.0 * 250.0 - voidWidening * 250.0 * 250.0;
     ASSERT_GT(area, 5000.0 * 250.0 + 250.0 * 250.0 / 4.6);
     const double x = (-a1 + std::sqrt(a1 * a1 - 4.0 * a2 * (a0 - area))) / (2.0 * a2);
-    const double moment = 2500.0 * x * x + x * x * x / 6.9 - 2080.0 * (x * x - 250.0 * 250.0) -
+    const double moment = 2500.0 * x * x + x * x * x / 6.9 - 1480.0 * (x * x - 250.0 * 250.0) -
                           2.0 * voidWidening * ((x * x * x - 250.0 * 250.0 * 250.0) / 3.0 - 125.0 * (x * x - 250.0 * 250.0));
     const double centroid = moment / area;
     const double h0 = (tendons * 2650.0 + top * 2740.0) / (tendons + top);
@@ -663,10 +672,11 @@ TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationRep
 // they are narrowest (the outline 6.0 m wide and the cell 5.0 m at 1.5 m
 // above the bottom) and the bottom's 19 bars of 20 mm (5969.0 mm², 60 mm
 // above the bottom) give 5969.0 / (1000 × 1940) = 0.30768 %. Over pier 1
-// (element 12's right end, H = 2.8 m), hogging, the webs are narrowest at
-// the cell's bottom 0.25 m up: 5 + 0.25/2.3 − 4.16 = 0.9487 m, and the
-// top's 47 bars of 16 mm (9449.9 mm², 60 mm below the top) give 9449.9 /
-// (948.7 × 2740) = 0.36355 %. The tendons do not count. The sample's fully
+// (element 12's right end, H = 2.8 m), hogging, the webs, each 0.6 m
+// thicker there, are narrowest at the cell's bottom 0.25 m up: 5 +
+// 0.25/2.3 − (4.16 − 1.2) = 2.1487 m, and the top's 47 bars of 16 mm
+// (9449.9 mm², 60 mm below the top) give 9449.9 / (2148.7 × 2740) =
+// 0.16051 %. The tendons do not count. The sample's fully
 // prestressed girder has no minimum ratio in the code's data (only
 // Mud/Mcr ≥ 1.0), so the summary gives no verdict.
 TEST_F(SampleBridge, TheRatiosAreTheOrdinaryTensionBarsOverTheWebsEffectiveDepth) {
@@ -680,7 +690,7 @@ TEST_F(SampleBridge, TheRatiosAreTheOrdinaryTensionBarsOverTheWebsEffectiveDepth
     const struct {
         const char* element;
         double top, bottom;
-    } rows[] = {{"20", -1.0, 0.0030768}, {"12", 0.0036355, -1.0}};
+    } rows[] = {{"20", -1.0, 0.0030768}, {"12", 0.0016051, -1.0}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.element);
         const std::size_t record = printed.out.find(Utf8(u8"<单元 ID=\"") + row.element + "\">", largestMoment);

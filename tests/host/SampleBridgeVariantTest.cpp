@@ -37,7 +37,9 @@ void BuildConstantSectionVariant(const fs::path& folder) {
     std::ifstream in(test_paths::AppDir() / "samples" / (kVariantBridge + ".Json"), std::ios::binary);
     ASSERT_TRUE(static_cast<bool>(in >> sample));
     Json::Value section = sample["sections"][0];
-    section["m_VarList"][0].removeMember("m_Values");
+    // Every variable along the girder (the depth, the webs' thickening)
+    // keeps its default: H 2.0 m and the webs unthickened.
+    for (Json::Value& variable : section["m_VarList"]) variable.removeMember("m_Values");
     // The last stage names all four supports; here it installs everything.
     Json::Value stage = sample["stages"][2]["stage"];
     stage["m_vecInstalledComp"][0]["m_strExpression"] = Utf8(u8"主梁@@|1");

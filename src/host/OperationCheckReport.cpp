@@ -14,6 +14,7 @@
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/hostlink/HostLink.h"
 #include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/file/CVnResultFile.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
@@ -123,6 +124,9 @@ bool ReportOperationChecks(CVNM_SynModel& model) {
     {
         CVnResultFile file;
         if (!file.OpenEx(resultFile, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;
+        CVnDataIndex pointsPath;
+        pointsPath.SetStressSectionPath(0);
+        const DataBlock* points = file.ReadResult(pointsPath, -1);
         for (const VnData::DataBlockBaseInfo& info : file.GetBlockList(CPathString())) {
             const CString path = info.GetPath().c_str();
             blocks.push_back(path);
@@ -132,7 +136,10 @@ bool ReportOperationChecks(CVNM_SynModel& model) {
             if (!known || !IsReported(word, path)) continue;
             paths[word].push_back(path);
             std::unique_ptr<CheckKindSummary>& summary = summaries[word];
-            if (!summary) summary = MakeCheckKindSummary(word, &model);
+            if (!summary) {
+                summary = MakeCheckKindSummary(word, &model);
+                if (summary && points) summary->TakeStressPoints(*points);
+            }
             if (const DataBlock* block = file.ReadResult(path, -1); summary && block)
                 summary->Take(*block, CombinationOf(path));
         }

@@ -24,6 +24,10 @@ public:
     // Takes the records of one block of the kind, stored at the path whose
     // last field is the combination; a block of another type is passed by.
     virtual void Take(const DataBlock& block, const CString& combination) = 0;
+    // Takes the stage's stress-point sections, which tell each stress point's
+    // kind, before any record; the block outlives every Take. A kind whose
+    // records need no point kinds passes it by.
+    virtual void TakeStressPoints(const DataBlock&) {}
     // The lines under the kind's title.
     virtual void Lines(std::vector<CString>& lines) const = 0;
 };

@@ -7,9 +7,12 @@
 
 #include "host/OperationCheckReportKinds.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
+#include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "resulthub/records/steel/OperaStageSteelRate.h"
+#include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/records/strengths/StageCrack.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
+#include "resulthub/stress/CVnStressPointSection.h"
 #include "resulthub/stress/VnPointElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 
@@ -95,12 +98,19 @@ void StressLines(const std::map<CString, std::array<StressAt, 2>>& combinations,
     lines.emplace_back(CString("    ") + kNoVerdict);
 }
 
-// The largest and the smallest normal stress of each combination over every
-// stress point of both ends of every element, beside the code's limits of
-// compression and tension at their places.
+// The largest and the smallest normal stress of each combination over the
+// concrete stress points of both ends of every element, beside the code's
+// limits of compression and tension at their places. The tendon and bar
+// points of a record hold steel stresses, which the concrete's limits do not
+// bound; a point whose kind the stage's stress-point sections do not tell is
+// left out too.
 class NormalStressSummary : public CheckKindSummary {
 public:
     explicit NormalStressSummary(CVNM_SynModel* model) : model_(model) {}
+
+    void TakeStressPoints(const DataBlock& data) override {
+        sections_ = dynamic_cast<const VnData::SubStageStressSection*>(&data);
+    }
 
     void Take(const DataBlock& data, const CString& combination) override {
         const auto* block = dynamic_cast<const VnData::VnStructElasticCombStress*>(&data);
@@ -113,10 +123,11 @@ public:
             if (!element) continue;
             for (const bool left : {true, false}) {
                 const auto& points = left ? element->m_LeftPoints : element->m_RightPoints;
+                const CVnStressPointSection* section = sections_ ? sections_->Find(id, left) : nullptr;
                 for (int point = 1; point <= points.Size(); ++point) {
                     const VnData::VnPointElasticCombStress* stress = points.GetAt(point);
                     double max = 0.0, min = 0.0;
-                    if (!stress || !stress->GetMaxAndMinSigmaX(max, min)) continue;
+                    if (!IsConcrete(section, point) || !stress || !stress->GetMaxAndMinSigmaX(max, min)) continue;
                     CString name;
                     name.Format("%d", point);
                     extremes[0].Offer(max, true, id, left, name);
@@ -131,8 +142,16 @@ public:
     }
 
 private:
+    // A record's points are numbered as the points of its end's section.
+    static bool IsConcrete(const CVnStressPointSection* section, int point) {
+        const Vn::VnStressPoint* kind = section ? section->GetPoint(point) : nullptr;
+        return kind && kind->GetPointType() == Vn::POINT_CONCRETE;
+    }
+
     static constexpr StressNames kNames = {5, {"最大正应力", "σmax", "压应力"}, {"最小正应力", "σmin", "拉应力"}};
     CVNM_SynModel* model_;
+    // Read only while the records are taken, when the result file holds it.
+    const VnData::SubStageStressSection* sections_ = nullptr;
     std::map<CString, std::array<StressAt, 2>> combinations_;
 };
 

@@ -20,6 +20,7 @@
 #include "HostRun.h"
 #include "OperationCaseReader.h"
 #include "platform/afx/CodePage.h"
+#include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
 #include "resulthub/records/containers/DataBlock.h"
@@ -751,8 +752,10 @@ TEST_F(SampleBridge, TheShearSummaryGivesTheGoverningCheckPointsRecord) {
 // smallest stress with the element end and stress point where the stored
 // record holds it, in MPa, compression positive, and beside the standard
 // combination's compression the code's limit for the C50 girder: 0.5·fck =
-// 0.5 × 32.4 = 16.2 MPa (JTG 3362-2018 7.1.5 with fck of table 3.1.3). It
-// gives no verdict, as the records hold none.
+// 0.5 × 32.4 = 16.2 MPa (JTG 3362-2018 7.1.5 with fck of table 3.1.3). Both
+// extremes are concrete points' stresses: the standard combination's records
+// also hold the tendon points' steel stresses, which the summary leaves out.
+// It gives no verdict, as the records hold none.
 TEST_F(SampleBridge, TheStressSummaryGivesEachCombinationsExtremesWhereTheRecordHoldsThem) {
     const std::string& out = Run("postprocess").out;
     const std::size_t kind = out.find(Utf8(u8"  正截面应力 (抗裂与压应力): "));
@@ -764,6 +767,10 @@ TEST_F(SampleBridge, TheStressSummaryGivesEachCombinationsExtremesWhereTheRecord
     EXPECT_NE(lines.find(Utf8(u8"压应力限值 0.5*fck = 16.200 MPa (C50)"), standard), std::string::npos) << lines;
     CVnResultFile file;
     ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
+    CVnDataIndex sectionsPath;
+    sectionsPath.SetStressSectionPath(0);
+    const auto* sections = dynamic_cast<const VnData::SubStageStressSection*>(file.ReadResult(sectionsPath, -1));
+    ASSERT_NE(sections, nullptr);
     for (const char8_t* combination : {u8"标准组合", u8"频遇组合"}) {
         const std::size_t line = lines.find("    " + Utf8(combination) + ": ");
         ASSERT_NE(line, std::string::npos) << lines;
@@ -790,6 +797,12 @@ TEST_F(SampleBridge, TheStressSummaryGivesEachCombinationsExtremesWhereTheRecord
             double max = 0.0, min = 0.0;
             ASSERT_TRUE(point->GetMaxAndMinSigmaX(max, min));
             EXPECT_NEAR(stresses[extreme], (extreme == 0 ? max : min) / 1e6, 5e-4) << Utf8(combination);
+            const CVnStressPointSection* section = sections->Find(elements[extreme], left);
+            ASSERT_NE(section, nullptr) << elements[extreme];
+            const Vn::VnStressPoint* kind = section->GetPoint(points[extreme]);
+            ASSERT_NE(kind, nullptr) << points[extreme];
+            EXPECT_EQ(kind->GetPointType(), Vn::POINT_CONCRETE)
+                << Utf8(combination) << " " << elements[extreme] << " " << points[extreme];
         }
     }
 }
@@ -806,6 +819,10 @@ TEST_F(SampleBridge, ThePrincipalStressSummaryGivesTheGoverningPointsRecords) {
     EXPECT_EQ(lines.find(Utf8(u8"通过")), std::string::npos) << lines;
     CVnResultFile file;
     ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
+    CVnDataIndex sectionsPath;
+    sectionsPath.SetStressSectionPath(0);
+    const auto* sections = dynamic_cast<const VnData::SubStageStressSection*>(file.ReadResult(sectionsPath, -1));
+    ASSERT_NE(sections, nullptr);
     for (const char8_t* combination : {u8"标准组合", u8"频遇组合"}) {
         const std::size_t line = lines.find("    " + Utf8(combination) + ": ");
         ASSERT_NE(line, std::string::npos) << lines;

@@ -46,6 +46,16 @@ bool ElementSingleCalcPreviousCase(const StressCalcOptions& options, Vn::LoadCas
     return true;
 }
 
+// The case as the increment pass reads it: the stage's own change, except
+// for live loads and earthquake cases, which are stored as increments under
+// the total's path.
+Vn::LoadCase ElementSingleCalcIncrementCase(const Vn::LoadCase& loadCase) {
+    Vn::LoadCase added = loadCase;
+    if (loadCase.m_eLoadProp != Vn::LOAD_LIVE_EFFECT && loadCase.m_eStageType != Vn::STAGE_EARTHQUAKE)
+        added.m_nSubIndex = 1;
+    return added;
+}
+
 // The point's id in the previous stage's section: through the buffered
 // sections of the running stage loop, else the stored ones of that stage.
 int ElementSingleCalcPreviousID(const CVnResultHub& hub, unsigned element, bool left, const Vn::VnStressPoint& point,
@@ -84,11 +94,8 @@ bool VnElementElasticSingleStress::CalcElement_Single(CVNM_SynModel* model, CVnR
 
     // The increment pass takes what the case adds in this stage: a case
     // that a construction stage carries on unchanged adds nothing, and its
-    // accumulated stress is the previous stage's. Live loads and
-    // earthquake cases are stored as increments under the total's path.
-    Vn::LoadCase added = loadCase;
-    if (loadCase.m_eLoadProp != Vn::LOAD_LIVE_EFFECT && loadCase.m_eStageType != Vn::STAGE_EARTHQUAKE)
-        added.m_nSubIndex = 1;
+    // accumulated stress is the previous stage's.
+    const Vn::LoadCase added = ElementSingleCalcIncrementCase(loadCase);
     ForcePair forces;
     double factorLeft = 1.0;
     double factorRight = 1.0;
@@ -127,6 +134,10 @@ bool VnElementElasticSingleStress::CalcElement_SingleIncrement(const StressCalcO
     VnElementElasticSingleStress& increment = *options.m_pIncrement;
     VnResultArray<VnPointElasticSingleStress>& points = left ? increment.m_LeftPoints : increment.m_RightPoints;
     const double tolerance = hub->GetMinStress();
+    // A tendon point's stress under the prestress is its effective stress,
+    // a running value: the increment is its change over the stage, which
+    // the accumulation adds to the previous total.
+    const Vn::LoadCase added = ElementSingleCalcIncrementCase(options.m_LoadCase);
     bool stored = false;
     for (const Vn::VnStressPoint& point : options.m_pPoints->m_vecPoint) {
         if (ElementSingleCalcSkipsTendon(options, point)) continue;
@@ -134,7 +145,8 @@ bool VnElementElasticSingleStress::CalcElement_SingleIncrement(const StressCalcO
         VnPointAssistStressAll carrier;
         // A cracked concrete point carries no elastic stress.
         if (point.m_MatInfo.m_MatType == VND_MAT_CONCRETE && point.IsInCrackZone()) continue;
-        if (!CalcPointSingleStress(hub, element, options.m_LoadCase, options.m_Force, point, left, stress, carrier)) {
+        const Vn::LoadCase& read = point.IsTendonPoint() ? added : options.m_LoadCase;
+        if (!CalcPointSingleStress(hub, element, read, options.m_Force, point, left, stress, carrier)) {
             continue;
         }
         if (!stress.IsZero(tolerance)) {

@@ -660,6 +660,56 @@ TEST_F(ElasticSingleStressBlock, AnElementOfTendonStressesAloneIsNotStored) {
     EXPECT_EQ(aloneIncrement.FindElementStress(5), nullptr);
 }
 
+// Tendon 3, tensioned in stage 1, keeps 1150 MPa at element 5's left end
+// then, 1120 after stage 2's losses and 1080 in operation. The stress pass
+// gives the case as it is listed, not as an increment: the tendon point's
+// total stays the running effective stress, its increment the change.
+TEST_F(ElasticSingleStressBlock, ATendonPointKeepsItsEffectiveStressOverTheStages) {
+    FixtureBlock<VnData::TendonStageRst>::Register("TestTendonElementStresses");
+    m_model.m_ConsStageTable.push_back(new CVNM_ConstructStage);
+    struct Row {
+        Vn::STAGE_TYPE type;
+        unsigned stage;
+        double effective;
+        double increment;
+    };
+    const Row rows[] = {{Vn::STAGE_CONSTRUCTION, 1, 1150.0, -1150.0},
+                        {Vn::STAGE_CONSTRUCTION, 2, 1120.0, 30.0},
+                        {Vn::STAGE_OPERATION, 0, 1080.0, 40.0}};
+    for (const Row& row : rows) {
+        CVnDataIndex tendons;
+        tendons.SetTendonEleStressPath(row.stage, 0);
+        const double effective = row.effective;
+        ASSERT_NE(HandOver<VnData::TendonStageRst>(*m_hub.GetResultFile(), tendons,
+                                                   [effective](VnData::TendonStageRst& block) {
+                                                       block.m_mapElement[5].m_mapLeft[3] = {1300.0, effective};
+                                                   }),
+                  nullptr);
+    }
+    Vn::LoadCase prestress = m_dead;
+    prestress.m_strName = "预应力";
+    prestress.m_eLoadProp = Vn::LOAD_PRESTRESS_TOTAL;
+    prestress.m_nOption = 1;
+    m_hub.SetMoments(prestress.m_strName, PointElasticCalcTestGirder, -6.5e5, -6.5e5);
+    m_hub.SetMoments(prestress.m_strName, PointElasticCalcTestGirder + 1, -6.5e5, -6.5e5);
+    for (const Row& row : rows) {
+        prestress.m_eStageType = row.type;
+        prestress.m_nStageNo = row.stage;
+        VnData::VnStructElasticSingleStress total;
+        VnData::VnStructElasticSingleStress increment;
+        Calculate(prestress, total, increment);
+        const VnData::VnElementElasticSingleStress* summed = total.FindElementStress(5);
+        const VnData::VnElementElasticSingleStress* added = increment.FindElementStress(5);
+        ASSERT_NE(summed, nullptr) << row.stage;
+        ASSERT_NE(added, nullptr) << row.stage;
+        EXPECT_DOUBLE_EQ(summed->GetTendonSingleStress(3, true), -row.effective) << row.stage;
+        EXPECT_DOUBLE_EQ(added->GetTendonSingleStress(3, true), row.increment) << row.stage;
+        StoreTotal(prestress, total);
+        // The next stage reads the stored totals afresh, as the stage loop does.
+        m_hub.ClearCalcBuffer();
+    }
+}
+
 TEST(ElasticSingleStressForm, TendonsAreStoredInAscendingIdAndReadBack) {
     VnData::VnElementElasticSingleStress element;
     element.m_LeftPoints.Init(2);

@@ -1,0 +1,89 @@
+#include "host/analysis/PostProcessJob.h"
+
+#include "host/reports/OperationCheckReport.h"
+#include "host/analysis/RecalcJob.h"
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/model/tables/CVNM_ModelTable.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/CVnResultHubBase.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/vn_global_parameters.h"
+
+namespace host {
+
+namespace {
+
+// The project's models in table order, or the one named; empty, reported,
+// when the name is not a model of the project.
+std::vector<CVNM_SynModel*> ChosenModels(const CVnManager& project, const std::vector<CString>& arguments) {
+    std::vector<CVNM_SynModel*> models;
+    if (arguments.size() > 1) {
+        CVNM_SynModel* model = project.GetModelByName(arguments[1]);
+        if (model) {
+            models.push_back(model);
+        } else {
+            vn_print_info(hostlink::kMessageError, "项目中没有模型\"%s\"", arguments[1].GetString());
+        }
+        return models;
+    }
+    const CVNM_ModelTable& table = project.GetModelTable();
+    for (int position = 0; position < table.size(); ++position) {
+        CVNMObject* entry = table[position];
+        if (entry && entry->IsKindOf(RUNTIME_CLASS(CVNM_SynModel))) models.push_back(static_cast<CVNM_SynModel*>(entry));
+    }
+    return models;
+}
+
+}  // namespace
+
+bool RunPostProcessJob(const std::vector<CString>& arguments) {
+    CVNDataBase* db = GetWorkingDataBase();
+    if (db->OpenFile(arguments[0]) != 1) return false;
+    const std::vector<CVNM_SynModel*> models = ChosenModels(*db->DirectGetProject(), arguments);
+    if (models.empty()) return arguments.size() == 1;
+    bool done = true;
+    for (CVNM_SynModel* model : models) {
+        vn_print_info(hostlink::kMessageInformation, "模型\"%s\"后处理计算", model->GetName().GetString());
+        EnsureStageModels(*model);
+        if (vn_global_parameters::need_stop_calculate()) return false;
+        CVnResultHubBase* hub = model->GetResultHubBase();
+        // The command line asks for what the later checks read: the check
+        // sections, the combined forces, displacements and reactions, the
+        // elastic stresses of single cases and combinations in the
+        // construction and operation stages with their principal stresses,
+        // the service stresses of the members the design code checks by the
+        // cracked section, the stresses and checks of the steel and
+        // composite sections, the normal-section, shear and torsion
+        // strength, the crack widths, the reinforcement ratios, the uplift
+        // of the supports, the connectors and longitudinal shear of
+        // composite girders and the deflections.
+        if (hub) {
+            ResultHubCalcFlag& flag = hub->m_CalcFlag;
+            flag.m_nCheckSection = 1;
+            flag.m_nForceDispComb = 1;
+            flag.m_nElasticStress = 1;
+            for (int family = 0; family < 2; ++family) {
+                flag.m_nConsElasticStress[family] = 1;
+                flag.m_nOperElasticStress[family] = 1;
+            }
+            flag.m_nCrackStress = 1;
+            flag.m_nNeutralShear = 1;
+            flag.m_nStressExtra[0] = 1;
+            flag.m_nNormalStrength = 1;
+            flag.m_nShearStrength = 1;
+            flag.m_nTorsionStrength = 1;
+            flag.m_nCrackWidth = 1;
+            flag.m_nSteelRate = 1;
+            flag.m_nSupportUplift = 1;
+            flag.m_nConnector = 1;
+            flag.m_nDeflection = 1;
+            flag.m_nSubstructure = 1;
+        }
+        if (!hub || !hub->ReloadResult(true) || !ReportOperationChecks(*model)) done = false;
+        if (vn_global_parameters::need_stop_calculate()) return false;
+    }
+    return done;
+}
+
+}  // namespace host

@@ -1,0 +1,259 @@
+#include "host/analysis/ResultsJob.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/win32/AtomicFile.h"
+#include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/records/liveload/LiveLoadResult.h"
+#include "resulthub/records/strengths/StageNormalStrength.h"
+#include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/effects/NodeEffectResults.h"
+#include "resulthub/results/forces/ReactionRsts.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/file/CVnResultFile.h"
+#include "resulthub/vnchecksection/SubStageCheckSection.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+
+namespace host {
+
+namespace {
+
+struct ResultsRequest {
+    CString file;
+    std::vector<CString> paths;
+    CString report;  // empty: the terminal
+    CString drawing;  // empty: no drawing
+};
+
+bool ParseRequest(const std::vector<CString>& arguments, ResultsRequest& request) {
+    request.file = arguments.at(0);
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--out") {
+            if (i + 1 >= arguments.size() || !request.report.IsEmpty()) {
+                vn_print_info(hostlink::kMessageError, "--out takes one REPORT file");
+                return false;
+            }
+            request.report = arguments[++i];
+            continue;
+        }
+        if (arguments[i] == "--draw") {
+            if (i + 1 >= arguments.size() || !request.drawing.IsEmpty()) {
+                vn_print_info(hostlink::kMessageError, "--draw takes one DXF file");
+                return false;
+            }
+            request.drawing = arguments[++i];
+            continue;
+        }
+        request.paths.push_back(arguments[i]);
+    }
+    if (!request.drawing.IsEmpty() && (request.paths.size() != 1 || !request.report.IsEmpty())) {
+        vn_print_info(hostlink::kMessageError, "--draw needs the PATH of exactly one block and no --out");
+        return false;
+    }
+    if (!request.report.IsEmpty() && request.paths.empty()) {
+        vn_print_info(hostlink::kMessageError, "--out needs the PATH of at least one block");
+        return false;
+    }
+    return true;
+}
+
+void ListBlocks(CVnResultFile& file) {
+    const std::vector<VnData::DataBlockBaseInfo> blocks = file.GetBlockList(CPathString());
+    for (const VnData::DataBlockBaseInfo& block : blocks) {
+        std::printf("%s\t%s\t%llu\n", codepage::GbkToUtf8(block.GetPath().c_str().str()).c_str(),
+                    codepage::GbkToUtf8(block.GetType().str()).c_str(),
+                    static_cast<unsigned long long>(block.GetByteCount()));
+    }
+    vn_print_info(hostlink::kMessageInformation, "%zu 个结果块", blocks.size());
+}
+
+// The block has no report of its own: each governing effect's element ends
+// and lattice sections, in the effects' order.
+void PrintNormalStrength(const VnData::StageNormalStrength& block) {
+    for (int slot = 0; slot < VnData::StageNormalStrength::kSlots; ++slot) {
+        if (block.m_mapElement[slot].empty() && block.m_mapLattice[slot].empty()) continue;
+        CString effect;
+        Vn::GetForceTypeString(slot + 1, effect);
+        VnPrint("<%s>\n", effect.GetString());
+        for (const auto& [id, element] : block.m_mapElement[slot]) {
+            VnPrint("<单元 ID=\"%u\">\n", id);
+            element.Print();
+            VnPrint("</单元>\n");
+        }
+        for (const auto& [name, lattice] : block.m_mapLattice[slot]) {
+            for (const auto& [section, strength] : lattice.m_mapStrength) {
+                VnPrint("<构件 Name=\"%s\" Section=\"%d\">\n", name.GetString(), section);
+                strength.Print();
+                VnPrint("</构件>\n");
+            }
+        }
+        VnPrint("</%s>\n", effect.GetString());
+    }
+}
+
+// Blocks whose report tells forces from displacements print forces, or
+// displacements when their path ends in "位移" as the displacement paths do.
+void PrintBlock(const DataBlock& block, const CString& path) {
+    const CString displacementWord("位移");
+    const bool forces = path.Right(displacementWord.GetLength()) != displacementWord;
+    if (const auto* nodes = dynamic_cast<const VnData::NodeEffectResults*>(&block)) {
+        nodes->Print(forces);
+    } else if (const auto* elements = dynamic_cast<const VnData::ElementResults*>(&block)) {
+        elements->Print(forces);
+    } else if (const auto* reactions = dynamic_cast<const VnData::ReactionRsts*>(&block)) {
+        reactions->Print(forces);
+    } else if (const auto* sections = dynamic_cast<const VnData::SubStageCheckSection*>(&block)) {
+        CString text;
+        sections->Print(text);
+        VnPrint("%s", text.GetString());
+    } else if (const auto* normal = dynamic_cast<const VnData::StageNormalStrength*>(&block)) {
+        PrintNormalStrength(*normal);
+    } else if (const auto* live = dynamic_cast<const VnData::LiveLoadResult*>(&block)) {
+        // The live-load results print part by part, every part in turn.
+        for (int part = 1; part <= 8; ++part) live->Print(part);
+    } else {
+        block.Print();
+    }
+}
+
+// The report text of every block, framed as the report writers frame theirs,
+// through the report printing of the blocks into the file at textPath; after
+// a preface each block stands under its path.
+bool PrintBlocks(CVnResultFile& file, const std::vector<CString>& paths, const std::filesystem::path& textPath,
+                 const CString& preface = CString()) {
+    bool printed = true;
+    {
+        VnMsgFileDirect redirect(codepage::FromFsPath(textPath).str());
+        CVnResultHub::LoadReportFormat();
+        const bool xml = CVnResultHub::IsXmlFormat() != 0;
+        if (xml) VnPrint("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n");
+        VnPrint("%s", preface.GetString());
+        const bool framed = !preface.IsEmpty();
+        for (const CString& path : paths) {
+            DataBlock* block = file.ReadResult(path, -1);
+            if (!block) {
+                vn_print_info(hostlink::kMessageError, "\"%s\" 处没有可读的结果块", path.GetString());
+                printed = false;
+                continue;
+            }
+            // A calculation report names each block's path, its stage, check and combination.
+            if (framed) VnPrint(xml ? "<结果块 路径=\"%s\">\n" : "结果块 %s\n", path.GetString());
+            PrintBlock(*block, path);
+            if (framed) VnPrint(xml ? "</结果块>\n" : "\n");
+        }
+        if (xml) VnPrint("</Root>\n");
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(textPath, error)) {
+        vn_print_info(hostlink::kMessageError, "cannot write \"%s\"", codepage::FromFsPath(textPath).GetString());
+        return false;
+    }
+    return printed;
+}
+
+// The temporary text is made by mkstemp, not under a name others can
+// guess: a link planted in the shared temporary folder would otherwise
+// make the report overwrite the file it points to.
+bool PrintToTerminal(CVnResultFile& file, const std::vector<CString>& paths) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "varnel-results-XXXXXX").string();
+    const int descriptor = ::mkstemp(pattern.data());
+    if (descriptor < 0) {
+        vn_print_info(hostlink::kMessageError, "cannot make a temporary file in \"%s\"",
+                      std::filesystem::temp_directory_path().string().c_str());
+        return false;
+    }
+    ::close(descriptor);
+    const std::filesystem::path text(pattern);
+    const bool printed = PrintBlocks(file, paths, text);
+    std::string gbk;
+    const bool read = win32::ReadWholeFile(text, gbk);
+    std::fputs(codepage::GbkToUtf8(gbk).c_str(), stdout);
+    std::error_code ignored;
+    std::filesystem::remove(text, ignored);
+    return printed && read;
+}
+
+// The report is written beside its place and renamed over it when whole.
+bool PrintToReport(CVnResultFile& file, const std::vector<CString>& paths, const CString& report,
+                   const CString& preface = CString()) {
+    const std::filesystem::path target = codepage::ToFsPath(report);
+    std::filesystem::path partial = target;
+    partial += ".partial";
+    std::error_code error;
+    if (!PrintBlocks(file, paths, partial, preface)) {
+        std::filesystem::remove(partial, error);
+        return false;
+    }
+    std::filesystem::rename(partial, target, error);
+    if (error) {
+        vn_print_info(hostlink::kMessageError, "cannot write \"%s\": %s", codepage::FromFsPath(target).GetString(),
+                      codepage::Utf8ToGbk(error.message()).c_str());
+        std::filesystem::remove(partial, error);
+        return false;
+    }
+    // The path as this system spells it, not the model's backslashed form.
+    vn_print_info(hostlink::kMessageInformation, "报告写入 \"%s\"", codepage::FromFsPath(target).GetString());
+    return true;
+}
+
+// The block draws itself into a file beside the drawing, renamed over it
+// when written, so that a block with nothing to draw leaves an earlier
+// drawing as it was and is reported.
+bool DrawBlock(CVnResultFile& file, const CString& path, const CString& drawing) {
+    DataBlock* block = file.ReadResult(path, -1);
+    if (!block) {
+        vn_print_info(hostlink::kMessageError, "\"%s\" 处没有可读的结果块", path.GetString());
+        return false;
+    }
+    const std::filesystem::path target = codepage::ToFsPath(drawing);
+    std::filesystem::path partial = target;
+    partial += ".partial";
+    std::error_code error;
+    std::filesystem::remove(partial, error);
+    block->OnDraw(codepage::FromFsPath(partial));
+    if (!std::filesystem::is_regular_file(partial, error)) {
+        vn_print_info(hostlink::kMessageError, "\"%s\" 处的结果块没有可绘制的图形", path.GetString());
+        return false;
+    }
+    std::filesystem::rename(partial, target, error);
+    if (error) {
+        vn_print_info(hostlink::kMessageError, "cannot write \"%s\": %s", drawing.GetString(),
+                      codepage::Utf8ToGbk(error.message()).c_str());
+        std::filesystem::remove(partial, error);
+        return false;
+    }
+    vn_print_info(hostlink::kMessageInformation, "图形写入 \"%s\"", drawing.GetString());
+    return true;
+}
+
+}  // namespace
+
+bool RunResultsJob(const std::vector<CString>& arguments) {
+    ResultsRequest request;
+    if (!ParseRequest(arguments, request)) return false;
+    CVnResultFile file;
+    if (!file.OpenEx(request.file, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;
+    if (request.paths.empty()) {
+        ListBlocks(file);
+        return true;
+    }
+    if (!request.drawing.IsEmpty()) return DrawBlock(file, request.paths.front(), request.drawing);
+    if (request.report.IsEmpty()) return PrintToTerminal(file, request.paths);
+    return PrintToReport(file, request.paths, request.report);
+}
+
+bool WriteBlocksReport(const CString& path, const std::vector<CString>& paths, const CString& report,
+                       const CString& preface) {
+    CVnResultFile file;
+    if (!file.OpenEx(path, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;
+    return PrintToReport(file, paths, report, preface);
+}
+
+}  // namespace host

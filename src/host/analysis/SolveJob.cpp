@@ -1,0 +1,121 @@
+#include "host/analysis/SolveJob.h"
+
+#include <cmath>
+
+#include "host/PrintLine.h"
+#include "host/analysis/RecalcJob.h"
+#include "host/solver/LiveLoadSolver.h"
+#include "host/solver/ModelSolver.h"
+#include "host/solver/StageFrame.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/loads/CVND_OperStage.h"
+#include "modelkeeper/model/stages/CVNM_OperationStage.h"
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/model/tables/CVNM_ModelTable.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/vn_global_parameters.h"
+
+namespace host {
+
+namespace {
+
+constexpr double SolveJobKilonewtons = 1e-3;
+
+// A value that rounds to zero in the printed digits is shown as 0, not -0.
+double SolveJobShown(double value) { return std::fabs(value) < 5e-4 ? 0.0 : value; }
+
+// Sets the impact factors of the model's longitudinal live loads on a
+// simply supported deck from the deck's frequency; a continuous deck keeps
+// its factors.
+void SolveJobImpact(CVNM_SynModel& model) {
+    std::vector<CVNF_Model*> models;
+    model.GetFModel(models);
+    const CVNF_Model* operation = nullptr;
+    for (const CVNF_Model* stage : models) {
+        if (stage && stage->GetFemModelIndex().m_eStageType == Vn::STAGE_OPERATION) operation = stage;
+    }
+    solver::FrameModel frame;
+    if (!operation || !solver::MakeStageFrame(*operation, frame)) return;
+    for (CVND_ZXMovingLoad& load : model.m_Operation.GetVNDOperStage().m_vecZxLiveLoad) {
+        double frequency = 0.0, factor = 0.0;
+        if (!solver::GetLiveLoadImpact(model, *operation, frame, load, frequency, factor)) continue;
+        // The factor is μ itself: the impact case carries μ times the live
+        // load and the combinations add it to the live load's own case.
+        load.m_dImpactFactor = load.m_dImpactFactor_Ne = factor;
+        CString line;
+        line.Format("  活载\"%s\": 基频 %.4f Hz  冲击系数 %.4f", load.m_strName.GetString(), frequency, factor);
+        PrintLine(line);
+    }
+}
+
+bool SolveJobModel(CVNM_SynModel& model, bool impact) {
+    EnsureStageModels(model);
+    if (vn_global_parameters::need_stop_calculate()) return false;
+    PrintLine(model.GetName() + ":");
+    if (impact) SolveJobImpact(model);
+    std::vector<solver::SolvedStage> stages;
+    const bool solved = solver::SolveSynModel(model, stages);
+    for (const solver::SolvedStage& stage : stages) {
+        for (const solver::SolvedCase& loadCase : stage.cases) {
+            CString line;
+            line.Format("  %s %s: 竖向反力 增量 %.3f kN  全量 %.3f kN", stage.prefix.c_str(), loadCase.name.c_str(),
+                        loadCase.incrementFz * SolveJobKilonewtons, loadCase.totalFz * SolveJobKilonewtons);
+            PrintLine(line);
+        }
+        for (const solver::SolvedLiveLoad& live : stage.liveLoads) {
+            CString line;
+            line.Format("  %s 活载\"%s\" %s: My 最大 %.3f kN·m (单元 %d)  最小 %.3f kN·m (单元 %d)",
+                        stage.prefix.c_str(), live.name.c_str(), live.pattern.c_str(), SolveJobShown(live.maxMy * SolveJobKilonewtons),
+                        live.maxElement, SolveJobShown(live.minMy * SolveJobKilonewtons), live.minElement);
+            PrintLine(line);
+        }
+    }
+    if (!solved) vn_print_info(hostlink::kMessageError, "模型\"%s\"无法计算", model.GetName().GetString());
+    return solved;
+}
+
+}  // namespace
+
+bool RunSolveJob(const std::vector<CString>& given) {
+    std::vector<CString> arguments;
+    bool impact = false;
+    for (const CString& argument : given) {
+        if (argument == "--impact") {
+            impact = true;
+        } else {
+            arguments.push_back(argument);
+        }
+    }
+    if (arguments.empty() || arguments.size() > 2) {
+        vn_print_info(hostlink::kMessageError, "varnel solve FILE.vnr [MODEL] [--impact]");
+        return false;
+    }
+    CVNDataBase* db = GetWorkingDataBase();
+    if (db->OpenFile(arguments[0]) != 1) return false;
+    const CVNM_ModelTable& models = db->DirectGetProject()->GetModelTable();
+    bool found = false;
+    bool solvedAll = true;
+    for (int position = 0; position < models.size(); ++position) {
+        CVNMObject* entry = models[position];
+        if (!entry || !entry->IsKindOf(RUNTIME_CLASS(CVNM_SynModel))) continue;
+        auto* model = static_cast<CVNM_SynModel*>(entry);
+        if (arguments.size() > 1 && model->GetName() != arguments[1]) continue;
+        found = true;
+        solvedAll = SolveJobModel(*model, impact) && solvedAll;
+        if (vn_global_parameters::need_stop_calculate()) return false;
+    }
+    if (!found && arguments.size() > 1) {
+        vn_print_info(hostlink::kMessageError, "项目中没有模型\"%s\"", arguments[1].GetString());
+        return false;
+    }
+    // The impact factors set are kept with the project.
+    if (found && impact && db->SaveFile(arguments[0], false, false) != 1) {
+        vn_print_info(hostlink::kMessageError, "项目\"%s\"保存失败", arguments[0].GetString());
+        return false;
+    }
+    return solvedAll;
+}
+
+}  // namespace host

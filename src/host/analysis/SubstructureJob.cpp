@@ -1,0 +1,71 @@
+#include "host/analysis/SubstructureJob.h"
+
+#include "host/PrintLine.h"
+#include "host/ProjectModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/pierbase/Result.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+
+namespace host {
+
+namespace {
+
+// A negative zero prints as a plain 0.
+double Shown(double value) { return value + 0.0; }
+
+void PrintGroups(const char* title, const std::vector<vn_substructure::Load>& groups) {
+    for (const vn_substructure::Load& group : groups) {
+        for (const vn_substructure::UserLoad& load : group.m_vecUserLoad) {
+            for (const vn_substructure::ForceRecord& force : load.m_vecForce) {
+                CString line;
+                line.Format("  %s %s %s%d: N=%.6G Qy=%.6G Qz=%.6G T=%.6G My=%.6G Mz=%.6G", title,
+                            load.m_strName.GetString(), force.m_bSupport ? "支座" : "单元",
+                            force.m_bSupport ? force.m_nSupportID : force.m_nElementID, Shown(force.m_dForce[0]),
+                            Shown(force.m_dForce[1]), Shown(force.m_dForce[2]), Shown(force.m_dForce[3]),
+                            Shown(force.m_dForce[4]), Shown(force.m_dForce[5]));
+                PrintLine(line);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool RunSubstructureJob(const std::vector<CString>& given) {
+    std::vector<CString> arguments;
+    CString subName;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (given[i] == "--sub" && i + 1 < given.size()) {
+            subName = given[++i];
+        } else {
+            arguments.push_back(given[i]);
+        }
+    }
+    int stage = 0;
+    const int kind = arguments.size() > 2 ? ParseStageKind(arguments[2]) : 0;
+    if (arguments.size() < 5 || kind == 0 || !ParseInt(arguments[3], stage) || stage < 0) {
+        vn_print_info(hostlink::kMessageError,
+                      "用法: substructure FILE.vnr MODEL KIND STAGE COMPONENT... [--sub NAME], KIND为1到5或阶段名称, "
+                      "STAGE为阶段号");
+        return false;
+    }
+    CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
+    auto* hub = model ? dynamic_cast<CVnResultHub*>(model->GetResultHubBase()) : nullptr;
+    if (!hub) return false;
+    const std::vector<CString> components(arguments.begin() + 4, arguments.end());
+    if (!hub->ReloadSubstructureResult(components, kind, stage, subName)) return false;
+    for (const vn_substructure::Component& component : hub->substructure_result()->GetComponents()) {
+        CString line;
+        line.Format("构件[%s] %s阶段(%d): %s", component.m_strName.GetString(),
+                    Vn::GetStageName(static_cast<Vn::STAGE_TYPE>(kind)).GetString(), stage,
+                    component.m_bChecked ? "已验算" : "未作验算, 仅有荷载");
+        PrintLine(line);
+        PrintGroups("汽车", component.m_vecVehicleLoad);
+        PrintGroups("阶段", component.m_vecStageLoad);
+    }
+    return true;
+}
+
+}  // namespace host

@@ -1,0 +1,236 @@
+#include "host/codes/CombineJob.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "host/PrintLine.h"
+#include "modelkeeper/resulthubcenter/VnLoadCase.h"
+#include "platform/afx/CodePage.h"
+#include "platform/common/StringTools.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/mixer/CContext_Export.h"
+#include "platform/rules/CVLGuiFanRule.h"
+#include "platform/rules/CombinationRules.h"
+#include "platform/rules/CZuHeCalUIProp.h"
+#include "platform/shapes/CVnMatrix.h"
+#include "platform/win32/AtomicFile.h"
+#include "resulthub/combination/CEffectCombTool.h"
+#include "resulthub/combination/CombEffectType.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+
+namespace host {
+
+namespace {
+
+// The model under which the job tells the design-code engine its load cases.
+const char* const kJobModel = "命令行荷载组合";
+constexpr int kDigits = 6;
+
+struct CaseRows {
+    CString name;
+    CString loadType;
+    std::vector<std::vector<double>> rows;
+};
+
+struct EffectsFile {
+    std::vector<CString> components;
+    std::vector<CaseRows> cases;
+};
+
+
+bool ReadNumber(const CString& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.GetString(), &end);
+    return end != text.GetString() && *end == '\0' && std::isfinite(value);
+}
+
+bool ReadEffects(const CString& path, EffectsFile& file) {
+    std::string bytes;
+    if (!win32::ReadWholeFile(codepage::ToFsPath(path), bytes)) {
+        vn_print_info(hostlink::kMessageError, "无法读取效应文件\"%s\"", path.GetString());
+        return false;
+    }
+    const std::vector<CString> lines = string_tools::split_string(CString(codepage::DecodeText(bytes).c_str()), "\r\n", true);
+    int number = 0;
+    for (const CString& line : lines) {
+        ++number;
+        if (line.GetLength() == 0 || line[0] == '#') continue;
+        const std::vector<CString> cells = string_tools::split_string(line, ",");
+        if (file.components.empty()) {
+            if (cells.size() < 3) break;
+            file.components.assign(cells.begin() + 2, cells.end());
+            continue;
+        }
+        if (cells.size() != file.components.size() + 2 || cells[0].IsEmpty() || cells[1].IsEmpty()) {
+            vn_print_info(hostlink::kMessageError, "效应文件第%d行应有荷载名称、荷载类型和%d个分量", number,
+                          static_cast<int>(file.components.size()));
+            return false;
+        }
+        std::vector<double> row(file.components.size(), 0.0);
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (!ReadNumber(cells[i + 2], row[i])) {
+                vn_print_info(hostlink::kMessageError, "效应文件第%d行的\"%s\"不是数值", number, cells[i + 2].GetString());
+                return false;
+            }
+        }
+        if (file.cases.empty() || file.cases.back().name != cells[0]) file.cases.push_back({cells[0], cells[1], {}});
+        file.cases.back().rows.push_back(std::move(row));
+    }
+    if (file.components.empty() || file.cases.empty()) {
+        vn_print_info(hostlink::kMessageError, "效应文件\"%s\"没有分量表头或没有荷载", path.GetString());
+        return false;
+    }
+    const std::size_t n = file.components.size();
+    for (const CaseRows& loadCase : file.cases) {
+        if (loadCase.rows.size() != 1 && loadCase.rows.size() != 2 * n) {
+            vn_print_info(hostlink::kMessageError, "荷载\"%s\"有%d行: 单项荷载一行, 包络荷载%d行(最大值行在前)",
+                          loadCase.name.GetString(), static_cast<int>(loadCase.rows.size()), static_cast<int>(2 * n));
+            return false;
+        }
+    }
+    return true;
+}
+
+CString ComponentList(const EffectsFile& file) { return string_tools::merge_string(file.components, ","); }
+
+// Both engines learn the job's load cases as the post-processor tells them a model's.
+bool TellEngines(const CString& code, const CString& combination, double importance, const EffectsFile& file) {
+    auto property = std::make_unique<CZuHeCalUIProp>(kJobModel, code, importance);
+    std::vector<std::string> loadTypes;
+    for (const CaseRows& loadCase : file.cases) {
+        property->SetHezaiToType(loadCase.name, loadCase.loadType);
+        const std::string key = CVnResultHub::GetLoadTypeKey(loadCase.loadType).str();
+        if (std::find(loadTypes.begin(), loadTypes.end(), key) == loadTypes.end()) loadTypes.push_back(key);
+    }
+    GetVLGuiFanRule()->AddZuHeCalUIProp(std::move(property));
+    const CString components = ComponentList(file);
+    CContext_Export* context = CContext_Export::getContentPtr();
+    context->append(code.str(), User_response{components.str(), "", components.str(), "", 0.0});
+    if (!context->setUserContext(code.str(), loadTypes, {combination.str()}, {components.str()}, true)) {
+        vn_print_info(hostlink::kMessageError, "荷载组合引擎不接受效应文件的荷载类型");
+        return false;
+    }
+    CombEffectType type;
+    type.m_strName = components;
+    type.m_nEngineCount = type.m_nFullCount = static_cast<int>(file.components.size());
+    CEffectCombTool::RegisterEffectType(components, type);
+    return true;
+}
+
+// A load case of the file; one of several rows is compound.
+Vn::LoadCase CaseOf(const CaseRows& rows) {
+    Vn::LoadCase loadCase;
+    loadCase.m_strName = rows.name;
+    loadCase.m_strLoadType = rows.loadType;
+    if (rows.rows.size() > 1) loadCase.m_vecSubCase.resize(1);
+    return loadCase;
+}
+
+void PrintMatrices(const std::vector<CString>& components, const CVnMatrix& maxima, const CVnMatrix& minima) {
+    CString header = "极值";
+    for (const CString& component : components) header += "\t" + component;
+    PrintLine(header);
+    for (const bool maximum : {true, false}) {
+        const CVnMatrix& matrix = maximum ? maxima : minima;
+        for (int row = 0; row < matrix.GetRowCount() && row < static_cast<int>(components.size()); ++row) {
+            CString line = (maximum ? "Max" : "Min") + components[static_cast<std::size_t>(row)];
+            for (int column = 0; column < matrix.GetColCount(); ++column) {
+                line += "\t" + string_tools::num_to_string(matrix(row, column), kDigits);
+            }
+            PrintLine(line);
+        }
+    }
+}
+
+struct JobSettings {
+    CString code;
+    CString combination;
+    double importance = 1.0;
+    CString material;
+};
+
+bool RunEngine(bool outside, const JobSettings& settings, const EffectsFile& file) {
+    const int saved = CVnResultHub::m_bNewCombMethod;
+    CVnResultHub::m_bNewCombMethod = outside ? 1 : 0;
+    std::map<std::string, int> ids;
+    CContext_Export::getContentPtr()->getLsetIDs(settings.code.str(), ids);
+    const CZuHeCalUIProp* property = GetVLGuiFanRule()->FindZuHeCalUIProp(kJobModel);
+    CEffectCombTool tool;
+    tool.m_strModelName = kJobModel;
+    tool.m_strMaterial = settings.material;
+    const CString components = ComponentList(file);
+    const int n = static_cast<int>(file.components.size());
+    // The outside engine scales a displacement combination by factor b: the
+    // long-term factor the design-code engine finds for the material.
+    double scale = 1.0;
+    if (outside && !settings.material.IsEmpty()) {
+        if (const CGuiFanP0* code = GetVLGuiFanRule()->GetGuiFan(settings.code)) {
+            CombinationRules::LongTermFactor(*code, CString(), settings.material, scale);
+        }
+    }
+    tool.InitComb(settings.code.str(), settings.combination, components, 1, settings.importance, scale);
+    std::map<CString, int> typeIds;
+    for (const CaseRows& rows : file.cases) {
+        Vn::LoadCase loadCase = CaseOf(rows);
+        if (outside) {
+            loadCase.m_nIndex = ids[CVnResultHub::GetLoadTypeKey(rows.loadType).str()];
+        } else if (property) {
+            property->FindLoadIndex(rows.name, loadCase.m_nIndex);
+        }
+        typeIds[CombinationRules::ShortLoadTypeName(rows.loadType)] = loadCase.m_nIndex;
+        std::vector<double> values;
+        for (const std::vector<double>& row : rows.rows) values.insert(values.end(), row.begin(), row.end());
+        tool.AddLoadEffect(loadCase, values, n);
+    }
+    CString title;
+    title.Format("%s: %s, γ0=%s", outside ? "外部组合引擎" : "设计规范组合引擎", settings.combination.GetString(),
+                 string_tools::num_to_string(settings.importance, kDigits).GetString());
+    PrintLine(title);
+    CVnMatrix maxima, minima;
+    const bool done = tool.Calculate(&maxima, &minima, true);
+    if (done) {
+        PrintMatrices(file.components, maxima, minima);
+        for (const auto& [type, id] : typeIds) {
+            tool.m_strSubName = type;
+            tool.m_nLoadTypeID = id;
+            CVnMatrix partMaxima, partMinima;
+            if (!tool.Calculate(&partMaxima, &partMinima, false)) continue;
+            PrintLine("荷载类型\"" + type + "\"的组合值");
+            PrintMatrices(file.components, partMaxima, partMinima);
+        }
+    } else {
+        vn_print_info(hostlink::kMessageError, "%s的荷载组合\"%s\"没有结果", outside ? "外部组合引擎" : "设计规范组合引擎",
+                      settings.combination.GetString());
+    }
+    CVnResultHub::m_bNewCombMethod = saved;
+    return done;
+}
+
+}  // namespace
+
+bool RunCombineJob(const std::vector<CString>& arguments) {
+    JobSettings settings;
+    settings.code = arguments[0];
+    settings.combination = arguments[1];
+    if (arguments.size() > 3 && (!ReadNumber(arguments[3], settings.importance) || settings.importance <= 0.0)) {
+        vn_print_info(hostlink::kMessageError, "结构重要性系数\"%s\"不是正数", arguments[3].GetString());
+        return false;
+    }
+    if (arguments.size() > 4) settings.material = arguments[4];
+    if (!GetVLGuiFanRule()->GetGuiFan(settings.code)) {
+        vn_print_info(hostlink::kMessageError, "规范库中没有设计规范\"%s\"", settings.code.GetString());
+        return false;
+    }
+    EffectsFile file;
+    if (!ReadEffects(arguments[2], file)) return false;
+    if (!TellEngines(settings.code, settings.combination, settings.importance, file)) return false;
+    const bool onCode = RunEngine(false, settings, file);
+    const bool onOutside = RunEngine(true, settings, file);
+    return onCode && onOutside;
+}
+
+}  // namespace host

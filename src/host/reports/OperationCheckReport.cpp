@@ -1,0 +1,177 @@
+#include "host/reports/OperationCheckReport.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "host/reports/OperationCheckReportKinds.h"
+#include "host/PrintLine.h"
+#include "host/analysis/ResultsJob.h"
+#include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnLoadCase.h"
+#include "modelkeeper/resulthubcenter/VnLoadCaseNames.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
+#include "platform/hostlink/HostLink.h"
+#include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/file/CVnResultFile.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+
+namespace host {
+
+namespace {
+
+// The operation stage's check kinds, by the word that follows the stage in
+// their block paths.
+struct CheckKind {
+    const char* word;
+    const char* title;
+};
+
+const CheckKind kOperationChecks[] = {
+    {"正截面强度", "正截面抗弯承载力"},   {"斜截面强度", "斜截面抗剪承载力"},
+    {"抗扭强度", "抗扭承载力"},           {"裂缝宽度", "裂缝宽度"},
+    {"截面配筋率", "纵向钢筋配筋率"},     {"截面应力", "正截面应力 (抗裂与压应力)"},
+    {"截面主应力", "斜截面主应力 (主拉与主压应力)"},
+};
+
+const CString kOperationPrefix = "\\运营\\0\\";
+
+// The check kind's word of a block path of the operation stage; empty for
+// any other path.
+CString CheckWord(const CString& path) {
+    if (path.Left(kOperationPrefix.GetLength()) != kOperationPrefix) return CString();
+    const CString rest = path.Mid(kOperationPrefix.GetLength());
+    const int end = rest.Find('\\');
+    return end < 0 ? rest : rest.Left(end);
+}
+
+// The combination the path ends in: its last field.
+CString CombinationOf(const CString& path) {
+    const int last = path.ReverseFind('\\');
+    return last < 0 ? path : path.Mid(last + 1);
+}
+
+// Whether the result file holds the effects of an operation case: a live
+// load by its own block, its impact case by its live load's, any other case
+// by its single-case element effects, of the operation stage or, for a case
+// the construction stages carry on, of those stages.
+bool IsActionComputed(const Vn::LoadCase& action, const std::vector<CString>& paths) {
+    CString name = action.m_strName;
+    CString needle = "\\" + name + "\\单元\\";
+    CString prefix = action.m_eStageType == Vn::STAGE_CONSTRUCTION ? CString("\\施工\\") : kOperationPrefix;
+    if (action.m_eStageType != Vn::STAGE_CONSTRUCTION) prefix += "效应\\单项\\";
+    if (action.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT)
+        name = name.Left(name.GetLength() - action.m_strLoadType.GetLength() - 1);
+    if (action.m_eLoadProp == Vn::LOAD_LIVE_EFFECT || action.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT) {
+        prefix = kOperationPrefix + "活载效应\\" + name + "\\";
+        needle.Empty();
+    }
+    for (const CString& path : paths)
+        if (path.Left(prefix.GetLength()) == prefix && (needle.IsEmpty() || path.Find(needle) >= 0)) return true;
+    return false;
+}
+
+// The operation stage's actions that its combinations take, and those whose
+// effects were not computed and so are missing from every combination.
+void SummariseActions(const CVNM_SynModel& model, const std::vector<CString>& paths, std::vector<CString>& lines) {
+    std::vector<Vn::LoadCase> cases;
+    model.GetLoadCaseList(FemModelIndex(), cases);
+    CString computed, missing;
+    for (const Vn::LoadCase& action : cases) {
+        // The live loads' envelope members stand under their load.
+        if (action.m_nEnvelopeIndex != 0 || action.m_strName == Vn::StageSumCaseName) continue;
+        CString& list = IsActionComputed(action, paths) ? computed : missing;
+        list += (list.IsEmpty() ? "" : ", ") + action.m_strName;
+    }
+    lines.push_back("  组合所含作用: " + (computed.IsEmpty() ? CString("无") : computed));
+    if (!missing.IsEmpty()) lines.push_back("  未计算的作用 (各组合均未计入): " + missing);
+}
+
+// A stress kind is summarised by its combinations, not its single cases.
+bool IsReported(const CString& word, const CString& path) {
+    const bool stress = word == "截面应力" || word == "截面主应力";
+    return !stress || path.Find("\\组合\\") >= 0;
+}
+
+CString XmlText(const CString& text) {
+    CString escaped = text;
+    escaped.Replace("&", "&amp;");
+    escaped.Replace("<", "&lt;");
+    escaped.Replace(">", "&gt;");
+    return escaped;
+}
+
+// The summary at the head of the report, in the report's form, with the
+// units of the blocks' own figures after it.
+CString ReportPreface(const std::vector<CString>& lines, bool xml) {
+    const char* units = "结果块中的数值单位: 力 N, 弯矩 N·m, 应力 Pa, 截面尺寸和坐标 mm; 汇总中的单位如各行所注";
+    CString preface = xml ? "<验算汇总>\n" : "";
+    for (const CString& line : lines) preface += xml ? "<行>" + XmlText(line) + "</行>\n" : line + "\n";
+    preface += xml ? CString("<单位>") + units + "</单位>\n</验算汇总>\n" : CString(units) + "\n\n";
+    return preface;
+}
+
+}  // namespace
+
+bool ReportOperationChecks(CVNM_SynModel& model) {
+    const CString resultFile = model.GetResultFileName();
+    std::map<CString, std::vector<CString>> paths;  // check word to block paths
+    std::vector<CString> blocks;
+    std::map<CString, std::unique_ptr<CheckKindSummary>> summaries;
+    {
+        CVnResultFile file;
+        if (!file.OpenEx(resultFile, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;
+        CVnDataIndex pointsPath;
+        pointsPath.SetStressSectionPath(0);
+        const DataBlock* points = file.ReadResult(pointsPath, -1);
+        for (const VnData::DataBlockBaseInfo& info : file.GetBlockList(CPathString())) {
+            const CString path = info.GetPath().c_str();
+            blocks.push_back(path);
+            const CString word = CheckWord(path);
+            bool known = false;
+            for (const CheckKind& kind : kOperationChecks) known = known || word == kind.word;
+            if (!known || !IsReported(word, path)) continue;
+            paths[word].push_back(path);
+            std::unique_ptr<CheckKindSummary>& summary = summaries[word];
+            if (!summary) {
+                summary = MakeCheckKindSummary(word, &model);
+                if (summary && points) summary->TakeStressPoints(*points);
+            }
+            if (const DataBlock* block = file.ReadResult(path, -1); summary && block)
+                summary->Take(*block, CombinationOf(path));
+        }
+    }
+    std::vector<CString> lines{"运营阶段验算汇总 (" + model.GetName() + "):"};
+    SummariseActions(model, blocks, lines);
+    std::vector<CString> reported;
+    for (const CheckKind& kind : kOperationChecks) {
+        const auto found = paths.find(kind.word);
+        if (found == paths.end()) {
+            lines.push_back(CString("  ") + kind.title + ": 未计算");
+            continue;
+        }
+        CString combinations;
+        for (const CString& path : found->second) {
+            combinations += (combinations.IsEmpty() ? "" : ", ") + CombinationOf(path);
+            reported.push_back(path);
+        }
+        lines.push_back(CString("  ") + kind.title + ": " + combinations);
+        if (const auto& summary = summaries[kind.word]) {
+            summary->Lines(lines);
+        } else {
+            lines.emplace_back("    已计算, 逐项结果见计算书; 本汇总不读取该项的记录, 不作判断");
+        }
+    }
+    for (const CString& line : lines) PrintLine(line);
+    if (reported.empty()) return true;
+    model.CreateModelCalcFolder();
+    CVnResultHub::LoadReportFormat();
+    const bool xml = CVnResultHub::IsXmlFormat() != 0;
+    const CString report = model.GetModelCalcBookFullFolder() + (xml ? "\\运营阶段验算.xml" : "\\运营阶段验算.txt");
+    return WriteBlocksReport(resultFile, reported, report, ReportPreface(lines, xml));
+}
+
+}  // namespace host

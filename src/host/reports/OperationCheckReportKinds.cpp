@@ -1,0 +1,31 @@
+#include "host/reports/OperationCheckReportKinds.h"
+
+#include "modelkeeper/resulthubcenter/vndefine.h"
+
+namespace host {
+
+std::unique_ptr<CheckKindSummary> MakeCheckKindSummary(const CString& word, CVNM_SynModel* model) {
+    if (auto summary = MakeStrengthSummary(word)) return summary;
+    return MakeServiceSummary(word, model);
+}
+
+bool Outranks(bool passed, double nearness, bool keptPassed, double keptNearness) {
+    if (passed != keptPassed) return !passed;
+    return nearness > keptNearness;
+}
+
+const char* VerdictWord(bool passed) { return passed ? "通过" : "不通过"; }
+
+CString ElementEnd(unsigned element, bool left) {
+    CString text;
+    text.Format("单元 %u %s端", element, left ? "左" : "右");
+    return text;
+}
+
+CString SlotName(int slot) {
+    CString name;
+    if (!Vn::GetForceTypeString(slot + 1, name)) name.Format("%d", slot + 1);
+    return name;
+}
+
+}  // namespace host

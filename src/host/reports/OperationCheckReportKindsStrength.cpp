@@ -1,0 +1,258 @@
+// The summaries of the strength checks: normal-section bending, shear and
+// torsion, each from the governing end of its records.
+#include <cmath>
+#include <limits>
+
+#include "host/reports/OperationCheckReportKinds.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
+#include "resulthub/records/strengths/StageNormalStrength.h"
+#include "resulthub/records/strengths/StageShearStrength.h"
+#include "resulthub/records/strengths/StageTorsionStrength.h"
+
+namespace host {
+
+namespace {
+
+// A safety factor the strength records give when no design value acts.
+constexpr double kNoDesignValue = 99.0;
+// What the torsion checker fills into every value of a section it could not
+// calculate, whose flags it sets to fail.
+constexpr double kTorsionNoValue = 100.0;
+
+// A slot of the girder's bending: the extreme sagging or hogging moment.
+bool IsMomentSlot(int slot, bool& sagging) {
+    const CString effect = SlotName(slot);
+    sagging = effect == "MAX_MY";
+    return sagging || effect == "MIN_MY";
+}
+
+class NormalStrengthSummary : public CheckKindSummary {
+public:
+    // The end of the smallest safety factor among the computed records of
+    // the block's bending slots; a tie keeps the first in the block's order.
+    void Take(const DataBlock& data, const CString& combination) override {
+        const auto* block = dynamic_cast<const VnData::StageNormalStrength*>(&data);
+        if (!block) return;
+        for (int slot = 0; slot < VnData::StageNormalStrength::kSlots; ++slot) {
+            bool sagging = false;
+            if (!IsMomentSlot(slot, sagging)) continue;
+            for (const auto& [id, element] : block->m_mapElement[slot]) {
+                for (const bool left : {true, false}) {
+                    const VnData::NormalStrength& end = left ? element.m_Left : element.m_Right;
+                    if (!end.m_bCalculated) continue;
+                    if (found_ && !(end.m_dSafetyX < record_.m_dSafetyX)) continue;
+                    found_ = true;
+                    element_ = id;
+                    left_ = left;
+                    slot_ = slot;
+                    combination_ = combination;
+                    record_ = end;
+                }
+            }
+        }
+    }
+
+    void Lines(std::vector<CString>& lines) const override {
+        if (!found_) {
+            lines.emplace_back("    没有计算出抗力的截面, 不作判断");
+            return;
+        }
+        // The safety factor is the resistance on the design moment's side
+        // over the design moment, so the design moment is that resistance
+        // over it.
+        bool sagging = false;
+        IsMomentSlot(slot_, sagging);
+        const double resistance = (sagging ? record_.m_My1 : record_.m_My2) / kSummaryKilo;
+        CString line;
+        line.Format("    控制截面: %s (%s, %s)", ElementEnd(element_, left_).GetString(), combination_.GetString(),
+                    SlotName(slot_).GetString());
+        lines.push_back(line);
+        if (record_.m_dSafetyX >= kNoDesignValue) {
+            line.Format("    抗力 Mu = %.1f kN·m, 无设计弯矩, %s", resistance, VerdictWord(record_.m_bOK != 0));
+        } else {
+            line.Format("    抗力 Mu = %.1f kN·m, 设计弯矩 γ0·Md = %.1f kN·m, 安全系数 %.3f, %s", resistance,
+                        resistance / record_.m_dSafetyX, record_.m_dSafetyX, VerdictWord(record_.m_bOK != 0));
+        }
+        lines.push_back(line);
+    }
+
+private:
+    bool found_ = false;
+    unsigned element_ = 0;
+    bool left_ = true;
+    int slot_ = 0;
+    CString combination_;
+    VnData::NormalStrength record_;
+};
+
+// The shear a section's verdict compares: the largest within its inclined
+// crack (N), over its resistance; a resistance of zero ranks highest.
+double ShearRatio(const VnData::SectShearStrength& section) {
+    const double resistance = std::fabs(section.m_dUltimate);
+    if (resistance == 0.0) return std::numeric_limits<double>::infinity();
+    return std::fabs(section.m_dMaxShearInCrack) / resistance;
+}
+
+bool ShearPassed(const VnData::SectShearStrength& section) {
+    return section.m_nResistCheck != 0 && section.m_nUpperCheck != 0;
+}
+
+class ShearStrengthSummary : public CheckKindSummary {
+public:
+    // The section that fails, or else the one of the largest shear over
+    // resistance, among the calculated sections whose inclined crack is
+    // sound: element ends and the check points of components, both planes
+    // and both extremes.
+    void Take(const DataBlock& data, const CString& combination) override {
+        const auto* block = dynamic_cast<const VnData::StageShearStrength*>(&data);
+        if (!block) return;
+        for (const bool xoz : {true, false}) {
+            for (const bool maximum : {true, false}) {
+                const auto& elements = (xoz ? block->m_mapXOZ : block->m_mapXOY)[maximum ? 0 : 1];
+                for (const auto& [id, element] : elements) {
+                    for (const bool left : {true, false}) {
+                        Consider(left ? element.m_Left : element.m_Right, ElementEnd(id, left), combination, xoz,
+                                 maximum);
+                    }
+                }
+                for (const auto& [component, points] : block->m_mapCheckPoint) {
+                    for (const VnData::CheckPointShearStrength& point : (xoz ? points.m_vecXOZ : points.m_vecXOY)[maximum ? 0 : 1]) {
+                        for (const bool left : {true, false}) {
+                            CString place;
+                            place.Format("构件 %s x = %.3f m %s截面", component.GetString(), point.m_dXi / kSummaryKilo,
+                                         left ? "左" : "右");
+                            Consider(left ? point.m_Left : point.m_Right, place, combination, xoz, maximum);
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    void Lines(std::vector<CString>& lines) const override {
+        CString line;
+        if (!governing_.Found()) lines.emplace_back("    没有计算出抗力的截面, 不作判断");
+        if (unresolved_ > 0) {
+            line.Format("    %d 个截面的记录中抗力与截面尺寸上限均为 0, 未算出抗力, 不作判断", unresolved_);
+            lines.push_back(line);
+        }
+        if (!governing_.Found()) return;
+        const Candidate& governing = governing_.Get();
+        const VnData::SectShearStrength& record = governing.record;
+        line.Format("    控制截面: %s (%s, %s平面%s剪力)", governing.place.GetString(), governing.combination.GetString(),
+                    governing.xoz ? "XOZ" : "XOY", governing.maximum ? "最大" : "最小");
+        lines.push_back(line);
+        line.Format("    抗力 Vu = %.1f kN, 斜截面范围内最大剪力 γ0·Vd = %.1f kN, 截面尺寸上限 %.1f kN; 抗力%s, 上限%s",
+                    std::fabs(record.m_dUltimate) / kSummaryKilo, std::fabs(record.m_dMaxShearInCrack) / kSummaryKilo,
+                    std::fabs(record.m_dUpperLimit) / kSummaryKilo, VerdictWord(record.m_nResistCheck != 0),
+                    VerdictWord(record.m_nUpperCheck != 0));
+        lines.push_back(line);
+    }
+
+private:
+    void Consider(const VnData::SectShearStrength& section, const CString& place, const CString& combination, bool xoz,
+                  bool maximum) {
+        if (!section.m_bValid || !section.IsValid()) return;
+        // A checker that could not take the section's steel leaves every
+        // value at 0: that is no resistance computed, not one exceeded.
+        if (section.m_dUltimate == 0.0 && section.m_dUpperLimit == 0.0) {
+            ++unresolved_;
+            return;
+        }
+        governing_.Offer(ShearPassed(section), ShearRatio(section), {place, combination, xoz, maximum, section});
+    }
+
+    struct Candidate {
+        CString place;
+        CString combination;
+        bool xoz = true;
+        bool maximum = true;
+        VnData::SectShearStrength record;
+    };
+
+    int unresolved_ = 0;
+    Governing<Candidate> governing_;
+};
+
+// The torsion records' envelopes, by the slot of their map.
+const char* const kTorsionSlots[] = {"MAX_FZ", "MIN_FZ", "MAX_T", "MIN_T"};
+
+bool TorsionPassed(const VnData::SectTorsionStrength& section) {
+    return section.m_bTorsionOK != 0 && section.m_bShearOK != 0 && section.m_bUpperOK != 0 && section.m_bRatioOK != 0;
+}
+
+double TorsionRatio(const VnData::SectTorsionStrength& section) {
+    const double limit = std::fabs(section.m_dUpperLimit);
+    return limit == 0.0 ? std::numeric_limits<double>::infinity() : std::fabs(section.m_dTorsionStress) / limit;
+}
+
+class TorsionStrengthSummary : public CheckKindSummary {
+public:
+    // The end that fails, or else the one whose combined shear and torsion
+    // stress comes nearest its upper limit.
+    void Take(const DataBlock& data, const CString& combination) override {
+        const auto* block = dynamic_cast<const VnData::StageTorsionStrength*>(&data);
+        if (!block) return;
+        for (std::size_t slot = 0; slot < block->m_mapElement.size(); ++slot) {
+            for (const auto& [id, element] : block->m_mapElement[slot]) {
+                for (const bool left : {true, false}) {
+                    Consider(left ? element.m_Left : element.m_Right, ElementEnd(id, left), combination,
+                             kTorsionSlots[slot]);
+                }
+            }
+        }
+    }
+
+    void Lines(std::vector<CString>& lines) const override {
+        if (!governing_.Found()) {
+            lines.emplace_back("    没有计算出抗力的截面, 不作判断");
+            return;
+        }
+        const Candidate& governing = governing_.Get();
+        const VnData::SectTorsionStrength& record = governing.record;
+        CString line;
+        line.Format("    控制截面: %s (%s, %s)", governing.place.GetString(), governing.combination.GetString(),
+                    governing.slot);
+        lines.push_back(line);
+        if (record.m_dTorsionCapacity == kTorsionNoValue && record.m_dUpperLimit == kTorsionNoValue) {
+            lines.emplace_back("    该截面未能算出抗扭承载力, 记录判为不通过");
+            return;
+        }
+        line.Format("    抗扭承载力 Tu = %.1f kN·m, 剪扭构件抗剪承载力 Vu = %.1f kN, 剪扭应力 %.3f MPa, 上限 %.3f MPa, "
+                    "强度比 ζ = %.3f; 抗扭%s, 抗剪%s, 上限%s, 强度比%s",
+                    std::fabs(record.m_dTorsionCapacity) / kSummaryKilo, std::fabs(record.m_dShearCapacity) / kSummaryKilo,
+                    std::fabs(record.m_dTorsionStress) / kSummaryMega, std::fabs(record.m_dUpperLimit) / kSummaryMega,
+                    record.m_dStrengthRatio, VerdictWord(record.m_bTorsionOK != 0),
+                    VerdictWord(record.m_bShearOK != 0), VerdictWord(record.m_bUpperOK != 0),
+                    VerdictWord(record.m_bRatioOK != 0));
+        lines.push_back(line);
+    }
+
+private:
+    void Consider(const VnData::SectTorsionStrength& section, const CString& place, const CString& combination,
+                  const char* slot) {
+        // A section the checker could not calculate holds no resistance.
+        if (section.m_dTorsionCapacity == 0.0 && section.m_dShearCapacity == 0.0) return;
+        governing_.Offer(TorsionPassed(section), TorsionRatio(section), {place, combination, slot, section});
+    }
+
+    struct Candidate {
+        CString place;
+        CString combination;
+        const char* slot = "";
+        VnData::SectTorsionStrength record;
+    };
+
+    Governing<Candidate> governing_;
+};
+
+}  // namespace
+
+std::unique_ptr<CheckKindSummary> MakeStrengthSummary(const CString& word) {
+    if (word == "正截面强度") return std::make_unique<NormalStrengthSummary>();
+    if (word == "斜截面强度") return std::make_unique<ShearStrengthSummary>();
+    if (word == "抗扭强度") return std::make_unique<TorsionStrengthSummary>();
+    return nullptr;
+}
+
+}  // namespace host

@@ -1,0 +1,180 @@
+// The "shear" and "torsion" kinds of varnel section-check: the inclined-
+// section shear strength in the entry's plane, and the torsion strength of
+// the simplified rectangle or box that the entry gives, by the code
+// edition's engine; every field of the result printed by name.
+#include "host/PrintLine.h"
+#include "host/section/SectionCheckCase.h"
+#include "host/section/SectionCheckKeys.h"
+#include "host/section/SectionCheckKinds.h"
+#include "modelkeeper/material/CVND_Material.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/rules/CGuiFanP0.h"
+#include "resulthub/records/strengths/ShearStrength.h"
+#include "resulthub/records/strengths/StageTorsionStrength.h"
+#include "resulthub/records/strengths/StrengthCalcOptions.h"
+#include "resulthub/sectchecker/CSectChecker.h"
+
+namespace host {
+
+namespace {
+
+// The design forces in N and N·m with the program's signs.
+bool ReadShearForces(const SectionCheckKeys& keys, VnData::Force& force) {
+    const char* names[] = {"ForceN", "ForceQy", "ForceQz", "ForceT", "ForceMy", "ForceMz"};
+    for (int i = 0; i < 6; ++i) {
+        if (!keys.Number(names[i], force[i])) return false;
+    }
+    return true;
+}
+
+bool ReadShearOption(const SectionCheckKeys& keys, const CGuiFanP0& code, VnData::SectShearCalcOption& option,
+                     VnData::SectShearStrength& strength) {
+    option.m_nCodeID = code.m_eCalType;
+    bool standard = false;
+    const bool read =
+        ReadShearForces(keys, option.m_Force) && keys.Number("CodeFactor1", option.m_dCoef[0]) &&
+        keys.Number("Alpha1", option.m_dCoef[1]) && keys.Number("CodeFactor2", option.m_dCoef[2]) &&
+        keys.Number("CodeFactor3", option.m_dCoef[4]) && keys.Flag("IsXOZ", option.m_bXOZ) &&
+        keys.Number("SpanLength", option.m_dSpan) && keys.Number("SectionHeight", option.m_dSectionHeight) &&
+        keys.Flag("CapBeam", option.m_bCapBeam) && keys.Flag("Cantilever", option.m_bCantilever) &&
+        keys.Number("BMin", option.m_dBmin) && keys.Number("H0Min", option.m_dH0min) &&
+        keys.Number("PrestressDegree", option.m_dPrestressDegree) && keys.Integer("CodeType", option.m_nCodeID) &&
+        keys.Number("MaxShearInCrack", strength.m_dMaxShearInCrack) && keys.Flag("StandardStrength", standard);
+    strength.m_bStandardValue = standard ? 1 : 0;
+    if (read && option.m_bCapBeam && option.m_dSectionHeight <= 0.0) {
+        vn_print_info(hostlink::kMessageError, "截面验算文件中\"%s\"应大于0", keys.Place("SectionHeight").GetString());
+        return false;
+    }
+    return read;
+}
+
+void PrintShearStrength(const VnData::SectShearStrength& s) {
+    PrintField("LowerLimit", s.m_dLowerLimit);
+    PrintField("UpperLimit", s.m_dUpperLimit);
+    PrintField("Resistance", s.m_dUltimate);
+    PrintField("Vcs", s.m_dConcreteStirrup);
+    PrintField("Vsb", s.m_dBar);
+    PrintField("Vpb", s.m_dBentTendon);
+    PrintField("SafetyFactor", s.m_dSafety);
+    PrintField("LowerCheck", static_cast<int>(s.m_nLowerCheck));
+    PrintField("UpperCheck", static_cast<int>(s.m_nUpperCheck));
+    PrintField("ResistanceCheck", static_cast<int>(s.m_nResistCheck));
+    PrintField("Valid", s.m_bValid ? 1 : 0);
+}
+
+// The material of a torsion bar: a bar material of the case.
+bool ReadTorsionMaterial(const SectionCheckKeys& keys, const SectionCheckCase& sectionCase, const char* key,
+                         VND_MatInfo& info) {
+    CString name;
+    if (!keys.Text(key, name, true)) return false;
+    const CVND_Material* material = sectionCase.model.m_Material.GetMaterial(VND_MatInfo(name, VND_MAT_BAR), CString());
+    if (!material || material->m_MatInfo.m_MatType != VND_MAT_BAR) {
+        vn_print_info(hostlink::kMessageError, "截面验算文件中\"%s\"的材料\"%s\"不在\"materials\"中或不是钢筋",
+                      keys.Place(key).GetString(), name.GetString());
+        return false;
+    }
+    info = material->m_MatInfo;
+    return true;
+}
+
+// "torsionSection": "type" "rectangle" or "box", the outer "height" and
+// "width", a box's "topThickness", "bottomThickness" and "webThickness",
+// the "coreWidth" and "coreHeight" inside the hoops (mm), "barMaterial"
+// and "hoopMaterial", "hoopDiameter" and "hoopSpacing" (mm) and the
+// longitudinal "bars" as "diameter" and "count".
+bool ReadTorsionSection(const SectionCheckKeys& check, const SectionCheckCase& sectionCase,
+                        Vn::TorsionSection& torsion) {
+    const SectionCheckKeys keys = check.Child("torsionSection");
+    CString type = "rectangle";
+    if (!keys.IsObject() || !keys.Text("type", type)) return false;
+    if (type != "rectangle" && type != "box") {
+        vn_print_info(hostlink::kMessageError, "截面验算文件中\"%s\"应为rectangle或box", keys.Place("type").GetString());
+        return false;
+    }
+    torsion.m_nType = type == "box" ? Vn::TorsionSection::SECTION_BOX : Vn::TorsionSection::SECTION_RECTANGLE;
+    const bool box = torsion.m_nType == Vn::TorsionSection::SECTION_BOX;
+    if (!keys.Number("height", torsion.m_dHeight, true) || !keys.Number("width", torsion.m_dWidth, true) ||
+        !keys.Number("topThickness", torsion.m_dTopThickness, box) ||
+        !keys.Number("bottomThickness", torsion.m_dBottomThickness, box) ||
+        !keys.Number("webThickness", torsion.m_dWebThickness, box) ||
+        !keys.Number("coreWidth", torsion.m_dCoreWidth, true) ||
+        !keys.Number("coreHeight", torsion.m_dCoreHeight, true) ||
+        !ReadTorsionMaterial(keys, sectionCase, "barMaterial", torsion.m_Material) ||
+        !ReadTorsionMaterial(keys, sectionCase, "hoopMaterial", torsion.m_HoopMaterial) ||
+        !keys.Number("hoopDiameter", torsion.m_dHoopDiameter, true) ||
+        !keys.Number("hoopSpacing", torsion.m_dHoopSpacing, true))
+        return false;
+    const Json::Value* bars = keys.List("bars", true);
+    if (!bars) return false;
+    for (Json::ArrayIndex i = 0; i < bars->size(); ++i) {
+        const SectionCheckKeys bar((*bars)[i], keys.Place("bars", static_cast<int>(i)));
+        double diameter = 0.0;
+        int count = 0;
+        if (!bar.IsObject() || !bar.Number("diameter", diameter, true) || !bar.Integer("count", count, true)) return false;
+        torsion.m_vecValue1.push_back(diameter);
+        torsion.m_vecValue2.push_back(count);
+    }
+    if (!torsion.IsValid()) {
+        vn_print_info(hostlink::kMessageError, "截面验算文件中\"%s\"的尺寸不能构成%s", keys.Place("height").GetString(),
+                      box ? "箱形" : "矩形");
+        return false;
+    }
+    return true;
+}
+
+bool ReadTorsionOption(const SectionCheckKeys& keys, const CGuiFanP0& code, VnData::SectTorsionCalcOption& option,
+                       VnData::SectTorsionStrength& strength) {
+    option.m_nCodeID = code.m_eCalType;
+    bool standard = false;
+    const bool read = ReadShearForces(keys, option.m_Force) && keys.Number("A1", option.m_dCoef[0]) &&
+                      keys.Number("A2", option.m_dCoef[1]) && keys.Number("Ax", option.m_dCoef[2]) &&
+                      keys.Integer("CodeType", option.m_nCodeID) && keys.Flag("StandardStrength", standard);
+    strength.m_bStandardValue = standard ? 1 : 0;
+    return read;
+}
+
+void PrintTorsionStrength(const VnData::SectTorsionStrength& s) {
+    PrintField("TorsionLowerLimit", s.m_dLowerLimit);
+    PrintField("TorsionUpperLimit", s.m_dUpperLimit);
+    PrintField("TorsionStress", s.m_dTorsionStress);
+    PrintField("ShearResistance", s.m_dShearCapacity);
+    PrintField("TorsionResistance", s.m_dTorsionCapacity);
+    PrintField("StrengthRatio", s.m_dStrengthRatio);
+    PrintField("ShearOK", static_cast<int>(s.m_bShearOK));
+    PrintField("TorsionOK", static_cast<int>(s.m_bTorsionOK));
+    PrintField("LowerLimitOK", static_cast<int>(s.m_bLowerOK));
+    PrintField("UpperLimitOK", static_cast<int>(s.m_bUpperOK));
+    PrintField("StrengthRatioOK", static_cast<int>(s.m_bRatioOK));
+}
+
+}  // namespace
+
+bool RunShearCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check) {
+    const CGuiFanP0* code = sectionCase.hub.GetGuiFan();
+    VnData::SectShearCalcOption option;
+    VnData::SectShearStrength strength;
+    if (!code || !ReadShearOption(check, *code, option, strength)) return false;
+    option.m_nElement = sectionCase.section.m_nElementID;
+    const bool valid = checker.GetSectShear(&sectionCase.section, option, strength);
+    PrintShearStrength(strength);
+    if (valid && strength.m_bValid) return true;
+    vn_print_info(hostlink::kMessageError, "截面\"%s\"的斜截面抗剪强度未能计算", sectionCase.section.m_strName.GetString());
+    return false;
+}
+
+bool RunTorsionCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check) {
+    const CGuiFanP0* code = sectionCase.hub.GetGuiFan();
+    VnData::SectTorsionCalcOption option;
+    VnData::SectTorsionStrength strength;
+    Vn::TorsionSection torsion;
+    if (!code || !ReadTorsionOption(check, *code, option, strength) || !ReadTorsionSection(check, sectionCase, torsion))
+        return false;
+    sectionCase.section.m_vecTorsion = {torsion};
+    const bool computed = checker.GetSectTorsion(&sectionCase.section, option, strength);
+    PrintTorsionStrength(strength);
+    if (computed) return true;
+    vn_print_info(hostlink::kMessageError, "截面\"%s\"的抗扭强度未能计算", sectionCase.section.m_strName.GetString());
+    return false;
+}
+
+}  // namespace host

@@ -1,0 +1,177 @@
+// The "strength" kind of varnel section-check: the normal-section strength
+// of the case's section under the entry's option, by the ultimate-state
+// method of the code edition (methods 0 and 1) or by the section's first
+// yield or equivalent yield moment (methods 2 and 3), a strengthened section
+// by the strengthening code in two stages and a masonry or plain-concrete
+// section by the masonry codes, with the safety factors of both planes;
+// every field of the result printed by name. All but the two-stage
+// strengthened section, whose stage-II forces the case gives, go through
+// the checker's choice of the method.
+#include <map>
+
+#include "host/PrintLine.h"
+#include "host/section/SectionCheckCase.h"
+#include "host/section/SectionCheckKeys.h"
+#include "host/section/SectionCheckKinds.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/rules/CGuiFanP0.h"
+#include "resulthub/records/strengths/NormalStrength.h"
+#include "resulthub/records/strengths/NormalStrengthOption.h"
+#include "resulthub/results/forces/Force.h"
+#include "resulthub/sectchecker/CSectChecker.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kYieldMethod = 2;
+constexpr int kEquivalentMethod = 3;
+
+bool InRange(const SectionCheckKeys& keys, const char* key, int value, int low, int high) {
+    if (value >= low && value <= high) return true;
+    vn_print_info(hostlink::kMessageError, "截面验算文件中\"%s\"应为%d到%d", keys.Place(key).GetString(), low, high);
+    return false;
+}
+
+// The option's fields under their names: forces in N and N·m with the
+// program's signs (N > 0 compressing, My > 0 sagging), pre-compressions in
+// Pa, the span in m.
+bool ReadOption(const SectionCheckKeys& keys, const CGuiFanP0& code, VnData::NormalStrengthOption& option) {
+    option.m_nCodeType = code.m_eCalType;
+    const bool read = keys.Integer("bFixNx", option.m_nSwitch[0]) && keys.Integer("bFixMy", option.m_nSwitch[1]) &&
+                      keys.Integer("bFixMz", option.m_nSwitch[2]) && keys.Number("ForceN", option.m_dDesignN) &&
+                      keys.Number("ForceMy", option.m_dDesignMy) && keys.Number("ForceMz", option.m_dDesignMz) &&
+                      keys.Integer("Method", option.m_nMethod) && keys.Integer("CheckType", option.m_nMemberKind) &&
+                      keys.Integer("CodeType", option.m_nCodeType) &&
+                      keys.Integer("MomentType", option.m_bMomentForm) &&
+                      keys.Number("SpanLength", option.m_dSpan) &&
+                      keys.Number("SectionHeight", option.m_dSectionHeight) &&
+                      keys.Integer("CapBeam", option.m_bSlenderness) && keys.Number("SigpcTop", option.m_dSigpcTop) &&
+                      keys.Number("SigpcBot", option.m_dSigpcBot) &&
+                      keys.Number("SafeFactorLimit", option.m_dSafetyControl) &&
+                      keys.Integer("EarthquakeStage", option.m_nStage) && keys.Text("HingeName", option.m_strText2);
+    return read && InRange(keys, "Method", option.m_nMethod, 0, kEquivalentMethod) &&
+           InRange(keys, "CheckType", option.m_nMemberKind, 0, 3);
+}
+
+template <class Value>
+void PrintMap(const char* name, const std::map<int, Value>& values) {
+    for (const auto& [id, value] : values) {
+        CString line;
+        line.Format("%s[%d] = %.6G", name, id, static_cast<double>(value));
+        PrintLine(line);
+    }
+}
+
+void PrintPairs(const char* first, const char* second, const double (&values)[2]) {
+    PrintField(first, values[0]);
+    PrintField(second, values[1]);
+}
+
+void PrintStrength(const VnData::NormalStrength& s) {
+    const std::pair<const char*, double> resistances[] = {
+        {"N1", s.m_N1},         {"My1", s.m_My1},       {"Mz1", s.m_Mz1},         {"Mcr1", s.m_Mcr1},
+        {"N2", s.m_N2},         {"My2", s.m_My2},       {"Mz2", s.m_Mz2},         {"Mcr2", s.m_Mcr2},
+        {"N1_90", s.m_N1_90},   {"N2_90", s.m_N2_90},   {"Mcr1_90", s.m_Mcr1_90}, {"Mcr2_90", s.m_Mcr2_90},
+    };
+    for (const auto& [name, value] : resistances) PrintField(name, value);
+    PrintField("bOK", s.m_bOK);
+    PrintField("bOK_90", s.m_bOK_90);
+    PrintField("bMcrOK", s.m_bMcrOK);
+    PrintField("bCalc", s.m_bCalculated);
+    PrintField("bCalc_90", s.m_bCalculated90);
+    PrintField("SafeFactor_x", s.m_dSafetyX);
+    PrintField("SafeFactor_y", s.m_dSafetyY);
+    PrintField("StrengthType", s.m_nStrengthType);
+    PrintField("ForceType_x", s.m_nForceTypeX);
+    PrintField("ForceType_y", s.m_nForceTypeY);
+    PrintPairs("e0_x", "e0_y", s.m_dInitEccentricity);
+    PrintPairs("Eta_x", "Eta_y", s.m_dMomentFactor);
+    PrintPairs("Phi_x", "Phi_y", s.m_dAxialReduction);
+    PrintPairs("H_x", "H_y", s.m_dHeight);
+    PrintPairs("h0", "h0_y", s.m_dH0);
+    PrintPairs("Xc_x", "Xc_y", s.m_dCompressHeight);
+    PrintPairs("Xb_x", "Xb_y", s.m_dPermitCompressHeight);
+    PrintPairs("hs_x", "hs_y", s.m_dHs);
+    PrintPairs("hp_x", "hp_y", s.m_dHp);
+    PrintField("N0", s.m_N0);
+    PrintField("N90", s.m_N90);
+    PrintField("My", s.m_My);
+    PrintField("Mz", s.m_Mz);
+    PrintField("My_e", s.m_MyMagnified);
+    PrintField("Mz_e", s.m_MzMagnified);
+    PrintMap("承载力Ny", s.m_mapCapacityNy);
+    PrintMap("承载力Nz", s.m_mapCapacityNz);
+    PrintMap("内力Ny", s.m_mapForceNy);
+    PrintMap("内力Nz", s.m_mapForceNz);
+    PrintMap("稳定承载力SNy", s.m_mapStableCapacityNy);
+    PrintMap("稳定承载力SNz", s.m_mapStableCapacityNz);
+    PrintMap("钢管初应力度", s.m_mapInitStress);
+    PrintMap("承载力Ny满足", s.m_mapNyOK);
+    PrintMap("承载力Nz满足", s.m_mapNzOK);
+    PrintMap("稳定承载力SNy满足", s.m_mapSNyOK);
+    PrintMap("稳定承载力SNz满足", s.m_mapSNzOK);
+    for (const auto& [id, eccentricity] : s.m_mapEccentricity) {
+        CString line;
+        line.Format("截面偏心距[%d] = %.6G %.6G %.6G", id, eccentricity.m_dX, eccentricity.m_dY, eccentricity.m_dPermit);
+        PrintLine(line);
+    }
+}
+
+// A strengthened section under the design forces T and, when the entry
+// gives them, their stage-II part S; without S the section counts as
+// strengthened from its first stage on.
+bool RunStrengthenedStrength(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check,
+                             const VnData::NormalStrengthOption& option, VnData::NormalStrength& strength) {
+    VnData::Force total;
+    total[0] = option.m_dDesignN;
+    total[4] = option.m_dDesignMy;
+    total[5] = option.m_dDesignMz;
+    VnData::Force stageTwo;
+    const bool given = check.Has("StageTwoForceN") || check.Has("StageTwoForceMy") || check.Has("StageTwoForceMz");
+    if (!check.Number("StageTwoForceN", stageTwo[0]) || !check.Number("StageTwoForceMy", stageTwo[4]) ||
+        !check.Number("StageTwoForceMz", stageTwo[5]))
+        return false;
+    return checker.GetNormalStrength_Strengthening(&sectionCase.section, option, total, given ? &stageTwo : nullptr,
+                                                   strength);
+}
+
+}  // namespace
+
+bool RunStrengthCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check) {
+    const CGuiFanP0* code = sectionCase.hub.GetGuiFan();
+    VnData::NormalStrengthOption option;
+    if (!code || !ReadOption(check, *code, option)) return false;
+    VnData::NormalStrength strength;
+    const bool yieldMoment = option.m_nMethod == kYieldMethod || option.m_nMethod == kEquivalentMethod;
+    const bool strengthened = sectionCase.section.m_nStrengthenType != 0;
+    const bool masonry = !strengthened && sectionCase.section.m_nMasonryType != 0;
+    bool checked = true;
+    if (strengthened) {
+        checked = RunStrengthenedStrength(sectionCase, checker, check, option, strength);
+        option.CalcSafeFactor(strength);
+    } else {
+        // The yield moments come from the fibres of the section's mesh.
+        if (yieldMoment && !masonry && !EnsureSectionCheckMesh(sectionCase)) return false;
+        checked = checker.GetNormalStrength(&sectionCase.section, option, strength);
+        if (!checked && yieldMoment && !masonry) {
+            vn_print_info(hostlink::kMessageError, "截面\"%s\"的弯矩曲率分析失败, 正截面强度不能计算",
+                          sectionCase.section.m_strName.GetString());
+            return false;
+        }
+        if (!checked && !masonry) {
+            vn_print_info(hostlink::kMessageError, "计算类型%d没有正截面强度的极限状态算法", option.m_nCodeType);
+            return false;
+        }
+    }
+    PrintStrength(strength);
+    // The ultimate-state, strengthened and masonry methods say by their
+    // flags whether they computed; the reason has been warned.
+    const bool computed = (yieldMoment && !strengthened && !masonry) || strength.m_bCalculated ||
+                          strength.m_bCalculated90;
+    if (checked && computed) return true;
+    vn_print_info(hostlink::kMessageError, "截面\"%s\"的正截面强度未能计算", sectionCase.section.m_strName.GetString());
+    return false;
+}
+
+}  // namespace host

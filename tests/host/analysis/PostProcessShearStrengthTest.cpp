@@ -1,0 +1,75 @@
+// The shear strength that varnel postprocess computes for the
+// demonstration's two-span girder element end by element end, when the
+// settings ask for that method, and varnel results prints.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "host/HostRun.h"
+#include "support/TempFolder.h"
+#include "support/TestPaths.h"
+
+namespace fs = std::filesystem;
+
+using namespace host_test;
+
+namespace {
+
+TEST(PostProcessShearStrength, TheElementEndMethodStoresTheBasicCombinationsBlock) {
+    TempFolder folder;
+    const fs::path home = folder / "home";
+    fs::copy(test_paths::AppDir(), home, fs::copy_options::recursive);
+    {
+        const fs::path ini = home / "config" / "VnResultHub.ini";
+        std::ifstream in(ini, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string section = Utf8(u8"[文件标记]");
+        const std::size_t at = text.find(section);
+        ASSERT_NE(at, std::string::npos);
+        text.insert(text.find('\n', at) + 1, Utf8(u8"按单元截面位置验算抗剪=1") + "\r\n");
+        std::ofstream(ini, std::ios::binary | std::ios::trunc) << text;
+    }
+    Options options;
+    options.home = home.string() + "/";
+    const DemoGirderRun demo = PostProcessDemoGirder(folder.path(), options);
+    ASSERT_TRUE(demo.failure.empty()) << demo.failure;
+    const std::string& file = demo.file;
+    const HostRun listed = RunHost(folder.path(), {"results", file}, options);
+    ASSERT_EQ(listed.status, kDone) << listed.err;
+    EXPECT_NE(listed.out.find("\tStageShearStrength\t"), std::string::npos) << listed.out;
+    const std::size_t line = listed.out.find("\tStageShearStrength\t");
+    ASSERT_NE(line, std::string::npos);
+    const std::size_t start = listed.out.rfind('\n', line) == std::string::npos ? 0 : listed.out.rfind('\n', line) + 1;
+    const std::string listedPath = listed.out.substr(start, line - start);
+    const HostRun printed = RunHost(folder.path(), {"results", file, listedPath}, options);
+    ASSERT_EQ(printed.status, kDone) << printed.err;
+    EXPECT_NE(printed.out.find(Utf8(u8"<XOZ截面>\n<单元计算>\n<最大剪力>\n<单元 ID=\"1\">\n<左截面>\n")), std::string::npos)
+        << printed.out.substr(0, 3000);
+}
+
+// By default the check points of the girder are searched, stored with its
+// span lines and drawn.
+TEST(PostProcessShearStrength, TheCheckPointMethodStoresAndDrawsTheGirdersCracks) {
+    TempFolder folder;
+    const DemoGirderRun demo = PostProcessDemoGirder(folder.path());
+    ASSERT_TRUE(demo.failure.empty()) << demo.failure;
+    const std::string& file = demo.file;
+    const HostRun listed = RunHost(folder.path(), {"results", file});
+    ASSERT_EQ(listed.status, kDone) << listed.err;
+    const std::size_t line = listed.out.find("\tStageShearStrength\t");
+    ASSERT_NE(line, std::string::npos) << listed.out;
+    const std::size_t start = listed.out.rfind('\n', line) == std::string::npos ? 0 : listed.out.rfind('\n', line) + 1;
+    const std::string path = listed.out.substr(start, line - start);
+    const HostRun printed = RunHost(folder.path(), {"results", file, path});
+    ASSERT_EQ(printed.status, kDone) << printed.err;
+    EXPECT_NE(printed.out.find(Utf8(u8"<构件抗剪强度>\n<构件 名称=\"")), std::string::npos) << printed.out.substr(0, 2000);
+    EXPECT_NE(printed.out.find(Utf8(u8"<截面 xi=\"500.000\">")), std::string::npos);
+    const HostRun drawn = RunHost(folder.path(), {"results", file, path, "--draw", "d/shear.dxf"});
+    ASSERT_EQ(drawn.status, kDone) << drawn.err;
+    EXPECT_TRUE(fs::is_regular_file(folder / "d" / "shear.dxf"));
+}
+
+}  // namespace

@@ -1,0 +1,385 @@
+// The prestress of the solve job on a 30 m simply supported girder of a
+// 1000 × 2000 C50 rectangle (nodes every 3 m) carrying the sample script's
+// tendon SW1: its two instances N1 and N2, 150 mm either side of the middle,
+// 7 strands of 140 mm² each (Ap = 980 mm²), jacked at both ends to
+// σcon = 1395 MPa in the stage that installs the girder.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/HostRun.h"
+#include "host/SolveJobModels.h"
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/loads/CVND_OperStage.h"
+#include "modelkeeper/stage/CVND_TendonGroup.h"
+#include "platform/afx/CodePage.h"
+#include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/records/steel/StageTendonResult.h"
+#include "resulthub/records/steel/TendonStageRst.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/forces/Force.h"
+#include "resulthub/results/forces/ForcePair.h"
+#include "support/GirderSampleProject.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace host_test;
+using testing::HasSubstr;
+
+class PrestressSolveReader : public CMechanicsResult {};
+
+constexpr int kPrestressN = 0, kPrestressMy = 4, kPrestressFz = 2;
+constexpr double kPrestressAp = 980e-6;  // m²
+constexpr double kPrestressMidSpan = 15006.75;  // mm along the tendon
+// At mid-span, jacked from both ends (JTG 3362-2018 6.2.2, 6.2.3): the
+// chord turns by atan(450/15000) = 0.029991 rad on the way, x = 15.00675 m,
+// μθ + kx = 0.25·0.029991 + 0.0015·15.00675 = 0.030008, σl1 = 1395·(1 −
+// e^−0.030008) = 41.239 MPa. The 6 mm draw-in: Δσd = 41.239/15.00675 =
+// 2.7481 MPa/m, lf = √(0.006·195000/2.7481) = 20.63 m beyond the middle, so
+// Δσ'w = 0.006·195000/15.00675 + 41.239 = 119.204 MPa and σl2 = 119.204 −
+// 2·2.7481·15.00675 = 36.724 MPa; σpe = 1395 − 41.239 − 36.724 = 1317.04 MPa.
+constexpr double kPrestressMidStress = 1317.04e6;  // Pa
+// The tendon 850 mm below the centroid of the 2000 mm deep section.
+constexpr double kPrestressOffset = -0.85;  // m
+
+class PrestressSolveJob : public testing::Test {
+protected:
+    HostRun Run(const std::vector<std::string>& arguments) { return RunHost(m_folder.path(), arguments); }
+
+    // The girder and its tendon in one stage that tensions the batches in
+    // their order; with split batches N2 goes into its own batch "B2".
+    // The stage lasts the days given: none lets no relaxation set in before
+    // the operation stage. The girder's concrete is loaded at the age given
+    // (none when 0: its shrinkage and creep cannot be computed), and an
+    // operation stage of the shrinkage-and-creep days given is added.
+    void MakeTensionedGirder(bool splitBatches, double relaxation = 0.035, int days = 0, bool preTensioned = false,
+                             double loadAge = 0, int operationDays = 0) {
+        ASSERT_EQ(Run({"new", "g.vnr"}).status, kDone);
+        ASSERT_EQ(Run({"add-model", "g.vnr", kSampleModel}).status, kDone);
+        if (m_withoutShrinkageOrCreep) {
+            ASSERT_NO_FATAL_FAILURE(LeaveOutShrinkageAndCreep());
+        }
+        ASSERT_EQ(Run({"add-section", "g.vnr", kSampleModel, (kSamples / "girder-end-section.json").string()}).status,
+                  kDone);
+        WriteBytes(m_folder.path() / "girder.json", SolveJobGirderJson(30000, Utf8(u8"主梁"), 0, 3000, loadAge));
+        const HostRun added = Run({"add-component", "g.vnr", kSampleModel, "girder.json"});
+        ASSERT_EQ(added.status, kDone) << added.err;
+        // The sample script's tendon alone: its bars are another job's.
+        Json::Value script;
+        ASSERT_TRUE(Json::Reader().parse(ReadBytes(kSamples / "girder-steel.json"), script));
+        script.removeMember("steelBars");
+        if (splitBatches) script["tendons"][0]["verticalBends"][0]["items"][1]["stretchBatch"] = "B2";
+        Json::Value& points = script["tendons"][0]["verticalBends"][0]["points"];
+        points[0]["offset1"] = m_anchorInset;
+        points[2]["offset1"] = -m_anchorInset;
+        script["tendons"][0]["materials"][0]["relaxation"] = relaxation;
+        if (preTensioned) script["tendons"][0]["materials"][0]["preTension"] = 1;
+        WriteBytes(m_folder.path() / "tendon.json", Json::writeString(Json::StreamWriterBuilder(), script));
+        const HostRun imported = Run({"import-script", "g.vnr", kSampleModel, "tendon.json"});
+        ASSERT_EQ(imported.status, kDone) << imported.err;
+        CVND_ConstructStage tensioning = SolveJobStage({{"1", true}, {"11", false}});
+        tensioning.m_General.m_nDurationDay = days;
+        for (const char* batch : {"B1", "B2"}) {
+            if (!splitBatches && batch == std::string("B2")) break;
+            CVND_TendonGroup& group = tensioning.m_vecTensiledTendon.emplace_back();
+            group.m_strTendon = "主梁";
+            group.m_strTendonGroup = batch;
+        }
+        WriteBytes(m_folder.path() / "stage.json", SolveJobJsonText(tensioning));
+        const HostRun stage = Run({"add-stage", "g.vnr", kSampleModel, Utf8(u8"张拉"), "stage.json"});
+        ASSERT_EQ(stage.status, kDone) << stage.err;
+        if (operationDays > 0) {
+            CVND_OperStage operation;
+            operation.m_General.m_nCSDuration = operationDays;
+            WriteBytes(m_folder.path() / "operation.json", SolveJobJsonText(operation));
+            const HostRun added = Run({"add-stage", "g.vnr", kSampleModel, "--operation", "operation.json"});
+            ASSERT_EQ(added.status, kDone) << added.err;
+        }
+        const HostRun solve = Run({"solve", "g.vnr"});
+        m_solveOut = solve.out;
+        m_solveErr = solve.err;
+        m_solveStatus = solve.status;
+        if (preTensioned) return;
+        ASSERT_EQ(solve.status, kDone) << solve.err;
+        ASSERT_TRUE(OpenResults());
+    }
+
+    void LeaveOutShrinkageAndCreep() {
+        CVNDataBase* db = GetWorkingDataBase();
+        const std::string file = (m_folder.path() / "g.vnr").string();
+        ASSERT_EQ(db->OpenFile(file.c_str()), 1);
+        CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
+        ASSERT_NE(model, nullptr);
+        model->GetSynModelGeneral().m_General.m_bShrink = 0;
+        model->GetSynModelGeneral().m_General.m_bCreep = 0;
+        ASSERT_EQ(db->SaveFile(file.c_str(), false, false), 1);
+        db->Clear();
+    }
+
+    bool OpenResults() { return SolveJobOpenResults(m_reader, m_folder.path()); }
+
+    VnData::ForcePair Forces(unsigned element, const Vn::LoadCase& loadCase) {
+        VnData::ForcePair pair;
+        EXPECT_TRUE(m_reader.GetElementForce(element, loadCase, pair)) << element << " " << loadCase.m_strName.GetString();
+        return pair;
+    }
+
+    const VnData::StageTendonResult* TendonBlock(unsigned stage, int field) {
+        CVnDataIndex path;
+        path.SetTendonEffectPath(stage, field, 0);
+        return dynamic_cast<const VnData::StageTendonResult*>(m_reader.GetResultFile()->ReadResult(path, -1));
+    }
+
+    // The effective stress (Pa) of every tendon of the stage's block at
+    // mid-span, 15006.75 mm along it (the chord from 600 mm above the soffit
+    // at the end to 150 mm at mid-span, 15000 mm along the girder).
+    std::vector<double> MidSpanStresses(unsigned stage = 1, double midSpan = kPrestressMidSpan) {
+        std::vector<double> stresses;
+        const VnData::StageTendonResult* block = TendonBlock(stage, 0);
+        if (!block) return stresses;
+        for (const auto& [id, record] : block->m_mapTendon) {
+            double stress = 0.0;
+            EXPECT_TRUE(m_reader.GetStressEffectEx(static_cast<unsigned>(id), stage, midSpan, stress));
+            stresses.push_back(stress);
+        }
+        return stresses;
+    }
+
+    TempFolder m_folder;
+    PrestressSolveReader m_reader;
+    // How far inside the girder's ends the tendon is anchored (mm), and
+    // whether the model leaves shrinkage and creep out.
+    double m_anchorInset = 0.0;
+    bool m_withoutShrinkageOrCreep = false;
+    std::string m_solveOut;
+    std::string m_solveErr;
+    int m_solveStatus = -1;
+};
+
+TEST_F(PrestressSolveJob, ASimpleSpanTakesItsTendonsAsPrimaryEffectWithoutSecondaryOrReactions) {
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false));
+    // Free to shorten and bend, the girder holds the tendons' forces itself.
+    EXPECT_THAT(m_solveOut, HasSubstr(Utf8(u8"施工分析1 预应力总效应_施工阶段: 竖向反力 增量 0.000 kN  全量 0.000 kN")));
+    EXPECT_THAT(m_solveOut, HasSubstr(Utf8(u8"运营分析 预应力总效应_施工阶段: 竖向反力 增量 0.000 kN  全量 0.000 kN")));
+    const std::vector<double> stresses = MidSpanStresses();
+    ASSERT_EQ(stresses.size(), 2u);
+    for (double stress : stresses) EXPECT_NEAR(stress, kPrestressMidStress, 0.01e6);
+    for (int field : {0, 1}) {
+        const Vn::LoadCase total = SolveJobCase("预应力总效应_施工阶段", Vn::LOAD_PRESTRESS_TOTAL, 1, field);
+        const Vn::LoadCase primary = SolveJobCase("预应力主效应_施工阶段", Vn::LOAD_PRESTRESS_PRIMARY, 1, field);
+        const Vn::LoadCase secondary = SolveJobCase("预应力次效应_施工阶段", Vn::LOAD_PRESTRESS_SECONDARY, 1, field);
+        for (unsigned element = 1; element <= 10; ++element) {
+            SCOPED_TRACE(element);
+            const VnData::ForcePair totalForces = Forces(element, total);
+            const VnData::ForcePair primaryForces = Forces(element, primary);
+            const VnData::ForcePair secondaryForces = Forces(element, secondary);
+            for (int k : {kPrestressN, kPrestressMy}) {
+                EXPECT_NEAR(totalForces.first[k], primaryForces.first[k], 1.0);
+                EXPECT_NEAR(totalForces.second[k], primaryForces.second[k], 1.0);
+                EXPECT_NEAR(secondaryForces.first[k], 0.0, 1.0);
+            }
+        }
+        // Element 6 starts at mid-span, where the tendons run level:
+        // N = 2·Ap·σpe = 2581.4 kN, My = N·e = −2194.2 kN·m.
+        const VnData::ForcePair mid = Forces(6, total);
+        EXPECT_NEAR(mid.first[kPrestressN], 2 * kPrestressAp * kPrestressMidStress, 5e-4 * kPrestressAp * kPrestressMidStress);
+        EXPECT_NEAR(mid.first[kPrestressMy], 2 * kPrestressAp * kPrestressMidStress * kPrestressOffset, 1e3);
+        for (int node : {1, 11}) {
+            VnData::Force reaction;
+            EXPECT_TRUE(m_reader.GetSupportForce(node, total, reaction)) << node;
+            EXPECT_NEAR(reaction[kPrestressFz], 0.0, 1e-3) << node;
+            EXPECT_NEAR(reaction[0], 0.0, 1e-3) << node;
+        }
+    }
+}
+
+TEST_F(PrestressSolveJob, ALaterBatchShortensTheConcreteAtTheEarlierTendon) {
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(true));
+    // N2, tensioned after N1, compresses the concrete at N1 by
+    // Δσpc = P2·(1/A + e²/Iy − ey²/Iz), N1 being 300 mm across from it:
+    // A = 2 m², Iy = 1·2³/12 m⁴, Iz = 2·1³/12 m⁴, so 1.44875 /m² times
+    // P2 = 980e-6·1317.04e6 = 1290.70 kN gives 1.8699 MPa; with αEp =
+    // 195000/34500 (C50) σl4 = 10.569 MPa (JTG 3362-2018 6.2.5), and N1's
+    // effective stress is 1317.04 − 10.569 = 1306.47 MPa. N2 loses nothing.
+    std::vector<double> stresses = MidSpanStresses();
+    ASSERT_EQ(stresses.size(), 2u);
+    std::sort(stresses.begin(), stresses.end());
+    EXPECT_NEAR(stresses[0], 1306.47e6, 0.02e6);
+    EXPECT_NEAR(stresses[1], kPrestressMidStress, 0.01e6);
+    // The loss comes off the first tendon's force in the total effect too.
+    const VnData::ForcePair mid = Forces(6, SolveJobCase("预应力总效应_施工阶段", Vn::LOAD_PRESTRESS_TOTAL, 1, 0));
+    EXPECT_NEAR(mid.first[kPrestressN], kPrestressAp * (stresses[0] + stresses[1]), 50.0);
+}
+
+TEST_F(PrestressSolveJob, TheRelaxationGrowsThroughTheStagesToItsFinalValue) {
+    // By the code's formula (the material's own relaxation 0), low
+    // relaxation strand, ζ = 0.3, tensioned once, ψ = 1.0 (JTG 3362-2018
+    // 6.2.6): at mid-span σpe/fpk = 1317.04/1860 = 0.708086, so the final
+    // σl5 = 1.0 × 0.3 × (0.52 × 0.708086 − 0.26) × 1317.04 = 42.753 MPa. The
+    // 10 days of the tensioning stage reach 0.61 of it, 26.079 MPa; the
+    // operation stage adds the rest, 16.674 MPa, and its own prestress case
+    // is that loss alone: N = −2·Ap·16.674 MPa = −32.68 kN.
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false, 0.0, 10));
+    const double final = 42.753e6, reached = 0.61 * final;
+    for (double stress : MidSpanStresses(1)) EXPECT_NEAR(stress, kPrestressMidStress - reached, 0.01e6);
+    const std::vector<double> stresses = MidSpanStresses(0);
+    ASSERT_EQ(stresses.size(), 2u);
+    for (double stress : stresses) EXPECT_NEAR(stress, kPrestressMidStress - final, 0.01e6);
+    for (int field : {0, 1}) {
+        const VnData::ForcePair mid = Forces(6, SolveJobCase("预应力总效应_运营阶段", Vn::LOAD_PRESTRESS_TOTAL, 0, field));
+        EXPECT_NEAR(mid.first[kPrestressN], -2 * kPrestressAp * (final - reached), 50.0);
+        EXPECT_NEAR(mid.first[kPrestressMy], -2 * kPrestressAp * (final - reached) * kPrestressOffset, 50.0);
+        const VnData::ForcePair secondary = Forces(6, SolveJobCase("预应力次效应_运营阶段", Vn::LOAD_PRESTRESS_SECONDARY, 0, field));
+        EXPECT_NEAR(secondary.first[kPrestressMy], 0.0, 1.0);
+    }
+    // The construction stage's total holds what its end has reached.
+    const VnData::ForcePair built = Forces(6, SolveJobCase("预应力总效应_施工阶段", Vn::LOAD_PRESTRESS_TOTAL, 1, 0));
+    EXPECT_NEAR(built.first[kPrestressN], 2 * kPrestressAp * (kPrestressMidStress - reached), 50.0);
+    // The girder gives no loading age: σl6 is left out, by name.
+    EXPECT_THAT(m_solveErr, HasSubstr(Utf8(u8"的收缩徐变损失(第六项)未计算: 单元 1 的混凝土在张拉时的龄期 0 天")));
+}
+
+TEST_F(PrestressSolveJob, TheShrinkageAndCreepLossGrowsFromTheTensioningAgeThroughTheStages) {
+    // The girder loaded at 28 days, drying from 3, tensioned at 28 days in
+    // its stage of 10 days, then 3650 days of operation (JTG 3362-2018 6.2.7,
+    // Annex C; C50, RH 0.8, h = 2A/u = 666.67 mm): εcs0 = 279.868e-6, βs =
+    // √((t − 3)/(350·44.444 + t − 3)) gives εcs(t, 28) = 2.04972e-6 at 38
+    // days and 111.2688e-6 at 3688; φ0 = φRH·β(fcm)·β(t0) = 1.23101 ·
+    // 2.41911 · 0.40230 with βH = 1500, so φ(38, 28) = 0.322882 and
+    // φ(3688, 28) = 1.312160. ρ = 2·980/2e6 = 9.8e-4, i² = Iy/A = 1/3 m².
+    // At mid-span (eps = −0.85 m, 1 + 15ρρps = 1.046562) the self-weight's
+    // tension (52 kN/m over 30 m: 5850 kN·m, −7.459 MPa at the tendons)
+    // outweighs the prestress's 4.088 MPa, so σpc is 0 and σl6 =
+    // 0.9·195000·εcs/1.046562: 0.34372 MPa, then 18.6589 MPa. At the ends
+    // (eps = −0.4 m, 1 + 15ρρps = 1.021756) the tendons anchored at 1395 −
+    // 119.204 MPa, sloping at 450/15000 (cos = 0.999550), give σpc =
+    // 2·980e-6·1275.796e6·0.999550·(1/2 + 0.16/(2/3)) = 1.84958 MPa, so σl6 =
+    // 0.9·(195000·εcs + 5.65217·1.84958·φ)/1.021756: 3.32530 MPa, then
+    // 31.1948 MPa.
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false, 0.0, 10, false, 28.0, 3650));
+    EXPECT_THAT(m_solveErr, testing::Not(HasSubstr(Utf8(u8"收缩徐变损失(第六项)未计算"))));
+    const struct {
+        unsigned stage;
+        int field;
+        double mid, end;  // MPa
+    } cases[] = {{1, 0, 0.34372, 3.32530}, {1, 1, 0.34372, 3.32530}, {0, 0, 18.6589, 31.1948},
+                 {0, 1, 18.6589 - 0.34372, 31.1948 - 3.32530}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(testing::Message() << expected.stage << " " << expected.field);
+        const VnData::StageTendonResult* block = TendonBlock(expected.stage, expected.field);
+        ASSERT_NE(block, nullptr);
+        ASSERT_EQ(block->m_mapTendon.size(), 2u);
+        for (const auto& [id, record] : block->m_mapTendon) {
+            const std::vector<double>& distance = record.m_vecDistance;
+            const auto mid = std::find_if(distance.begin(), distance.end(),
+                                          [](double at) { return std::abs(at - kPrestressMidSpan) < 1.0; });
+            ASSERT_NE(mid, distance.end());
+            ASSERT_EQ(record.m_loss.m_vecLoss6.size(), distance.size());
+            EXPECT_NEAR(record.m_loss.m_vecLoss6[mid - distance.begin()], expected.mid * 1e6, 0.001e6);
+            EXPECT_NEAR(record.m_loss.m_vecLoss6.front(), expected.end * 1e6, 0.001e6);
+            EXPECT_NEAR(record.m_loss.m_vecLoss6.back(), expected.end * 1e6, 0.001e6);
+        }
+    }
+    // The effective stress drops by it, with the relaxation's 0.61 of its
+    // final 42.753 MPa after 10 days, and all of it in operation; the
+    // operation stage's prestress case is the change of both.
+    for (double stress : MidSpanStresses(1)) EXPECT_NEAR(stress, kPrestressMidStress - 0.61 * 42.753e6 - 0.34372e6, 0.01e6);
+    for (double stress : MidSpanStresses(0)) EXPECT_NEAR(stress, kPrestressMidStress - 42.753e6 - 18.6589e6, 0.01e6);
+    const VnData::ForcePair mid = Forces(6, SolveJobCase("预应力总效应_运营阶段", Vn::LOAD_PRESTRESS_TOTAL, 0, 1));
+    EXPECT_NEAR(mid.first[kPrestressN], -2 * kPrestressAp * (0.39 * 42.753e6 + 18.6589e6 - 0.34372e6), 50.0);
+}
+
+TEST_F(PrestressSolveJob, TheFrictionAndDrawInRunFromTheAnchorsInsideTheEndElements) {
+    // Anchored 1500 mm inside each end, halfway along the 3 m end elements,
+    // the tendon first crosses an element end 1.5 m from its anchor. From
+    // the anchor 600 mm above the soffit to 150 mm at mid-span the chord
+    // runs 13500 mm along the girder: x = √(13500² + 450²) = 13507.498 mm,
+    // θ = atan(450/13500) = 0.033321 rad, μθ + kx = 0.25·0.033321 + 0.0015·
+    // 13.507498 = 0.028592, σl1 = 1395·(1 − e^−0.028592) = 39.320 MPa (from
+    // the first crossing instead it would be 36.26 MPa). The draw-in:
+    // Δσd = 39.320/13.507498 = 2.9110 MPa/m, lf = √(0.006·195000/2.9110) =
+    // 20.05 m beyond the middle, Δσ'w = 0.006·195000/13.507498 + 39.320 =
+    // 125.939 MPa, σl2 = 125.939 − 2·2.9110·13.507498 = 47.298 MPa; σpe =
+    // 1395 − 39.320 − 47.298 = 1308.38 MPa.
+    m_anchorInset = 1500.0;
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false));
+    constexpr double midSpan = 13507.498;
+    const VnData::StageTendonResult* block = TendonBlock(1, 0);
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(block->m_mapTendon.size(), 2u);
+    for (const auto& [id, record] : block->m_mapTendon) {
+        SCOPED_TRACE(id);
+        const std::vector<double>& distance = record.m_vecDistance;
+        const auto mid = std::find_if(distance.begin(), distance.end(),
+                                      [&](double value) { return std::abs(value - midSpan) < 1.0; });
+        ASSERT_NE(mid, distance.end());
+        const size_t at = static_cast<size_t>(mid - distance.begin());
+        EXPECT_NEAR(record.m_loss.m_vecLoss1.at(at), 39.320e6, 0.005e6);
+        EXPECT_NEAR(record.m_loss.m_vecLoss2.at(at), 47.298e6, 0.005e6);
+        // The tendon's points are its crossings, the anchors none of them.
+        EXPECT_NEAR(distance.front(), 1500.0 * midSpan / 13500.0, 1.0);
+    }
+    for (double stress : MidSpanStresses(1, midSpan)) EXPECT_NEAR(stress, 1308.38e6, 0.01e6);
+}
+
+TEST_F(PrestressSolveJob, TheMissingShrinkageAndCreepLossIsToldOnlyWhereTheModelAsksForThem) {
+    m_withoutShrinkageOrCreep = true;
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false));
+    EXPECT_THAT(m_solveErr, testing::Not(HasSubstr(Utf8(u8"收缩徐变损失"))));
+}
+
+TEST_F(PrestressSolveJob, AGivenRelaxationIsItsShareOfTheControlStress) {
+    // The sample material's own relaxation 0.035: σl5 = 0.035 × 1395 =
+    // 48.825 MPa all along.
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false));
+    for (double stress : MidSpanStresses(0)) EXPECT_NEAR(stress, kPrestressMidStress - 48.825e6, 0.01e6);
+}
+
+// σp0 (JTG 3362-2018 6.1.6-5) = σpe + αEp·σpc, σpc the concrete's stress at
+// the tendon under the prestress so far (6.1.6-4), along the tendon and at
+// the element ends the check sections read. At mid-span both tendons, level
+// 850 mm below the centroid and 150 mm either side of it, give N = 2·Ap·σpe
+// and My = N·e with no moment about z: σpc = N·(1/A + e²/Iy) = N·(0.5 +
+// 0.7225/0.66667) = N·1.58375 /m², αEp = 195000/34500 = 5.65217.
+// Tensioning (stage 1): σpe = 1317.04 MPa, N = 2581.40 kN, σpc = 4.08829
+// MPa, σp0 = 1317.04 + 23.108 = 1340.148 MPa. Operation (0), after the
+// material's relaxation of 48.825 MPa: σpe = 1268.215 MPa, N = 2485.70 kN,
+// σpc = 3.93673 MPa, σp0 = 1268.215 + 22.251 = 1290.466 MPa.
+TEST_F(PrestressSolveJob, SigmaP0IsTheEffectiveStressPlusTheConcretesStressAtTheTendonTimesAlphaEp) {
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false));
+    const struct {
+        unsigned stage;
+        double effective, sigmaP0;  // Pa
+    } cases[] = {{1, 1317.04e6, 1340.148e6}, {0, 1268.215e6, 1290.466e6}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.stage);
+        const VnData::StageTendonResult* block = TendonBlock(expected.stage, 0);
+        ASSERT_NE(block, nullptr);
+        ASSERT_EQ(block->m_mapTendon.size(), 2u);
+        for (const auto& [id, record] : block->m_mapTendon) {
+            const auto tendon = static_cast<unsigned>(id);
+            double along = 0.0;
+            EXPECT_TRUE(m_reader.GetSigmaP0Ex(tendon, expected.stage, kPrestressMidSpan, along));
+            EXPECT_NEAR(along, expected.sigmaP0, 0.02e6);
+            // Element 6 starts at mid-span.
+            VnData::TendonPointRst point;
+            ASSERT_TRUE(m_reader.GetTendonSectStress(expected.stage, 6, true, tendon, point, nullptr));
+            EXPECT_NEAR(point.pe, expected.effective, 0.01e6);
+            EXPECT_NEAR(point.p0, expected.sigmaP0, 0.02e6);
+        }
+    }
+}
+
+TEST_F(PrestressSolveJob, APreTensionedTendonFailsTheSolveByName) {
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false, 0.035, 0, true));
+    EXPECT_EQ(m_solveStatus, kFailed);
+    EXPECT_THAT(m_solveErr, HasSubstr(Utf8(u8"为先张法钢束, 其预应力无法计算")));
+    EXPECT_THAT(m_solveErr, HasSubstr(Utf8(u8"施工分析1: 结构无法求解")));
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// The shipped box girder in its simplest form, built from the sample's own
+// parts by the host's jobs: the section without its haunches and the whole
+// girder installed in one stage on its four supports, so that the support
+// and span moments are the three-moment equation's.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <json/json.h>
+
+#include "host/HostRun.h"
+#include "host/OperationCaseReader.h"
+#include "platform/afx/CodePage.h"
+#include "resulthub/results/forces/ForcePair.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace host_test;
+
+const std::string kVariantBridge = Utf8(u8"三跨预应力连续箱梁");
+
+void WritePart(const fs::path& path, const Json::Value& value) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << Json::writeString(Json::StreamWriterBuilder(), value);
+}
+
+// The variant's project "v.vnr" in the folder, solved; call under
+// ASSERT_NO_FATAL_FAILURE.
+void BuildConstantSectionVariant(const fs::path& folder) {
+    Json::Value sample;
+    std::ifstream in(test_paths::AppDir() / "samples" / (kVariantBridge + ".Json"), std::ios::binary);
+    ASSERT_TRUE(static_cast<bool>(in >> sample));
+    Json::Value section = sample["sections"][0];
+    // Every variable along the girder (the depth, the webs' thickening)
+    // keeps its default: H 2.0 m and the webs unthickened.
+    for (Json::Value& variable : section["m_VarList"]) variable.removeMember("m_Values");
+    // The last stage names all four supports; here it installs everything.
+    Json::Value stage = sample["stages"][2]["stage"];
+    stage["m_vecInstalledComp"][0]["m_strExpression"] = Utf8(u8"主梁@@|1");
+    // The variant has no tendons to tension.
+    stage.removeMember("m_vecTensiledTendon");
+    stage.removeMember("m_vecGroutedTendon");
+    WritePart(folder / "section.json", section);
+    WritePart(folder / "girder.json", sample["components"][0]);
+    WritePart(folder / "stage.json", stage);
+    WritePart(folder / "operation.json", sample["operation"]);
+    const std::string model = sample["model"].asString();
+    const std::vector<std::vector<std::string>> jobs = {
+        {"new", "v.vnr"},
+        {"add-model", "v.vnr", model, sample["code"].asString()},
+        {"add-section", "v.vnr", model, "section.json"},
+        {"add-component", "v.vnr", model, "girder.json"},
+        {"add-stage", "v.vnr", model, Utf8(u8"全桥"), "stage.json"},
+        {"add-stage", "v.vnr", model, "--operation", "operation.json"},
+        {"recalc", "v.vnr"},
+        {"solve", "v.vnr"},
+    };
+    for (const auto& job : jobs) {
+        const HostRun run = RunHost(folder, job);
+        ASSERT_EQ(run.status, kDone) << job[0] << "\n" << run.err;
+    }
+}
+
+// Spans 30, 40, 30 m under a uniform w: by symmetry M_B = M_C, and the
+// three-moment equation at B, 2·M_B·(30 + 40) + M_C·40 = −w·30³/4 − w·40³/4,
+// gives M_B = −w(30³ + 40³)/(4 · 180) = −126.39·w kN·m; mid-span of the
+// middle span carries w·40²/8 + M_B = 73.61·w. The self-weight is
+// 26 kN/m³ × 6.5 m² = 169 kN/m, the deck's load 36.4 kN/m.
+TEST(SampleBridgeVariant, ConstantSectionInOneStageGivesTheThreeMomentEquationsMoments) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(BuildConstantSectionVariant(folder.path()));
+    ResultReader reader;
+    const fs::path file = folder.path() / "v" / kVariantBridge / Utf8(u8"计算结果") / (kVariantBridge + ".vn");
+    ASSERT_TRUE(reader.OpenFileEx(codepage::FromFsPath(file), CVnDataFile::modeQuery));
+    struct Row {
+        const char* what;
+        Vn::LoadCase loadCase;
+        double w;  // N/m
+    };
+    const Row rows[] = {
+        {"self-weight", OperationWeightCase("结构重力", 1), 169e3},
+        {"二期恒载", OperationWeightCase("二期恒载", 0), 36.4e3},
+    };
+    const double support = -(30.0 * 30.0 * 30.0 + 40.0 * 40.0 * 40.0) / (4.0 * 180.0);
+    const double middle = 40.0 * 40.0 / 8.0 + support;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        // Nodes every 2.5 m: element 12 ends at B (30 m), 20 at 50 m, 28 at C (70 m).
+        VnData::ForcePair atB, atMiddle, atC;
+        ASSERT_TRUE(reader.GetElementForce(12, row.loadCase, atB));
+        ASSERT_TRUE(reader.GetElementForce(20, row.loadCase, atMiddle));
+        ASSERT_TRUE(reader.GetElementForce(28, row.loadCase, atC));
+        EXPECT_NEAR(atB.second[4], support * row.w, 5e-3 * std::fabs(support * row.w));
+        EXPECT_NEAR(atC.second[4], support * row.w, 5e-3 * std::fabs(support * row.w));
+        EXPECT_NEAR(atMiddle.second[4], middle * row.w, 5e-3 * middle * row.w);
+    }
+}
+
+// The shipped girder as a partially prestressed member of class A, whose
+// ordinary tension bars the code asks to be at least 0.003·b·h0 (JTG
+// 3362-2018 9.1.13): built from the sample's parts with that check type
+// and taken along the whole road.
+TEST(SampleBridgeVariant, AClassAGirderChecksItsBarsAgainstTheCodesMinimumRatio) {
+    TempFolder folder;
+    Json::Value sample;
+    std::ifstream in(test_paths::AppDir() / "samples" / (kVariantBridge + ".Json"), std::ios::binary);
+    ASSERT_TRUE(static_cast<bool>(in >> sample));
+    Json::Value girder = sample["components"][0];
+    girder["m_General"]["m_strCheckType"] = Utf8(u8"A类预应力混凝土构件");
+    WritePart(folder.path() / "section.json", sample["sections"][0]);
+    WritePart(folder.path() / "girder.json", girder);
+    WritePart(folder.path() / "script.json", sample["script"]);
+    WritePart(folder.path() / "operation.json", sample["operation"]);
+    const std::string model = sample["model"].asString();
+    std::vector<std::vector<std::string>> jobs = {
+        {"new", "v.vnr"},
+        {"add-model", "v.vnr", model, sample["code"].asString()},
+        {"add-section", "v.vnr", model, "section.json"},
+        {"add-component", "v.vnr", model, "girder.json"},
+        {"import-script", "v.vnr", model, "script.json"},
+    };
+    for (Json::ArrayIndex i = 0; i < sample["stages"].size(); ++i) {
+        const std::string file = "stage" + std::to_string(i) + ".json";
+        WritePart(folder.path() / file, sample["stages"][i]["stage"]);
+        jobs.push_back({"add-stage", "v.vnr", model, sample["stages"][i]["name"].asString(), file});
+    }
+    jobs.push_back({"add-stage", "v.vnr", model, "--operation", "operation.json"});
+    for (const char* job : {"recalc", "solve", "postprocess"}) jobs.push_back({job, "v.vnr"});
+    HostRun run;
+    for (const auto& job : jobs) {
+        run = RunHost(folder.path(), job);
+        ASSERT_EQ(run.status, kDone) << job[0] << "\n" << run.err;
+    }
+    // The girder's end sections at 0 and 100 m lie outside its bars, which
+    // start 50 mm in: no bars, 0 % against 0.3 %, fails and governs.
+    const std::size_t kind = run.out.find(Utf8(u8"  纵向钢筋配筋率: 截面配筋率\n    控制截面: 单元 "));
+    ASSERT_NE(kind, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Utf8(u8"配筋率 ρ = 0.000 %, 最小配筋率 0.300 %, 不通过\n"), kind), std::string::npos)
+        << run.out.substr(kind, 400);
+    // At mid-span of the main span, sagging under the basic combination's
+    // largest moment, the bottom's 5969.0 mm² over the webs' 1000 × 1940 mm
+    // is 0.30768 %, just above the minimum; the compressed top asks none.
+    const std::string file = "v/" + kVariantBridge + "/" + Utf8(u8"计算结果") + "/" + kVariantBridge + ".vn";
+    const HostRun printed = RunHost(folder.path(), {"results", file, Utf8(u8"\\运营\\0\\截面配筋率")});
+    ASSERT_EQ(printed.status, kDone) << printed.err;
+    const std::size_t combination = printed.out.find(Utf8(u8"<组合 Name=\"基本组合\">"));
+    ASSERT_NE(combination, std::string::npos) << printed.out.substr(0, 2000);
+    const std::size_t largestMoment = printed.out.find("<Data MaxIndex=\"9\">", combination);
+    const std::size_t record = printed.out.find(Utf8(u8"<单元 ID=\"20\">"), largestMoment);
+    ASSERT_NE(record, std::string::npos) << printed.out.substr(0, 2000);
+    const std::size_t right = printed.out.find(Utf8(u8"<右截面>"), record);
+    const auto tagged = [&](const char8_t* tag) {
+        const std::string open = "<" + Utf8(tag) + ">";
+        const std::size_t at = printed.out.find(open, right);
+        return at == std::string::npos ? -2.0 : std::strtod(printed.out.c_str() + at + open.size(), nullptr);
+    };
+    EXPECT_NEAR(tagged(u8"底部配筋率"), 0.0030768, 0.005 * 0.0030768);
+    EXPECT_DOUBLE_EQ(tagged(u8"底部最小配筋率"), 0.3);
+    EXPECT_DOUBLE_EQ(tagged(u8"顶部配筋率"), -1.0);
+    EXPECT_DOUBLE_EQ(tagged(u8"顶部最小配筋率"), -1.0);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// "varnel rebar-bars" on the shipped girder with an empty steel entry:
+// section bars imported from a CSV file are saved with the project, go out
+// again to CSV and DXF, and DWG paths are refused.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "host/HostRun.h"
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/steel/CVNM_Steel.h"
+#include "modelkeeper/steel/CVnSteelBar.h"
+#include "support/DxfContents.h"
+#include "support/GirderSampleBars.h"
+#include "support/FileBytes.h"
+#include "support/GirderSampleProject.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace host_test;
+using testing::HasSubstr;
+
+// The girder's steel entry, holding nothing yet.
+void AddRebarBarsSteelEntry(const std::filesystem::path& project) {
+    const CString path = project.string().c_str();
+    CVNDataBase* db = GetWorkingDataBase();
+    ASSERT_EQ(db->OpenFile(path), 1);
+    CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
+    ASSERT_NE(model, nullptr);
+    auto* entry = new CVNM_Steel;
+    entry->SetName("主梁");
+    std::unique_ptr<CVnSteelBar> bars = NewGirderSampleBars(model);
+    entry->SetSteel(std::move(bars));
+    model->m_SteelTable.push_back(entry);
+    ASSERT_EQ(db->SaveFile(path, false, false), 1);
+}
+
+TEST(RebarBarsJob, ImportedBarsAreSavedAndGoOutAgainAsCsvAndDxf) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+    ASSERT_NO_FATAL_FAILURE(AddRebarBarsSteelEntry(folder.path() / "g.vnr"));
+    // A row 50 above the bottom line "LHB", its owner bar 100 in from the
+    // left end and 200 short of the right one (the top edge runs from x 0
+    // to 100000).
+    const std::string bars = "LHB,50,100,-200\r\n-400,-200,0,200,400\r\n";
+    WriteBytes(folder.path() / "in.csv", bars);
+    const HostRun import =
+        RunHost(folder.path(), {"rebar-bars", "g.vnr", kSampleModel, kSampleGirder, "import", "in.csv"});
+    ASSERT_EQ(import.status, kDone) << import.err;
+    EXPECT_THAT(import.out, HasSubstr(Utf8(u8"请选择导入的格式[DXF格式(D)/CSV格式(C)]<D>")));
+    EXPECT_THAT(import.out, HasSubstr(Utf8(u8"    构造线 LHB  偏移 50  位置 -400,-200,0,200,400")));
+
+    // Read back from the saved project.
+    const HostRun csv = RunHost(folder.path(), {"rebar-bars", "g.vnr", kSampleModel, kSampleGirder, "export", "out.csv"});
+    ASSERT_EQ(csv.status, kDone) << csv.err;
+    EXPECT_EQ(ReadBytes(folder.path() / "out.csv"), bars);
+
+    const HostRun dxf = RunHost(folder.path(), {"rebar-bars", "g.vnr", kSampleModel, kSampleGirder, "export", "out.DXF"});
+    ASSERT_EQ(dxf.status, kDone) << dxf.err;
+    DxfContents contents;
+    ASSERT_TRUE(ReadDxf(folder.path() / "out.DXF", contents));
+    // The section plane's lines on "构造线": LHB, LHT, PCL, PHB, PHT and
+    // the four sides of the outline (1000 + 2000 + 1000 + 2000 = 6000). A row read back from the
+    // project has no items until it is laid out again, so it draws no
+    // circles here (the editor's own tests draw them).
+    ASSERT_NE(contents.Layer("构造线"), nullptr);
+    EXPECT_EQ(contents.lines.size(), 9u);
+}
+
+TEST(RebarBarsJob, DwgPathsUnknownEndingsAndImportsWithoutAnEntryFailWithoutTouchingAnything) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+    const auto before = std::filesystem::last_write_time(folder.path() / "g.vnr");
+    const struct {
+        const char* direction;
+        const char* path;
+        const char8_t* error;
+    } cases[] = {{"export", "out.dwg", u8"DWG文件无法在此读写: out.dwg"},
+                 {"import", "OUT.DWG", u8"DWG文件无法在此读写: OUT.DWG"},
+                 {"export", "out.txt", u8"钢筋交换文件须以.csv或.dxf结尾: out.txt"},
+                 {"copy", "out.csv", u8"用法: rebar-bars"},
+                 // The girder has no steel entry to take imported bars.
+                 {"import", "in.csv", u8"构件\"主梁\"没有钢筋数据, 导入的钢筋无法保存"}};
+    WriteBytes(folder.path() / "in.csv", "LHB,50,100,-200\r\n0\r\n");
+    for (const auto& row : cases) {
+        const HostRun run =
+            RunHost(folder.path(), {"rebar-bars", "g.vnr", kSampleModel, kSampleGirder, row.direction, row.path});
+        EXPECT_EQ(run.status, kFailed) << row.path;
+        EXPECT_THAT(run.err, HasSubstr(Utf8(row.error))) << row.path;
+        if (std::string(row.path) != "in.csv") {
+            EXPECT_FALSE(std::filesystem::exists(folder.path() / row.path)) << row.path;
+        }
+    }
+    EXPECT_EQ(std::filesystem::last_write_time(folder.path() / "g.vnr"), before);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The model-script import, the applying of an entry and the shape dumps on
+// the shipped girder: the sample script's bars and tendon SW1 land in the
+// entries of 主梁 and list through the steel and tendons jobs; bad input
+// fails with nothing saved.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "host/HostRun.h"
+#include "support/GirderSampleProject.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace host_test;
+using testing::HasSubstr;
+
+TEST(ScriptJobs, TheSampleScriptImportsBarsAndTendonsThatTheListingsShow) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+    const std::string script = (kSamples / "girder-steel.json").string();
+    const HostRun imported = RunHost(folder.path(), {"import-script", "g.vnr", kSampleModel, script});
+    ASSERT_EQ(imported.status, kDone) << imported.err;
+    EXPECT_THAT(imported.out, HasSubstr(Utf8(u8"钢束: 主梁")));
+
+    const HostRun tendons = RunHost(folder.path(), {"tendons", "g.vnr", kSampleModel});
+    ASSERT_EQ(tendons.status, kDone) << tendons.err;
+    EXPECT_THAT(tendons.out, HasSubstr(Utf8(u8"竖弯 SW1  实例 N1")));
+    EXPECT_THAT(tendons.out, HasSubstr(Utf8(u8"竖弯 SW1  实例 N2")));
+    const HostRun steel = RunHost(folder.path(), {"steel", "g.vnr", kSampleModel});
+    ASSERT_EQ(steel.status, kDone) << steel.err;
+    EXPECT_THAT(steel.out, HasSubstr(Utf8(u8"纵筋 1  实例 1  箍筋 1")));
+
+    const HostRun dump =
+        RunHost(folder.path(), {"dump", "g.vnr", kSampleModel, kSampleGirder, "ele pt", "--out", "dumps"});
+    ASSERT_EQ(dump.status, kDone) << dump.err;
+    EXPECT_TRUE(fs::exists(folder.path() / "dumps" / "TrueIn.csv"));
+    EXPECT_TRUE(fs::exists(folder.path() / "dumps" / "point.csv"));
+}
+
+// A stirrup record takes its bar grade from "material"; a record written
+// without one still imports, and the installation names the missing
+// material instead of passing it over.
+TEST(ScriptJobs, AStirrupRecordsMaterialReachesTheInstallation) {
+    struct Row {
+        const char* material;
+        bool reported;
+    };
+    for (const Row& row : {Row{R"("material": "HRB400", )", false}, Row{"", true}}) {
+        SCOPED_TRACE(row.material);
+        TempFolder folder;
+        ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+        std::ofstream(folder.path() / "s.json") << Utf8(u8R"({"steelBars": [{"componentName": "主梁", "stirrups": [)")
+                                                << R"({"name": "GJ0", )" << row.material
+                                                << R"("legs": 4, "diameter": 12, "start": 100, "spacing": 200, "count": 50}]}]})";
+        ASSERT_EQ(RunHost(folder.path(), {"import-script", "g.vnr", kSampleModel, "s.json"}).status, kDone);
+        // The girder has no construction stages, so the recalculation fails
+        // after it has installed the steel.
+        const HostRun recalc = RunHost(folder.path(), {"recalc", "g.vnr"});
+        EXPECT_EQ(recalc.err.find(Utf8(u8"构件<主梁>的箍筋<GJ0>的材料信息<>有误")) != std::string::npos, row.reported)
+            << recalc.err;
+    }
+}
+
+TEST(ScriptJobs, BadScriptsAndUnknownNamesFailAndSaveNothing) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+    const auto before = fs::last_write_time(folder.path() / "g.vnr");
+    std::ofstream(folder.path() / "bad.json") << R"({"tendons": [{"componentName": 5}]})";
+    const HostRun bad = RunHost(folder.path(), {"import-script", "g.vnr", kSampleModel, "bad.json"});
+    EXPECT_EQ(bad.status, kFailed);
+    EXPECT_THAT(bad.err, HasSubstr("componentName"));
+    std::ofstream(folder.path() / "other.json") << Utf8(u8R"({"tendons": [{"componentName": "无此构件"}]})");
+    const HostRun unknown = RunHost(folder.path(), {"import-script", "g.vnr", kSampleModel, "other.json"});
+    EXPECT_EQ(unknown.status, kFailed);
+    EXPECT_THAT(unknown.err, HasSubstr(Utf8(u8"无此构件")));
+    EXPECT_EQ(fs::last_write_time(folder.path() / "g.vnr"), before);
+
+    EXPECT_EQ(RunHost(folder.path(), {"apply", "g.vnr", kSampleModel, Utf8(u8"无"), kSampleGirder}).status, kFailed);
+    EXPECT_EQ(RunHost(folder.path(), {"dump", "g.vnr", kSampleModel, Utf8(u8"无"), "ELE"}).status, kFailed);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The post-processing summary of each check kind, read in-process from
+// blocks made here: the governing record, its figures with their units and
+// the verdict the record holds, and no verdict where the record holds none.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "host/HostRun.h"
+#include "host/reports/OperationCheckReportKinds.h"
+#include "platform/afx/CodePage.h"
+#include "resulthub/records/steel/OperaStageSteelRate.h"
+#include "resulthub/records/strengths/StageCrack.h"
+#include "resulthub/records/strengths/StageShearStrength.h"
+#include "resulthub/records/strengths/StageTorsionStrength.h"
+
+namespace {
+
+using host_test::Utf8;
+
+// The kind's summary lines of the blocks, joined in UTF-8.
+std::string Summary(const char8_t* word, const std::vector<std::pair<const DataBlock*, const char8_t*>>& blocks) {
+    const auto summary = host::MakeCheckKindSummary(codepage::Utf8ToGbk(Utf8(word)).c_str(), nullptr);
+    if (!summary) return "no summary";
+    for (const auto& [block, combination] : blocks) summary->Take(*block, codepage::Utf8ToGbk(Utf8(combination)).c_str());
+    std::vector<CString> lines;
+    summary->Lines(lines);
+    std::string text;
+    for (const CString& line : lines) text += codepage::GbkToUtf8(line.GetString()) + "\n";
+    return text;
+}
+
+VnData::SectShearStrength Shear(double resistance, double shear, double upper) {
+    VnData::SectShearStrength section;
+    section.m_bValid = true;
+    section.m_dUltimate = resistance;
+    section.m_dMaxShearInCrack = shear;
+    section.m_dUpperLimit = upper;
+    // The checker's verdicts: magnitudes, as a minimum shear is negative.
+    section.m_nResistCheck = std::fabs(shear) <= std::fabs(resistance) ? 1 : 0;
+    section.m_nUpperCheck = std::fabs(shear) <= std::fabs(upper) ? 1 : 0;
+    return section;
+}
+
+// Element 3's left end fails on 1200 kN against 1000 kN; element 4's right
+// end passes nearer its resistance than element 5 does, so the failing end
+// governs though the passing one has the larger shear. An end the checker
+// left at 0 is counted apart, neither passed nor failed.
+TEST(OperationCheckSummary, TheShearsFailingEndGovernsWithItsFiguresInKilonewtons) {
+    VnData::StageShearStrength block;
+    block.m_mapXOZ[0][3].m_Left = Shear(1.0e6, 1.2e6, 3.0e6);
+    block.m_mapXOZ[0][3].m_Right = Shear(5.0e6, 1.0e6, 6.0e6);
+    block.m_mapXOZ[1][4].m_Right = Shear(-2.0e6, -1.9e6, -4.0e6);
+    block.m_mapXOZ[0][5].m_Left = Shear(9.0e6, 2.0e6, 9.5e6);
+    block.m_mapXOZ[0][6].m_Left = Shear(0.0, 0.0, 0.0);
+    const std::string text = Summary(u8"斜截面强度", {{&block, u8"基本组合"}});
+    EXPECT_NE(text.find(Utf8(u8"控制截面: 单元 3 左端 (基本组合, XOZ平面最大剪力)\n")), std::string::npos) << text;
+    EXPECT_NE(text.find(Utf8(u8"抗力 Vu = 1000.0 kN, 斜截面范围内最大剪力 γ0·Vd = 1200.0 kN, 截面尺寸上限 3000.0 kN; "
+                             u8"抗力不通过, 上限通过")),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(Utf8(u8"1 个截面的记录中抗力与截面尺寸上限均为 0")), std::string::npos) << text;
+
+    // Without the failing end the one nearest its resistance governs, of
+    // the minimum shears: 1900 of 2000 kN.
+    block.m_mapXOZ[0].erase(3);
+    const std::string passing = Summary(u8"斜截面强度", {{&block, u8"基本组合"}});
+    EXPECT_NE(passing.find(Utf8(u8"单元 4 右端 (基本组合, XOZ平面最小剪力)\n    抗力 Vu = 2000.0 kN, "
+                                u8"斜截面范围内最大剪力 γ0·Vd = 1900.0 kN, 截面尺寸上限 4000.0 kN; 抗力通过, 上限通过")),
+              std::string::npos)
+        << passing;
+}
+
+// The ratio record gives its minimum in percent and its ratio as a
+// fraction; a ratio without a minimum the code gives is no verdict, even
+// where the record's table would count it as reached.
+TEST(OperationCheckSummary, AReinforcementRatioWithoutAMinimumIsNoVerdict) {
+    VnData::OperaStageSteelRate block;
+    VnData::ElementSteelRate& element = block.m_mapComb["基本组合"].m_mapElement[4][7];
+    element.m_bValid = 1;
+    const std::string uncomputed = Summary(u8"截面配筋率", {{&block, u8"截面配筋率"}});
+    EXPECT_EQ(uncomputed, Utf8(u8"    没有按规范最小配筋率算出配筋率的截面, 不作判断\n"));
+    element.m_Left.m_dBottomRate = 0.0012;  // 0.12 %, no minimum
+    element.m_Right.m_dBottomRate = 0.0012;
+    const std::string none = Summary(u8"截面配筋率", {{&block, u8"截面配筋率"}});
+    EXPECT_EQ(none, Utf8(u8"    规范数据未给出该构件验算类型的最小配筋率, 算出的配筋率不作判断\n"));
+
+    // 0.12 % of the bottom against the code's 0.2 % at the right end fails
+    // and governs over the left end's 0.5 % of the whole against 0.2 %.
+    element.m_Right.m_dMinBottomRate = 0.2;
+    element.m_Left.m_dTotalRate = 0.005;
+    element.m_Left.m_dMinTotalRate = 0.2;
+    const std::string text = Summary(u8"截面配筋率", {{&block, u8"截面配筋率"}});
+    EXPECT_NE(text.find(Utf8(u8"控制截面: 单元 7 右端 (基本组合, MAX_QZ)\n    底部配筋率 ρ = 0.120 %, 最小配筋率 "
+                             u8"0.200 %, 不通过\n")),
+              std::string::npos)
+        << text;
+}
+
+// A crack width the code gives no permitted width for is no verdict; with
+// one, the widest crack over its permitted width governs, in mm.
+TEST(OperationCheckSummary, ACrackWidthWithoutAPermittedWidthIsNoVerdict) {
+    VnData::StageCrack block;
+    VnData::CrackPair& pair = block.m_mapCrack[8][11];
+    pair.m_Left.m_dPermit = pair.m_Right.m_dPermit = VnData::Crack::kNoPermitted;
+    pair.m_Left.m_dWidth[1] = 0.00015;
+    const std::string none = Summary(u8"裂缝宽度", {{&block, u8"频遇组合"}});
+    EXPECT_EQ(none, Utf8(u8"    规范未给出允许裂缝宽度, 不作判断\n"));
+    EXPECT_EQ(none.find(Utf8(u8"通过")), std::string::npos);
+
+    pair.m_Left.m_dPermit = pair.m_Right.m_dPermit = 0.0002;
+    pair.m_Right.m_dWidth[1] = 0.00018;
+    const std::string text = Summary(u8"裂缝宽度", {{&block, u8"频遇组合"}});
+    EXPECT_NE(text.find(Utf8(u8"控制截面: 单元 11 右端 下缘 (频遇组合, MAX_MY)\n    裂缝宽度 Wcr = 0.180 mm, "
+                             u8"允许值 0.200 mm, 通过\n")),
+              std::string::npos)
+        << text;
+}
+
+// A torsion record left at its defaults was never calculated; one the
+// checker could not calculate is failed by the record and said so.
+TEST(OperationCheckSummary, TorsionSummarisesOnlyCalculatedEnds) {
+    VnData::StageTorsionStrength block;
+    block.m_mapElement[2][9] = VnData::ElementTorsionStrength();
+    EXPECT_EQ(Summary(u8"抗扭强度", {{&block, u8"基本组合"}}), Utf8(u8"    没有计算出抗力的截面, 不作判断\n"));
+
+    VnData::SectTorsionStrength& failed = block.m_mapElement[3][9].m_Right;
+    failed.m_dUpperLimit = failed.m_dLowerLimit = failed.m_dTorsionStress = 100.0;
+    failed.m_dTorsionCapacity = failed.m_dShearCapacity = 100.0;
+    failed.m_bShearOK = failed.m_bTorsionOK = failed.m_bLowerOK = failed.m_bUpperOK = failed.m_bRatioOK = 0;
+    const std::string text = Summary(u8"抗扭强度", {{&block, u8"基本组合"}});
+    EXPECT_NE(text.find(Utf8(u8"控制截面: 单元 9 右端 (基本组合, MIN_T)\n    该截面未能算出抗扭承载力, 记录判为不通过\n")),
+              std::string::npos)
+        << text;
+
+    // A calculated end in N·m, N and Pa, passing everything, is summarised
+    // in kN·m, kN and MPa with the record's verdicts.
+    block.m_mapElement[3].clear();
+    VnData::SectTorsionStrength& passed = block.m_mapElement[2][9].m_Left;
+    passed.m_dTorsionCapacity = 1.25e6;
+    passed.m_dShearCapacity = 2.5e6;
+    passed.m_dTorsionStress = 1.5e6;
+    passed.m_dUpperLimit = 3.6e6;
+    passed.m_dStrengthRatio = 1.2;
+    const std::string calculated = Summary(u8"抗扭强度", {{&block, u8"基本组合"}});
+    EXPECT_NE(calculated.find(Utf8(u8"控制截面: 单元 9 左端 (基本组合, MAX_T)\n    抗扭承载力 Tu = 1250.0 kN·m, "
+                                   u8"剪扭构件抗剪承载力 Vu = 2500.0 kN, 剪扭应力 1.500 MPa, 上限 3.600 MPa, "
+                                   u8"强度比 ζ = 1.200; 抗扭通过, 抗剪通过, 上限通过, 强度比通过\n")),
+              std::string::npos)
+        << calculated;
+}
+
+}  // namespace

@@ -1,0 +1,417 @@
+// varnel section-check on the shipped reinforced beam and on a steel plate
+// given with its mesh: the normal strength by the ultimate state and by the
+// first-yield moment, the moment-curvature analysis, the yield curves, the
+// detail report, and the cases it must refuse.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "host/HostRun.h"
+#include "platform/afx/CodePage.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+
+using namespace host_test;
+using testing::HasSubstr;
+
+namespace {
+
+const std::string kBeam = test_paths::AppDir().string() + "/samples/section-check-beam.json";
+
+// The number after "NAME = " at the start of a line of the output.
+double Field(const std::string& out, const std::string& name) {
+    const size_t line = out.find("\n" + name + " = ");
+    if (line == std::string::npos) return NAN;
+    return std::strtod(out.c_str() + line + name.size() + 4, nullptr);
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// A Q345 plate 200 x 400 with its mesh of 40 strips of 10 mm, each split on
+// a diagonal, and the checks given.
+std::string PlateCase(const std::string& checks) {
+    std::string nodes;
+    std::string triangles;
+    for (int k = 0; k <= 40; ++k) {
+        const std::string y = std::to_string(-200 + 10 * k);
+        nodes += (k ? ", [-100, " : "[-100, ") + y + "], [100, " + y + "]";
+    }
+    for (int k = 0; k < 40; ++k) {
+        const int left = 2 * k + 1;
+        triangles += (k ? ", [" : "[") + std::to_string(left) + ", " + std::to_string(left + 1) + ", " +
+                     std::to_string(left + 3) + "], [" + std::to_string(left) + ", " + std::to_string(left + 3) +
+                     ", " + std::to_string(left + 2) + "]";
+    }
+    return Utf8(u8"{\"code\": \"2018公路规范\", \"materials\": [{\"name\": \"Q345\", \"type\": \"钢板\", \"fy\": 345}],"
+                u8" \"loops\": [{\"material\": \"Q345\", \"points\": [[-100, -200], [100, -200], [100, 200], [-100, 200]]}],") +
+           " \"mesh\": {\"nodes\": [" + nodes + "], \"triangles\": [" + triangles + "]}, \"checks\": [" + checks + "]}";
+}
+
+}  // namespace
+
+TEST(SectionCheckJob, BeamStrengthByDesignAndCharacteristicValues) {
+    // Sagging: 13.8 · 300 · x = 330 · 1963.5 − 330 · 402.1 gives x = 124.46
+    // mm, M = 13.8 · 300 · x · (550 − x / 2) + 330 · 402.1 · 510; hogging
+    // with x below 2a′ about the compression bars, 330 · 402.1 · 510; the
+    // crack moments 2 · S0 · ftk with S0 = 1.5156e7 mm³; with fck 20.1 and
+    // fsk 400 the same forms.
+    const struct {
+        int method;
+        double sagging, hogging, safety;
+    } rows[] = {{1, 3.1900e5, -6.768e4, 1.595}, {0, 3.9319e5, -8.203e4, 3.9319e5 / 2e5}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.method);
+        TempFolder folder;
+        WriteBytes(folder / "beam.json",
+                   Replaced(ReadBytes(kBeam), "\"Method\": 1", "\"Method\": " + std::to_string(row.method)));
+        const HostRun run = RunHost(folder.path(), {"section-check", "beam.json"});
+        ASSERT_EQ(run.status, kDone) << run.err;
+        EXPECT_NEAR(Field(run.out, "My1"), row.sagging, 0.0005 * row.sagging);
+        EXPECT_NEAR(Field(run.out, "My2"), row.hogging, 0.0005 * -row.hogging);
+        EXPECT_NEAR(Field(run.out, "SafeFactor_x"), row.safety, 0.001);
+        EXPECT_EQ(Field(run.out, "bOK"), 1);
+        EXPECT_EQ(Field(run.out, "bCalc"), 1);
+        // Both ultimate moments exceed the crack moments of ±6.093e4.
+        EXPECT_EQ(Field(run.out, "bMcrOK"), 1);
+        if (row.method != 1) continue;
+        EXPECT_NEAR(Field(run.out, "Xc_x"), 124.46, 0.05);
+        EXPECT_NEAR(Field(run.out, "Mcr1"), 6.093e4, 0.0005 * 6.093e4);
+        EXPECT_NEAR(Field(run.out, "Mcr2"), -6.093e4, 0.0005 * 6.093e4);
+    }
+}
+
+// The case's tendons, effective lengths and plate thicknesses reach the
+// engines with the code's values: a 300 x 600 C30 rectangle with 3 strands of 140 mm² at
+// fpd 1260 MPa 500 mm deep gives x = 529200 / (13.8 · 300) = 127.83 mm and
+// My1 = 529200 · (500 − x / 2); a 400 x 500 column with l0 = 10 m, i =
+// 500 / √12, N 1000 kN and My 100 kN·m gives e0 = 100 mm, h0 = 450 mm,
+// ζ1 = 0.8, ζ2 = 0.95 and η = 1 + 400 · 0.8 · 0.95 / (1300 · 100 / 450).
+TEST(SectionCheckJob, TendonsLengthsAndPlateThicknessReachTheEngines) {
+    const std::string head = Utf8(u8"{\"code\": \"2018公路规范\", ");
+    const std::string concrete = Utf8(u8"\"materials\": [{\"name\": \"C30\", \"type\": \"混凝土\"}, "
+                                      u8"{\"name\": \"HRB400\", \"type\": \"钢筋\"}], ");
+    const struct {
+        std::string body;
+        const char* field;
+        double value, tolerance;
+    } rows[] = {
+        {concrete + Utf8(u8"\"loops\": [{\"material\": \"C30\", \"points\": [[-150, 0], [150, 0], [150, 600], [-150, 600]]}], "
+              u8"\"tendons\": [{\"material\": \"钢绞线d=15.2_fpk=1860\", \"strands\": 3, \"x\": 0, \"y\": 100, "
+              u8"\"sigmaP0\": 1000, \"sigmaEf\": 900}], "
+              u8"\"checks\": [{\"kind\": \"strength\", \"CheckType\": 0, \"bFixNx\": 1, \"bFixMz\": 1, \"ForceMy\": 1e5}]}"),
+         "My1", 529200 * (500 - 529200 / (13.8 * 300) / 2) / 1000, 50},
+        {concrete + "\"loops\": [{\"material\": \"C30\", \"points\": [[-200, 0], [200, 0], [200, 500], [-200, 500]]}], "
+         "\"bars\": [{\"material\": \"HRB400\", \"diameter\": 25, \"x\": 0, \"y\": 50, \"count\": 4}, "
+         "{\"material\": \"HRB400\", \"diameter\": 25, \"x\": 0, \"y\": 450, \"count\": 4}], "
+         "\"effectiveLengths\": {\"y\": 10, \"z\": 10}, "
+         "\"checks\": [{\"kind\": \"strength\", \"CheckType\": 0, \"bFixNx\": 1, \"bFixMz\": 1, \"ForceN\": 1e6, "
+         "\"ForceMy\": 1e5}]}",
+         "Eta_x", 1 + 400 * 0.8 * 0.95 / (1300 * 100.0 / 450), 1e-4},
+        // The strength curves start from the axial limit 0.9·(fcd·A + fsd'·As)
+        // of eight 25 mm bars in a 400 x 500 C30 column (printed to six digits).
+        {concrete + "\"loops\": [{\"material\": \"C30\", \"points\": [[-200, 0], [200, 0], [200, 500], [-200, 500]]}], "
+         "\"bars\": [{\"material\": \"HRB400\", \"diameter\": 25, \"x\": 0, \"y\": 50, \"count\": 4}, "
+         "{\"material\": \"HRB400\", \"diameter\": 25, \"x\": 0, \"y\": 450, \"count\": 4}], "
+         "\"checks\": [{\"kind\": \"pm\", \"Yield\": false}]}",
+         "PM-0[1]", 0.9 * (13.8 * 400 * 500 + 330 * 8 * 3.14159265358979 * 12.5 * 12.5), 10},
+        // A Q345 plate 20 mm thick yields at 335 MPa: its squash load ends
+        // the P-M yield curve, whatever the mesh.
+        {Utf8(u8"\"materials\": [{\"name\": \"Q345\", \"type\": \"钢板\", \"thickness\": 20}], "
+              u8"\"loops\": [{\"material\": \"Q345\", \"points\": [[-100, -200], [100, -200], [100, 200], [-100, 200]]}], "
+              u8"\"mesh\": {\"count\": 8}, \"checks\": [{\"kind\": \"pm\"}]}"),
+         "PM-0[1]", 335.0 * 200 * 400, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.field);
+        TempFolder folder;
+        WriteBytes(folder / "case.json", head + row.body);
+        const HostRun run = RunHost(folder.path(), {"section-check", "case.json"});
+        ASSERT_EQ(run.status, kDone) << run.err;
+        EXPECT_NEAR(Field(run.out, row.field), row.value, row.tolerance);
+    }
+}
+
+TEST(SectionCheckJob, DetailReportHoldsTheEngineRecords) {
+    TempFolder folder;
+    const HostRun run = RunHost(folder.path(), {"section-check", kBeam, "--detail", "beam.xml"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    const std::string report = ReadBytes(folder / "beam.xml");
+    EXPECT_EQ(report.rfind("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n", 0), 0u);
+    EXPECT_THAT(report, HasSubstr("<JTG33622018res_ultimate Status="));
+    EXPECT_FALSE(std::filesystem::exists(folder / "beam.xml.partial"));
+}
+
+TEST(SectionCheckJob, PlateMomentCurvatureAndFirstYieldStrength) {
+    // First yield of the outermost fibre, 196.667 mm out, at 345 / 206000
+    // over it; ultimate at 10 % strain there with Eh = Es · 1e-5; the
+    // equivalent point by equal energy over the first-yield secant.
+    TempFolder folder;
+    WriteBytes(folder / "plate.json",
+               PlateCase("{\"kind\": \"mphi\", \"ForceN\": 0, \"Angle\": 0}, "
+                         "{\"kind\": \"strength\", \"Method\": 2, \"CheckType\": 0, \"ForceMy\": -1.5e6}, "
+                         "{\"kind\": \"pm\"}"));
+    const HostRun run = RunHost(folder.path(), {"section-check", "plate.json"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    const struct {
+        const char8_t* name;
+        double value, tolerance;
+    } rows[] = {
+        {u8"屈服点曲率", 8.5157e-3, 1e-7},   {u8"屈服点弯矩", 1.8704e6, 100},
+        {u8"极限点曲率", 0.50847, 1e-5},     {u8"极限点弯矩", 2.7611e6, 100},
+        {u8"等效点曲率", 1.2515e-2, 2e-6},   {u8"等效点弯矩", 2.7489e6, 100},
+        {u8"有效截面抗弯刚度系数", 0.99958, 1e-5},
+        // Method 2: the first-yield moments, the design moment between them.
+        {u8"My1", -1.8704e6, 100},           {u8"My2", 1.8704e6, 100},
+        {u8"bOK", 1, 0},
+        // The squash load 345 MPa · 80000 mm² ends the P-M yield curve.
+        {u8"PM-0[1]", 2.76e7, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(Utf8(row.name));
+        EXPECT_NEAR(Field(run.out, Utf8(row.name)), row.value, row.tolerance);
+    }
+}
+
+// Without a mesh of its own the case's loops are meshed, each hole left
+// out: the ultimate moment of a 200 x 400 Q345 plate with a 100 x 200 hole
+// is near its plastic moment 345 MPa · (200 · 400² − 100 · 200²) / 4 mm³.
+TEST(SectionCheckJob, HollowPlateMeshedFromItsLoops) {
+    TempFolder folder;
+    WriteBytes(folder / "hollow.json",
+               Utf8(u8"{\"code\": \"2018公路规范\", \"materials\": [{\"name\": \"Q345\", \"type\": \"钢板\", "
+                    u8"\"fy\": 345}], \"loops\": [{\"material\": \"Q345\", \"points\": [[-100, -200], [100, -200], "
+                    u8"[100, 200], [-100, 200]]}, {\"hole\": true, \"points\": [[-50, -100], [50, -100], [50, 100], "
+                    u8"[-50, 100]]}], \"mesh\": {\"count\": 400}, \"checks\": [{\"kind\": \"mphi\"}]}"));
+    const HostRun run = RunHost(folder.path(), {"section-check", "hollow.json"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    const double plastic = 345.0 * (200.0 * 400 * 400 - 100.0 * 200 * 200) / 4 / 1000;
+    EXPECT_NEAR(Field(run.out, Utf8(u8"极限点弯矩")), plastic, 0.003 * plastic);
+}
+
+// Strengthened, plain-concrete and masonry sections go to the engines of
+// their codes, which carry none of the clauses: the job warns, prints the
+// record as it was and fails.
+TEST(SectionCheckJob, StrengthenedAndMasonrySectionsReachTheirEngines) {
+    const std::string beam = ReadBytes(kBeam);
+    const std::string materials = Utf8(
+        u8"{\"name\": \"HRB400\", \"type\": \"钢筋\"}, {\"name\": \"Q345\", \"type\": \"钢板\", \"fy\": 345}, "
+        u8"{\"name\": \"CFRP\", \"type\": \"纤维材料\", \"E\": 2.4e5, \"ffk\": 2400, \"ffd\": 1600, \"eu\": 0.017}");
+    const std::string plate = "\"bondedPlates\": [{\"material\": \"MATERIAL\", \"x1\": -150, \"y1\": -4, "
+                              "\"x2\": 150, \"y2\": -4, \"t\": 8}], \"covers\"";
+    const struct {
+        const char* name;
+        std::string keys;
+        std::string checkKeys;
+        std::string warning;
+        std::vector<std::string> report;
+    } rows[] = {
+        {"plate", "\"strengthening\": 3, " + Replaced(plate, "MATERIAL", "Q345"), "",
+         Utf8(u8"加固正截面强度计算单元=1的左截面: 本规范的该项计算未收录"),
+         {"<JTGTJ222008res_ultimate ", Utf8(u8"bneglectstgI=\"是\"")}},
+        // The stage-II part of the design moment: 50 kN·m acted before.
+        {"stage", "\"strengthening\": 3, " + Replaced(plate, "MATERIAL", "Q345"), ", \"StageTwoForceMy\": 150000",
+         Utf8(u8"加固正截面强度计算单元=1的左截面: 本规范的该项计算未收录"),
+         {",-50000,", Utf8(u8"bneglectstgI=\"否\"")}},
+        {"sheet", "\"strengthening\": 4, " + Replaced(plate, "MATERIAL", "CFRP"), "",
+         Utf8(u8"加固正截面强度计算单元=1的左截面: 本规范的该项计算未收录"), {"<JTGTJ222008res_ultimate "}},
+        {"concrete", "\"structureKind\": 1, \"covers\"", "",
+         Utf8(u8"素混凝土正截面强度计算单元=1的左截面: 本规范的该项计算未收录"), {"<JTGD612005res_ConcreteUltimate "}},
+        {"masonry", "\"structureKind\": 2, \"covers\"", "",
+         Utf8(u8"圬工正截面强度计算单元=1的左截面: 本规范的该项计算未收录"),
+         {"<JTGD612005res_MasonryUltimate ", "falpha=\"0.013\""}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        std::string text = Replaced(beam, Utf8(u8"{\"name\": \"HRB400\", \"type\": \"钢筋\"}"), materials);
+        text = Replaced(text, "\"covers\"", row.keys);
+        text = Replaced(text, "\"ForceMy\": 200000", "\"ForceMy\": 200000" + row.checkKeys);
+        WriteBytes(folder / "case.json", text);
+        const HostRun run = RunHost(folder.path(), {"section-check", "case.json", "--detail", "case.xml"});
+        EXPECT_EQ(run.status, kFailed) << run.err;
+        EXPECT_THAT(run.err, HasSubstr(row.warning));
+        EXPECT_EQ(Field(run.out, "bCalc"), 0);
+        EXPECT_EQ(Field(run.out, "My1"), 0);
+        const std::string report = codepage::GbkToUtf8(ReadBytes(folder / "case.xml"));
+        for (const std::string& part : row.report) EXPECT_THAT(report, HasSubstr(part));
+    }
+}
+
+// A 22 mm stud at 200 mm in C40 concrete by GB 50917-2013: the stud's
+// bound 1.19 · As · 400e6 · (32500 / 206000)^0.2 · 0.1^0.1 = 9.934e4 N with
+// As = π · 0.022² / 4 is below the concrete's 1.164e5 N; the slip of the
+// code is not checked.
+TEST(SectionCheckJob, ShearConnectorCapacity) {
+    const std::string stud = "{\"kind\": \"connector\", \"CodeType\": 17, \"Ec\": 32500, \"fcd\": 18.4, "
+                             "\"fcu\": 40, \"Es\": 206000, \"Strength\": 400, \"Diameter\": 22, \"Spacing\": 200";
+    const struct {
+        const char* name;
+        std::string check;
+        int status;
+        double capacity, allowed;
+    } rows[] = {{"capacity", stud + "}", kDone, 9.934e4, -1}, {"slip", stud + ", \"Slip\": true}", kFailed, 0, 0.0002}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        std::string beam = ReadBytes(kBeam);
+        const size_t checks = beam.find("\"checks\": [");
+        beam.replace(checks, beam.find("]", checks) + 1 - checks, "\"checks\": [" + row.check + "]");
+        WriteBytes(folder / "stud.json", beam);
+        const HostRun run = RunHost(folder.path(), {"section-check", "stud.json"});
+        EXPECT_EQ(run.status, row.status) << run.err;
+        EXPECT_NEAR(Field(run.out, "SingleCapacity"), row.capacity, 5);
+        EXPECT_EQ(Field(run.out, "AllowedSlip"), row.allowed);
+        EXPECT_EQ(Field(run.out, "Density"), 5);
+    }
+
+    // The shipped deck's studs, two every 200 mm.
+    TempFolder folder;
+    const std::string sample = test_paths::AppDir().string() + "/samples/section-check-stud.json";
+    const HostRun run = RunHost(folder.path(), {"section-check", sample});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_NEAR(Field(run.out, "SingleCapacity"), 9.934e4, 5);
+    EXPECT_EQ(Field(run.out, "Density"), 10);
+}
+
+TEST(SectionCheckJob, RefusedCasesNameTheirCause) {
+    TempFolder folder;
+    const std::string beam = ReadBytes(kBeam);
+    WriteBytes(folder / "bad.json", "{\"code\": ");
+    WriteBytes(folder / "code.json", Replaced(beam, Utf8(u8"2018公路规范"), Utf8(u8"无此规范")));
+    WriteBytes(folder / "kind.json", Replaced(beam, "\"strength\"", "\"shearing\""));
+    WriteBytes(folder / "plate.json", Replaced(beam, Utf8(u8"{\"name\": \"C30\", \"type\": \"混凝土\"}"),
+                                                Utf8(u8"{\"name\": \"Q345\", \"type\": \"钢板\"}")));
+    WriteBytes(folder / "material.json", Replaced(beam, "\"HRB400\", \"diameter\": 16", "\"HRB500\", \"diameter\": 16"));
+    const struct {
+        const char* file;
+        std::string message;
+    } rows[] = {
+        {"missing.json", Utf8(u8"无法打开截面验算文件\"missing.json\"")},
+        {"bad.json", Utf8(u8"截面验算文件\"bad.json\"格式错误")},
+        {"code.json", Utf8(u8"规范库中没有规范\"无此规范\"")},
+        {"kind.json", Utf8(u8"验算类型\"shearing\"未知, 可用: strength, mphi, pm, surface, connector, shear, torsion, crack, stress, ratio, stiffness, neutral")},
+        {"material.json", Utf8(u8"\"bars[1].material\"的材料\"HRB500\"不在\"materials\"中")},
+        {"plate.json", Utf8(u8"钢板材料\"Q345\"要有\"fy\"或\"thickness\" (materials[0].fy)")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        const HostRun run = RunHost(folder.path(), {"section-check", row.file});
+        EXPECT_EQ(run.status, kFailed) << run.err;
+        EXPECT_THAT(run.err, HasSubstr(row.message));
+    }
+}
+
+// The ultimate surface of a 400 x 500 C30 column with four 25 mm HRB400
+// bars 50 mm from each face (As = As' = 1963.50 mm²): at no axial force
+// and the top compressed, 4416·xc + As·660·(xc − 50)/xc = 330·As gives
+// xc = 68.252 mm, the compression bars at 176.50 MPa and
+// My = 4416·xc·(250 − 0.4·xc) + As·(176.50 + 330)·200 = 266 023 N·m: the
+// eleventh ring of 13 points, a quarter turn on. Segments of no ring fail.
+TEST(SectionCheckJob, UltimateSurfaceOfAColumn) {
+    const std::string body = Utf8(
+        u8"{\"code\": \"2018公路规范\", \"materials\": [{\"name\": \"C30\", \"type\": \"混凝土\"}, "
+        u8"{\"name\": \"HRB400\", \"type\": \"钢筋\"}], \"loops\": [{\"material\": \"C30\", \"points\": "
+        u8"[[-200, 0], [200, 0], [200, 500], [-200, 500]]}], \"bars\": [{\"material\": \"HRB400\", \"diameter\": 25, "
+        u8"\"x\": 0, \"y\": 50, \"count\": 4}, {\"material\": \"HRB400\", \"diameter\": 25, \"x\": 0, \"y\": 450, "
+        u8"\"count\": 4}], \"checks\": [{\"kind\": \"surface\"");
+    TempFolder folder;
+    WriteBytes(folder / "column.json", body + "}]}");
+    WriteBytes(folder / "flat.json", body + ", \"Param2\": 0}]}");
+    const HostRun run = RunHost(folder.path(), {"section-check", "column.json"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_EQ(Field(run.out, Utf8(u8"极限面点数")), 21 * 13);
+    const size_t line = run.out.find("\nS[134] = ");
+    ASSERT_NE(line, std::string::npos);
+    char* end = nullptr;
+    const double N = std::strtod(run.out.c_str() + line + 10, &end);
+    const double My = std::strtod(end, &end);
+    const double Mz = std::strtod(end, nullptr);
+    EXPECT_NEAR(N, 0.0, 1.0);
+    EXPECT_NEAR(My, 266023, 30);
+    EXPECT_NEAR(Mz, 0.0, 1.0);
+
+    const HostRun flat = RunHost(folder.path(), {"section-check", "flat.json"});
+    EXPECT_EQ(flat.status, kFailed);
+    EXPECT_THAT(flat.err, HasSubstr(Utf8(u8"的极限面未能计算")));
+}
+
+// The shipped beam with its stirrups at 150 (ρsv = 0.0034907, P = 1.19):
+// the shear Vcs = 0.45e-3·300·550·√((2 + 0.6·1.19)·√30·ρsv·330) = 307.25
+// kN under V = 250 kN, a factor of 1.229; the torsion of a 400 × 600
+// rectangle, core 340 × 540, Φ10 at 100 and 6Φ16 under 40 kN·m:
+// Tu = 0.35·1.39·Wt + 1.2·√ζ·330·78.54·183600/100 = 71.51 kN·m with
+// Wt = 3.7333e7 mm³ and ζ = 0.8727. Q/CR 9300-2018 has no shear here.
+TEST(SectionCheckJob, ShearAndTorsionOfTheBeam) {
+    const std::string shear =
+        "{\"kind\": \"shear\", \"ForceQz\": 250000, \"ForceMy\": 100000, \"CodeFactor1\": 1, \"Alpha1\": 1, "
+        "\"CodeFactor2\": 1, \"MaxShearInCrack\": 250000";
+    const std::string torsion =
+        "{\"kind\": \"torsion\", \"ForceT\": 40000, \"A1\": 1, \"A2\": 1, \"torsionSection\": {\"height\": 600, "
+        "\"width\": 400, \"coreWidth\": 340, \"coreHeight\": 540, \"barMaterial\": \"HRB400\", \"hoopMaterial\": "
+        "\"HRB400\", \"hoopDiameter\": 10, \"hoopSpacing\": 100, \"bars\": [{\"diameter\": 16, \"count\": 6}]}}";
+    const std::string beam = Replaced(ReadBytes(kBeam), "\"spacing\": 100", "\"spacing\": 150");
+    const size_t checks = beam.find("\"checks\"");
+    ASSERT_NE(checks, std::string::npos);
+    TempFolder folder;
+    WriteBytes(folder / "beam.json", beam.substr(0, checks) + "\"checks\": [" + shear + "}, " + torsion + "]}");
+    WriteBytes(folder / "railway.json", beam.substr(0, checks) + "\"checks\": [" + shear + ", \"CodeType\": 10}]}");
+    const HostRun run = RunHost(folder.path(), {"section-check", "beam.json"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_NEAR(Field(run.out, "Resistance"), 3.0725e5, 30);
+    EXPECT_NEAR(Field(run.out, "UpperLimit"), 4.6091e5, 30);
+    EXPECT_NEAR(Field(run.out, "SafetyFactor"), 1.229, 0.001);
+    EXPECT_EQ(Field(run.out, "Valid"), 1);
+    EXPECT_NEAR(Field(run.out, "TorsionResistance"), 7.151e4, 10);
+    EXPECT_NEAR(Field(run.out, "StrengthRatio"), 0.8727, 1e-4);
+    EXPECT_EQ(Field(run.out, "TorsionOK"), 1);
+
+    const HostRun railway = RunHost(folder.path(), {"section-check", "railway.json"});
+    EXPECT_EQ(railway.status, kFailed);
+    EXPECT_THAT(railway.err, HasSubstr(Utf8(u8"截面\"矩形梁\"的斜截面抗剪强度未能计算")));
+}
+
+// The serviceability kinds on a 300 x 600 C30 beam with 4Φ25 HRB400 50 mm
+// above the bottom (As 1963.50 mm², h0 550 mm) under a sagging 150 kN·m:
+// σss = Ms / (0.87·As·h0) = 159.654 MPa and Wcr = 1.3333·σss/Es·(37.5 +
+// 25) / (0.36 + 1.7·0.065450) = 0.141154 mm; the cracked section x =
+// 179.75 mm, Icr = 2.3752e9 mm⁴, the top edge M·x / Icr = 11.352 MPa; the
+// tension ratio As / (b·h0) = 0.011900; the factor Ec·I / B = 1.62e8 /
+// 7.85524e7 = 2.0623; with V 200 kN the neutral axis V / (b·(d − x/3)) =
+// 1.3603 MPa. An edition without the analyses fails naming the check.
+TEST(SectionCheckJob, ServiceabilityChecksOfABeam) {
+    const std::string body = Utf8(
+        u8"{\"code\": \"2018公路规范\", \"materials\": [{\"name\": \"C30\", \"type\": \"混凝土\"}, "
+        u8"{\"name\": \"HRB400\", \"type\": \"钢筋\"}], \"loops\": [{\"material\": \"C30\", \"points\": "
+        u8"[[-150, 0], [150, 0], [150, 600], [-150, 600]]}], \"bars\": [{\"material\": \"HRB400\", \"diameter\": 25, "
+        u8"\"x\": 0, \"y\": 50, \"count\": 4}], \"checks\": [");
+    const std::string checks =
+        "{\"kind\": \"crack\", \"ForceMy\": 150000, \"C1\": 1.0, \"C2My\": 1.3333}, "
+        "{\"kind\": \"stress\", \"ForceMy\": 150000, \"points\": [[0, 600]]}, "
+        "{\"kind\": \"ratio\", \"ForceMy\": 150000}, {\"kind\": \"stiffness\", \"Ms\": 150000}, "
+        "{\"kind\": \"neutral\", \"ForceMy\": 150000, \"ForceQz\": 200000}";
+    TempFolder folder;
+    WriteBytes(folder / "beam.json", body + checks + "]}");
+    WriteBytes(folder / "railway.json", body + "{\"kind\": \"ratio\", \"CodeType\": 6, \"ForceMy\": 150000}]}");
+    const HostRun run = RunHost(folder.path(), {"section-check", "beam.json"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_NEAR(Field(run.out, "Width_bottom"), 1.41154e-4, 1e-9);
+    EXPECT_EQ(Field(run.out, "CrackSide_x"), -1);
+    EXPECT_NEAR(Field(run.out, "Point[P1]"), 1.1352e7, 2e3);
+    EXPECT_EQ(Field(run.out, "ResultState"), 1);
+    EXPECT_NEAR(Field(run.out, Utf8(u8"拉区配筋率")), 0.0119, 1e-6);
+    EXPECT_EQ(Field(run.out, Utf8(u8"XOZ平面内受力类型")), 11);
+    EXPECT_NEAR(Field(run.out, Utf8(u8"系数")), 2.0623, 1e-4);
+    EXPECT_NEAR(Field(run.out, "Stress"), 1.3603e6, 100);
+
+    const HostRun refused = RunHost(folder.path(), {"section-check", "railway.json"});
+    EXPECT_EQ(refused.status, kFailed);
+    EXPECT_THAT(refused.err, HasSubstr(Utf8(u8"的配筋率未能计算")));
+}

@@ -9,7 +9,12 @@
 #include <json/json.h>
 
 #include "HostRun.h"
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/fem/CVND_SynModelGeneral.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModelGeneral.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "modelkeeper/stage/CVND_ConstructStage.h"
 #include "platform/afx/CodePage.h"
@@ -23,6 +28,24 @@ std::string SolveJobJsonText(const Record& record) {
     Json::Value value;
     record.ToJsonValue(value);
     return Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value));
+}
+
+// Leaves shrinkage and creep out of the project's model (its name in GBK),
+// for a girder whose concrete carries no loading age: the solve would name
+// those cases as not computed and fail.
+inline bool SolveJobLeaveOutTimeEffects(const fs::path& project, const char* model) {
+    CVNDataBase* db = GetWorkingDataBase();
+    const CString file = codepage::FromFsPath(project);
+    if (db->OpenFile(file) != 1) return false;
+    CVNM_SynModel* found = db->DirectGetProject()->GetModelByName(model);
+    if (found) {
+        CVND_SynModelGeneral& general = found->GetSynModelGeneral().GetVND_SynModelGeneral();
+        general.m_bShrink = 0;
+        general.m_bCreep = 0;
+    }
+    const bool saved = found && db->SaveFile(file, false, false) == 1;
+    db->Clear();
+    return saved;
 }
 
 // Opens the one result file the solve wrote in the project's folders.

@@ -56,7 +56,7 @@ bool SolveJobModel(CVNM_SynModel& model, bool impact) {
     PrintLine(model.GetName() + ":");
     if (impact) SolveJobImpact(model);
     std::vector<solver::SolvedStage> stages;
-    const bool solved = solver::SolveSynModel(model, stages);
+    const solver::SolveOutcome outcome = solver::SolveSynModel(model, stages);
     for (const solver::SolvedStage& stage : stages) {
         for (const solver::SolvedCase& loadCase : stage.cases) {
             CString line;
@@ -72,8 +72,10 @@ bool SolveJobModel(CVNM_SynModel& model, bool impact) {
             PrintLine(line);
         }
     }
-    if (!solved) vn_print_info(hostlink::kMessageError, "模型\"%s\"无法计算", model.GetName().GetString());
-    return solved;
+    // An incomplete solve has named what it left out.
+    if (outcome == solver::SolveOutcome::Failed)
+        vn_print_info(hostlink::kMessageError, "模型\"%s\"无法计算", model.GetName().GetString());
+    return outcome == solver::SolveOutcome::Complete;
 }
 
 }  // namespace

@@ -10,11 +10,15 @@
 #include "host/project/AddModelJob.h"
 #include "host/project/AddSectionJob.h"
 #include "host/project/ProjectJobs.h"
+#include "host/ProjectModel.h"
 #include "host/demo/SampleBridgeProject.h"
 #include "host/analysis/SolveJob.h"
 #include "host/stages/StageJobs.h"
 #include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/fem/CVND_SynModelGeneral.h"
 #include "modelkeeper/loads/CVND_OperStage.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModelGeneral.h"
 #include "modelkeeper/stage/CVND_ConstructStage.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
@@ -127,6 +131,18 @@ Json::Value DemoGirderOperation() {
     return value;
 }
 
+// The demonstration girder is of reinforced concrete without a loading age:
+// its model leaves shrinkage and creep out rather than asking the solver
+// for effects its data cannot give.
+bool DemoGirderLeaveOutTimeEffects(const CString& project, const CString& model) {
+    CVNM_SynModel* found = OpenProjectModel(project, model);
+    if (!found) return false;
+    CVND_SynModelGeneral& general = found->GetSynModelGeneral().GetVND_SynModelGeneral();
+    general.m_bShrink = 0;
+    general.m_bCreep = 0;
+    return SaveUnlessFailed(project);
+}
+
 }  // namespace
 
 bool BuildDemoGirderProject(const CString& folder) {
@@ -142,7 +158,8 @@ bool BuildDemoGirderProject(const CString& folder) {
     // A project left by an earlier run is made anew.
     std::error_code ignored;
     std::filesystem::remove(codepage::ToFsPath(project), ignored);
-    return RunNewJob({project}) && RunAddModelJob({project, model}) && RunAddSectionJob({project, model, section}) &&
+    return RunNewJob({project}) && RunAddModelJob({project, model}) && DemoGirderLeaveOutTimeEffects(project, model) &&
+           RunAddSectionJob({project, model, section}) &&
            RunAddComponentJob({project, model, girder}) && RunAddStageJob({project, model, "架梁", stage}) &&
            RunAddStageJob({project, model, "--operation", operation}) && RunSolveJob({project, model});
 }

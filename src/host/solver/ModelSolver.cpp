@@ -149,7 +149,7 @@ double ModelSolverVerticalReaction(const LoadCaseResult& result) {
 class ModelSolverRun {
 public:
     explicit ModelSolverRun(const CVNM_SynModel& model) : m_model(model), m_prestress(model) {}
-    bool Run(std::vector<SolvedStage>& stages);
+    SolveOutcome Run(std::vector<SolvedStage>& stages);
 
 private:
     bool CollectModels();
@@ -181,6 +181,9 @@ private:
     bool WriteTendonBlocks(const Vn::LoadCase* primary, unsigned stage);
     bool WriteCase(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects);
     void ReportNotComputed(const Vn::LoadCase& loadCase);
+    // Names in one error every load case and tendon loss left out, each
+    // reported with its cause where it was met; false when none was.
+    bool ReportIncomplete() const;
     void Record(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects, SolvedStage& solved);
     // Keeps the self strains of the stage just solved under its number.
     void KeepSelfStrains(int stage);
@@ -196,6 +199,8 @@ private:
     // solved.
     std::map<std::string, LoadCaseResult> m_totals;
     std::set<std::string> m_reported;
+    // The load cases of the stages' lists left out, in the order met.
+    std::vector<std::string> m_notComputed;
     // The self strains of the gradient cases of the stage being solved, and
     // of the stages solved.
     std::vector<std::pair<std::string, std::vector<GradientEndSelfStrain>>> m_stageSelfStrains;
@@ -227,8 +232,22 @@ bool ModelSolverRun::CollectModels() {
 }
 
 void ModelSolverRun::ReportNotComputed(const Vn::LoadCase& loadCase) {
-    if (m_reported.insert(loadCase.m_strName.str()).second)
-        vn_print_info(hostlink::kMessageWarning, "荷载工况\"%s\"未计算", loadCase.m_strName.GetString());
+    if (!m_reported.insert(loadCase.m_strName.str()).second) return;
+    m_notComputed.push_back(loadCase.m_strName.str());
+    vn_print_info(hostlink::kMessageWarning, "荷载工况\"%s\"未计算", loadCase.m_strName.GetString());
+}
+
+bool ModelSolverRun::ReportIncomplete() const {
+    const std::set<int>& tendons = m_prestress.CreepLossRefused();
+    if (m_notComputed.empty() && tendons.empty()) return false;
+    std::string missing;
+    for (const std::string& name : m_notComputed) missing += (missing.empty() ? "荷载工况\"" : "、\"") + name + "\"";
+    std::string steel;
+    for (int tendon : tendons) steel += (steel.empty() ? "" : "、") + std::to_string(tendon);
+    if (!steel.empty()) missing += (missing.empty() ? "钢束 " : "及钢束 ") + steel + " 的收缩徐变损失(第六项)";
+    vn_print_info(hostlink::kMessageError, "模型\"%s\"计算未完成: %s未计算, 其余结果已写入", m_model.GetName().GetString(),
+                  missing.c_str());
+    return true;
 }
 
 void ModelSolverRun::KeepSelfStrains(int stage) {
@@ -552,11 +571,11 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
     return SolveLiveLoads(m_model, stage, frame, *m_writer, solved.liveLoads);
 }
 
-bool ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
+SolveOutcome ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
     stages.clear();
-    if (!CollectModels()) return false;
+    if (!CollectModels()) return SolveOutcome::Failed;
     FrameModel whole;
-    if (!MakeStageFrame(*m_whole, whole)) return false;
+    if (!MakeStageFrame(*m_whole, whole)) return SolveOutcome::Failed;
     if (const CGuiFanP0* code = m_model.GetGuiFan()) m_staticLoads = &code->m_JingZai;
     m_model.CreateModelCalcFolder();
     const CString path = m_model.GetResultFileName();
@@ -597,14 +616,15 @@ bool ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
     if (!written) {
         CVnDataFile::Remove(path);
         vn_print_info(hostlink::kMessageError, "计算结果文件\"%s\"写入失败", path.GetString());
-        return false;
+        return SolveOutcome::Failed;
     }
-    return solvedAll && !vn_global_parameters::need_stop_calculate();
+    if (!solvedAll || vn_global_parameters::need_stop_calculate()) return SolveOutcome::Failed;
+    return ReportIncomplete() ? SolveOutcome::Incomplete : SolveOutcome::Complete;
 }
 
 }  // namespace
 
-bool SolveSynModel(const CVNM_SynModel& model, std::vector<SolvedStage>& stages) {
+SolveOutcome SolveSynModel(const CVNM_SynModel& model, std::vector<SolvedStage>& stages) {
     ModelSolverRun run(model);
     return run.Run(stages);
 }

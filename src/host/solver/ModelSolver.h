@@ -28,11 +28,17 @@ struct SolvedStage {
     std::vector<SolvedLiveLoad> liveLoads{};
 };
 
+// How a solve ended: every load case of the stages' lists and every
+// tendon loss computed and written; everything computable written while
+// some were not (each named with its cause, then all of them in one
+// error); or a model without construction stages, a stage that cannot be
+// solved or a result file that cannot be written.
+enum class SolveOutcome { Complete, Incomplete, Failed };
+
 // Solves the recalculated model and writes its result file at the model's
 // result-file name. A stage that cannot be solved is reported by its
-// load-case prefix and writes nothing; a model without construction stages
-// or with a stage that cannot be solved gives false, and so does a result
-// file that cannot be written (it is then removed).
-bool SolveSynModel(const CVNM_SynModel& model, std::vector<SolvedStage>& stages);
+// load-case prefix and writes nothing; a result file that cannot be
+// written is removed.
+SolveOutcome SolveSynModel(const CVNM_SynModel& model, std::vector<SolvedStage>& stages);
 
 }  // namespace solver

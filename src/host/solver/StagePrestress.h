@@ -9,6 +9,7 @@
 // the tendon forces in the sections its primary effect.
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "host/solver/FrameModel.h"
@@ -51,6 +52,8 @@ public:
     // prestress: with the prestress it compresses the concrete that creeps
     // at the tendons.
     void AddSelfWeight(const LoadCaseResult& increment) { m_creepLoss.AddSustained(increment); }
+    // The tendons whose shrinkage and creep loss could not be computed.
+    const std::set<int>& CreepLossRefused() const { return m_creepLoss.Refused(); }
 
     // What the last solved stage gave: the increment of the total effect,
     // the primary effect's increment and total (element end forces only).

@@ -67,6 +67,9 @@ public:
               const std::vector<const StagePrestressSectionPoint*>& crossings, size_t count, double day,
               std::vector<double>& out);
 
+    // The tendons whose loss was refused, each reported once with its cause.
+    const std::set<int>& Refused() const { return m_refused; }
+
 private:
     bool CrossingLoss(int tendon, const StagePrestressSectionPoint& point, double modulus, double tensionedDay,
                       double day, double& out);

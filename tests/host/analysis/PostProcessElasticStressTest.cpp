@@ -26,6 +26,7 @@
 
 #include "host/HostRun.h"
 #include "host/HostSettings.h"
+#include "host/SolveJobModels.h"
 #include "platform/afx/CodePage.h"
 #include "platform/blockstore/CVnDataFile.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
@@ -111,8 +112,14 @@ protected:
             std::ofstream(m_folder / operation, std::ios::binary) << Json::writeString(Json::StreamWriterBuilder(), stage);
         }
         for (const std::vector<std::string>& job :
-             {std::vector<std::string>{"new", "p.vnr"}, {"add-model", "p.vnr", model},
-              {"add-section", "p.vnr", model, "section.json"}, {"add-component", "p.vnr", model, "girder.json"},
+             {std::vector<std::string>{"new", "p.vnr"}, {"add-model", "p.vnr", model}}) {
+            const HostRun run = RunHost(m_folder.path(), job);
+            ASSERT_EQ(run.status, kDone) << job.front() << run.err;
+        }
+        // The demonstration's girder carries no loading age.
+        ASSERT_TRUE(SolveJobLeaveOutTimeEffects(m_folder / "p.vnr", "两跨连续梁"));
+        for (const std::vector<std::string>& job :
+             {std::vector<std::string>{"add-section", "p.vnr", model, "section.json"}, {"add-component", "p.vnr", model, "girder.json"},
               {"add-stage", "p.vnr", model, Utf8(u8"架梁"), file(u8"架梁")},
               {"add-stage", "p.vnr", model, "--operation", operation}, {"solve", "p.vnr", model}}) {
             const HostRun run = RunHost(m_folder.path(), job);

@@ -62,7 +62,7 @@ protected:
         ASSERT_EQ(Run({"new", "g.vnr"}).status, kDone);
         ASSERT_EQ(Run({"add-model", "g.vnr", kSampleModel}).status, kDone);
         if (m_withoutShrinkageOrCreep) {
-            ASSERT_NO_FATAL_FAILURE(LeaveOutShrinkageAndCreep());
+            ASSERT_TRUE(SolveJobLeaveOutTimeEffects(m_folder.path() / "g.vnr", "主桥"));
         }
         ASSERT_EQ(Run({"add-section", "g.vnr", kSampleModel, (kSamples / "girder-end-section.json").string()}).status,
                   kDone);
@@ -105,21 +105,13 @@ protected:
         m_solveErr = solve.err;
         m_solveStatus = solve.status;
         if (preTensioned) return;
-        ASSERT_EQ(solve.status, kDone) << solve.err;
+        // Without a loading age the concrete's shrinkage and creep, and the
+        // tendons' loss by them, cannot be computed: the solve writes the
+        // rest and fails.
+        ASSERT_EQ(solve.status, !m_withoutShrinkageOrCreep && !(loadAge > 0) ? kFailed : kDone) << solve.err;
         ASSERT_TRUE(OpenResults());
     }
 
-    void LeaveOutShrinkageAndCreep() {
-        CVNDataBase* db = GetWorkingDataBase();
-        const std::string file = (m_folder.path() / "g.vnr").string();
-        ASSERT_EQ(db->OpenFile(file.c_str()), 1);
-        CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
-        ASSERT_NE(model, nullptr);
-        model->GetSynModelGeneral().m_General.m_bShrink = 0;
-        model->GetSynModelGeneral().m_General.m_bCreep = 0;
-        ASSERT_EQ(db->SaveFile(file.c_str(), false, false), 1);
-        db->Clear();
-    }
 
     bool OpenResults() { return SolveJobOpenResults(m_reader, m_folder.path()); }
 
@@ -240,8 +232,10 @@ TEST_F(PrestressSolveJob, TheRelaxationGrowsThroughTheStagesToItsFinalValue) {
     // The construction stage's total holds what its end has reached.
     const VnData::ForcePair built = Forces(6, SolveJobCase("预应力总效应_施工阶段", Vn::LOAD_PRESTRESS_TOTAL, 1, 0));
     EXPECT_NEAR(built.first[kPrestressN], 2 * kPrestressAp * (kPrestressMidStress - reached), 50.0);
-    // The girder gives no loading age: σl6 is left out, by name.
+    // The girder gives no loading age: σl6 is left out, by name, and the
+    // solve that fails names both tendons.
     EXPECT_THAT(m_solveErr, HasSubstr(Utf8(u8"的收缩徐变损失(第六项)未计算: 单元 1 的混凝土在张拉时的龄期 0 天")));
+    EXPECT_THAT(m_solveErr, HasSubstr(Utf8(u8"\"徐变_运营阶段\"及钢束 1、2 的收缩徐变损失(第六项)未计算, 其余结果已写入")));
 }
 
 TEST_F(PrestressSolveJob, TheShrinkageAndCreepLossGrowsFromTheTensioningAgeThroughTheStages) {

@@ -7,6 +7,7 @@
 #include <json/json.h>
 
 #include "host/HostRun.h"
+#include "host/HostSettings.h"
 #include "host/SolveJobModels.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/loads/CVND_OperStage.h"
@@ -38,7 +39,7 @@ class CreepJobReader : public CMechanicsResult {};
 // The model's switches and humidity (0.8) are its defaults.
 class SolveJobCreep : public testing::Test {
 protected:
-    HostRun Run(const std::vector<std::string>& arguments) { return RunHost(m_folder.path(), arguments); }
+    HostRun Run(const std::vector<std::string>& arguments) { return RunHost(m_folder.path(), arguments, m_options); }
 
     // The 60 m girder on supports at nodes 1, 5 and 9 unless said otherwise.
     void MakeModel(double loadAge, double length = 60000,
@@ -83,7 +84,11 @@ protected:
         return pair.second[kCreepJobDx];
     }
 
+    void ExpectTimeEffectsLeftOut(const char8_t* cause);
+
     TempFolder m_folder;
+    // The application folder of the runs: the build's unless set.
+    Options m_options;
     CreepJobReader m_reader;
 };
 
@@ -171,16 +176,41 @@ TEST_F(SolveJobCreep, ASimpleSpanSagsOnUnderItsWeightAndTheOperationStagesDeckLo
     }
 }
 
-TEST_F(SolveJobCreep, AGirderWithoutItsLoadingAgeIsNamedAndItsCasesLeftUnsolved) {
-    ASSERT_NO_FATAL_FAILURE(MakeModel(0.0));
+// What the solve cannot compute it names, with the cause, and fails: the
+// other cases are still solved and written.
+void SolveJobCreep::ExpectTimeEffectsLeftOut(const char8_t* cause) {
     const HostRun solve = Run({"solve", "g.vnr"});
-    EXPECT_EQ(solve.status, kDone) << solve.err;
-    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"加载龄期 0 天不大于 0, 无法计算收缩徐变")));
-    for (const char* name : {"收缩_施工阶段", "徐变_施工阶段", "收缩_运营阶段", "徐变_运营阶段"})
-        EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"荷载工况\"") + codepage::GbkToUtf8(name) + Utf8(u8"\"未计算")));
+    EXPECT_EQ(solve.status, kFailed) << solve.err;
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(cause)));
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"模型\"主桥\"计算未完成: 荷载工况\"收缩_施工阶段\"、\"徐变_施工阶段\"、"
+                                          u8"\"收缩_运营阶段\"、\"徐变_运营阶段\"未计算, 其余结果已写入")));
     ASSERT_TRUE(OpenResults());
-    VnData::ForcePair none;
-    EXPECT_FALSE(m_reader.GetElementForce(1, SolveJobCase("收缩_施工阶段", Vn::LOAD_SHRINKAGE, 1, 0), none));
+    VnData::ForcePair pair;
+    EXPECT_FALSE(m_reader.GetElementForce(1, SolveJobCase("收缩_施工阶段", Vn::LOAD_SHRINKAGE, 1, 0), pair));
+    EXPECT_FALSE(m_reader.GetElementForce(1, SolveJobCase("徐变_运营阶段", Vn::LOAD_CREEP, 0, 0), pair));
+    EXPECT_TRUE(m_reader.GetElementForce(1, SolveJobCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT, 1, 0), pair));
+}
+
+TEST_F(SolveJobCreep, AGirderWithoutItsLoadingAgeIsNamedAndFailsTheSolve) {
+    ASSERT_NO_FATAL_FAILURE(MakeModel(0.0));
+    ExpectTimeEffectsLeftOut(u8"单元 1: 截面理论厚度 666.667 mm 或加载龄期 0 天不大于 0, 无法计算收缩徐变");
+}
+
+// The same girder, loaded at 28 days, on a design code whose kind is a
+// railway code's: the solver does not carry that code's shrinkage and creep.
+TEST_F(SolveJobCreep, ARailwayModelsShrinkageAndCreepAreNamedAndFailTheSolve) {
+    const fs::path home = m_folder.path() / "home";
+    ASSERT_TRUE(MakeHomeWithSettings(home, {}));
+    const fs::path code = home / "config" / "guifan" / "JTG3362-2018.txt";
+    std::string text = ReadBytes(code);
+    const std::string highway = "\nCalType=5\n";
+    const std::size_t kind = text.find(highway);
+    ASSERT_NE(kind, std::string::npos);
+    text.replace(kind, highway.size(), "\nCalType=10\n");
+    WriteBytes(code, text);
+    m_options.home = home.string() + "/";
+    ASSERT_NO_FATAL_FAILURE(MakeModel(28.0));
+    ExpectTimeEffectsLeftOut(u8"施工分析1: 铁路规范的混凝土收缩徐变, 本规范的该项计算未收录");
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ protected:
     void MakeGirder(double length, bool seat = false, const std::string& gradientModes = "") {
         ASSERT_EQ(Run({"new", "g.vnr"}).status, kDone);
         ASSERT_EQ(Run({"add-model", "g.vnr", kSampleModel}).status, kDone);
+        ASSERT_TRUE(SolveJobLeaveOutTimeEffects(m_folder.path() / "g.vnr", "主桥"));
         fs::path section = kSamples / "girder-end-section.json";
         if (seat || !gradientModes.empty()) {
             Json::Value value;

@@ -251,8 +251,8 @@ bool CheckPointContext::CalcSection(const ShearRun& run, CheckSectShearStrength&
         ends.emplace_back(own, false);
     }
     if (high > low) m_Section.FillVerSteel(low, high, component);
-    // The checker compares the largest shear in the crack with resistances
-    // in N, so it goes to the checker in N, not in the kN of m_dShear.
+    // The check point's design values are in kN; its record holds them in N
+    // like the resistances it is compared with.
     record.m_dMaxShearInCrack = m_dV * kKilo;
     if (run.m_nCalcType == 5 && m_pFemModel) {
         // The crack starts at its point: a range that finds no larger shear
@@ -263,7 +263,7 @@ bool CheckPointContext::CalcSection(const ShearRun& run, CheckSectShearStrength&
                                                        m_bXOZ);
         if (std::fabs(ranged) > std::fabs(record.m_dMaxShearInCrack)) record.m_dMaxShearInCrack = ranged;
     }
-    record.m_dShear = m_dV;
+    record.m_dShear = m_dV * kKilo;
     CSectChecker checker(m_pHub, nullptr);
     checker.m_pElement = element;
     checker.m_strStructName = component->GetName();

@@ -316,7 +316,8 @@ bool CalcSectionShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element
         const double angle = std::fabs(before) > std::fabs(after) ? before : after;
         state.shear = SlopeCorrectedShear(state.shear, state.moment, state.h0, std::tan(angle));
     }
-    out.m_dShear = state.shear;
+    // The record holds the design shear in N, as its resistances.
+    out.m_dShear = state.shear * kKilo;
     if (std::fabs(state.shear) <= kNoShearOrMoment && std::fabs(state.moment) <= kNoShearOrMoment) return true;
 
     if (!ShearCrackAngle(state.moment, state.shear, state.h0, height, run.m_nCalcType, run.m_dR, state.crack)) {

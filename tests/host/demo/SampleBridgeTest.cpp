@@ -578,9 +578,10 @@ TEST_F(SampleBridge, TheShearResistanceAtMidSpanCountsTheSamplesStirrups) {
 // Every check point's verdict of the shear under the basic combination
 // is the largest shear within its inclined crack against the section's
 // resistance and upper limit, both in N. The largest of those shears is at
-// least the largest design shear at a check point itself (stored in kN),
-// as each crack's range starts at its point: a crack's shear taken in kN
-// would fall a thousand times short of it and pass every section.
+// least the largest design shear of a check point itself (N as well), as
+// each crack's range runs from its point to its compressed end: a crack's
+// shear taken in kN would fall a thousand times short of it and pass every
+// section.
 TEST_F(SampleBridge, EachShearVerdictComparesTheCracksLargestShearWithTheResistanceInNewtons) {
     CVnResultFile file;
     ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
@@ -596,7 +597,7 @@ TEST_F(SampleBridge, EachShearVerdictComparesTheCracksLargestShearWithTheResista
                     ++checked;
                     const double shear = std::fabs(side->m_dMaxShearInCrack);
                     largestInCrack = std::max(largestInCrack, shear);
-                    largestAtPoint = std::max(largestAtPoint, 1e3 * std::fabs(side->m_dShear));
+                    largestAtPoint = std::max(largestAtPoint, std::fabs(side->m_dShear));
                     EXPECT_EQ(side->m_nResistCheck != 0, shear <= std::fabs(side->m_dUltimate)) << point.m_dXi;
                     EXPECT_EQ(side->m_nUpperCheck != 0, shear <= std::fabs(side->m_dUpperLimit)) << point.m_dXi;
                 }
@@ -605,6 +606,36 @@ TEST_F(SampleBridge, EachShearVerdictComparesTheCracksLargestShearWithTheResista
         }
     }
     EXPECT_GT(checked, 100);
+}
+
+// A check point's "剪力值" is the design shear at its crack's compressed
+// end, in N like the resistances beside it. The point at 0.5 m under the
+// basic combination's largest shear has its compressed end at x inside
+// element 2 (2.5 to 5.0 m); the combined shear there is the line between
+// the element's ends, whose left end's shear is element 1's right end's:
+// V = V1 + (x − 2500) / 2500 × (V2 − V1), from the stored envelopes in N.
+TEST_F(SampleBridge, ACheckPointsDesignShearIsTheCompressedEndsShearInNewtons) {
+    const std::string file = "d/" + kBridge + "/" + kBridge + "/" + Utf8(u8"计算结果") + "/" + kBridge + ".vn";
+    const HostRun combined =
+        RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\单元效应\\组合\\基本组合\\内力")});
+    ASSERT_EQ(combined.status, kDone) << combined.err;
+    constexpr std::size_t kQzMax = 5;  // N, Qy, Qz, T, My, Mz, each MIN then MAX
+    const std::vector<double> first = RightEndEnvelope(combined.out, 1, "Qz");
+    const std::vector<double> second = RightEndEnvelope(combined.out, 2, "Qz");
+    ASSERT_EQ(first.size(), 12u) << combined.out.substr(0, 3000);
+    ASSERT_EQ(second.size(), 12u);
+
+    const HostRun printed = RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\斜截面强度\\基本组合")});
+    ASSERT_EQ(printed.status, kDone) << printed.err;
+    const std::size_t point = printed.out.find(Utf8(u8"<截面 xi=\"500.000\">"), printed.out.find(Utf8(u8"<最大剪力>")));
+    ASSERT_NE(point, std::string::npos);
+    ASSERT_EQ(TaggedNumber(printed.out, point, Utf8(u8"受压端所在单元")), 2.0);
+    const double x = TaggedNumber(printed.out, point, Utf8(u8"受压端位置xi"));
+    ASSERT_GT(x, 2500.0);
+    ASSERT_LT(x, 5000.0);
+    const double shear = first[kQzMax] + (x - 2500.0) / 2500.0 * (second[kQzMax] - first[kQzMax]);
+    ASSERT_GT(shear, 1e6) << "some MN near the end support";
+    EXPECT_NEAR(TaggedNumber(printed.out, point, Utf8(u8"剪力值")), shear, 1e-4 * shear);
 }
 
 // The post-processing's summary names the operation stage's actions that

@@ -145,7 +145,7 @@ TEST_F(ElementShear, ALeftEndsCrackRunsLeftOverItsHandCalculatedRange) {
     EXPECT_EQ(record.m_dCrackRange[0], 9550.0);
     EXPECT_EQ(record.m_dCrackRange[1], 10000.0);
     EXPECT_NEAR(record.m_dCompressHeight, 190.0, 1e-9);
-    EXPECT_NEAR(record.m_dShear, 400.0, 1e-9);
+    EXPECT_NEAR(record.m_dShear, 4e5, 1e-6);
     EXPECT_NEAR(record.m_dCrackAngle, -2.0779, 5e-5);
     EXPECT_EQ(record.m_bUpperCompressed, 1);
     EXPECT_EQ(record.m_bSpanLine, 0);
@@ -167,7 +167,7 @@ TEST_F(ElementShear, ASpanLineInTheRangeLeavesTheEndOutWhenTheSettingSaysSo) {
     m_app.WriteConfig("VnResultHub.ini", "[文件标记]\n考虑跨径分界线和剪力突变点=0\n");
     record = LeftEndOf103(VnData::ShearRun::From(m_fixture.hub), result);
     EXPECT_EQ(record.m_bSpanLine, 1);
-    EXPECT_NEAR(record.m_dShear, 400.0, 1e-9);
+    EXPECT_NEAR(record.m_dShear, 4e5, 1e-6);
     EXPECT_FALSE(record.IsValid());
 }
 
@@ -199,7 +199,7 @@ TEST_F(ElementShear, AnEndWithoutShearOrMomentKeepsItsRecord) {
     const VnData::ShearRun run = VnData::ShearRun::From(m_fixture.hub);
     EXPECT_TRUE(VnData::CalcSectionShear(m_fixture.hub, run, *m_pStage->GetFemElement(103), *m_pStage, force, true,
                                          true, MaxQz(), record));
-    EXPECT_NEAR(record.m_dShear, 9.9, 1e-9);
+    EXPECT_NEAR(record.m_dShear, 9.9e3, 1e-6);
     EXPECT_EQ(record.m_dUltimate, 7.0);
     EXPECT_FALSE(record.m_bValid);
 }

@@ -90,10 +90,12 @@ TEST(RulesQueryForms, CombinationQueryTakesTheFirstCheckInFileOrder) {
 TEST(RulesQueryForms, ShippedCodesAnswerTheirOwnCombinations) {
     const CGuiFanP0* highway = GetVLGuiFanRule()->GetGuiFan("2018公路规范");
     ASSERT_NE(highway, nullptr);
-    const CGuiFanYansuanBase* crack = highway->m_YansuanColl.Find(GuiFanConst::YS_None, "频遇组合",
+    // The quasi-permanent combination of a class A member answers the crack
+    // check of that combination alone.
+    const CGuiFanYansuanBase* crack = highway->m_YansuanColl.Find(GuiFanConst::YS_None, "准永久组合",
                                                                    GuiFanConst::GK_Operation, "A类预应力混凝土构件", "");
     ASSERT_NE(crack, nullptr);
-    EXPECT_EQ(crack->ZuHeName2().str(), "准永久组合");
+    EXPECT_EQ(crack->m_strSubItem.str(), "抗裂(准永久)");
     // The first frequent check of a reinforced member is its deflection
     // check, which names no second combination.
     const CGuiFanYansuanBase* deflection =

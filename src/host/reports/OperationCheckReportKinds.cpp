@@ -6,6 +6,7 @@ namespace host {
 
 std::unique_ptr<CheckKindSummary> MakeCheckKindSummary(const CString& word, CVNM_SynModel* model) {
     if (auto summary = MakeStrengthSummary(word)) return summary;
+    if (auto summary = MakeStressSummary(word, model)) return summary;
     return MakeServiceSummary(word, model);
 }
 

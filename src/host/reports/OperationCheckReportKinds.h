@@ -3,7 +3,9 @@
 // records of its stored blocks: the governing record with its place, its
 // combination, its effect and its resistance or limit in the units each
 // line names, and the verdict the record holds. Where a record holds no
-// verdict the summary says so and judges nothing itself.
+// verdict the summary judges only against the limits the design code's
+// data give, and says so where they give none.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,8 +38,10 @@ public:
 // after the stage; null for a word the summary does not read. The model,
 // when given, supplies the design code's limits of the stresses.
 std::unique_ptr<CheckKindSummary> MakeCheckKindSummary(const CString& word, CVNM_SynModel* model);
-// The same for the strength checks and for the serviceability checks.
+// The same for the strength checks, the stress checks and the other
+// serviceability checks.
 std::unique_ptr<CheckKindSummary> MakeStrengthSummary(const CString& word);
+std::unique_ptr<CheckKindSummary> MakeStressSummary(const CString& word, CVNM_SynModel* model);
 std::unique_ptr<CheckKindSummary> MakeServiceSummary(const CString& word, CVNM_SynModel* model);
 
 // A stress limit of the design code's check items: its formula and its
@@ -56,6 +60,14 @@ struct StressLimit {
 // set in the operation stage under the combination, for the element end.
 StressLimit CodeStressLimit(CVNM_SynModel* model, unsigned element, bool left, int kind, const CString& quantity,
                             const CString& combination);
+// Where a stress summary finds the limit of a quantity at an element end
+// under a combination: the code's data (CodeStressLimit) in the host.
+using StressLimitSource = std::function<StressLimit(unsigned element, bool left, int kind, const CString& quantity,
+                                                    const CString& combination)>;
+// The summary of the stress kind named by the word ("截面应力",
+// "截面主应力"), judged against the limits of the source; null for another
+// word.
+std::unique_ptr<CheckKindSummary> MakeStressSummary(const CString& word, StressLimitSource limits);
 
 // Whether a candidate record displaces the kept governing one: a failing
 // record outranks a passing one, and of two alike the one nearer its limit

@@ -11,7 +11,8 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "platform/rules/CGuiFanYansuan.h"
-#include "resulthub/permit/PermitValueQuery.h"
+#include "resulthub/permit/PermitFormula.h"
+#include "resulthub/results/structure/IsMaterialOfKind.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace host {
@@ -36,23 +37,19 @@ CString ConcreteGrade(CVNM_SynModel& model, const CVNF_Element& element, bool le
 }
 
 // The formula of the code's check item of the kind that limits the
-// quantity under the combination, on its tension side or its compression
-// side; empty where no item gives one.
+// quantity of the concrete under the combination, on either side; empty
+// where no item gives one. An item names the combination as its first or
+// second; the shipped data give each limit a row of its one combination.
 CString LimitFormula(const CCodeSettings& settings, const CString& checkType, int kind, const CString& quantity,
-                     const CString& combination, bool& tension) {
+                     const CString& combination) {
     std::vector<CGuiFanYansuanBase> items;
     settings.FindCheckItems(Vn::STAGE_OPERATION, checkType, static_cast<GuiFanConst::EYansuanType>(kind), items,
                             CString());
     for (const CGuiFanYansuanBase& item : items) {
         if (item.m_strZuHeName != combination && item.ZuHeName2() != combination) continue;
-        if (item.m_strLimitName1 == quantity && !item.m_strValue1.IsEmpty()) {
-            tension = true;
-            return item.m_strValue1;
-        }
-        if (item.m_strLimitName2 == quantity && !item.m_strValue2.IsEmpty()) {
-            tension = false;
-            return item.m_strValue2;
-        }
+        if (!item.m_strMatKind.IsEmpty() && !IsMaterialOfKind(item.m_strMatKind, GuiFanConst::MAT_Concrete)) continue;
+        if (item.m_strLimitName1 == quantity && !item.m_strValue1.IsEmpty()) return item.m_strValue1;
+        if (item.m_strLimitName2 == quantity && !item.m_strValue2.IsEmpty()) return item.m_strValue2;
     }
     return CString();
 }
@@ -67,20 +64,20 @@ StressLimit CodeStressLimit(CVNM_SynModel* model, unsigned element, bool left, i
     const CVNF_Element* found = settings ? OperationElement(*hub, element) : nullptr;
     if (!found || !settings->GetElementYSType(found, limit.checkType)) return limit;
     limit.grade = ConcreteGrade(*model, *found, left);
-    bool tension = false;
-    limit.formula = LimitFormula(*settings, limit.checkType, kind, quantity, combination, tension);
+    limit.formula = LimitFormula(*settings, limit.checkType, kind, quantity, combination);
     if (limit.grade.IsEmpty() || limit.formula.IsEmpty()) return limit;
-    PermitValueQuery query;
-    query.m_eCheckType = static_cast<GuiFanConst::EYansuanType>(kind);
-    query.m_strCompType = limit.checkType;
-    query.m_eWorkCondition = GuiFanConst::GK_Operation;
-    query.m_eMatType = GuiFanConst::MAT_Concrete;
-    query.m_strMatName = limit.grade;
-    query.m_strLimitName = quantity;
-    if (!GetPermitValue(model, hub, query)) return limit;
-    const double value = tension ? query.m_dLimit[0] : -query.m_dLimit[1];
-    // An open bound or a grade the code lacks (0) is no limit.
-    if (value <= 0.0 || value >= PermitValueQuery::Max_Allowed) return limit;
+    // The formula found for the combination is worked out itself: a query
+    // of the permitted values would take the first item of the quantity,
+    // whatever its combination.
+    double value = 0.0;
+    const PermitMaterial concrete{GuiFanConst::MAT_Concrete, limit.grade};
+    if (!ParsePermittedValue(hub->GetGuiFan(), limit.formula, concrete, 0.0, value, 0.0)) return limit;
+    // The 0 of a formula over the grade's properties stands for a property
+    // the grade lacks; a formula that is a plain number is a limit as
+    // written, 0 included (no tension at all).
+    std::vector<CString> variables;
+    const bool plainNumber = !GetExpressionVariables(limit.formula, variables);
+    if (value < 0.0 || (value == 0.0 && !plainNumber)) return limit;
     limit.found = true;
     limit.value = value;
     return limit;

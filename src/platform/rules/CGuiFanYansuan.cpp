@@ -19,7 +19,8 @@ constexpr YansuanOutputItem YansuanOutputItems[] = {
     {11, "结构刚度验算", "结构"},  {15, "结构倾覆验算", "结构"},   {18, "支座脱空验算", "支座"},
 };
 
-// The edge-stress checks of crack resistance have an item of their own.
+// The edge-stress checks of crack resistance (their sub-items begin with
+// "抗裂") have an item of their own.
 constexpr const char* YansuanCrackSubItem = "抗裂";
 constexpr const char* YansuanCrackItem = "正截面抗裂性验算";
 
@@ -171,8 +172,8 @@ std::vector<GuiFanOutputItem> CGuiFanJieDuanOut::GetItems(GuiFanConst::EGongkuan
         if (check.gongkuang != gongkuang || !GuiFanMatchesOrAny(compName, check.compName)) continue;
         const YansuanOutputItem* output = FindYansuanOutputItem(check.type);
         if (output == nullptr || !GuiFanMatchesOrAny(objectKind, output->objectKind)) continue;
-        const CString name = check.type == 5 && check.subItem == YansuanCrackSubItem ? CString(YansuanCrackItem)
-                                                                                      : CString(output->name);
+        const CString name = check.type == 5 && check.subItem.Find(YansuanCrackSubItem) == 0 ? CString(YansuanCrackItem)
+                                                                                               : CString(output->name);
         auto item = std::find_if(items.begin(), items.end(), [&](const GuiFanOutputItem& kept) {
             return kept.first == name;
         });

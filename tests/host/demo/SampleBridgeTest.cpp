@@ -786,16 +786,23 @@ TEST_F(SampleBridge, TheShearSummaryGivesTheGoverningCheckPointsRecord) {
 // 0.5 × 32.4 = 16.2 MPa (JTG 3362-2018 7.1.5 with fck of table 3.1.3). Both
 // extremes are concrete points' stresses: the standard combination's records
 // also hold the tendon points' steel stresses, which the summary leaves out.
-// It gives no verdict, as the records hold none.
+// The largest standard stress is judged against that limit, and it alone
+// decides the kind's verdict: the fully prestressed girder's tension has no
+// fixed limit in the code's data (it depends on the point's prestress).
 TEST_F(SampleBridge, TheStressSummaryGivesEachCombinationsExtremesWhereTheRecordHoldsThem) {
     const std::string& out = Run("postprocess").out;
     const std::size_t kind = out.find(Utf8(u8"  正截面应力 (抗裂与压应力): "));
     ASSERT_NE(kind, std::string::npos) << out;
     const std::size_t next = out.find(Utf8(u8"  斜截面主应力"), kind);
     const std::string lines = out.substr(kind, next - kind);
-    EXPECT_EQ(lines.find(Utf8(u8"通过")), std::string::npos) << lines;
     const std::size_t standard = lines.find(Utf8(u8"    标准组合: "));
-    EXPECT_NE(lines.find(Utf8(u8"压应力限值 0.5*fck = 16.200 MPa (C50)"), standard), std::string::npos) << lines;
+    double largest = 0.0;
+    ASSERT_EQ(std::sscanf(lines.c_str() + standard, Utf8(u8"    标准组合: 最大正应力 σmax = %lf").c_str(), &largest), 1);
+    const std::string verdict = Utf8(largest <= 16.2 ? u8"通过" : u8"不通过");
+    EXPECT_NE(lines.find(Utf8(u8"压应力限值 0.5*fck = 16.200 MPa (C50), ") + verdict + ";", standard), std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find(Utf8(u8"    结论: ") + verdict + Utf8(u8", 控制: 标准组合 最大正应力")), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(Utf8(u8"结果块不含结论")), std::string::npos) << lines;
     CVnResultFile file;
     ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
     CVnDataIndex sectionsPath;
@@ -840,14 +847,19 @@ TEST_F(SampleBridge, TheStressSummaryGivesEachCombinationsExtremesWhereTheRecord
 
 // The principal stresses' summary gives, for each combination, the largest
 // principal compression and tension (MPa, compression positive) with the
-// element end and stress point whose governing record holds them, and no
-// verdict; the code's data for the sample's girder give no principal limit.
+// element end and stress point whose governing record holds them, each
+// judged against the code's limit of its combination for the fully
+// prestressed C50 girder, cast in situ: the standard combination's
+// compression against 0.6·fck = 0.6 × 32.4 = 19.44 MPa (JTG 3362-2018
+// 7.1.6-1), the frequent combination's tension against 0.4·ftk = 0.4 × 2.65
+// = 1.06 MPa (6.3.1-6); the kind fails when either does.
 TEST_F(SampleBridge, ThePrincipalStressSummaryGivesTheGoverningPointsRecords) {
     const std::string& out = Run("postprocess").out;
     const std::size_t kind = out.find(Utf8(u8"  斜截面主应力 (主拉与主压应力): "));
     ASSERT_NE(kind, std::string::npos) << out;
     const std::string lines = out.substr(kind);
-    EXPECT_EQ(lines.find(Utf8(u8"通过")), std::string::npos) << lines;
+    bool failed = false;
+    std::string failing;
     CVnResultFile file;
     ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
     CVnDataIndex sectionsPath;
@@ -885,8 +897,25 @@ TEST_F(SampleBridge, ThePrincipalStressSummaryGivesTheGoverningPointsRecords) {
             }
             EXPECT_TRUE(found) << Utf8(combination) << " " << points[extreme] << " " << stresses[extreme];
         }
-        EXPECT_NE(lines.find(Utf8(u8"规范数据未给出主拉应力限值"), line), std::string::npos);
+        const std::size_t end = lines.find('\n', line);
+        const std::string text = lines.substr(line, end - line);
+        const bool standard = Utf8(combination) == Utf8(u8"标准组合");
+        const bool passed = standard ? stresses[0] <= 19.44 : stresses[1] >= -1.06;
+        const std::string verdict = Utf8(passed ? u8"通过" : u8"不通过");
+        const std::string judged = standard ? Utf8(u8"主压应力限值 0.6*fck = 19.440 MPa (C50), ") + verdict + ";"
+                                            : Utf8(u8"主拉应力限值 0.4*ftk = 1.060 MPa (C50), 即 σtp ≥ -1.060 MPa, ") +
+                                                  verdict + " ";
+        EXPECT_NE(text.find(judged), std::string::npos) << text;
+        EXPECT_NE(text.find(Utf8(standard ? u8"规范数据未给出主拉应力限值" : u8"规范数据未给出主压应力限值")), std::string::npos)
+            << text;
+        if (!passed && !failed) failing = Utf8(combination) + Utf8(standard ? u8" 最大主压应力" : u8" 最大主拉应力");
+        failed = failed || !passed;
     }
+    const std::size_t verdict = lines.find(Utf8(u8"    结论: "));
+    ASSERT_NE(verdict, std::string::npos) << lines;
+    EXPECT_EQ(lines.compare(verdict, Utf8(u8"    结论: 不通过").size(), Utf8(u8"    结论: 不通过")) == 0, failed)
+        << lines.substr(verdict);
+    if (failed) EXPECT_NE(lines.find(Utf8(u8"控制: ") + failing, verdict), std::string::npos) << lines.substr(verdict);
 }
 
 // The lane load of the highway class I at mid-span of the 30 m end span

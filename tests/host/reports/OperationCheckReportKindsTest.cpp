@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/HostRun.h"
 #include "host/reports/OperationCheckReportKinds.h"
 #include "platform/afx/CodePage.h"
+#include "resulthub/mainstress/VnStructElasticMainStress.h"
 #include "resulthub/records/steel/OperaStageSteelRate.h"
 #include "resulthub/records/strengths/StageCrack.h"
 #include "resulthub/records/strengths/StageShearStrength.h"
@@ -19,9 +22,10 @@ namespace {
 
 using host_test::Utf8;
 
-// The kind's summary lines of the blocks, joined in UTF-8.
-std::string Summary(const char8_t* word, const std::vector<std::pair<const DataBlock*, const char8_t*>>& blocks) {
-    const auto summary = host::MakeCheckKindSummary(codepage::Utf8ToGbk(Utf8(word)).c_str(), nullptr);
+using Blocks = std::vector<std::pair<const DataBlock*, const char8_t*>>;
+
+// The summary's lines of the blocks, joined in UTF-8.
+std::string SummaryLines(std::unique_ptr<host::CheckKindSummary> summary, const Blocks& blocks) {
     if (!summary) return "no summary";
     for (const auto& [block, combination] : blocks) summary->Take(*block, codepage::Utf8ToGbk(Utf8(combination)).c_str());
     std::vector<CString> lines;
@@ -29,6 +33,11 @@ std::string Summary(const char8_t* word, const std::vector<std::pair<const DataB
     std::string text;
     for (const CString& line : lines) text += codepage::GbkToUtf8(line.GetString()) + "\n";
     return text;
+}
+
+// The kind's summary lines of the blocks, without the code's limits.
+std::string Summary(const char8_t* word, const Blocks& blocks) {
+    return SummaryLines(host::MakeCheckKindSummary(codepage::Utf8ToGbk(Utf8(word)).c_str(), nullptr), blocks);
 }
 
 VnData::SectShearStrength Shear(double resistance, double shear, double upper) {
@@ -149,6 +158,108 @@ TEST(OperationCheckSummary, TorsionSummarisesOnlyCalculatedEnds) {
                                    u8"强度比 ζ = 1.200; 抗扭通过, 抗剪通过, 上限通过, 强度比通过\n")),
               std::string::npos)
         << calculated;
+}
+
+// The principal stresses' block of one combination: each element's left
+// end holds a sub-section whose governing points give the compression and
+// the tension (Pa, tension negative).
+struct PrincipalAt {
+    unsigned element;
+    double compression;
+    double tension;
+};
+
+VnData::VnStructElasticMainStress PrincipalBlock(const std::vector<PrincipalAt>& ends) {
+    VnData::VnStructElasticMainStress block;
+    for (const PrincipalAt& end : ends) {
+        VnData::VnEnvelopMainStress& envelope = block.m_mapElement[end.element].m_mapLeftEnvelop[1];
+        envelope.m_Compressive.m_strName = codepage::Utf8ToGbk(Utf8(u8"顶板上缘")).c_str();
+        envelope.m_Compressive.m_Stress.m_dCompressive = end.compression;
+        envelope.m_Tensile.m_strName = codepage::Utf8ToGbk(Utf8(u8"腹板")).c_str();
+        envelope.m_Tensile.m_Stress.m_dTensile = end.tension;
+    }
+    return block;
+}
+
+// Limits by hand for C50 (fck 32.4, ftk 2.65 MPa): 0.6·fck = 19.44 MPa of
+// principal compression under the standard combination, 0.4·ftk = 1.06 MPa
+// of principal tension under the frequent one, and a tension limit of 0
+// under the quasi-permanent one; none other.
+host::StressLimit HandLimit(unsigned, bool, int, const CString& quantity, const CString& combination) {
+    const std::string asked = codepage::GbkToUtf8(quantity.GetString());
+    const std::string under = codepage::GbkToUtf8(combination.GetString());
+    host::StressLimit limit;
+    limit.grade = "C50";
+    const auto set = [&](const char* formula, double value) {
+        limit.found = true;
+        limit.formula = formula;
+        limit.value = value;
+    };
+    if (asked == Utf8(u8"主压应力") && under == Utf8(u8"标准组合")) set("0.6*fck", 19.44);
+    if (asked == Utf8(u8"主拉应力") && under == Utf8(u8"频遇组合")) set("0.4*ftk", 1.06);
+    if (asked == Utf8(u8"主拉应力") && under == Utf8(u8"准永久组合")) set("0", 0.0);
+    return limit;
+}
+
+std::string PrincipalSummary(const Blocks& blocks) {
+    return SummaryLines(host::MakeStressSummary(codepage::Utf8ToGbk(Utf8(u8"截面主应力")).c_str(), HandLimit), blocks);
+}
+
+// Each extreme is judged against the limit of its own combination: the
+// standard combination's 20 MPa of principal compression fails 19.44 MPa,
+// the frequent one's 1.0 MPa of principal tension passes 1.06 MPa, and
+// neither is judged where its combination has no limit of its quantity.
+// The failing extreme governs the kind though the passing tension is the
+// nearer to its limit (0.943 against 1.029 of its limit).
+TEST(OperationCheckSummary, EachStressIsJudgedAgainstTheLimitOfItsCombinationAndAFailureGoverns) {
+    const VnData::VnStructElasticMainStress standard = PrincipalBlock({{3, 20.0e6, -0.5e6}, {4, 12.0e6, -0.2e6}});
+    const VnData::VnStructElasticMainStress frequent = PrincipalBlock({{3, 18.0e6, -1.0e6}});
+    const std::string text = PrincipalSummary({{&standard, u8"标准组合"}, {&frequent, u8"频遇组合"}});
+    EXPECT_NE(text.find(Utf8(u8"    标准组合: 最大主压应力 σcp = 20.000 MPa (单元 3 左端 应力点 顶板上缘), "
+                             u8"主压应力限值 0.6*fck = 19.440 MPa (C50), 不通过; 最大主拉应力 σtp = -0.500 MPa "
+                             u8"(单元 3 左端 应力点 腹板), 规范数据未给出主拉应力限值 (压为正)\n")),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(Utf8(u8"    频遇组合: 最大主压应力 σcp = 18.000 MPa (单元 3 左端 应力点 顶板上缘), "
+                             u8"规范数据未给出主压应力限值; 最大主拉应力 σtp = -1.000 MPa (单元 3 左端 应力点 腹板), "
+                             u8"主拉应力限值 0.4*ftk = 1.060 MPa (C50), 即 σtp ≥ -1.060 MPa, 通过 (压为正)\n")),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(Utf8(u8"    结论: 不通过, 控制: 标准组合 最大主压应力 σcp = 20.000 MPa (单元 3 左端 应力点 顶板上缘); "
+                             u8"规范数据未给出限值的项不作判断\n")),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find(Utf8(u8"结果块不含结论")), std::string::npos) << text;
+
+    // Passing alone, the tension nearest its limit governs; without any
+    // limit nothing is judged.
+    const VnData::VnStructElasticMainStress easy = PrincipalBlock({{3, 10.0e6, -0.5e6}});
+    const std::string passing = PrincipalSummary({{&easy, u8"标准组合"}, {&frequent, u8"频遇组合"}});
+    EXPECT_NE(passing.find(Utf8(u8"    结论: 通过, 控制: 频遇组合 最大主拉应力 σtp = -1.000 MPa")), std::string::npos)
+        << passing;
+    const std::string none = PrincipalSummary({{&easy, u8"基本组合"}});
+    EXPECT_EQ(none.substr(none.find('\n') + 1), Utf8(u8"    结果块不含结论, 汇总不作判断\n")) << none;
+}
+
+// A zero limit of tension is a limit: any tension fails it, a stress of
+// compression passes it.
+TEST(OperationCheckSummary, AZeroTensionLimitFailsAnyTension) {
+    const struct {
+        double tension;  // Pa
+        const char8_t* verdict;
+    } rows[] = {{-0.01e6, u8"不通过"}, {0.3e6, u8"通过"}, {0.0, u8"通过"}};
+    for (const auto& row : rows) {
+        const VnData::VnStructElasticMainStress block = PrincipalBlock({{7, 5.0e6, row.tension}});
+        const std::string text = PrincipalSummary({{&block, u8"准永久组合"}});
+        char value[32];
+        std::snprintf(value, sizeof value, "%.3f", row.tension / 1e6);
+        const std::string judged = Utf8(u8"σtp = ") + value +
+                                   Utf8(u8" MPa (单元 7 左端 应力点 腹板), 主拉应力限值 0 = 0.000 MPa (C50), "
+                                        u8"即 σtp ≥ 0.000 MPa, ") +
+                                   Utf8(row.verdict) + " ";
+        EXPECT_NE(text.find(judged), std::string::npos) << text;
+        EXPECT_NE(text.find(Utf8(u8"    结论: ") + Utf8(row.verdict) + ","), std::string::npos) << text;
+    }
 }
 
 }  // namespace

@@ -71,26 +71,34 @@ TEST_F(CodeSettingsTest, CheckItemsByStageForTheHighwayCode) {
 
     Vn::CheckSetting crack;
     ASSERT_TRUE(settings.FindSetting(Vn::STAGE_OPERATION, "A类预应力混凝土构件", Type(5), "抗裂", crack));
+    // Class A's crack resistance has a limit under each of two
+    // combinations, each on a row of its own.
     EXPECT_EQ(crack.m_strComb1, "频遇组合");
-    EXPECT_EQ(crack.m_strComb2, "准永久组合");
+    EXPECT_EQ(crack.m_strComb2, "");
     EXPECT_EQ(crack.m_eStage, Vn::STAGE_OPERATION);
     Strings combs;
     EXPECT_TRUE(crack.GetCombList(combs));
-    EXPECT_EQ(combs, (Strings{"频遇组合", "准永久组合"}));
+    EXPECT_EQ(combs, (Strings{"频遇组合"}));
+    ASSERT_TRUE(settings.FindSetting(Vn::STAGE_OPERATION, "A类预应力混凝土构件", Type(5), "抗裂(准永久)", crack));
+    EXPECT_EQ(crack.m_strComb1, "准永久组合");
+    Strings crackRows;
+    EXPECT_TRUE(settings.FindSetting(Vn::STAGE_OPERATION, "钢筋混凝土构件", Type(17), "", crack));
+    EXPECT_TRUE(crack.GetCombList(crackRows));
+    EXPECT_EQ(crackRows, (Strings{"频遇组合", "准永久组合"}));
     EXPECT_FALSE(settings.FindSetting(Vn::STAGE_CONSTRUCTION, "A类预应力混凝土构件", Type(5), "抗裂", crack));
 
     Strings subItems;
     EXPECT_TRUE(settings.FindSetting(Vn::STAGE_OPERATION, "A类预应力混凝土构件", Type(5), subItems));
-    EXPECT_EQ(subItems, (Strings{"压应力", "抗裂"}));
+    EXPECT_EQ(subItems, (Strings{"压应力", "抗裂", "抗裂(准永久)"}));
     EXPECT_TRUE(settings.FindSetting(Vn::STAGE_CONSTRUCTION, "", Type(5), subItems));
     EXPECT_EQ(subItems.size(), 4u);
 
     std::vector<CGuiFanYansuanBase> items;
     EXPECT_TRUE(settings.FindCheckItems(Vn::STAGE_OPERATION, "A类预应力混凝土构件", Type(5), items, ""));
-    EXPECT_EQ(items.size(), 2u);
+    EXPECT_EQ(items.size(), 3u);
     EXPECT_TRUE(settings.FindCheckItems(Vn::STAGE_OPERATION, "A类预应力混凝土构件", Type(5), items, "抗裂"));
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].ZuHeName2(), "准永久组合");
+    EXPECT_EQ(items[0].m_strZuHeName, "频遇组合");
     EXPECT_FALSE(settings.FindCheckItems(Vn::STAGE_OPERATION, "A类预应力混凝土构件", Type(7), items, ""));
 }
 
@@ -109,16 +117,15 @@ TEST_F(CodeSettingsTest, CombinationListsOfTheHighwayCode) {
 
     std::vector<CombNamePair> pairs;
     EXPECT_TRUE(settings.FindComb(Vn::STAGE_OPERATION, "A类预应力混凝土构件", Type(5), pairs));
-    EXPECT_EQ(pairs, (std::vector<CombNamePair>{{"标准组合", ""}, {"频遇组合", "准永久组合"}}));
-    EXPECT_TRUE(settings.FindComb(Vn::STAGE_OPERATION, "", Type(5), pairs));
-    EXPECT_EQ(pairs, (std::vector<CombNamePair>{{"标准组合", ""}, {"频遇组合", ""}, {"频遇组合", "准永久组合"}}))
-        << "each pair once";
+    EXPECT_EQ(pairs, (std::vector<CombNamePair>{{"标准组合", ""}, {"频遇组合", ""}, {"准永久组合", ""}}));
+    EXPECT_TRUE(settings.FindComb(Vn::STAGE_OPERATION, "", Type(17), pairs));
+    EXPECT_EQ(pairs, (std::vector<CombNamePair>{{"频遇组合", "准永久组合"}})) << "each pair once";
 
-    EXPECT_TRUE(settings.IsCombRelateTo(Vn::STAGE_OPERATION, "A类预应力混凝土构件", "准永久组合", Type(5), 1));
-    EXPECT_FALSE(settings.IsCombRelateTo(Vn::STAGE_OPERATION, "A类预应力混凝土构件", "准永久组合", Type(5), 0));
-    EXPECT_TRUE(settings.IsCombRelateTo(Vn::STAGE_OPERATION, "A类预应力混凝土构件", "准永久组合", Type(5), 2));
-    EXPECT_FALSE(settings.IsCombRelateTo(Vn::STAGE_OPERATION, "A类预应力混凝土构件", "标准组合", Type(5), 3));
-    EXPECT_TRUE(settings.IsCombRelateTo(Vn::STAGE_OPERATION, "A类预应力混凝土构件", "", Type(5), 3));
+    EXPECT_TRUE(settings.IsCombRelateTo(Vn::STAGE_OPERATION, "钢筋混凝土构件", "准永久组合", Type(17), 1));
+    EXPECT_FALSE(settings.IsCombRelateTo(Vn::STAGE_OPERATION, "钢筋混凝土构件", "准永久组合", Type(17), 0));
+    EXPECT_TRUE(settings.IsCombRelateTo(Vn::STAGE_OPERATION, "钢筋混凝土构件", "准永久组合", Type(17), 2));
+    EXPECT_FALSE(settings.IsCombRelateTo(Vn::STAGE_OPERATION, "钢筋混凝土构件", "频遇组合", Type(17), 3));
+    EXPECT_TRUE(settings.IsCombRelateTo(Vn::STAGE_OPERATION, "钢筋混凝土构件", "", Type(17), 3));
 
     Strings loadTypes = {"不变"};
     EXPECT_FALSE(settings.GetLoadTypeList("未知组合", loadTypes)) << "a stale list is no answer";

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "modelkeeper/DesignCodeTestSupport.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "resulthub/permit/PermitFormula.h"
@@ -79,6 +83,57 @@ TEST_F(PermitValue, HighwayServiceCompressiveLimitOfPrestressedMembersIsHalfFck)
     EXPECT_DOUBLE_EQ(query.m_dLimit[0], kPermitValueTestOpen);
     EXPECT_NEAR(query.m_dLimit[1], -16.2, 1e-12);
     EXPECT_TRUE(query.m_bSingleName);
+    EXPECT_TRUE(m_sink.Messages().empty());
+}
+
+// The shipped highway code's service stress limits of prestressed members,
+// each row that gives a limit naming the one combination it applies to,
+// worked out for C50 (fck 32.4, ftk 2.65 MPa, table 3.1.3) by hand:
+// compression 0.5·fck = 16.2 MPa (7.1.5-1) and principal compression
+// 0.6·fck = 19.44 MPa (7.1.6-1) under the standard combination; principal
+// tension under the frequent one 0.4·ftk = 1.06 MPa fully prestressed
+// (6.3.1-6), 0.5·ftk = 1.325 MPa of class A and B (6.3.1-8), cast in situ;
+// class A's normal tension 0.7·ftk = 1.855 MPa under the frequent
+// combination (6.3.1-3) and 0 under the quasi-permanent one (6.3.1-4). The
+// fully prestressed member's normal tension (σst − 0.80·σpc ≤ 0) depends on
+// the point's prestress and has no row of a fixed limit.
+TEST_F(PermitValue, HighwayServiceStressLimitsOfPrestressedMembersEachNameOneCombination) {
+    using Limits = std::map<std::string, double>;  // "kind quantity combination"
+    const Limits typeB = {{"5 压应力 标准组合", 16.2}, {"6 主压应力 标准组合", 19.44}, {"6 主拉应力 频遇组合", 1.325}};
+    const struct {
+        const char* component;
+        Limits limits;
+    } rows[] = {
+        {"全预应力混凝土构件", {{"5 压应力 标准组合", 16.2}, {"6 主压应力 标准组合", 19.44}, {"6 主拉应力 频遇组合", 1.06}}},
+        {"A类预应力混凝土构件",
+         {{"5 压应力 标准组合", 16.2}, {"5 拉应力 频遇组合", 1.855}, {"5 拉应力 准永久组合", 0.0},
+          {"6 主压应力 标准组合", 19.44}, {"6 主拉应力 频遇组合", 1.325}}},
+        {"B类预应力混凝土构件", typeB},
+        {"B类预应力混凝土构件(预应力螺纹钢筋)", typeB},
+    };
+    CCodeSettings settings(&m_model);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.component);
+        Limits found;
+        for (const int kind : {5, 6}) {
+            std::vector<CGuiFanYansuanBase> items;
+            settings.FindCheckItems(Vn::STAGE_OPERATION, row.component, static_cast<EYansuanType>(kind), items, "");
+            for (const CGuiFanYansuanBase& item : items) {
+                for (const auto& [name, formula] : {std::pair(item.m_strLimitName1, item.m_strValue1),
+                                                    std::pair(item.m_strLimitName2, item.m_strValue2)}) {
+                    if (formula.IsEmpty()) continue;
+                    EXPECT_EQ(item.ZuHeName2(), "") << formula.str();
+                    EXPECT_EQ(item.m_strMatKind, "混凝土") << formula.str();
+                    double value = -1.0;
+                    ASSERT_TRUE(ParsePermittedValue(m_hub.GetGuiFan(), formula, {GuiFanConst::MAT_Concrete, "C50"}, 0,
+                                                    value, 0));
+                    found[std::to_string(kind) + " " + name.str() + " " + item.m_strZuHeName.str()] = value;
+                }
+            }
+        }
+        ASSERT_EQ(found.size(), row.limits.size());
+        for (const auto& [key, value] : row.limits) EXPECT_NEAR(found[key], value, 1e-9) << key;
+    }
     EXPECT_TRUE(m_sink.Messages().empty());
 }
 

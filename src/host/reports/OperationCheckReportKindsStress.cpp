@@ -1,0 +1,262 @@
+// The summaries of the stress checks: the normal and principal stresses of
+// each combination, judged against the limits the design code's data give
+// at their places.
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "host/reports/OperationCheckReportKinds.h"
+#include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
+#include "resulthub/mainstress/VnStructElasticMainStress.h"
+#include "resulthub/records/stresses/SubStageStressSection.h"
+#include "resulthub/stress/CVnStressPointSection.h"
+#include "resulthub/stress/VnPointElasticCombStress.h"
+#include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
+
+namespace host {
+
+namespace {
+
+const char* const kNoVerdict = "结果块不含结论, 汇总不作判断";
+
+// An extreme stress and the element end and point where it acts.
+struct StressAt {
+    bool found = false;
+    double value = 0.0;  // Pa, compression positive
+    unsigned element = 0;
+    bool left = true;
+    CString point;
+
+    // Keeps the value when it is the first or lies beyond the kept one on
+    // its side: above it for the largest, below it for the smallest.
+    void Offer(double candidate, bool largest, unsigned id, bool atLeft, const CString& at) {
+        if (found && !(largest ? candidate > value : candidate < value)) return;
+        found = true;
+        value = candidate;
+        element = id;
+        left = atLeft;
+        point = at;
+    }
+};
+
+// What the lines of a stress kind call its check kind in the code's data
+// and its two extremes: their names, symbols and limited quantities. The
+// largest stress is bounded as a compression, the smallest as a tension.
+struct StressNames {
+    struct Extreme {
+        const char* name;
+        const char* symbol;
+        const char* quantity;
+    };
+    int kind;
+    Extreme largest;
+    Extreme smallest;
+};
+
+// An extreme judged against its limit: a compression passes at or below
+// its limit, a tension (a negative stress) at or above the negated limit.
+// The nearness is the stress over its limit on the limited side; a zero
+// limit is reached by any stress of that side.
+struct StressJudgement {
+    bool passed = true;
+    double nearness = 0.0;
+};
+
+StressJudgement Judge(double stress, bool compression, double limit) {
+    const double toward = compression ? stress : -stress;  // MPa on the limited side
+    StressJudgement judgement;
+    judgement.passed = toward <= limit;
+    if (limit > 0.0) {
+        judgement.nearness = toward / limit;
+    } else {
+        judgement.nearness = toward > 0.0 ? HUGE_VAL : (toward < 0.0 ? -HUGE_VAL : 1.0);
+    }
+    return judgement;
+}
+
+// The extreme that governs a kind: its combination, its names and where.
+struct GoverningStress {
+    CString combination;
+    const StressNames::Extreme* names = nullptr;
+    StressAt stress;
+};
+
+// A line per combination with its two extremes, each beside its limit and
+// judged against it, then the kind's verdict: the failing extreme, or else
+// the one nearest its limit.
+class StressLineWriter {
+public:
+    StressLineWriter(const StressNames& names, const StressLimitSource& limits) : names_(names), limits_(limits) {}
+
+    void Write(const std::map<CString, std::array<StressAt, 2>>& combinations, std::vector<CString>& lines) {
+        for (const auto& [combination, extremes] : combinations) {
+            CString line = "    " + combination + ": ";
+            line += Extreme(extremes[0], names_.largest, true, combination) + "; ";
+            line += Extreme(extremes[1], names_.smallest, false, combination) + " (压为正)";
+            lines.push_back(line);
+        }
+        if (!governing_.Found()) {
+            lines.emplace_back(CString("    ") + kNoVerdict);
+            return;
+        }
+        const GoverningStress& governing = governing_.Get();
+        CString line;
+        line.Format("    结论: %s, 控制: %s %s %s = %.3f MPa (%s 应力点 %s)", VerdictWord(governing_.Passed()),
+                    governing.combination.GetString(), governing.names->name, governing.names->symbol,
+                    governing.stress.value / kSummaryMega,
+                    ElementEnd(governing.stress.element, governing.stress.left).GetString(),
+                    governing.stress.point.GetString());
+        if (unjudged_) line += "; 规范数据未给出限值的项不作判断";
+        lines.push_back(line);
+    }
+
+private:
+    // "最大正应力 σmax = 7.777 MPa (单元 12 右端 应力点 2), 压应力限值 0.5*fck =
+    // 16.200 MPa (C50), 通过": the stress with its limit and verdict, or the
+    // want of a limit.
+    CString Extreme(const StressAt& stress, const StressNames::Extreme& names, bool compression,
+                    const CString& combination) {
+        CString text;
+        if (!stress.found) {
+            text.Format("%s: 无", names.name);
+            return text;
+        }
+        text.Format("%s %s = %.3f MPa (%s 应力点 %s)", names.name, names.symbol, stress.value / kSummaryMega,
+                    ElementEnd(stress.element, stress.left).GetString(), stress.point.GetString());
+        const StressLimit limit = limits_(stress.element, stress.left, names_.kind, names.quantity, combination);
+        CString tail;
+        if (limit.found) {
+            const StressJudgement judgement = Judge(stress.value / kSummaryMega, compression, limit.value);
+            governing_.Offer(judgement.passed, judgement.nearness, {combination, &names, stress});
+            tail.Format(", %s限值 %s = %.3f MPa (%s)", names.quantity, limit.formula.GetString(), limit.value,
+                        limit.grade.GetString());
+            if (!compression) {
+                CString bound;
+                bound.Format(", 即 %s ≥ %.3f MPa", names.symbol, 0.0 - limit.value);  // no "-0.000"
+                tail += bound;
+            }
+            tail += CString(", ") + VerdictWord(judgement.passed);
+            return text + tail;
+        }
+        unjudged_ = true;
+        if (!limit.formula.IsEmpty()) {
+            tail.Format(", %s限值 %s 未能按 %s 求值", names.quantity, limit.formula.GetString(), limit.grade.GetString());
+        } else {
+            tail.Format(", 规范数据未给出%s限值", names.quantity);
+        }
+        return text + tail;
+    }
+
+    const StressNames& names_;
+    const StressLimitSource& limits_;
+    Governing<GoverningStress> governing_;
+    bool unjudged_ = false;
+};
+
+// The largest and the smallest normal stress of each combination over the
+// concrete stress points of both ends of every element, judged against the
+// code's limits of compression and tension at their places. The tendon and
+// bar points of a record hold steel stresses, which the concrete's limits do
+// not bound; a point whose kind the stage's stress-point sections do not
+// tell is left out too.
+class NormalStressSummary : public CheckKindSummary {
+public:
+    explicit NormalStressSummary(StressLimitSource limits) : limits_(std::move(limits)) {}
+
+    void TakeStressPoints(const DataBlock& data) override {
+        sections_ = dynamic_cast<const VnData::SubStageStressSection*>(&data);
+    }
+
+    void Take(const DataBlock& data, const CString& combination) override {
+        const auto* block = dynamic_cast<const VnData::VnStructElasticCombStress*>(&data);
+        if (!block) return;
+        std::array<StressAt, 2>& extremes = combinations_[combination];
+        std::vector<unsigned> elements;
+        block->GetElementIDList(elements);
+        for (const unsigned id : elements) {
+            const VnData::VnElementElasticCombStress* element = block->FindElementStress(id);
+            if (!element) continue;
+            for (const bool left : {true, false}) {
+                const auto& points = left ? element->m_LeftPoints : element->m_RightPoints;
+                const CVnStressPointSection* section = sections_ ? sections_->Find(id, left) : nullptr;
+                for (int point = 1; point <= points.Size(); ++point) {
+                    const VnData::VnPointElasticCombStress* stress = points.GetAt(point);
+                    double max = 0.0, min = 0.0;
+                    if (!IsConcrete(section, point) || !stress || !stress->GetMaxAndMinSigmaX(max, min)) continue;
+                    CString name;
+                    name.Format("%d", point);
+                    extremes[0].Offer(max, true, id, left, name);
+                    extremes[1].Offer(min, false, id, left, name);
+                }
+            }
+        }
+    }
+
+    void Lines(std::vector<CString>& lines) const override {
+        StressLineWriter(kNames, limits_).Write(combinations_, lines);
+    }
+
+private:
+    // A record's points are numbered as the points of its end's section.
+    static bool IsConcrete(const CVnStressPointSection* section, int point) {
+        const Vn::VnStressPoint* kind = section ? section->GetPoint(point) : nullptr;
+        return kind && kind->GetPointType() == Vn::POINT_CONCRETE;
+    }
+
+    static constexpr StressNames kNames = {5, {"最大正应力", "σmax", "压应力"}, {"最小正应力", "σmin", "拉应力"}};
+    StressLimitSource limits_;
+    // Read only while the records are taken, when the result file holds it.
+    const VnData::SubStageStressSection* sections_ = nullptr;
+    std::map<CString, std::array<StressAt, 2>> combinations_;
+};
+
+// The largest principal compression and the largest principal tension (the
+// smallest, tension negative) of each combination over the governing points
+// of every sub-section at both ends of every element, judged against the
+// code's limits at their places.
+class PrincipalStressSummary : public CheckKindSummary {
+public:
+    explicit PrincipalStressSummary(StressLimitSource limits) : limits_(std::move(limits)) {}
+
+    void Take(const DataBlock& data, const CString& combination) override {
+        const auto* block = dynamic_cast<const VnData::VnStructElasticMainStress*>(&data);
+        if (!block) return;
+        std::array<StressAt, 2>& extremes = combinations_[combination];
+        for (const auto& [id, element] : block->m_mapElement) {
+            for (const bool left : {true, false}) {
+                for (const auto& [sub, envelope] : left ? element.m_mapLeftEnvelop : element.m_mapRightEnvelop) {
+                    extremes[0].Offer(envelope.m_Compressive.m_Stress.m_dCompressive, true, id, left,
+                                      envelope.m_Compressive.m_strName);
+                    extremes[1].Offer(envelope.m_Tensile.m_Stress.m_dTensile, false, id, left,
+                                      envelope.m_Tensile.m_strName);
+                }
+            }
+        }
+    }
+
+    void Lines(std::vector<CString>& lines) const override {
+        StressLineWriter(kNames, limits_).Write(combinations_, lines);
+    }
+
+private:
+    static constexpr StressNames kNames = {6, {"最大主压应力", "σcp", "主压应力"}, {"最大主拉应力", "σtp", "主拉应力"}};
+    StressLimitSource limits_;
+    std::map<CString, std::array<StressAt, 2>> combinations_;
+};
+
+}  // namespace
+
+std::unique_ptr<CheckKindSummary> MakeStressSummary(const CString& word, StressLimitSource limits) {
+    if (word == "截面应力") return std::make_unique<NormalStressSummary>(std::move(limits));
+    if (word == "截面主应力") return std::make_unique<PrincipalStressSummary>(std::move(limits));
+    return nullptr;
+}
+
+std::unique_ptr<CheckKindSummary> MakeStressSummary(const CString& word, CVNM_SynModel* model) {
+    return MakeStressSummary(word, [model](unsigned element, bool left, int kind, const CString& quantity,
+                                           const CString& combination) {
+        return CodeStressLimit(model, element, left, kind, quantity, combination);
+    });
+}
+
+}  // namespace host

@@ -54,6 +54,10 @@ struct StressLimit {
     CString formula;
     CString grade;
     CString checkType;
+    // Why the code's check of the quantity under the combination is not
+    // judged where its data give no fixed limit; empty where they give no
+    // check either.
+    CString unjudged;
 };
 // The limit of the quantity ("压应力", "拉应力", "主压应力", "主拉应力")
 // that the code's check items of the kind (5 normal, 6 principal stresses)

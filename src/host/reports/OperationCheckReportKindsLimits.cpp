@@ -54,6 +54,27 @@ CString LimitFormula(const CCodeSettings& settings, const CString& checkType, in
     return CString();
 }
 
+// The component type of fully prestressed members in the code's data and
+// the sub-item of their crack resistance.
+constexpr int kFullyPrestressedType = 3;
+const char* const kCrackSubItem = "抗裂";
+
+// A fully prestressed member's normal tension under its crack check's
+// combination has a limit that varies with the point: σst − 0.80·σpc ≤ 0
+// (0.85 precast), σpc the concrete's precompression by the effective
+// prestress at the point. The stored combined stress alone does not give
+// it, so the summary says why it does not judge.
+CString PrestressDependentCheck(const CCodeSettings& settings, const CString& checkType, int kind,
+                                const CString& quantity, const CString& combination) {
+    if (kind != 5 || quantity != "拉应力" || settings.GetCompGJType(checkType) != kFullyPrestressedType) return CString();
+    std::vector<CGuiFanYansuanBase> items;
+    settings.FindCheckItems(Vn::STAGE_OPERATION, checkType, static_cast<GuiFanConst::EYansuanType>(kind), items,
+                            kCrackSubItem);
+    if (items.empty() || (items.front().m_strZuHeName != combination && items.front().ZuHeName2() != combination))
+        return CString();
+    return "全预应力构件的正截面抗裂 σst - 0.80σpc ≤ 0 随该点的有效预压应力 σpc 而定, 汇总未取 σpc, 不作判断";
+}
+
 }  // namespace
 
 StressLimit CodeStressLimit(CVNM_SynModel* model, unsigned element, bool left, int kind, const CString& quantity,
@@ -65,6 +86,7 @@ StressLimit CodeStressLimit(CVNM_SynModel* model, unsigned element, bool left, i
     if (!found || !settings->GetElementYSType(found, limit.checkType)) return limit;
     limit.grade = ConcreteGrade(*model, *found, left);
     limit.formula = LimitFormula(*settings, limit.checkType, kind, quantity, combination);
+    if (limit.formula.IsEmpty()) limit.unjudged = PrestressDependentCheck(*settings, limit.checkType, kind, quantity, combination);
     if (limit.grade.IsEmpty() || limit.formula.IsEmpty()) return limit;
     // The formula found for the combination is worked out itself: a query
     // of the permitted values would take the first item of the quantity,

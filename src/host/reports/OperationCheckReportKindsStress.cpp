@@ -139,7 +139,9 @@ private:
             return text + tail;
         }
         unjudged_ = true;
-        if (!limit.formula.IsEmpty()) {
+        if (!limit.unjudged.IsEmpty()) {
+            tail = ", " + limit.unjudged;
+        } else if (!limit.formula.IsEmpty()) {
             tail.Format(", %s限值 %s 未能按 %s 求值", names.quantity, limit.formula.GetString(), limit.grade.GetString());
         } else {
             tail.Format(", 规范数据未给出%s限值", names.quantity);

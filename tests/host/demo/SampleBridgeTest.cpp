@@ -803,6 +803,13 @@ TEST_F(SampleBridge, TheStressSummaryGivesEachCombinationsExtremesWhereTheRecord
         << lines;
     EXPECT_NE(lines.find(Utf8(u8"    结论: ") + verdict + Utf8(u8", 控制: 标准组合 最大正应力")), std::string::npos) << lines;
     EXPECT_EQ(lines.find(Utf8(u8"结果块不含结论")), std::string::npos) << lines;
+    // The frequent combination's tension is said to be unjudged, and why.
+    const std::size_t frequent = lines.find(Utf8(u8"    频遇组合: "));
+    EXPECT_NE(lines.find(Utf8(u8"全预应力构件的正截面抗裂 σst - 0.80σpc ≤ 0 随该点的有效预压应力 σpc 而定, 汇总未取 σpc, "
+                              u8"不作判断 (压为正)"),
+                         frequent),
+              std::string::npos)
+        << lines;
     CVnResultFile file;
     ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
     CVnDataIndex sectionsPath;

@@ -1,5 +1,6 @@
 #include "host/reports/OperationCheckReport.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/hostlink/HostLink.h"
 #include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/records/effects/VnStageSupportDisEngaging.h"
+#include "resulthub/records/steel/OperaStageSteelRate.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/file/CVnResultFile.h"
@@ -34,7 +37,7 @@ const CheckKind kOperationChecks[] = {
     {"正截面强度", "正截面抗弯承载力"},   {"斜截面强度", "斜截面抗剪承载力"},
     {"抗扭强度", "抗扭承载力"},           {"裂缝宽度", "裂缝宽度"},
     {"截面配筋率", "纵向钢筋配筋率"},     {"截面应力", "正截面应力 (抗裂与压应力)"},
-    {"截面主应力", "斜截面主应力 (主拉与主压应力)"},
+    {"截面主应力", "斜截面主应力 (主拉与主压应力)"}, {"支座脱空", "支座脱空"},
 };
 
 const CString kOperationPrefix = "\\运营\\0\\";
@@ -52,6 +55,24 @@ CString CheckWord(const CString& path) {
 CString CombinationOf(const CString& path) {
     const int last = path.ReverseFind('\\');
     return last < 0 ? path : path.Mid(last + 1);
+}
+
+void AddUnique(std::vector<CString>& names, const CString& name) {
+    if (!name.IsEmpty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+// The combinations of a block whose path ends in its kind's word: the
+// reinforcement ratio keeps a table per combination and the support uplift
+// names on each support the combinations of its two reactions.
+void AddRecordCombinations(const DataBlock& block, std::vector<CString>& names) {
+    if (const auto* ratios = dynamic_cast<const VnData::OperaStageSteelRate*>(&block)) {
+        for (const auto& entry : ratios->m_mapComb) AddUnique(names, entry.first);
+    } else if (const auto* uplift = dynamic_cast<const VnData::VnStageSupportDisEngaging*>(&block)) {
+        for (const VnData::VnSupportDisEngaging& support : uplift->m_vecSupport) {
+            AddUnique(names, support.m_strMaxComb);
+            AddUnique(names, support.m_strMinComb);
+        }
+    }
 }
 
 // Whether the result file holds the effects of an operation case: a live
@@ -119,6 +140,7 @@ CString ReportPreface(const std::vector<CString>& lines, bool xml) {
 bool ReportOperationChecks(CVNM_SynModel& model) {
     const CString resultFile = model.GetResultFileName();
     std::map<CString, std::vector<CString>> paths;  // check word to block paths
+    std::map<CString, std::vector<CString>> combinations;  // check word to its blocks' combinations
     std::vector<CString> blocks;
     std::map<CString, std::unique_ptr<CheckKindSummary>> summaries;
     {
@@ -140,8 +162,13 @@ bool ReportOperationChecks(CVNM_SynModel& model) {
                 summary = MakeCheckKindSummary(word, &model);
                 if (summary && points) summary->TakeStressPoints(*points);
             }
-            if (const DataBlock* block = file.ReadResult(path, -1); summary && block)
-                summary->Take(*block, CombinationOf(path));
+            const DataBlock* block = file.ReadResult(path, -1);
+            if (CombinationOf(path) != word) {
+                AddUnique(combinations[word], CombinationOf(path));
+            } else if (block) {
+                AddRecordCombinations(*block, combinations[word]);
+            }
+            if (summary && block) summary->Take(*block, CombinationOf(path));
         }
     }
     std::vector<CString> lines{"运营阶段验算汇总 (" + model.GetName() + "):"};
@@ -153,12 +180,10 @@ bool ReportOperationChecks(CVNM_SynModel& model) {
             lines.push_back(CString("  ") + kind.title + ": 未计算");
             continue;
         }
-        CString combinations;
-        for (const CString& path : found->second) {
-            combinations += (combinations.IsEmpty() ? "" : ", ") + CombinationOf(path);
-            reported.push_back(path);
-        }
-        lines.push_back(CString("  ") + kind.title + ": " + combinations);
+        reported.insert(reported.end(), found->second.begin(), found->second.end());
+        CString names;
+        for (const CString& name : combinations[kind.word]) names += (names.IsEmpty() ? "" : ", ") + name;
+        lines.push_back(CString("  ") + kind.title + ": " + (names.IsEmpty() ? CString("无组合") : names));
         if (const auto& summary = summaries[kind.word]) {
             summary->Lines(lines);
         } else {

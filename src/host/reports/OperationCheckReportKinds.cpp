@@ -7,6 +7,7 @@ namespace host {
 std::unique_ptr<CheckKindSummary> MakeCheckKindSummary(const CString& word, CVNM_SynModel* model) {
     if (auto summary = MakeStrengthSummary(word)) return summary;
     if (auto summary = MakeStressSummary(word, model)) return summary;
+    if (auto summary = MakeSupportSummary(word)) return summary;
     return MakeServiceSummary(word, model);
 }
 

@@ -38,11 +38,12 @@ public:
 // after the stage; null for a word the summary does not read. The model,
 // when given, supplies the design code's limits of the stresses.
 std::unique_ptr<CheckKindSummary> MakeCheckKindSummary(const CString& word, CVNM_SynModel* model);
-// The same for the strength checks, the stress checks and the other
-// serviceability checks.
+// The same for the strength checks, the stress checks, the other
+// serviceability checks and the supports.
 std::unique_ptr<CheckKindSummary> MakeStrengthSummary(const CString& word);
 std::unique_ptr<CheckKindSummary> MakeStressSummary(const CString& word, CVNM_SynModel* model);
 std::unique_ptr<CheckKindSummary> MakeServiceSummary(const CString& word, CVNM_SynModel* model);
+std::unique_ptr<CheckKindSummary> MakeSupportSummary(const CString& word);
 
 // A stress limit of the design code's check items: its formula and its
 // value worked out for the concrete grade and check type of an element end

@@ -710,7 +710,8 @@ TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationRep
 // (9449.9 mm², 60 mm below the top) give 9449.9 / (2148.7 × 2740) =
 // 0.16051 %. The tendons do not count. The sample's fully
 // prestressed girder has no minimum ratio in the code's data (only
-// Mud/Mcr ≥ 1.0), so the summary gives no verdict.
+// Mud/Mcr ≥ 1.0), so the summary gives no verdict; its title names the
+// combinations the block keeps a table for, as the block's path names none.
 TEST_F(SampleBridge, TheRatiosAreTheOrdinaryTensionBarsOverTheWebsEffectiveDepth) {
     const std::string file = "d/" + kBridge + "/" + kBridge + "/" + Utf8(u8"计算结果") + "/" + kBridge + ".vn";
     const HostRun printed = RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\截面配筋率")});
@@ -735,11 +736,43 @@ TEST_F(SampleBridge, TheRatiosAreTheOrdinaryTensionBarsOverTheWebsEffectiveDepth
         EXPECT_EQ(TaggedNumber(printed.out, end, Utf8(u8"顶部最小配筋率")), -1.0);
     }
     const std::string& out = Run("postprocess").out;
-    EXPECT_NE(out.find(Utf8(u8"  纵向钢筋配筋率: 截面配筋率\n"
+    EXPECT_NE(out.find(Utf8(u8"  纵向钢筋配筋率: 标准组合, 基本组合, 频遇组合\n"
                             u8"    规范数据未给出该构件验算类型的最小配筋率, 算出的配筋率不作判断\n")),
               std::string::npos)
         << out;
     EXPECT_EQ(Run("postprocess").err.find(Utf8(u8"配筋率计算单元")), std::string::npos);
+}
+
+// The support uplift is summarised by the support of the smallest reaction
+// in the stored block (N there, kN in the summary) under the combinations
+// its records name. No bearing of the girder lifts off: the smallest
+// reaction is an end bearing's, of the order of its share of the weight
+// (19598 kN over the 100 m, about 0.4 × 196 kN/m × 30 m = 2350 kN of it at
+// either end) under the favourable factors.
+TEST_F(SampleBridge, TheUpliftSummaryGivesTheSmallestReactionOfTheStoredBlock) {
+    const std::string file = "d/" + kBridge + "/" + kBridge + "/" + Utf8(u8"计算结果") + "/" + kBridge + ".vn";
+    const HostRun printed = RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\支座脱空")});
+    ASSERT_EQ(printed.status, kDone) << printed.err;
+    double smallest = std::numeric_limits<double>::infinity();
+    int support = 0, supports = 0;
+    for (std::size_t at = printed.out.find(Utf8(u8"<支座 ID=\"")); at != std::string::npos;
+         at = printed.out.find(Utf8(u8"<支座 ID=\""), at + 1), ++supports) {
+        const double reaction = TaggedNumber(printed.out, at, Utf8(u8"最小的支座力"));
+        if (reaction < smallest) {
+            smallest = reaction;
+            support = std::atoi(printed.out.c_str() + at + Utf8(u8"<支座 ID=\"").size());
+        }
+    }
+    ASSERT_EQ(supports, 4) << printed.out;
+    EXPECT_GT(smallest, 1.5e6);
+    EXPECT_LT(smallest, 3.5e6);
+    EXPECT_TRUE(support == 1 || support == 41) << support;
+
+    const std::string& out = Run("postprocess").out;
+    char expected[160];
+    std::snprintf(expected, sizeof expected, "    控制支座: 支座 %d (基本组合, MIN_QZ)\n    最小支座反力 %.1f kN, ", support,
+                  smallest / 1e3);
+    EXPECT_NE(out.find(Utf8(u8"  支座脱空: 基本组合\n") + codepage::GbkToUtf8(std::string(expected))), std::string::npos) << out;
 }
 
 // The shear summary's governing check point, looked up in the stored block:

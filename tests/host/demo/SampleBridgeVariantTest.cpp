@@ -138,8 +138,10 @@ TEST(SampleBridgeVariant, AClassAGirderChecksItsBarsAgainstTheCodesMinimumRatio)
         ASSERT_EQ(run.status, kDone) << job[0] << "\n" << run.err;
     }
     // The girder's end sections at 0 and 100 m lie outside its bars, which
-    // start 50 mm in: no bars, 0 % against 0.3 %, fails and governs.
-    const std::size_t kind = run.out.find(Utf8(u8"  纵向钢筋配筋率: 截面配筋率\n    控制截面: 单元 "));
+    // start 50 mm in: no bars, 0 % against 0.3 %, fails and governs. The
+    // title names the combinations the ratio block keeps a table for, those
+    // of the class A member's checks.
+    const std::size_t kind = run.out.find(Utf8(u8"  纵向钢筋配筋率: 标准组合, 基本组合, 频遇组合, 准永久组合\n    控制截面: 单元 "));
     ASSERT_NE(kind, std::string::npos) << run.out;
     EXPECT_NE(run.out.find(Utf8(u8"配筋率 ρ = 0.000 %, 最小配筋率 0.300 %, 不通过\n"), kind), std::string::npos)
         << run.out.substr(kind, 400);

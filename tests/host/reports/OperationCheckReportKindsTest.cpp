@@ -13,6 +13,7 @@
 #include "host/reports/OperationCheckReportKinds.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
+#include "resulthub/records/effects/VnStageSupportDisEngaging.h"
 #include "resulthub/records/steel/OperaStageSteelRate.h"
 #include "resulthub/records/strengths/StageCrack.h"
 #include "resulthub/records/strengths/StageShearStrength.h"
@@ -105,6 +106,35 @@ TEST(OperationCheckSummary, AReinforcementRatioWithoutAMinimumIsNoVerdict) {
                              u8"0.200 %, 不通过\n")),
               std::string::npos)
         << text;
+}
+
+// The support uplift governs by the smallest reaction (N in the record, kN
+// in the summary, upwards positive), which may be an uplift; the record's
+// factor -max/min stands beside it, and the record holds no verdict.
+TEST(OperationCheckSummary, TheSupportOfTheSmallestReactionGovernsTheUpliftWithoutAVerdict) {
+    VnData::VnStageSupportDisEngaging block;
+    const struct {
+        int id;
+        double largest, smallest;
+    } supports[] = {{1, 6.0e6, 2.9e6}, {13, 1.4e7, -4.0e5}, {29, 1.5e7, -4.0e5}, {41, 6.2e6, 2.8e6}};
+    for (const auto& support : supports) {
+        VnData::VnSupportDisEngaging& record = block.m_vecSupport.emplace_back();
+        record.m_nSupportID = support.id;
+        record.m_strMaxComb = "基本组合";
+        record.m_strMinComb = "频遇组合";
+        record.m_dMax = support.largest;
+        record.m_dMin = support.smallest;
+        record.m_dFactor = -support.largest / support.smallest;
+    }
+    // Supports 13 and 29 lift off alike by 400 kN: the first governs, with
+    // -14000 / -400 = 35.
+    const std::string text = Summary(u8"支座脱空", {{&block, u8"支座脱空"}});
+    EXPECT_EQ(text, Utf8(u8"    控制支座: 支座 13 (频遇组合, MIN_QZ)\n"
+                         u8"    最小支座反力 -400.0 kN, 最大支座反力 14000.0 kN (基本组合, MAX_QZ), "
+                         u8"系数 -最大/最小 = 35.000 (反力向上为正)\n"
+                         u8"    结果块不含结论, 汇总不作判断\n"));
+    const VnData::VnStageSupportDisEngaging empty;
+    EXPECT_EQ(Summary(u8"支座脱空", {{&empty, u8"支座脱空"}}), Utf8(u8"    没有读出组合支反力的支座, 不作判断\n"));
 }
 
 // A crack width the code gives no permitted width for is no verdict; with

@@ -1,0 +1,49 @@
+// The summary of the support uplift check: the support whose smallest
+// reaction comes nearest to lifting off.
+#include "host/reports/OperationCheckReportKinds.h"
+#include "resulthub/records/effects/VnStageSupportDisEngaging.h"
+
+namespace host {
+
+namespace {
+
+class SupportUpliftSummary : public CheckKindSummary {
+public:
+    // The support of the smallest reaction; a tie keeps the first in the
+    // block's order.
+    void Take(const DataBlock& data, const CString&) override {
+        const auto* block = dynamic_cast<const VnData::VnStageSupportDisEngaging*>(&data);
+        if (!block) return;
+        // The smaller the reaction, the nearer the support to lifting off.
+        for (const VnData::VnSupportDisEngaging& support : block->m_vecSupport)
+            governing_.Offer(true, -support.m_dMin, support);
+    }
+
+    void Lines(std::vector<CString>& lines) const override {
+        if (!governing_.Found()) {
+            lines.emplace_back("    没有读出组合支反力的支座, 不作判断");
+            return;
+        }
+        const VnData::VnSupportDisEngaging& support = governing_.Get();
+        CString line;
+        line.Format("    控制支座: 支座 %d (%s, MIN_QZ)", support.m_nSupportID, support.m_strMinComb.GetString());
+        lines.push_back(line);
+        line.Format("    最小支座反力 %.1f kN, 最大支座反力 %.1f kN (%s, MAX_QZ), 系数 -最大/最小 = %.3f (反力向上为正)",
+                    support.m_dMin / kSummaryKilo, support.m_dMax / kSummaryKilo, support.m_strMaxComb.GetString(),
+                    support.m_dFactor);
+        lines.push_back(line);
+        lines.emplace_back("    结果块不含结论, 汇总不作判断");
+    }
+
+private:
+    Governing<VnData::VnSupportDisEngaging> governing_;
+};
+
+}  // namespace
+
+std::unique_ptr<CheckKindSummary> MakeSupportSummary(const CString& word) {
+    if (word == "支座脱空") return std::make_unique<SupportUpliftSummary>();
+    return nullptr;
+}
+
+}  // namespace host

@@ -102,21 +102,20 @@ TEST(SampleBridgeVariant, ConstantSectionInOneStageGivesTheThreeMomentEquationsM
     }
 }
 
-// The shipped girder as a partially prestressed member of class A, whose
-// ordinary tension bars the code asks to be at least 0.003·b·h0 (JTG
-// 3362-2018 9.1.13): built from the sample's parts with that check type
-// and taken along the whole road.
-TEST(SampleBridgeVariant, AClassAGirderChecksItsBarsAgainstTheCodesMinimumRatio) {
-    TempFolder folder;
+// The shipped girder as a partially prestressed member of class A, built
+// from the sample's parts with that check type and taken along the whole
+// road in the folder; the post-processing's run. Call under
+// ASSERT_NO_FATAL_FAILURE.
+void RunClassAVariant(const fs::path& folder, HostRun& run) {
     Json::Value sample;
     std::ifstream in(test_paths::AppDir() / "samples" / (kVariantBridge + ".Json"), std::ios::binary);
     ASSERT_TRUE(static_cast<bool>(in >> sample));
     Json::Value girder = sample["components"][0];
     girder["m_General"]["m_strCheckType"] = Utf8(u8"A类预应力混凝土构件");
-    WritePart(folder.path() / "section.json", sample["sections"][0]);
-    WritePart(folder.path() / "girder.json", girder);
-    WritePart(folder.path() / "script.json", sample["script"]);
-    WritePart(folder.path() / "operation.json", sample["operation"]);
+    WritePart(folder / "section.json", sample["sections"][0]);
+    WritePart(folder / "girder.json", girder);
+    WritePart(folder / "script.json", sample["script"]);
+    WritePart(folder / "operation.json", sample["operation"]);
     const std::string model = sample["model"].asString();
     std::vector<std::vector<std::string>> jobs = {
         {"new", "v.vnr"},
@@ -127,16 +126,23 @@ TEST(SampleBridgeVariant, AClassAGirderChecksItsBarsAgainstTheCodesMinimumRatio)
     };
     for (Json::ArrayIndex i = 0; i < sample["stages"].size(); ++i) {
         const std::string file = "stage" + std::to_string(i) + ".json";
-        WritePart(folder.path() / file, sample["stages"][i]["stage"]);
+        WritePart(folder / file, sample["stages"][i]["stage"]);
         jobs.push_back({"add-stage", "v.vnr", model, sample["stages"][i]["name"].asString(), file});
     }
     jobs.push_back({"add-stage", "v.vnr", model, "--operation", "operation.json"});
     for (const char* job : {"recalc", "solve", "postprocess"}) jobs.push_back({job, "v.vnr"});
-    HostRun run;
     for (const auto& job : jobs) {
-        run = RunHost(folder.path(), job);
+        run = RunHost(folder, job);
         ASSERT_EQ(run.status, kDone) << job[0] << "\n" << run.err;
     }
+}
+
+// A class A girder's ordinary tension bars the code asks to be at least
+// 0.003·b·h0 (JTG 3362-2018 9.1.13).
+TEST(SampleBridgeVariant, AClassAGirderChecksItsBarsAgainstTheCodesMinimumRatio) {
+    TempFolder folder;
+    HostRun run;
+    ASSERT_NO_FATAL_FAILURE(RunClassAVariant(folder.path(), run));
     // The girder's end sections at 0 and 100 m lie outside its bars, which
     // start 50 mm in: no bars, 0 % against 0.3 %, fails and governs. The
     // title names the combinations the ratio block keeps a table for, those
@@ -166,6 +172,46 @@ TEST(SampleBridgeVariant, AClassAGirderChecksItsBarsAgainstTheCodesMinimumRatio)
     EXPECT_DOUBLE_EQ(tagged(u8"底部最小配筋率"), 0.3);
     EXPECT_DOUBLE_EQ(tagged(u8"顶部配筋率"), -1.0);
     EXPECT_DOUBLE_EQ(tagged(u8"顶部最小配筋率"), -1.0);
+}
+
+// A class A girder's normal tension is judged under two combinations, each
+// against its own limit worked out for C50 by hand: 0.7·ftk = 0.7 × 2.65 =
+// 1.855 MPa under the frequent combination (JTG 3362-2018 6.3.1-3), and 0,
+// no tension at all, under the quasi-permanent one (6.3.1-4); its principal
+// tension under the frequent combination against 0.5·ftk = 1.325 MPa
+// (6.3.1-8), cast in situ.
+TEST(SampleBridgeVariant, AClassAGirdersTensionIsJudgedUnderEachCombinationAgainstItsOwnLimit) {
+    TempFolder folder;
+    HostRun run;
+    ASSERT_NO_FATAL_FAILURE(RunClassAVariant(folder.path(), run));
+    const std::size_t kind = run.out.find(Utf8(u8"  正截面应力 (抗裂与压应力): 标准组合, 频遇组合, 准永久组合\n"));
+    ASSERT_NE(kind, std::string::npos) << run.out;
+    const std::string lines = run.out.substr(kind);
+    const struct {
+        const char8_t* kind;
+        const char8_t* combination;
+        const char8_t* extreme;
+        const char8_t* limit;
+        double bound;  // MPa, tension negative
+    } rows[] = {
+        {u8"  正截面应力", u8"频遇组合", u8"最小正应力 σmin",
+         u8"拉应力限值 0.7*ftk = 1.855 MPa (C50), 即 σmin ≥ -1.855 MPa, ", -1.855},
+        {u8"  正截面应力", u8"准永久组合", u8"最小正应力 σmin", u8"拉应力限值 0 = 0.000 MPa (C50), 即 σmin ≥ 0.000 MPa, ",
+         0.0},
+        {u8"  斜截面主应力", u8"频遇组合", u8"最大主拉应力 σtp",
+         u8"主拉应力限值 0.5*ftk = 1.325 MPa (C50), 即 σtp ≥ -1.325 MPa, ", -1.325},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(Utf8(row.combination) + " " + Utf8(row.extreme));
+        const std::size_t line = lines.find("    " + Utf8(row.combination) + ": ", lines.find(Utf8(row.kind)));
+        ASSERT_NE(line, std::string::npos) << lines;
+        const std::string text = lines.substr(line, lines.find('\n', line) - line);
+        const std::size_t at = text.find(Utf8(row.extreme) + " = ");
+        ASSERT_NE(at, std::string::npos) << text;
+        const double stress = std::strtod(text.c_str() + at + Utf8(row.extreme).size() + 3, nullptr);
+        const std::string verdict = Utf8(stress >= row.bound ? u8"通过" : u8"不通过");
+        EXPECT_NE(text.find(Utf8(row.limit) + verdict + " "), std::string::npos) << text;
+    }
 }
 
 }  // namespace

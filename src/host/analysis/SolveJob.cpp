@@ -61,7 +61,8 @@ bool SolveJobModel(CVNM_SynModel& model, bool impact) {
         for (const solver::SolvedCase& loadCase : stage.cases) {
             CString line;
             line.Format("  %s %s: 竖向反力 增量 %.3f kN  全量 %.3f kN", stage.prefix.c_str(), loadCase.name.c_str(),
-                        loadCase.incrementFz * SolveJobKilonewtons, loadCase.totalFz * SolveJobKilonewtons);
+                        SolveJobShown(loadCase.incrementFz * SolveJobKilonewtons),
+                        SolveJobShown(loadCase.totalFz * SolveJobKilonewtons));
             PrintLine(line);
         }
         for (const solver::SolvedLiveLoad& live : stage.liveLoads) {

@@ -128,7 +128,10 @@ CString XmlText(const CString& text) {
 // The summary at the head of the report, in the report's form, with the
 // units of the blocks' own figures after it.
 CString ReportPreface(const std::vector<CString>& lines, bool xml) {
-    const char* units = "结果块中的数值单位: 力 N, 弯矩 N·m, 应力 Pa, 截面尺寸和坐标 mm; 汇总中的单位如各行所注";
+    // The ratio records keep their ratios as fractions beside minimums in
+    // percent, and the shear records their crack's angle in radians.
+    const char* units = "结果块中的数值单位: 力 N, 弯矩 N·m, 应力 Pa, 截面尺寸、坐标和长度 mm, 角度 rad; "
+                        "配筋率为比值, 最小配筋率为百分数; 安全系数和各系数无量纲; 汇总中的单位如各行所注";
     CString preface = xml ? "<验算汇总>\n" : "";
     for (const CString& line : lines) preface += xml ? "<行>" + XmlText(line) + "</行>\n" : line + "\n";
     preface += xml ? CString("<单位>") + units + "</单位>\n</验算汇总>\n" : CString(units) + "\n\n";

@@ -227,14 +227,12 @@ private:
 // serviceability ones.
 const char* const kUltimateCombinations[] = {kBasic, "偶然组合", "地震组合"};
 
-// Of the three effects of prestress of a stage that a combination is given
-// together, it takes one, so that the tendons count once: an ultimate
-// combination the secondary effect alone, the tendons' own force being part
-// of the section's resistance; a serviceability combination the total
-// effect. A primary or secondary effect given without its total is taken as
-// it is.
+// Whether the load is the one of its stage's prestress effects that the
+// combination takes (TakesSecondaryPrestress); a primary or secondary effect
+// given without its total is taken as it is, and so is any other load.
 bool IsPrestressEffectCombined(const CString& combination, const CString& load,
                                const std::vector<CombinationLoad>& loads) {
+    enum { kTotal, kPrimary, kSecondary };
     const char* const kinds[] = {"预应力总效应_", "预应力主效应_", "预应力次效应_"};
     int kind = -1;
     for (int k = 0; k < 3; ++k) {
@@ -242,13 +240,14 @@ bool IsPrestressEffectCombined(const CString& combination, const CString& load,
     }
     if (kind < 0) return true;
     const CString stage = load.Mid(CString(kinds[kind]).GetLength());
-    const CString total = CString(kinds[0]) + stage;
-    const bool withTotal = std::any_of(loads.begin(), loads.end(),
-                                       [&](const CombinationLoad& other) { return other.m_strName == total; });
-    if (!withTotal) return true;
-    const bool ultimate = std::any_of(std::begin(kUltimateCombinations), std::end(kUltimateCombinations),
-                                      [&](const char* name) { return combination == name; });
-    return kind == (ultimate ? 2 : 0);
+    const auto given = [&](int other) {
+        const CString name = CString(kinds[other]) + stage;
+        return std::any_of(loads.begin(), loads.end(),
+                           [&](const CombinationLoad& each) { return each.m_strName == name; });
+    };
+    if (!given(kTotal)) return true;
+    const int taken = CombinationRules::TakesSecondaryPrestress(combination) && given(kSecondary) ? kSecondary : kTotal;
+    return kind == taken;
 }
 
 bool Prepare(const CGuiFanP0& code, const CZuHeDefine& define, const std::vector<CombinationLoad>& loads, int n,
@@ -485,6 +484,11 @@ bool CombinationRules::States(const CGuiFanP0& code, const Settings& settings,
     }
     out = std::move(space);
     return true;
+}
+
+bool CombinationRules::TakesSecondaryPrestress(const CString& combination) {
+    return std::any_of(std::begin(kUltimateCombinations), std::end(kUltimateCombinations),
+                       [&](const char* name) { return combination == name; });
 }
 
 CString CombinationRules::ShortLoadTypeName(const CString& text) {

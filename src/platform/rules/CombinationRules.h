@@ -123,6 +123,15 @@ public:
     // two parts separated by "." is shortened to the first, any other stays
     // whole ("汽车荷载.公路-I级" gives "汽车荷载", "a.b.c" stays).
     static CString ShortLoadTypeName(const CString& text);
+    // Of a stage's prestress given as its total effect with its primary and
+    // secondary parts, a combination takes one, so that the tendons count
+    // once: an ultimate combination (basic, accidental, seismic) the
+    // secondary part, the tendons' own force being part of the section's
+    // resistance, and the total where no secondary part is given (the
+    // displacements, whose combinations are given the total alone); any
+    // other combination the total. So a serviceability combination's effect
+    // holds the primary part, an ultimate one's does not.
+    static bool TakesSecondaryPrestress(const CString& combination);
     // Whether the components are displacements and rotations.
     static bool IsDisplacementList(const std::vector<CString>& components);
     // The long-term growth factor ηθ of a deflection for the concrete the

@@ -13,6 +13,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/common/FileNameTools.h"
 #include "platform/rules/CGuiFanP0.h"
+#include "platform/rules/CombinationRules.h"
 #include "resulthub/log/ReportMessages.h"
 #include "resulthub/records/steel/OperaStageSteelRate.h"
 #include "resulthub/results/file/CVnDataIndex.h"
@@ -52,9 +53,12 @@ CString SteelRateDetailFile(const CVnResultHub& hub, const Vn::CombCase& combCas
     return path;
 }
 
-// The forces of the primary prestress are not resisted by the bars.
+// The forces of the primary prestress are not resisted by the bars. Only a
+// combination that takes the total prestress holds them: an ultimate one
+// takes the secondary part alone, and is left as it is.
 void SubtractPrimaryPrestress(const CVnResultHub& hub, unsigned element, const Vn::CombCase& combCase,
                               ForcePair& forces) {
+    if (CombinationRules::TakesSecondaryPrestress(combCase.m_strName)) return;
     std::vector<Vn::LoadCase> cases;
     hub.GetLoadCaseList(FemModelIndex(combCase.m_eStageType, static_cast<unsigned>(combCase.m_nStageNo), 0), cases,
                         CString());

@@ -722,17 +722,22 @@ TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationRep
 // The reinforcement ratio of the prestressed girder is that of its
 // ordinary tension bars alone (JTG 3362-2018 9.1.13, 0.003·b·h0 for
 // partially prestressed members), over the webs together and h0 from the
-// compressed face; the compressed side's is -1, not applicable. At mid-span
+// compressed face; the compressed side's is -1, not applicable. The basic
+// combination holds the loads and the secondary prestress, never the
+// primary part. At mid-span
 // of the main span (element 20's right end, H = 2.0 m), sagging under the
 // basic combination's largest moment, the webs are 1.0 m together where
 // they are narrowest (the outline 6.0 m wide and the cell 5.0 m at 1.5 m
 // above the bottom) and the bottom's 19 bars of 20 mm (5969.0 mm², 60 mm
 // above the bottom) give 5969.0 / (1000 × 1940) = 0.30768 %. Over pier 1
-// (element 12's right end, H = 2.8 m), hogging, the webs, each 0.6 m
+// (element 12's right end, H = 2.8 m), hogging under the smallest moment,
+// the webs, each 0.6 m
 // thicker there, are narrowest at the cell's bottom 0.25 m up: 5 +
 // 0.25/2.3 − (4.16 − 1.2) = 2.1487 m, and the top's 47 bars of 16 mm
 // (9449.9 mm², 60 mm below the top) give 9449.9 / (2148.7 × 2740) =
-// 0.16051 %. The tendons do not count. The sample's fully
+// 0.16051 %; under the largest moment, where the secondary prestress at
+// γ 1.2 outweighs the self-weight at 1.0, it sags, and the bottom's 5969.0
+// mm² give 5969.0 / (2148.7 × 2740) = 0.10139 %. The tendons do not count. The sample's fully
 // prestressed girder has no minimum ratio in the code's data (only
 // Mud/Mcr ≥ 1.0), so the summary gives no verdict; its title names the
 // combinations the block keeps a table for, as the block's path names none.
@@ -742,15 +747,17 @@ TEST_F(SampleBridge, TheRatiosAreTheOrdinaryTensionBarsOverTheWebsEffectiveDepth
     ASSERT_EQ(printed.status, kDone) << printed.err;
     const std::size_t combination = printed.out.find(Utf8(u8"<组合 Name=\"基本组合\">"));
     ASSERT_NE(combination, std::string::npos) << printed.out.substr(0, 2000);
-    const std::size_t largestMoment = printed.out.find("<Data MaxIndex=\"9\">", combination);
-    ASSERT_NE(largestMoment, std::string::npos);
+    // The states of the largest and the smallest My.
     const struct {
         const char* element;
+        const char* state;
         double top, bottom;
-    } rows[] = {{"20", -1.0, 0.0030768}, {"12", 0.0016051, -1.0}};
+    } rows[] = {{"20", "9", -1.0, 0.0030768}, {"12", "10", 0.0016051, -1.0}, {"12", "9", -1.0, 0.0010139}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.element);
-        const std::size_t record = printed.out.find(Utf8(u8"<单元 ID=\"") + row.element + "\">", largestMoment);
+        SCOPED_TRACE(std::string(row.element) + " " + row.state);
+        const std::size_t state = printed.out.find(std::string("<Data MaxIndex=\"") + row.state + "\">", combination);
+        ASSERT_NE(state, std::string::npos);
+        const std::size_t record = printed.out.find(Utf8(u8"<单元 ID=\"") + row.element + "\">", state);
         ASSERT_NE(record, std::string::npos);
         const std::size_t end = printed.out.find(Utf8(u8"<右截面>"), record);
         ASSERT_NE(end, std::string::npos);

@@ -143,14 +143,19 @@ TEST(SampleBridgeVariant, AClassAGirderChecksItsBarsAgainstTheCodesMinimumRatio)
     TempFolder folder;
     HostRun run;
     ASSERT_NO_FATAL_FAILURE(RunClassAVariant(folder.path(), run));
-    // The girder's end sections at 0 and 100 m lie outside its bars, which
-    // start 50 mm in: no bars, 0 % against 0.3 %, fails and governs. The
+    // The bars resist the loads and the secondary prestress, which the basic
+    // combination holds without the primary part. Over pier 1 (element 12's
+    // right end) its largest moment sags, the self-weight taken at γ 1.0 and
+    // the secondary prestress at 1.2: the bottom's 19 bars of 20 mm (5969.0
+    // mm²) over the webs' 2148.7 mm at h0 = 2800 − 60 mm are 5969.0 /
+    // (2148.7 × 2740) = 0.101 % against 0.3 %, which fails and governs. The
+    // girder's end sections carry no bending there and are not checked. The
     // title names the combinations the ratio block keeps a table for, those
     // of the class A member's checks.
-    const std::size_t kind = run.out.find(Utf8(u8"  纵向钢筋配筋率: 标准组合, 基本组合, 频遇组合, 准永久组合\n    控制截面: 单元 "));
-    ASSERT_NE(kind, std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(Utf8(u8"配筋率 ρ = 0.000 %, 最小配筋率 0.300 %, 不通过\n"), kind), std::string::npos)
-        << run.out.substr(kind, 400);
+    const std::string governing =
+        Utf8(u8"  纵向钢筋配筋率: 标准组合, 基本组合, 频遇组合, 准永久组合\n    控制截面: 单元 12 右端 (基本组合, MAX_MY)\n"
+             u8"    底部配筋率 ρ = 0.101 %, 最小配筋率 0.300 %, 不通过\n");
+    EXPECT_NE(run.out.find(governing), std::string::npos) << run.out;
     // At mid-span of the main span, sagging under the basic combination's
     // largest moment, the bottom's 5969.0 mm² over the webs' 1000 × 1940 mm
     // is 0.30768 %, just above the minimum; the compressed top asks none.

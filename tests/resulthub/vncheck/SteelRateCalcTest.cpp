@@ -10,11 +10,17 @@
 // code settings give a modulus ratio of 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
 #include "platform/afx/CodePage.h"
+#include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "resulthub/records/steel/OperaStageSteelRate.h"
+#include "resulthub/results/effects/EleRst.h"
+#include "resulthub/results/effects/StgBasicRst.h"
+#include "resulthub/results/forces/DispPair.h"
 #include "resulthub/vncheck/OperationGirderFixture.h"
 #include "resulthub/vncheck/SteelRateWorkers.h"
 #include "support/FileBytes.h"
@@ -55,6 +61,44 @@ TEST_F(SteelRateRun, TheGirderGetsItsHandCalculatedRatioAndTheCodesMinimumInTheS
         }
     }
     for (const int slot : {2, 3, 4, 5, 6, 7}) EXPECT_TRUE(stage.m_mapElement[slot].empty()) << slot;
+}
+
+// The bars resist the loads and the secondary prestress. A serviceability
+// combination holds the total prestress, so the primary effect's My of
+// −200 kN·m (tendons below the centroid) comes off its combined 300 kN·m,
+// leaving 500 kN·m; the basic combination holds the secondary part alone and
+// keeps its 300 kN·m.
+TEST_F(SteelRateRun, OnlyACombinationHoldingTheTotalPrestressHasItsPrimaryEffectTakenOff) {
+    const char* const frequent = "频遇组合";
+    WriteForces(frequent, {kElement}, 3e5);
+    std::vector<Vn::LoadCase> cases;
+    m_fixture.hub.GetLoadCaseList(FemModelIndex(Vn::STAGE_OPERATION, 0, 0), cases, CString());
+    const auto primary = std::find_if(cases.begin(), cases.end(), [](const Vn::LoadCase& loadCase) {
+        return loadCase.m_eLoadProp == Vn::LOAD_PRESTRESS_PRIMARY;
+    });
+    ASSERT_NE(primary, cases.end());
+    VnData::StgBasicRst effect;
+    VnData::EleRst element;
+    element.m_nID = static_cast<int>(kElement);
+    VnData::ForcePair force;
+    force.first[4] = force.second[4] = -2e5;
+    element.SetForce(force);
+    element.SetDisplace(VnData::DispPair());
+    effect.m_mapElements[element.m_nID] = element;
+    CVnDataIndex path;
+    m_fixture.hub.DataIndexString(*primary, path, true, true);
+    ASSERT_EQ(m_fixture.hub.GetResultFile()->WriteObject(path, effect), 1);
+    const struct {
+        const char* combination;
+        double moment;
+    } rows[] = {{kBasic, 3e5}, {frequent, 5e5}};
+    for (const auto& row : rows) {
+        VnData::StructSteelRate stage;
+        ASSERT_TRUE(stage.CalcSteelRate(Vn::STAGE_OPERATION, 0, &m_fixture.hub, row.combination)) << row.combination;
+        const VnData::ElementSteelRate& rate = stage.m_mapElement[1].at(kElement);
+        EXPECT_EQ(rate.m_Left.m_Force[4], row.moment) << row.combination;
+        EXPECT_EQ(rate.m_Right.m_Force[4], row.moment) << row.combination;
+    }
 }
 
 // A combination without results is left out of the stage's block, and an

@@ -12,6 +12,7 @@
 #include "platform/win32/AtomicFile.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
+#include "resulthub/records/steel/TendonStageRst.h"
 #include "resulthub/records/strengths/StageNormalStrength.h"
 #include "resulthub/results/effects/ElementResults.h"
 #include "resulthub/results/effects/NodeEffectResults.h"
@@ -98,6 +99,16 @@ void PrintNormalStrength(const VnData::StageNormalStrength& block) {
     }
 }
 
+// The block has no report of its own: each element's tendons at its two
+// ends, with σp0 and the effective prestress.
+void PrintTendonStresses(const VnData::TendonStageRst& block) {
+    for (const auto& [id, element] : block.m_mapElement) {
+        VnPrint("<单元 ID=\"%d\">\n", id);
+        element.Print();
+        VnPrint("</单元>\n");
+    }
+}
+
 // Blocks whose report tells forces from displacements print forces, or
 // displacements when their path ends in "位移" as the displacement paths do.
 void PrintBlock(const DataBlock& block, const CString& path) {
@@ -115,6 +126,8 @@ void PrintBlock(const DataBlock& block, const CString& path) {
         VnPrint("%s", text.GetString());
     } else if (const auto* normal = dynamic_cast<const VnData::StageNormalStrength*>(&block)) {
         PrintNormalStrength(*normal);
+    } else if (const auto* tendons = dynamic_cast<const VnData::TendonStageRst*>(&block)) {
+        PrintTendonStresses(*tendons);
     } else if (const auto* live = dynamic_cast<const VnData::LiveLoadResult*>(&block)) {
         // The live-load results print part by part, every part in turn.
         for (int part = 1; part <= 8; ++part) live->Print(part);

@@ -97,6 +97,15 @@ TEST_F(ResultsJob, PrintsTheStageResultsAndTheReactions) {
     EXPECT_THAT(reactions, HasSubstr("<Fz>5.000000E+01</Fz>"));
 }
 
+// The tendon stresses at the element ends have no report of their own
+// block: each element prints its tendons at either end, σp0 and the
+// effective prestress (the demonstration's 1395 and 1200).
+TEST_F(ResultsJob, PrintsTheTendonStressesAtTheElementEnds) {
+    EXPECT_THAT(Report("TendonStageRst"),
+                HasSubstr(Utf8(u8"<单元 ID=\"1\">\n<左截面>\n<钢束 ID=\"1\">\n<p0>   1.4E+03</p0>\n<pe>   1.2E+03</pe>\n"
+                               u8"</钢束></左截面>\n<右截面>\n</右截面>\n</单元>\n")));
+}
+
 TEST_F(ResultsJob, PrintsTheFatigueAmplitudes) {
     const std::string amplitudes = Report("VnAmplitueStruct");
     EXPECT_THAT(amplitudes, HasSubstr(Utf8(u8"<组合 name=\"疲劳组合\">\n<单元 ID=\"1\">\n<左截面>\n")));

@@ -23,6 +23,32 @@ double HighwayShearTorsionRectangle(double side1, double side2) {
     return b * b * (3.0 * h - b) / 6.0;
 }
 
+// 5.5.1 and 5.5.2: the plastic torsion modulus Wt and the wall factor βa
+// of a rectangle or a box, b the shorter and h the longer outer side, t1
+// the walls along the longer sides (the webs, unless the box is wider than
+// high). 5.5.1 covers boxes whose walls reach t2 ≥ 0.1·b and t1 ≥ 0.1·h
+// and gives βa for none thinner.
+struct HighwayTorsionModulus {
+    double Wt = 0.0;
+    double betaA = 1.0;
+    bool thin = false;
+};
+
+HighwayTorsionModulus HighwayShearTorsionModulus(const obj_tbox& box) {
+    const bool wide = box.width > box.height;
+    const double b = std::min(box.width, box.height);
+    const double h = std::max(box.width, box.height);
+    const double t1 = wide ? box.shortWall : box.longWall;
+    const double t2 = wide ? box.longWall : box.shortWall;
+    HighwayTorsionModulus modulus;
+    modulus.Wt = HighwayShearTorsionRectangle(b, h);
+    if (!(t1 > 0.0 && t2 > 0.0 && 2.0 * t1 < b && 2.0 * t2 < h)) return modulus;
+    modulus.thin = t2 < 0.1 * b - HighwayShearTorsionTiny || t1 < 0.1 * h - HighwayShearTorsionTiny;
+    modulus.Wt -= HighwayShearTorsionRectangle(b - 2.0 * t1, h - 2.0 * t2);
+    if (!(t2 > 0.25 * b && t1 > 0.25 * h)) modulus.betaA = std::min({4.0 * t2 / b, 4.0 * t1 / h, 1.0});
+    return modulus;
+}
+
 // What 5.5.1 makes of the prestress of a member with bonded tendons.
 struct HighwayTorsionPrestress {
     bool tendons = false;      // the section holds bonded tendons
@@ -125,24 +151,9 @@ bool HighwayShear::Torsion(double T, double V, double M, double alpha1, double a
     if (!standard) fsv = std::min(fsv, HighwayShearTorsionStirrupLimit);
     if (fcu <= 0.0 || ftd <= 0.0 || fsv <= 0.0) return answer(analyzeNotComputed);
 
-    // 5.5.1 and 5.5.2: b the shorter, h the longer outer side; t1 the walls
-    // along the longer sides (the webs, unless the box is wider than high).
-    const bool wide = box->width > box->height;
-    const double b = std::min(box->width, box->height);
-    const double h = std::max(box->width, box->height);
-    const double t1 = wide ? box->shortWall : box->longWall;
-    const double t2 = wide ? box->longWall : box->shortWall;
-    double Wt = HighwayShearTorsionRectangle(b, h);
-    double betaA = 1.0;
-    const bool hollow = t1 > 0.0 && t2 > 0.0 && 2.0 * t1 < b && 2.0 * t2 < h;
-    if (hollow) {
-        // 5.5.1 covers boxes whose walls reach t2 ≥ 0.1·b and t1 ≥ 0.1·h;
-        // βa is given for none thinner.
-        const bool thin = t2 < 0.1 * b - HighwayShearTorsionTiny || t1 < 0.1 * h - HighwayShearTorsionTiny;
-        if (edition2018 && thin) return answer(analyzeUncollected);
-        Wt -= HighwayShearTorsionRectangle(b - 2.0 * t1, h - 2.0 * t2);
-        if (!(t2 > 0.25 * b && t1 > 0.25 * h)) betaA = std::min({4.0 * t2 / b, 4.0 * t1 / h, 1.0});
-    }
+    const HighwayTorsionModulus modulus = HighwayShearTorsionModulus(*box);
+    if (edition2018 && modulus.thin) return answer(analyzeUncollected);
+    const double Wt = modulus.Wt, betaA = modulus.betaA;
     const double coreArea = box->coreWidth * box->coreHeight;
     const double corePerimeter = 2.0 * (box->coreWidth + box->coreHeight);
     // 5.5.1: ζ within 0.6 … 1.7, the resistance counting it up to 1.7.

@@ -1,6 +1,7 @@
 #include "host/reports/OperationCheckReport.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -111,6 +112,28 @@ void SummariseActions(const CVNM_SynModel& model, const std::vector<CString>& pa
     if (!missing.IsEmpty()) lines.push_back("  未计算的作用 (各组合均未计入): " + missing);
 }
 
+// The system load cases of the prestress's total effects (primary and
+// secondary together) that the operation stage's combinations add: that of
+// the construction stages and that of the operation stage.
+const char* const kPrestressTotals[] = {"预应力总效应_施工阶段", "预应力总效应_运营阶段"};
+
+// The single-case stresses of those cases, as the combinations read them:
+// at the stage and in the running or incremental form each case names.
+std::vector<const DataBlock*> PrestressTotalStresses(const CVNM_SynModel& model, CVnResultFile& file) {
+    std::vector<Vn::LoadCase> cases;
+    model.GetLoadCaseList(FemModelIndex(), cases);
+    std::vector<const DataBlock*> blocks;
+    for (const Vn::LoadCase& action : cases) {
+        if (std::none_of(std::begin(kPrestressTotals), std::end(kPrestressTotals),
+                         [&](const char* name) { return action.m_strName == name; }))
+            continue;
+        CVnDataIndex path;
+        path.SetSingleStress(action);
+        if (const DataBlock* block = file.ReadResult(path, -1)) blocks.push_back(block);
+    }
+    return blocks;
+}
+
 // A stress kind is summarised by its combinations, not its single cases.
 bool IsReported(const CString& word, const CString& path) {
     const bool stress = word == "截面应力" || word == "截面主应力";
@@ -152,6 +175,7 @@ bool ReportOperationChecks(CVNM_SynModel& model) {
         CVnDataIndex pointsPath;
         pointsPath.SetStressSectionPath(0);
         const DataBlock* points = file.ReadResult(pointsPath, -1);
+        const std::vector<const DataBlock*> prestress = PrestressTotalStresses(model, file);
         for (const VnData::DataBlockBaseInfo& info : file.GetBlockList(CPathString())) {
             const CString path = info.GetPath().c_str();
             blocks.push_back(path);
@@ -164,6 +188,7 @@ bool ReportOperationChecks(CVNM_SynModel& model) {
             if (!summary) {
                 summary = MakeCheckKindSummary(word, &model);
                 if (summary && points) summary->TakeStressPoints(*points);
+                if (summary) summary->TakePrestress(prestress);
             }
             const DataBlock* block = file.ReadResult(path, -1);
             if (CombinationOf(path) != word) {

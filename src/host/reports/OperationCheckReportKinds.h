@@ -30,6 +30,12 @@ public:
     // kind, before any record; the block outlives every Take. A kind whose
     // records need no point kinds passes it by.
     virtual void TakeStressPoints(const DataBlock&) {}
+    // Takes the single-case stresses of the prestress's total effects that
+    // the operation stage's combinations add (the construction stages' and
+    // the operation stage's), before any record; the blocks outlive every
+    // Take. A kind that does not check a point's precompression passes
+    // them by.
+    virtual void TakePrestress(const std::vector<const DataBlock*>&) {}
     // The lines under the kind's title.
     virtual void Lines(std::vector<CString>& lines) const = 0;
 };
@@ -59,6 +65,11 @@ struct StressLimit {
     // judged where its data give no fixed limit; empty where they give no
     // check either.
     CString unjudged;
+    // k of a fully prestressed member's crack check σst − k·σpc ≤ 0, whose
+    // limit follows the point's precompression σpc; 0 where the member has
+    // no such check under the combination.
+    double precompressionFactor = 0.0;
+    CString precompressionClause;
 };
 // The limit of the quantity ("压应力", "拉应力", "主压应力", "主拉应力")
 // that the code's check items of the kind (5 normal, 6 principal stresses)

@@ -10,6 +10,8 @@
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "platform/rules/CGuiFanFactorColl.h"
+#include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CGuiFanYansuan.h"
 #include "resulthub/permit/PermitFormula.h"
 #include "resulthub/results/structure/IsMaterialOfKind.h"
@@ -59,20 +61,34 @@ CString LimitFormula(const CCodeSettings& settings, const CString& checkType, in
 constexpr int kFullyPrestressedType = 3;
 const char* const kCrackSubItem = "抗裂";
 
+// The code's factor k of σst − k·σpc ≤ 0 and the case the model's members
+// are taken as: it does not tell precast members from those cast in
+// segments, whose factor is the stricter.
+const char* const kPrecompressionFactor = "全预应力构件抗裂预压应力系数";
+const char* const kSegmentallyCast = "分段浇筑或砂浆接缝的纵向分块构件";
+
 // A fully prestressed member's normal tension under its crack check's
-// combination has a limit that varies with the point: σst − 0.80·σpc ≤ 0
-// (0.85 precast), σpc the concrete's precompression by the effective
-// prestress at the point. The stored combined stress alone does not give
-// it, so the summary says why it does not judge.
-CString PrestressDependentCheck(const CCodeSettings& settings, const CString& checkType, int kind,
-                                const CString& quantity, const CString& combination) {
-    if (kind != 5 || quantity != "拉应力" || settings.GetCompGJType(checkType) != kFullyPrestressedType) return CString();
+// combination has a limit that varies with the point: σst − k·σpc ≤ 0, σpc
+// the concrete's precompression by the effective prestress at the point.
+// The limit takes k from the code's factors, or says why it has none.
+void PrestressDependentCheck(const CCodeSettings& settings, const CGuiFanP0* code, int kind, const CString& quantity,
+                             const CString& combination, StressLimit& limit) {
+    if (kind != 5 || quantity != "拉应力" || settings.GetCompGJType(limit.checkType) != kFullyPrestressedType) return;
     std::vector<CGuiFanYansuanBase> items;
-    settings.FindCheckItems(Vn::STAGE_OPERATION, checkType, static_cast<GuiFanConst::EYansuanType>(kind), items,
+    settings.FindCheckItems(Vn::STAGE_OPERATION, limit.checkType, static_cast<GuiFanConst::EYansuanType>(kind), items,
                             kCrackSubItem);
     if (items.empty() || (items.front().m_strZuHeName != combination && items.front().ZuHeName2() != combination))
-        return CString();
-    return "全预应力构件的正截面抗裂 σst - 0.80σpc ≤ 0 随该点的有效预压应力 σpc 而定, 汇总未取 σpc, 不作判断";
+        return;
+    const CGuiFanFactorRow* factor = code ? code->m_FactorColl.Find(kPrecompressionFactor, kSegmentallyCast) : nullptr;
+    if (!factor) {
+        limit.unjudged = "全预应力构件的正截面抗裂 σst - k·σpc ≤ 0 的系数 k 规范数据未给出, 不作判断";
+        return;
+    }
+    limit.precompressionFactor = factor->m_dValue;
+    limit.precompressionClause = factor->m_strClause;
+    limit.unjudged.Format("全预应力构件的正截面抗裂 σst - %.2fσpc ≤ 0 随该点的有效预压应力 σpc 而定, 结果文件中没有该点"
+                          "预加力的单项应力, 不作判断",
+                          factor->m_dValue);
 }
 
 }  // namespace
@@ -86,7 +102,7 @@ StressLimit CodeStressLimit(CVNM_SynModel* model, unsigned element, bool left, i
     if (!found || !settings->GetElementYSType(found, limit.checkType)) return limit;
     limit.grade = ConcreteGrade(*model, *found, left);
     limit.formula = LimitFormula(*settings, limit.checkType, kind, quantity, combination);
-    if (limit.formula.IsEmpty()) limit.unjudged = PrestressDependentCheck(*settings, limit.checkType, kind, quantity, combination);
+    if (limit.formula.IsEmpty()) PrestressDependentCheck(*settings, hub->GetGuiFan(), kind, quantity, combination, limit);
     if (limit.grade.IsEmpty() || limit.formula.IsEmpty()) return limit;
     // The formula found for the combination is worked out itself: a query
     // of the permitted values would take the first item of the quantity,

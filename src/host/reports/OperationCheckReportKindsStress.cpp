@@ -11,7 +11,10 @@
 #include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/stress/CVnStressPointSection.h"
 #include "resulthub/stress/VnPointElasticCombStress.h"
+#include "resulthub/stress/Stress.h"
+#include "resulthub/stress/VnPointElasticSingleStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
+#include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 
 namespace host {
 
@@ -81,12 +84,44 @@ struct GoverningStress {
     StressAt stress;
 };
 
+// A fully prestressed member's crack check at one point: the combination's
+// smallest stress σ = σpc − σst beside the point's precompression σpc, so
+// that σst − k·σpc ≤ 0 reads σ ≥ (1 − k)·σpc (compression positive, Pa).
+struct PrecompressedAt {
+    double stress = 0.0;
+    double precompression = 0.0;
+    double factor = 0.0;
+    CString clause;
+    unsigned element = 0;
+    bool left = true;
+    CString point;
+
+    // The margin σ − (1 − k)·σpc = k·σpc − σst, Pa.
+    double Margin() const { return stress - (1.0 - factor) * precompression; }
+    bool Passed() const { return Margin() >= 0.0; }
+    // The points of one check, whose limits differ, are ranked by their
+    // margins: the smallest governs.
+    double Nearness() const { return -Margin(); }
+    // Against the other checks of the kind: σst over its limit k·σpc where
+    // the point is precompressed; where it is not, its limit is no
+    // compression and any margin short of it fails.
+    double Utilisation() const {
+        if (precompression > 0.0) return (precompression - stress) / (factor * precompression);
+        return Passed() ? 0.0 : HUGE_VAL;
+    }
+};
+
+// The governing point of the check under each combination.
+using PrecompressionChecks = std::map<CString, Governing<PrecompressedAt>>;
+
 // A line per combination with its two extremes, each beside its limit and
 // judged against it, then the kind's verdict: the failing extreme, or else
 // the one nearest its limit.
 class StressLineWriter {
 public:
-    StressLineWriter(const StressNames& names, const StressLimitSource& limits) : names_(names), limits_(limits) {}
+    StressLineWriter(const StressNames& names, const StressLimitSource& limits,
+                     const PrecompressionChecks* checks = nullptr)
+        : names_(names), limits_(limits), checks_(checks) {}
 
     void Write(const std::map<CString, std::array<StressAt, 2>>& combinations, std::vector<CString>& lines) {
         for (const auto& [combination, extremes] : combinations) {
@@ -94,6 +129,7 @@ public:
             line += Extreme(extremes[0], names_.largest, true, combination) + "; ";
             line += Extreme(extremes[1], names_.smallest, false, combination) + " (压为正)";
             lines.push_back(line);
+            if (const Governing<PrecompressedAt>* check = CheckOf(combination)) lines.push_back(CheckLine(combination, *check));
         }
         if (!governing_.Found()) {
             lines.emplace_back(CString("    ") + kNoVerdict);
@@ -138,6 +174,7 @@ private:
             tail += CString(", ") + VerdictWord(judgement.passed);
             return text + tail;
         }
+        if (limit.precompressionFactor > 0.0 && CheckOf(combination)) return text + ", 按该点预压应力的抗裂验算见下行";
         unjudged_ = true;
         if (!limit.unjudged.IsEmpty()) {
             tail = ", " + limit.unjudged;
@@ -149,8 +186,40 @@ private:
         return text + tail;
     }
 
+    const Governing<PrecompressedAt>* CheckOf(const CString& combination) const {
+        if (!checks_) return nullptr;
+        const auto found = checks_->find(combination);
+        return found != checks_->end() && found->second.Found() ? &found->second : nullptr;
+    }
+
+    // "频遇组合正截面抗裂: σst - 0.80σpc ≤ 0 (JTG 3362-2018 6.3.1-2), 即 σ ≥
+    // 0.20σpc; 控制: 单元 13 右端 应力点 2, σ = ... MPa, σpc = ... MPa, 0.20σpc
+    // = ... MPa, 不通过": the point that governs the check, which also
+    // stands for it in the kind's verdict.
+    CString CheckLine(const CString& combination, const Governing<PrecompressedAt>& check) {
+        const PrecompressedAt& at = check.Get();
+        const double rest = 1.0 - at.factor;
+        CString line;
+        line.Format("    %s正截面抗裂: σst - %.2fσpc ≤ 0 (%s), 即 σ ≥ %.2fσpc; 控制: %s 应力点 %s, σ = %.3f MPa, "
+                    "σpc = %.3f MPa, %.2fσpc = %.3f MPa, %s",
+                    combination.GetString(), at.factor, at.clause.GetString(), rest,
+                    ElementEnd(at.element, at.left).GetString(), at.point.GetString(), at.stress / kSummaryMega,
+                    at.precompression / kSummaryMega, rest, rest * at.precompression / kSummaryMega,
+                    VerdictWord(check.Passed()));
+        StressAt stress;
+        stress.found = true;
+        stress.value = at.stress;
+        stress.element = at.element;
+        stress.left = at.left;
+        stress.point = at.point;
+        governing_.Offer(check.Passed(), at.Utilisation(), {combination, &kCrackCheck, stress});
+        return line;
+    }
+
+    static constexpr StressNames::Extreme kCrackCheck = {"正截面抗裂", "σ", "拉应力"};
     const StressNames& names_;
     const StressLimitSource& limits_;
+    const PrecompressionChecks* checks_;
     Governing<GoverningStress> governing_;
     bool unjudged_ = false;
 };
@@ -169,6 +238,12 @@ public:
         sections_ = dynamic_cast<const VnData::SubStageStressSection*>(&data);
     }
 
+    void TakePrestress(const std::vector<const DataBlock*>& blocks) override {
+        for (const DataBlock* block : blocks)
+            if (const auto* stresses = dynamic_cast<const VnData::VnStructElasticSingleStress*>(block))
+                prestress_.push_back(stresses);
+    }
+
     void Take(const DataBlock& data, const CString& combination) override {
         const auto* block = dynamic_cast<const VnData::VnStructElasticCombStress*>(&data);
         if (!block) return;
@@ -181,6 +256,7 @@ public:
             for (const bool left : {true, false}) {
                 const auto& points = left ? element->m_LeftPoints : element->m_RightPoints;
                 const CVnStressPointSection* section = sections_ ? sections_->Find(id, left) : nullptr;
+                const StressLimit tension = PrecompressionLimit(id, left, combination);
                 for (int point = 1; point <= points.Size(); ++point) {
                     const VnData::VnPointElasticCombStress* stress = points.GetAt(point);
                     double max = 0.0, min = 0.0;
@@ -189,16 +265,56 @@ public:
                     name.Format("%d", point);
                     extremes[0].Offer(max, true, id, left, name);
                     extremes[1].Offer(min, false, id, left, name);
+                    if (tension.precompressionFactor > 0.0)
+                        CheckPrecompression(tension, min, id, left, section->GetPoint(point)->m_nID, name, combination);
                 }
             }
         }
     }
 
     void Lines(std::vector<CString>& lines) const override {
-        StressLineWriter(kNames, limits_).Write(combinations_, lines);
+        StressLineWriter(kNames, limits_, &checks_).Write(combinations_, lines);
     }
 
 private:
+    // The tension limit of the end under the combination where it is a
+    // check of the precompression; none without the prestress's stresses.
+    StressLimit PrecompressionLimit(unsigned element, bool left, const CString& combination) const {
+        if (prestress_.empty()) return StressLimit();
+        return limits_(element, left, 5, "拉应力", combination);
+    }
+
+    // The point's precompression σpc: the prestress's total effects added as
+    // the combinations add them, a case without a record of the point adding
+    // nothing; false where no case has one.
+    bool Precompression(unsigned element, bool left, int pointId, double& out) const {
+        out = 0.0;
+        bool found = false;
+        for (const VnData::VnStructElasticSingleStress* block : prestress_) {
+            double impact = 1.0;
+            const VnData::VnPointElasticSingleStress* record = block->FindPointStress(element, pointId, left, impact);
+            if (!record) continue;
+            VnData::Stress stress;
+            record->GetSingleStress(stress);
+            out += stress.SigmaX();
+            found = true;
+        }
+        return found;
+    }
+
+    void CheckPrecompression(const StressLimit& tension, double stress, unsigned element, bool left, int pointId,
+                             const CString& point, const CString& combination) {
+        PrecompressedAt at;
+        if (!Precompression(element, left, pointId, at.precompression)) return;
+        at.stress = stress;
+        at.factor = tension.precompressionFactor;
+        at.clause = tension.precompressionClause;
+        at.element = element;
+        at.left = left;
+        at.point = point;
+        checks_[combination].Offer(at.Passed(), at.Nearness(), at);
+    }
+
     // A record's points are numbered as the points of its end's section.
     static bool IsConcrete(const CVnStressPointSection* section, int point) {
         const Vn::VnStressPoint* kind = section ? section->GetPoint(point) : nullptr;
@@ -207,9 +323,11 @@ private:
 
     static constexpr StressNames kNames = {5, {"最大正应力", "σmax", "压应力"}, {"最小正应力", "σmin", "拉应力"}};
     StressLimitSource limits_;
-    // Read only while the records are taken, when the result file holds it.
+    // Read only while the records are taken, when the result file holds them.
     const VnData::SubStageStressSection* sections_ = nullptr;
+    std::vector<const VnData::VnStructElasticSingleStress*> prestress_;
     std::map<CString, std::array<StressAt, 2>> combinations_;
+    PrecompressionChecks checks_;
 };
 
 // The largest principal compression and the largest principal tension (the

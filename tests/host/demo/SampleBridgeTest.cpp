@@ -36,7 +36,9 @@
 #include "resulthub/results/forces/ForcePair.h"
 #include "resulthub/stress/CVnStressPointSection.h"
 #include "resulthub/stress/VnPointElasticCombStress.h"
+#include "resulthub/stress/VnPointElasticSingleStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
+#include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -850,9 +852,9 @@ TEST_F(SampleBridge, TheShearSummaryGivesTheGoverningCheckPointsRecord) {
 // 0.5 × 32.4 = 16.2 MPa (JTG 3362-2018 7.1.5 with fck of table 3.1.3). Both
 // extremes are concrete points' stresses: the standard combination's records
 // also hold the tendon points' steel stresses, which the summary leaves out.
-// The largest standard stress is judged against that limit, and it alone
-// decides the kind's verdict: the fully prestressed girder's tension has no
-// fixed limit in the code's data (it depends on the point's prestress).
+// The largest standard stress is judged against that limit; the fully
+// prestressed girder's tension has no fixed limit in the code's data (its
+// crack check follows each point's prestress, tested below).
 TEST_F(SampleBridge, TheStressSummaryGivesEachCombinationsExtremesWhereTheRecordHoldsThem) {
     const std::string& out = Run("postprocess").out;
     const std::size_t kind = out.find(Utf8(u8"  正截面应力 (抗裂与压应力): "));
@@ -865,15 +867,9 @@ TEST_F(SampleBridge, TheStressSummaryGivesEachCombinationsExtremesWhereTheRecord
     const std::string verdict = Utf8(largest <= 16.2 ? u8"通过" : u8"不通过");
     EXPECT_NE(lines.find(Utf8(u8"压应力限值 0.5*fck = 16.200 MPa (C50), ") + verdict + ";", standard), std::string::npos)
         << lines;
-    EXPECT_NE(lines.find(Utf8(u8"    结论: ") + verdict + Utf8(u8", 控制: 标准组合 最大正应力")), std::string::npos) << lines;
     EXPECT_EQ(lines.find(Utf8(u8"结果块不含结论")), std::string::npos) << lines;
-    // The frequent combination's tension is said to be unjudged, and why.
     const std::size_t frequent = lines.find(Utf8(u8"    频遇组合: "));
-    EXPECT_NE(lines.find(Utf8(u8"全预应力构件的正截面抗裂 σst - 0.80σpc ≤ 0 随该点的有效预压应力 σpc 而定, 汇总未取 σpc, "
-                              u8"不作判断 (压为正)"),
-                         frequent),
-              std::string::npos)
-        << lines;
+    EXPECT_NE(lines.find(Utf8(u8"按该点预压应力的抗裂验算见下行 (压为正)\n"), frequent), std::string::npos) << lines;
     CVnResultFile file;
     ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
     CVnDataIndex sectionsPath;
@@ -914,6 +910,93 @@ TEST_F(SampleBridge, TheStressSummaryGivesEachCombinationsExtremesWhereTheRecord
                 << Utf8(combination) << " " << elements[extreme] << " " << points[extreme];
         }
     }
+}
+
+// The fully prestressed girder's crack check under the frequent
+// combination, σst − 0.80·σpc ≤ 0 (JTG 3362-2018 6.3.1-2, cast in segments):
+// with the combined stress σ = σpc − σst (compression positive) it reads
+// σ ≥ 0.20·σpc. σ is the frequent combination's smallest stress of a
+// concrete point as its stored record holds it, σpc the two stored cases of
+// the prestress's total effect that the combination adds (the construction
+// stages' to stage 3 and the operation stage's), and the governing point the
+// one of the smallest margin σ − 0.20·σpc over every concrete point. Its
+// failure decides the kind's verdict.
+TEST_F(SampleBridge, TheFullyPrestressedCrackCheckJudgesEachPointAgainstItsPrecompression) {
+    const std::string& out = Run("postprocess").out;
+    const std::size_t kind = out.find(Utf8(u8"  正截面应力 (抗裂与压应力): "));
+    ASSERT_NE(kind, std::string::npos) << out;
+    const std::string head = Utf8(u8"    频遇组合正截面抗裂: σst - 0.80σpc ≤ 0 (JTG 3362-2018 6.3.1-2), 即 σ ≥ 0.20σpc; 控制: ");
+    const std::size_t line = out.find(head, kind);
+    ASSERT_NE(line, std::string::npos) << out.substr(kind, 2000);
+    unsigned element = 0;
+    char side[8] = {}, verdict[16] = {};
+    int point = 0;
+    double sigma = 0.0, precompression = 0.0, bound = 0.0;
+    const std::string format = Utf8(u8"单元 %u %3s端 应力点 %d, σ = %lf MPa, σpc = %lf MPa, 0.20σpc = %lf MPa, %15s");
+    ASSERT_EQ(std::sscanf(out.c_str() + line + head.size(), format.c_str(), &element, side, &point, &sigma,
+                          &precompression, &bound, verdict),
+              7)
+        << out.substr(line, 400);
+    EXPECT_NEAR(bound, 0.2 * precompression, 1e-3);
+    const bool passed = sigma >= 0.2 * precompression;
+    EXPECT_EQ(std::string(verdict), Utf8(passed ? u8"通过" : u8"不通过"));
+    if (!passed) {
+        EXPECT_NE(out.find(Utf8(u8"    结论: 不通过, 控制: 频遇组合 正截面抗裂 σ = "), line), std::string::npos)
+            << out.substr(line, 600);
+    }
+
+    CVnResultFile file;
+    ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
+    CVnDataIndex sectionsPath;
+    sectionsPath.SetStressSectionPath(0);
+    const auto* sections = dynamic_cast<const VnData::SubStageStressSection*>(file.ReadResult(sectionsPath, -1));
+    CVnDataIndex combinationPath;
+    combinationPath.SetCombStress(codepage::Utf8ToGbk(Utf8(u8"频遇组合")).c_str(), 0);
+    const auto* frequent = dynamic_cast<const VnData::VnStructElasticCombStress*>(file.ReadResult(combinationPath, -1));
+    std::vector<const VnData::VnStructElasticSingleStress*> prestress;
+    for (const char8_t* path : {u8"\\施工\\3\\截面应力\\单项\\预应力总效应_施工阶段\\全量",
+                                u8"\\运营\\0\\截面应力\\单项\\预应力总效应_运营阶段\\全量"}) {
+        prestress.push_back(dynamic_cast<const VnData::VnStructElasticSingleStress*>(
+            file.ReadResult(CString(codepage::Utf8ToGbk(Utf8(path)).c_str()), -1)));
+        ASSERT_NE(prestress.back(), nullptr) << Utf8(path);
+    }
+    ASSERT_NE(sections, nullptr);
+    ASSERT_NE(frequent, nullptr);
+    struct Smallest {
+        double margin = std::numeric_limits<double>::infinity();
+        unsigned element = 0;
+        bool left = true;
+        int point = 0;
+        double sigma = 0.0, precompression = 0.0;  // MPa
+    } smallest;
+    std::vector<unsigned> elements;
+    frequent->GetElementIDList(elements);
+    for (const unsigned id : elements) {
+        const VnData::VnElementElasticCombStress* records = frequent->FindElementStress(id);
+        for (const bool left : {true, false}) {
+            const auto& points = left ? records->m_LeftPoints : records->m_RightPoints;
+            const CVnStressPointSection* section = sections->Find(id, left);
+            for (int index = 1; section && index <= points.Size(); ++index) {
+                const Vn::VnStressPoint* at = section->GetPoint(index);
+                double max = 0.0, min = 0.0;
+                if (!at || at->GetPointType() != Vn::POINT_CONCRETE || !points.GetAt(index) ||
+                    !points.GetAt(index)->GetMaxAndMinSigmaX(max, min))
+                    continue;
+                double pc = 0.0;
+                for (const VnData::VnStructElasticSingleStress* block : prestress) {
+                    double impact = 1.0;
+                    if (const auto* record = block->FindPointStress(id, at->m_nID, left, impact)) pc += record->GetSigmaX();
+                }
+                const double margin = (min - 0.2 * pc) / 1e6;
+                if (margin < smallest.margin) smallest = {margin, id, left, index, min / 1e6, pc / 1e6};
+            }
+        }
+    }
+    EXPECT_EQ(element, smallest.element);
+    EXPECT_EQ(std::string(side) == Utf8(u8"左"), smallest.left);
+    EXPECT_EQ(point, smallest.point);
+    EXPECT_NEAR(sigma, smallest.sigma, 5e-4);
+    EXPECT_NEAR(precompression, smallest.precompression, 5e-4);
 }
 
 // The principal stresses' summary gives, for each combination, the largest

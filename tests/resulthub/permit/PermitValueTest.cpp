@@ -10,6 +10,8 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/rules/CGuiFanFactorColl.h"
+#include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "resulthub/permit/PermitFormula.h"
 #include "resulthub/permit/PermitValueQuery.h"
@@ -96,8 +98,18 @@ TEST_F(PermitValue, HighwayServiceCompressiveLimitOfPrestressedMembersIsHalfFck)
 // class A's normal tension 0.7·ftk = 1.855 MPa under the frequent
 // combination (6.3.1-3) and 0 under the quasi-permanent one (6.3.1-4). The
 // fully prestressed member's normal tension (σst − 0.80·σpc ≤ 0) depends on
-// the point's prestress and has no row of a fixed limit.
+// the point's prestress and has no row of a fixed limit; its k is a named
+// factor: 0.85 precast (6.3.1-1), 0.80 cast in segments (6.3.1-2).
 TEST_F(PermitValue, HighwayServiceStressLimitsOfPrestressedMembersEachNameOneCombination) {
+    const struct {
+        const char* cast;
+        double factor;
+    } factors[] = {{"预制构件", 0.85}, {"分段浇筑或砂浆接缝的纵向分块构件", 0.80}};
+    for (const auto& row : factors) {
+        const CGuiFanFactorRow* factor = m_hub.GetGuiFan()->m_FactorColl.Find("全预应力构件抗裂预压应力系数", row.cast);
+        ASSERT_NE(factor, nullptr) << row.cast;
+        EXPECT_DOUBLE_EQ(factor->m_dValue, row.factor) << row.cast;
+    }
     using Limits = std::map<std::string, double>;  // "kind quantity combination"
     const Limits typeB = {{"5 压应力 标准组合", 16.2}, {"6 主压应力 标准组合", 19.44}, {"6 主拉应力 频遇组合", 1.325}};
     const struct {

@@ -4,6 +4,7 @@
 #include <tbb/parallel_for.h>
 
 #include "curveworks/curves/CVND_3DPoint.h"
+#include "curveworks/curves/CurvePointsByDistance.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "platform/common/CompareTools.h"
 
@@ -13,12 +14,10 @@ namespace {
 constexpr std::size_t kChainRowsPerTask = 32;
 
 std::unique_ptr<CVND_CompNode> ChainNode(CVND_CurveComponent& component, const VnCompNodeData& row, bool keepRows,
-                                         unsigned id) {
+                                         unsigned id, const CDblPoint3& point) {
     auto node = std::make_unique<CVND_CompNode>();
     node->m_nID = id;
     node->m_xStart = row.m_dPos;
-    CVND_3DPoint point;
-    component.GetPoint(point, row.m_dPos);
     node->m_x = point.x;
     node->m_y = point.y;
     node->m_z = point.z;
@@ -34,7 +33,7 @@ std::unique_ptr<CVND_CompNode> ChainNode(CVND_CurveComponent& component, const V
 // the one a single thread makes row by row.
 void MakeNodeChain(CVND_CurveComponent& component, int elementType, bool keepRows,
                    std::vector<std::unique_ptr<CVND_CompNode>>& nodes,
-                   std::vector<std::unique_ptr<CVND_CompElement>>& elements) {
+                   std::vector<std::unique_ptr<CVND_CompElement>>& elements, const CVND_Curve* line) {
     const std::vector<VnCompNodeData>& rows = component.m_vecCompNodeData;
     if (rows.size() < 2) return;
     // A chain already begun goes on from its last node, which stands for
@@ -50,9 +49,22 @@ void MakeNodeChain(CVND_CurveComponent& component, int elementType, bool keepRow
     tbb::parallel_for(tbb::blocked_range<std::size_t>(firstRow, rows.size(), kChainRowsPerTask),
                       [&](const tbb::blocked_range<std::size_t>& part) {
                           const compare_tools::precision_guard tolerance(precision);
+                          std::vector<double> positions;
+                          std::vector<CDblPoint3> points(part.size());
+                          for (std::size_t row = part.begin(); row != part.end(); ++row) {
+                              if (line) {
+                                  positions.push_back(rows[row].m_dPos);
+                              } else {
+                                  CVND_3DPoint point;
+                                  component.GetPoint(point, rows[row].m_dPos);
+                                  points[row - part.begin()] = point;
+                              }
+                          }
+                          if (line) GetPointsByDistance(*line, positions, points);
                           for (std::size_t row = part.begin(); row != part.end(); ++row) {
                               const std::size_t index = nodeBase + row - firstRow;
-                              nodes[index] = ChainNode(component, rows[row], keepRows, static_cast<unsigned>(index + 1));
+                              nodes[index] = ChainNode(component, rows[row], keepRows, static_cast<unsigned>(index + 1),
+                                                       points[row - part.begin()]);
                           }
                       });
     // Element k joins the nodes of rows k and k + 1.

@@ -6,6 +6,7 @@
 
 class CVND_CompElement;
 class CVND_CompNode;
+class CVND_Curve;
 class CVND_CurveComponent;
 
 // Node k at row k and element k between nodes k and k + 1, both numbered
@@ -13,7 +14,9 @@ class CVND_CurveComponent;
 // position (m_xStart) and at the component's point there, and keeps its row
 // when keepRows is set; an element has its nodes' positions, the type and
 // the component's check type, links to both nodes and is listed at both.
-// Nodes and elements link to the component.
+// Nodes and elements link to the component. A caller whose component's
+// GetPoint reads a line gives that line, whose points are then read a task's
+// rows at a time.
 void MakeNodeChain(CVND_CurveComponent& component, int elementType, bool keepRows,
                    std::vector<std::unique_ptr<CVND_CompNode>>& nodes,
-                   std::vector<std::unique_ptr<CVND_CompElement>>& elements);
+                   std::vector<std::unique_ptr<CVND_CompElement>>& elements, const CVND_Curve* line = nullptr);

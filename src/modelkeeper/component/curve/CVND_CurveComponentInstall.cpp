@@ -57,7 +57,8 @@ void MakeNodesAndElements(CVND_CurveComponent& component, std::vector<std::uniqu
     const CVND_CurveCompGeneral& general = component.m_General;
     const std::vector<VnCompNodeData>& rows = component.m_vecCompNodeData;
     const int elementType = general.m_strElementType == kTrussElementType ? kCurveComponentInstallTrussElement : kBeamElement;
-    MakeNodeChain(component, elementType, true, nodes, elements);
+    // The curve component's points are those of its control line.
+    MakeNodeChain(component, elementType, true, nodes, elements, &component.m_CtrlLine.m_Curve);
     for (std::size_t k = 0; k < elements.size(); ++k) {
         elements[k]->set_section_beta(general.m_nBetaType != 0 ? (rows[k + 1].m_dLeftBeta + rows[k].m_dRightBeta) * 0.5
                                                                : general.m_fBeta);

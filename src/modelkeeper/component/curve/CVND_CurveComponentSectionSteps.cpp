@@ -136,20 +136,33 @@ void PrepareForStore(CVND_CurveComponent& component, CVND_SectionInst& section) 
     section.SetComponent(&component);
 }
 
+// A prepared instance in a map node of its own, made by the task that made
+// the instance, so that storing it allocates nothing on the storing thread.
+using SectionInstMap = decltype(CVND_Component::m_mapCompSection);
+using SectionInstNode = SectionInstMap::node_type;
+
+SectionInstNode NodeOf(std::unique_ptr<CVND_SectionInst> section) {
+    SectionInstMap holder;
+    return holder.extract(holder.emplace(0u, std::move(section)).first);
+}
+
 // A prepared instance stored under the next id. The ids of one installation
-// only grow, so each goes in at the end of the map.
-CVND_SectionInst* StorePrepared(CVND_CurveComponent& component, std::unique_ptr<CVND_SectionInst> section,
-                                TempInsSection& run) {
+// only grow, so each goes in at the end of the map; an id already taken
+// takes the new instance in its place.
+CVND_SectionInst* StorePrepared(CVND_CurveComponent& component, SectionInstNode node, TempInsSection& run) {
     const unsigned id = static_cast<unsigned>(++run.m_nCounter);
-    if (section) section->set_id(static_cast<int>(id));
+    if (node.mapped()) node.mapped()->set_id(static_cast<int>(id));
+    node.key() = id;
     auto& instances = component.m_mapCompSection;
-    return instances.insert_or_assign(instances.end(), id, std::move(section))->second.get();
+    const auto stored = instances.insert(instances.end(), std::move(node));
+    if (!node.empty()) stored->second = std::move(node.mapped());
+    return stored->second.get();
 }
 
 CVND_SectionInst* Store(CVND_CurveComponent& component, std::unique_ptr<CVND_SectionInst> section,
                         TempInsSection& run) {
     PrepareForStore(component, *section);
-    return StorePrepared(component, std::move(section), run);
+    return StorePrepared(component, NodeOf(std::move(section)), run);
 }
 
 // A new instance of the template at x for the node at an end of the
@@ -187,7 +200,7 @@ struct NamedEndSlot {
     CVND_Section* section = nullptr;
     sectinstance request;
     hostlink::MessageBuffer messages;
-    std::unique_ptr<CVND_SectionInst> instance;
+    SectionInstNode instance;
 };
 
 struct NamedElementSlot {
@@ -286,8 +299,8 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
                               for (NamedEndSlot* end : {&slots[k].left, &slots[k].right}) {
                                   if (!end->named || end->failed || end->sharesPrevious) continue;
                                   const hostlink::MessageBufferScope held(end->messages);
-                                  end->instance = NewSectionInst(*this, options, *end->section, end->request,
-                                                                 *slots[k].element);
+                                  end->instance = NodeOf(NewSectionInst(*this, options, *end->section,
+                                                                        end->request, *slots[k].element));
                               }
                           }
                       },
@@ -333,7 +346,7 @@ struct FittedEndSlot {
     CVND_CompNode* node = nullptr;
     bool needed = false;
     hostlink::MessageBuffer messages;
-    std::unique_ptr<CVND_SectionInst> fitted;
+    SectionInstNode fitted;
 };
 
 struct FittedElementSlot {
@@ -392,11 +405,12 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
         const double x = leftEnd ? slot.element->m_dLeftPos : slot.element->m_dRightPos;
         const CString& text = leftEnd ? end.node->m_data.m_strRightSectPos : end.node->m_data.m_strLeftSectPos;
         const hostlink::MessageBufferScope held(end.messages);
-        end.fitted = GenerateNodeSectionInst(
+        std::unique_ptr<CVND_SectionInst> fitted = GenerateNodeSectionInst(
             options, NodeSectionRequest(run.m_dLength, x, *end.node, run.m_mapNodeVariable, text, composite, label));
-        if (!end.fitted) return;
-        SetVirtualCrossbeamLength(slot.element, end.fitted.get());
-        PrepareForStore(*this, *end.fitted);
+        if (!fitted) return;
+        SetVirtualCrossbeamLength(slot.element, fitted.get());
+        PrepareForStore(*this, *fitted);
+        end.fitted = NodeOf(std::move(fitted));
     };
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, slots.size(), kFittedElementsPerTask),
                       [&](const tbb::blocked_range<std::size_t>& part) {
@@ -420,7 +434,7 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
         CVND_CompElement* element = slot.element;
         if (slot.left.needed) {
             slot.left.messages.Emit();
-            if (!slot.left.fitted) {
+            if (slot.left.fitted.empty()) {
                 vn_print_info(hostlink::kMessageError, kNoLeftSection, name, slot.number);
                 continue;
             }
@@ -429,7 +443,7 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
         }
         if (slot.right.needed) {
             slot.right.messages.Emit();
-            if (!slot.right.fitted) {
+            if (slot.right.fitted.empty()) {
                 vn_print_info(hostlink::kMessageError, kNoRightSection, name, slot.number);
                 continue;
             }

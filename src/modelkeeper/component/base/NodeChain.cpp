@@ -12,6 +12,7 @@ namespace {
 
 // Rows per task: a point on the curve and a copy of the row each.
 constexpr std::size_t kChainRowsPerTask = 32;
+constexpr std::size_t kChainSectionsAtNode = 2;
 
 std::unique_ptr<CVND_CompNode> ChainNode(CVND_CurveComponent& component, const VnCompNodeData& row, bool keepRows,
                                          unsigned id, const CDblPoint3& point) {
@@ -22,6 +23,9 @@ std::unique_ptr<CVND_CompNode> ChainNode(CVND_CurveComponent& component, const V
     node->m_y = point.y;
     node->m_z = point.z;
     if (keepRows) node->m_data = row;
+    // Room for the sections of the two elements that meet at the node,
+    // which the installation lists there one by one.
+    node->m_vecCompSection.reserve(kChainSectionsAtNode);
     node->SetComponent(&component);
     return node;
 }

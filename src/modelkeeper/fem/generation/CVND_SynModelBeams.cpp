@@ -65,28 +65,33 @@ std::unique_ptr<CVNF_Element> BeamGenerationElement(const CVND_Component& compon
     }
 }
 
-// What a component node brings to the model, made on every thread: its
-// record and its key under the entry.
+// What a component node brings to the model, made on every thread: the
+// node it becomes when it takes an id of its own, holding its record and
+// room for the two elements a chain node ends, and its key under the entry.
 struct BeamGenerationNodeMade {
-    CVNF_CompNodeData record;
+    std::unique_ptr<CVNF_Node> node;
     CString key;
 };
+
+// Elements of one component that meet at a chain node.
+constexpr std::size_t kBeamElementsAtNode = 2;
 
 // The finite-element node of one component node: a web member's end on
 // another component's node shares that node's; any other node takes the id
 // the rigid connections give it.
 void BeamGenerationNode(CVNF_Model& model, const CVND_Component& component, const CVND_CompNode& node,
                         BeamGenerationNodeMade made) {
+    CVNF_CompNodeData& record = made.node->m_vecCompNodeData.front();
     unsigned id = 0;
     const bool reference = dynamic_cast<const CVND_BellyBar*>(&component) && !node.m_strRefComponent.IsEmpty() &&
                            node.m_nRefCompNode != 0;
     if (reference) {
         id = model.GetFemNodeID(node.m_strRefComponent, node.m_nRefCompNode);
         if (id != 0) {
-            fem_generation::AddNodeRecord(model, id, std::move(made.record));
+            fem_generation::AddNodeRecord(model, id, std::move(record));
         } else {
             id = model.GetMaxNodeID() + 1;
-            CVNF_Node* added = fem_generation::AddNodeRecord(model, id, std::move(made.record));
+            CVNF_Node* added = fem_generation::AddNodeRecord(model, id, std::move(record));
             // The referenced node keeps its own record, so that the node
             // still answers for it once its component is generated.
             const CVND_CompNode* referenced = nullptr;
@@ -99,9 +104,9 @@ void BeamGenerationNode(CVNF_Model& model, const CVND_Component& component, cons
         CVNF_Node* existing = nullptr;
         id = model.GenFemNodeID(node.GetComponentName(), node.GetID(), &existing);
         if (existing)
-            existing->m_vecCompNodeData.push_back(std::move(made.record));
+            existing->m_vecCompNodeData.push_back(std::move(record));
         else
-            fem_generation::AddNodeRecord(model, id, std::move(made.record));
+            fem_generation::AddMadeNode(model, id, std::move(made.node));
     }
     model.getMapCompNodeFemID().insert_or_assign(std::move(made.key), id);
 }
@@ -116,7 +121,10 @@ void BeamGenerationNodes(CVNF_Model& model, const CString& entryName, const CVND
                           for (std::size_t k = part.begin(); k != part.end(); ++k) {
                               const CVND_CompNode* node = nodes[k].get();
                               if (!node) continue;
-                              made[k].record = fem_generation::CompNodeRecord(entryName, *node);
+                              auto& femNode = made[k].node = std::make_unique<CVNF_Node>();
+                              femNode->m_vecCompNodeData.push_back(fem_generation::CompNodeRecord(entryName, *node));
+                              femNode->m_vecElementID.reserve(kBeamElementsAtNode);
+                              femNode->m_vecSectionID.reserve(kBeamElementsAtNode);
                               made[k].key = CVNF_Model::ComponentObjectKey(entryName, node->GetID());
                           }
                       });

@@ -106,6 +106,17 @@ CVNF_Node* AddNodeRecord(CVNF_Model& model, unsigned id, CVNF_CompNodeData recor
     return model.AddNode(id, std::move(node));
 }
 
+CVNF_Node* AddMadeNode(CVNF_Model& model, unsigned id, std::unique_ptr<CVNF_Node> made) {
+    const auto& nodes = model.getMapNode();
+    if (auto found = nodes.find(id); found != nodes.end() && found->second) {
+        for (CVNF_CompNodeData& record : made->m_vecCompNodeData)
+            found->second->m_vecCompNodeData.push_back(std::move(record));
+        return found->second.get();
+    }
+    made->SetFemID(id);
+    return model.AddNode(id, std::move(made));
+}
+
 void FillElement(CVNF_Element& element, const CVNF_Model& model, const CString& entryName,
                  const CVND_CompElement& compElement) {
     element.SetFemID(model.GetMaxElementID() + 1);

@@ -33,6 +33,10 @@ CVNF_CompNodeData CompNodeRecord(const CString& componentName, const CVND_CompNo
 // The model's node of that id with the record appended; a node is made
 // when the model has none under the id.
 CVNF_Node* AddNodeRecord(CVNF_Model& model, unsigned id, CVNF_CompNodeData record);
+// The same for a node made beforehand with its records: they join the
+// model's node of that id when there is one, else the node is added under
+// the id.
+CVNF_Node* AddMadeNode(CVNF_Model& model, unsigned id, std::unique_ptr<CVNF_Node> made);
 // Fills what every generated element takes from its component element:
 // the next element id, the entry's name, the component element's number
 // and type, the section and node ids by the entry's keys, the positions and

@@ -69,13 +69,20 @@ void RenamePlate(CVND_MasterPlate& plate, const std::vector<std::pair<CString, i
 // A task frees this many of the last installation's instances.
 constexpr std::size_t kReleasedInstancesPerTask = 16;
 
-// The instances of the map, which is left empty.
-std::vector<std::unique_ptr<CVND_SectionInst>> TakeInstances(std::map<unsigned, std::unique_ptr<CVND_SectionInst>>& map) {
+using SectionInstMap = std::map<unsigned, std::unique_ptr<CVND_SectionInst>>;
+
+// The instances of the map, which is left empty, go to the release, and so
+// does the map's own storage: freeing its thousands of nodes is work of its
+// own.
+void ReleaseInstances(SectionInstMap& map, BackgroundRelease& release) {
     std::vector<std::unique_ptr<CVND_SectionInst>> instances;
     instances.reserve(map.size());
     for (auto& entry : map) instances.push_back(std::move(entry.second));
-    map.clear();
-    return instances;
+    std::vector<std::unique_ptr<SectionInstMap>> emptied;
+    emptied.push_back(std::make_unique<SectionInstMap>());
+    emptied.front()->swap(map);
+    release.Release(std::move(instances), kReleasedInstancesPerTask);
+    release.Release(std::move(emptied), 1);
 }
 
 // The components whose sections this thread is installing. A component
@@ -126,7 +133,7 @@ void CVND_CurveComponent::Install_Section(const VnModelPreprocessingOptions& opt
     // are reset, and a girder's thousands of instances with their
     // sub-sections are most of what installing it anew frees.
     BackgroundRelease oldInstances;
-    oldInstances.Release(TakeInstances(m_mapCompSection), kReleasedInstancesPerTask);
+    ReleaseInstances(m_mapCompSection, oldInstances);
     // The links of the old instances would dangle, and their ids would name
     // the new ones.
     for (const auto& element : m_vecCompElement) {

@@ -74,6 +74,43 @@ TEST(TorsionCheck, ShearUnderTorsion) {
     EXPECT_EQ(c.strength.m_bShearOK, 1u);
 }
 
+// One bonded tendon, 7 strands of 140 mm² (980 mm², Ep 1.95e5 MPa, σp0
+// 1300 MPa) 50 mm below the centroid, with α2 = 1.25 passed:
+//   - beside the beam's bars ζ = 0.8727 < 1.7: the 2018 edition checks it
+//     as reinforced concrete, Tu 71.51 kN·m as above and α2 = 1 (lower limit
+//     0.5·1.39 = 0.695 MPa); the 2004 edition does not take its prestress;
+//   - without the bars and with 12Φ16 for torsion, ζ = 1.7455 ≥ 1.7 counts
+//     1.7; A0 = 180000 + 5.5·980 = 185390 mm², ep0 = 50 − 5.5·980·50/185390
+//     = 48.5 mm ≤ 600/6, Np0 = 1300·980 = 1274 kN above 0.3·13.8·185390 =
+//     767.5 kN, so 0.05·Np0/A0 = 0.05·0.3·13.8 = 0.207 MPa and
+//     Tu = (0.35·1.39 + 0.207)·3.7333e7 + 1.2·√1.7·330·78.540·183600/100
+//     = 100.34 kN·m.
+TEST(TorsionCheck, PrestressedRectangle) {
+    const auto withTendon = [](TorsionCheckCase& c) {
+        c.section.m_vecTendons = {SectionFillTendon(1, 0, 250, 3)};
+        c.option.m_dCoef[1] = 1.25;
+    };
+    TorsionCheckCase reinforced;
+    withTendon(reinforced);
+    ASSERT_TRUE(reinforced.checker.GetSectTorsion(&reinforced.section, reinforced.option, reinforced.strength));
+    EXPECT_NEAR(reinforced.strength.m_dTorsionCapacity, 7.151e4, 10.0);
+    EXPECT_NEAR(reinforced.strength.m_dLowerLimit, 0.695e6, 1.0);
+    TorsionCheckCase older;
+    withTendon(older);
+    older.option.m_nCodeID = GuiFanConst::CAL_JTG_D62_2004;
+    EXPECT_FALSE(older.checker.GetSectTorsion(&older.section, older.option, older.strength));
+
+    TorsionCheckCase prestressed;
+    withTendon(prestressed);
+    prestressed.section.m_vecBars.clear();
+    prestressed.section.m_vecTorsion[0].m_vecValue2 = {12};
+    ASSERT_TRUE(prestressed.checker.GetSectTorsion(&prestressed.section, prestressed.option, prestressed.strength));
+    EXPECT_NEAR(prestressed.strength.m_dTorsionCapacity, 1.00344e5, 10.0);
+    EXPECT_NEAR(prestressed.strength.m_dStrengthRatio, 1.74545, 1e-4);
+    EXPECT_NEAR(prestressed.strength.m_dLowerLimit, 0.5 * 1.25 * 1.39e6, 1.0);
+    EXPECT_EQ(prestressed.strength.m_bRatioOK, 1u);
+}
+
 // Without a result nothing passes: the values 100, every flag cleared,
 // false. No torsion section or an edition without engine: false, the
 // record untouched.

@@ -7,6 +7,7 @@
 #include <map>
 #include <numbers>
 #include <set>
+#include <string>
 
 #include "host/solver/LaneLiveLoad.h"
 #include "host/solver/LaneLoading.h"
@@ -44,7 +45,16 @@ constexpr double LiveLoadSolverGravity = 9.81;  // m/s², the code's g for the m
 constexpr double LiveLoadSolverNewtonsPerKilonewton = 1e3;
 constexpr const char* LiveLoadSolverImpactFormula = "汽车荷载冲击系数";
 
-void LiveLoadSolverNotComputed(const CString& name, const CString& pattern) {
+// The pattern of a live load that the solve leaves out, as the solve's
+// summary names it.
+std::string LiveLoadSolverPatternText(const CString& name, const CString& pattern) {
+    CString text;
+    text.Format("活载\"%s\"的荷载模式\"%s\"", name.GetString(), pattern.GetString());
+    return text.str();
+}
+
+void LiveLoadSolverNotComputed(const CString& name, const CString& pattern, std::vector<std::string>& notComputed) {
+    notComputed.push_back(LiveLoadSolverPatternText(name, pattern));
     vn_print_info(hostlink::kMessageWarning, "活载\"%s\"的荷载模式\"%s\"未计算", name.GetString(), pattern.GetString());
 }
 
@@ -66,9 +76,10 @@ public:
 
     // The deck of the load in deck order, and where it starts.
     bool Deck(const CVND_ZXMovingLoad& load, LaneLiveLoad& lane) const;
-    // The pattern's lane live load; false, reported, when it is none.
+    // The pattern's lane live load; false, reported and named in
+    // notComputed, when it is none.
     bool Setup(const CVND_ZXMovingLoad& load, const CVND_ZXfbLive& pattern, const CGuiFanP0& code,
-               LaneLiveLoad& lane) const;
+               LaneLiveLoad& lane, std::vector<std::string>& notComputed) const;
     std::vector<int> SupportNodes() const;
     // The element ends that meet at each support of the moment reduction,
     // and the stage's groups of concurrent reactions by their supports'
@@ -149,25 +160,30 @@ void LiveLoadSolverRun::Concurrency(const CVnMomentAdjust& adjust, const CVND_Op
 }
 
 bool LiveLoadSolverRun::Setup(const CVND_ZXMovingLoad& load, const CVND_ZXfbLive& pattern, const CGuiFanP0& code,
-                              LaneLiveLoad& lane) const {
+                              LaneLiveLoad& lane, std::vector<std::string>& notComputed) const {
     const CString& name = pattern.m_strLiveGuiFan;
     const CGuiFanHuozaiRow* row = code.m_HuozaiColl.Find(code.m_HuozaiColl.GetType(name), name);
     if (!row || row->m_strSubType != LiveLoadSolverLaneLoad) {
-        LiveLoadSolverNotComputed(load.m_strName, name);
+        LiveLoadSolverNotComputed(load.m_strName, name, notComputed);
         return false;
     }
     if (!Deck(load, lane)) {
+        notComputed.push_back(LiveLoadSolverPatternText(load.m_strName, name));
         vn_print_info(hostlink::kMessageWarning, "活载\"%s\"没有在计算模型中的桥面单元, 未计算",
                       load.m_strName.GetString());
         return false;
     }
     const double span = load.m_fSpan > 0.0 ? load.m_fSpan : LongestSupportedSpan(m_frame, lane.deck);
     if (!(span > 0.0)) {
+        notComputed.push_back(LiveLoadSolverPatternText(load.m_strName, name));
         vn_print_info(hostlink::kMessageWarning, "活载\"%s\"没有计算跨径, 桥面上也没有两处竖向支承, 未计算",
                       load.m_strName.GetString());
         return false;
     }
-    if (!GetLaneLoadValues(code, name, span, lane.values)) return false;
+    if (!GetLaneLoadValues(code, name, span, lane.values)) {
+        notComputed.push_back(LiveLoadSolverPatternText(load.m_strName, name));
+        return false;
+    }
     for (const auto& [lanes, factor] : CVLGuiFanRuleTool::Divide2(row->m_strLaneFactor))
         lane.laneFactors[static_cast<int>(lanes)] = factor;
     std::vector<CDblPoint3> deck;
@@ -399,12 +415,12 @@ void LiveLoadSolverRemoveSurfaces(const CVNM_SynModel& model) {
 }
 
 // The patterns that cannot be computed here, once per pattern.
-void LiveLoadSolverReportOthers(const CVND_OperStage& stage) {
+void LiveLoadSolverReportOthers(const CVND_OperStage& stage, std::vector<std::string>& notComputed) {
     for (const CVND_HXMovingLoad& load : stage.m_vecHxLiveLoad) {
         std::set<CString> seen;
         for (const CVND_HXfbLive& pattern : load.m_vecHxfbLive) {
             if (!pattern.m_strLiveGuiFan.IsEmpty() && seen.insert(pattern.m_strLiveGuiFan).second)
-                LiveLoadSolverNotComputed(load.m_strName, pattern.m_strLiveGuiFan);
+                LiveLoadSolverNotComputed(load.m_strName, pattern.m_strLiveGuiFan, notComputed);
         }
     }
     // An elastic link's concurrent force is its axial force, which the lane
@@ -415,7 +431,7 @@ void LiveLoadSolverReportOthers(const CVND_OperStage& stage) {
     }
     for (const CVND_InfluenceSurface& surface : stage.m_vecInfluenceSurface) {
         for (const CString* pattern : {&surface.m_strText1, &surface.m_strText2}) {
-            if (!pattern->IsEmpty()) LiveLoadSolverNotComputed(surface.m_strName, *pattern);
+            if (!pattern->IsEmpty()) LiveLoadSolverNotComputed(surface.m_strName, *pattern, notComputed);
         }
     }
 }
@@ -423,15 +439,21 @@ void LiveLoadSolverReportOthers(const CVND_OperStage& stage) {
 }  // namespace
 
 bool SolveLiveLoads(const CVNM_SynModel& model, const CVNF_Model& operation, const FrameModel& frame,
-                    SolverResultWriter& writer, std::vector<SolvedLiveLoad>& solved) {
+                    SolverResultWriter& writer, std::vector<SolvedLiveLoad>& solved,
+                    std::vector<std::string>& notComputed) {
     solved.clear();
     LiveLoadSolverRemoveSurfaces(model);
     if (model.GetSynModelGeneral().m_General.m_bLiveLoad == 0) return true;
     const CVND_OperStage& stage = model.m_Operation.GetVNDOperStage();
-    LiveLoadSolverReportOthers(stage);
+    LiveLoadSolverReportOthers(stage, notComputed);
     if (stage.m_vecZxLiveLoad.empty()) return true;
     const CGuiFanP0* code = model.GetGuiFan();
     if (!code) {
+        for (const CVND_ZXMovingLoad& load : stage.m_vecZxLiveLoad) {
+            CString text;
+            text.Format("活载\"%s\"", load.m_strName.GetString());
+            notComputed.push_back(text.str());
+        }
         vn_print_info(hostlink::kMessageWarning, "模型\"%s\"没有设计规范, 活载未计算", model.GetName().GetString());
         return true;
     }
@@ -457,7 +479,7 @@ bool SolveLiveLoads(const CVNM_SynModel& model, const CVNF_Model& operation, con
                 // the load-case list lists nothing for it.
                 if (pattern.m_strLiveGuiFan.IsEmpty() || !seen.insert(pattern.m_strLiveGuiFan).second) continue;
                 LaneLiveLoad lane;
-                if (!run.Setup(*loads[n], pattern, *code, lane)) continue;
+                if (!run.Setup(*loads[n], pattern, *code, lane, notComputed)) continue;
                 run.Concurrency(adjust, stage, lane);
                 VnData::LiveLoadResult result;
                 LaneLiveLoadLines lines;

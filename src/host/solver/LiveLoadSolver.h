@@ -32,10 +32,12 @@ struct SolvedLiveLoad {
 // Solves the operation stage's live loads on the frame of its model and
 // writes their results. What cannot be computed (transverse loads,
 // influence surfaces, patterns that are no lane load, a deck without a
-// span) is reported at level 1 and left out; false only when the frame
-// cannot be solved or a block cannot be written.
+// span) is reported at level 1 with its cause, named in notComputed and
+// left out; false only when the frame cannot be solved or a block cannot be
+// written.
 bool SolveLiveLoads(const CVNM_SynModel& model, const CVNF_Model& operation, const FrameModel& frame,
-                    SolverResultWriter& writer, std::vector<SolvedLiveLoad>& solved);
+                    SolverResultWriter& writer, std::vector<SolvedLiveLoad>& solved,
+                    std::vector<std::string>& notComputed);
 
 // The impact factor of a live load whose deck spans simply between two
 // supported positions: its fundamental frequency f = π/(2L0²)·√(EIc/mc)

@@ -199,8 +199,10 @@ private:
     // solved.
     std::map<std::string, LoadCaseResult> m_totals;
     std::set<std::string> m_reported;
-    // The load cases of the stages' lists left out, in the order met.
+    // The load cases of the stages' lists left out, in the order met, and
+    // the live loads' patterns.
     std::vector<std::string> m_notComputed;
+    std::vector<std::string> m_liveNotComputed;
     // The self strains of the gradient cases of the stage being solved, and
     // of the stages solved.
     std::vector<std::pair<std::string, std::vector<GradientEndSelfStrain>>> m_stageSelfStrains;
@@ -238,13 +240,18 @@ void ModelSolverRun::ReportNotComputed(const Vn::LoadCase& loadCase) {
 }
 
 bool ModelSolverRun::ReportIncomplete() const {
-    const std::set<int>& tendons = m_prestress.CreepLossRefused();
-    if (m_notComputed.empty() && tendons.empty()) return false;
-    std::string missing;
-    for (const std::string& name : m_notComputed) missing += (missing.empty() ? "荷载工况\"" : "、\"") + name + "\"";
+    std::vector<std::string> groups;
+    std::string cases;
+    for (const std::string& name : m_notComputed) cases += (cases.empty() ? "荷载工况\"" : "、\"") + name + "\"";
+    if (!cases.empty()) groups.push_back(cases);
+    groups.insert(groups.end(), m_liveNotComputed.begin(), m_liveNotComputed.end());
     std::string steel;
-    for (int tendon : tendons) steel += (steel.empty() ? "" : "、") + std::to_string(tendon);
-    if (!steel.empty()) missing += (missing.empty() ? "钢束 " : "及钢束 ") + steel + " 的收缩徐变损失(第六项)";
+    for (int tendon : m_prestress.CreepLossRefused()) steel += (steel.empty() ? "钢束 " : "、") + std::to_string(tendon);
+    if (!steel.empty()) groups.push_back(steel + " 的收缩徐变损失(第六项)");
+    if (groups.empty()) return false;
+    // The groups in one sentence, the last after "及".
+    std::string missing = groups.front();
+    for (size_t i = 1; i < groups.size(); ++i) missing += (i + 1 == groups.size() ? "及" : "、") + groups[i];
     vn_print_info(hostlink::kMessageError, "模型\"%s\"计算未完成: %s未计算, 其余结果已写入", m_model.GetName().GetString(),
                   missing.c_str());
     return true;
@@ -568,7 +575,7 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
         if (loadCase.m_eStageType != Vn::STAGE_CONSTRUCTION && !WriteCase(loadCase, effects)) return false;
         Record(loadCase, effects, solved);
     }
-    return SolveLiveLoads(m_model, stage, frame, *m_writer, solved.liveLoads);
+    return SolveLiveLoads(m_model, stage, frame, *m_writer, solved.liveLoads, m_liveNotComputed);
 }
 
 SolveOutcome ModelSolverRun::Run(std::vector<SolvedStage>& stages) {

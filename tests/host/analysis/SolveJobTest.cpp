@@ -23,6 +23,7 @@
 #include "modelkeeper/fem/CVNF_Support.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/loads/CVND_GradientTemperature.h"
+#include "modelkeeper/loads/CVND_HXMovingLoad.h"
 #include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/loads/CVND_ZXMovingLoad.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -749,6 +750,31 @@ protected:
         return block ? block->GetEleForce(false, true, kSolveJobMy)->at(3).m_dValue[kSolveJobMy] : 0.0;
     }
 };
+
+// A transverse live load, which the solver does not compute, is named with
+// its pattern and fails the solve; the longitudinal one is still written.
+TEST_F(SolveJobLiveLoad, ATransverseLiveLoadIsNamedAndFailsTheSolve) {
+    ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("", true));
+    const CString path = codepage::FromFsPath(m_folder.path() / "g.vnr");
+    CVNDataBase* db = GetWorkingDataBase();
+    ASSERT_EQ(db->OpenFile(path), 1);
+    CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
+    ASSERT_NE(model, nullptr);
+    CVND_HXMovingLoad& transverse = model->m_Operation.GetVNDOperStage().m_vecHxLiveLoad.emplace_back();
+    transverse.m_strName = "横向汽车";
+    transverse.m_DeckElement.emplace_back().SetExpression("主梁", "", "", 1);
+    transverse.m_vecHxfbLive.emplace_back().m_strLiveGuiFan = "公路-I级";
+    ASSERT_EQ(db->SaveFile(path, false, false), 1);
+    db->Clear();
+    const HostRun solve = Run({"solve", "g.vnr"});
+    EXPECT_EQ(solve.status, kFailed);
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"活载\"横向汽车\"的荷载模式\"公路-I级\"未计算")));
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"模型\"主桥\"计算未完成: 活载\"横向汽车\"的荷载模式\"公路-I级\"未计算, 其余结果已写入")));
+    ASSERT_TRUE(OpenResults());
+    const VnData::LiveLoadResult* block = Block();
+    ASSERT_NE(block, nullptr);
+    EXPECT_NEAR(block->GetEleForce(false, true, kSolveJobMy)->at(3).m_dValue[kSolveJobMy], 3581.25e3, kSolveJobTolerance);
+}
 
 TEST_F(SolveJobLiveLoad, FactorsOfOneGiveTheLaneLoadOnTheInfluenceLines) {
     ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("", true));

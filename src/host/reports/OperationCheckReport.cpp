@@ -15,6 +15,7 @@
 #include "modelkeeper/resulthubcenter/VnLoadCaseNames.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/hostlink/HostLink.h"
+#include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/effects/VnStageSupportDisEngaging.h"
 #include "resulthub/records/steel/OperaStageSteelRate.h"
@@ -28,17 +29,23 @@ namespace host {
 namespace {
 
 // The operation stage's check kinds, by the word that follows the stage in
-// their block paths.
+// their block paths, and the design code's check type each reads (0 for
+// the ratio, which the code's check items do not name).
 struct CheckKind {
     const char* word;
     const char* title;
+    int codeType;
 };
 
 const CheckKind kOperationChecks[] = {
-    {"正截面强度", "正截面抗弯承载力"},   {"斜截面强度", "斜截面抗剪承载力"},
-    {"抗扭强度", "抗扭承载力"},           {"裂缝宽度", "裂缝宽度"},
-    {"截面配筋率", "纵向钢筋配筋率"},     {"截面应力", "正截面应力 (抗裂与压应力)"},
-    {"截面主应力", "斜截面主应力 (主拉与主压应力)"}, {"支座脱空", "支座脱空"},
+    {"正截面强度", "正截面抗弯承载力", 1},
+    {"斜截面强度", "斜截面抗剪承载力", 2},
+    {"抗扭强度", "抗扭承载力", 3},
+    {"裂缝宽度", "裂缝宽度", 17},
+    {"截面配筋率", "纵向钢筋配筋率", 0},
+    {"截面应力", "正截面应力 (抗裂与压应力)", 5},
+    {"截面主应力", "斜截面主应力 (主拉与主压应力)", 6},
+    {"支座脱空", "支座脱空", 18},
 };
 
 const CString kOperationPrefix = "\\运营\\0\\";
@@ -74,6 +81,30 @@ void AddRecordCombinations(const DataBlock& block, std::vector<CString>& names) 
             AddUnique(names, support.m_strMinComb);
         }
     }
+}
+
+// The design code's check items of the operation stage that no kind of the
+// summary reads, each with its combinations once, from the model's check
+// items block.
+std::vector<CString> UnreadCheckItems(const DataBlock* block) {
+    std::vector<CString> unread;
+    const auto* items = dynamic_cast<const VnData::VnCalcModelItem*>(block);
+    if (!items) return unread;
+    for (const VnData::VnCalcStageItem& stage : items->m_vecStageItem) {
+        if (stage.m_eStageType != Vn::STAGE_OPERATION) continue;
+        for (const auto& [componentType, component] : stage.m_mapCompItem) {
+            for (const VnData::VnCalcItem& item : component.m_vecItem) {
+                const int type = static_cast<int>(item.m_eCheckType);
+                if (std::any_of(std::begin(kOperationChecks), std::end(kOperationChecks),
+                                [type](const CheckKind& kind) { return kind.codeType == type; }))
+                    continue;
+                CString entry = item.m_strTypeText + " (" + item.m_strComb1;
+                if (!item.m_strComb2.IsEmpty()) entry += ", " + item.m_strComb2;
+                AddUnique(unread, entry + ")");
+            }
+        }
+    }
+    return unread;
 }
 
 // Whether the result file holds the effects of an operation case: a live
@@ -169,6 +200,7 @@ bool ReportOperationChecks(CVNM_SynModel& model) {
     std::map<CString, std::vector<CString>> combinations;  // check word to its blocks' combinations
     std::vector<CString> blocks;
     std::map<CString, std::unique_ptr<CheckKindSummary>> summaries;
+    std::vector<CString> unread;
     {
         CVnResultFile file;
         if (!file.OpenEx(resultFile, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;
@@ -176,6 +208,9 @@ bool ReportOperationChecks(CVNM_SynModel& model) {
         pointsPath.SetStressSectionPath(0);
         const DataBlock* points = file.ReadResult(pointsPath, -1);
         const std::vector<const DataBlock*> prestress = PrestressTotalStresses(model, file);
+        CVnDataIndex itemsPath;
+        itemsPath.SetCalcItem();
+        unread = UnreadCheckItems(file.ReadResult(itemsPath, -1));
         for (const VnData::DataBlockBaseInfo& info : file.GetBlockList(CPathString())) {
             const CString path = info.GetPath().c_str();
             blocks.push_back(path);
@@ -217,6 +252,11 @@ bool ReportOperationChecks(CVNM_SynModel& model) {
         } else {
             lines.emplace_back("    已计算, 逐项结果见计算书; 本汇总不读取该项的记录, 不作判断");
         }
+    }
+    if (!unread.empty()) {
+        CString items;
+        for (const CString& item : unread) items += (items.IsEmpty() ? "" : ", ") + item;
+        lines.push_back("  规范验算项中本汇总未含的项, 不作判断: " + items);
     }
     for (const CString& line : lines) PrintLine(line);
     if (reported.empty()) return true;

@@ -808,6 +808,20 @@ TEST_F(SampleBridge, TheUpliftSummaryGivesTheSmallestReactionOfTheStoredBlock) {
     EXPECT_NE(out.find(Utf8(u8"  支座脱空: 基本组合\n") + codepage::GbkToUtf8(std::string(expected))), std::string::npos) << out;
 }
 
+// The code's check items of the fully prestressed girder's operation stage
+// that no kind of the summary reads are named, not passed over: the
+// tendons' stress under the standard combination (JTG 3362-2018 7.1.5,
+// σpe + σp ≤ 0.65·fpk), the deflection under the frequent one (6.5) and the
+// overturning under the standard one (4.1.8), each once though the
+// girder's check type lists its items twice.
+TEST_F(SampleBridge, TheSummaryNamesTheCodesCheckItemsItDoesNotRead) {
+    const std::string& out = Run("postprocess").out;
+    EXPECT_NE(out.find(Utf8(u8"  规范验算项中本汇总未含的项, 不作判断: 验算预应力钢筋应力 (标准组合), "
+                            u8"验算结构刚度 (频遇组合), 验算结构倾覆稳定 (标准组合)\n")),
+              std::string::npos)
+        << out;
+}
+
 // The shear summary's governing check point, looked up in the stored block:
 // its resistance and the largest shear in its crack as the record holds
 // them in N, and the record's own verdicts.

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
 
 namespace host_test {
 

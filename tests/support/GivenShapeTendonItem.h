@@ -2,7 +2,7 @@
 // A tendon item whose instance shapes are given by the test instead of
 // worked out from bends and reference lines, for the users of a tendon
 // object that only read its instances.
-#include "modelkeeper/steel/CVnLayoutItem.h"
+#include "modelkeeper/steel/base/CVnLayoutItem.h"
 #include "modelkeeper/tendon/CVnTendonItem.h"
 
 class GivenShapeTendonItem : public CVnTendonItem {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "modelkeeper/ProjectTestSupport.h"
-#include "modelkeeper/steel/CVNM_Steel.h"
-#include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/table/CVNM_Steel.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "rebardesk/core/BarGradeMaterial.h"
 #include "support/ModelMaterials.h"
 #include "support/RebarEditor.h"

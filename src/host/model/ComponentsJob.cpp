@@ -19,7 +19,7 @@
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "modelkeeper/steel/RefComList.h"
+#include "modelkeeper/steel/reference/RefComList.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
 

@@ -10,11 +10,11 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
-#include "modelkeeper/steel/CVNM_Steel.h"
-#include "modelkeeper/steel/CVNM_SteelTable.h"
-#include "modelkeeper/steel/CVnSteelBar.h"
-#include "modelkeeper/steel/CVnSteelBarItem.h"
-#include "modelkeeper/steel/OneSteelShape.h"
+#include "modelkeeper/steel/table/CVNM_Steel.h"
+#include "modelkeeper/steel/table/CVNM_SteelTable.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
+#include "modelkeeper/steel/bars/CVnSteelBarItem.h"
+#include "modelkeeper/steel/base/OneSteelShape.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace host {

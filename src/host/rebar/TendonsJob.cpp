@@ -8,7 +8,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
-#include "modelkeeper/steel/CVnLayoutItem.h"
+#include "modelkeeper/steel/base/CVnLayoutItem.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "modelkeeper/tendon/CVNM_TendonTable.h"
 #include "platform/hostlink/HostLink.h"

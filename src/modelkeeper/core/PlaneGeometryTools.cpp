@@ -6,7 +6,7 @@
 #include <memory>
 #include <numbers>
 
-#include "modelkeeper/steel/CurveLineTools.h"
+#include "modelkeeper/steel/base/CurveLineTools.h"
 #include "platform/arcs/CQVCSArc2.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/arcs/CQVCurve.h"

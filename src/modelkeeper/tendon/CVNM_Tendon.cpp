@@ -9,8 +9,8 @@
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/fem/NameIDStruc.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/steel/RefComponentManager.h"
-#include "modelkeeper/steel/SteelLookups.h"
+#include "modelkeeper/steel/reference/RefComponentManager.h"
+#include "modelkeeper/steel/base/SteelLookups.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/application_interface.h"
 

@@ -5,7 +5,7 @@
 #include "modelkeeper/core/CVNP1Obj.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/steel/SteelArchive.h"
+#include "modelkeeper/steel/base/SteelArchive.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"

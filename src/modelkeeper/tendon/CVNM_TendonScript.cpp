@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/steel/ScriptImportTools.h"
+#include "modelkeeper/steel/exchange/ScriptImportTools.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/macro/ModelScript.h"
 

@@ -9,7 +9,7 @@
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/steel/CVNM_SteelTable.h"
+#include "modelkeeper/steel/table/CVNM_SteelTable.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"

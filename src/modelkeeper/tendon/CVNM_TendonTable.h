@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "modelkeeper/core/CVNMTableObject.h"
-#include "modelkeeper/steel/RefComponentManager.h"
+#include "modelkeeper/steel/reference/RefComponentManager.h"
 #include "modelkeeper/tendon/CVnVerticalTendon.h"
 #include "modelkeeper/tendon/OneTendonQueryInfo.h"
 #include "modelkeeper/tendon/OneTendonShape.h"

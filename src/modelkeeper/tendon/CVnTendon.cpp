@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "modelkeeper/steel/CVnLayoutItem.h"
+#include "modelkeeper/steel/base/CVnLayoutItem.h"
 
 const unsigned CVnTendon::m_sVersion = 2;
 std::mutex CVnTendon::m_sTendonLock;

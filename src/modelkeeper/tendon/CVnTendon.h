@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/steel/CVnSteel.h"
+#include "modelkeeper/steel/base/CVnSteel.h"
 #include "modelkeeper/tendon/CVnTendonItemTable.h"
 #include "modelkeeper/tendon/CVnTendonWan.h"
 #include "modelkeeper/tendon/CVnVerticalTendon.h"

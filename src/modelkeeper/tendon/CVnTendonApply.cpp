@@ -3,7 +3,7 @@
 // layout-name replacements, and the entry's vertical tendons the renamed
 // elevation lines.
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/steel/CVnLayoutItem.h"
+#include "modelkeeper/steel/base/CVnLayoutItem.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 

@@ -2,7 +2,7 @@
 // data and the cache form with the computed data and the patch cache.
 
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/steel/SteelArchive.h"
+#include "modelkeeper/steel/base/SteelArchive.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "platform/afx/CArchive.h"
 

@@ -8,10 +8,10 @@
 #include <tbb/parallel_for.h>
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/steel/CConstructionLine.h"
-#include "modelkeeper/steel/CVnLayoutItem.h"
-#include "modelkeeper/steel/ShapeData.h"
-#include "modelkeeper/steel/SteelLookups.h"
+#include "modelkeeper/steel/reference/CConstructionLine.h"
+#include "modelkeeper/steel/base/CVnLayoutItem.h"
+#include "modelkeeper/steel/base/ShapeData.h"
+#include "modelkeeper/steel/base/SteelLookups.h"
 #include "modelkeeper/tendon/CVND_TendonMaterial.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 

@@ -7,7 +7,7 @@
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/steel/SteelLookups.h"
+#include "modelkeeper/steel/base/SteelLookups.h"
 #include "modelkeeper/tendon/CVND_TendonMaterial.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "platform/hostlink/HostLink.h"

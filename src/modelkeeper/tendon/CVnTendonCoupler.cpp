@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "modelkeeper/steel/CVnLayoutItem.h"
+#include "modelkeeper/steel/base/CVnLayoutItem.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "platform/hostlink/HostLink.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "modelkeeper/steel/CConstructionLine.h"
+#include "modelkeeper/steel/reference/CConstructionLine.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "platform/arcs/CQVCurve.h"
 #include "platform/arcs/CQVCurveServices.h"

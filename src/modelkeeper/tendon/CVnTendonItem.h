@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "modelkeeper/fem/NameIDStruc.h"
-#include "modelkeeper/steel/CVnLayoutObject.h"
+#include "modelkeeper/steel/base/CVnLayoutObject.h"
 #include "platform/afx/CString.h"
 
 class CArchive;

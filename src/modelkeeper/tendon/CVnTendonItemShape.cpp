@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "modelkeeper/steel/CurveLineTools.h"
-#include "modelkeeper/steel/SteelLookups.h"
+#include "modelkeeper/steel/base/CurveLineTools.h"
+#include "modelkeeper/steel/base/SteelLookups.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "modelkeeper/tendon/CVnTendonItem.h"
 #include "platform/arcs/CQVCurve.h"

@@ -1,8 +1,8 @@
 #include "modelkeeper/tendon/CVnTendonItemTable.h"
 
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/steel/CurveLineTools.h"
-#include "modelkeeper/steel/SteelArchive.h"
+#include "modelkeeper/steel/base/CurveLineTools.h"
+#include "modelkeeper/steel/base/SteelArchive.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "platform/afx/CArchive.h"
 

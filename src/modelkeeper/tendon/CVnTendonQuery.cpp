@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <mutex>
 
-#include "modelkeeper/steel/CConstructionLine.h"
-#include "modelkeeper/steel/SteelLookups.h"
+#include "modelkeeper/steel/reference/CConstructionLine.h"
+#include "modelkeeper/steel/base/SteelLookups.h"
 #include "modelkeeper/tendon/CVND_TendonMaterial.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 

@@ -8,7 +8,7 @@
 #include <tbb/parallel_for.h>
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/steel/CVnLayoutItem.h"
+#include "modelkeeper/steel/base/CVnLayoutItem.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/steel/CurveLineTools.h"
+#include "modelkeeper/steel/base/CurveLineTools.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"
 

@@ -5,7 +5,7 @@
 // a third reference line.
 #include <map>
 
-#include "modelkeeper/steel/RefComList.h"
+#include "modelkeeper/steel/reference/RefComList.h"
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/steel/CurveLineTools.h"
-#include "modelkeeper/steel/SteelArchive.h"
-#include "modelkeeper/steel/SteelLookups.h"
+#include "modelkeeper/steel/base/CurveLineTools.h"
+#include "modelkeeper/steel/base/SteelArchive.h"
+#include "modelkeeper/steel/base/SteelLookups.h"
 #include "platform/afx/CArchive.h"
 #include "platform/arcs/CQVCurveServices.h"
 #include "platform/hostlink/HostLink.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "modelkeeper/fem/NameIDStruc.h"
-#include "modelkeeper/steel/RefComList.h"
+#include "modelkeeper/steel/reference/RefComList.h"
 #include "modelkeeper/tendon/CVnTendonSegment.h"
 #include "modelkeeper/tendon/LJQInfo.h"
 #include "platform/afx/CString.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <numbers>
 
-#include "modelkeeper/steel/CurveLineTools.h"
+#include "modelkeeper/steel/base/CurveLineTools.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "modelkeeper/tendon/CVnTendonWan.h"
 #include "platform/arcs/CQVCurveServices.h"

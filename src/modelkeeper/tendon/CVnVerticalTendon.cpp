@@ -1,6 +1,6 @@
 #include "modelkeeper/tendon/CVnVerticalTendon.h"
 
-#include "modelkeeper/steel/DistributedSetTools.h"
+#include "modelkeeper/steel/sets/DistributedSetTools.h"
 
 const int CVnVerticalTendon::m_sVersion = 1;
 

@@ -1,6 +1,6 @@
 #pragma once
 // One run of vertical prestressing tendons.
-#include "modelkeeper/steel/CVnDistributedSteel.h"
+#include "modelkeeper/steel/sets/CVnDistributedSteel.h"
 
 class CVnVerticalTendonItem : public CVnDistributedSteel {
 public:

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/steel/CurveLineTools.h"
+#include "modelkeeper/steel/base/CurveLineTools.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"
 

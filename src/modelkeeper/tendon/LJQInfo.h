@@ -4,7 +4,7 @@
 // toward which the next piece is built.
 #include <map>
 
-#include "modelkeeper/steel/RefComList.h"
+#include "modelkeeper/steel/reference/RefComList.h"
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
 

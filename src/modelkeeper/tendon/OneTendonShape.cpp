@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "modelkeeper/steel/CurveLineTools.h"
+#include "modelkeeper/steel/base/CurveLineTools.h"
 
 namespace {
 

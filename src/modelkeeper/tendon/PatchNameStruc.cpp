@@ -1,6 +1,6 @@
 #include "modelkeeper/tendon/PatchNameStruc.h"
 
-#include "modelkeeper/steel/SteelArchive.h"
+#include "modelkeeper/steel/base/SteelArchive.h"
 #include "platform/afx/CArchive.h"
 
 const unsigned PatchNameStruc::m_sVersion = 1;

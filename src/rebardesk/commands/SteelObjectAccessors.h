@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/steel/CVnSteelBarPoint.h"
+#include "modelkeeper/steel/bars/CVnSteelBarPoint.h"
 #include "rebardesk/core/SteelBarInstance.h"
 
 class CP0DataBase;

@@ -1,8 +1,8 @@
 #include <map>
 #include <vector>
 
-#include "modelkeeper/steel/CVNM_Steel.h"
-#include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/table/CVNM_Steel.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "platform/inputdesk/CGContructionLineRefObject.h"
 #include "platform/inputdesk/CQVPreEditorInterchangeInfoBase.h"
 #include "platform/inputshell/SVTool.h"

@@ -6,9 +6,9 @@
 // it to its reference lines.
 #include <vector>
 
-#include "modelkeeper/steel/CVnGuJinItem.h"
-#include "modelkeeper/steel/CVnJiaJinLeiItem.h"
-#include "modelkeeper/steel/CVnKangJianItem.h"
+#include "modelkeeper/steel/sets/CVnGuJinItem.h"
+#include "modelkeeper/steel/sets/CVnJiaJinLeiItem.h"
+#include "modelkeeper/steel/sets/CVnKangJianItem.h"
 
 class CGeneralSteelP0Data;
 class CGuJinRefObj;

@@ -1,8 +1,8 @@
 #include <utility>
 
-#include "modelkeeper/steel/CVnSteelBarItem.h"
-#include "modelkeeper/steel/CVnSteelBarPoint.h"
-#include "modelkeeper/steel/SecLayoutObjInfo.h"
+#include "modelkeeper/steel/bars/CVnSteelBarItem.h"
+#include "modelkeeper/steel/bars/CVnSteelBarPoint.h"
+#include "modelkeeper/steel/bars/SecLayoutObjInfo.h"
 #include "platform/inputdesk/CP0Data.h"
 #include "platform/inputshell/PrintEx.h"
 #include "rebardesk/commands/SteelObjectAccessors.h"

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <map>
 
-#include "modelkeeper/steel/CVnSteelBar.h"
-#include "modelkeeper/steel/CVnSteelBarItem.h"
-#include "modelkeeper/steel/SecLayoutObjInfo.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
+#include "modelkeeper/steel/bars/CVnSteelBarItem.h"
+#include "modelkeeper/steel/bars/SecLayoutObjInfo.h"
 #include "platform/inputshell/PrintEx.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/core/RefLineTools.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "modelkeeper/steel/CVNM_Steel.h"
+#include "modelkeeper/steel/table/CVNM_Steel.h"
 #include "rebardesk/core/DistributedObjectItems.h"
 #include "rebardesk/core/SteelWriteBack.h"
 #include "rebardesk/objects/CGuJinRefObj.h"

@@ -2,7 +2,7 @@
 
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "platform/afx/CComboBox.h"
 #include "platform/afx/CDataExchange.h"
 #include "platform/inputdesk/CP0DataBase.h"

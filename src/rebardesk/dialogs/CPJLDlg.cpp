@@ -8,7 +8,7 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVNUndoRedoCommand.h"
 #include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/steel/CVNM_Steel.h"
+#include "modelkeeper/steel/table/CVNM_Steel.h"
 #include "platform/common/TableTemplates.h"
 #include "platform/inputdesk/CGeneralConstructionLine.h"
 #include "platform/inputdesk/CP0Data.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "platform/afx/CButton.h"
 #include "platform/afx/CComboBox.h"
 #include "platform/afx/CDataExchange.h"

@@ -8,7 +8,7 @@
 #include "platform/inputshell/CDrawSetting.h"
 #include "platform/inputshell/SVTool.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
-#include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "rebardesk/core/RefLineTools.h"
 #include "rebardesk/core/SteelBarInstance.h"
 #include "rebardesk/core/SteelWriteBack.h"

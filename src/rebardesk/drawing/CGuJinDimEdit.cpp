@@ -1,6 +1,6 @@
 // The double click on a stirrup, connector or rib row's dimension and the
 // in-place edits it opens on the view's modeless dialogs.
-#include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/core/CRebarDeskView.h"
 #include "rebardesk/core/SteelWriteBack.h"

@@ -3,7 +3,7 @@
 // and the merge of rows.
 #include <algorithm>
 
-#include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "platform/hostlink/AskHook.h"
 #include "platform/hostlink/MessageBox.h"
 #include "platform/inputdesk/CPreEditorBase.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "platform/inputdesk/CPreEditorBase.h"
 #include "platform/inputdesk/CQVDataEditorView.h"
 #include "platform/inputdesk/CResourceHandle.h"

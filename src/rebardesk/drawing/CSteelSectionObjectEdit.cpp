@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "platform/inputshell/PrintEx.h"
 #include "platform/inputshell/SVTool.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"

@@ -1,6 +1,6 @@
 #include "rebardesk/drawing/CXieJinDim.h"
 
-#include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "platform/spanshaper/COpenGLDrawer.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/core/CRebarDeskView.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 #include "platform/arcs/CQVCurveServices.h"

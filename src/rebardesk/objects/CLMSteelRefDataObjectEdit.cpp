@@ -3,7 +3,7 @@
 // the answers of the dialogs that it or its dimensions opened.
 #include <cmath>
 
-#include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "platform/inputdesk/CPreEditorBase.h"
 #include "platform/inputdesk/CQVDataEditorView.h"
 #include "platform/inputdesk/CResourceHandle.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <numeric>
 
-#include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "platform/arcs/CQVCurveServices.h"
 #include "platform/inputdesk/CP0Data.h"
 #include "platform/inputshell/SVTool.h"

@@ -6,7 +6,7 @@
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "platform/inputdesk/CP0DataBase.h"
 #include "rebardesk/core/SteelWriteBack.h"
 

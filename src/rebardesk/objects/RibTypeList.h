@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "modelkeeper/steel/CVn_Rib.h"
+#include "modelkeeper/steel/table/CVn_Rib.h"
 
 class CJiaJinLeiRefObj;
 class CP0DataBase;

@@ -7,7 +7,7 @@
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
-#include "modelkeeper/steel/CVnLayoutItem.h"
+#include "modelkeeper/steel/base/CVnLayoutItem.h"
 #include "modelkeeper/tendon/CVND_TendonMaterial.h"
 #include "modelkeeper/tendon/CVNM_TendonTable.h"
 #include "platform/rules/CGuiFanMat.h"

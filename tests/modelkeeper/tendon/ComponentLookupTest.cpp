@@ -11,7 +11,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
-#include "modelkeeper/steel/CVNM_Steel.h"
+#include "modelkeeper/steel/table/CVNM_Steel.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"

@@ -13,7 +13,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
-#include "modelkeeper/steel/CurveLineTools.h"
+#include "modelkeeper/steel/base/CurveLineTools.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "modelkeeper/tendon/CVNM_TendonTable.h"
 #include "modelkeeper/tendon/CVnTendon.h"

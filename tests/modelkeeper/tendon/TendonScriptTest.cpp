@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/steel/ScriptImportTools.h"
+#include "modelkeeper/steel/exchange/ScriptImportTools.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/macro/ModelScript.h"
 #include "support/CapturingSink.h"

@@ -6,12 +6,12 @@
 #include <climits>
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/steel/CVn_Rib.h"
-#include "modelkeeper/steel/CVnGuJin.h"
-#include "modelkeeper/steel/CVnJiaJinLei.h"
-#include "modelkeeper/steel/CVnKangJian.h"
-#include "modelkeeper/steel/CVnSteelBarItem.h"
-#include "modelkeeper/steel/SecLayoutObjInfo.h"
+#include "modelkeeper/steel/table/CVn_Rib.h"
+#include "modelkeeper/steel/sets/CVnGuJin.h"
+#include "modelkeeper/steel/sets/CVnJiaJinLei.h"
+#include "modelkeeper/steel/sets/CVnKangJian.h"
+#include "modelkeeper/steel/bars/CVnSteelBarItem.h"
+#include "modelkeeper/steel/bars/SecLayoutObjInfo.h"
 #include "platform/inputdesk/CQVPreEditorInterchangeInfoBase.h"
 #include "platform/inputdesk/CReferencePlaneBase.h"
 #include "rebardesk/core/CTemplateObjectManager.h"

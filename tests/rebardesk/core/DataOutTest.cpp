@@ -2,7 +2,7 @@
 // and writes into the steel entry when it closes.
 #include <gtest/gtest.h>
 
-#include "modelkeeper/steel/SecLayoutObjInfo.h"
+#include "modelkeeper/steel/bars/SecLayoutObjInfo.h"
 #include "platform/inputdesk/CGContructionLineRefObject.h"
 #include "platform/inputdesk/CQVPreEditorInterchangeInfoBase.h"
 #include "rebardesk/core/CTemplateObjectManager.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/ProjectTestSupport.h"
-#include "modelkeeper/steel/CVNM_Steel.h"
-#include "modelkeeper/steel/CVnSteelBar.h"
-#include "modelkeeper/steel/CVnSteelBarItem.h"
-#include "modelkeeper/steel/SecLayoutObjInfo.h"
+#include "modelkeeper/steel/table/CVNM_Steel.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
+#include "modelkeeper/steel/bars/CVnSteelBarItem.h"
+#include "modelkeeper/steel/bars/SecLayoutObjInfo.h"
 #include "rebardesk/core/BarGradeMaterial.h"
 #include "rebardesk/core/SteelWriteBack.h"
 #include "rebardesk/objects/CGuJinRefObj.h"

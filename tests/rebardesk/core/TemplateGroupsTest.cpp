@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "modelkeeper/steel/CVnGuJin.h"
+#include "modelkeeper/steel/sets/CVnGuJin.h"
 #include "rebardesk/core/CTemplateObjectManager.h"
 #include "rebardesk/core/SteelWriteBack.h"
 #include "rebardesk/objects/CGuJinRefObj.h"

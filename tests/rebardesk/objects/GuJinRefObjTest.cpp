@@ -2,7 +2,7 @@
 // edits of its property, spacing and densification dialogs.
 #include <gtest/gtest.h>
 
-#include "modelkeeper/steel/CVnGuJin.h"
+#include "modelkeeper/steel/sets/CVnGuJin.h"
 #include "platform/numerics/CLine2.h"
 #include "rebardesk/dialogs/CGJJiaMiDlg.h"
 #include "rebardesk/dialogs/CLayotSimplyDlg.h"

@@ -3,7 +3,7 @@
 // by one undo.
 #include <gtest/gtest.h>
 
-#include "modelkeeper/steel/CVnSteelBarItem.h"
+#include "modelkeeper/steel/bars/CVnSteelBarItem.h"
 #include "platform/afx/CException.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/objects/CSteelSectionItemRefObject.h"

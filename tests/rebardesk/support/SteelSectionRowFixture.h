@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/steel/CVnSteelBarItem.h"
+#include "modelkeeper/steel/bars/CVnSteelBarItem.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/objects/CSteelSectionRefObject.h"
 #include "rebardesk/support/SteelEditorFixture.h"

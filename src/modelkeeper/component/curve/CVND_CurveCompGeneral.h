@@ -11,7 +11,7 @@
 #include "modelkeeper/component/curve/CVND_ShearConnector.h"
 #include "modelkeeper/component/curve/CVND_TransRibsLay.h"
 #include "modelkeeper/section/template/CVND_Rib.h"
-#include "modelkeeper/steel/CVnKangJianItem.h"
+#include "modelkeeper/steel/sets/CVnKangJianItem.h"
 #include "platform/afx/CString.h"
 
 namespace Json {

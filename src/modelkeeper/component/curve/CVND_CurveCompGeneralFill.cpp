@@ -12,9 +12,9 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnModelLink.h"
-#include "modelkeeper/steel/CVNM_Steel.h"
-#include "modelkeeper/steel/CVNM_SteelTable.h"
-#include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/table/CVNM_Steel.h"
+#include "modelkeeper/steel/table/CVNM_SteelTable.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "platform/common/StringTools.h"
 #include "platform/rules/CGuiFanP0.h"
 

@@ -12,8 +12,8 @@
 #include "modelkeeper/core/PlaneGeometryTools.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
-#include "modelkeeper/steel/CVNM_Steel.h"
-#include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/table/CVNM_Steel.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/numerics/CLine2.h"
 

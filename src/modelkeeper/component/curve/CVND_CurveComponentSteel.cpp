@@ -16,7 +16,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"
-#include "modelkeeper/steel/CVnGuJin.h"
+#include "modelkeeper/steel/sets/CVnGuJin.h"
 #include "modelkeeper/tendon/CVnVerticalTendon.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"

@@ -33,7 +33,7 @@
 #include "modelkeeper/model/tables/CVNM_Water.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
-#include "modelkeeper/steel/CVNM_SteelTable.h"
+#include "modelkeeper/steel/table/CVNM_SteelTable.h"
 #include "modelkeeper/tendon/CVNM_TendonMaterial.h"
 #include "modelkeeper/tendon/CVNM_TendonTable.h"
 

@@ -18,7 +18,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
-#include "modelkeeper/steel/CVNM_Steel.h"
+#include "modelkeeper/steel/table/CVNM_Steel.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/common/FileTools.h"
 #include "platform/hostlink/vn_global_parameters.h"

@@ -16,7 +16,7 @@
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/tables/CVNM_Section.h"
 #include "modelkeeper/section/template/CVND_Section.h"
-#include "modelkeeper/steel/CVNM_Steel.h"
+#include "modelkeeper/steel/table/CVNM_Steel.h"
 #include "support/AppFolder.h"
 #include "support/CachingSubSection.h"
 #include "support/CapturingSink.h"

@@ -8,7 +8,7 @@
 #include "modelkeeper/core/CVnScriptInterface.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/tables/CVNM_ModelTable.h"
-#include "modelkeeper/steel/CVNM_Steel.h"
+#include "modelkeeper/steel/table/CVNM_Steel.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "support/CapturingSink.h"
 

@@ -1,0 +1,182 @@
+// Installing a bar item: the section bar records of its instances at the
+// element ends they pass, stored in the concrete sub-sections.
+#include <cmath>
+#include <mutex>
+
+#include "modelkeeper/component/base/COMP_LENGTH_TYPE.h"
+#include "modelkeeper/component/base/CVND_CompElement.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/material/CVND_MaterialKinds.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/subsection/CVND_SubSectionSteel.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
+#include "modelkeeper/steel/bars/CVnSteelBarItem.h"
+#include "modelkeeper/steel/base/CurveLineTools.h"
+#include "modelkeeper/steel/reference/RefComList.h"
+#include "modelkeeper/steel/base/SteelLookups.h"
+#include "platform/common/CompareTools.h"
+
+namespace {
+
+// A bar lies inside an element only when it keeps more than this from
+// both ends; the nearer end must be nearer by more than this.
+constexpr double kItemInstallInside = 1.0;
+
+// The section data of every element are shared by all items of all steel
+// objects: one item at a time adds its records.
+std::mutex& ItemInstallBarLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+// The element's id in the whole model's finite-element model when there is
+// one that knows it, else the element's own id.
+unsigned ItemInstallElementID(const CVNM_SynModel* model, const CVND_CompElement& element) {
+    if (model) {
+        if (const CVNF_Model* whole = model->GetFemModel(FemModelIndex(Vn::STAGE_MODEL, 0, 0))) {
+            const unsigned id = element.GetFemID(*whole);
+            if (id != 0) return id;
+        }
+    }
+    return element.GetID();
+}
+
+bool ItemInstallIsConcrete(const CVND_SubSection& sub) { return sub.m_MatInfo.m_MatType == VND_MAT_CONCRETE; }
+
+}  // namespace
+
+void CVnSteelBarItem::Install(const CVnSteelBar& owner, const RefComList& list, int force) {
+    m_mapShape.clear();
+    m_vecThroughElement.clear();
+    if (!CalcInstanceShapes(owner, list, force, 0)) return;
+    const CQVCurve& curve = m_line.GetCurve();
+    std::vector<CVND_CompElement*> elements;
+    list.GetElementList(m_pModel, elements);
+    int passed = 0;
+    for (CVND_CompElement* element : elements) {
+        const double g = GetRefComponentStartDist(list, element);
+        std::pair<double, double> range;
+        list.GetInElementStartEnd(element, range);
+        const double s = range.first, e = range.second;
+        int left = 0, right = 0;
+        if (IsAtCurveEnd(curve, s + g, 1)) left = InstallSectionBar(owner, s + g, 1, element, element->GetSectionInst(1));
+        if (IsAtCurveEnd(curve, e + g, 0)) right = InstallSectionBar(owner, e + g, 0, element, element->GetSectionInst(0));
+        bool startNearer = false;
+        double gap = 0;
+        if (left == 0 && right == 0) {
+            if (!FitInsideElement(curve, s + g, e + g, startNearer, gap)) continue;
+            if (startNearer)
+                InstallSectionBar(owner, s + g + (gap + 1), 1, element, element->GetSectionInst(1));
+            else
+                InstallSectionBar(owner, e + g - (gap + 1), 0, element, element->GetSectionInst(0));
+        }
+        m_vecThroughElement.emplace_back(ItemInstallElementID(m_pModel, *element), element->GetComponentName());
+        ++passed;
+    }
+    if (passed == 0) AddErrorMessage(1, FormatText("钢筋%s没有通过任何单元.", GetName().GetString()));
+    m_nModifyFlag = 0;
+}
+
+bool CVnSteelBarItem::FitInsideElement(const CQVCurve& curve, double s, double e, bool& startNearer, double& gap) {
+    const double xMin = std::min(curve.StartPoint().x, curve.EndPoint().x);
+    const double xMax = std::max(curve.StartPoint().x, curve.EndPoint().x);
+    const double c = xMin - s;
+    const double b = e - xMax;
+    if (!IsGreaterEps(c, 0, kItemInstallInside) || !IsGreaterEps(b, 0, kItemInstallInside)) return false;
+    startNearer = IsLessEps(c, b, kItemInstallInside);
+    gap = startNearer ? c : b;
+    return true;
+}
+
+int CVnSteelBarItem::InstallSectionBar(const CVnSteelBar& owner, double x, int atStart,
+                                       const CVND_CompElement* element, CVND_SectionInst* section) {
+    if (!section || !element) return 0;
+    const RefComList& list = owner.GetCurComponentInfo();
+    const double local = x - GetRefComponentStartDist(list, element);
+    CVND_BarSteel material;
+    material.SetModel(owner.GetModel());
+    GetMaterial(material);
+    std::vector<CVND_SubSectionSteel> records;
+    for (const auto& [id, shape] : m_mapShape) {
+        if (!IsAtCurveEnd(shape.m_ElevationCurve, x, atStart)) continue;
+        const CString failed = FormatText("计算钢筋%s实例%d与单元交点失败.", GetName().GetString(), static_cast<int>(id));
+        CDblPoint3 p;
+        if (!GetSpatialPoint(shape.GetUsedCurve2(), shape.GetUsedCurve1(), x, p)) {
+            AddErrorMessage(4, failed);
+            continue;
+        }
+        double z = p.z, shift = 0;
+        const CVnLayoutItem* layout = FindLayout(id);
+        if (layout && list.GetItemPointOnElement(*layout, element, x, p, shift)) z += shift;
+        const CDblPoint3 global = element->GetGlobalPoint(CDblPoint(z, p.y), local, COMP_LENGTH_CONTROL_LINE);
+        double distance = x;
+        std::vector<CDblPoint3> points;
+        if (GetOneTendonShape(id, points, 0)) {
+            if (!GetDistanceAlongPolyline(points, global, distance)) continue;
+        }
+        if (distance < 0) {
+            AddErrorMessage(4, failed);
+            continue;
+        }
+        CVND_SubSectionSteel record;
+        record.m_nInstance = static_cast<int>(id);
+        record.m_Point = CDblPoint(z, p.y);
+        record.m_dDiameter = m_dDiameter;
+        record.m_nCatenationCount = layout ? layout->m_nCatenation : 1;
+        record.m_nOverlapCount = layout ? layout->m_nOverlap : 1;
+        record.m_dBarPos = distance;
+        record.m_nMaterialId = static_cast<int>(material.id());
+        record.m_BarSteel.SetModel(owner.GetModel());
+        record.m_BarSteel.Copy(material);
+        record.m_strBarName = GetName();
+        record.m_nBarLineID = static_cast<int>(m_line.m_nLineID);
+        record.m_bWeldedSkeleton = m_bWeldedSkeleton;
+        record.m_bInclined = m_bBentUp ? m_line.IsOnWanQiSeg(&owner, x) : m_bInclined;
+        record.m_nSectionCode = m_nSectionCode;
+        records.push_back(record);
+    }
+    AddItemsToSec(owner, records, *section, atStart);
+    return static_cast<int>(records.size());
+}
+
+void CVnSteelBarItem::AddItemsToSec(const CVnSteelBar& owner, const std::vector<CVND_SubSectionSteel>& records,
+                                    CVND_SectionInst& section, int atStart) {
+    const CString component = owner.GetCurComponentName();
+    std::lock_guard lock(ItemInstallBarLock());
+    for (const CVND_SubSectionSteel& record : records) {
+        const CDblPoint& point = record.m_Point;
+        bool stored = false;
+        for (const auto& sub : section.m_vecSubSection) {
+            if (!sub || !ItemInstallIsConcrete(*sub) || !sub->PointInSection(point.x, point.y, true)) continue;
+            sub->AddSteelInstance(record, atStart);
+            stored = true;
+        }
+        if (stored) continue;
+        for (const auto& sub : section.m_vecSubSection) {
+            double minX = 0, maxX = 0, minY = 0, maxY = 0;
+            if (!sub || !ItemInstallIsConcrete(*sub) || !sub->GetSectCoord(minX, maxX, minY, maxY)) continue;
+            if (!IsGreaterEqualEps(point.x, minX) || !IsLessEqualEps(point.x, maxX) ||
+                !IsGreaterEqualEps(point.y, minY) || !IsLessEqualEps(point.y, maxY))
+                continue;
+            sub->AddSteelInstance(record, atStart);
+            stored = true;
+            AddErrorMessage(1, FormatText("构件<%s>中钢筋<%s>的超出了混凝土截面范围，已安装到截面<%s>",
+                                          component.GetString(), record.m_strBarName.GetString(),
+                                          sub->m_strName.GetString()));
+        }
+        if (stored) continue;
+        CVND_SubSection* main = section.GetMainSubSection();
+        if (main && ItemInstallIsConcrete(*main)) {
+            main->AddSteelInstance(record, atStart);
+            AddErrorMessage(1, FormatText("构件<%s>中钢筋<%s>的超出了混凝土截面范围，已安装到主截面",
+                                          component.GetString(), record.m_strBarName.GetString()));
+        } else {
+            AddErrorMessage(1, FormatText("构件<%s>中钢筋<%s>不在混凝土区域范围内，已忽略", component.GetString(),
+                                          record.m_strBarName.GetString()));
+        }
+    }
+}

@@ -7,11 +7,22 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/HostRun.h"
 #include "host/reports/OperationCheckReportKinds.h"
 #include "platform/afx/CodePage.h"
+#include "modelkeeper/material/VND_MatInfo.h"
+#include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
+#include "resulthub/records/stresses/SubStageStressSection.h"
+#include "resulthub/stress/CVnStressPointSection.h"
+#include "resulthub/stress/Stress.h"
+#include "resulthub/stress/StressElementSection.h"
+#include "resulthub/stress/VnPointElasticCombStress.h"
+#include "resulthub/stress/VnPointElasticSingleStress.h"
+#include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
+#include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
 #include "resulthub/records/effects/VnStageSupportDisEngaging.h"
 #include "resulthub/records/steel/OperaStageSteelRate.h"
@@ -231,6 +242,20 @@ host::StressLimit HandLimit(unsigned, bool, int, const CString& quantity, const 
     return limit;
 }
 
+// A fully prestressed member's tension under the frequent combination: the
+// factor 0.80 of its crack check (cast in segments), and no fixed limit.
+host::StressLimit CrackCheckLimit(unsigned, bool, int, const CString& quantity, const CString& combination) {
+    host::StressLimit limit;
+    if (codepage::GbkToUtf8(quantity.GetString()) != Utf8(u8"拉应力") ||
+        codepage::GbkToUtf8(combination.GetString()) != Utf8(u8"频遇组合"))
+        return limit;
+    limit.grade = "C50";
+    limit.precompressionFactor = 0.80;
+    limit.precompressionClause = "JTG 3362-2018 6.3.1-2";
+    limit.unjudged = codepage::Utf8ToGbk(Utf8(u8"没有预加力的单项应力")).c_str();
+    return limit;
+}
+
 std::string PrincipalSummary(const Blocks& blocks) {
     return SummaryLines(host::MakeStressSummary(codepage::Utf8ToGbk(Utf8(u8"截面主应力")).c_str(), HandLimit), blocks);
 }
@@ -290,6 +315,99 @@ TEST(OperationCheckSummary, AZeroTensionLimitFailsAnyTension) {
         EXPECT_NE(text.find(judged), std::string::npos) << text;
         EXPECT_NE(text.find(Utf8(u8"    结论: ") + Utf8(row.verdict) + ","), std::string::npos) << text;
     }
+}
+
+// Element 1's two ends, each with a top point 1 and a bottom point 2 of
+// concrete.
+void AddConcretePoints(VnData::SubStageStressSection& sections) {
+    sections.Init(1);
+    auto* element = new VnData::StressElementSection;
+    for (std::unique_ptr<CVnStressPointSection>* end : {&element->m_pLeft, &element->m_pRight}) {
+        *end = std::make_unique<CVnStressPointSection>();
+        for (const auto& [id, z] : {std::pair(1, 900.0), std::pair(2, -900.0)}) {
+            Vn::VnStressPoint point(id, id == 1 ? "T" : "B", 1);
+            point.m_dZ = z;
+            point.m_MatInfo.m_MatType = VND_MAT_CONCRETE;
+            (*end)->m_vecPoint.push_back(point);
+        }
+    }
+    sections.SetAt(1, element);
+}
+
+// The frequent combination's smallest stresses (Pa) of element 1's points
+// and the two prestress cases' stresses there (Pa, compression positive).
+struct PointStresses {
+    bool left;
+    int point;
+    double combined;
+    double construction;
+    double operation;
+};
+
+// The crack check of a fully prestressed member, σst − 0.80·σpc ≤ 0 read as
+// σ ≥ 0.20·σpc, with σpc the two prestress cases added: at the left bottom
+// point σ = 1.5 MPa against 0.20 × (9 + 1) = 2.0 MPa fails (σst = 8.5 MPa
+// over 0.80 × 10 = 8 MPa) and governs; the right bottom point's 2.5 MPa
+// passes 2.0 MPa, the top's 3.0 MPa passes 0.20 × 2 = 0.4 MPa.
+TEST(OperationCheckSummary, AFullyPrestressedCrackCheckJudgesEachPointAgainstItsPrecompression) {
+    VnData::SubStageStressSection sections;
+    AddConcretePoints(sections);
+    const auto run = [&](const std::vector<PointStresses>& rows, bool withPrestress) {
+        VnData::VnStructElasticCombStress combined;
+        VnData::VnStructElasticSingleStress construction, operation;
+        auto* element = new VnData::VnElementElasticCombStress;
+        auto* first = new VnData::VnElementElasticSingleStress;
+        auto* second = new VnData::VnElementElasticSingleStress;
+        for (auto* points : {&element->m_LeftPoints, &element->m_RightPoints}) points->Init(2);
+        for (auto* points : {&first->m_LeftPoints, &first->m_RightPoints, &second->m_LeftPoints, &second->m_RightPoints})
+            points->Init(2);
+        for (const PointStresses& row : rows) {
+            VnData::Stress stress(false);
+            auto* record = new VnData::VnPointElasticCombStress;
+            stress.SigmaX() = row.combined + 1e6;
+            record->SetCombStress(1, stress, 0.0);
+            stress.SigmaX() = row.combined;
+            record->SetCombStress(2, stress, 0.0);
+            (row.left ? element->m_LeftPoints : element->m_RightPoints).SetAt(row.point, record);
+            for (const auto& [block, value] : {std::pair(first, row.construction), std::pair(second, row.operation)}) {
+                auto* single = new VnData::VnPointElasticSingleStress;
+                stress.SigmaX() = value;
+                single->SetSingleStress(stress, 0.0);
+                (row.left ? block->m_LeftPoints : block->m_RightPoints).SetAt(row.point, single);
+            }
+        }
+        combined.SetAt(1, element);
+        construction.SetAt(1, first);
+        operation.SetAt(1, second);
+        auto summary = host::MakeStressSummary(codepage::Utf8ToGbk(Utf8(u8"截面应力")).c_str(), CrackCheckLimit);
+        summary->TakeStressPoints(sections);
+        if (withPrestress) summary->TakePrestress({&construction, &operation});
+        return SummaryLines(std::move(summary), {{&combined, u8"频遇组合"}});
+    };
+    const std::string failing = run({{true, 1, 3.0e6, 1.5e6, 0.5e6}, {true, 2, 1.5e6, 9.0e6, 1.0e6},
+                                     {false, 2, 2.5e6, 9.0e6, 1.0e6}},
+                                    true);
+    EXPECT_NE(failing.find(Utf8(u8"最小正应力 σmin = 1.500 MPa (单元 1 左端 应力点 2), 按该点预压应力的抗裂验算见下行 (压为正)\n"
+                                u8"    频遇组合正截面抗裂: σst - 0.80σpc ≤ 0 (JTG 3362-2018 6.3.1-2), 即 σ ≥ 0.20σpc; "
+                                u8"控制: 单元 1 左端 应力点 2, σ = 1.500 MPa, σpc = 10.000 MPa, 0.20σpc = 2.000 MPa, 不通过\n"
+                                u8"    结论: 不通过, 控制: 频遇组合 正截面抗裂 σ = 1.500 MPa (单元 1 左端 应力点 2)")),
+              std::string::npos)
+        << failing;
+
+    // Passing, the smallest margin governs the check: the left bottom's
+    // 2.4 − 2.0 = 0.4 MPa against the right's 0.5 MPa.
+    const std::string passing = run({{true, 2, 2.4e6, 9.0e6, 1.0e6}, {false, 2, 2.5e6, 9.0e6, 1.0e6}}, true);
+    EXPECT_NE(passing.find(Utf8(u8"控制: 单元 1 左端 应力点 2, σ = 2.400 MPa, σpc = 10.000 MPa, 0.20σpc = 2.000 MPa, 通过\n"
+                                u8"    结论: 通过, 控制: 频遇组合 正截面抗裂")),
+              std::string::npos)
+        << passing;
+
+    // Without the prestress's stresses the check is not judged, and the
+    // line says why.
+    const std::string without = run({{true, 2, 1.5e6, 9.0e6, 1.0e6}}, false);
+    EXPECT_NE(without.find(Utf8(u8"σmin = 1.500 MPa (单元 1 左端 应力点 2), 没有预加力的单项应力 (压为正)\n")), std::string::npos)
+        << without;
+    EXPECT_EQ(without.find(Utf8(u8"正截面抗裂")), std::string::npos) << without;
 }
 
 }  // namespace

@@ -33,4 +33,19 @@ inline bool MakeHomeWithSettings(const std::filesystem::path& home, const std::v
     return true;
 }
 
+// An application folder as MakeHomeWithSettings makes it, without keys,
+// whose 2018 highway code carries a railway code's kind (10): the data stay
+// the highway code's, the kind alone makes its models railway ones.
+inline bool MakeRailwayKindHome(const std::filesystem::path& home) {
+    if (!MakeHomeWithSettings(home, {})) return false;
+    const std::filesystem::path code = home / "config" / "guifan" / "JTG3362-2018.txt";
+    std::string text = ReadBytes(code);
+    const std::string highway = "\nCalType=5\n";
+    const std::size_t kind = text.find(highway);
+    if (kind == std::string::npos) return false;
+    text.replace(kind, highway.size(), "\nCalType=10\n");
+    WriteBytes(code, text);
+    return true;
+}
+
 }  // namespace host_test

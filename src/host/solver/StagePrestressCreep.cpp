@@ -13,7 +13,9 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModelGeneral.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/rules/CGuiFanP0.h"
 
 namespace solver {
 
@@ -46,10 +48,13 @@ double StagePrestressServiceEnd(const CVNM_SynModel& model) {
 }
 
 void StagePrestressCreep::ReadConcrete(const CVNF_Model& stage, const FrameModel& frame, double day) {
-    // A model that leaves out both shrinkage and creep has no such loss.
+    // A model that leaves out both shrinkage and creep has no such loss; a
+    // railway code's concrete time functions are not carried.
     if (const CVNM_SynModel* model = stage.GetModel()) {
         const CVND_SynModelGeneral& general = model->GetSynModelGeneral().m_General;
         m_wanted = general.m_bShrink != 0 || general.m_bCreep != 0;
+        const CGuiFanP0* code = model->GetGuiFan();
+        m_railway = code && CCodeSettings::IsRailwayCode(code->m_eCalType);
     }
     for (const FrameElement& member : frame.elements) {
         if (!m_seen.insert(member.id).second) continue;
@@ -91,6 +96,12 @@ void StagePrestressCreep::AddSteel(const StagePrestressSectionPoint& point, doub
 void StagePrestressCreep::Refuse(int tendon, const char* why, int element) {
     if (!m_refused.insert(tendon).second) return;
     vn_print_info(hostlink::kMessageWarning, "钢束 %d 的收缩徐变损失(第六项)未计算: 单元 %d %s", tendon, element, why);
+}
+
+void StagePrestressCreep::RefuseRailway(int tendon) {
+    if (!m_refused.insert(tendon).second) return;
+    vn_print_info(hostlink::kMessageWarning,
+                  "钢束 %d 的收缩徐变损失(第六项)未计算: 铁路规范的混凝土收缩徐变, 本规范的该项计算未收录", tendon);
 }
 
 void StagePrestressCreep::RefuseAge(int tendon, int element, double age) {
@@ -144,6 +155,11 @@ bool StagePrestressCreep::Loss(int tendon, double modulus, double tensionedDay,
     out.assign(count, 0.0);
     // Refused once, a tendon is not computed again.
     if (!m_wanted || m_refused.count(tendon) != 0) {
+        out.clear();
+        return false;
+    }
+    if (m_railway) {
+        RefuseRailway(tendon);
         out.clear();
         return false;
     }

@@ -61,8 +61,9 @@ public:
     // σl6 (Pa) of a tendon of modulus Ep tensioned on `tensionedDay` at each
     // of its `count` points, reached on `day`: the mean of its crossings at
     // each point. A point whose data are missing or out of the code's range
-    // is reported once by tendon, naming the cause, and gives false; so does
-    // a model that leaves out both shrinkage and creep, silently.
+    // is reported once by tendon, naming the cause, and gives false, as does
+    // a model on a railway code; so does a model that leaves out both
+    // shrinkage and creep, silently.
     bool Loss(int tendon, double modulus, double tensionedDay,
               const std::vector<const StagePrestressSectionPoint*>& crossings, size_t count, double day,
               std::vector<double>& out);
@@ -75,6 +76,7 @@ private:
                       double day, double& out);
     void Refuse(int tendon, const char* why, int element);
     void RefuseAge(int tendon, int element, double age);
+    void RefuseRailway(int tendon);
 
     std::map<int, CreepConcrete> m_concrete;
     std::set<int> m_seen;
@@ -83,6 +85,7 @@ private:
     std::map<std::tuple<int, bool, bool>, double> m_steel;
     std::set<int> m_refused;
     bool m_wanted = true;
+    bool m_railway = false;
 };
 
 // The operation stage's end, days from the start of the first stage: the

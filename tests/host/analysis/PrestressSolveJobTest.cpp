@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "host/HostRun.h"
+#include "host/HostSettings.h"
 #include "host/SolveJobModels.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
@@ -49,7 +50,7 @@ constexpr double kPrestressOffset = -0.85;  // m
 
 class PrestressSolveJob : public testing::Test {
 protected:
-    HostRun Run(const std::vector<std::string>& arguments) { return RunHost(m_folder.path(), arguments); }
+    HostRun Run(const std::vector<std::string>& arguments) { return RunHost(m_folder.path(), arguments, m_options); }
 
     // The girder and its tendon in one stage that tensions the batches in
     // their order; with split batches N2 goes into its own batch "B2".
@@ -108,7 +109,9 @@ protected:
         // Without a loading age the concrete's shrinkage and creep, and the
         // tendons' loss by them, cannot be computed: the solve writes the
         // rest and fails.
-        ASSERT_EQ(solve.status, !m_withoutShrinkageOrCreep && !(loadAge > 0) ? kFailed : kDone) << solve.err;
+        // So on a railway code, whose concrete time functions are not carried.
+        const bool timeEffectsMissing = !m_withoutShrinkageOrCreep && (!(loadAge > 0) || m_railway);
+        ASSERT_EQ(solve.status, timeEffectsMissing ? kFailed : kDone) << solve.err;
         ASSERT_TRUE(OpenResults());
     }
 
@@ -148,6 +151,10 @@ protected:
     // whether the model leaves shrinkage and creep out.
     double m_anchorInset = 0.0;
     bool m_withoutShrinkageOrCreep = false;
+    // The application folder of the runs, the build's unless set, and
+    // whether its code is of a railway code's kind.
+    Options m_options;
+    bool m_railway = false;
     std::string m_solveOut;
     std::string m_solveErr;
     int m_solveStatus = -1;
@@ -235,6 +242,22 @@ TEST_F(PrestressSolveJob, TheRelaxationGrowsThroughTheStagesToItsFinalValue) {
     // The girder gives no loading age: σl6 is left out, by name, and the
     // solve that fails names both tendons.
     EXPECT_THAT(m_solveErr, HasSubstr(Utf8(u8"的收缩徐变损失(第六项)未计算: 单元 1 的混凝土在张拉时的龄期 0 天")));
+    EXPECT_THAT(m_solveErr, HasSubstr(Utf8(u8"\"徐变_运营阶段\"及钢束 1、2 的收缩徐变损失(第六项)未计算, 其余结果已写入")));
+}
+
+// The girder loaded at 28 days on a code of a railway code's kind: the
+// tendons' shrinkage-and-creep loss, whose time functions the solver does
+// not carry for that code, is named for each tendon and fails the solve.
+TEST_F(PrestressSolveJob, ARailwayModelsTendonsLeaveTheirShrinkageAndCreepLossOutByName) {
+    const fs::path home = m_folder.path() / "home";
+    ASSERT_TRUE(MakeRailwayKindHome(home));
+    m_options.home = home.string() + "/";
+    m_railway = true;
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false, 0.0, 10, false, 28.0, 3650));
+    for (const char8_t* tendon : {u8"钢束 1", u8"钢束 2"}) {
+        EXPECT_THAT(m_solveErr, HasSubstr(Utf8(tendon) + Utf8(u8" 的收缩徐变损失(第六项)未计算: 铁路规范的混凝土收缩徐变, "
+                                                          u8"本规范的该项计算未收录")));
+    }
     EXPECT_THAT(m_solveErr, HasSubstr(Utf8(u8"\"徐变_运营阶段\"及钢束 1、2 的收缩徐变损失(第六项)未计算, 其余结果已写入")));
 }
 

@@ -200,14 +200,7 @@ TEST_F(SolveJobCreep, AGirderWithoutItsLoadingAgeIsNamedAndFailsTheSolve) {
 // railway code's: the solver does not carry that code's shrinkage and creep.
 TEST_F(SolveJobCreep, ARailwayModelsShrinkageAndCreepAreNamedAndFailTheSolve) {
     const fs::path home = m_folder.path() / "home";
-    ASSERT_TRUE(MakeHomeWithSettings(home, {}));
-    const fs::path code = home / "config" / "guifan" / "JTG3362-2018.txt";
-    std::string text = ReadBytes(code);
-    const std::string highway = "\nCalType=5\n";
-    const std::size_t kind = text.find(highway);
-    ASSERT_NE(kind, std::string::npos);
-    text.replace(kind, highway.size(), "\nCalType=10\n");
-    WriteBytes(code, text);
+    ASSERT_TRUE(MakeRailwayKindHome(home));
     m_options.home = home.string() + "/";
     ASSERT_NO_FATAL_FAILURE(MakeModel(28.0));
     ExpectTimeEffectsLeftOut(u8"施工分析1: 铁路规范的混凝土收缩徐变, 本规范的该项计算未收录");

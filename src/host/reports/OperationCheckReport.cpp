@@ -83,28 +83,64 @@ void AddRecordCombinations(const DataBlock& block, std::vector<CString>& names) 
     }
 }
 
-// The design code's check items of the operation stage that no kind of the
-// summary reads, each with its combinations once, from the model's check
-// items block.
-std::vector<CString> UnreadCheckItems(const DataBlock* block) {
-    std::vector<CString> unread;
-    const auto* items = dynamic_cast<const VnData::VnCalcModelItem*>(block);
-    if (!items) return unread;
-    for (const VnData::VnCalcStageItem& stage : items->m_vecStageItem) {
+// The design code's check items of the operation stage, from the model's
+// check items block, by check type: the type's text and its combinations,
+// each once. found is false where the file holds no such block.
+struct CodeCheckItem {
+    CString text;
+    std::vector<CString> combinations;
+};
+struct CodeCheckItems {
+    bool found = false;
+    std::map<int, CodeCheckItem> types;
+};
+
+CodeCheckItems OperationCheckItems(const DataBlock* block) {
+    CodeCheckItems items;
+    const auto* model = dynamic_cast<const VnData::VnCalcModelItem*>(block);
+    if (!model) return items;
+    items.found = true;
+    for (const VnData::VnCalcStageItem& stage : model->m_vecStageItem) {
         if (stage.m_eStageType != Vn::STAGE_OPERATION) continue;
         for (const auto& [componentType, component] : stage.m_mapCompItem) {
             for (const VnData::VnCalcItem& item : component.m_vecItem) {
-                const int type = static_cast<int>(item.m_eCheckType);
-                if (std::any_of(std::begin(kOperationChecks), std::end(kOperationChecks),
-                                [type](const CheckKind& kind) { return kind.codeType == type; }))
-                    continue;
-                CString entry = item.m_strTypeText + " (" + item.m_strComb1;
-                if (!item.m_strComb2.IsEmpty()) entry += ", " + item.m_strComb2;
-                AddUnique(unread, entry + ")");
+                CodeCheckItem& type = items.types[static_cast<int>(item.m_eCheckType)];
+                type.text = item.m_strTypeText;
+                AddUnique(type.combinations, item.m_strComb1);
+                AddUnique(type.combinations, item.m_strComb2);
             }
         }
     }
-    return unread;
+    return items;
+}
+
+CString JoinNames(const std::vector<CString>& names) {
+    CString joined;
+    for (const CString& name : names) joined += (joined.IsEmpty() ? "" : ", ") + name;
+    return joined;
+}
+
+// What the summary says of a kind without blocks: whether the code's check
+// items ask for it, and under which combinations.
+CString NotComputed(const CheckKind& kind, const CodeCheckItems& items) {
+    if (!items.found || kind.codeType == 0) return "未计算";
+    const auto asked = items.types.find(kind.codeType);
+    if (asked == items.types.end()) return "未计算 (规范验算项未要求)";
+    return "未计算 (规范验算项要求: " + JoinNames(asked->second.combinations) + ")";
+}
+
+// The code's check items of the operation stage that no kind of the
+// summary reads, each with its combinations.
+void SummariseUnreadItems(const CodeCheckItems& items, std::vector<CString>& lines) {
+    CString unread;
+    for (const auto& [type, item] : items.types) {
+        const int code = type;
+        if (std::any_of(std::begin(kOperationChecks), std::end(kOperationChecks),
+                        [code](const CheckKind& kind) { return kind.codeType == code; }))
+            continue;
+        unread += (unread.IsEmpty() ? "" : ", ") + item.text + " (" + JoinNames(item.combinations) + ")";
+    }
+    if (!unread.IsEmpty()) lines.push_back("  规范验算项中本汇总未含的项, 不作判断: " + unread);
 }
 
 // Whether the result file holds the effects of an operation case: a live
@@ -200,7 +236,7 @@ bool ReportOperationChecks(CVNM_SynModel& model) {
     std::map<CString, std::vector<CString>> combinations;  // check word to its blocks' combinations
     std::vector<CString> blocks;
     std::map<CString, std::unique_ptr<CheckKindSummary>> summaries;
-    std::vector<CString> unread;
+    CodeCheckItems items;
     {
         CVnResultFile file;
         if (!file.OpenEx(resultFile, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;
@@ -210,7 +246,7 @@ bool ReportOperationChecks(CVNM_SynModel& model) {
         const std::vector<const DataBlock*> prestress = PrestressTotalStresses(model, file);
         CVnDataIndex itemsPath;
         itemsPath.SetCalcItem();
-        unread = UnreadCheckItems(file.ReadResult(itemsPath, -1));
+        items = OperationCheckItems(file.ReadResult(itemsPath, -1));
         for (const VnData::DataBlockBaseInfo& info : file.GetBlockList(CPathString())) {
             const CString path = info.GetPath().c_str();
             blocks.push_back(path);
@@ -240,12 +276,11 @@ bool ReportOperationChecks(CVNM_SynModel& model) {
     for (const CheckKind& kind : kOperationChecks) {
         const auto found = paths.find(kind.word);
         if (found == paths.end()) {
-            lines.push_back(CString("  ") + kind.title + ": 未计算");
+            lines.push_back(CString("  ") + kind.title + ": " + NotComputed(kind, items));
             continue;
         }
         reported.insert(reported.end(), found->second.begin(), found->second.end());
-        CString names;
-        for (const CString& name : combinations[kind.word]) names += (names.IsEmpty() ? "" : ", ") + name;
+        const CString names = JoinNames(combinations[kind.word]);
         lines.push_back(CString("  ") + kind.title + ": " + (names.IsEmpty() ? CString("无组合") : names));
         if (const auto& summary = summaries[kind.word]) {
             summary->Lines(lines);
@@ -253,11 +288,7 @@ bool ReportOperationChecks(CVNM_SynModel& model) {
             lines.emplace_back("    已计算, 逐项结果见计算书; 本汇总不读取该项的记录, 不作判断");
         }
     }
-    if (!unread.empty()) {
-        CString items;
-        for (const CString& item : unread) items += (items.IsEmpty() ? "" : ", ") + item;
-        lines.push_back("  规范验算项中本汇总未含的项, 不作判断: " + items);
-    }
+    SummariseUnreadItems(items, lines);
     for (const CString& line : lines) PrintLine(line);
     if (reported.empty()) return true;
     model.CreateModelCalcFolder();

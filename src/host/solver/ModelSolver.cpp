@@ -199,10 +199,10 @@ private:
     // solved.
     std::map<std::string, LoadCaseResult> m_totals;
     std::set<std::string> m_reported;
-    // The load cases of the stages' lists left out, in the order met, and
-    // the live loads' patterns.
+    // The load cases of the stages' lists left out, in the order met, then
+    // the live loads' patterns and the gradients' self strains.
     std::vector<std::string> m_notComputed;
-    std::vector<std::string> m_liveNotComputed;
+    std::vector<std::string> m_otherNotComputed;
     // The self strains of the gradient cases of the stage being solved, and
     // of the stages solved.
     std::vector<std::pair<std::string, std::vector<GradientEndSelfStrain>>> m_stageSelfStrains;
@@ -244,7 +244,7 @@ bool ModelSolverRun::ReportIncomplete() const {
     std::string cases;
     for (const std::string& name : m_notComputed) cases += (cases.empty() ? "荷载工况\"" : "、\"") + name + "\"";
     if (!cases.empty()) groups.push_back(cases);
-    groups.insert(groups.end(), m_liveNotComputed.begin(), m_liveNotComputed.end());
+    groups.insert(groups.end(), m_otherNotComputed.begin(), m_otherNotComputed.end());
     std::string steel;
     for (int tendon : m_prestress.CreepLossRefused()) steel += (steel.empty() ? "钢束 " : "、") + std::to_string(tendon);
     if (!steel.empty()) groups.push_back(steel + " 的收缩徐变损失(第六项)");
@@ -575,7 +575,7 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
         if (loadCase.m_eStageType != Vn::STAGE_CONSTRUCTION && !WriteCase(loadCase, effects)) return false;
         Record(loadCase, effects, solved);
     }
-    return SolveLiveLoads(m_model, stage, frame, *m_writer, solved.liveLoads, m_liveNotComputed);
+    return SolveLiveLoads(m_model, stage, frame, *m_writer, solved.liveLoads, m_otherNotComputed);
 }
 
 SolveOutcome ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
@@ -619,7 +619,7 @@ SolveOutcome ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
         KeepSelfStrains(static_cast<int>(m_model.m_ConsStageTable.size()) + 1);
     }
     m_writer->Close();
-    if (written && !m_selfStrains.Write(m_model.GetModelFullFolder())) solvedAll = false;
+    if (written) m_selfStrains.Write(m_model.GetModelFullFolder(), m_otherNotComputed);
     if (!written) {
         CVnDataFile::Remove(path);
         vn_print_info(hostlink::kMessageError, "计算结果文件\"%s\"写入失败", path.GetString());

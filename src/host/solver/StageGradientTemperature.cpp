@@ -373,12 +373,12 @@ const std::vector<GradientEndSelfStrain>* GradientSelfStrains::Last(const std::s
     return &found->second.back().ends;
 }
 
-bool GradientSelfStrains::Write(const CString& modelFolder) const {
-    if (m_cases.empty()) return true;
+void GradientSelfStrains::Write(const CString& modelFolder, std::vector<std::string>& notWritten) const {
+    if (m_cases.empty()) return;
     const CString folder = modelFolder + "\\out";
     file_tools::create_directory_nested(folder);
-    bool all = true;
     for (const auto& [name, entries] : m_cases) {
+        const std::string named = "梯度温度\"" + name + "\"的自应变";
         CSecProfileSelfStrainPvd provider;
         bool differ = false;
         for (const Entry& entry : entries) {
@@ -392,23 +392,22 @@ bool GradientSelfStrains::Write(const CString& modelFolder) const {
         if (differ) {
             vn_print_info(hostlink::kMessageError, "梯度温度\"%s\": 同一截面编号的单元端自应变不同, 自应变只按第一个单元取值",
                           name.c_str());
-            all = false;
+            notWritten.push_back(named);
         }
         // The case's name becomes the file's name: a separator in it would
         // put the file somewhere else.
         if (CString(name.c_str()).FindOneOf("\\/") >= 0) {
             vn_print_info(hostlink::kMessageError, "梯度温度\"%s\"的名称含有路径分隔符, 自应变文件未写入", name.c_str());
-            all = false;
+            notWritten.push_back(named);
             continue;
         }
         CString file;
         file.Format("%s\\%s.slfs", folder.GetString(), name.c_str());
         if (!GradientWriteProvider(file, provider)) {
             vn_print_info(hostlink::kMessageError, "自应变文件\"%s\"写入失败", file.GetString());
-            all = false;
+            if (!differ) notWritten.push_back(named);
         }
     }
-    return all;
 }
 
 }  // namespace solver

@@ -97,10 +97,11 @@ public:
     // The self strains of the case in the last stage that added it; null
     // when no stage did.
     const std::vector<GradientEndSelfStrain>* Last(const std::string& caseName) const;
-    // False, with the file named, when a file cannot be written; two ends
-    // of one section id whose self strains differ are reported, the first
-    // one kept.
-    bool Write(const CString& modelFolder) const;
+    // Writes one file per case. A case whose file cannot be written is
+    // reported and its self strain named in notWritten; so is one with two
+    // ends of one section id whose self strains differ, written with the
+    // first one kept.
+    void Write(const CString& modelFolder, std::vector<std::string>& notWritten) const;
 
 private:
     struct Entry {

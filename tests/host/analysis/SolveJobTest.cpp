@@ -282,8 +282,8 @@ TEST_F(SolveJob, TheCodesVerticalGradientBendsATwoSpanGirderOverItsPier) {
     operation.m_vecGradientTemperature.push_back(SolveJobGradient("日照反温差", "竖向反温差_水泥混凝土铺装"));
     ASSERT_NO_FATAL_FAILURE(SetOperation(operation));
 
-    // The two that cannot be evaluated fail the job; the others are solved
-    // and written.
+    // The two that cannot be evaluated, and the self strain that cannot be
+    // written, fail the job; the others are solved and written.
     const HostRun solve = Run({"solve", "g.vnr"});
     EXPECT_EQ(solve.status, kFailed);
     EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"梯度温度\"横向温差\"为横向温度梯度, 求解器只计算竖向温度梯度")));
@@ -291,6 +291,10 @@ TEST_F(SolveJob, TheCodesVerticalGradientBendsATwoSpanGirderOverItsPier) {
     for (const char* name : {"横向温差", "自定温差"})
         EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"荷载工况\"") + codepage::GbkToUtf8(name) + Utf8(u8"\"未计算")));
     EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"梯度温度\"../温差\"的名称含有路径分隔符, 自应变文件未写入")));
+    // All that is left out in one error; the model is solved, not refused.
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"模型\"主桥\"计算未完成: 荷载工况\"横向温差\"、\"自定温差\"及梯度温度\"../温差\"的自应变"
+                                          u8"未计算, 其余结果已写入")));
+    EXPECT_THAT(solve.err, testing::Not(HasSubstr(Utf8(u8"模型\"主桥\"无法计算"))));
     EXPECT_THAT(solve.err, testing::Not(HasSubstr(Utf8(u8"荷载工况\"日照正温差\"未计算"))));
     // The self strains of the two that were solved, one file each, where
     // the post-processor reads a temperature case's self strain.

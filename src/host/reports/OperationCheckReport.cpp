@@ -164,18 +164,23 @@ bool IsActionComputed(const Vn::LoadCase& action, const std::vector<CString>& pa
 }
 
 // The operation stage's actions that its combinations take, and those whose
-// effects were not computed and so are missing from every combination.
+// effects were not computed and so are missing from every combination. The
+// prestress's primary effects enter no combination by themselves: the
+// combinations take the total effects or the secondary ones, so computed
+// primary effects are named apart.
 void SummariseActions(const CVNM_SynModel& model, const std::vector<CString>& paths, std::vector<CString>& lines) {
     std::vector<Vn::LoadCase> cases;
     model.GetLoadCaseList(FemModelIndex(), cases);
-    CString computed, missing;
+    CString computed, primary, missing;
     for (const Vn::LoadCase& action : cases) {
         // The live loads' envelope members stand under their load.
         if (action.m_nEnvelopeIndex != 0 || action.m_strName == Vn::StageSumCaseName) continue;
-        CString& list = IsActionComputed(action, paths) ? computed : missing;
+        const bool found = IsActionComputed(action, paths);
+        CString& list = !found ? missing : action.m_eLoadProp == Vn::LOAD_PRESTRESS_PRIMARY ? primary : computed;
         list += (list.IsEmpty() ? "" : ", ") + action.m_strName;
     }
     lines.push_back("  组合所含作用: " + (computed.IsEmpty() ? CString("无") : computed));
+    if (!primary.IsEmpty()) lines.push_back("  已算出而不单独计入组合的作用 (组合取预应力的总效应或次效应): " + primary);
     if (!missing.IsEmpty()) lines.push_back("  未计算的作用 (各组合均未计入): " + missing);
 }
 

@@ -660,9 +660,11 @@ TEST_F(SampleBridge, ACheckPointsDesignShearIsTheCompressedEndsShearInNewtons) {
 }
 
 // The post-processing's summary names the operation stage's actions that
-// its combinations take: the weight, the deck's load, the lane load with its
-// impact and the four temperatures, and those not computed (the prestress,
-// shrinkage and creep) apart; then, for each check kind of the operation
+// its combinations take: the weight, the deck's load, the prestress's total
+// and secondary effects, the shrinkage and creep, the lane load with its
+// impact and the four temperatures; the prestress's primary effects apart,
+// which the combinations take only within the total (the stress blocks'
+// combination factors give them 0); then, for each check kind of the operation
 // stage, its combinations; the normal-section strength with its
 // governing end and that end's resistance as the block's record holds it,
 // and a verdict from the record (the other kinds' lines are tested apart),
@@ -693,9 +695,11 @@ TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationRep
     EXPECT_NEAR(resistance, stored, 0.05);
     for (const char8_t* line : {
              u8"运营阶段验算汇总 (三跨预应力连续箱梁):\n"
-             u8"  组合所含作用: 结构重力, 预应力总效应_运营阶段, 预应力次效应_运营阶段, 预应力主效应_运营阶段, "
-             u8"预应力总效应_施工阶段, 预应力次效应_施工阶段, 预应力主效应_施工阶段, 收缩_运营阶段, 收缩_施工阶段, "
-             u8"徐变_运营阶段, 徐变_施工阶段, 汽车, 汽车_汽车冲击力, 日照正温差, 日照反温差, 整体升温, 整体降温, 二期恒载\n",
+             u8"  组合所含作用: 结构重力, 预应力总效应_运营阶段, 预应力次效应_运营阶段, "
+             u8"预应力总效应_施工阶段, 预应力次效应_施工阶段, 收缩_运营阶段, 收缩_施工阶段, "
+             u8"徐变_运营阶段, 徐变_施工阶段, 汽车, 汽车_汽车冲击力, 日照正温差, 日照反温差, 整体升温, 整体降温, 二期恒载\n"
+             u8"  已算出而不单独计入组合的作用 (组合取预应力的总效应或次效应): "
+             u8"预应力主效应_运营阶段, 预应力主效应_施工阶段\n",
              u8"  斜截面抗剪承载力: 基本组合\n    ",
              u8"  抗扭承载力: 未计算 (规范验算项要求: 基本组合)\n",
              u8"  正截面应力 (抗裂与压应力): 标准组合, 频遇组合\n",

@@ -21,6 +21,9 @@
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/steel/StageTendonResult.h"
 #include "resulthub/records/steel/TendonStageRst.h"
+#include "resulthub/results/effects/ElementEffect.h"
+#include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/forces/Force.h"
 #include "resulthub/results/forces/ForcePair.h"
@@ -243,6 +246,78 @@ TEST_F(PrestressSolveJob, TheRelaxationGrowsThroughTheStagesToItsFinalValue) {
     // solve that fails names both tendons.
     EXPECT_THAT(m_solveErr, HasSubstr(Utf8(u8"的收缩徐变损失(第六项)未计算: 单元 1 的混凝土在张拉时的龄期 0 天")));
     EXPECT_THAT(m_solveErr, HasSubstr(Utf8(u8"\"徐变_运营阶段\"及钢束 1、2 的收缩徐变损失(第六项)未计算, 其余结果已写入")));
+}
+
+// Two spans of 30 m on supports at 0, 30 and 60 m (nodes 1, 11, 21), the
+// tendon straight 600 mm above the soffit, e = 0.4 m below the centroid,
+// without friction, draw-in or shrinkage and creep, so that the stage
+// tensions P = 2 × 980 mm² × 1395 MPa = 2734.2 kN all along and the
+// operation stage loses the material's relaxation, 0.035 × 1395 = 48.825
+// MPa: ΔP = −95.697 kN. The primary moment −P·e, uniform, would lift the
+// girder off its pier, which holds it down: the secondary moment there is
+// 3/2·P·e, +1640.52 kN·m of the stage and −57.418 kN·m of the operation
+// stage, and the total +P·e/2. The operation stage's combinations, read for
+// the prestress's load type at the pier (element 11's left end): the basic
+// one takes the secondary parts, each at γ 1.2 where it worsens the extreme
+// and 1.0 where it relieves, times γ0 = 1.1: 1.1 × (1.2 × 1640.52 − 57.418)
+// = 2102.33 kN·m at the largest My, 1.1 × (1640.52 − 1.2 × 57.418) =
+// 1728.78 kN·m at the smallest; the frequent one the totals, (2734.2 −
+// 95.697) × 0.4 / 2 = 527.70 kN·m at both.
+TEST_F(PrestressSolveJob, TheBasicCombinationTakesTheSecondaryPrestressAndTheFrequentOneTheTotal) {
+    ASSERT_EQ(Run({"new", "g.vnr"}).status, kDone);
+    ASSERT_EQ(Run({"add-model", "g.vnr", kSampleModel}).status, kDone);
+    ASSERT_TRUE(SolveJobLeaveOutTimeEffects(m_folder.path() / "g.vnr", "主桥"));
+    ASSERT_EQ(Run({"add-section", "g.vnr", kSampleModel, (kSamples / "girder-end-section.json").string()}).status,
+              kDone);
+    WriteBytes(m_folder.path() / "girder.json", SolveJobGirderJson(60000, Utf8(u8"主梁"), 0, 3000));
+    ASSERT_EQ(Run({"add-component", "g.vnr", kSampleModel, "girder.json"}).status, kDone);
+    Json::Value script;
+    ASSERT_TRUE(Json::Reader().parse(ReadBytes(kSamples / "girder-steel.json"), script));
+    script.removeMember("steelBars");
+    Json::Value& material = script["tendons"][0]["materials"][0];
+    material["frictionCoff"] = 0.0;
+    material["localCoff"] = 0.0;
+    material["shrink"] = 0.0;
+    Json::Value& points = script["tendons"][0]["verticalBends"][0]["points"];
+    points[1]["offset1"] = 30000;
+    for (Json::Value& point : points) point["offset2"] = 600;
+    WriteBytes(m_folder.path() / "tendon.json", Json::writeString(Json::StreamWriterBuilder(), script));
+    const HostRun imported = Run({"import-script", "g.vnr", kSampleModel, "tendon.json"});
+    ASSERT_EQ(imported.status, kDone) << imported.err;
+    CVND_ConstructStage tensioning = SolveJobStage({{"1", true}, {"11", false}, {"21", false}});
+    tensioning.m_General.m_nDurationDay = 0;
+    CVND_TendonGroup& group = tensioning.m_vecTensiledTendon.emplace_back();
+    group.m_strTendon = "主梁";
+    group.m_strTendonGroup = "B1";
+    WriteBytes(m_folder.path() / "stage.json", SolveJobJsonText(tensioning));
+    ASSERT_EQ(Run({"add-stage", "g.vnr", kSampleModel, Utf8(u8"张拉"), "stage.json"}).status, kDone);
+    WriteBytes(m_folder.path() / "operation.json", SolveJobJsonText(CVND_OperStage()));
+    ASSERT_EQ(Run({"add-stage", "g.vnr", kSampleModel, "--operation", "operation.json"}).status, kDone);
+    for (const char* job : {"solve", "postprocess"}) {
+        const HostRun run = Run({job, "g.vnr"});
+        ASSERT_EQ(run.status, kDone) << job << "\n" << run.err;
+    }
+    ASSERT_TRUE(OpenResults());
+    const struct {
+        const char* combination;
+        double largest, smallest;  // N·m
+    } rows[] = {{"基本组合", 2102.33e3, 1728.78e3}, {"频遇组合", 527.70e3, 527.70e3}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.combination);
+        CVnDataIndex path;
+        path.SetElementCombEffectPath(Vn::GetStageName(Vn::STAGE_OPERATION), row.combination, 1, 0);
+        const auto* block = dynamic_cast<const VnData::ElementResults*>(m_reader.GetResultFile()->ReadResult(path, -1));
+        ASSERT_NE(block, nullptr);
+        VnData::ElementEffect prestress;
+        ASSERT_TRUE(block->GetEffect(11, prestress, "预加力"));
+        for (const bool largest : {true, false}) {
+            VnData::ElementSimpleEffect state;
+            ASSERT_TRUE(prestress.GetCombEffect(kPrestressMy, largest, state));
+            VnData::ForcePair forces;
+            ASSERT_TRUE(state.ToForcePair(forces, 6));
+            EXPECT_NEAR(forces.first[kPrestressMy], largest ? row.largest : row.smallest, 0.05e3) << largest;
+        }
+    }
 }
 
 // The girder loaded at 28 days on a code of a railway code's kind: the

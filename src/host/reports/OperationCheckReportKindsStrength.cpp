@@ -1,5 +1,6 @@
 // The summaries of the strength checks: normal-section bending, shear and
 // torsion, each from the governing end of its records.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,9 +16,12 @@ namespace {
 
 // A safety factor the strength records give when no design value acts.
 constexpr double kNoDesignValue = 99.0;
-// What the torsion checker fills into every value of a section it could not
-// calculate, whose flags it sets to fail.
+// What the torsion checker fills into every value of a section the design
+// code's engine gave no result for (its flags cleared): a check not
+// computed, neither passed nor failed.
 constexpr double kTorsionNoValue = 100.0;
+// The uncomputed sections a summary names before it only counts the rest.
+constexpr std::size_t kTorsionNamedUncomputed = 8;
 
 // A slot of the girder's bending: the extreme sagging or hogging moment.
 bool IsMomentSlot(int slot, bool& sagging) {
@@ -186,10 +190,19 @@ double TorsionRatio(const VnData::SectTorsionStrength& section) {
     return limit == 0.0 ? std::numeric_limits<double>::infinity() : std::fabs(section.m_dTorsionStress) / limit;
 }
 
+bool TorsionUncomputed(const VnData::SectTorsionStrength& section) {
+    for (double value : {section.m_dUpperLimit, section.m_dLowerLimit, section.m_dTorsionStress,
+                         section.m_dTorsionCapacity, section.m_dShearCapacity}) {
+        if (value != kTorsionNoValue) return false;
+    }
+    return true;
+}
+
 class TorsionStrengthSummary : public CheckKindSummary {
 public:
-    // The end that fails, or else the one whose combined shear and torsion
-    // stress comes nearest its upper limit.
+    // Among the computed ends, the one that fails, or else the one whose
+    // combined shear and torsion stress comes nearest its upper limit; the
+    // ends the engine gave no result for are named apart.
     void Take(const DataBlock& data, const CString& combination) override {
         const auto* block = dynamic_cast<const VnData::StageTorsionStrength*>(&data);
         if (!block) return;
@@ -204,6 +217,12 @@ public:
     }
 
     void Lines(std::vector<CString>& lines) const override {
+        GoverningLines(lines);
+        UncomputedLines(lines);
+    }
+
+private:
+    void GoverningLines(std::vector<CString>& lines) const {
         if (!governing_.Found()) {
             lines.emplace_back("    没有计算出抗力的截面, 不作判断");
             return;
@@ -214,10 +233,6 @@ public:
         line.Format("    控制截面: %s (%s, %s)", governing.place.GetString(), governing.combination.GetString(),
                     governing.slot);
         lines.push_back(line);
-        if (record.m_dTorsionCapacity == kTorsionNoValue && record.m_dUpperLimit == kTorsionNoValue) {
-            lines.emplace_back("    该截面未能算出抗扭承载力, 记录判为不通过");
-            return;
-        }
         line.Format("    抗扭承载力 Tu = %.1f kN·m, 剪扭构件抗剪承载力 Vu = %.1f kN, 剪扭应力 %.3f MPa, 上限 %.3f MPa, "
                     "强度比 ζ = %.3f; 抗扭%s, 抗剪%s, 上限%s, 强度比%s",
                     std::fabs(record.m_dTorsionCapacity) / kSummaryKilo, std::fabs(record.m_dShearCapacity) / kSummaryKilo,
@@ -228,9 +243,28 @@ public:
         lines.push_back(line);
     }
 
-private:
+    // The record keeps no engine status, so the reason is told by what the
+    // checker's warning of each such section said during the run.
+    void UncomputedLines(std::vector<CString>& lines) const {
+        if (uncomputed_.empty()) return;
+        CString places;
+        for (std::size_t i = 0; i < uncomputed_.size() && i < kTorsionNamedUncomputed; ++i) {
+            places += (i == 0 ? "" : ", ") + uncomputed_[i];
+        }
+        if (uncomputed_.size() > kTorsionNamedUncomputed) places += " 等";
+        CString line;
+        line.Format("    未计算: %s (共 %zu 个截面); 设计规范引擎未给出其抗扭结果, 不作判断, "
+                    "原因见计算时各截面\"抗扭承载力计算单元=…\"的警告",
+                    places.GetString(), uncomputed_.size());
+        lines.push_back(line);
+    }
+
     void Consider(const VnData::SectTorsionStrength& section, const CString& place, const CString& combination,
                   const char* slot) {
+        if (TorsionUncomputed(section)) {
+            if (std::find(uncomputed_.begin(), uncomputed_.end(), place) == uncomputed_.end()) uncomputed_.push_back(place);
+            return;
+        }
         // A section the checker could not calculate holds no resistance.
         if (section.m_dTorsionCapacity == 0.0 && section.m_dShearCapacity == 0.0) return;
         governing_.Offer(TorsionPassed(section), TorsionRatio(section), {place, combination, slot, section});
@@ -244,6 +278,8 @@ private:
     };
 
     Governing<Candidate> governing_;
+    // The element ends, each once, whatever its envelopes and combinations.
+    std::vector<CString> uncomputed_;
 };
 
 }  // namespace

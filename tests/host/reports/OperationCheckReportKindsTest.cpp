@@ -3,6 +3,7 @@
 // the verdict the record holds, and no verdict where the record holds none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "host/HostRun.h"
 #include "host/reports/OperationCheckReportKinds.h"
 #include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
 #include "modelkeeper/material/VND_MatInfo.h"
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
@@ -29,6 +31,8 @@
 #include "resulthub/records/strengths/StageCrack.h"
 #include "resulthub/records/strengths/StageShearStrength.h"
 #include "resulthub/records/strengths/StageTorsionStrength.h"
+#include "resulthub/records/strengths/StrengthCalcOptions.h"
+#include "resulthub/sectchecker/ShearTorsionCheckFixture.h"
 
 namespace {
 
@@ -168,25 +172,14 @@ TEST(OperationCheckSummary, ACrackWidthWithoutAPermittedWidthIsNoVerdict) {
         << text;
 }
 
-// A torsion record left at its defaults was never calculated; one the
-// checker could not calculate is failed by the record and said so.
+// A torsion record left at its defaults was never calculated, and a
+// calculated end in N·m, N and Pa, passing everything, is summarised in
+// kN·m, kN and MPa with the record's verdicts.
 TEST(OperationCheckSummary, TorsionSummarisesOnlyCalculatedEnds) {
     VnData::StageTorsionStrength block;
     block.m_mapElement[2][9] = VnData::ElementTorsionStrength();
     EXPECT_EQ(Summary(u8"抗扭强度", {{&block, u8"基本组合"}}), Utf8(u8"    没有计算出抗力的截面, 不作判断\n"));
 
-    VnData::SectTorsionStrength& failed = block.m_mapElement[3][9].m_Right;
-    failed.m_dUpperLimit = failed.m_dLowerLimit = failed.m_dTorsionStress = 100.0;
-    failed.m_dTorsionCapacity = failed.m_dShearCapacity = 100.0;
-    failed.m_bShearOK = failed.m_bTorsionOK = failed.m_bLowerOK = failed.m_bUpperOK = failed.m_bRatioOK = 0;
-    const std::string text = Summary(u8"抗扭强度", {{&block, u8"基本组合"}});
-    EXPECT_NE(text.find(Utf8(u8"控制截面: 单元 9 右端 (基本组合, MIN_T)\n    该截面未能算出抗扭承载力, 记录判为不通过\n")),
-              std::string::npos)
-        << text;
-
-    // A calculated end in N·m, N and Pa, passing everything, is summarised
-    // in kN·m, kN and MPa with the record's verdicts.
-    block.m_mapElement[3].clear();
     VnData::SectTorsionStrength& passed = block.m_mapElement[2][9].m_Left;
     passed.m_dTorsionCapacity = 1.25e6;
     passed.m_dShearCapacity = 2.5e6;
@@ -199,6 +192,71 @@ TEST(OperationCheckSummary, TorsionSummarisesOnlyCalculatedEnds) {
                                    u8"强度比 ζ = 1.200; 抗扭通过, 抗剪通过, 上限通过, 强度比通过\n")),
               std::string::npos)
         << calculated;
+}
+
+// The checker's 400 × 600 C30 rectangle under T = 40 kN·m (core 340 × 540,
+// hoops Φ10 at 100, 6Φ16) resists Tu = 71.51 kN·m at τ = 1.0714 MPa
+// against 0.51·√30 = 2.7934 MPa, ζ = 0.8727 (worked out in the checker's
+// torsion tests). Made a box of 30 mm webs, thinner than 0.1·h = 60 mm,
+// the 2018 highway code gives no βa for it: the engine answers "本规范的该项
+// 计算未收录". In every envelope and combination the box is told not
+// computed, once, and not failed; the rectangle's verdict stands alone, and
+// without it the kind has no verdict.
+TEST(OperationCheckSummary, ATorsionSectionTheEngineDoesNotCoverIsNotComputedNotFailed) {
+    ShearCheckFixture fixture;
+    fixture.section.m_vecTorsion = {Vn::TorsionSection()};
+    Vn::TorsionSection& torsion = fixture.section.m_vecTorsion.front();
+    torsion.m_dHeight = 600;
+    torsion.m_dWidth = 400;
+    torsion.m_dCoreWidth = 340;
+    torsion.m_dCoreHeight = 540;
+    torsion.m_Material = torsion.m_HoopMaterial = VND_MatInfo("HRB400", VND_MAT_BAR);
+    torsion.m_dHoopDiameter = 10;
+    torsion.m_dHoopSpacing = 100;
+    torsion.m_vecValue1 = {16};
+    torsion.m_vecValue2 = {6};
+    VnData::SectTorsionCalcOption option;
+    option.m_Force[3] = 4e4;
+    option.m_dCoef[0] = option.m_dCoef[1] = 1.0;
+    option.m_nCodeID = GuiFanConst::CAL_JTG_3362_2018;
+    VnData::StageTorsionStrength block;
+    VnData::SectTorsionStrength& rectangle = block.m_mapElement[2][8].m_Left;
+    ASSERT_TRUE(fixture.checker.GetSectTorsion(&fixture.section, option, rectangle));
+
+    torsion.m_nType = Vn::TorsionSection::SECTION_BOX;
+    torsion.m_dWebThickness = 30;
+    torsion.m_dTopThickness = torsion.m_dBottomThickness = 100;
+    VnData::StageTorsionStrength boxes;
+    for (auto& map : boxes.m_mapElement) {
+        VnData::SectTorsionStrength& box = map[9].m_Right;
+        EXPECT_FALSE(fixture.checker.GetSectTorsion(&fixture.section, option, box));
+    }
+    const CString uncovered = codepage::Utf8ToGbk(Utf8(u8"本规范的该项计算未收录")).c_str();
+    const std::vector<CString> warnings = fixture.sink.Texts(hostlink::kMessageWarning);
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                            [&](const CString& text) { return text.Find(uncovered) >= 0; }));
+    block.m_mapElement[3][9] = boxes.m_mapElement[3][9];
+
+    const std::string uncomputed = Utf8(u8"    未计算: 单元 9 右端 (共 1 个截面); 设计规范引擎未给出其抗扭结果, 不作判断, "
+                                        u8"原因见计算时各截面\"抗扭承载力计算单元=…\"的警告\n");
+    const std::string both =
+        Summary(u8"抗扭强度", {{&block, u8"基本组合"}, {&boxes, u8"基本组合"}, {&boxes, u8"频遇组合"}});
+    EXPECT_EQ(both, Utf8(u8"    控制截面: 单元 8 左端 (基本组合, MAX_T)\n    抗扭承载力 Tu = 71.5 kN·m, "
+                         u8"剪扭构件抗剪承载力 Vu = 273.1 kN, 剪扭应力 1.071 MPa, 上限 2.793 MPa, 强度比 ζ = 0.873; "
+                         u8"抗扭通过, 抗剪通过, 上限通过, 强度比通过\n") +
+                        uncomputed);
+
+    // A failing computed end still governs beside the uncomputed one.
+    option.m_Force[3] = 8e4;
+    torsion.m_nType = Vn::TorsionSection::SECTION_RECTANGLE;
+    torsion.m_dWebThickness = torsion.m_dTopThickness = torsion.m_dBottomThickness = 0;
+    ASSERT_TRUE(fixture.checker.GetSectTorsion(&fixture.section, option, rectangle));
+    const std::string failing = Summary(u8"抗扭强度", {{&block, u8"基本组合"}});
+    EXPECT_NE(failing.find(Utf8(u8"抗扭不通过")), std::string::npos) << failing;
+    EXPECT_TRUE(failing.ends_with(uncomputed)) << failing;
+
+    EXPECT_EQ(Summary(u8"抗扭强度", {{&boxes, u8"基本组合"}}),
+              Utf8(u8"    没有计算出抗力的截面, 不作判断\n") + uncomputed);
 }
 
 // The principal stresses' block of one combination: each element's left

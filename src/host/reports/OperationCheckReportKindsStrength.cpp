@@ -16,10 +16,6 @@ namespace {
 
 // A safety factor the strength records give when no design value acts.
 constexpr double kNoDesignValue = 99.0;
-// What the torsion checker fills into every value of a section the design
-// code's engine gave no result for (its flags cleared): a check not
-// computed, neither passed nor failed.
-constexpr double kTorsionNoValue = 100.0;
 // The uncomputed sections a summary names before it only counts the rest.
 constexpr std::size_t kTorsionNamedUncomputed = 8;
 
@@ -190,14 +186,6 @@ double TorsionRatio(const VnData::SectTorsionStrength& section) {
     return limit == 0.0 ? std::numeric_limits<double>::infinity() : std::fabs(section.m_dTorsionStress) / limit;
 }
 
-bool TorsionUncomputed(const VnData::SectTorsionStrength& section) {
-    for (double value : {section.m_dUpperLimit, section.m_dLowerLimit, section.m_dTorsionStress,
-                         section.m_dTorsionCapacity, section.m_dShearCapacity}) {
-        if (value != kTorsionNoValue) return false;
-    }
-    return true;
-}
-
 class TorsionStrengthSummary : public CheckKindSummary {
 public:
     // Among the computed ends, the one that fails, or else the one whose
@@ -261,7 +249,7 @@ private:
 
     void Consider(const VnData::SectTorsionStrength& section, const CString& place, const CString& combination,
                   const char* slot) {
-        if (TorsionUncomputed(section)) {
+        if (section.HoldsNoResult()) {
             if (std::find(uncomputed_.begin(), uncomputed_.end(), place) == uncomputed_.end()) uncomputed_.push_back(place);
             return;
         }

@@ -13,8 +13,6 @@
 namespace {
 
 constexpr int SectTorsionAllBars = 2;
-// The values of a section whose torsion was not computed.
-constexpr double SectTorsionNoValue = 100.0;
 constexpr int SectTorsionForceQz = 2;
 constexpr int SectTorsionForceT = 3;
 constexpr int SectTorsionForceMy = 4;
@@ -144,8 +142,8 @@ bool CSectChecker::GetSectTorsion(const CVnCheckSection* section, const VnData::
     }
     // No result: nothing of the section may pass.
     if (status != analyzeSuccess) WarnEngineStatus("抗扭承载力", *section, status);
-    strength.m_dUpperLimit = strength.m_dLowerLimit = strength.m_dTorsionStress = SectTorsionNoValue;
-    strength.m_dTorsionCapacity = strength.m_dShearCapacity = SectTorsionNoValue;
+    strength.m_dUpperLimit = strength.m_dLowerLimit = strength.m_dTorsionStress = VnData::SectTorsionStrength::kNoResult;
+    strength.m_dTorsionCapacity = strength.m_dShearCapacity = VnData::SectTorsionStrength::kNoResult;
     strength.m_bShearOK = strength.m_bTorsionOK = strength.m_bLowerOK = strength.m_bUpperOK = 0;
     strength.m_bRatioOK = 0;
     return false;

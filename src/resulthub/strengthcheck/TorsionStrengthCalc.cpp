@@ -182,7 +182,9 @@ bool CalcElementTorsionStrength(CVnResultHub& hub, const ShearRun& run, const CV
         side->m_bShearOK = 0;
         side->m_bTorsionOK = 0;
     }
-    return left || right;
+    // An end the engine gave no result for is stored as such, so that an
+    // element without any result is told not computed instead of vanishing.
+    return left || right || out.m_Left.HoldsNoResult() || out.m_Right.HoldsNoResult();
 }
 
 }  // namespace VnData

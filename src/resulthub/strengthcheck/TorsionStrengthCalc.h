@@ -16,8 +16,8 @@ struct ShearRun;
 
 // Both ends under the combination's maximum or minimum Qz (shear effect)
 // or T; false when the combination has no force for the element or
-// neither end was checked. An end left unchecked beside a checked one has
-// its two pass flags cleared.
+// neither end was checked nor given no result by the engine. An end left
+// unchecked beside a checked one has its two pass flags cleared.
 bool CalcElementTorsionStrength(CVnResultHub& hub, const ShearRun& run, const CVNF_Element& element,
                                 Vn::STAGE_TYPE stageType, const CString& comb, bool maximum, bool shearEffect,
                                 ElementTorsionStrength& out, int stage);

@@ -174,6 +174,13 @@ void ExpectChecked(const VnData::SectTorsionStrength& side, unsigned torsionOK, 
     EXPECT_EQ(side.m_bRatioOK, 1u) << where;
 }
 
+// The records of elements 101 and 102 under one envelope; false where
+// either is missing.
+bool FindBoth(const VnData::StageTorsionStrength& block, int envelope, VnData::ElementTorsionStrength& first,
+              VnData::ElementTorsionStrength& second) {
+    return block.Find(envelope, 101, first) && block.Find(envelope, 102, second);
+}
+
 // The same girder on the shipped 2018 highway code, whose own rows tie its
 // basic combination to the torsion of reinforced and prestressed concrete
 // members: its check item runs on its own data.
@@ -197,14 +204,40 @@ TEST_F(StageTorsionStrengthRun, EachEndIsCheckedWithItsHandCalculatedResistances
     for (int envelope : {5, 6, 7, 8}) {
         VnData::ElementTorsionStrength first;
         VnData::ElementTorsionStrength second;
-        ASSERT_TRUE(block.Find(envelope, 101, first)) << envelope;
-        ASSERT_TRUE(block.Find(envelope, 102, second)) << envelope;
+        ASSERT_TRUE(FindBoth(block, envelope, first, second)) << envelope;
         ExpectChecked(first.m_Right, 1u, "101 right");
         ExpectChecked(second.m_Left, 0u, "102 left");
         ExpectChecked(second.m_Right, 0u, "102 right");
         EXPECT_EQ(first.m_Left.m_bTorsionOK, 0u);
         EXPECT_EQ(first.m_Left.m_bShearOK, 0u);
         EXPECT_EQ(first.m_Left.m_dTorsionCapacity, 0.0);
+    }
+}
+
+// Element 102 made a box of 30 mm webs, thinner than 0.1 × 1000 mm, for
+// which the 2018 code gives no βa: the engine gives neither end a result,
+// and the element is still stored, both ends holding no result and no pass
+// flag, beside 101's checked right end, instead of dropping out unsaid.
+TEST_F(StageTorsionStrengthRun, AnElementTheEngineGivesNoResultIsStoredAsSuch) {
+    VnData::ElementCheckSection& sections = *m_sections.m_mapElement[102];
+    for (CVnCheckSection* side : {sections.m_pLeft.get(), sections.m_pRight.get()}) {
+        Vn::TorsionSection& box = side->m_vecTorsion.front();
+        box.m_nType = Vn::TorsionSection::SECTION_BOX;
+        box.m_dWebThickness = 30;
+        box.m_dTopThickness = box.m_dBottomThickness = 150;
+    }
+    VnData::StageTorsionStrength block;
+    ASSERT_TRUE(block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kTorsionComb, 0));
+    for (int envelope : {5, 6, 7, 8}) {
+        VnData::ElementTorsionStrength first;
+        VnData::ElementTorsionStrength second;
+        ASSERT_TRUE(FindBoth(block, envelope, first, second)) << envelope;
+        ExpectChecked(first.m_Right, 1u, "101 right");
+        for (const VnData::SectTorsionStrength* end : {&second.m_Left, &second.m_Right}) {
+            EXPECT_TRUE(end->HoldsNoResult()) << envelope;
+            EXPECT_EQ(end->m_bTorsionOK + end->m_bShearOK + end->m_bUpperOK + end->m_bRatioOK, 0u) << envelope;
+        }
+        EXPECT_FALSE(first.m_Right.HoldsNoResult());
     }
 }
 

@@ -63,6 +63,13 @@ void SectTorsionStrength::Print() const {
     VnPrint("<配筋强度比例OK>%d</配筋强度比例OK>\n", static_cast<int>(m_bRatioOK));
 }
 
+bool SectTorsionStrength::HoldsNoResult() const {
+    for (double value : {m_dLowerLimit, m_dUpperLimit, m_dTorsionStress, m_dShearCapacity, m_dTorsionCapacity}) {
+        if (value != kNoResult) return false;
+    }
+    return true;
+}
+
 void ElementTorsionStrength::Write(CVnBlockFile* file) const { vncontainer::WriteBothSides(file, m_Left, m_Right); }
 
 bool ElementTorsionStrength::Read(CVnBlockFile* file) { return vncontainer::ReadBothSides(file, m_Left, m_Right); }

@@ -38,6 +38,13 @@ struct SectTorsionStrength {
 
     // Seven doubles and six flags.
     static constexpr std::size_t kStoredBytes = 7 * sizeof(double) + 6 * sizeof(int);
+    // What the checker puts into the limits, the stress and both
+    // resistances of a section the design code's engine gave no result for.
+    static constexpr double kNoResult = 100.0;
+
+    // The engine gave the section no result (the record keeps no status):
+    // a check not computed, neither passed nor failed.
+    bool HoldsNoResult() const;
 
     void Write(CVnBlockFile* file) const;
     bool Read(CVnBlockFile* file);

@@ -619,7 +619,10 @@ SolveOutcome ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
         KeepSelfStrains(static_cast<int>(m_model.m_ConsStageTable.size()) + 1);
     }
     m_writer->Close();
-    if (written) m_selfStrains.Write(m_model.GetModelFullFolder(), m_otherNotComputed);
+    if (written) {
+        m_selfStrains.Write(m_model.GetModelFullFolder(), m_otherNotComputed);
+        m_creep.WriteSelfStrains(m_model.GetModelFullFolder(), m_otherNotComputed);
+    }
     if (!written) {
         CVnDataFile::Remove(path);
         vn_print_info(hostlink::kMessageError, "计算结果文件\"%s\"写入失败", path.GetString());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/solver/SelfStrainFile.h"
 #include "modelkeeper/fem/CVND_SynModelGeneral.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
@@ -16,6 +17,8 @@
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "platform/actions/CSecSelfStrainPvd.h"
+#include "platform/common/FileTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/outcomeplus/CVerTendon.h"
 #include "platform/rules/CGuiFanP0.h"
@@ -133,6 +136,8 @@ bool StageCreepCases::Solve(const CVNF_Model& stage, const FrameModel& frame, co
     if (m_refused || (!shrinkage && !creep)) return true;
     LoadCaseResult shrunk, crept;
     if (!m_creep.Solve(frame, from, to, shrinkage != nullptr, creep != nullptr, shrunk, crept)) return false;
+    m_shrinkageSolved = m_shrinkageSolved || shrinkage;
+    m_creepSolved = m_creepSolved || creep;
     if (shrinkage) {
         shrunk.name = shrinkage->m_strName.str();
         timeCases.push_back(shrinkage);
@@ -144,6 +149,28 @@ bool StageCreepCases::Solve(const CVNF_Model& stage, const FrameModel& frame, co
         timeResults.push_back(crept);
     }
     return true;
+}
+
+void StageCreepCases::WriteSelfStrains(const CString& modelFolder, std::vector<std::string>& notWritten) const {
+    struct CaseFile {
+        bool solved;
+        const char* file;
+        const char* named;
+    };
+    const CaseFile files[] = {{m_shrinkageSolved, "selfstrain_shk", "收缩的自应变"},
+                                    {m_creepSolved, "selfstrain_crp", "徐变的自应变"}};
+    const CString folder = modelFolder + "\\out";
+    for (const CaseFile& entry : files) {
+        if (!entry.solved) continue;
+        file_tools::create_directory_nested(folder);
+        CString file;
+        file.Format("%s\\%s.slfs", folder.GetString(), entry.file);
+        CSecSelfStrainPvd provider;
+        if (!WriteSelfStrainFile(file, "CSecSelfStrainPvd", provider)) {
+            vn_print_info(hostlink::kMessageError, "自应变文件\"%s\"写入失败", file.GetString());
+            notWritten.push_back(entry.named);
+        }
+    }
 }
 
 }  // namespace solver

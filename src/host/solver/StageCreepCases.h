@@ -7,6 +7,7 @@
 // operation stage's shrinkage-and-creep duration) under the permanent cases
 // solved so far.
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "host/solver/FrameResult.h"
 #include "host/solver/StageCreepShrinkage.h"
 
+class CString;
 class CVND_Concrete;
 class CVNF_Model;
 class CVNM_SynModel;
@@ -52,6 +54,16 @@ public:
                const std::vector<SolvedCase>& solved, std::vector<const Vn::LoadCase*>& timeCases,
                std::vector<LoadCaseResult>& timeResults);
 
+    // Writes the self-strain files of the shrinkage and the creep case, each
+    // when a stage solved it, into the model folder's "out" folder, where
+    // the post-processor reads them: without its file a case gets no point
+    // stresses. The free strains the frame gives them are an axial strain
+    // and a curvature, a plane through the section that the restraint
+    // forces' own plane takes up whole, so no strain is left beyond it and
+    // the files hold no planes. A file that cannot be written is reported
+    // and its self strain named in notWritten.
+    void WriteSelfStrains(const CString& modelFolder, std::vector<std::string>& notWritten) const;
+
 private:
     bool Concrete(const CVNF_Model& stage, const FrameModel& frame);
     int Duration(const CVNF_Model& stage) const;
@@ -60,6 +72,8 @@ private:
     StageCreepShrinkage m_creep;
     double m_day = 0.0;
     bool m_refused = false;
+    bool m_shrinkageSolved = false;
+    bool m_creepSolved = false;
     // The elements whose concrete has been read, concrete or not.
     std::set<int> m_seen;
 };

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <iterator>
 #include <tuple>
 #include <utility>
 
+#include "host/solver/SelfStrainFile.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/loads/CVND_GradientTemperature.h"
@@ -16,16 +16,11 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "platform/actions/CSecProfileSelfStrainPvd.h"
-#include "platform/afx/CArchive.h"
-#include "platform/afx/CException.h"
-#include "platform/afx/CFile.h"
-#include "platform/afx/CodePage.h"
 #include "platform/common/FileTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanPTIn.h"
 #include "platform/rules/CGuiFanPTOut.h"
 #include "platform/rules/CQBGuiFanRuleTool.h"
-#include "platform/win32/AtomicFile.h"
 
 namespace solver {
 
@@ -341,28 +336,6 @@ bool StageGradientCase(const CVNF_Model& stage, const FrameModel& frame,
     return true;
 }
 
-namespace {
-
-// The provider as a self-strain file: its class name, then its data.
-bool GradientWriteProvider(const CString& file, CSecProfileSelfStrainPvd& provider) {
-    return win32::WriteFileThrough(codepage::ToFsPath(file), [&](const std::filesystem::path& temporary) {
-        try {
-            CFile output(codepage::FromFsPath(temporary).GetString(), CFile::modeCreate | CFile::modeWrite);
-            CArchive archive(&output, CArchive::store);
-            archive << CString("CSecProfileSelfStrainPvd");
-            provider.Serialize(archive);
-            archive.Close();
-            output.Close();
-            return true;
-        } catch (CException* exception) {
-            exception->Delete();
-            return false;
-        }
-    });
-}
-
-}  // namespace
-
 void GradientSelfStrains::Add(const std::string& caseName, int stage, const std::vector<GradientEndSelfStrain>& ends) {
     m_cases[caseName].push_back({stage, ends});
 }
@@ -403,7 +376,7 @@ void GradientSelfStrains::Write(const CString& modelFolder, std::vector<std::str
         }
         CString file;
         file.Format("%s\\%s.slfs", folder.GetString(), name.c_str());
-        if (!GradientWriteProvider(file, provider)) {
+        if (!WriteSelfStrainFile(file, "CSecProfileSelfStrainPvd", provider)) {
             vn_print_info(hostlink::kMessageError, "自应变文件\"%s\"写入失败", file.GetString());
             if (!differ) notWritten.push_back(named);
         }

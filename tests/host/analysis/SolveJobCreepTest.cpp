@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include <json/json.h>
@@ -174,6 +175,26 @@ TEST_F(SolveJobCreep, ASimpleSpanSagsOnUnderItsWeightAndTheOperationStagesDeckLo
         ASSERT_TRUE(m_reader.GetElementForce(2, creep, pair));
         EXPECT_NEAR(pair.second[kCreepJobMy], 0.0, 1.0);
     }
+}
+
+// The shrinkage and creep cases' self strains are written where the
+// post-processor reads them, which gives those cases no point stresses
+// without them: one file each. One that cannot be written is named and
+// fails the solve, the rest written.
+TEST_F(SolveJobCreep, TheSelfStrainFilesOfShrinkageAndCreepAreWrittenOrTheirLackNamed) {
+    ASSERT_NO_FATAL_FAILURE(MakeModel(28.0));
+    ASSERT_EQ(Run({"solve", "g.vnr"}).status, kDone);
+    const fs::path out = m_folder.path() / "g" / kSampleModel / "out";
+    for (const char* name : {"selfstrain_shk.slfs", "selfstrain_crp.slfs"})
+        EXPECT_TRUE(fs::is_regular_file(out / name)) << name;
+
+    fs::remove(out / "selfstrain_crp.slfs");
+    fs::create_directory(out / "selfstrain_crp.slfs");
+    const HostRun solve = Run({"solve", "g.vnr"});
+    EXPECT_EQ(solve.status, kFailed);
+    EXPECT_THAT(solve.err, HasSubstr("selfstrain_crp.slfs\"" + Utf8(u8"写入失败")));
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"模型\"主桥\"计算未完成: 徐变的自应变未计算, 其余结果已写入")));
+    EXPECT_TRUE(fs::is_regular_file(out / "selfstrain_shk.slfs"));
 }
 
 // What the solve cannot compute it names, with the cause, and fails: the

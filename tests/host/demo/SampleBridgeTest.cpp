@@ -1229,10 +1229,11 @@ double GradientSelfStressAtTheDeck() {
 // mm² at 60 mm from the bottom) less B2's fourteen ducts of 7854 mm² at
 // 150 mm from the bottom: the top edge stands 674.74 mm above the centroid.
 // From stage 3 on B2 counts at Ep/Ec − 1 = 195000 / 34500 − 1 = 4.652
-// (29400 mm²) instead of its ducts: 717.95 mm. The increments of the weight and
-// of the total prestress effect of stages 2 and 3, the deck's load and the
-// operation stage's own prestress change at 1.0 and the lane load at its largest sagging moment at ψf = 0.7 (JTG
-// D60-2015 4.1.6) add.
+// (29400 mm²) instead of its ducts: 717.95 mm. The increments of the weight, of
+// the total prestress effect and of the shrinkage and creep of stages 2 and 3,
+// the deck's load, the operation stage's own prestress change, shrinkage and
+// creep at 1.0 and the lane load at its largest sagging moment at ψf = 0.7
+// (JTG D60-2015 4.1.6) add.
 TEST_F(SampleBridge, TheTopStressAtMidSpanUnderTheFrequentCombinationIsNOverAPlusMzOverI) {
     CVnResultFile file;
     ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
@@ -1247,7 +1248,8 @@ TEST_F(SampleBridge, TheTopStressAtMidSpanUnderTheFrequentCombinationIsNOverAPlu
     double expected = 0.0;
     for (const auto& [stage, section] : {std::pair{"\\施工\\2", &cast}, std::pair{"\\施工\\3", &grouted}}) {
         for (const char* effect : {"\\效应\\单项\\结构重力\\单元\\增量",
-                                   "\\效应\\单项\\预应力\\预应力总效应_施工阶段\\单元\\增量"}) {
+                                   "\\效应\\单项\\预应力\\预应力总效应_施工阶段\\单元\\增量",
+                                   "\\效应\\单项\\收缩_施工阶段\\单元\\增量", "\\效应\\单项\\徐变_施工阶段\\单元\\增量"}) {
             const auto* increment = dynamic_cast<const VnData::StgBasicRst*>(file.ReadResult(CString(stage) + effect, -1));
             ASSERT_NE(increment, nullptr) << stage << effect;
             VnData::ForcePair forces;
@@ -1263,6 +1265,15 @@ TEST_F(SampleBridge, TheTopStressAtMidSpanUnderTheFrequentCombinationIsNOverAPlu
     // The operation stage's own prestress case, the tendons' relaxation.
     ASSERT_TRUE(reader.GetElementForce(20, SampleOperationPrestress(), relaxation));
     expected += operation.Stress(relaxation.second[0], relaxation.second[4]);
+    // The operation stage's own shrinkage and creep.
+    for (const char* effect : {"\\运营\\0\\效应\\单项\\收缩_运营阶段\\单元\\全量",
+                               "\\运营\\0\\效应\\单项\\徐变_运营阶段\\单元\\全量"}) {
+        const auto* time = dynamic_cast<const VnData::StgBasicRst*>(file.ReadResult(CString(effect), -1));
+        ASSERT_NE(time, nullptr) << effect;
+        VnData::ForcePair forces;
+        ASSERT_TRUE(time->GetElementForce(20, forces)) << effect;
+        expected += operation.Stress(forces.second[0], forces.second[4]);
+    }
     CVnDataIndex livePath;
     livePath.SetLiveLoadPath(Vn::STAGE_OPERATION, 0, "汽车", "公路-I级", 0);
     const auto* traffic = dynamic_cast<const VnData::LiveLoadResult*>(file.ReadResult(livePath, -1));

@@ -66,6 +66,14 @@ protected:
         return codepage::FromFsPath(path);
     }
     static const HostRun& Run(const char* job) { return runs_[job]; }
+    // The operation stage's stress-point sections of the result file, which
+    // it opens; null when either is missing.
+    static const VnData::SubStageStressSection* OperationSections(CVnResultFile& file) {
+        if (!file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return nullptr;
+        CVnDataIndex path;
+        path.SetStressSectionPath(0);
+        return dynamic_cast<const VnData::SubStageStressSection*>(file.ReadResult(path, -1));
+    }
 
     static inline std::unique_ptr<TempFolder> folder_;
     static inline std::map<std::string, HostRun> runs_;
@@ -894,10 +902,7 @@ TEST_F(SampleBridge, TheStressSummaryGivesEachCombinationsExtremesWhereTheRecord
     const std::size_t frequent = lines.find(Utf8(u8"    频遇组合: "));
     EXPECT_NE(lines.find(Utf8(u8"按该点预压应力的抗裂验算见下行 (压为正)\n"), frequent), std::string::npos) << lines;
     CVnResultFile file;
-    ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
-    CVnDataIndex sectionsPath;
-    sectionsPath.SetStressSectionPath(0);
-    const auto* sections = dynamic_cast<const VnData::SubStageStressSection*>(file.ReadResult(sectionsPath, -1));
+    const VnData::SubStageStressSection* sections = OperationSections(file);
     ASSERT_NE(sections, nullptr);
     for (const char8_t* combination : {u8"标准组合", u8"频遇组合"}) {
         const std::size_t line = lines.find("    " + Utf8(combination) + ": ");
@@ -969,10 +974,7 @@ TEST_F(SampleBridge, TheFullyPrestressedCrackCheckJudgesEachPointAgainstItsPreco
     }
 
     CVnResultFile file;
-    ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
-    CVnDataIndex sectionsPath;
-    sectionsPath.SetStressSectionPath(0);
-    const auto* sections = dynamic_cast<const VnData::SubStageStressSection*>(file.ReadResult(sectionsPath, -1));
+    const VnData::SubStageStressSection* sections = OperationSections(file);
     CVnDataIndex combinationPath;
     combinationPath.SetCombStress(codepage::Utf8ToGbk(Utf8(u8"频遇组合")).c_str(), 0);
     const auto* frequent = dynamic_cast<const VnData::VnStructElasticCombStress*>(file.ReadResult(combinationPath, -1));
@@ -1038,10 +1040,7 @@ TEST_F(SampleBridge, ThePrincipalStressSummaryGivesTheGoverningPointsRecords) {
     bool failed = false;
     std::string failing;
     CVnResultFile file;
-    ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
-    CVnDataIndex sectionsPath;
-    sectionsPath.SetStressSectionPath(0);
-    const auto* sections = dynamic_cast<const VnData::SubStageStressSection*>(file.ReadResult(sectionsPath, -1));
+    const VnData::SubStageStressSection* sections = OperationSections(file);
     ASSERT_NE(sections, nullptr);
     for (const char8_t* combination : {u8"标准组合", u8"频遇组合"}) {
         const std::size_t line = lines.find("    " + Utf8(combination) + ": ");
@@ -1303,6 +1302,71 @@ TEST_F(SampleBridge, TheTopStressAtMidSpanUnderTheFrequentCombinationIsNOverAPlu
     ASSERT_TRUE(point->GetMaxAndMinSigmaX(max, min));
     EXPECT_GT(expected, 0.0);
     EXPECT_NEAR(max, expected, 1e-6 * expected);
+}
+
+// The bottom edge (stress point 2) of element 13's right end, by the first
+// pier, under the frequent combination (JTG D60-2015 4.1.6): the permanent
+// actions at 1.0 in both extremes, the weight, the deck, the two totals of
+// the prestress, and the shrinkage and creep of the construction stages to
+// the last and of the operation stage; the lane load at ψf = 0.7 and the
+// vertical gradients at 0.8 only where they raise the largest or lower the
+// smallest stress, each at its most unfavourable state. Every case's own
+// stress at the point is its stored single-case stress; the girder's
+// shrinkage shortens it freely on its sliding bearings and stores none.
+TEST_F(SampleBridge, TheFrequentStressOverThePierTakesTheShrinkageAndCreepAsPermanentActions) {
+    CVnResultFile file;
+    const VnData::SubStageStressSection* sections = OperationSections(file);
+    ASSERT_NE(sections, nullptr);
+    const CVnStressPointSection* end = sections->Find(13, false);
+    ASSERT_NE(end, nullptr);
+    const Vn::VnStressPoint* bottom = end->GetPoint(2);
+    ASSERT_NE(bottom, nullptr);
+    ASSERT_LT(bottom->m_dZ, 0.0);
+    // The case's stress at the point (Pa), 0 where it stores none.
+    const auto stress = [&](const char* path) {
+        const auto* block = dynamic_cast<const VnData::VnStructElasticSingleStress*>(file.ReadResult(CString(path), -1));
+        double impact = 0.0;
+        const VnData::VnPointElasticSingleStress* record =
+            block ? block->FindPointStress(13, bottom->m_nID, false, impact) : nullptr;
+        return record ? record->GetSigmaX() : 0.0;
+    };
+    double permanent = 0.0;
+    for (const char* path : {"\\运营\\0\\截面应力\\单项\\结构重力\\全量", "\\运营\\0\\截面应力\\单项\\二期恒载\\全量",
+                             "\\施工\\3\\截面应力\\单项\\预应力总效应_施工阶段\\全量",
+                             "\\运营\\0\\截面应力\\单项\\预应力总效应_运营阶段\\全量"})
+        permanent += stress(path);
+    double time = 0.0;
+    for (const char* path : {"\\施工\\3\\截面应力\\单项\\收缩_施工阶段\\全量", "\\施工\\3\\截面应力\\单项\\徐变_施工阶段\\全量",
+                             "\\运营\\0\\截面应力\\单项\\收缩_运营阶段\\全量", "\\运营\\0\\截面应力\\单项\\徐变_运营阶段\\全量"})
+        time += stress(path);
+    // The creep weighs in: a combination that left it out would miss.
+    EXPECT_GT(std::abs(time), 1e4);
+    permanent += time;
+    double laneMax = 0.0, laneMin = 0.0;
+    for (const char* state : {"MAX_MY", "MIN_MY", "MAX_QZ", "MIN_QZ", "MAX_T", "MIN_T"}) {
+        const double lane = stress((std::string("\\运营\\0\\截面应力\\单项\\汽车") + state + "\\全量").c_str());
+        laneMax = std::max(laneMax, lane);
+        laneMin = std::min(laneMin, lane);
+    }
+    double gradientMax = 0.0, gradientMin = 0.0;
+    for (const char* path : {"\\运营\\0\\截面应力\\单项\\日照正温差\\全量", "\\运营\\0\\截面应力\\单项\\日照反温差\\全量"}) {
+        gradientMax = std::max(gradientMax, stress(path));
+        gradientMin = std::min(gradientMin, stress(path));
+    }
+    const double expectedMax = permanent + 0.7 * laneMax + 0.8 * gradientMax;
+    const double expectedMin = permanent + 0.7 * laneMin + 0.8 * gradientMin;
+
+    CVnDataIndex combPath;
+    combPath.SetCombStress("频遇组合", 0);
+    const auto* frequent = dynamic_cast<const VnData::VnStructElasticCombStress*>(file.ReadResult(combPath, -1));
+    ASSERT_NE(frequent, nullptr);
+    double unused = 0.0;
+    const VnData::VnPointElasticCombStress* point = frequent->FindPointStress(13, bottom->m_nID, false, unused);
+    ASSERT_NE(point, nullptr);
+    double max = 0.0, min = 0.0;
+    ASSERT_TRUE(point->GetMaxAndMinSigmaX(max, min));
+    EXPECT_NEAR(max, expectedMax, 1e-6 * std::abs(expectedMax));
+    EXPECT_NEAR(min, expectedMin, 1e-6 * std::abs(expectedMin));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The post-processing run: reload, the calculation frame, the calculation
 // itself with its preparation, and the clean-up after it.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,13 @@ const char kInvalidFile[] = "结果文件已经无效,请重新执行结构计�
 // the normal stress and the cable tensile strength.
 constexpr GuiFanConst::EYansuanType kNormalStressCheck = static_cast<GuiFanConst::EYansuanType>(5);
 constexpr GuiFanConst::EYansuanType kCableStrengthCheck = static_cast<GuiFanConst::EYansuanType>(29);
+
+// Appends to the list each text of more that it does not hold yet.
+void AppendUnlisted(std::vector<CString>& list, const std::vector<CString>& more) {
+    for (const CString& text : more) {
+        if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
+    }
+}
 
 // Sets the host's "calculating" flag for the frame of a run.
 class CalculatingScope {
@@ -226,9 +234,11 @@ void CVnResultHub::FillCombCalcItems(VnData::VnCalcStageItem& stageItem) const {
     if (!m_pModel) return;
     std::vector<CString> checkTypes;
     m_pModel->GetCompCheckType(checkTypes);
+    // The stages install the components' elements with the components'
+    // own check types: a type already listed would give its items twice.
     std::vector<CString> subSectionTypes;
     GetSubSectionCheckTypeList(stageItem.m_nStageNo, subSectionTypes);
-    checkTypes.insert(checkTypes.end(), subSectionTypes.begin(), subSectionTypes.end());
+    AppendUnlisted(checkTypes, subSectionTypes);
     if (checkTypes.empty()) {
         VnTrace("没有设置构件类型或者没有构件,无法进行组合效应计算");
         return;
@@ -240,8 +250,12 @@ void CVnResultHub::FillCombCalcItems(VnData::VnCalcStageItem& stageItem) const {
         std::vector<GuiFanConst::EYansuanType> calcTypes;
         m_pCodeSetting->FindCalcTypes(stage, checkType, calcTypes);
         for (const GuiFanConst::EYansuanType calcType : calcTypes) {
+            // Settings of one kind that share a sub-item name are found
+            // as the first of them: each name is one item.
+            std::vector<CString> listed;
+            m_pCodeSetting->FindSetting(stage, checkType, calcType, listed);
             std::vector<CString> names;
-            m_pCodeSetting->FindSetting(stage, checkType, calcType, names);
+            AppendUnlisted(names, listed);
             for (const CString& name : names) {
                 Vn::CheckSetting setting;
                 if (!m_pCodeSetting->FindSetting(stage, checkType, calcType, name, setting)) continue;

@@ -10,10 +10,12 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "resulthub/calcitems/VnCalcStageItem.h"
 #include "resulthub/calcitems/VnCombItem.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/TrussModel.h"
 
 namespace {
 
@@ -83,6 +85,44 @@ TEST_F(CombPlan, StressAndCableChecksNameTheirFirstCombinationAndAssistKindsMerg
     construction.m_eStageType = Vn::STAGE_CONSTRUCTION;
     m_hub->FillCombCalcItems(construction);
     EXPECT_TRUE(construction.m_vecCombItem.empty());
+}
+
+// The plan's items of the check type, each as "kind:name:Comb1".
+std::string CombPlanItems(const VnData::VnCalcStageItem& plan, const CString& checkType) {
+    std::string text;
+    const auto found = plan.m_mapCompItem.find(checkType);
+    if (found == plan.m_mapCompItem.end()) return text;
+    for (const VnData::VnCalcItem& item : found->second.m_vecItem) {
+        if (!text.empty()) text += "; ";
+        text += std::to_string(static_cast<int>(item.m_eCheckType)) + ":" + item.m_strName.str() + ":" +
+                item.m_strComb1.str();
+    }
+    return text;
+}
+
+// A construction stage installs a member whose elements carry the
+// component's check type "梁" and a type of their own: "梁" stands among
+// the model's types and among those the stages install, and the code's
+// settings of it are items of the plan once, in the code's order of kinds.
+// The three assist rows share the empty sub-item, which finds the first of
+// them: one item.
+TEST_F(CombPlan, ACheckTypeThatTheStagesAlsoInstallGivesItsItemsOnce) {
+    auto* entry = new CVNM_ConstructStage;
+    entry->SetName("施工1");
+    m_model.m_ConsStageTable.push_back(entry);
+    CVND_ConstructStage& stage = entry->GetVNDConstructStage();
+    stage.SetModel(&m_model);
+    stage.SetMConstructStage(entry);
+    CVND_Component* member = truss_model::AddChord(m_model, "梁段", {{0}, {1}, {2}});
+    member->GetCompElement(1)->set_check_type("梁");
+    member->GetCompElement(2)->set_check_type("板");
+    stage.m_vecInstalledComp.emplace_back().SetExpression("梁段", "", "", 1);
+    m_hub->SetModel(&m_model);
+
+    VnData::VnCalcStageItem plan;
+    plan.m_eStageType = Vn::STAGE_OPERATION;
+    m_hub->FillCombCalcItems(plan);
+    EXPECT_EQ(CombPlanItems(plan, "梁"), "2::基本组合; 5::频遇组合; 20::辅助组合; 29::标准组合");
 }
 
 TEST_F(CombPlan, AModelWithoutCheckTypesLeavesThePlanAsItWas) {

@@ -11,12 +11,14 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/win32/AtomicFile.h"
 #include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/records/effects/StageTimeEffect.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
 #include "resulthub/records/steel/TendonStageRst.h"
 #include "resulthub/records/strengths/StageNormalStrength.h"
 #include "resulthub/results/effects/ElementResults.h"
 #include "resulthub/results/effects/NodeEffectResults.h"
 #include "resulthub/results/forces/ReactionRsts.h"
+#include "resulthub/results/structure/StageElementProp.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/file/CVnResultFile.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
@@ -109,6 +111,32 @@ void PrintTendonStresses(const VnData::TendonStageRst& block) {
     }
 }
 
+// The block has no report of its own: each element's properties at its
+// two ends, one element a line.
+void PrintElementProperties(const VnData::StageElementProp& block) {
+    for (const auto& [id, element] : block.m_mapElementProp) {
+        element.Print(static_cast<unsigned>(id));
+        VnPrint("\n");
+    }
+}
+
+// The block has no report of its own: the earthquake stage's total action
+// of the elements and of the supports, then each group case's envelope of
+// the elements.
+void PrintTotalEarthquakeAction(const VnData::StageTimeEffect& block, bool forces) {
+    VnPrint("<地震总作用 阶段=\"%u\">\n<单元>", block.m_nStage);
+    block.m_ElementResults.Print(forces);
+    VnPrint("\n</单元>\n<支座>");
+    block.m_NodeResults.Print(forces);
+    VnPrint("\n</支座>\n");
+    for (const auto& [name, elements] : block.m_mapGroupElement) {
+        VnPrint("<分组工况 名称=\"%s\">", name.GetString());
+        elements.Print(forces);
+        VnPrint("\n</分组工况>\n");
+    }
+    VnPrint("</地震总作用>\n");
+}
+
 // Blocks whose report tells forces from displacements print forces, or
 // displacements when their path ends in "位移" as the displacement paths do.
 void PrintBlock(const DataBlock& block, const CString& path) {
@@ -128,6 +156,10 @@ void PrintBlock(const DataBlock& block, const CString& path) {
         PrintNormalStrength(*normal);
     } else if (const auto* tendons = dynamic_cast<const VnData::TendonStageRst*>(&block)) {
         PrintTendonStresses(*tendons);
+    } else if (const auto* properties = dynamic_cast<const VnData::StageElementProp*>(&block)) {
+        PrintElementProperties(*properties);
+    } else if (const auto* earthquake = dynamic_cast<const VnData::StageTimeEffect*>(&block)) {
+        PrintTotalEarthquakeAction(*earthquake, forces);
     } else if (const auto* live = dynamic_cast<const VnData::LiveLoadResult*>(&block)) {
         // The live-load results print part by part, every part in turn.
         for (int part = 1; part <= 8; ++part) live->Print(part);

@@ -14,6 +14,7 @@
 #include "resulthub/records/overturning/VnOverTurnStageRst.h"
 #include "resulthub/records/effects/VnStageSupportDisEngaging.h"
 #include "resulthub/results/effects/ElementEffect.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
 #include "resulthub/steelcheck/AnchorLoadData.h"
 #include "resulthub/steelcheck/CableAssistResults.h"
 #include "resulthub/steelcheck/ConnectorStrResult.h"
@@ -42,8 +43,23 @@ bool FillSeismicBlock(DataBlock& block) {
         return true;
     }
     if (auto* history = dynamic_cast<VnData::StageTimeEffect*>(&block)) {
+        // Element 1's shear at its left end and moment at its right end, the
+        // support at node 1, and the element under the group case "E1" with a
+        // smaller shear at its left end.
         history->m_nStage = 1;
-        history->m_ElementResults.SetEffect(1, new VnData::ElementEffect, "");
+        VnData::ElementSimpleEffect state;
+        state.m_Left.SetEffectOnly({0.0, 0.0, 320.0, 0.0, 0.0, 0.0});
+        state.m_Right.SetEffectOnly({0.0, 0.0, 0.0, 0.0, 960.0, 0.0});
+        auto* total = new VnData::ElementEffect;
+        total->SetSimpleEffect(state);
+        history->m_ElementResults.SetEffect(1, total, "");
+        VnData::NodeEffect support;
+        support.FromArray({0.0, 0.0, 410.0, 0.0, 0.0, 0.0}, 6);
+        history->m_NodeResults.Set(1, support, "");
+        state.m_Left.SetEffectOnly({0.0, 0.0, 280.0, 0.0, 0.0, 0.0});
+        auto* group = new VnData::ElementEffect;
+        group->SetSimpleEffect(state);
+        history->m_mapGroupElement["E1"].SetEffect(1, group, "");
         return true;
     }
     if (auto* hinges = dynamic_cast<VnData::VnHingeResults*>(&block)) {

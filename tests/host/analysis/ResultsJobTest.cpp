@@ -106,6 +106,49 @@ TEST_F(ResultsJob, PrintsTheTendonStressesAtTheElementEnds) {
                                u8"</钢束></左截面>\n<右截面>\n</右截面>\n</单元>\n")));
 }
 
+// The text of the report between the first open tag and the close tag
+// after it, empty when either is missing.
+std::string Between(const std::string& report, const std::string& open, const std::string& close) {
+    const std::size_t start = report.find(open);
+    if (start == std::string::npos) return std::string();
+    const std::size_t end = report.find(close, start);
+    return end == std::string::npos ? std::string() : report.substr(start, end - start);
+}
+
+// Neither block has a report of its own. The element properties print each
+// element's two ends: element 12's left end holds one set (A 6.25, Ix 2.5),
+// which stands for both the effective and the full section; its right end
+// holds the set as its effective section beside a zero full section.
+TEST_F(ResultsJob, PrintsTheElementPropertiesAtBothEnds) {
+    const std::string properties = Report("StageElementProp");
+    const std::string area = "<m_dArea>6.250000E+00 </m_dArea>\n<m_dIx>2.500000E+00 </m_dIx>\n";
+    const std::string left = Between(properties, Utf8(u8"<单元 ID=\"12\">\n<左截面>"), Utf8(u8"</左截面>"));
+    EXPECT_THAT(left, HasSubstr(Utf8(u8"<有效截面>\n") + area));
+    EXPECT_THAT(left, HasSubstr(Utf8(u8"<全截面\n>") + area));
+    const std::string right = Between(properties, Utf8(u8"</左截面><右截面>"), Utf8(u8"</右截面></单元>\n"));
+    EXPECT_THAT(right, HasSubstr(Utf8(u8"<有效截面>\n") + area));
+    EXPECT_THAT(right, HasSubstr(Utf8(u8"<全截面\n><m_dArea>0.000000E+00 </m_dArea>\n")));
+}
+
+// The total earthquake action of stage 1: element 1 with Qz 320 kN at its
+// left end and My 960 kN·m at its right end, the support at node 1 with
+// 410 kN, and the element under the group case "E1" with 280 kN at its left
+// end, each under its own tag.
+TEST_F(ResultsJob, PrintsTheTotalEarthquakeActionOfElementsSupportsAndGroupCases) {
+    const std::string action = Report("StageTimeEffect");
+    EXPECT_THAT(action, HasSubstr(Utf8(u8"<地震总作用 阶段=\"1\">\n")));
+    const std::string elements = Between(action, Utf8(u8"<单元>"), Utf8(u8"</单元>"));
+    EXPECT_THAT(elements, HasSubstr("Element:     1\n"));
+    EXPECT_THAT(elements, HasSubstr("3.200000E+02"));
+    EXPECT_THAT(elements, HasSubstr("9.600000E+02"));
+    const std::string supports = Between(action, Utf8(u8"<支座>"), Utf8(u8"</支座>"));
+    EXPECT_THAT(supports, HasSubstr("Node[1]:"));
+    EXPECT_THAT(supports, HasSubstr("4.100E+02"));
+    const std::string group = Between(action, Utf8(u8"<分组工况 名称=\"E1\">"), Utf8(u8"</分组工况>"));
+    EXPECT_THAT(group, HasSubstr("2.800000E+02"));
+    EXPECT_THAT(group, testing::Not(HasSubstr("3.200000E+02")));
+}
+
 TEST_F(ResultsJob, PrintsTheFatigueAmplitudes) {
     const std::string amplitudes = Report("VnAmplitueStruct");
     EXPECT_THAT(amplitudes, HasSubstr(Utf8(u8"<组合 name=\"疲劳组合\">\n<单元 ID=\"1\">\n<左截面>\n")));

@@ -43,7 +43,7 @@ struct StageBasketsBridge {
         group.m_vecRows.assign(4, {0.4, 0.6});
         group.m_strComponent = "主梁";
         basket->m_vecScaleCoeff = {group};
-        for (const char* name : {"S1", "S2", "S3", "S4", "S5", "S6"}) stages.push_back(&StageWorksAddStage(model, name));
+        for (const char* name : {"S1", "S2", "S3", "S4", "S5", "S6"}) stages.push_back(&AddConstructStage(model, name));
     }
 
     CVND_Component& Add(const CString& name, std::unique_ptr<CVND_Component> design) {

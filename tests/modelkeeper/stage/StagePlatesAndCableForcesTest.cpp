@@ -118,10 +118,10 @@ TEST(StageCableForces, TheLastAdjustmentOfACableElementsGroupAndNumberWins) {
         item.m_dForce = force;
         stage.m_StageCableForce.AddItem(item);
     };
-    StageWorksAddStage(model, "S1");
-    adjust(StageWorksAddStage(model, "S2"), "C1", 1000);
-    StageWorksAddStage(model, "S3");
-    CVND_ConstructStage& fifth = StageWorksAddStage(model, "S5");
+    AddConstructStage(model, "S1");
+    adjust(AddConstructStage(model, "S2"), "C1", 1000);
+    AddConstructStage(model, "S3");
+    CVND_ConstructStage& fifth = AddConstructStage(model, "S5");
     adjust(fifth, "C1", 1100);
     adjust(fifth, "C1", 1200);
     adjust(fifth, "C2", 900);

@@ -69,11 +69,11 @@ TEST(StagePointLoads, AClampIsHungWithTheFirstHangerAtItsCableNode) {
         hanger->GetCompNode(2u)->m_strRefComponent = "主缆";
         hanger->GetCompNode(2u)->m_nRefCompNode = 2;
     }
-    StageWorksGirder::Install(StageWorksAddStage(model, "S1"), "", "主缆");
-    CVND_ConstructStage& second = StageWorksAddStage(model, "S2");
+    StageWorksGirder::Install(AddConstructStage(model, "S1"), "", "主缆");
+    CVND_ConstructStage& second = AddConstructStage(model, "S2");
     StageWorksGirder::Install(second, "", "吊杆1");
     StageWorksGirder::Install(second, "", "吊杆2");
-    StageWorksGirder::Install(StageWorksAddStage(model, "S3"), "", "吊杆2");
+    StageWorksGirder::Install(AddConstructStage(model, "S3"), "", "吊杆2");
     model.m_ConsStageTable.RecalcPointLoad_Inr();
     // The cable stood since S1: its clamp comes with the hangers, once.
     EXPECT_TRUE(StagePointLoadsOf(model, 1).empty());

@@ -9,18 +9,8 @@
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/stage/CVND_ConstructStage.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "support/ConstructStageEntry.h"
 #include "support/SteelGirder.h"
-
-// A construction stage appended to the model's working table.
-inline CVND_ConstructStage& StageWorksAddStage(CVNM_SynModel& model, const char* name) {
-    auto* entry = new CVNM_ConstructStage;
-    entry->SetName(name);
-    model.m_ConsStageTable.push_back(entry);
-    CVND_ConstructStage& stage = entry->GetVNDConstructStage();
-    stage.SetModel(&model);
-    stage.SetMConstructStage(entry);
-    return stage;
-}
 
 // The stage kind of the whole finite-element model.
 constexpr int StageWorksWholeModel = 100;
@@ -38,7 +28,7 @@ struct StageWorksGirder {
         whole.SetFemModelIndex(FemModelIndex(StageWorksWholeModel, 0, 0));
     }
 
-    CVND_ConstructStage& AddStage(const char* name) { return StageWorksAddStage(model, name); }
+    CVND_ConstructStage& AddStage(const char* name) { return AddConstructStage(model, name); }
 
     // The stage installs the girder's elements of the text ("" all, "1-3").
     static void Install(CVND_ConstructStage& stage, const char* elements = "", const char* component = "主梁") {

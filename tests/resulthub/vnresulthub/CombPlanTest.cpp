@@ -10,11 +10,11 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "resulthub/calcitems/VnCalcStageItem.h"
 #include "resulthub/calcitems/VnCombItem.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/ConstructStageEntry.h"
 #include "support/TrussModel.h"
 
 namespace {
@@ -107,12 +107,7 @@ std::string CombPlanItems(const VnData::VnCalcStageItem& plan, const CString& ch
 // The three assist rows share the empty sub-item, which finds the first of
 // them: one item.
 TEST_F(CombPlan, ACheckTypeThatTheStagesAlsoInstallGivesItsItemsOnce) {
-    auto* entry = new CVNM_ConstructStage;
-    entry->SetName("施工1");
-    m_model.m_ConsStageTable.push_back(entry);
-    CVND_ConstructStage& stage = entry->GetVNDConstructStage();
-    stage.SetModel(&m_model);
-    stage.SetMConstructStage(entry);
+    CVND_ConstructStage& stage = AddConstructStage(m_model, "施工1");
     CVND_Component* member = truss_model::AddChord(m_model, "梁段", {{0}, {1}, {2}});
     member->GetCompElement(1)->set_check_type("梁");
     member->GetCompElement(2)->set_check_type("板");

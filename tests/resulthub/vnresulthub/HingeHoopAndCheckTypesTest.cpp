@@ -6,10 +6,10 @@
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/ConstructStageEntry.h"
 #include "support/GirderModel.h"
 #include "support/TrussModel.h"
 
@@ -146,12 +146,7 @@ protected:
     // A stage installing two-element components whose elements carry the
     // check types.
     void AddStage(std::initializer_list<Part> parts) {
-        auto* entry = new CVNM_ConstructStage;
-        entry->SetName("S");
-        m_model.m_ConsStageTable.push_back(entry);
-        CVND_ConstructStage& stage = entry->GetVNDConstructStage();
-        stage.SetModel(&m_model);
-        stage.SetMConstructStage(entry);
+        CVND_ConstructStage& stage = AddConstructStage(m_model, "S");
         for (const Part& part : parts) {
             CVND_Component* component = truss_model::AddChord(m_model, part.component, {{0}, {1}, {2}});
             component->GetCompElement(1)->set_check_type(part.first);

@@ -112,7 +112,6 @@ TEST_F(CombPlan, ACheckTypeThatTheStagesAlsoInstallGivesItsItemsOnce) {
     member->GetCompElement(1)->set_check_type("梁");
     member->GetCompElement(2)->set_check_type("板");
     stage.m_vecInstalledComp.emplace_back().SetExpression("梁段", "", "", 1);
-    m_hub->SetModel(&m_model);
 
     VnData::VnCalcStageItem plan;
     plan.m_eStageType = Vn::STAGE_OPERATION;

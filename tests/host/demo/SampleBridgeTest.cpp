@@ -287,18 +287,18 @@ TEST_F(SampleBridge, TheProjectHoldsTheSampleModelAlone) {
 // section tendon records where the girder's sections cut them. The deck is
 // level (the sections hang from it) and every bend's points lie below it,
 // so their heights hold through the haunches (mm):
-// B1, 9 of 15 strands: √(8000² + 1150²) + 12000 + √(10000² + 1700²) +
-// √(7500² + 650²) = 37753.82;
+// B1, 9 of 15 strands: √(8000² + 1150²) + 12000 + √(10000² + 850²) +
+// √(7500² + 200²) = 8082.23 + 12000 + 10036.06 + 7502.67 = 37620.96;
 // T1, 6: √(5000² + 200²) + 11000 + √(4000² + 200²) = 20009.00;
-// B2, 14: √(12000² + 1050²) + 12000 + √(14000² + 1700²) + √(7500² + 650²)
-// = 45676.80;
+// B2, 14: √(11500² + 1050²) + 12000 + √(14000² + 1350²) + √(7500² + 300²)
+// = 11547.84 + 12000 + 14064.94 + 7506.00 = 45118.77;
 // T2, 2: √(5000² + 200²) + 8000 + √(4000² + 200²) = 17008.99;
 // B3, 9: √(12000² + 1050²) + 8000 + √(8000² + 1150²) = 28128.08.
 // At mid-span (50 m) B2 lies 150 mm above the bottom, 1850 mm below the
-// deck, after √(12000² + 1050²) + 6000 = 18045.85 of its length; over pier
+// deck, after √(11500² + 1050²) + 6000 = 17547.84 of its length; over pier
 // 1 (30 m) T1 lies 150 mm below the deck after √(5000² + 200²) + 8000 =
-// 13004.00, and B1 beside it after √(8000² + 1150²) + 12000 + √(10000² +
-// 1700²) = 30225.70.
+// 13004.00, and B1 1000 mm below it after √(8000² + 1150²) + 12000 +
+// √(10000² + 850²) = 30118.29.
 TEST_F(SampleBridge, TheTendonsInstallOnTheGirderWithTheirGeometry) {
     const std::string model = kBridge;
     const HostRun listed = RunHost(folder_->path(), {"tendons", Project(), model});
@@ -308,7 +308,7 @@ TEST_F(SampleBridge, TheTendonsInstallOnTheGirderWithTheirGeometry) {
         int count;
         double length;  // m
     };
-    for (const Bend& bend : {Bend{"B1", 9, 37.753818}, Bend{"T1", 6, 20.008995}, Bend{"B2", 14, 45.676800},
+    for (const Bend& bend : {Bend{"B1", 9, 37.620960}, Bend{"T1", 6, 20.008995}, Bend{"B2", 14, 45.118772},
                              Bend{"T2", 2, 17.008995}, Bend{"B3", 9, 28.128084}}) {
         SCOPED_TRACE(bend.name);
         std::istringstream lines(listed.out);
@@ -331,11 +331,11 @@ TEST_F(SampleBridge, TheTendonsInstallOnTheGirderWithTheirGeometry) {
     ASSERT_EQ(sections.status, kDone) << sections.err;
     struct Cut {
         const char8_t* end;
-        double height;                         // mm, from the deck
-        std::map<double, int> countByDistance;  // mm along the tendon
+        std::map<double, int> countByDistance;      // mm along the tendon
+        std::map<double, double> heightByDistance;  // mm, from the deck
     };
-    for (const Cut& cut : {Cut{u8"  单元 20 右  ", -1850.0, {{18045.85, 14}}},
-                           Cut{u8"  单元 12 右  ", -150.0, {{13004.0, 6}, {30225.70, 9}}}}) {
+    for (const Cut& cut : {Cut{u8"  单元 20 右  ", {{17547.84, 14}}, {{17547.84, -1850.0}}},
+                           Cut{u8"  单元 12 右  ", {{13004.0, 6}, {30118.29, 9}}, {{13004.0, -150.0}, {30118.29, -1000.0}}}}) {
         SCOPED_TRACE(Utf8(cut.end));
         std::istringstream lines(sections.out);
         std::map<double, int> counted;
@@ -346,11 +346,11 @@ TEST_F(SampleBridge, TheTendonsInstallOnTheGirderWithTheirGeometry) {
             ASSERT_NE(at, std::string::npos) << line;
             const std::string format = Utf8(u8"点 (%lf, %lf)  距离 %lf");
             ASSERT_EQ(std::sscanf(line.c_str() + at, format.c_str(), &x, &y, &distance), 3) << line;
-            EXPECT_NEAR(y, cut.height, 1e-6) << line;
             // The listing prints six figures.
             const auto expected = std::find_if(cut.countByDistance.begin(), cut.countByDistance.end(),
                                                [distance](const auto& entry) { return std::abs(entry.first - distance) < 0.06; });
             ASSERT_NE(expected, cut.countByDistance.end()) << line;
+            EXPECT_NEAR(y, cut.heightByDistance.at(expected->first), 1e-6) << line;
             ++counted[expected->first];
         }
         EXPECT_EQ(counted, cut.countByDistance);
@@ -373,33 +373,49 @@ std::map<std::string, std::vector<BYTE>> BlockPayloads(const CString& path) {
     return payloads;
 }
 
-// A second post-processing of the solved bridge stores the same blocks,
-// byte for byte.
-// B2's friction at mid-span (50 m) as stage 2 tensions it, counted from its
-// anchor at 32 m inside element 13, not from the first element end it
-// crosses at 32.5 m (JTG 3362-2018 6.2.2): x = √(12000² + 1050²) + 6000 =
-// 18045.85 mm, θ = atan(1050/12000) = 0.087278 rad, μθ + kx = 0.25·0.087278
-// + 0.0015·18.04585 = 0.048888, σl1 = 1395·(1 − e^−0.048888) = 66.559 MPa.
-// The far anchor at 77.5 m turns it through three bends to mid-span, so the
-// near one governs.
-TEST_F(SampleBridge, TheMiddleSpansTendonsLoseTheirFrictionFromTheirAnchors) {
+// Each span's bottom tendons lose by friction as their stage tensions them,
+// counted from the near anchor (JTG 3362-2018 6.2.2), μθ + kx with μ = 0.25
+// and k = 0.0015 1/m, σl1 = 1395·(1 − e^−(μθ + kx)):
+// - B2 at mid-span (50 m) in stage 2, from its anchor at node 14 (32.5 m):
+//   x = √(11500² + 1050²) + 6000 = 17547.84 mm, θ = atan(1050/11500) =
+//   0.091052 rad, μθ + kx = 0.022763 + 0.026322 = 0.049085, σl1 = 66.820
+//   MPa; from the far anchor at 77.5 m θ = atan(300/7500) + 2·atan(1350/
+//   14000) = 0.232241 over 27570.94 mm gives 0.099417, so the near one
+//   governs;
+// - B3 at 87.5 m in stage 3, from its anchor at 72 m inside element 29,
+//   not from the first element end it crosses at 72.5 m: x = √(12000² +
+//   1050²) + 3500 = 15545.85 mm, θ = atan(1050/12000) = 0.087278 rad, μθ +
+//   kx = 0.021819 + 0.023319 = 0.045138, σl1 = 61.568 MPa; from 100 m θ =
+//   atan(1150/8000) = 0.142772 over 12582.23 mm gives 0.054566.
+TEST_F(SampleBridge, TheSpansTendonsLoseTheirFrictionFromTheirNearAnchors) {
     CVnResultFile file;
     ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
-    const auto* block = dynamic_cast<const VnData::StageTendonResult*>(
-        file.ReadResult(CString("\\施工\\2\\单元效应\\钢束效应\\单元\\全量"), -1));
-    ASSERT_NE(block, nullptr);
-    int atMidSpan = 0;
-    for (const auto& [id, record] : block->m_mapTendon) {
-        const std::vector<double>& distance = record.m_vecDistance;
-        const auto mid = std::find_if(distance.begin(), distance.end(),
-                                      [](double value) { return std::abs(value - 18045.85) < 0.5; });
-        if (mid == distance.end()) continue;
-        ++atMidSpan;
-        EXPECT_NEAR(record.m_loss.m_vecLoss1.at(static_cast<size_t>(mid - distance.begin())), 66.559e6, 0.005e6) << id;
+    struct Case {
+        const char* block;
+        double distance;  // mm along the tendon
+        int count;
+        double loss;  // Pa
+    };
+    for (const Case& c : {Case{"\\施工\\2\\单元效应\\钢束效应\\单元\\全量", 17547.84, 14, 66.820e6},
+                          Case{"\\施工\\3\\单元效应\\钢束效应\\单元\\全量", 15545.85, 9, 61.568e6}}) {
+        SCOPED_TRACE(c.block);
+        const auto* block = dynamic_cast<const VnData::StageTendonResult*>(file.ReadResult(CString(c.block), -1));
+        ASSERT_NE(block, nullptr);
+        int found = 0;
+        for (const auto& [id, record] : block->m_mapTendon) {
+            const std::vector<double>& distance = record.m_vecDistance;
+            const auto at = std::find_if(distance.begin(), distance.end(),
+                                         [&c](double value) { return std::abs(value - c.distance) < 0.5; });
+            if (at == distance.end()) continue;
+            ++found;
+            EXPECT_NEAR(record.m_loss.m_vecLoss1.at(static_cast<size_t>(at - distance.begin())), c.loss, 0.005e6) << id;
+        }
+        EXPECT_EQ(found, c.count);
     }
-    EXPECT_EQ(atMidSpan, 14);
 }
 
+// A second post-processing of the solved bridge stores the same blocks,
+// byte for byte.
 TEST_F(SampleBridge, ASecondPostProcessingGivesByteIdenticalBlocks) {
     const auto first = BlockPayloads(ResultFile());
     ASSERT_FALSE(first.empty());
@@ -460,23 +476,24 @@ TEST_F(SampleBridge, TheMidSpanSaggingResistanceIsTheFlangesRectangleOverTheTend
 
 // The hogging resistance over the first pier (element 13's left end, 30 m,
 // H = 2.8 m) under the basic combination, by JTG 3362-2018 5.2.2 with the
-// top tendons and bars in tension: T1's 6 and B1's 9 tendons of 15
-// strands, all 150 mm below the deck there (Ap = 15 × 2100 = 31500 mm²,
-// fpd = 1260 MPa), and the 47 HRB400 bars of 16 mm (As = 9449.9 mm², fsd =
-// 330 MPa, 60 mm) give fpd·Ap + fsd·As = 39690 + 3118.5 = 42808.5 kN. B2
-// starts at 32 m: only the 19 bottom bars of 20 mm are compressed (f′sd·A′s
+// top tendons and bars in tension: T1's 6 tendons of 15 strands 150 mm
+// and B1's 9 1000 mm below the deck there (Ap = 6 × 2100 and 9 × 2100 mm²,
+// fpd = 1260 MPa: 15876 and 23814 kN), and the 47 HRB400 bars of 16 mm (As
+// = 9449.9 mm², fsd = 330 MPa, 60 mm) give fpd·Ap + fsd·As = 39690 + 3118.5
+// = 42808.5 kN. B2 starts at 32.5 m: only the 19 bottom bars of 20 mm are
+// compressed (f′sd·A′s
 // = 1969.8 kN, 60 mm up), leaving fcd·A(x) = 40838.7 kN with fcd = 22.4 MPa
 // (C50), A(x) = 1823156 mm². The outline widens from 5000 mm by
 // y·1000/(H − 500); up to its 250 mm it is solid, 5000·y + y²/4.6 =
 // 1263587 mm² there, so the zone reaches the webs, each 600 mm thicker
 // there, beside a void that widens from 4160 − 1200 = 2960 mm at 250 mm
 // by (y − 250)·840/2050: A(x) = 5000·x + x²/4.6 − 2960·(x − 250) −
-// 420·(x − 250)²/2050 gives x = 510.03 mm, below ξb·h0 = 0.40 × 2656.56 =
-// 1062.6 mm (5.2.1), its first moment about the soffit 2500·x² + x³/6.9 −
+// 420·(x − 250)²/2050 gives x = 510.03 mm, below ξb·h0 = 0.40 × 2183.71 =
+// 873.5 mm (5.2.1), its first moment about the soffit 2500·x² + x³/6.9 −
 // 1480·(x² − 250²) − (840/2050)·((x³ − 250³)/3 − 125·(x² − 250²)) and its
-// centroid yc = 203.60 mm. With h0 = (39690 × 2650 + 3118.5 × 2740) /
-// 42808.5 = 2656.56 mm, Mu = fcd·A(x)·(h0 − yc) + f′sd·A′s·(h0 − a′s) =
-// 100.18 + 5.11 = 105.29 MN·m.
+// centroid yc = 203.60 mm. With h0 = (15876 × 2650 + 23814 × 1800 + 3118.5
+// × 2740) / 42808.5 = 2183.71 mm, Mu = fcd·A(x)·(h0 − yc) + f′sd·A′s·(h0 −
+// a′s) = 80.87 + 4.18 = 85.05 MN·m.
 TEST_F(SampleBridge, TheHoggingResistanceOverThePierIsTheTopTendonsAndBarsOverTheBottomSlabAndWebs) {
     const std::string file = "d/" + kBridge + "/" + kBridge + "/" + Utf8(u8"计算结果") + "/" + kBridge + ".vn";
     const HostRun printed = RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\正截面强度\\基本组合")});
@@ -489,7 +506,9 @@ TEST_F(SampleBridge, TheHoggingResistanceOverThePierIsTheTopTendonsAndBarsOverTh
     const std::size_t left = text.find(Utf8(u8"<左截面>"), element);
     ASSERT_NE(left, std::string::npos);
     const double fcd = 22.4;                                                  // MPa
-    const double tendons = 1260.0 * 15 * 15 * 140.0;                         // N
+    const double topTendons = 1260.0 * 6 * 15 * 140.0;                      // N
+    const double sideTendons = 1260.0 * 9 * 15 * 140.0;                     // N
+    const double tendons = topTendons + sideTendons;                        // N
     const double top = 330.0 * 47 * std::numbers::pi * 16.0 * 16.0 / 4.0;    // N
     const double bottom = 330.0 * 19 * std::numbers::pi * 20.0 * 20.0 / 4.0;  // N
     const double area = (tendons + top - bottom) / fcd;                      // mm²
@@ -503,7 +522,7 @@ TEST_F(SampleBridge, TheHoggingResistanceOverThePierIsTheTopTendonsAndBarsOverTh
     const double moment = 2500.0 * x * x + x * x * x / 6.9 - 1480.0 * (x * x - 250.0 * 250.0) -
                           2.0 * voidWidening * ((x * x * x - 250.0 * 250.0 * 250.0) / 3.0 - 125.0 * (x * x - 250.0 * 250.0));
     const double centroid = moment / area;
-    const double h0 = (tendons * 2650.0 + top * 2740.0) / (tendons + top);
+    const double h0 = (topTendons * 2650.0 + sideTendons * 1800.0 + top * 2740.0) / (tendons + top);
     const double resistance = (fcd * area * (h0 - centroid) + bottom * (h0 - 60.0)) / 1e3;  // N·m
     EXPECT_NEAR(-TaggedNumber(text, left, "My2"), resistance, 5e-3 * resistance);
     EXPECT_NEAR(TaggedNumber(text, left, "h0"), h0, 0.01);
@@ -1092,6 +1111,32 @@ TEST_F(SampleBridge, ThePrincipalStressSummaryGivesTheGoverningPointsRecords) {
     EXPECT_EQ(lines.compare(verdict, Utf8(u8"    结论: 不通过").size(), Utf8(u8"    结论: 不通过")) == 0, failed)
         << lines.substr(verdict);
     if (failed) EXPECT_NE(lines.find(Utf8(u8"控制: ") + failing, verdict), std::string::npos) << lines.substr(verdict);
+}
+
+// The shipped girder is designed to pass every check its operation summary
+// judges, along the whole girder: the normal-section strength and the
+// shear under the basic combination, the standard combination's normal and
+// principal compressions, the frequent combination's crack check and its
+// principal tension. Near the piers that rests on the bottom tendons
+// rising only to 1000 mm (pier 1) and 500 mm (pier 2) below the deck and on
+// the main span's tendons anchoring at a node 2.5 m past pier 1.
+TEST_F(SampleBridge, TheShippedGirderPassesEveryCheckItsSummaryJudges) {
+    const std::string& out = Run("postprocess").out;
+    const std::size_t summary = out.find(Utf8(u8"运营阶段验算汇总"));
+    ASSERT_NE(summary, std::string::npos) << out;
+    const std::string text = out.substr(summary);
+    EXPECT_EQ(text.find(Utf8(u8"不通过")), std::string::npos) << text;
+    const std::size_t strength = text.find(Utf8(u8"  正截面抗弯承载力: 基本组合\n"));
+    ASSERT_NE(strength, std::string::npos) << text;
+    EXPECT_NE(text.find(Utf8(u8", 通过\n"), strength), std::string::npos) << text;
+    EXPECT_NE(text.find(Utf8(u8"抗力通过, 上限通过\n")), std::string::npos) << text;
+    EXPECT_NE(text.find(Utf8(u8"即 σtp ≥ -1.060 MPa, 通过 (压为正)\n")), std::string::npos) << text;
+    std::size_t verdicts = 0;
+    for (std::size_t at = text.find(Utf8(u8"    结论: 通过, ")); at != std::string::npos;
+         at = text.find(Utf8(u8"    结论: 通过, "), at + 1)) {
+        ++verdicts;
+    }
+    EXPECT_EQ(verdicts, 2u) << text;
 }
 
 // The lane load of the highway class I at mid-span of the 30 m end span

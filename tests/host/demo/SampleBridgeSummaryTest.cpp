@@ -1,0 +1,197 @@
+// The shipped box girder's operation summary and calculation report: each
+// check kind's governing place and verdict.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "host/demo/SampleBridgeFixture.h"
+#include "resulthub/records/strengths/StageShearStrength.h"
+
+namespace {
+
+using namespace sample_bridge;
+
+// The post-processing's summary names the operation stage's actions that
+// its combinations take: the weight, the deck's load, the prestress's total
+// and secondary effects, the shrinkage and creep, the lane load with its
+// impact and the four temperatures; the prestress's primary effects apart,
+// which the combinations take only within the total (the stress blocks'
+// combination factors give them 0); then, for each check kind of the operation
+// stage, its combinations; the normal-section strength with its
+// governing end and that end's resistance as the block's record holds it,
+// and a verdict from the record (the other kinds' lines are tested apart),
+// and the kinds without blocks as not computed, never as passed. The
+// calculation report in the model's "计算书" folder opens with the same
+// summary and frames each block with its path.
+TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationReport) {
+    const std::string& out = Run("postprocess").out;
+    const std::string head = Utf8(u8"  正截面抗弯承载力: 基本组合\n    控制截面: 单元 ");
+    const std::size_t governing = out.find(head);
+    ASSERT_NE(governing, std::string::npos) << out;
+    unsigned element = 0;
+    char side[8] = {};
+    char slot[16] = {};
+    double resistance = 0.0;
+    const std::string format = Utf8(u8"%u %3s端 (基本组合, %6s)\n    抗力 Mu = %lf kN·m");
+    ASSERT_EQ(std::sscanf(out.c_str() + governing + head.size(), format.c_str(), &element, side, slot, &resistance), 4)
+        << out;
+    const std::string file = "d/" + kBridge + "/" + kBridge + "/" + Utf8(u8"计算结果") + "/" + kBridge + ".vn";
+    const HostRun printed = RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\正截面强度\\基本组合")});
+    ASSERT_EQ(printed.status, kDone) << printed.err;
+    const std::size_t block = printed.out.find("<" + std::string(slot) + ">");
+    ASSERT_NE(block, std::string::npos) << slot;
+    const std::size_t record = printed.out.find(Utf8(u8"<单元 ID=\"") + std::to_string(element) + "\">", block);
+    ASSERT_NE(record, std::string::npos);
+    const std::size_t end = printed.out.find(std::string(side) == Utf8(u8"左") ? Utf8(u8"<左截面>") : Utf8(u8"<右截面>"), record);
+    const double stored = TaggedNumber(printed.out, end, std::string(slot) == "MAX_MY" ? "My1" : "My2") / 1e3;
+    EXPECT_NEAR(resistance, stored, 0.05);
+    for (const char8_t* line : {
+             u8"运营阶段验算汇总 (三跨预应力连续箱梁):\n"
+             u8"  组合所含作用: 结构重力, 预应力总效应_运营阶段, 预应力次效应_运营阶段, "
+             u8"预应力总效应_施工阶段, 预应力次效应_施工阶段, 收缩_运营阶段, 收缩_施工阶段, "
+             u8"徐变_运营阶段, 徐变_施工阶段, 汽车, 汽车_汽车冲击力, 日照正温差, 日照反温差, 整体升温, 整体降温, 二期恒载\n"
+             u8"  已算出而不单独计入组合的作用 (组合取预应力的总效应或次效应): "
+             u8"预应力主效应_运营阶段, 预应力主效应_施工阶段\n",
+             u8"  斜截面抗剪承载力: 基本组合\n    ",
+             u8"  抗扭承载力: 未计算 (规范验算项要求: 基本组合)\n",
+             u8"  正截面应力 (抗裂与压应力): 标准组合, 频遇组合\n",
+         })
+        EXPECT_NE(out.find(Utf8(line)), std::string::npos) << Utf8(line) << "\n" << out;
+    // Every action of the operation stage is computed now.
+    EXPECT_EQ(out.find(Utf8(u8"未计算的作用")), std::string::npos) << out;
+    const fs::path report = folder_->path() / "d" / kBridge / kBridge / Utf8(u8"计算书") / Utf8(u8"运营阶段验算.xml");
+    // The message names the file as this system spells its paths.
+    const std::string& messages = Run("postprocess").err;
+    const std::string written = (fs::path("d") / kBridge / kBridge / Utf8(u8"计算书") / Utf8(u8"运营阶段验算.xml")).string();
+    EXPECT_NE(messages.find(Utf8(u8"报告写入 \"") + written + "\""), std::string::npos) << messages.substr(0, 2000);
+    const std::string text = codepage::GbkToUtf8(ReadBytes(report));
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n<", 0), 0u) << text.substr(0, 200);
+    EXPECT_NE(text.find(Utf8(u8"<行>  抗扭承载力: 未计算 (规范验算项要求: 基本组合)</行>")), std::string::npos);
+    // The ratio block's ratios are fractions and its minimums percent (the
+    // class A variant's 0.0030768 beside 0.3), the shear block's crack angle
+    // radians (-2.48 at 0.5 m): the units line names each.
+    EXPECT_NE(text.find(Utf8(u8"<单位>结果块中的数值单位: 力 N, 弯矩 N·m, 应力 Pa, 截面尺寸、坐标和长度 mm, 角度 rad; "
+                             u8"配筋率为比值, 最小配筋率为百分数; 安全系数和各系数无量纲; 汇总中的单位如各行所注</单位>")),
+              std::string::npos);
+    EXPECT_NE(text.find(Utf8(u8"<结果块 路径=\"\\运营\\0\\正截面强度\\基本组合\">")), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 8), "</Root>\n");
+}
+
+// The support uplift is summarised by the support of the smallest reaction
+// in the stored block (N there, kN in the summary) under the combinations
+// its records name. No bearing of the girder lifts off: the smallest
+// reaction is an end bearing's, of the order of its share of the weight
+// (19598 kN over the 100 m, about 0.4 × 196 kN/m × 30 m = 2350 kN of it at
+// either end) under the favourable factors.
+TEST_F(SampleBridge, TheUpliftSummaryGivesTheSmallestReactionOfTheStoredBlock) {
+    const std::string file = "d/" + kBridge + "/" + kBridge + "/" + Utf8(u8"计算结果") + "/" + kBridge + ".vn";
+    const HostRun printed = RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\支座脱空")});
+    ASSERT_EQ(printed.status, kDone) << printed.err;
+    double smallest = std::numeric_limits<double>::infinity();
+    int support = 0, supports = 0;
+    for (std::size_t at = printed.out.find(Utf8(u8"<支座 ID=\"")); at != std::string::npos;
+         at = printed.out.find(Utf8(u8"<支座 ID=\""), at + 1), ++supports) {
+        const double reaction = TaggedNumber(printed.out, at, Utf8(u8"最小的支座力"));
+        if (reaction < smallest) {
+            smallest = reaction;
+            support = std::atoi(printed.out.c_str() + at + Utf8(u8"<支座 ID=\"").size());
+        }
+    }
+    ASSERT_EQ(supports, 4) << printed.out;
+    EXPECT_GT(smallest, 1.5e6);
+    EXPECT_LT(smallest, 3.5e6);
+    EXPECT_TRUE(support == 1 || support == 41) << support;
+
+    const std::string& out = Run("postprocess").out;
+    char expected[160];
+    std::snprintf(expected, sizeof expected, "    控制支座: 支座 %d (基本组合, MIN_QZ)\n    最小支座反力 %.1f kN, ", support,
+                  smallest / 1e3);
+    EXPECT_NE(out.find(Utf8(u8"  支座脱空: 基本组合\n") + codepage::GbkToUtf8(std::string(expected))), std::string::npos) << out;
+}
+
+// The code's check items of the fully prestressed girder's operation stage
+// that no kind of the summary reads are named, not passed over: the
+// tendons' stress under the standard combination (JTG 3362-2018 7.1.5,
+// σpe + σp ≤ 0.65·fpk), the deflection under the frequent one (6.5) and the
+// overturning under the standard one (4.1.8), each once though the
+// girder's check type lists its items twice. A kind without blocks says
+// whether the items ask for it: the torsion under the basic combination
+// (5.5) is asked and not computed, the crack width is not asked of a fully
+// prestressed member (6.4 checks reinforced and class B members).
+TEST_F(SampleBridge, TheSummaryTellsTheCodesCheckItemsItDoesNotComputeOrRead) {
+    const std::string& out = Run("postprocess").out;
+    EXPECT_NE(out.find(Utf8(u8"  抗扭承载力: 未计算 (规范验算项要求: 基本组合)\n")), std::string::npos) << out;
+    EXPECT_NE(out.find(Utf8(u8"  裂缝宽度: 未计算 (规范验算项未要求)\n")), std::string::npos) << out;
+    EXPECT_NE(out.find(Utf8(u8"  规范验算项中本汇总未含的项, 不作判断: 验算预应力钢筋应力 (标准组合), "
+                            u8"验算结构刚度 (频遇组合), 验算结构倾覆稳定 (标准组合)\n")),
+              std::string::npos)
+        << out;
+}
+
+// The shear summary's governing check point, looked up in the stored block:
+// its resistance and the largest shear in its crack as the record holds
+// them in N, and the record's own verdicts.
+TEST_F(SampleBridge, TheShearSummaryGivesTheGoverningCheckPointsRecord) {
+    const std::string& out = Run("postprocess").out;
+    const std::string head = Utf8(u8"  斜截面抗剪承载力: 基本组合\n");
+    const std::size_t kind = out.find(head);
+    ASSERT_NE(kind, std::string::npos) << out;
+    const std::size_t place = out.find(Utf8(u8"    控制截面: 构件 "), kind);
+    ASSERT_NE(place, std::string::npos) << out.substr(kind);
+    char component[64] = {}, side[8] = {}, extreme[8] = {}, resist[16] = {}, upper[16] = {};
+    double x = 0.0, resistance = 0.0, shear = 0.0, limit = 0.0;
+    const std::string format = Utf8(u8"    控制截面: 构件 %63s x = %lf m %3s截面 (基本组合, XOZ平面%6s剪力)\n"
+                                    u8"    抗力 Vu = %lf kN, 斜截面范围内最大剪力 γ0·Vd = %lf kN, 截面尺寸上限 %lf kN; "
+                                    u8"抗力%15[^,], 上限%15s");
+    ASSERT_EQ(std::sscanf(out.c_str() + place, format.c_str(), component, &x, side, extreme, &resistance, &shear, &limit,
+                          resist, upper),
+              9)
+        << out.substr(place, 400);
+    CVnResultFile file;
+    ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
+    const auto* block = dynamic_cast<const VnData::StageShearStrength*>(file.ReadResult(CString("\\运营\\0\\斜截面强度\\基本组合"), -1));
+    ASSERT_NE(block, nullptr);
+    const auto points = block->m_mapCheckPoint.find(codepage::Utf8ToGbk(component).c_str());
+    ASSERT_NE(points, block->m_mapCheckPoint.end()) << component;
+    const bool maximum = std::string(extreme) == Utf8(u8"最大");
+    const VnData::CheckSectShearStrength* record = nullptr;
+    for (const VnData::CheckPointShearStrength& point : points->second.m_vecXOZ[maximum ? 0 : 1])
+        if (std::fabs(point.m_dXi - 1e3 * x) < 0.5) record = std::string(side) == Utf8(u8"左") ? &point.m_Left : &point.m_Right;
+    ASSERT_NE(record, nullptr) << x;
+    EXPECT_NEAR(resistance, std::fabs(record->m_dUltimate) / 1e3, 0.05);
+    EXPECT_NEAR(shear, std::fabs(record->m_dMaxShearInCrack) / 1e3, 0.05);
+    EXPECT_NEAR(limit, std::fabs(record->m_dUpperLimit) / 1e3, 0.05);
+    EXPECT_EQ(std::string(resist), Utf8(record->m_nResistCheck ? u8"通过" : u8"不通过"));
+    EXPECT_EQ(std::string(upper), Utf8(record->m_nUpperCheck ? u8"通过" : u8"不通过"));
+}
+
+// The shipped girder is designed to pass every check its operation summary
+// judges, along the whole girder: the normal-section strength and the
+// shear under the basic combination, the standard combination's normal and
+// principal compressions, the frequent combination's crack check and its
+// principal tension. Near the piers that rests on the bottom tendons
+// rising only to 1000 mm (pier 1) and 500 mm (pier 2) below the deck and on
+// the main span's tendons anchoring at a node 2.5 m past pier 1.
+TEST_F(SampleBridge, TheShippedGirderPassesEveryCheckItsSummaryJudges) {
+    const std::string& out = Run("postprocess").out;
+    const std::size_t summary = out.find(Utf8(u8"运营阶段验算汇总"));
+    ASSERT_NE(summary, std::string::npos) << out;
+    const std::string text = out.substr(summary);
+    EXPECT_EQ(text.find(Utf8(u8"不通过")), std::string::npos) << text;
+    const std::size_t strength = text.find(Utf8(u8"  正截面抗弯承载力: 基本组合\n"));
+    ASSERT_NE(strength, std::string::npos) << text;
+    EXPECT_NE(text.find(Utf8(u8", 通过\n"), strength), std::string::npos) << text;
+    EXPECT_NE(text.find(Utf8(u8"抗力通过, 上限通过\n")), std::string::npos) << text;
+    EXPECT_NE(text.find(Utf8(u8"即 σtp ≥ -1.060 MPa, 通过 (压为正)\n")), std::string::npos) << text;
+    std::size_t verdicts = 0;
+    for (std::size_t at = text.find(Utf8(u8"    结论: 通过, ")); at != std::string::npos;
+         at = text.find(Utf8(u8"    结论: 通过, "), at + 1)) {
+        ++verdicts;
+    }
+    EXPECT_EQ(verdicts, 2u) << text;
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// The shipped box girder's tendons: their geometry on the girder and their
+// friction losses from their anchors.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/demo/SampleBridgeFixture.h"
+#include "resulthub/records/steel/StageTendonResult.h"
+
+namespace {
+
+using namespace sample_bridge;
+
+// The sample's tendons installed on the girder: each bend's instances with
+// the code's strand and the polyline lengths of their points (mm), and the
+// section tendon records where the girder's sections cut them. The deck is
+// level (the sections hang from it) and every bend's points lie below it,
+// so their heights hold through the haunches (mm):
+// B1, 9 of 15 strands: √(8000² + 1150²) + 12000 + √(10000² + 850²) +
+// √(7500² + 200²) = 8082.23 + 12000 + 10036.06 + 7502.67 = 37620.96;
+// T1, 6: √(5000² + 200²) + 11000 + √(4000² + 200²) = 20009.00;
+// B2, 14: √(11500² + 1050²) + 12000 + √(14000² + 1350²) + √(7500² + 300²)
+// = 11547.84 + 12000 + 14064.94 + 7506.00 = 45118.77;
+// T2, 2: √(5000² + 200²) + 8000 + √(4000² + 200²) = 17008.99;
+// B3, 9: √(12000² + 1050²) + 8000 + √(8000² + 1150²) = 28128.08.
+// At mid-span (50 m) B2 lies 150 mm above the bottom, 1850 mm below the
+// deck, after √(11500² + 1050²) + 6000 = 17547.84 of its length; over pier
+// 1 (30 m) T1 lies 150 mm below the deck after √(5000² + 200²) + 8000 =
+// 13004.00, and B1 1000 mm below it after √(8000² + 1150²) + 12000 +
+// √(10000² + 850²) = 30118.29.
+TEST_F(SampleBridge, TheTendonsInstallOnTheGirderWithTheirGeometry) {
+    const std::string model = kBridge;
+    const HostRun listed = RunHost(folder_->path(), {"tendons", Project(), model});
+    ASSERT_EQ(listed.status, kDone) << listed.err;
+    struct Bend {
+        const char* name;
+        int count;
+        double length;  // m
+    };
+    for (const Bend& bend : {Bend{"B1", 9, 37.620960}, Bend{"T1", 6, 20.008995}, Bend{"B2", 14, 45.118772},
+                             Bend{"T2", 2, 17.008995}, Bend{"B3", 9, 28.128084}}) {
+        SCOPED_TRACE(bend.name);
+        std::istringstream lines(listed.out);
+        int count = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(Utf8(u8"竖弯 ") + bend.name + " ") == std::string::npos) continue;
+            ++count;
+            EXPECT_NE(line.find(Utf8(u8"材料 15-15  规范材料 钢绞线d=15.2_fpk=1860  束数 1  根数 15")), std::string::npos)
+                << line;
+            double length = 0.0;
+            const std::size_t at = line.find(Utf8(u8"长度 "));
+            ASSERT_NE(at, std::string::npos) << line;
+            length = std::strtod(line.c_str() + at + Utf8(u8"长度 ").size(), nullptr);
+            EXPECT_NEAR(length, bend.length, 1e-5) << line;
+        }
+        EXPECT_EQ(count, bend.count);
+    }
+
+    const HostRun sections = RunHost(folder_->path(), {"tendons", Project(), model, Utf8(u8"主梁")});
+    ASSERT_EQ(sections.status, kDone) << sections.err;
+    struct Cut {
+        const char8_t* end;
+        std::map<double, int> countByDistance;      // mm along the tendon
+        std::map<double, double> heightByDistance;  // mm, from the deck
+    };
+    for (const Cut& cut : {Cut{u8"  单元 20 右  ", {{17547.84, 14}}, {{17547.84, -1850.0}}},
+                           Cut{u8"  单元 12 右  ", {{13004.0, 6}, {30118.29, 9}}, {{13004.0, -150.0}, {30118.29, -1000.0}}}}) {
+        SCOPED_TRACE(Utf8(cut.end));
+        std::istringstream lines(sections.out);
+        std::map<double, int> counted;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind(Utf8(cut.end), 0) != 0) continue;
+            double x = 0.0, y = 0.0, distance = 0.0;
+            const std::size_t at = line.find(Utf8(u8"点 ("));
+            ASSERT_NE(at, std::string::npos) << line;
+            const std::string format = Utf8(u8"点 (%lf, %lf)  距离 %lf");
+            ASSERT_EQ(std::sscanf(line.c_str() + at, format.c_str(), &x, &y, &distance), 3) << line;
+            // The listing prints six figures.
+            const auto expected = std::find_if(cut.countByDistance.begin(), cut.countByDistance.end(),
+                                               [distance](const auto& entry) { return std::abs(entry.first - distance) < 0.06; });
+            ASSERT_NE(expected, cut.countByDistance.end()) << line;
+            EXPECT_NEAR(y, cut.heightByDistance.at(expected->first), 1e-6) << line;
+            ++counted[expected->first];
+        }
+        EXPECT_EQ(counted, cut.countByDistance);
+    }
+}
+
+// Each span's bottom tendons lose by friction as their stage tensions them,
+// counted from the near anchor (JTG 3362-2018 6.2.2), μθ + kx with μ = 0.25
+// and k = 0.0015 1/m, σl1 = 1395·(1 − e^−(μθ + kx)):
+// - B2 at mid-span (50 m) in stage 2, from its anchor at node 14 (32.5 m):
+//   x = √(11500² + 1050²) + 6000 = 17547.84 mm, θ = atan(1050/11500) =
+//   0.091052 rad, μθ + kx = 0.022763 + 0.026322 = 0.049085, σl1 = 66.820
+//   MPa; from the far anchor at 77.5 m θ = atan(300/7500) + 2·atan(1350/
+//   14000) = 0.232241 over 27570.94 mm gives 0.099417, so the near one
+//   governs;
+// - B3 at 87.5 m in stage 3, from its anchor at 72 m inside element 29,
+//   not from the first element end it crosses at 72.5 m: x = √(12000² +
+//   1050²) + 3500 = 15545.85 mm, θ = atan(1050/12000) = 0.087278 rad, μθ +
+//   kx = 0.021819 + 0.023319 = 0.045138, σl1 = 61.568 MPa; from 100 m θ =
+//   atan(1150/8000) = 0.142772 over 12582.23 mm gives 0.054566.
+TEST_F(SampleBridge, TheSpansTendonsLoseTheirFrictionFromTheirNearAnchors) {
+    CVnResultFile file;
+    ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
+    struct Case {
+        const char* block;
+        double distance;  // mm along the tendon
+        int count;
+        double loss;  // Pa
+    };
+    for (const Case& c : {Case{"\\施工\\2\\单元效应\\钢束效应\\单元\\全量", 17547.84, 14, 66.820e6},
+                          Case{"\\施工\\3\\单元效应\\钢束效应\\单元\\全量", 15545.85, 9, 61.568e6}}) {
+        SCOPED_TRACE(c.block);
+        const auto* block = dynamic_cast<const VnData::StageTendonResult*>(file.ReadResult(CString(c.block), -1));
+        ASSERT_NE(block, nullptr);
+        int found = 0;
+        for (const auto& [id, record] : block->m_mapTendon) {
+            const std::vector<double>& distance = record.m_vecDistance;
+            const auto at = std::find_if(distance.begin(), distance.end(),
+                                         [&c](double value) { return std::abs(value - c.distance) < 0.5; });
+            if (at == distance.end()) continue;
+            ++found;
+            EXPECT_NEAR(record.m_loss.m_vecLoss1.at(static_cast<size_t>(at - distance.begin())), c.loss, 0.005e6) << id;
+        }
+        EXPECT_EQ(found, c.count);
+    }
+}
+
+}  // namespace

@@ -7,7 +7,7 @@
 #include <json/json.h>
 
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/loads/CVND_EarthQuakeStage.h"
+#include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
 #include "modelkeeper/stage/CVND_ConstructStage.h"
 
 inline std::string EarthQuakeModelLinesJson(const auto& stage) {

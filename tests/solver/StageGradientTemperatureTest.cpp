@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "modelkeeper/loads/GradientTempData.h"
+#include "modelkeeper/loads/stageloads/GradientTempData.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // given stage model) 2.5, 1.25 and 0 m from the reference line "L1" along
 // x, checked by taking the supports out in turn.
 #include "modelkeeper/fem/CVNF_Model.h"
-#include "modelkeeper/loads/CVND_Overturning.h"
+#include "modelkeeper/loads/operation/CVND_Overturning.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/tables/CVNM_CtrlLine.h"
 #include "modelkeeper/stage/CVND_ConstructStage.h"

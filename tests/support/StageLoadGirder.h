@@ -9,7 +9,7 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
-#include "modelkeeper/loads/CVND_StageLoads.h"
+#include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "support/FemParts.h"
 #include "support/GirderModel.h"

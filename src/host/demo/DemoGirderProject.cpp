@@ -16,7 +16,7 @@
 #include "host/stages/StageJobs.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/fem/CVND_SynModelGeneral.h"
-#include "modelkeeper/loads/CVND_OperStage.h"
+#include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModelGeneral.h"
 #include "modelkeeper/stage/CVND_ConstructStage.h"

@@ -6,7 +6,7 @@
 #include "modelkeeper/fem/CVND_SynModelGeneral.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
-#include "modelkeeper/loads/CVND_OperStage.h"
+#include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"

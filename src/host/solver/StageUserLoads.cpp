@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "modelkeeper/fem/CVNF_Model.h"
-#include "modelkeeper/loads/CVND_StageLoads.h"
-#include "modelkeeper/loads/StageLoadPieces.h"
+#include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
+#include "modelkeeper/loads/stageloads/StageLoadPieces.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/StageLoadGroups.h"
 #include "platform/hostlink/HostLink.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/PrintLine.h"
-#include "modelkeeper/loads/CVND_SeismicWave.h"
+#include "modelkeeper/loads/earthquake/CVND_SeismicWave.h"
 #include "platform/common/StringTools.h"
 
 namespace host {

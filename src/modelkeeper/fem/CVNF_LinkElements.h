@@ -7,7 +7,7 @@
 // stage's), and a start and an end point.
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVND_NonlinearSupport.h"
-#include "modelkeeper/loads/CVND_AnalogDamper.h"
+#include "modelkeeper/loads/earthquake/CVND_AnalogDamper.h"
 #include "modelkeeper/stage/CVND_NodeConnection.h"
 
 // The fields the three kinds add, stored after the base part as version 3:

@@ -2,7 +2,7 @@
 // The element a plastic hinge of an earthquake stage becomes in the stage
 // model (type 8), with a copy of the hinge.
 #include "modelkeeper/fem/CVNF_Element.h"
-#include "modelkeeper/loads/CVND_PlasticHinge.h"
+#include "modelkeeper/loads/earthquake/CVND_PlasticHinge.h"
 
 class CVNF_PlasticHingeElement : public CVNF_Element {
     DECLARE_SERIAL(CVNF_PlasticHingeElement)

@@ -4,7 +4,7 @@
 // loads and forced displacements whose buckling is wanted.
 #include <vector>
 
-#include "modelkeeper/loads/CVND_StageLoads.h"
+#include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
 #include "platform/afx/CString.h"
 
 namespace Json {

@@ -4,7 +4,7 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/loads/StageLoadJsonMembers.h"
+#include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // impact loads on the finished bridge, in the order of entry.
 #include <vector>
 
-#include "modelkeeper/loads/CVND_StageLoads.h"
+#include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
 #include "platform/afx/CString.h"
 
 namespace Json {

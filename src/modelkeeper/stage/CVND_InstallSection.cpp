@@ -7,7 +7,7 @@
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/fem/CVNF_Model.h"
-#include "modelkeeper/loads/StageLoadJsonMembers.h"
+#include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"

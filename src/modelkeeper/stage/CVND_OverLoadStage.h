@@ -4,10 +4,10 @@
 // surfaces) and its anti-overturning data.
 #include <vector>
 
-#include "modelkeeper/loads/CVND_HXMovingLoad.h"
-#include "modelkeeper/loads/CVND_InfluenceSurface.h"
-#include "modelkeeper/loads/CVND_Overturning.h"
-#include "modelkeeper/loads/CVND_ZXMovingLoad.h"
+#include "modelkeeper/loads/liveload/CVND_HXMovingLoad.h"
+#include "modelkeeper/loads/liveload/CVND_InfluenceSurface.h"
+#include "modelkeeper/loads/operation/CVND_Overturning.h"
+#include "modelkeeper/loads/liveload/CVND_ZXMovingLoad.h"
 #include "platform/afx/CString.h"
 
 namespace Json {

@@ -3,7 +3,7 @@
 #include <json/value.h>
 
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/loads/StageLoadJsonMembers.h"
+#include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"

@@ -5,7 +5,7 @@
 // compared and follows renamed components; nothing is computed from it.
 #include <vector>
 
-#include "modelkeeper/loads/CVND_AddedMass.h"
+#include "modelkeeper/loads/earthquake/CVND_AddedMass.h"
 #include "platform/afx/CString.h"
 
 class CArchive;

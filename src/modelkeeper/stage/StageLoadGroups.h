@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/loads/CVND_GradientTemperature.h"
-#include "modelkeeper/loads/CVND_StageLoads.h"
+#include "modelkeeper/loads/stageloads/CVND_GradientTemperature.h"
+#include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
 
 class CVNM_SynModel;
 

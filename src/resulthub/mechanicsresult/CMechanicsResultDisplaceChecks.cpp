@@ -14,7 +14,7 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
-#include "modelkeeper/loads/CVND_EarthQuakeStage.h"
+#include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/GetHingElementID.h"
 #include "platform/shapes/CVnAxis3D.h"

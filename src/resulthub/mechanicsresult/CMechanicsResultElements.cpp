@@ -1,7 +1,7 @@
 // The forces, displacements and effects of one element for one load case.
 #include <cmath>
 
-#include "modelkeeper/loads/CVND_OperStage.h"
+#include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"

@@ -6,7 +6,7 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
-#include "modelkeeper/loads/CVND_EarthQuakeStage.h"
+#include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/common/StringTools.h"

@@ -1,6 +1,6 @@
 #include "resulthub/strengthcheck/StrengthCheckCodes.h"
 
-#include "modelkeeper/loads/CVND_EarthQuakeStage.h"
+#include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
 #include "platform/afx/CString.h"
 #include "resulthub/vnresulthub/DynCheckComponent.h"
 

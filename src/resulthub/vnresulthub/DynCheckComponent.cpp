@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "modelkeeper/component/general/CVND_ConstructSet.h"
-#include "modelkeeper/loads/CVND_EarthQuakeStage.h"
+#include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 

@@ -7,8 +7,8 @@
 
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
-#include "modelkeeper/loads/CVND_EarthQuakeStage.h"
-#include "modelkeeper/loads/CVND_PlasticHinge.h"
+#include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
+#include "modelkeeper/loads/earthquake/CVND_PlasticHinge.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
 #include "resulthub/records/seismic/HingeYieldSurface.h"

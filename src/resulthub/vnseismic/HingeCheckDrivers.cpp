@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "modelkeeper/loads/CVND_EarthQuakeStage.h"
+#include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "resulthub/records/seismic/HingeStatus.h"
 #include "resulthub/records/seismic/NoneLinearTimeHistoryAngleChecks.h"

@@ -1,7 +1,7 @@
 #include "resulthub/vnseismic/HingeCheckModel.h"
 
-#include "modelkeeper/loads/CVND_EarthQuakeStage.h"
-#include "modelkeeper/loads/CVND_PlasticHinge.h"
+#include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
+#include "modelkeeper/loads/earthquake/CVND_PlasticHinge.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"

@@ -22,7 +22,7 @@
 
 #include "host/HostRun.h"
 #include "host/SolveJobModels.h"
-#include "modelkeeper/loads/CVND_OperStage.h"
+#include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "modelkeeper/stage/CVND_ConstructStage.h"
 #include "platform/afx/CodePage.h"

@@ -9,7 +9,7 @@
 #include "host/HostRun.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/loads/CVND_EarthQuakeStage.h"
+#include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 

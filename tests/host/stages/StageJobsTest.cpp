@@ -11,7 +11,7 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/loads/CVND_OperStage.h"
+#include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "modelkeeper/model/stages/CVNM_OverLoadStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"

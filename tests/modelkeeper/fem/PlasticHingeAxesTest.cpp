@@ -5,7 +5,7 @@
 // element's left node.
 #include <gtest/gtest.h>
 
-#include "modelkeeper/loads/CVND_PlasticHinge.h"
+#include "modelkeeper/loads/earthquake/CVND_PlasticHinge.h"
 #include "platform/shapes/CVnAxis3D.h"
 #include "support/SeismicGirder.h"
 

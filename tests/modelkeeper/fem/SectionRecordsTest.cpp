@@ -6,7 +6,7 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
-#include "modelkeeper/loads/CVND_PlasticHinge.h"
+#include "modelkeeper/loads/earthquake/CVND_PlasticHinge.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"

@@ -6,7 +6,7 @@
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_Restrain.h"
 #include "modelkeeper/fem/CVNF_Support.h"
-#include "modelkeeper/loads/CVND_EarthQuakeStage.h"
+#include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
 #include "modelkeeper/stage/StagedGirder.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"

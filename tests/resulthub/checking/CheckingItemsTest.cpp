@@ -2,7 +2,7 @@
 // an earthquake stage's settings select the check they run.
 #include <gtest/gtest.h>
 
-#include "modelkeeper/loads/CVND_EarthQuakeStage.h"
+#include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CVLGuiFanRule.h"

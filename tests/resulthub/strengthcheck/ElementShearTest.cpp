@@ -22,7 +22,7 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
-#include "modelkeeper/loads/CVND_PushOver.h"
+#include "modelkeeper/loads/earthquake/CVND_PushOver.h"
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/results/effects/ElementEffect.h"

@@ -23,7 +23,7 @@
 #include "modelkeeper/fem/CVNF_Section.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
-#include "modelkeeper/loads/CVND_EarthQuakeStage.h"
+#include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"

@@ -21,7 +21,7 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
-#include "modelkeeper/loads/CVND_ZXMovingLoad.h"
+#include "modelkeeper/loads/liveload/CVND_ZXMovingLoad.h"
 #include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "modelkeeper/fem/FemModelIndex.h"
-#include "modelkeeper/loads/CVND_OperStage.h"
-#include "modelkeeper/loads/CVND_ZXMovingLoad.h"
+#include "modelkeeper/loads/operation/CVND_OperStage.h"
+#include "modelkeeper/loads/liveload/CVND_ZXMovingLoad.h"
 #include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "resulthub/records/stresses/VnAmplitueStruct.h"
 #include "resulthub/results/file/CVnFileVersion.h"

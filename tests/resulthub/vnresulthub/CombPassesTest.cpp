@@ -15,7 +15,7 @@
 #include "modelkeeper/DesignCodeTestSupport.h"
 #include "modelkeeper/LoadCaseListTestSupport.h"
 #include "modelkeeper/ProjectTestSupport.h"
-#include "modelkeeper/loads/CVND_StageLoads.h"
+#include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
 #include "platform/afx/CodePage.h"
 #include "platform/blockstore/CVnDataFile.h"

@@ -10,7 +10,7 @@
 
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
-#include "modelkeeper/loads/CVND_PlasticHinge.h"
+#include "modelkeeper/loads/earthquake/CVND_PlasticHinge.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "platform/blockstore/CVnDataFile.h"
 #include "resulthub/records/seismic/HingeStatus.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
-#include "modelkeeper/loads/CVND_PlasticHinge.h"
+#include "modelkeeper/loads/earthquake/CVND_PlasticHinge.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "platform/blockstore/CVnDataFile.h"
 #include "platform/hostlink/HostLink.h"

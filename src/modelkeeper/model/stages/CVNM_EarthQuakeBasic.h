@@ -1,7 +1,7 @@
 #pragma once
 // The seismic properties of a model as a model object.
 #include "modelkeeper/core/CVNMObject.h"
-#include "modelkeeper/loads/CVND_EarthQuakeProperty.h"
+#include "modelkeeper/loads/earthquake/CVND_EarthQuakeProperty.h"
 
 class CVNM_EarthQuakeBasic : public CVNMObject {
     DECLARE_SERIAL(CVNM_EarthQuakeBasic)

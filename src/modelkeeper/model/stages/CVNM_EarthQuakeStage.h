@@ -2,7 +2,7 @@
 // One earthquake stage of the model's earthquake-stage table: its name and
 // its design object.
 #include "modelkeeper/core/CVNM_Basic.h"
-#include "modelkeeper/loads/CVND_EarthQuakeStage.h"
+#include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
 
 class CVNM_EarthQuakeStage : public CVNMObject {
     DECLARE_SERIAL(CVNM_EarthQuakeStage)

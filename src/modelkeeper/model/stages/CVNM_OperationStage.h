@@ -2,7 +2,7 @@
 // The model's operation stage, its child "m_Operation": a name, a setting
 // object and the stage's design object.
 #include "modelkeeper/core/CVNM_Basic.h"
-#include "modelkeeper/loads/CVND_OperStage.h"
+#include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "modelkeeper/model/stages/CVNM_StageTableSetting.h"
 
 class CVNM_OperationStage : public CVNMObject {

@@ -2,7 +2,7 @@
 // One task of a transverse load distribution model, filled by the user or
 // from a model script.
 #include "modelkeeper/core/CVNM_Basic.h"
-#include "modelkeeper/loads/CVND_TransLoadMission.h"
+#include "modelkeeper/loads/liveload/CVND_TransLoadMission.h"
 
 namespace ModelScript {
 struct VN4TLModel;

@@ -14,7 +14,7 @@
 #include "modelkeeper/component/base/VND_Section3D.h"
 #include "modelkeeper/core/CVNM_Basic.h"
 #include "modelkeeper/core/CVNM_BlockTable.h"
-#include "modelkeeper/loads/CVND_StageLoads.h"
+#include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
 #include "modelkeeper/material/CVNM_Material.h"
 #include "modelkeeper/model/tables/CVNM_CtrlLineTable.h"
 #include "modelkeeper/model/tables/CVNM_DrillHole.h"

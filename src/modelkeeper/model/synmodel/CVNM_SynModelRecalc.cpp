@@ -11,7 +11,7 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
-#include "modelkeeper/loads/CVND_OperStage.h"
+#include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/tables/CVNM_Section.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"

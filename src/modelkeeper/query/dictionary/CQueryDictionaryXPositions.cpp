@@ -10,7 +10,7 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVND_Position.h"
-#include "modelkeeper/loads/CVND_OperStageGeneral.h"
+#include "modelkeeper/loads/operation/CVND_OperStageGeneral.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/query/dictionary/CQueryDictionaryX.h"
 #include "modelkeeper/query/lookups/QueryCheckTypes.h"

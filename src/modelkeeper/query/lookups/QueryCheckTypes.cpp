@@ -9,7 +9,7 @@
 #include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVND_Position.h"
-#include "modelkeeper/loads/CVND_OperStageGeneral.h"
+#include "modelkeeper/loads/operation/CVND_OperStageGeneral.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/query/CVND_QueryCache.h"
 #include "modelkeeper/query/lookups/QueryModelLookups.h"

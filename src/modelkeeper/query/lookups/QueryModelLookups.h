@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "modelkeeper/fem/FemModelIndex.h"
-#include "modelkeeper/loads/CVND_Overturning.h"
+#include "modelkeeper/loads/operation/CVND_Overturning.h"
 #include "modelkeeper/stage/CVND_CableForce.h"
 #include "platform/afx/CString.h"
 

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "modelkeeper/component/base/CVND_Component.h"
-#include "modelkeeper/loads/CVND_OperStage.h"
+#include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/LoadCaseTools.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"

@@ -1,7 +1,7 @@
 #include "resulthub/records/overturning/OverTurnAxisRecords.h"
 
 #include "modelkeeper/fem/CVNF_Model.h"
-#include "modelkeeper/loads/CVND_Overturning.h"
+#include "modelkeeper/loads/operation/CVND_Overturning.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/numerics/CLine2.h"

@@ -5,7 +5,7 @@
 
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
-#include "modelkeeper/loads/CVND_Overturning.h"
+#include "modelkeeper/loads/operation/CVND_Overturning.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/records/VnOverTurn_JTG3362.h"

@@ -11,7 +11,7 @@
 #include "modelkeeper/fem/CVNF_Support.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/LoadCaseListTestSupport.h"
-#include "modelkeeper/loads/CVND_ZXMovingLoad.h"
+#include "modelkeeper/loads/liveload/CVND_ZXMovingLoad.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/tables/CVNM_CtrlLine.h"
 #include "modelkeeper/stage/CVND_Support.h"

@@ -8,7 +8,7 @@
 
 #include "modelkeeper/TraceCapture.h"
 #include "modelkeeper/fem/CVNF_Element.h"
-#include "modelkeeper/loads/CVND_OperStage.h"
+#include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/records/strengths/LengthWayShear.h"

@@ -11,7 +11,7 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
-#include "modelkeeper/loads/CVND_PlasticHinge.h"
+#include "modelkeeper/loads/earthquake/CVND_PlasticHinge.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "resulthub/dynamicresult/VnHingeResults.h"

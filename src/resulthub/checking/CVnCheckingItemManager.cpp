@@ -10,7 +10,7 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/win32/SystemServices.h"
 #include "resulthub/checking/CVnCheckingItemBase.h"
-#include "resulthub/checking/CVnChecking_Cable.h"
+#include "resulthub/checking/preparation/CVnChecking_Cable.h"
 #include "resulthub/combination/CombCallCounters.h"
 #include "resulthub/progress/CProgressWnd.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"

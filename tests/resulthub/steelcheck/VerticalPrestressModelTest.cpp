@@ -8,7 +8,7 @@
 
 #include "modelkeeper/TraceCapture.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
-#include "resulthub/checking/CVnChecking_VerTendon.h"
+#include "resulthub/checking/preparation/CVnChecking_VerTendon.h"
 #include "resulthub/steelcheck/VerticalPrestress.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"

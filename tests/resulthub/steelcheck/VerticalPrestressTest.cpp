@@ -14,7 +14,7 @@
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/outcomeplus/CVerTendon.h"
-#include "resulthub/checking/CVnChecking_VerTendon.h"
+#include "resulthub/checking/preparation/CVnChecking_VerTendon.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"

@@ -31,7 +31,7 @@
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "platform/afx/CodePage.h"
-#include "resulthub/checking/CVnChecking_TorsionCapacity.h"
+#include "resulthub/checking/strength/CVnChecking_TorsionCapacity.h"
 #include "resulthub/records/strengths/StageTorsionStrength.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"

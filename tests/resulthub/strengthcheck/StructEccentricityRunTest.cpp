@@ -9,7 +9,7 @@
 #include <map>
 
 #include "platform/hostlink/HostLink.h"
-#include "resulthub/checking/CVnChecking_Ecc.h"
+#include "resulthub/checking/strength/CVnChecking_Ecc.h"
 #include "resulthub/records/effects/StructEccentricity.h"
 #include "resulthub/strengthcheck/EccentricityCalc.h"
 #include "resulthub/vncheck/OperationGirderFixture.h"

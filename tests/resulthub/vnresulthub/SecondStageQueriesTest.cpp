@@ -21,7 +21,7 @@
 #include "resulthub/results/forces/DispPair.h"
 #include "resulthub/results/forces/ForcePair.h"
 #include "resulthub/results/structure/FemStructure.h"
-#include "resulthub/checking/CVnChecking_SecondStageEffect_Single.h"
+#include "resulthub/checking/effects/CVnChecking_SecondStageEffect_Single.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"

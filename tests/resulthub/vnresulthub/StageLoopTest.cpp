@@ -11,7 +11,7 @@
 #include "platform/hostlink/vn_global_parameters.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/checking/CVnCheckingItemManager.h"
-#include "resulthub/checking/CVnChecking_Enum.h"
+#include "resulthub/checking/strength/CVnChecking_Enum.h"
 #include "resulthub/progress/CProgressWnd.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/AppFolder.h"

@@ -11,7 +11,7 @@
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "platform/blockstore/CVnDataFile.h"
 #include "platform/hostlink/HostLink.h"
-#include "resulthub/checking/CVnChecking_EarthquakeEffect.h"
+#include "resulthub/checking/effects/CVnChecking_EarthquakeEffect.h"
 #include "resulthub/records/seismic/HingeYieldSurface.h"
 #include "resulthub/records/seismic/StagePlasticRotation.h"
 #include "resulthub/results/file/CVnFileVersion.h"

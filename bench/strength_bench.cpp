@@ -10,7 +10,7 @@
 #include "platform/profiles/CSectionBase.h"
 #include "platform/profiles/SectionEngines.h"
 // The test beam's materials and outline, shared with the engines' tests.
-#include "../tests/platform/HighwayTestBeam.h"
+#include "../tests/platform/profiles/HighwayTestBeam.h"
 
 namespace {
 

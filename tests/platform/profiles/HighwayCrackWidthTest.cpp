@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/profiles/CSectionBase.h"
-#include "platform/HighwayTestBeam.h"
+#include "platform/profiles/HighwayTestBeam.h"
 #include "platform/profiles/CSection_Export.h"
 #include "platform/profiles/CrackWidthRecords.h"
 #include "platform/profiles/DeformStiffnessRecords.h"

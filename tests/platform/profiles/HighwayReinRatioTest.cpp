@@ -11,7 +11,7 @@
 
 #include "platform/profiles/CSectionBase.h"
 #include "platform/profiles/CSection_Export.h"
-#include "platform/HighwayTestBeam.h"
+#include "platform/profiles/HighwayTestBeam.h"
 #include "platform/profiles/ReinRatioRecords.h"
 #include "platform/profiles/SectionEngines.h"
 

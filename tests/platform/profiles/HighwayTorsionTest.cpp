@@ -14,7 +14,7 @@
 
 #include "platform/profiles/CSectionBase.h"
 #include "platform/profiles/SectionEngines.h"
-#include "platform/HighwayTestBeam.h"
+#include "platform/profiles/HighwayTestBeam.h"
 
 namespace {
 

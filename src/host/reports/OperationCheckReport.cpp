@@ -45,10 +45,20 @@ const CheckKind kOperationChecks[] = {
     {"截面配筋率", "纵向钢筋配筋率", 0},
     {"截面应力", "正截面应力 (抗裂与压应力)", 5},
     {"截面主应力", "斜截面主应力 (主拉与主压应力)", 6},
+    {"截面应力", "钢束应力 (使用阶段预应力钢筋拉应力)", 9},
     {"支座脱空", "支座脱空", 18},
 };
 
 const CString kOperationPrefix = "\\运营\\0\\";
+
+// The check type of the tendons' stresses, whose summary reads the normal
+// stresses' blocks at their tendon points.
+constexpr int kTendonStressType = 9;
+
+std::unique_ptr<CheckKindSummary> MakeSummary(const CheckKind& kind, CVNM_SynModel& model) {
+    if (kind.codeType == kTendonStressType) return MakeTendonStressSummary(&model);
+    return MakeCheckKindSummary(kind.word, &model);
+}
 
 // The check kind's word of a block path of the operation stage; empty for
 // any other path.
@@ -206,6 +216,16 @@ std::vector<const DataBlock*> PrestressTotalStresses(const CVNM_SynModel& model,
     return blocks;
 }
 
+// The combinations a kind's title names: those of its blocks, or for the
+// tendons, which share the normal stresses' blocks, those the code checks
+// them under.
+std::vector<CString> KindCombinations(const CheckKind& kind, const std::vector<CString>& ofBlocks,
+                                      const CodeCheckItems& items) {
+    if (kind.codeType != kTendonStressType) return ofBlocks;
+    const auto asked = items.types.find(kind.codeType);
+    return asked == items.types.end() ? ofBlocks : asked->second.combinations;
+}
+
 // A stress kind is summarised by its combinations, not its single cases.
 bool IsReported(const CString& word, const CString& path) {
     const bool stress = word == "截面应力" || word == "截面主应力";
@@ -240,6 +260,7 @@ bool ReportOperationChecks(CVNM_SynModel& model) {
     std::map<CString, std::vector<CString>> paths;  // check word to block paths
     std::map<CString, std::vector<CString>> combinations;  // check word to its blocks' combinations
     std::vector<CString> blocks;
+    // By the kind's title: two kinds may read the blocks of one word.
     std::map<CString, std::unique_ptr<CheckKindSummary>> summaries;
     CodeCheckItems items;
     {
@@ -260,19 +281,22 @@ bool ReportOperationChecks(CVNM_SynModel& model) {
             for (const CheckKind& kind : kOperationChecks) known = known || word == kind.word;
             if (!known || !IsReported(word, path)) continue;
             paths[word].push_back(path);
-            std::unique_ptr<CheckKindSummary>& summary = summaries[word];
-            if (!summary) {
-                summary = MakeCheckKindSummary(word, &model);
-                if (summary && points) summary->TakeStressPoints(*points);
-                if (summary) summary->TakePrestress(prestress);
-            }
             const DataBlock* block = file.ReadResult(path, -1);
             if (CombinationOf(path) != word) {
                 AddUnique(combinations[word], CombinationOf(path));
             } else if (block) {
                 AddRecordCombinations(*block, combinations[word]);
             }
-            if (summary && block) summary->Take(*block, CombinationOf(path));
+            for (const CheckKind& kind : kOperationChecks) {
+                if (word != kind.word) continue;
+                std::unique_ptr<CheckKindSummary>& summary = summaries[kind.title];
+                if (!summary) {
+                    summary = MakeSummary(kind, model);
+                    if (summary && points) summary->TakeStressPoints(*points);
+                    if (summary) summary->TakePrestress(prestress);
+                }
+                if (summary && block) summary->Take(*block, CombinationOf(path));
+            }
         }
     }
     std::vector<CString> lines{"运营阶段验算汇总 (" + model.GetName() + "):"};
@@ -284,10 +308,11 @@ bool ReportOperationChecks(CVNM_SynModel& model) {
             lines.push_back(CString("  ") + kind.title + ": " + NotComputed(kind, items));
             continue;
         }
-        reported.insert(reported.end(), found->second.begin(), found->second.end());
-        const CString names = JoinNames(combinations[kind.word]);
+        for (const CString& path : found->second)
+            if (std::find(reported.begin(), reported.end(), path) == reported.end()) reported.push_back(path);
+        const CString names = JoinNames(KindCombinations(kind, combinations[kind.word], items));
         lines.push_back(CString("  ") + kind.title + ": " + (names.IsEmpty() ? CString("无组合") : names));
-        if (const auto& summary = summaries[kind.word]) {
+        if (const auto& summary = summaries[kind.title]) {
             summary->Lines(lines);
         } else {
             lines.emplace_back("    已计算, 逐项结果见计算书; 本汇总不读取该项的记录, 不作判断");

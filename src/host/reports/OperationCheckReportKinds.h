@@ -85,6 +85,30 @@ using StressLimitSource = std::function<StressLimit(unsigned element, bool left,
 // word.
 std::unique_ptr<CheckKindSummary> MakeStressSummary(const CString& word, StressLimitSource limits);
 
+// The code's limit of a tendon's tensile stress σpe + σp at an element end
+// under a combination, worked out on the tendon's prestressing-steel grade
+// (MPa, a magnitude). checked is false where the code's check items do not
+// check the tendons of the end's check type under the combination; found is
+// false where they do without a limit this summary can judge, unjudged then
+// saying why.
+// The design code's check type of an operation element; false without a
+// model, its code settings or the element.
+bool OperationCheckType(CVNM_SynModel* model, unsigned element, CString& checkType);
+struct TendonLimit {
+    bool checked = false;
+    bool found = false;
+    double value = 0.0;
+    CString formula;
+    CString unjudged;
+};
+TendonLimit CodeTendonLimit(CVNM_SynModel* model, unsigned element, const CString& grade, const CString& combination);
+using TendonLimitSource =
+    std::function<TendonLimit(unsigned element, const CString& grade, const CString& combination)>;
+// The summary of the tendons' stresses under the combinations of the normal
+// stresses' blocks, judged against the limits of the source or the code's.
+std::unique_ptr<CheckKindSummary> MakeTendonStressSummary(TendonLimitSource limits);
+std::unique_ptr<CheckKindSummary> MakeTendonStressSummary(CVNM_SynModel* model);
+
 // Whether a candidate record displaces the kept governing one: a failing
 // record outranks a passing one, and of two alike the one nearer its limit
 // (the larger nearness, effect over resistance or limit) does.

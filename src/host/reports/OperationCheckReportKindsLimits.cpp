@@ -93,6 +93,13 @@ void PrestressDependentCheck(const CCodeSettings& settings, const CGuiFanP0* cod
 
 }  // namespace
 
+bool OperationCheckType(CVNM_SynModel* model, unsigned element, CString& checkType) {
+    auto* hub = model ? dynamic_cast<CVnResultHub*>(model->GetResultHubBase()) : nullptr;
+    const CCodeSettings* settings = hub ? hub->GetCodeSetting() : nullptr;
+    const CVNF_Element* found = settings ? OperationElement(*hub, element) : nullptr;
+    return found && settings->GetElementYSType(found, checkType);
+}
+
 StressLimit CodeStressLimit(CVNM_SynModel* model, unsigned element, bool left, int kind, const CString& quantity,
                             const CString& combination) {
     StressLimit limit;

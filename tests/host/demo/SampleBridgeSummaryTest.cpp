@@ -6,9 +6,15 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "host/demo/SampleBridgeFixture.h"
+#include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "resulthub/records/strengths/StageShearStrength.h"
+#include "resulthub/stress/CVnStressPointSection.h"
+#include "resulthub/stress/VnPointElasticCombStress.h"
+#include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
+#include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 
 namespace {
 
@@ -125,7 +131,7 @@ TEST_F(SampleBridge, TheSummaryTellsTheCodesCheckItemsItDoesNotComputeOrRead) {
     const std::string& out = Run("postprocess").out;
     EXPECT_NE(out.find(Utf8(u8"  抗扭承载力: 未计算 (规范验算项要求: 基本组合)\n")), std::string::npos) << out;
     EXPECT_NE(out.find(Utf8(u8"  裂缝宽度: 未计算 (规范验算项未要求)\n")), std::string::npos) << out;
-    EXPECT_NE(out.find(Utf8(u8"  规范验算项中本汇总未含的项, 不作判断: 验算预应力钢筋应力 (标准组合), "
+    EXPECT_NE(out.find(Utf8(u8"  规范验算项中本汇总未含的项, 不作判断: "
                             u8"验算结构刚度 (频遇组合), 验算结构倾覆稳定 (标准组合)\n")),
               std::string::npos)
         << out;
@@ -192,6 +198,84 @@ TEST_F(SampleBridge, TheShippedGirderPassesEveryCheckItsSummaryJudges) {
         ++verdicts;
     }
     EXPECT_EQ(verdicts, 2u) << text;
+}
+
+// The tendons' line gives the largest tension of the standard combination
+// over the tendon points of both ends of every element, as the stored
+// record holds it (tension negative), beside the code's limit for the
+// sample's strands of fpk 1860: 0.65 × 1860 = 1209 MPa (JTG 3362-2018
+// 7.1.5-2). The record is the tendon's effective prestress alone: the sum
+// of the two prestress cases' tendon stresses at the point (at element 9's
+// right end −1301.51 + 50.79 = −1250.72 MPa), while a load case's block,
+// the second-stage dead load's, holds no tendon stress, so σp = αEP·σkt is
+// missing and the kind gives no verdict.
+TEST_F(SampleBridge, TheTendonLineGivesTheEffectivePrestressOfTheStandardCombinationBesideItsStrandsLimit) {
+    const std::string& out = Run("postprocess").out;
+    const std::string head = Utf8(u8"  钢束应力 (使用阶段预应力钢筋拉应力): 标准组合\n    标准组合: 最大钢束拉应力 σpe = ");
+    const std::size_t line = out.find(head);
+    ASSERT_NE(line, std::string::npos) << out;
+    double tension = 0.0;
+    unsigned element = 0;
+    char side[8] = {}, compared[32] = {};
+    int point = 0;
+    const std::string format = Utf8(
+        u8"%lf MPa (单元 %u %3s端 应力点 %d, 钢绞线d=15.2_fpk=1860), σpe + σp 的限值 0.65*fpk = 1209.000 MPa, σpe %31s");
+    ASSERT_EQ(std::sscanf(out.c_str() + line + head.size(), format.c_str(), &tension, &element, side, &point, compared), 5)
+        << out.substr(line, 400);
+    EXPECT_EQ(std::string(compared), Utf8(tension <= 1209.0 ? u8"未超过限值" : u8"已超过限值"));
+    EXPECT_NE(out.find(Utf8(u8"    不作判断: 组合记录中钢束应力点的应力只含有效预应力 σpe"), line), std::string::npos);
+
+    CVnResultFile file;
+    const VnData::SubStageStressSection* sections = OperationSections(file);
+    CVnDataIndex combinationPath;
+    combinationPath.SetCombStress(codepage::Utf8ToGbk(Utf8(u8"标准组合")).c_str(), 0);
+    const auto* standard = dynamic_cast<const VnData::VnStructElasticCombStress*>(file.ReadResult(combinationPath, -1));
+    ASSERT_NE(sections, nullptr);
+    ASSERT_NE(standard, nullptr);
+    struct Largest {
+        double tension = -std::numeric_limits<double>::infinity();  // MPa
+        unsigned element = 0;
+        bool left = true;
+        int point = 0, id = 0;
+    } largest;
+    std::vector<unsigned> elements;
+    standard->GetElementIDList(elements);
+    for (const unsigned id : elements) {
+        const VnData::VnElementElasticCombStress* records = standard->FindElementStress(id);
+        for (const bool left : {true, false}) {
+            const auto& points = left ? records->m_LeftPoints : records->m_RightPoints;
+            const CVnStressPointSection* section = sections->Find(id, left);
+            for (int index = 1; section && index <= points.Size(); ++index) {
+                const Vn::VnStressPoint* at = section->GetPoint(index);
+                double max = 0.0, min = 0.0;
+                if (!at || !at->IsTendonPoint() || !points.GetAt(index) || !points.GetAt(index)->GetMaxAndMinSigmaX(max, min))
+                    continue;
+                if (-min / 1e6 > largest.tension) largest = {-min / 1e6, id, left, index, at->m_nID};
+            }
+        }
+    }
+    EXPECT_EQ(element, largest.element);
+    EXPECT_EQ(std::string(side) == Utf8(u8"左"), largest.left);
+    EXPECT_EQ(point, largest.point);
+    EXPECT_NEAR(tension, largest.tension, 5e-4);
+
+    const Vn::VnStressPoint* tendon = sections->Find(largest.element, largest.left)->GetPoint(largest.point);
+    double prestress = 0.0;  // MPa, tension negative
+    for (const char8_t* path : {u8"\\施工\\3\\截面应力\\单项\\预应力总效应_施工阶段\\全量",
+                                u8"\\运营\\0\\截面应力\\单项\\预应力总效应_运营阶段\\全量",
+                                u8"\\运营\\0\\截面应力\\单项\\二期恒载\\全量"}) {
+        const auto* block = dynamic_cast<const VnData::VnStructElasticSingleStress*>(
+            file.ReadResult(CString(codepage::Utf8ToGbk(Utf8(path)).c_str()), -1));
+        ASSERT_NE(block, nullptr) << Utf8(path);
+        const VnData::VnElementElasticSingleStress* stresses = block->FindElementStress(largest.element);
+        ASSERT_NE(stresses, nullptr) << Utf8(path);
+        const double stress = stresses->GetTendonSingleStress(tendon->GetLinkedID(), largest.left) / 1e6;
+        if (std::u8string(path).find(u8"二期恒载") != std::u8string::npos) EXPECT_EQ(stress, 0.0);
+        prestress += stress;
+    }
+    EXPECT_NEAR(tension, -prestress, 5e-4);
+    EXPECT_GT(tension, 0.0);
+    EXPECT_LT(tension, 0.75 * 1860.0);
 }
 
 }  // namespace

@@ -468,4 +468,84 @@ TEST(OperationCheckSummary, AFullyPrestressedCrackCheckJudgesEachPointAgainstIts
     EXPECT_EQ(without.find(Utf8(u8"正截面抗裂")), std::string::npos) << without;
 }
 
+// Element 1's two ends, each with a concrete point 1 and tendon points 2
+// (a strand) and 3 (a threaded bar).
+void AddTendonPoints(VnData::SubStageStressSection& sections) {
+    sections.Init(1);
+    auto* element = new VnData::StressElementSection;
+    for (std::unique_ptr<CVnStressPointSection>* end : {&element->m_pLeft, &element->m_pRight}) {
+        *end = std::make_unique<CVnStressPointSection>();
+        for (const auto& [id, grade] : {std::pair(1, "C50"), std::pair(2, "S1860"), std::pair(3, "PSB785")}) {
+            Vn::VnStressPoint point(id, "P", 1);
+            point.m_MatInfo.m_MatType = id == 1 ? VND_MAT_CONCRETE : VND_MAT_PRESTRESS;
+            point.m_MatInfo.m_strName = grade;
+            if (id != 1) point.EnableSteel(true);
+            (*end)->m_vecPoint.push_back(point);
+        }
+    }
+    sections.SetAt(1, element);
+}
+
+// 0.65 × 1860 = 1209 MPa for the strand, 0.75 × 785 = 588.75 MPa for the
+// threaded bar, under the standard combination alone.
+host::TendonLimit HandTendonLimit(unsigned, const CString& grade, const CString& combination) {
+    host::TendonLimit limit;
+    if (codepage::GbkToUtf8(combination.GetString()) != Utf8(u8"标准组合")) return limit;
+    limit.checked = true;
+    limit.found = true;
+    const bool strand = grade == "S1860";
+    limit.formula = strand ? "0.65*fpk" : "0.75*fpk";
+    limit.value = strand ? 1209.0 : 588.75;
+    return limit;
+}
+
+// The records' smallest stresses (Pa, tension negative) of element 1's
+// points: the concrete's is never a tendon's; a tendon point is compared
+// with the limit of its own steel, at its limit not past it, and the bar
+// past its limit governs though the strand's tension is the larger. As the
+// records hold σpe alone, the kind gives no verdict on σpe + σp. A
+// combination the code does not check the tendons under is left out.
+TEST(OperationCheckSummary, EachTendonPointIsComparedWithTheLimitOfItsSteel) {
+    VnData::SubStageStressSection sections;
+    AddTendonPoints(sections);
+    const auto block = [](const std::vector<std::pair<int, double>>& rows) {
+        auto combined = std::make_unique<VnData::VnStructElasticCombStress>();
+        auto* element = new VnData::VnElementElasticCombStress;
+        for (auto* points : {&element->m_LeftPoints, &element->m_RightPoints}) points->Init(3);
+        for (const auto& [point, value] : rows) {
+            VnData::Stress stress(false);
+            auto* record = new VnData::VnPointElasticCombStress;
+            stress.SigmaX() = value + 20e6;
+            record->SetCombStress(1, stress, 0.0);
+            stress.SigmaX() = value;
+            record->SetCombStress(2, stress, 0.0);
+            element->m_RightPoints.SetAt(point, record);
+        }
+        combined->SetAt(1, element);
+        return combined;
+    };
+    const auto run = [&](const Blocks& blocks) {
+        auto summary = host::MakeTendonStressSummary(HandTendonLimit);
+        summary->TakeStressPoints(sections);
+        return SummaryLines(std::move(summary), blocks);
+    };
+    const auto failing = block({{1, -1500e6}, {2, -1209e6}, {3, -600e6}});
+    const auto frequent = block({{2, -1300e6}});
+    const std::string text = run({{failing.get(), u8"标准组合"}, {frequent.get(), u8"频遇组合"}});
+    EXPECT_EQ(text, Utf8(u8"    标准组合: 最大钢束拉应力 σpe = 1209.000 MPa (单元 1 右端 应力点 2, S1860), "
+                         u8"σpe + σp 的限值 0.65*fpk = 1209.000 MPa, σpe 未超过限值\n"
+                         u8"    不作判断: 组合记录中钢束应力点的应力只含有效预应力 σpe, 未含作用在钢束处的应力增量 "
+                         u8"σp = αEP·σkt, 无从验算 σpe + σp; 控制: 标准组合 σpe = 600.000 MPa (单元 1 右端 应力点 3, "
+                         u8"PSB785), 限值 588.750 MPa, σpe 已超过限值\n"));
+
+    // Within their limits, the point nearest its limit governs: the bar's
+    // 580 of 588.75 MPa before the strand's 1100 of 1209 MPa.
+    const auto passing = block({{2, -1100e6}, {3, -580e6}});
+    EXPECT_NE(run({{passing.get(), u8"标准组合"}})
+                  .find(Utf8(u8"; 控制: 标准组合 σpe = 580.000 MPa (单元 1 右端 应力点 3, PSB785), 限值 588.750 MPa, "
+                             u8"σpe 未超过限值\n")),
+              std::string::npos);
+    EXPECT_EQ(run({{frequent.get(), u8"频遇组合"}}), Utf8(u8"    结果块中没有规范验算的钢束应力点, 不作判断\n"));
+}
+
 }  // namespace

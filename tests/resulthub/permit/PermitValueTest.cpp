@@ -172,6 +172,36 @@ TEST_F(PermitValue, ConstructionCompressiveLimitFollowsTheStrengthAtTheAge) {
     EXPECT_DOUBLE_EQ(service.m_dLimit[1], 1.0);
 }
 
+// The shipped code's tendon stress in service under the standard
+// combination, a tension bounded below (tension negative): strands and
+// wires σpe + σp ≤ 0.65·fpk, 0.65 × 1860 = 1209 and 0.65 × 1570 = 1020.5
+// MPa (JTG 3362-2018 7.1.5-2); threaded bars by the second text, 0.75·fpk,
+// 0.75 × 785 = 588.75 MPa (7.1.5-4). The item is for prestressing steel:
+// a concrete grade finds none.
+TEST_F(PermitValue, TheShippedTendonLimitsAreTheirSteelsShareOfFpk) {
+    const struct {
+        const char* grade;
+        int limitText;
+        double lower;
+    } rows[] = {
+        {"钢绞线d=15.2_fpk=1860", -1, -1209.0},
+        {"钢丝d=5_fpk=1570", -1, -1020.5},
+        {"d=25_PSB785", 2, -588.75},
+    };
+    for (const char* component : {"全预应力混凝土构件", "A类预应力混凝土构件"}) {
+        for (const auto& row : rows) {
+            PermitValueQuery query = Query(9, "拉应力", GuiFanConst::MAT_PreStressSteel, row.grade, component);
+            query.m_nLimitText = row.limitText;
+            ASSERT_TRUE(GetPermitValue(&m_model, &m_hub, query)) << row.grade;
+            EXPECT_DOUBLE_EQ(query.m_dLimit[0], kPermitValueTestOpen) << row.grade;
+            EXPECT_NEAR(query.m_dLimit[1], row.lower, 1e-9) << row.grade;
+        }
+    }
+    PermitValueQuery concrete = Query(9, "拉应力", GuiFanConst::MAT_Concrete, "C50", "全预应力混凝土构件");
+    EXPECT_FALSE(GetPermitValue(&m_model, &m_hub, concrete));
+    EXPECT_TRUE(m_sink.Messages().empty());
+}
+
 TEST_F(PermitValueByKind, LimitsByCheckKind) {
     const struct {
         int kind;

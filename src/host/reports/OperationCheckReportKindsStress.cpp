@@ -261,8 +261,7 @@ public:
                     const VnData::VnPointElasticCombStress* stress = points.GetAt(point);
                     double max = 0.0, min = 0.0;
                     if (!IsConcrete(section, point) || !stress || !stress->GetMaxAndMinSigmaX(max, min)) continue;
-                    CString name;
-                    name.Format("%d", point);
+                    const CString name = PointLabel(*section, point);
                     extremes[0].Offer(max, true, id, left, name);
                     extremes[1].Offer(min, false, id, left, name);
                     if (tension.precompressionFactor > 0.0)
@@ -313,6 +312,17 @@ private:
         at.left = left;
         at.point = point;
         checks_[combination].Offer(at.Passed(), at.Nearness(), at);
+    }
+
+    // The point's number, and beside it the name its section gives it, the
+    // name the principal stresses' lines call the same point by: "1 顶板上缘",
+    // or "1" alone where the section names none.
+    static CString PointLabel(const CVnStressPointSection& section, int point) {
+        CString label;
+        label.Format("%d", point);
+        const CString& name = section.GetPoint(point)->m_strName;
+        if (!name.IsEmpty()) label += " " + name;
+        return label;
     }
 
     // A record's points are numbered as the points of its end's section.

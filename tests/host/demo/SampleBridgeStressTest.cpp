@@ -28,7 +28,9 @@ using namespace sample_bridge;
 
 // The normal stresses' summary gives, for each combination, its largest and
 // smallest stress with the element end and stress point where the stored
-// record holds it, in MPa, compression positive, and beside the standard
+// record holds it, the point by its number and the name the stage's
+// stress-point section stores for it (the name the principal stresses'
+// lines call it by: the girder's points are named), in MPa, compression positive, and beside the standard
 // combination's compression the code's limit for the C50 girder: 0.5·fck =
 // 0.5 × 32.4 = 16.2 MPa (JTG 3362-2018 7.1.5 with fck of table 3.1.3). Both
 // extremes are concrete points' stresses: the standard combination's records
@@ -60,13 +62,14 @@ TEST_F(SampleBridge, TheStressSummaryGivesEachCombinationsExtremesWhereTheRecord
         unsigned elements[2] = {};
         char sides[2][8] = {};
         int points[2] = {};
+        char names[2][64] = {};
         double stresses[2] = {};
         const std::string format = "    " + Utf8(combination) +
-                                   Utf8(u8": 最大正应力 σmax = %lf MPa (单元 %u %3s端 应力点 %d)%*[^;]; "
-                                        u8"最小正应力 σmin = %lf MPa (单元 %u %3s端 应力点 %d)");
+                                   Utf8(u8": 最大正应力 σmax = %lf MPa (单元 %u %3s端 应力点 %d %63[^)])%*[^;]; "
+                                        u8"最小正应力 σmin = %lf MPa (单元 %u %3s端 应力点 %d %63[^)])");
         ASSERT_EQ(std::sscanf(lines.c_str() + line, format.c_str(), &stresses[0], &elements[0], sides[0], &points[0],
-                              &stresses[1], &elements[1], sides[1], &points[1]),
-                  8)
+                              names[0], &stresses[1], &elements[1], sides[1], &points[1], names[1]),
+                  10)
             << lines.substr(line, 300);
         CVnDataIndex path;
         path.SetCombStress(codepage::Utf8ToGbk(Utf8(combination)).c_str(), 0);
@@ -86,6 +89,7 @@ TEST_F(SampleBridge, TheStressSummaryGivesEachCombinationsExtremesWhereTheRecord
             ASSERT_NE(kind, nullptr) << points[extreme];
             EXPECT_EQ(kind->GetPointType(), Vn::POINT_CONCRETE)
                 << Utf8(combination) << " " << elements[extreme] << " " << points[extreme];
+            EXPECT_EQ(names[extreme], codepage::GbkToUtf8(kind->m_strName.GetString()));
         }
     }
 }
@@ -97,8 +101,9 @@ TEST_F(SampleBridge, TheStressSummaryGivesEachCombinationsExtremesWhereTheRecord
 // concrete point as its stored record holds it, σpc the two stored cases of
 // the prestress's total effect that the combination adds (the construction
 // stages' to stage 3 and the operation stage's), and the governing point the
-// one of the smallest margin σ − 0.20·σpc over every concrete point. Its
-// failure decides the kind's verdict.
+// one of the smallest margin σ − 0.20·σpc over every concrete point, named
+// beside its number as its section names it. Its failure decides the kind's
+// verdict.
 TEST_F(SampleBridge, TheFullyPrestressedCrackCheckJudgesEachPointAgainstItsPrecompression) {
     const std::string& out = Run("postprocess").out;
     const std::size_t kind = out.find(Utf8(u8"  正截面应力 (抗裂与压应力): "));
@@ -109,11 +114,13 @@ TEST_F(SampleBridge, TheFullyPrestressedCrackCheckJudgesEachPointAgainstItsPreco
     unsigned element = 0;
     char side[8] = {}, verdict[16] = {};
     int point = 0;
+    char name[64] = {};
     double sigma = 0.0, precompression = 0.0, bound = 0.0;
-    const std::string format = Utf8(u8"单元 %u %3s端 应力点 %d, σ = %lf MPa, σpc = %lf MPa, 0.20σpc = %lf MPa, %15s");
-    ASSERT_EQ(std::sscanf(out.c_str() + line + head.size(), format.c_str(), &element, side, &point, &sigma,
+    const std::string format =
+        Utf8(u8"单元 %u %3s端 应力点 %d %63[^,], σ = %lf MPa, σpc = %lf MPa, 0.20σpc = %lf MPa, %15s");
+    ASSERT_EQ(std::sscanf(out.c_str() + line + head.size(), format.c_str(), &element, side, &point, name, &sigma,
                           &precompression, &bound, verdict),
-              7)
+              8)
         << out.substr(line, 400);
     EXPECT_NEAR(bound, 0.2 * precompression, 1e-3);
     const bool passed = sigma >= 0.2 * precompression;
@@ -170,6 +177,10 @@ TEST_F(SampleBridge, TheFullyPrestressedCrackCheckJudgesEachPointAgainstItsPreco
     EXPECT_EQ(element, smallest.element);
     EXPECT_EQ(std::string(side) == Utf8(u8"左"), smallest.left);
     EXPECT_EQ(point, smallest.point);
+    const CVnStressPointSection* section = sections->Find(smallest.element, smallest.left);
+    const Vn::VnStressPoint* named = section ? section->GetPoint(smallest.point) : nullptr;
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(name, codepage::GbkToUtf8(named->m_strName.GetString()));
     EXPECT_NEAR(sigma, smallest.sigma, 5e-4);
     EXPECT_NEAR(precompression, smallest.precompression, 5e-4);
 }

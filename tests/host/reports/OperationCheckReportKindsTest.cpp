@@ -376,14 +376,15 @@ TEST(OperationCheckSummary, AZeroTensionLimitFailsAnyTension) {
 }
 
 // Element 1's two ends, each with a top point 1 and a bottom point 2 of
-// concrete.
-void AddConcretePoints(VnData::SubStageStressSection& sections) {
+// concrete, under the names given (GBK), none by default.
+void AddConcretePoints(VnData::SubStageStressSection& sections, const CString& top = "",
+                       const CString& bottom = "") {
     sections.Init(1);
     auto* element = new VnData::StressElementSection;
     for (std::unique_ptr<CVnStressPointSection>* end : {&element->m_pLeft, &element->m_pRight}) {
         *end = std::make_unique<CVnStressPointSection>();
         for (const auto& [id, z] : {std::pair(1, 900.0), std::pair(2, -900.0)}) {
-            Vn::VnStressPoint point(id, id == 1 ? "T" : "B", 1);
+            Vn::VnStressPoint point(id, id == 1 ? top : bottom, 1);
             point.m_dZ = z;
             point.m_MatInfo.m_MatType = VND_MAT_CONCRETE;
             (*end)->m_vecPoint.push_back(point);
@@ -466,6 +467,18 @@ TEST(OperationCheckSummary, AFullyPrestressedCrackCheckJudgesEachPointAgainstIts
     EXPECT_NE(without.find(Utf8(u8"σmin = 1.500 MPa (单元 1 左端 应力点 2), 没有预加力的单项应力 (压为正)\n")), std::string::npos)
         << without;
     EXPECT_EQ(without.find(Utf8(u8"正截面抗裂")), std::string::npos) << without;
+
+    // Where the section names its points, the lines name the point beside
+    // its number, as the principal stresses' lines call it.
+    AddConcretePoints(sections, codepage::Utf8ToGbk(Utf8(u8"顶板上缘")).c_str(),
+                      codepage::Utf8ToGbk(Utf8(u8"底板下缘")).c_str());
+    const std::string named = run({{true, 1, 3.0e6, 1.5e6, 0.5e6}, {true, 2, 1.5e6, 9.0e6, 1.0e6}}, true);
+    EXPECT_NE(named.find(Utf8(u8"最大正应力 σmax = 4.000 MPa (单元 1 左端 应力点 1 顶板上缘)")), std::string::npos)
+        << named;
+    EXPECT_NE(named.find(Utf8(u8"控制: 单元 1 左端 应力点 2 底板下缘, σ = 1.500 MPa")), std::string::npos) << named;
+    EXPECT_NE(named.find(Utf8(u8"控制: 频遇组合 正截面抗裂 σ = 1.500 MPa (单元 1 左端 应力点 2 底板下缘)")),
+              std::string::npos)
+        << named;
 }
 
 // Element 1's two ends, each with a concrete point 1 and tendon points 2

@@ -79,6 +79,19 @@ double TendonReactionSum(const LoadCaseResult& result, int direction) {
     return sum;
 }
 
+// A statically determinate girder: the tendon loads no support, and the
+// total effect at every element end is the primary one.
+void ExpectTendonDeterminate(const TendonSolved& solved, size_t elements) {
+    for (int direction = 0; direction < 6; ++direction) EXPECT_NEAR(TendonReactionSum(solved.total, direction), 0.0, 1e-3);
+    ASSERT_EQ(solved.total.elements.size(), elements);
+    for (size_t i = 0; i < elements; ++i) {
+        for (int k : {kTendonN, kTendonQz, kTendonMy}) {
+            EXPECT_NEAR(solved.total.elements[i].left.force[k], solved.primary.elements[i].left.force[k], 1e-3) << i;
+            EXPECT_NEAR(solved.total.elements[i].right.force[k], solved.primary.elements[i].right.force[k], 1e-3) << i;
+        }
+    }
+}
+
 TEST(TendonFrameLoads, ThePrimaryForceOfAnInclinedEccentricTendonIsItsCompressionAtTheOffset) {
     // A tendon of 2000 kN, 0.4 m below the centroid and 0.1 m to local +y,
     // rising at 3 in 4: t = 2000·(4/5, 0, 3/5) = (1600, 0, 1200) kN.
@@ -170,15 +183,55 @@ TEST(TendonFrameLoads, ACurvedTendonWithFrictionInASimpleSpanTakesNoReactions) {
     const auto offset = [&](double x) { return 0.2 - 4 * f * x * (L - x) / (L * L); };
     const auto slope = [&](double x) { return -4 * f * (L - 2 * x) / (L * L); };
     const auto force = [&](double x) { return kTendonP * (1.0 - 0.1 * x / L); };
-    const TendonSolved solved = TendonSolve(frame, TendonAlong(frame, offset, slope, force));
-    for (int direction = 0; direction < 6; ++direction) EXPECT_NEAR(TendonReactionSum(solved.total, direction), 0.0, 1e-3);
-    ASSERT_EQ(solved.total.elements.size(), 6u);
-    for (size_t i = 0; i < 6; ++i) {
-        for (int k : {kTendonN, kTendonQz, kTendonMy}) {
-            EXPECT_NEAR(solved.total.elements[i].left.force[k], solved.primary.elements[i].left.force[k], 1e-3) << i;
-            EXPECT_NEAR(solved.total.elements[i].right.force[k], solved.primary.elements[i].right.force[k], 1e-3) << i;
+    ExpectTendonDeterminate(TendonSolve(frame, TendonAlong(frame, offset, slope, force)), 6);
+}
+
+TEST(TendonFrameLoads, ATendonAnchoredInsideItsEndElementsActsFromItsAnchorsOn) {
+    // Simply supported 20 m in four elements of 5 m, a straight tendon
+    // 0.3 m below the centroid anchored at 2 m (inside element 1, ratio 0.4)
+    // and 18 m (inside element 4, ratio 0.6). Between the anchors every
+    // section carries N = P = 2000 kN and My = P·e = −600 kN·m, primary and
+    // total alike (the span is free to shorten and bend); the sections
+    // beyond the anchors, 0 m and 20 m, carry nothing, and the supports
+    // take nothing.
+    const double e = -0.3;
+    const FrameModel frame = TendonGirder(20.0, 4, {1, 5});
+    std::vector<TendonSpan> spans = TendonAlong(frame, [&](double) { return e; }, [](double) { return 0.0; },
+                                                [](double) { return kTendonP; });
+    spans.front().start = 0.4;
+    spans.back().end = 0.6;
+    const TendonSolved solved = TendonSolve(frame, spans);
+    ASSERT_EQ(solved.total.elements.size(), 4u);
+    for (const LoadCaseResult* result : {&solved.total, &solved.primary}) {
+        for (size_t i = 0; i < 4; ++i) {
+            const auto& element = result->elements[i];
+            const bool leftOutside = i == 0, rightOutside = i == 3;
+            EXPECT_NEAR(element.left.force[kTendonN], leftOutside ? 0.0 : kTendonP, 1e-3) << i;
+            EXPECT_NEAR(element.left.force[kTendonMy], leftOutside ? 0.0 : kTendonP * e, 1e-3) << i;
+            EXPECT_NEAR(element.right.force[kTendonN], rightOutside ? 0.0 : kTendonP, 1e-3) << i;
+            EXPECT_NEAR(element.right.force[kTendonMy], rightOutside ? 0.0 : kTendonP * e, 1e-3) << i;
+            EXPECT_NEAR(element.left.force[kTendonQz], 0.0, 1e-3) << i;
+            EXPECT_NEAR(element.right.force[kTendonQz], 0.0, 1e-3) << i;
         }
     }
+    for (int direction = 0; direction < 6; ++direction) EXPECT_NEAR(TendonReactionSum(solved.total, direction), 0.0, 1e-3);
+
+    // Curved, with friction and anchored inside the end elements, the
+    // span stays statically determinate: whatever the runs from the
+    // anchors load, the total is the primary effect at every end.
+    const double f = 0.8, L = 20.0;
+    const auto offset = [&](double x) { return 0.2 - 4 * f * x * (L - x) / (L * L); };
+    const auto slope = [&](double x) { return -4 * f * (L - 2 * x) / (L * L); };
+    std::vector<TendonSpan> curved =
+        TendonAlong(frame, offset, slope, [](double x) { return kTendonP * (1.0 - 0.005 * x); });
+    curved.front().start = 0.4;
+    curved.front().left = {kTendonP * (1.0 - 0.005 * 2.0), 0.0, offset(2.0), 0.0, slope(2.0)};
+    curved.back().end = 0.6;
+    curved.back().right = {kTendonP * (1.0 - 0.005 * 18.0), 0.0, offset(18.0), 0.0, slope(18.0)};
+    const TendonSolved bent = TendonSolve(frame, curved);
+    ExpectTendonDeterminate(bent, 4);
+    EXPECT_NEAR(bent.primary.elements[0].left.force[kTendonN], 0.0, 1e-9);
+    EXPECT_NEAR(bent.primary.elements[3].right.force[kTendonN], 0.0, 1e-9);
 }
 
 TEST(TendonFrameLoads, ASpanOnAnElementTheFrameLacksIsRefused) {
@@ -190,6 +243,13 @@ TEST(TendonFrameLoads, ASpanOnAnElementTheFrameLacksIsRefused) {
     stray.element = 9;
     EXPECT_FALSE(solver::TendonEquivalentLoads(frame, {stray}, prestress));
     EXPECT_TRUE(sink.Contains(hostlink::kMessageDataError, "荷载工况 N1: 钢束经过的单元 9 不在结构中"));
+    // A run that ends before it starts is no run.
+    TendonSpan reversed;
+    reversed.element = 1;
+    reversed.start = 0.6;
+    reversed.end = 0.4;
+    EXPECT_FALSE(solver::TendonEquivalentLoads(frame, {reversed}, prestress));
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageDataError, "荷载工况 N1: 钢束在单元 1 内的起止位置 0.6 至 0.4 无效"));
 }
 
 }  // namespace

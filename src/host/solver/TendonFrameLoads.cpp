@@ -83,8 +83,8 @@ LoadCaseResult TendonPrimaryEffect(const FrameModel& frame, const std::vector<Te
         const auto found = index.find(span.element);
         if (found == index.end()) continue;
         ElementResult& element = result.elements[found->second];
-        const Six left = TendonPrimaryForce(span.left);
-        const Six right = TendonPrimaryForce(span.right);
+        const Six left = span.start > 0.0 ? Six{} : TendonPrimaryForce(span.left);
+        const Six right = span.end < 1.0 ? Six{} : TendonPrimaryForce(span.right);
         for (size_t k = 0; k < left.size(); ++k) {
             element.left.force[k] += left[k];
             element.right.force[k] += right[k];
@@ -104,18 +104,33 @@ bool TendonEquivalentLoads(const FrameModel& frame, const std::vector<TendonSpan
                           span.element);
             return false;
         }
+        if (!(span.start >= 0.0 && span.start < span.end && span.end <= 1.0)) {
+            vn_print_info(hostlink::kMessageDataError, "荷载工况 %s: 钢束在单元 %d 内的起止位置 %g 至 %g 无效",
+                          out.name.c_str(), span.element, span.start, span.end);
+            return false;
+        }
         const TendonFrameForce left = TendonFrameVectors(span.left);
         const TendonFrameForce right = TendonFrameVectors(span.right);
-        // The concrete takes the tendon's tension at the left end section and
-        // gives it on at the right one (local axes, moments about the nodes).
+        // The concrete takes the tendon's tension at the left end of its run
+        // and gives it on at the right one (local axes, moments about the
+        // points on the axis where the run ends).
         const Eigen::Vector3d leftMoment = left.point.cross(left.force);
         const Eigen::Vector3d rightMoment = right.point.cross(right.force);
-        out.nodalLoads.push_back(TendonFrameNodal(element->leftNode, geometry.axes, left.force, leftMoment));
-        out.nodalLoads.push_back(TendonFrameNodal(element->rightNode, geometry.axes, -right.force, -rightMoment));
-        // What the tendon does along the element (friction, curvature) is the
+        // An anchor inside the element gives its force there, on the axis.
+        const auto give = [&](double ratio, int node, const Eigen::Vector3d& force, const Eigen::Vector3d& moment) {
+            if (ratio <= 0.0 || ratio >= 1.0) {
+                out.nodalLoads.push_back(TendonFrameNodal(node, geometry.axes, force, moment));
+                return;
+            }
+            const Six values{force.x(), force.y(), force.z(), moment.x(), moment.y(), moment.z()};
+            out.elementLoads.push_back({span.element, true, ratio, ratio, values, values});
+        };
+        give(span.start, element->leftNode, left.force, leftMoment);
+        give(span.end, element->rightNode, -right.force, -rightMoment);
+        // What the tendon does along its run (friction, curvature) is the
         // rest that brings the element's share to equilibrium; a straight run
         // of constant force has none.
-        const double L = geometry.length;
+        const double L = geometry.length * (span.end - span.start);
         const Eigen::Vector3d along(L, 0.0, 0.0);
         const Eigen::Vector3d restForce = right.force - left.force;
         const Eigen::Vector3d restMoment =
@@ -124,6 +139,8 @@ bool TendonEquivalentLoads(const FrameModel& frame, const std::vector<TendonSpan
         ElementLoad spread;
         spread.element = span.element;
         spread.local = true;
+        spread.start = span.start;
+        spread.end = span.end;
         spread.startValues = {restForce.x() / L,  restForce.y() / L,  restForce.z() / L,
                               restMoment.x() / L, restMoment.y() / L, restMoment.z() / L};
         spread.endValues = spread.startValues;

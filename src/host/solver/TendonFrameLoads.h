@@ -26,10 +26,16 @@ struct TendonCrossing {
 };
 
 // One tendon's run through one element, from the left end to the right.
+// A tendon anchored inside the element runs from or to its anchor only:
+// `start` and `end` are where its run begins and ends, as ratios of the
+// element's length from the left node (0 and 1 where it passes both end
+// sections), and `left` or `right` is then the tendon at its anchor.
 struct TendonSpan {
     int element = 0;
     TendonCrossing left;
     TendonCrossing right;
+    double start = 0.0;
+    double end = 1.0;
 };
 
 // The section forces N, Qy, Qz, T, My, Mz that the tendon puts into the
@@ -38,16 +44,18 @@ struct TendonSpan {
 // My = ez·N, Mz = ey·N, T = ez·Qy − ey·Qz.
 Six TendonPrimaryForce(const TendonCrossing& crossing);
 
-// The primary effect of the spans on the frame's elements: both end forces
-// of every element that a span runs through (the spans of one element add),
-// the other elements zero, no displacements and no support forces.
+// The primary effect of the spans on the frame's elements: the end forces
+// of every element end section that a span runs through (the spans of one
+// element add; the end beyond an anchor inside the element takes none), the
+// other elements zero, no displacements and no support forces.
 LoadCaseResult TendonPrimaryEffect(const FrameModel& frame, const std::vector<TendonSpan>& spans);
 
 // The equivalent loads of the spans as one load case: per span, the
 // tendon's force on the left node and its opposite on the right node
-// (global axes), and, where the two ends differ (friction, a change of
-// direction or offset), the rest that keeps the element's share in
-// equilibrium, spread evenly over the element in local axes. A span whose
+// (global axes), or at its anchor as a point force and moment on the
+// element where it is anchored inside it, and, where the two ends differ
+// (friction, a change of direction or offset), the rest that keeps the
+// element's share in equilibrium, spread evenly over the run in local axes. A span whose
 // element or nodes the frame lacks is reported and gives false.
 bool TendonEquivalentLoads(const FrameModel& frame, const std::vector<TendonSpan>& spans, LoadCase& out);
 

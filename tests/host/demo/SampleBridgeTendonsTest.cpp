@@ -13,6 +13,7 @@
 
 #include "host/demo/SampleBridgeFixture.h"
 #include "resulthub/records/steel/StageTendonResult.h"
+#include "resulthub/results/forces/ForcePair.h"
 
 namespace {
 
@@ -131,6 +132,46 @@ TEST_F(SampleBridge, TheSpansTendonsLoseTheirFrictionFromTheirNearAnchors) {
             EXPECT_NEAR(record.m_loss.m_vecLoss1.at(static_cast<size_t>(at - distance.begin())), c.loss, 0.005e6) << id;
         }
         EXPECT_EQ(found, c.count);
+    }
+}
+
+// B3 is anchored at 72 m inside element 29 (70 to 72.5 m): the section at
+// 72.5 m is compressed by it from either side, so element 29's right end
+// carries in every prestress case what element 30's left end carries at
+// the same node. Its primary force there is B3's own beyond what the
+// element's left end at 70 m carries (T2 and B2 pass the whole element):
+// 9 tendons of 15 strands of 140 mm², 18900 mm², at an effective stress
+// between 1000 and 1395 MPa, 18.9 to 26.4 MN.
+TEST_F(SampleBridge, TheElementOfAnInnerAnchorCarriesTheTendonBeyondIt) {
+    ResultReader reader;
+    ASSERT_TRUE(reader.OpenFileEx(ResultFile(), CVnDataFile::modeQuery));
+    struct Case {
+        const char* name;
+        Vn::VN_LOAD_PROP property;
+        Vn::STAGE_TYPE stage;
+        unsigned number;
+    };
+    for (const Case& c : {Case{"预应力总效应_施工阶段", Vn::LOAD_PRESTRESS_TOTAL, Vn::STAGE_CONSTRUCTION, 3},
+                          Case{"预应力主效应_施工阶段", Vn::LOAD_PRESTRESS_PRIMARY, Vn::STAGE_CONSTRUCTION, 3},
+                          Case{"预应力次效应_施工阶段", Vn::LOAD_PRESTRESS_SECONDARY, Vn::STAGE_CONSTRUCTION, 3},
+                          Case{"预应力总效应_运营阶段", Vn::LOAD_PRESTRESS_TOTAL, Vn::STAGE_OPERATION, 0},
+                          Case{"预应力主效应_运营阶段", Vn::LOAD_PRESTRESS_PRIMARY, Vn::STAGE_OPERATION, 0},
+                          Case{"预应力次效应_运营阶段", Vn::LOAD_PRESTRESS_SECONDARY, Vn::STAGE_OPERATION, 0}}) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.number));
+        Vn::LoadCase loadCase = OperationWeightCase(c.name, 1);
+        loadCase.m_eLoadProp = c.property;
+        loadCase.m_eStageType = c.stage;
+        loadCase.m_nStageNo = c.number;
+        VnData::ForcePair anchored, next;
+        ASSERT_TRUE(reader.GetElementForce(29, loadCase, anchored));
+        ASSERT_TRUE(reader.GetElementForce(30, loadCase, next));
+        double scale = 1.0;
+        for (size_t k = 0; k < 6; ++k) scale = std::max({scale, std::abs(anchored.second[k]), std::abs(next.first[k])});
+        for (size_t k = 0; k < 6; ++k) EXPECT_NEAR(anchored.second[k], next.first[k], 1e-6 * scale) << k;
+        if (c.property != Vn::LOAD_PRESTRESS_PRIMARY || c.stage != Vn::STAGE_CONSTRUCTION) continue;
+        const double own = anchored.second[0] - anchored.first[0];
+        EXPECT_GT(own, 18.9e6);
+        EXPECT_LT(own, 26.4e6);
     }
 }
 

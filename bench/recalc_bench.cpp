@@ -19,7 +19,7 @@
 #include "BenchGirder.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/MessageSink.h"
 #include "platform/hostlink/RecordingSink.h"
 

@@ -8,7 +8,7 @@
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
-#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/command_line_interface.h"
 

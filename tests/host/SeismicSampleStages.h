@@ -8,7 +8,7 @@
 
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
-#include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 
 inline std::string EarthQuakeModelLinesJson(const auto& stage) {
     Json::Value value;

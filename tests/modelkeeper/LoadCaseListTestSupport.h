@@ -6,7 +6,7 @@
 #include "ProjectTestSupport.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 
 // "name|load type|property|stage kind|stage number|stage creep".
 inline CString CaseRow(const Vn::LoadCase& item) {

@@ -15,7 +15,7 @@
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "support/FemParts.h"
 

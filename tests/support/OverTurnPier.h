@@ -8,7 +8,7 @@
 #include "modelkeeper/loads/operation/CVND_Overturning.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/tables/CVNM_CtrlLine.h"
-#include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "platform/common/StringTools.h"
 #include "support/TrussModel.h"
 

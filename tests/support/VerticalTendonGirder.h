@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "modelkeeper/tendon/CVND_TendonMaterial.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"

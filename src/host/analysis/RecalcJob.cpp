@@ -10,7 +10,7 @@
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/tables/CVNM_ModelTable.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/vn_global_parameters.h"

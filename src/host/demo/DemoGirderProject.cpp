@@ -19,7 +19,7 @@
 #include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModelGeneral.h"
-#include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 

@@ -12,7 +12,7 @@
 #include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModelGeneral.h"
-#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"

@@ -9,7 +9,7 @@
 #include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
 #include "modelkeeper/loads/stageloads/StageLoadPieces.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/StageLoadGroups.h"
+#include "modelkeeper/stage/construction/StageLoadGroups.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/CVnAxis3D.h"
 

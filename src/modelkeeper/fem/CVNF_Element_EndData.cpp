@@ -21,7 +21,7 @@
 #include "modelkeeper/section/instance/CVND_SectionalProperties.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/subsection/SubSectionRecords.h"
-#include "modelkeeper/stage/CVND_TendonGroup.h"
+#include "modelkeeper/stage/records/CVND_TendonGroup.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"

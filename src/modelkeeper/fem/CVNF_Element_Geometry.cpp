@@ -26,8 +26,8 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
-#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
 #include "platform/shapes/CVnAxis3D.h"
 #include "platform/shapes/CVnPolygon2D.h"
 

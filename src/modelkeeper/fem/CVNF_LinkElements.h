@@ -8,7 +8,7 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVND_NonlinearSupport.h"
 #include "modelkeeper/loads/earthquake/CVND_AnalogDamper.h"
-#include "modelkeeper/stage/CVND_NodeConnection.h"
+#include "modelkeeper/stage/records/CVND_NodeConnection.h"
 
 // The fields the three kinds add, stored after the base part as version 3:
 // the design object, the stage number (from version 2), the flag as a byte

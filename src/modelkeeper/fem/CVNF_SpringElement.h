@@ -5,7 +5,7 @@
 // foundation's spring. A spring made for a support has one node at both
 // ends.
 #include "modelkeeper/fem/CVNF_Element.h"
-#include "modelkeeper/stage/CVND_Support.h"
+#include "modelkeeper/stage/records/CVND_Support.h"
 
 class CVNF_SpringElement : public CVNF_Element {
     DECLARE_SERIAL(CVNF_SpringElement)

@@ -1,7 +1,7 @@
 #pragma once
 // A support of a finite-element node: the node it holds and a copy of the
 // support definition it was made from, whose name is the support's.
-#include "modelkeeper/stage/CVND_Support.h"
+#include "modelkeeper/stage/records/CVND_Support.h"
 
 class CArchive;
 class CVNF_Model;

@@ -4,7 +4,7 @@
 // sub-section is among them.
 #include <vector>
 
-#include "modelkeeper/stage/InstallSectionInfo.h"
+#include "modelkeeper/stage/records/InstallSectionInfo.h"
 #include "platform/afx/CString.h"
 
 class CVNF_Model;

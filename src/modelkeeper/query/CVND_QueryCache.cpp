@@ -14,7 +14,7 @@
 #include "modelkeeper/query/lookups/QuerySubsectionLists.h"
 #include "modelkeeper/resulthubcenter/VnModelLink.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/rules/CGuiFanP0.h"
 
 namespace {

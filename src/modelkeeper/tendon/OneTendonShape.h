@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/stage/SegTendonShape.h"
+#include "modelkeeper/stage/table/SegTendonShape.h"
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
 

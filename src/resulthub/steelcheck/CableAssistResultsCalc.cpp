@@ -9,7 +9,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "resulthub/results/forces/DispPair.h"
 #include "resulthub/results/structure/FemStructure.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"

@@ -10,7 +10,7 @@
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/outcomeplus/CVerTendon.h"
 #include "platform/rules/CGuiFanP0.h"

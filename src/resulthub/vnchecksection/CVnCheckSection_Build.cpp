@@ -27,7 +27,7 @@
 #include "modelkeeper/section/kinds/CVND_SubSection_Ring.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_SteelPlate.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
-#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
 #include "platform/shapes/VnMath.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/shapes/CVnRect2D.h"

@@ -5,7 +5,7 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/stage/TendonEndPointSection.h"
+#include "modelkeeper/stage/table/TendonEndPointSection.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/log/ReportMessages.h"
 #include "resulthub/stress/StressElementSection.h"

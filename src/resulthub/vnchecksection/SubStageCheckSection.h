@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
-#include "modelkeeper/stage/CVND_TendonGroup.h"
-#include "modelkeeper/stage/InstallSectionInfo.h"
+#include "modelkeeper/stage/records/CVND_TendonGroup.h"
+#include "modelkeeper/stage/records/InstallSectionInfo.h"
 #include "platform/afx/CString.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/vnchecksection/ElementCheckSection.h"

@@ -10,7 +10,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "resulthub/combination/CombCallCounters.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
-#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
 #include "platform/afx/CObject.h"
 #include "resulthub/records/stresses/VnStructSelfStress.h"
 #include "resulthub/records/stresses/VnStructTorsionStress.h"

@@ -19,7 +19,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
-#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
 #include "resulthub/log/ReportMessages.h"
 #include "resulthub/records/seismic/PlasticHingeRecords.h"
 #include "resulthub/sectchecker/CSectChecker.h"

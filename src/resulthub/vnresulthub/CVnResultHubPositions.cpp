@@ -18,7 +18,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
 #include "modelkeeper/tendon/CVND_TendonMaterial.h"
 #include "platform/common/StringTools.h"
 #include "platform/rules/CGuiFanMat.h"

@@ -12,7 +12,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
-#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
 #include "platform/actions/CSecSelfStrainPvd.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"

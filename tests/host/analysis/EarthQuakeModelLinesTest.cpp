@@ -15,7 +15,7 @@
 #include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "support/FileBytes.h"
 #include "support/GirderSampleProject.h"
 #include "support/TempFolder.h"

@@ -24,7 +24,7 @@
 #include "host/SolveJobModels.h"
 #include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
-#include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"

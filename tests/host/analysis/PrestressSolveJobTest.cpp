@@ -16,7 +16,7 @@
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/loads/operation/CVND_OperStage.h"
-#include "modelkeeper/stage/CVND_TendonGroup.h"
+#include "modelkeeper/stage/records/CVND_TendonGroup.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/steel/StageTendonResult.h"

@@ -11,7 +11,7 @@
 #include "host/HostRun.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/loads/operation/CVND_OperStage.h"
-#include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "support/FileBytes.h"
 #include "support/GirderSampleProject.h"
 #include "support/TempFolder.h"

@@ -14,7 +14,7 @@
 #include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
-#include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/results/forces/DispPair.h"

@@ -29,7 +29,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModelGeneral.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
-#include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "platform/actions/CSecProfileSelfStrainPvd.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"

@@ -10,7 +10,7 @@
 
 #include "host/HostRun.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "support/FileBytes.h"
 #include "support/GirderSampleProject.h"
 #include "support/TempFolder.h"

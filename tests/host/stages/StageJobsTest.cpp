@@ -14,7 +14,7 @@
 #include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "modelkeeper/model/stages/CVNM_OverLoadStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 

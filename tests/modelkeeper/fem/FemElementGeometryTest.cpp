@@ -9,7 +9,7 @@
 #include "modelkeeper/component/base/VND_Section3D.h"
 #include "modelkeeper/fem/CVNF_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "support/SectionInstFixture.h"
 #include "support/SeismicGirder.h"
 

@@ -7,8 +7,8 @@
 
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
-#include "modelkeeper/stage/CVND_ConstructStage.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/construction/CVND_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "support/ConstructStageEntry.h"
 #include "support/SteelGirder.h"
 

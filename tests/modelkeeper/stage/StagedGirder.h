@@ -11,8 +11,8 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "modelkeeper/stage/CVND_ConstructStage.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/construction/CVND_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "support/TrussModel.h"
 
 struct StagedGirder {

@@ -15,7 +15,7 @@
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/resulthubcenter/VnLoadCaseNames.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/blockstore/CVnDataFile.h"
 #include "resulthub/results/effects/EleRst.h"
 #include "resulthub/results/effects/StgBasicRst.h"

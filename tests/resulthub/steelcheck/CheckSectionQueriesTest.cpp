@@ -8,7 +8,7 @@
 
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/results/file/CVnDataIndex.h"

@@ -8,7 +8,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "modelkeeper/tendon/CVND_TendonMaterial.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/blockstore/CVnBlockFile.h"

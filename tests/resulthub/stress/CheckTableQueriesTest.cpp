@@ -8,7 +8,7 @@
 
 #include "modelkeeper/DesignCodeTestSupport.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "resulthub/stress/Stress.h"
 #include "resulthub/stress/StressPair.h"

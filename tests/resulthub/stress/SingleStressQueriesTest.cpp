@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "resulthub/mainstress/MainStressPairs.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/records/stresses/VnAmplitueStruct.h"

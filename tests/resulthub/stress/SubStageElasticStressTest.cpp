@@ -25,7 +25,7 @@
 #include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/afx/CodePage.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/rules/CVLGuiFanRule.h"

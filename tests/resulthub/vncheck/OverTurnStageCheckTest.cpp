@@ -10,7 +10,7 @@
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "resulthub/records/overturning/VnOverTurnCheckRes.h"
 #include "resulthub/records/overturning/VnOverTurnStageRst.h"

@@ -25,7 +25,7 @@
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "resulthub/records/steel/SteelStageRes.h"

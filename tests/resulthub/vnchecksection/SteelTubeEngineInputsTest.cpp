@@ -14,7 +14,7 @@
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/records/strengths/NormalStrengthOption.h"

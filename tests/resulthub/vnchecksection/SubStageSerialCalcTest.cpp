@@ -14,7 +14,7 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/fem/CVNF_Section.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "resulthub/log/ReportMessages.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"

@@ -24,7 +24,7 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/actions/CSecSelfStrainPvd.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CFile.h"

@@ -7,7 +7,7 @@
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/actions/CSecProfileSelfStrainPvd.h"
 #include "platform/actions/CSecSelfStrainPvd.h"
 #include "platform/afx/CArchive.h"

@@ -7,8 +7,8 @@
 #include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
-#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/shapes/CVnAxis3D.h"
 

@@ -8,7 +8,7 @@
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/component/cable/CVND_SMCDerrickInfo.h"
 #include "modelkeeper/component/cable/CVND_SMCNodeInfo.h"
-#include "modelkeeper/stage/CVND_CableForce.h"
+#include "modelkeeper/stage/records/CVND_CableForce.h"
 
 struct CableSegmentRequest;
 class CVND_Material;

@@ -13,8 +13,8 @@
 #include "modelkeeper/model/stages/CVNM_ImpactStage.h"
 #include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
-#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 

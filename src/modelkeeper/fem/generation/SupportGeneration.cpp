@@ -13,7 +13,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
-#include "modelkeeper/stage/CVND_Support.h"
+#include "modelkeeper/stage/records/CVND_Support.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
 

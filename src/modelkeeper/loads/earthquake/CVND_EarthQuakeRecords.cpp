@@ -12,7 +12,7 @@
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/loads/earthquake/CVND_PushOver.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
-#include "modelkeeper/stage/StageLoadVectors.h"
+#include "modelkeeper/stage/construction/StageLoadVectors.h"
 #include "platform/shapes/VnMath.h"
 
 namespace {

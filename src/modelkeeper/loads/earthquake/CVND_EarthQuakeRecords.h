@@ -18,8 +18,8 @@
 #include "modelkeeper/loads/earthquake/CVND_FinitePoint.h"
 #include "modelkeeper/loads/earthquake/CVND_PlasticHinge.h"
 #include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
-#include "modelkeeper/stage/CVND_NodeConnection.h"
-#include "modelkeeper/stage/CVND_Support.h"
+#include "modelkeeper/stage/records/CVND_NodeConnection.h"
+#include "modelkeeper/stage/records/CVND_Support.h"
 #include "platform/afx/CString.h"
 
 namespace Json {

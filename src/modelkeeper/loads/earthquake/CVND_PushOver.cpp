@@ -15,7 +15,7 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
-#include "modelkeeper/stage/StageLoadVectors.h"
+#include "modelkeeper/stage/construction/StageLoadVectors.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
-#include "modelkeeper/stage/StageLoadVectors.h"
+#include "modelkeeper/stage/construction/StageLoadVectors.h"
 #include "platform/afx/CArchive.h"
 
 namespace {

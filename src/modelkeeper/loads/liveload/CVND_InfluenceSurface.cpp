@@ -3,7 +3,7 @@
 
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/stage/StageLoadVectors.h"
+#include "modelkeeper/stage/construction/StageLoadVectors.h"
 #include "platform/afx/CArchive.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
-#include "modelkeeper/stage/StageLoadGroups.h"
+#include "modelkeeper/stage/construction/StageLoadGroups.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
 

@@ -18,8 +18,8 @@
 #include "modelkeeper/loads/operation/CVND_Overturning.h"
 #include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
 #include "modelkeeper/loads/liveload/CVND_ZXMovingLoad.h"
-#include "modelkeeper/stage/CVND_Buckling.h"
-#include "modelkeeper/stage/CVND_Vibration.h"
+#include "modelkeeper/stage/analyses/CVND_Buckling.h"
+#include "modelkeeper/stage/analyses/CVND_Vibration.h"
 #include "platform/afx/CString.h"
 
 namespace Json {

@@ -6,7 +6,7 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
 

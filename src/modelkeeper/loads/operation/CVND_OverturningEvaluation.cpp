@@ -13,7 +13,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/tables/CVNM_CtrlLineTable.h"
 #include "modelkeeper/resulthubcenter/records/VnOverTurn_JTG3362.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/arcs/CQVCurve.h"
 #include "platform/arcs/CQVCurveServices.h"

@@ -12,8 +12,8 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/LoadCaseTools.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
-#include "modelkeeper/stage/CVND_Support.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/records/CVND_Support.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // child), a setting object and the stage's design object.
 #include "modelkeeper/core/CVNM_Basic.h"
 #include "modelkeeper/model/stages/CVNM_StageTableSetting.h"
-#include "modelkeeper/stage/CVND_ImpactStage.h"
+#include "modelkeeper/stage/analyses/CVND_ImpactStage.h"
 
 class CVNM_ImpactStage : public CVNMObject {
     DECLARE_SERIAL(CVNM_ImpactStage)

@@ -5,7 +5,7 @@
 
 #include "modelkeeper/core/CVNM_Basic.h"
 #include "modelkeeper/model/stages/CVNM_StageTableSetting.h"
-#include "modelkeeper/stage/CVND_OverLoadStage.h"
+#include "modelkeeper/stage/analyses/CVND_OverLoadStage.h"
 
 class CVNM_OverLoadStage : public CVNMObject {
     DECLARE_SERIAL(CVNM_OverLoadStage)

@@ -12,7 +12,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/GetHingElementID.h"
 #include "modelkeeper/model/synmodel/LoadCaseTools.h"
-#include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 
 using namespace loadcase_tools;
 

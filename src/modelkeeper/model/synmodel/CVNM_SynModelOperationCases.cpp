@@ -13,7 +13,7 @@
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnLoadCaseNames.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
 

@@ -15,7 +15,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/GetHingElementID.h"
 #include "modelkeeper/resulthubcenter/records/VnCalcStartupInfo.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/rules/CVLGuiFanRule.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStageTable.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
-#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
 
 namespace loadcase_tools {
 

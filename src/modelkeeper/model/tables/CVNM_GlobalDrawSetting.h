@@ -7,9 +7,9 @@
 
 #include "modelkeeper/core/CVNM_Basic.h"
 #include "modelkeeper/query/display/CVND_QueryGlobalSet.h"
-#include "modelkeeper/stage/CVND_ConsStageCycleDlg_Setting.h"
-#include "modelkeeper/stage/CVND_StageKindSettings.h"
-#include "modelkeeper/stage/CVND_StageSetting.h"
+#include "modelkeeper/stage/settings/CVND_ConsStageCycleDlg_Setting.h"
+#include "modelkeeper/stage/settings/CVND_StageKindSettings.h"
+#include "modelkeeper/stage/settings/CVND_StageSetting.h"
 
 class CArchive;
 

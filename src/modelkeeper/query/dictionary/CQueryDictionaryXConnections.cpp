@@ -16,7 +16,7 @@
 #include "modelkeeper/query/lookups/QueryModelLookups.h"
 #include "modelkeeper/query/lookups/QueryObjectLists.h"
 #include "modelkeeper/query/lookups/QueryPushover.h"
-#include "modelkeeper/stage/CVND_Support.h"
+#include "modelkeeper/stage/records/CVND_Support.h"
 #include "platform/common/StringTools.h"
 
 namespace {

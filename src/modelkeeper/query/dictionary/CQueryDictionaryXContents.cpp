@@ -20,7 +20,7 @@
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "modelkeeper/steel/sets/CVnJiaJinLei.h"
 #include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"

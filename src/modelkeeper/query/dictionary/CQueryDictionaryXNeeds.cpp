@@ -13,7 +13,7 @@
 #include "modelkeeper/query/lookups/QueryModelLookups.h"
 #include "modelkeeper/query/lookups/QueryObjectLists.h"
 #include "modelkeeper/query/lookups/QueryPushover.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "modelkeeper/query/dictionary/CQueryDictionaryX.h"
 #include "modelkeeper/query/lookups/QueryObjectLists.h"
 #include "modelkeeper/query/lookups/QueryTendons.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/common/StringTools.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "modelkeeper/query/dictionary/CQueryInnerDicTranslator.h"
 #include "modelkeeper/query/lookups/QueryTextLists.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/loads/operation/CVND_Overturning.h"
-#include "modelkeeper/stage/CVND_CableForce.h"
+#include "modelkeeper/stage/records/CVND_CableForce.h"
 #include "platform/afx/CString.h"
 
 class CVND_CFTComponent;

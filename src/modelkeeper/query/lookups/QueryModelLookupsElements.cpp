@@ -16,7 +16,7 @@
 #include "modelkeeper/query/lookups/QueryTextLists.h"
 #include "modelkeeper/resulthubcenter/VnEffectKinds.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/common/StringTools.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "modelkeeper/resulthubcenter/VnEffectKinds.h"
 #include "modelkeeper/resulthubcenter/VnModelLink.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/common/StringFormat.h"
 #include "platform/common/StringTools.h"
 #include "platform/rules/CGuiFanP0.h"

@@ -13,7 +13,7 @@
 #include "modelkeeper/model/synmodel/LoadCaseTools.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
-#include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/arcs/CQVCurve.h"
 #include "platform/common/CompareTools.h"

@@ -9,7 +9,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/records/VnOverTurn_JTG3362.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/common/FileNameTools.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/records/overturning/VnOverTurnBodyCalc.h"

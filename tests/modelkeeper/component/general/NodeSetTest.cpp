@@ -15,7 +15,7 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/base/Func_StringNum.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/ArchiveBytes.h"
 #include "support/ByteBuilder.h"

@@ -19,7 +19,7 @@
 #include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/tables/CVNM_RigidArm.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/TrussModel.h"

@@ -8,7 +8,7 @@
 #include "modelkeeper/fem/CVNF_LinkElements.h"
 #include "modelkeeper/fem/CVNF_Restrain.h"
 #include "modelkeeper/fem/generation/StageLinkGeneration.h"
-#include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "support/CapturingSink.h"
 #include "support/SeatGirder.h"
 

@@ -8,7 +8,7 @@
 #include "modelkeeper/fem/CVNF_Support.h"
 #include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/StageLoadGirder.h"

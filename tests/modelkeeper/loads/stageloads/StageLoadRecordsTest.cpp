@@ -6,7 +6,7 @@
 #include "modelkeeper/component/general/CVND_NodeSet.h"
 #include "modelkeeper/loads/stageloads/CVND_GradientTemperature.h"
 #include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
-#include "modelkeeper/stage/StageLoadVectors.h"
+#include "modelkeeper/stage/construction/StageLoadVectors.h"
 #include "support/ArchiveBytes.h"
 
 namespace {

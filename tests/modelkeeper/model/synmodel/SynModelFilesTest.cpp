@@ -21,7 +21,7 @@
 #include "modelkeeper/model/stages/CVNM_TransLoadModel.h"
 #include "modelkeeper/model/stages/VNM_SeismicWaveModel.h"
 #include "platform/macro/ModelScript.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/command_line_interface.h"
 #include "support/ArchiveBytes.h"

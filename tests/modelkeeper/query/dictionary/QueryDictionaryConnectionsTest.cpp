@@ -14,7 +14,7 @@
 #include "modelkeeper/loads/liveload/CVND_ZXMovingLoad.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/tables/CVNM_CtrlLine.h"
-#include "modelkeeper/stage/CVND_Support.h"
+#include "modelkeeper/stage/records/CVND_Support.h"
 #include "modelkeeper/query/dictionary/CQueryDictionaryX.h"
 #include "support/FemParts.h"
 

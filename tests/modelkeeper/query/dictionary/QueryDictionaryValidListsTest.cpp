@@ -17,7 +17,7 @@
 #include "modelkeeper/query/lookups/QueryModelLookups.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
-#include "modelkeeper/stage/CVND_OverLoadStage.h"
+#include "modelkeeper/stage/analyses/CVND_OverLoadStage.h"
 #include "support/CapturingSink.h"
 
 namespace {

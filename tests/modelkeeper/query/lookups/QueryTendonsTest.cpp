@@ -13,7 +13,7 @@
 #include "modelkeeper/query/lookups/QueryObjectLists.h"
 #include "modelkeeper/query/lookups/QueryTendons.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "modelkeeper/tendon/CVnTendonItem.h"

@@ -11,7 +11,7 @@
 #include "modelkeeper/query/lookups/QueryStageFunctions.h"
 #include "modelkeeper/query/lookups/QueryTextLists.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 

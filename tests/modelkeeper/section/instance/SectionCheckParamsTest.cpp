@@ -18,7 +18,7 @@
 #include "modelkeeper/section/kinds/CVND_SubSection_CoordItem.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Ring.h"
 #include "modelkeeper/section/subsection/SectionPolygonEdges.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"

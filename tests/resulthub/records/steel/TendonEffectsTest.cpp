@@ -11,7 +11,7 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "resulthub/records/steel/TendonProp.h"
 #include "resulthub/results/structure/TendonBasicInfo.h"

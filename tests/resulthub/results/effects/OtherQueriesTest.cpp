@@ -8,7 +8,7 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "resulthub/mainstress/MainStressPairs.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "resulthub/records/stresses/VnStructTorsionStress.h"
 #include "resulthub/records/containers/ResultFlags.h"
 #include "resulthub/records/stresses/VnStructSelfStress.h"

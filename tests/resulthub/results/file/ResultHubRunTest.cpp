@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "modelkeeper/ProjectTestSupport.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/AskHook.h"
 #include "platform/hostlink/HostLink.h"

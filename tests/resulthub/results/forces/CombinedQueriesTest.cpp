@@ -4,7 +4,7 @@
 #include <tbb/parallel_for.h>
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "resulthub/records/stresses/VnSubStageCrackStress.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/forces/DispPair.h"

@@ -8,7 +8,7 @@
 
 #include "modelkeeper/TraceCapture.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/steel/StageTendonResult.h"

@@ -12,6 +12,7 @@
 #include <numbers>
 
 using namespace mesher_test;
+using section_test::RelativeError;
 
 namespace
 {
@@ -54,11 +55,6 @@ Outline RegularPolygon(double radius, int sides)
         points.emplace_back(radius * std::cos(2 * kMesherPropertiesTestPi * i / sides), radius * std::sin(2 * kMesherPropertiesTestPi * i / sides));
     outline.boundary = AddRing(outline, points);
     return outline;
-}
-
-double RelativeError(double value, double expected)
-{
-    return std::abs(value - expected) / std::abs(expected);
 }
 
 std::vector<SectionCalcProp::Bound> BoundsOf(const Outline& outline)

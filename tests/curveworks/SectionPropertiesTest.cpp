@@ -7,6 +7,7 @@
 #include <numbers>
 
 using section_test::Mesh;
+using section_test::RelativeError;
 
 namespace
 {
@@ -19,11 +20,6 @@ CSectionProperties Engine(const Mesh& mesh, double nu = 0.0)
     EXPECT_TRUE(engine.Set_Pryz(nu));
     EXPECT_TRUE(engine.Set_Section(mesh.nodes, mesh.elements));
     return engine;
-}
-
-double RelativeError(double value, double expected)
-{
-    return std::abs(value - expected) / std::abs(expected);
 }
 
 }  // namespace

@@ -20,6 +20,13 @@ struct Mesh
 };
 
 // Evenly spaced values from a to b in n steps (n + 1 values).
+// The size of a computed value's departure from its expected value, relative
+// to the expected value.
+inline double RelativeError(double value, double expected)
+{
+    return std::abs(value - expected) / std::abs(expected);
+}
+
 inline std::vector<double> Spaced(double a, double b, int n)
 {
     std::vector<double> values;

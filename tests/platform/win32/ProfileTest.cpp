@@ -32,12 +32,12 @@ protected:
 };
 
 // The text and result of a read with a buffer of the given size.
-struct Read {
+struct ProfileRead {
     std::string text;
     DWORD result;
 };
 
-Read ReadValue(const char* section, const char* key, const char* fallback, DWORD size, const CString& file) {
+ProfileRead ReadValue(const char* section, const char* key, const char* fallback, DWORD size, const CString& file) {
     std::vector<char> buffer(size + 1, 'X');
     const DWORD result = GetPrivateProfileString(section, key, fallback, buffer.data(), size, file);
     return {std::string(buffer.data()), result};
@@ -112,7 +112,7 @@ TEST_F(ProfileTest, ReadsValuesAsWindowsDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.section) + " / " + (c.key ? c.key : "(null)") + " size " + std::to_string(c.size));
-        const Read read = ReadValue(c.section, c.key, c.fallback, c.size, file);
+        const ProfileRead read = ReadValue(c.section, c.key, c.fallback, c.size, file);
         EXPECT_EQ(read.text, c.text);
         EXPECT_EQ(read.result, c.result);
     }

@@ -9,7 +9,7 @@
 #include "curveworks/curves/CVND_Curve.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 using curvetest::Key;
 

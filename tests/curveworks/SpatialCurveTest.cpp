@@ -1,7 +1,7 @@
 #include "curveworks/curves/CVND_3DCurve.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 
 #include "HostRun.h"
 #include "modelkeeper/core/CVNDataBase.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

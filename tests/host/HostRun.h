@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "support/TestPaths.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 
 namespace host_test {
 

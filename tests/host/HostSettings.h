@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TestPaths.h"
 
 namespace host_test {

@@ -13,7 +13,7 @@
 #include "modelkeeper/core/ui_response_interface.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CodePage.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 
 inline const CString kModelTablePath = "project\\m_ModelTable";
 

@@ -17,7 +17,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/vn_global_parameters.h"
-#include "support/FemParts.h"
+#include "support/models/FemParts.h"
 
 using InstallLog = std::shared_ptr<std::vector<std::string>>;
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/rules/CVLGuiFanRule.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 class CodeLibraryScope {

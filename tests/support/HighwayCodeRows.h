@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/rules/CVLGuiFanRule.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 
 // Both texts UTF-8 (u8 literals), each line ending in "\n".
 inline std::string HighwayCodeWithRows(const char8_t* checkTypes, const char8_t* checkRows) {

@@ -16,8 +16,8 @@
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
-#include "support/FileBytes.h"
-#include "support/GirderSampleProject.h"
+#include "support/bytes/FileBytes.h"
+#include "support/models/GirderSampleProject.h"
 #include "support/TempFolder.h"
 
 TEST(EarthQuakeModelLines, EachStageListsItsFiledModelsWithKeysElementCountsAndCases) {

@@ -37,8 +37,8 @@
 #include "resulthub/stress/VnPointElasticSingleStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
-#include "support/FileBytes.h"
-#include "support/GirderSampleProject.h"
+#include "support/bytes/FileBytes.h"
+#include "support/models/GirderSampleProject.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;

@@ -40,7 +40,7 @@
 #include "resulthub/stress/VnPointElasticSingleStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "host/HostRun.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;

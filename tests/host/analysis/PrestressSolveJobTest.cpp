@@ -27,7 +27,7 @@
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/forces/Force.h"
 #include "resulthub/results/forces/ForcePair.h"
-#include "support/GirderSampleProject.h"
+#include "support/models/GirderSampleProject.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
-#include "support/FileBytes.h"
-#include "support/GirderSampleProject.h"
+#include "support/bytes/FileBytes.h"
+#include "support/models/GirderSampleProject.h"
 #include "support/TempFolder.h"
 
 namespace {

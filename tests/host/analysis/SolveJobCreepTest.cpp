@@ -20,8 +20,8 @@
 #include "resulthub/results/forces/DispPair.h"
 #include "resulthub/results/forces/Force.h"
 #include "resulthub/results/forces/ForcePair.h"
-#include "support/FileBytes.h"
-#include "support/GirderSampleProject.h"
+#include "support/bytes/FileBytes.h"
+#include "support/models/GirderSampleProject.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "host/HostRun.h"
-#include "support/GirderSampleProject.h"
+#include "support/models/GirderSampleProject.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "support/ComponentFrameFixture.h"
+#include "support/models/ComponentFrameFixture.h"
 #include "support/TempFolder.h"
 
 namespace {

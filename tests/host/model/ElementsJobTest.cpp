@@ -11,8 +11,8 @@
 #include "host/HostRun.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
-#include "support/FileBytes.h"
-#include "support/GirderSampleProject.h"
+#include "support/bytes/FileBytes.h"
+#include "support/models/GirderSampleProject.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "support/LatticeModel.h"
+#include "support/models/LatticeModel.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "support/CapturingSink.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

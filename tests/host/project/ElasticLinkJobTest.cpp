@@ -7,7 +7,7 @@
 #include "host/HostRun.h"
 #include "modelkeeper/component/cable/CVND_ElasticLink.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <json/json.h>
 
 #include "host/HostRun.h"
-#include "support/GirderSampleProject.h"
+#include "support/models/GirderSampleProject.h"
 #include "support/TempFolder.h"
 
 namespace {

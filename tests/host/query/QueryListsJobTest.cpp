@@ -10,7 +10,7 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/steel/table/CVNM_Steel.h"
 #include "modelkeeper/steel/bars/CVnSteelBar.h"
-#include "support/DxfContents.h"
-#include "support/GirderSampleBars.h"
-#include "support/FileBytes.h"
-#include "support/GirderSampleProject.h"
+#include "support/bytes/DxfContents.h"
+#include "support/rebar/GirderSampleBars.h"
+#include "support/bytes/FileBytes.h"
+#include "support/models/GirderSampleProject.h"
 #include "support/TempFolder.h"
 
 namespace {

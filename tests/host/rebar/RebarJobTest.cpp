@@ -16,9 +16,9 @@
 #include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "modelkeeper/steel/bars/CVnSteelBarItem.h"
 #include "modelkeeper/steel/bars/SecLayoutObjInfo.h"
-#include "support/DxfContents.h"
-#include "support/GirderSampleBars.h"
-#include "support/GirderSampleProject.h"
+#include "support/bytes/DxfContents.h"
+#include "support/rebar/GirderSampleBars.h"
+#include "support/models/GirderSampleProject.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/HostRun.h"
-#include "support/GirderSampleProject.h"
+#include "support/models/GirderSampleProject.h"
 #include "support/TempFolder.h"
 
 namespace {

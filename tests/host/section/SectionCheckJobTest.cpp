@@ -12,7 +12,7 @@
 
 #include "host/HostRun.h"
 #include "platform/afx/CodePage.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 using namespace host_test;

@@ -10,8 +10,8 @@
 
 #include "host/HostRun.h"
 #include "platform/afx/CodePage.h"
-#include "support/DxfAudit.h"
-#include "support/DxfContents.h"
+#include "support/bytes/DxfAudit.h"
+#include "support/bytes/DxfContents.h"
 #include "support/TempFolder.h"
 
 using namespace host_test;

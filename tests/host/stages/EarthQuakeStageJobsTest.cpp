@@ -14,7 +14,7 @@
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CodePage.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

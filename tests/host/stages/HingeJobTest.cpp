@@ -8,8 +8,8 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 
 #include "host/SeismicSampleStages.h"
-#include "support/FileBytes.h"
-#include "support/GirderSampleProject.h"
+#include "support/bytes/FileBytes.h"
+#include "support/models/GirderSampleProject.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "modelkeeper/model/stages/CVNM_OverLoadStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/HostRun.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

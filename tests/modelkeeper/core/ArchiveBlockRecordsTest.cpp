@@ -9,7 +9,7 @@
 #include "modelkeeper/core/CVnModelRelation.h"
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionLoopRecords.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "support/TempFolder.h"
 #include "modelkeeper/core/CVnScriptInterface.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ByteBuilder.h"
 
 namespace fs = std::filesystem;
 using hostlink::kMessageDetail;

@@ -19,8 +19,8 @@
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
-#include "support/ArchiveBytes.h"
-#include "support/FileBytes.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/FileBytes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <json/json.h>
 
 #include "modelkeeper/core/CVNM_BlockTable.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

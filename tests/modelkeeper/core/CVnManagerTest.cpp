@@ -8,10 +8,10 @@
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnSectionExportList.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveErrors.h"
+#include "support/bytes/ArchiveErrors.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "support/TempFolder.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 
 namespace {
 

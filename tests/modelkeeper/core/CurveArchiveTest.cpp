@@ -5,7 +5,7 @@
 #include "platform/arcs/CQVCSArc2.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/arcs/CQVCurve.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/afx/CodePage.h"
 #include "platform/numerics/CDblPoint.h"
 #include "platform/shapes/CVnMatrix.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "support/CapturingSink.h"
-#include "support/FemParts.h"
+#include "support/models/FemParts.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CVLGuiFanRule.h"
-#include "support/FemParts.h"
+#include "support/models/FemParts.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "support/CapturingSink.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 // Chord "G" of nodes 1 to 3 (finite-element nodes 11 to 13) and elements 1
 // and 2 (finite elements 21 and 22) in the whole model.

@@ -12,8 +12,8 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "platform/shapes/CVnAxis3D.h"
-#include "support/FemParts.h"
-#include "support/SeismicGirder.h"
+#include "support/models/FemParts.h"
+#include "support/models/SeismicGirder.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "modelkeeper/stage/records/InstallSectionInfo.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/ModelMaterials.h"
-#include "support/SectionInstFixture.h"
-#include "support/SeismicGirder.h"
+#include "support/models/ModelMaterials.h"
+#include "support/sections/SectionInstFixture.h"
+#include "support/models/SeismicGirder.h"
 
 namespace {
 

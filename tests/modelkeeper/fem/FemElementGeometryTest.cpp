@@ -10,8 +10,8 @@
 #include "modelkeeper/fem/CVNF_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
-#include "support/SectionInstFixture.h"
-#include "support/SeismicGirder.h"
+#include "support/sections/SectionInstFixture.h"
+#include "support/models/SeismicGirder.h"
 
 namespace {
 

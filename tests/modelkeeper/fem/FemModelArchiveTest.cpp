@@ -16,7 +16,7 @@
 #include "modelkeeper/fem/VNF_FreedomRelease.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

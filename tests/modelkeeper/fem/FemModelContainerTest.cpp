@@ -13,7 +13,7 @@
 #include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/tables/CVNM_RigidArm.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

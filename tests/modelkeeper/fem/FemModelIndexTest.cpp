@@ -4,7 +4,7 @@
 
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 TEST(FemModelIndex, TheLoadCasePrefixNamesTheStageKindAndNumber) {
     struct Case {

@@ -9,8 +9,8 @@
 #include "modelkeeper/fem/CVNF_Restrain.h"
 #include "modelkeeper/fem/CVNF_SpringElement.h"
 #include "modelkeeper/fem/CVNF_Support.h"
-#include "support/FemParts.h"
-#include "support/TrussModel.h"
+#include "support/models/FemParts.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "modelkeeper/fem/CVNF_RigidArmElement.h"
 #include "modelkeeper/fem/CVNF_SpringElement.h"
 #include "platform/shapes/CVnAxis3D.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

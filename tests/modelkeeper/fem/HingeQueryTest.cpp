@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "modelkeeper/LoadCaseListTestSupport.h"
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
@@ -16,7 +16,7 @@
 #include "modelkeeper/model/synmodel/GetHingElementID.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/FemParts.h"
+#include "support/models/FemParts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <json/value.h>
 
 #include "modelkeeper/fem/CVND_MeshInfo.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

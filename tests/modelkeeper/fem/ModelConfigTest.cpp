@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/fem/CVND_ModelConfig.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 TEST(ModelConfig, ReadsTheRecalculationTypeAndKeepsItWhenTheFileSaysNothing) {

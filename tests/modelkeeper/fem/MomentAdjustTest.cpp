@@ -16,7 +16,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "support/CapturingSink.h"
-#include "support/FemParts.h"
+#include "support/models/FemParts.h"
 
 namespace {
 

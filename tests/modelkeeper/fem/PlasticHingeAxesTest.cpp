@@ -7,7 +7,7 @@
 
 #include "modelkeeper/loads/earthquake/CVND_PlasticHinge.h"
 #include "platform/shapes/CVnAxis3D.h"
-#include "support/SeismicGirder.h"
+#include "support/models/SeismicGirder.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "modelkeeper/fem/CVND_Position.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/ComponentFrameFixture.h"
-#include "support/ComponentInstance.h"
-#include "support/StageLoadGirder.h"
+#include "support/models/ComponentFrameFixture.h"
+#include "support/models/ComponentInstance.h"
+#include "support/models/StageLoadGirder.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "modelkeeper/fem/CVND_Position.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/ComponentFrameFixture.h"
-#include "support/ComponentInstance.h"
+#include "support/models/ComponentFrameFixture.h"
+#include "support/models/ComponentInstance.h"
 
 namespace {
 

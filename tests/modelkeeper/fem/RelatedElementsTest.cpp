@@ -9,7 +9,7 @@
 #include "modelkeeper/fem/CVNF_Restrain.h"
 #include "modelkeeper/fem/CVNF_SpringElement.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "support/FemParts.h"
+#include "support/models/FemParts.h"
 
 namespace {
 

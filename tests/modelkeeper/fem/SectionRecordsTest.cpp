@@ -10,11 +10,11 @@
 #include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/FemParts.h"
-#include "support/SeismicGirder.h"
+#include "support/models/FemParts.h"
+#include "support/models/SeismicGirder.h"
 #include "modelkeeper/RecordTestSupport.h"
-#include "support/ArchiveBytes.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

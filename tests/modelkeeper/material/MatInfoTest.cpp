@@ -5,8 +5,8 @@
 #include <json/value.h>
 
 #include "modelkeeper/material/VND_MatInfo.h"
-#include "support/ArchiveBytes.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

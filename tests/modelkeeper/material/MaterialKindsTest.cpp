@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "modelkeeper/ProjectTestSupport.h"
 #include "modelkeeper/material/CVND_MaterialDefine.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "modelkeeper/ProjectTestSupport.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/material/CVNM_Material.h"

@@ -6,7 +6,7 @@
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/query/CVND_Query.h"
 #include "modelkeeper/query/QueryBridgeFixture.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
-#include "support/FemParts.h"
-#include "support/TrussModel.h"
+#include "support/models/FemParts.h"
+#include "support/models/TrussModel.h"
 
 struct QueryBridgeFixture {
     QueryBridgeFixture() {

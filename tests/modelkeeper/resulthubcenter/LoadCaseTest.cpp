@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/ArchiveErrors.h"
+#include "support/bytes/ArchiveErrors.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "platform/afx/CException.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

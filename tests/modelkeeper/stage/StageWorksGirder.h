@@ -9,8 +9,8 @@
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
-#include "support/ConstructStageEntry.h"
-#include "support/SteelGirder.h"
+#include "support/models/ConstructStageEntry.h"
+#include "support/models/SteelGirder.h"
 
 // The stage kind of the whole finite-element model.
 constexpr int StageWorksWholeModel = 100;

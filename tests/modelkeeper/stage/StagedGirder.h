@@ -13,7 +13,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 struct StagedGirder {
     StagedGirder() {

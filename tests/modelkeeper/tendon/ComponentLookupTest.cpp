@@ -15,7 +15,7 @@
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/ModelMaterials.h"
+#include "support/models/ModelMaterials.h"
 
 namespace {
 

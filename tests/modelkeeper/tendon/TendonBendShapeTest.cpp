@@ -15,7 +15,7 @@
 #include "platform/arcs/CQVCurveServices.h"
 #include "platform/strands/CBending.h"
 #include "support/CapturingSink.h"
-#include "support/SteelGirder.h"
+#include "support/models/SteelGirder.h"
 
 namespace {
 

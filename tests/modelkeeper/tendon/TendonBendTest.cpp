@@ -5,7 +5,7 @@
 
 #include "modelkeeper/tendon/CVnTendonWan.h"
 #include "platform/arcs/CQVCurveServices.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "support/AppFolder.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
-#include "support/ModelMaterials.h"
-#include "support/SteelGirder.h"
+#include "support/models/ModelMaterials.h"
+#include "support/models/SteelGirder.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "modelkeeper/tendon/CVnTendonItem.h"
 #include "modelkeeper/tendon/CVnTendonItemTable.h"
 #include "platform/arcs/CQVCSLine2.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
-#include "support/ModelMaterials.h"
-#include "support/SteelGirder.h"
+#include "support/models/ModelMaterials.h"
+#include "support/models/SteelGirder.h"
 
 namespace {
 

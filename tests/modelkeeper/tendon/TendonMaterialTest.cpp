@@ -16,11 +16,11 @@
 #include "platform/rules/CGuiFanMat.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "support/AppFolder.h"
-#include "support/ArchiveBytes.h"
-#include "support/ArchiveErrors.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ArchiveErrors.h"
+#include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
-#include "support/ModelMaterials.h"
+#include "support/models/ModelMaterials.h"
 
 namespace {
 

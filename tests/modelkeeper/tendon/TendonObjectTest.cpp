@@ -18,11 +18,11 @@
 #include "modelkeeper/tendon/CVNM_TendonTable.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "platform/afx/CException.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
-#include "support/ModelMaterials.h"
-#include "support/SteelGirder.h"
+#include "support/models/ModelMaterials.h"
+#include "support/models/SteelGirder.h"
 
 namespace {
 

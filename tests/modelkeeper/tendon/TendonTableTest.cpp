@@ -16,13 +16,13 @@
 #include "platform/afx/CException.h"
 #include "platform/hostlink/application_interface.h"
 #include "platform/hostlink/vn_global_parameters.h"
-#include "support/ArchiveBytes.h"
-#include "support/ArchiveErrors.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ArchiveErrors.h"
+#include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
-#include "support/ModelMaterials.h"
-#include "support/SteelGirder.h"
+#include "support/models/ModelMaterials.h"
+#include "support/models/SteelGirder.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/afx/CMemFile.h"
 #include "platform/afx/CWnd.h"
 #include "platform/afx/CodePage.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/afx/CMemFile.h"
 #include "platform/afx/CStdioFile.h"
 #include "platform/afx/CodePage.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

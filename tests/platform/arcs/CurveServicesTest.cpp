@@ -13,7 +13,7 @@
 #include "platform/arcs/CQVCurve.h"
 #include "platform/arcs/CQVCurveServices.h"
 #include "platform/arcs/QVMonitor.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/shapes/CVnAxis3D.h"
 #include "platform/shapes/CVnPoint3D.h"
 #include "platform/shapes/PolygonServices.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

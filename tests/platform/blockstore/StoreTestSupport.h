@@ -16,7 +16,7 @@
 #include "platform/blockstore/CVnDataBlock.h"
 #include "platform/blockstore/CVnDataFile.h"
 #include "support/CapturingSink.h"
-#include "support/RawBlockRows.h"
+#include "support/bytes/RawBlockRows.h"
 
 // A text and a list of ints; a block can be made to fail its write.
 class StoreTestBlock : public CVnDataBlock {

@@ -16,7 +16,7 @@
 #include "platform/win32/FileServices.h"
 #include "platform/win32/SystemServices.h"
 #include "support/TempFolder.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 
 namespace {
 

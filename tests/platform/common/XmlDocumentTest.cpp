@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/common/XmlDocument.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 TEST(XmlDocument, ReadsElementsAttributesAndDecodedText) {

@@ -9,8 +9,8 @@
 #include "platform/drawkit/DxfLayerName.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/DxfContents.h"
-#include "support/FileBytes.h"
+#include "support/bytes/DxfContents.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

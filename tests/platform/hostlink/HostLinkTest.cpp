@@ -20,7 +20,7 @@
 #include "platform/hostlink/TerminalSink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "support/CapturingSink.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/inputdesk/CP0Data.h"
 #include "platform/inputdesk/CP0DataReactor.h"
 #include "platform/inputshell/CDrawableObject.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 // A document object with one value of its own; its archive form is the
 // framework part and the value.

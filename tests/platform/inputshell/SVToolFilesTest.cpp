@@ -11,7 +11,7 @@
 #include "platform/arcs/CQVCurve.h"
 #include "platform/inputshell/SVTool.h"
 #include "support/CapturingSink.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

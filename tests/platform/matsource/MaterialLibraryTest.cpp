@@ -7,7 +7,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/matsource/MaterialLibrary.h"
 #include "support/CapturingSink.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

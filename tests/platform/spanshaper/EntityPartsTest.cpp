@@ -15,7 +15,7 @@
 #include "platform/numerics/CDblRect.h"
 #include "platform/spanshaper/CEntityBase.h"
 #include "platform/spanshaper/COpenGLDrawer.h"
-#include "support/DxfContents.h"
+#include "support/bytes/DxfContents.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/win32/ChildProcess.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 using win32::RunChildProcess;

@@ -11,7 +11,7 @@
 #include "platform/afx/CodePage.h"
 #include "platform/win32/Profile.h"
 #include "support/TempFolder.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "rebardesk/objects/CSteelSectionRefObject.h"
 #include "rebardesk/support/SteelEditorFixture.h"
 #include "support/CapturingSink.h"
-#include "support/DxfAudit.h"
-#include "support/DxfContents.h"
-#include "support/FileBytes.h"
+#include "support/bytes/DxfAudit.h"
+#include "support/bytes/DxfContents.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

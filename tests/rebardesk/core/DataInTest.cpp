@@ -24,7 +24,7 @@
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/objects/CSteelSectionRefObject.h"
 #include "support/CapturingSink.h"
-#include "support/RebarSteelProject.h"
+#include "support/rebar/RebarSteelProject.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "rebardesk/objects/CKangJianRefObj.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "support/CapturingSink.h"
-#include "support/RebarSteelProject.h"
+#include "support/rebar/RebarSteelProject.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "rebardesk/objects/CKangJianRefObj.h"
 #include "rebardesk/objects/MasterPlateList.h"
 #include "support/CapturingSink.h"
-#include "support/RebarEditor.h"
+#include "support/rebar/RebarEditor.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "platform/inputdesk/CReferencePlaneBase.h"
 #include "platform/inputdesk/CReferencePlaneInfo.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/RebarEditor.h"
+#include "support/rebar/RebarEditor.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "rebardesk/dialogs/CLayoutDlg.h"
 #include "rebardesk/dialogs/CZXDlg.h"
 #include "rebardesk/drawing/CSteelDrawSetting.h"
-#include "support/RebarEditor.h"
+#include "support/rebar/RebarEditor.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "platform/inputshell/CWndInfo.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/core/CRefLinePoint.h"
-#include "support/ArchiveBytes.h"
-#include "support/RebarEditor.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/rebar/RebarEditor.h"
 
 namespace {
 

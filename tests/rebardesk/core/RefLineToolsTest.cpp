@@ -12,7 +12,7 @@
 #include "rebardesk/core/RefLineTools.h"
 #include "rebardesk/dialogs/CGTendonSymmetricDialog.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
-#include "support/RebarEditor.h"
+#include "support/rebar/RebarEditor.h"
 
 namespace {
 

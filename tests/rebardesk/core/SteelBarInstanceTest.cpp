@@ -3,8 +3,8 @@
 
 #include "rebardesk/core/BarGradeMaterial.h"
 #include "rebardesk/core/SteelBarInstance.h"
-#include "support/ArchiveBytes.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ByteBuilder.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "rebardesk/objects/CSteelSectionItemRefObject.h"
 #include "rebardesk/objects/CSteelSectionRefObject.h"
 #include "support/CapturingSink.h"
-#include "support/ModelMaterials.h"
-#include "support/RebarEditor.h"
+#include "support/models/ModelMaterials.h"
+#include "support/rebar/RebarEditor.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "rebardesk/core/TemplateBindings.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/objects/CSteelSectionItemRefObject.h"
-#include "support/ArchiveBytes.h"
-#include "support/RebarEditor.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/rebar/RebarEditor.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "rebardesk/objects/CGuJinRefObj.h"
 #include "rebardesk/objects/CSteelSectionRefObject.h"
 #include "support/CapturingSink.h"
-#include "support/RebarSteelProject.h"
+#include "support/rebar/RebarSteelProject.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "rebardesk/objects/CGuJinRefObj.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/objects/CSteelSectionRefObject.h"
-#include "support/RebarEditor.h"
+#include "support/rebar/RebarEditor.h"
 
 namespace {
 

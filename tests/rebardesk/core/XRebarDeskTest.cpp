@@ -17,7 +17,7 @@
 #include "rebardesk/objects/CGuJinRefObj.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "support/CapturingSink.h"
-#include "support/RebarEditor.h"
+#include "support/rebar/RebarEditor.h"
 
 namespace {
 

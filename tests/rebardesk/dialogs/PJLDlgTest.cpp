@@ -10,7 +10,7 @@
 #include "platform/afx/CDialog.h"
 #include "rebardesk/dialogs/CPJLDlg.h"
 #include "rebardesk/support/SteelEditorFixture.h"
-#include "support/RebarSteelProject.h"
+#include "support/rebar/RebarSteelProject.h"
 
 namespace {
 

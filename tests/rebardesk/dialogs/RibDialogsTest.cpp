@@ -8,7 +8,7 @@
 #include "rebardesk/objects/CJiaJinLeiRefObj.h"
 #include "rebardesk/objects/MasterPlateList.h"
 #include "rebardesk/support/SteelEditorFixture.h"
-#include "support/RebarSteelProject.h"
+#include "support/rebar/RebarSteelProject.h"
 
 namespace {
 

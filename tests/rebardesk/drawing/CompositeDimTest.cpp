@@ -18,7 +18,7 @@
 #include "rebardesk/objects/CKangJianRefObj.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/support/SteelEditorFixture.h"
-#include "support/RebarSteelProject.h"
+#include "support/rebar/RebarSteelProject.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "rebardesk/objects/MasterPlateList.h"
 #include "rebardesk/objects/RibTypeList.h"
 #include "rebardesk/support/SteelEditorFixture.h"
-#include "support/RebarSteelProject.h"
+#include "support/rebar/RebarSteelProject.h"
 
 namespace {
 

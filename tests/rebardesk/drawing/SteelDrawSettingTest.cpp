@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rebardesk/drawing/CSteelDrawSetting.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "rebardesk/objects/CGuJinRefObj.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/support/SteelEditorFixture.h"
-#include "support/ArchiveBytes.h"
-#include "support/ByteBuilder.h"
-#include "support/RebarSteelProject.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ByteBuilder.h"
+#include "support/rebar/RebarSteelProject.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "rebardesk/objects/RibTypeList.h"
 #include "rebardesk/support/SteelEditorFixture.h"
 #include "support/CapturingSink.h"
-#include "support/RebarSteelProject.h"
+#include "support/rebar/RebarSteelProject.h"
 
 namespace {
 

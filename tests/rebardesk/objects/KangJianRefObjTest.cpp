@@ -8,8 +8,8 @@
 #include "rebardesk/dialogs/CKangJianDlg.h"
 #include "rebardesk/objects/CKangJianRefObj.h"
 #include "rebardesk/support/SteelEditorFixture.h"
-#include "support/ModelMaterials.h"
-#include "support/RebarSteelProject.h"
+#include "support/models/ModelMaterials.h"
+#include "support/rebar/RebarSteelProject.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/objects/CSteelSectionItemRefObject.h"
 #include "rebardesk/support/SteelEditorFixture.h"
-#include "support/ArchiveBytes.h"
-#include "support/ArchiveErrors.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ArchiveErrors.h"
+#include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
 
 namespace {

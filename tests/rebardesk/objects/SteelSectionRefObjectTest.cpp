@@ -9,9 +9,9 @@
 #include "rebardesk/objects/CSteelSectionItemRefObject.h"
 #include "rebardesk/objects/CSteelSectionRefObject.h"
 #include "rebardesk/support/SteelSectionRowFixture.h"
-#include "support/ArchiveBytes.h"
-#include "support/ArchiveErrors.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ArchiveErrors.h"
+#include "support/bytes/ByteBuilder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/arcs/CQVCSLine2.h"
-#include "support/RebarEditor.h"
+#include "support/rebar/RebarEditor.h"
 
 inline CGeneralConstructionLine SteelEditorPolyline(const char* name, int direction,
                                                     const std::vector<CDblPoint>& points) {

@@ -11,7 +11,7 @@
 #include "rebardesk/objects/CSteelSectionRefObject.h"
 #include "rebardesk/support/SteelEditorFixture.h"
 #include "support/CapturingSink.h"
-#include "support/RebarSteelProject.h"
+#include "support/rebar/RebarSteelProject.h"
 
 struct SteelSectionRows {
     SteelSectionRows() : project(editor) {

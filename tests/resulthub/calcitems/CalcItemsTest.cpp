@@ -11,7 +11,7 @@
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "resulthub/calcitems/VnCalcModelItem.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
 

@@ -11,7 +11,7 @@
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/structure/TendonBasicInfo.h"
-#include "support/CombinationListsFixture.h"
+#include "support/combination/CombinationListsFixture.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "resulthub/checksections/_CompFemModel.h"
 #include "resulthub/checksections/_FemModel.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
-#include "support/FemParts.h"
-#include "support/GirderModel.h"
+#include "support/models/FemParts.h"
+#include "support/models/GirderModel.h"
 
 namespace {
 

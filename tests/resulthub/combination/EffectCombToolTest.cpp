@@ -10,8 +10,8 @@
 #include "platform/rules/CZuHeCalNew.h"
 #include "platform/rules/CZuHeCalUIProp.h"
 #include "platform/shapes/CVnMatrix.h"
-#include "support/CombinationBench.h"
-#include "support/FileBytes.h"
+#include "support/combination/CombinationBench.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "resulthub/results/effects/ElementSimpleEffect.h"
 #include "resulthub/results/effects/NodeClassifiedEffect.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
-#include "support/CombinationBench.h"
+#include "support/combination/CombinationBench.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "resulthub/dialogs/CCodeQueryDialog.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/dynamicresult/VnHingeResults.h"
-#include "support/DetailFileText.h"
+#include "support/bytes/DetailFileText.h"
 
 namespace {
 

@@ -40,10 +40,10 @@
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
-#include "support/CombinationSwitches.h"
-#include "support/FixtureBlocks.h"
-#include "support/OperationCombModel.h"
-#include "support/SectionFixtures.h"
+#include "support/combination/CombinationSwitches.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/results/OperationCombModel.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

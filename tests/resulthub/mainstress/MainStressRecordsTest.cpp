@@ -13,7 +13,7 @@
 #include "resulthub/mainstress/MainStressPointComb.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

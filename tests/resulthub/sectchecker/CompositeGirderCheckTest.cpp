@@ -14,7 +14,7 @@
 #include "resulthub/records/strengths/NormalStrength.h"
 #include "resulthub/records/strengths/NormalStrengthOption.h"
 #include "resulthub/records/strengths/StrengthCalcOptions.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/records/steel/SteelStageRes.h"
 #include "resulthub/records/strengths/CompositeCheckOptions.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

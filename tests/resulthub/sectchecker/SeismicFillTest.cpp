@@ -14,7 +14,7 @@
 #include "resulthub/records/strengths/NormalStrengthOption.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/sectchecker/SeismicSectionFixture.h"
-#include "support/FixtureBlocks.h"
+#include "support/results/FixtureBlocks.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "resulthub/records/strengths/ShearStrength.h"
 #include "resulthub/records/strengths/StrengthCalcOptions.h"
 #include "resulthub/sectchecker/ShearTorsionCheckFixture.h"
-#include "support/SeismicGirder.h"
+#include "support/models/SeismicGirder.h"
 
 namespace {
 

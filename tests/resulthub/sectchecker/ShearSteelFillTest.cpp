@@ -10,7 +10,7 @@
 #include "resulthub/records/steel/TendonStageRst.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/sectchecker/SectionFillFixture.h"
-#include "support/FixtureBlocks.h"
+#include "support/results/FixtureBlocks.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "resulthub/results/structure/FemStructure.h"
 #include "resulthub/sectchecker/StrengtheningCheckFixture.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
-#include "support/SectionFixtures.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "modelkeeper/RecordTestSupport.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/steelcheck/AnchorLoadData.h"
-#include "support/BlockBytes.h"
-#include "support/FemParts.h"
+#include "support/bytes/BlockBytes.h"
+#include "support/models/FemParts.h"
 
 namespace {
 

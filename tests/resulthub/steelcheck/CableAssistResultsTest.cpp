@@ -8,7 +8,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "resulthub/steelcheck/CableAssistResults.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 #include "support/CapturingSink.h"
 
 namespace {

@@ -27,8 +27,8 @@
 #include "resulthub/steelcheck/CableAssistResults.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
-#include "support/SectionInstFixture.h"
-#include "support/SeismicGirder.h"
+#include "support/sections/SectionInstFixture.h"
+#include "support/models/SeismicGirder.h"
 #include "support/TempFolder.h"
 
 namespace {

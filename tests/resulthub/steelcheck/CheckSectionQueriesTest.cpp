@@ -19,9 +19,9 @@
 #include "resulthub/steelcheck/VnStageSectionTendons.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
-#include "support/FemParts.h"
-#include "support/FixtureBlocks.h"
-#include "support/SectionFixtures.h"
+#include "support/models/FemParts.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

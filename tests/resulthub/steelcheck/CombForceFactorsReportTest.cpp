@@ -19,9 +19,9 @@
 #include "resulthub/steelcheck/SectPointStressCombFactors.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "support/CapturingSink.h"
-#include "support/ElementForceBlocks.h"
-#include "support/FixtureBlocks.h"
-#include "support/SteelBoxSection.h"
+#include "support/results/ElementForceBlocks.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/sections/SteelBoxSection.h"
 #include "support/TempFolder.h"
 
 namespace {

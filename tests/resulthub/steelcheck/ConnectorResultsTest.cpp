@@ -12,7 +12,7 @@
 #include "resulthub/steelcheck/ConnectorCheck.h"
 #include "resulthub/steelcheck/ConnectorStrResult.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

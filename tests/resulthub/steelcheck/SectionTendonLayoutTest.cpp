@@ -7,7 +7,7 @@
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/steelcheck/VnStageSectionTendons.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

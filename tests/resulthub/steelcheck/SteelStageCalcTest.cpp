@@ -14,7 +14,7 @@
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnchecksection/SteelComponentInfo.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
-#include "support/SteelBoxSection.h"
+#include "support/sections/SteelBoxSection.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "resulthub/records/steel/SteelSectionRecords.h"
 #include "resulthub/records/steel/SteelStageRes.h"
 #include "support/CapturingSink.h"
-#include "support/SteelBoxGirder.h"
+#include "support/models/SteelBoxGirder.h"
 
 namespace {
 

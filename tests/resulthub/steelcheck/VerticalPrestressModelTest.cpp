@@ -13,8 +13,8 @@
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/FileBytes.h"
-#include "support/VerticalTendonGirder.h"
+#include "support/bytes/FileBytes.h"
+#include "support/models/VerticalTendonGirder.h"
 
 namespace {
 

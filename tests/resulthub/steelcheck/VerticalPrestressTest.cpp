@@ -19,7 +19,7 @@
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "resulthub/steelcheck/VerticalPrestress.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
 

@@ -8,7 +8,7 @@
 #include "resulthub/strengthcheck/EccentricityCalc.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
-#include "support/FemParts.h"
+#include "support/models/FemParts.h"
 
 namespace {
 

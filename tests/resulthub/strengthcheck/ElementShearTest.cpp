@@ -39,9 +39,9 @@
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/AppFolder.h"
-#include "support/CheckedGirder.h"
-#include "support/CombForceBlocks.h"
-#include "support/FemParts.h"
+#include "support/models/CheckedGirder.h"
+#include "support/combination/CombForceBlocks.h"
+#include "support/models/FemParts.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "resulthub/records/strengths/LengthWayShear.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/strengthcheck/ShearSpanZoneResult.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -45,10 +45,10 @@
 #include "resulthub/strengthcheck/NormalStrengthCalc.h"
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
-#include "support/BlockBytes.h"
-#include "support/FemComponentKeys.h"
+#include "support/bytes/BlockBytes.h"
+#include "support/models/FemComponentKeys.h"
 #include "support/TempFolder.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

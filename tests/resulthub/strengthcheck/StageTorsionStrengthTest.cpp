@@ -42,10 +42,10 @@
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/AppFolder.h"
-#include "support/CheckedGirder.h"
+#include "support/models/CheckedGirder.h"
 #include "support/CodeLibraryScope.h"
-#include "support/CombForceBlocks.h"
-#include "support/FileBytes.h"
+#include "support/combination/CombForceBlocks.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "resulthub/strengthcheck/EccentricityCalc.h"
 #include "resulthub/vncheck/OperationGirderFixture.h"
 #include "support/CodeLibraryScope.h"
-#include "support/CombForceBlocks.h"
+#include "support/combination/CombForceBlocks.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "support/AppFolder.h"
-#include "support/CheckedGirder.h"
-#include "support/FemParts.h"
+#include "support/models/CheckedGirder.h"
+#include "support/models/FemParts.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "resulthub/stress/VnPointElasticSingleStress.h"
 #include "resulthub/stress/VnPointElasticStressPair.h"
 #include "resulthub/stress/VnPointElasticStressWithID.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

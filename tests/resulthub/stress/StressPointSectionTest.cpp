@@ -12,7 +12,7 @@
 #include "resulthub/stress/CVnStressPointSection.h"
 #include "resulthub/stress/StressElementSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
 

@@ -4,7 +4,7 @@
 
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "resulthub/stress/CVnStressPointSection.h"
-#include "support/CheckSectionPropsFixture.h"
+#include "support/sections/CheckSectionPropsFixture.h"
 
 namespace {
 

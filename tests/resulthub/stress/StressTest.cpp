@@ -13,7 +13,7 @@
 #include "resulthub/stress/Stress.h"
 #include "resulthub/stress/StressPair.h"
 #include "resulthub/stress/VnPointElasticSingleStress.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include "resulthub/vncheck/CEnumCalcNormalStrength.h"
 #include "resulthub/vncheck/ExhaustiveCheck.h"
 #include "resulthub/vncheck/OperationGirderFixture.h"
-#include "support/AxialMomentForce.h"
+#include "support/combination/AxialMomentForce.h"
 #include "support/CapturingSink.h"
 #include "support/ReportedText.h"
-#include "support/CombinationSwitches.h"
-#include "support/FileBytes.h"
+#include "support/combination/CombinationSwitches.h"
+#include "support/bytes/FileBytes.h"
 
 using VnData::Force;
 

@@ -12,10 +12,10 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/vncheck/CEnumCalcNormalStrength.h"
-#include "support/AxialMomentForce.h"
+#include "support/combination/AxialMomentForce.h"
 #include "support/CapturingSink.h"
 #include "support/ReportedText.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;

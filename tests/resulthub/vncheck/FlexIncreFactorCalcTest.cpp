@@ -8,7 +8,7 @@
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/effects/VnFlexIncreFactor.h"
 #include "resulthub/vncheck/OperationGirderFixture.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/steelcheck/AnchorLoadData.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
-#include "support/FemParts.h"
+#include "support/models/FemParts.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -29,10 +29,10 @@
 #include "resulthub/sectchecker/CrackedRectangleFixture.h"
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
-#include "support/FemComponentKeys.h"
-#include "support/FemParts.h"
+#include "support/models/FemComponentKeys.h"
+#include "support/models/FemParts.h"
 #include "support/TempFolder.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 class OperationGirderFixture : public ::testing::Test {
 protected:

@@ -20,8 +20,8 @@
 #include "resulthub/results/forces/ReactionRsts.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CodeLibraryScope.h"
-#include "support/OperationCombModel.h"
-#include "support/OverTurnPier.h"
+#include "support/results/OperationCombModel.h"
+#include "support/models/OverTurnPier.h"
 #include "support/TempFolder.h"
 
 namespace {

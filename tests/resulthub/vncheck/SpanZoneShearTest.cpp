@@ -16,7 +16,7 @@
 #include "resulthub/vncheck/OperationGirderFixture.h"
 #include "resulthub/vnchecksection/CVnFoldedPlateCheckSection.h"
 #include "support/CapturingSink.h"
-#include "support/SectionInstFixture.h"
+#include "support/sections/SectionInstFixture.h"
 
 namespace {
 

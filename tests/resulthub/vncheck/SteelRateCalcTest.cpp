@@ -23,7 +23,7 @@
 #include "resulthub/results/forces/DispPair.h"
 #include "resulthub/vncheck/OperationGirderFixture.h"
 #include "resulthub/vncheck/SteelRateWorkers.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 
 namespace {
 

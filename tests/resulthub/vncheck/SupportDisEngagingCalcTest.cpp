@@ -13,7 +13,7 @@
 #include "resulthub/results/effects/NodeEffectResults.h"
 #include "resulthub/results/structure/FemStructure.h"
 #include "resulthub/vncheck/OperationGirderFixture.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
 

@@ -8,7 +8,7 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/CheckSectionPropsFixture.h"
+#include "support/sections/CheckSectionPropsFixture.h"
 #include "support/CodeLibraryScope.h"
 
 namespace {

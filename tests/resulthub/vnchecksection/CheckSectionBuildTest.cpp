@@ -20,9 +20,9 @@
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
-#include "support/ModelMaterials.h"
-#include "support/SectionInstFixture.h"
-#include "support/SeismicGirder.h"
+#include "support/models/ModelMaterials.h"
+#include "support/sections/SectionInstFixture.h"
+#include "support/models/SeismicGirder.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "support/AppFolder.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
-#include "support/ModelMaterials.h"
+#include "support/models/ModelMaterials.h"
 
 namespace {
 

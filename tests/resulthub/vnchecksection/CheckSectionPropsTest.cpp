@@ -10,7 +10,7 @@
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/structure/FemStructure.h"
 #include "resulthub/stress/CVnStressPointSection.h"
-#include "support/CheckSectionPropsFixture.h"
+#include "support/sections/CheckSectionPropsFixture.h"
 #include "support/TempFolder.h"
 
 namespace {

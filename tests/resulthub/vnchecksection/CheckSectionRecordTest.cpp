@@ -6,7 +6,7 @@
 #include "platform/shapes/CVnBoundingBox2D.h"
 #include "resulthub/stress/CVnStressPointSection.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

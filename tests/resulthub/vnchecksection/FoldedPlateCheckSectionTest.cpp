@@ -17,12 +17,12 @@
 #include "platform/hostlink/HostLink.h"
 #include "resulthub/results/file/CVnGraphicDxf.h"
 #include "resulthub/vnchecksection/CVnFoldedPlateCheckSection.h"
-#include "support/BlockBytes.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/BlockBytes.h"
+#include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
-#include "support/FoldedPlateSections.h"
-#include "support/GirderModel.h"
-#include "support/ModelMaterials.h"
+#include "support/sections/FoldedPlateSections.h"
+#include "support/models/GirderModel.h"
+#include "support/models/ModelMaterials.h"
 
 namespace {
 

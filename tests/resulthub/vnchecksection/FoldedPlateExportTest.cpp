@@ -25,7 +25,7 @@
 #include "resulthub/vnchecksection/SteelComponentInfo.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
-#include "support/SteelBoxSection.h"
+#include "support/sections/SteelBoxSection.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "resulthub/vnchecksection/VnMasterPlate.h"
 #include "resulthub/vnchecksection/VnRib.h"
 #include "resulthub/vnchecksection/VnSteelMate.h"
-#include "support/BlockBytes.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/BlockBytes.h"
+#include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
 
 namespace {

@@ -42,11 +42,11 @@
 #include "resulthub/vnelasticstress/VnElementElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "support/CapturingSink.h"
-#include "support/ElementForceBlocks.h"
-#include "support/FixtureBlocks.h"
-#include "support/GirderModel.h"
-#include "support/SteelBoxGirder.h"
-#include "support/SteelBoxSection.h"
+#include "support/results/ElementForceBlocks.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/models/GirderModel.h"
+#include "support/models/SteelBoxGirder.h"
+#include "support/sections/SteelBoxSection.h"
 #include "support/TempFolder.h"
 
 namespace {

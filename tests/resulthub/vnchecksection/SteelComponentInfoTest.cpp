@@ -15,9 +15,9 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/metalcheck/SteelRecords.h"
 #include "resulthub/vnchecksection/SteelComponentInfo.h"
-#include "support/GirderModel.h"
-#include "support/ModelMaterials.h"
-#include "support/SectionInstFixture.h"
+#include "support/models/GirderModel.h"
+#include "support/models/ModelMaterials.h"
+#include "support/sections/SectionInstFixture.h"
 
 namespace {
 

@@ -34,7 +34,7 @@
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
-#include "support/SectionFixtures.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -22,11 +22,11 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/vnchecksection/CVnSteelTubeSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 #include "support/CapturingSink.h"
-#include "support/GirderModel.h"
-#include "support/ModelMaterials.h"
-#include "support/SectionOptions.h"
+#include "support/models/GirderModel.h"
+#include "support/models/ModelMaterials.h"
+#include "support/sections/SectionOptions.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/vnchecksection/VnSteelTubeStability.h"
-#include "support/BlockBytes.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/BlockBytes.h"
+#include "support/bytes/ByteBuilder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

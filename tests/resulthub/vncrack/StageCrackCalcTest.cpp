@@ -41,10 +41,10 @@
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "support/CodeLibraryScope.h"
-#include "support/FemComponentKeys.h"
-#include "support/FileBytes.h"
+#include "support/models/FemComponentKeys.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "resulthub/stress/StressPair.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "support/CapturingSink.h"
-#include "support/FixtureBlocks.h"
-#include "support/RawBlockRows.h"
-#include "support/SectionFixtures.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/bytes/RawBlockRows.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -43,11 +43,11 @@
 #include "modelkeeper/RecordTestSupport.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
-#include "support/CombStressPoints.h"
-#include "support/CombinationSwitches.h"
-#include "support/FixtureBlocks.h"
-#include "support/OperationCombModel.h"
-#include "support/SectionFixtures.h"
+#include "support/combination/CombStressPoints.h"
+#include "support/combination/CombinationSwitches.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/results/OperationCombModel.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -21,9 +21,9 @@
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
-#include "support/FixtureBlocks.h"
-#include "support/GirderModel.h"
-#include "support/SectionFixtures.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/models/GirderModel.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -40,8 +40,8 @@
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
-#include "support/FixtureBlocks.h"
-#include "support/SectionFixtures.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/AppFolder.h"
 #include "support/CapturingSink.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 
 namespace {
 

@@ -39,8 +39,8 @@
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
-#include "support/CombinationSwitches.h"
-#include "support/GirderModel.h"
+#include "support/combination/CombinationSwitches.h"
+#include "support/models/GirderModel.h"
 #include "support/TempFolder.h"
 
 namespace {

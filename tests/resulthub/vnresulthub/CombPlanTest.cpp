@@ -14,8 +14,8 @@
 #include "resulthub/calcitems/VnCombItem.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
-#include "support/ConstructStageEntry.h"
-#include "support/TrussModel.h"
+#include "support/models/ConstructStageEntry.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
-#include "support/GirderModel.h"
-#include "support/SectionFixtures.h"
+#include "support/models/GirderModel.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
-#include "support/ConstructStageEntry.h"
-#include "support/GirderModel.h"
-#include "support/TrussModel.h"
+#include "support/models/ConstructStageEntry.h"
+#include "support/models/GirderModel.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "resulthub/records/seismic/PlasticHingeRecords.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
-#include "support/FemParts.h"
-#include "support/SectionFixtures.h"
-#include "support/SeismicGirder.h"
+#include "support/models/FemParts.h"
+#include "support/results/SectionFixtures.h"
+#include "support/models/SeismicGirder.h"
 #include "support/TempFolder.h"
 
 namespace {

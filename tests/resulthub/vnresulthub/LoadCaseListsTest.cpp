@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "support/CombinationListsFixture.h"
+#include "support/combination/CombinationListsFixture.h"
 #include "platform/mixer/CContext_Export.h"
 #include "platform/rules/CZuHeCalUIProp.h"
 

@@ -12,8 +12,8 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/checksections/_FemModelFilter.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
-#include "support/FemComponentKeys.h"
-#include "support/FemParts.h"
+#include "support/models/FemComponentKeys.h"
+#include "support/models/FemParts.h"
 
 namespace {
 

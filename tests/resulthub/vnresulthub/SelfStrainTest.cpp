@@ -16,7 +16,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/CVnPoint3D.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
 

@@ -16,8 +16,8 @@
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/AppFolder.h"
 #include "support/CapturingSink.h"
-#include "support/GirderModel.h"
-#include "support/ProbeItem.h"
+#include "support/models/GirderModel.h"
+#include "support/results/ProbeItem.h"
 #include "support/RecordingProgress.h"
 
 namespace {

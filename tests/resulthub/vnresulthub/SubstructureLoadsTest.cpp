@@ -25,7 +25,7 @@
 #include "resulthub/vnresulthub/DynCheckComponent.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
-#include "support/TwoSpanGirderFile.h"
+#include "support/results/TwoSpanGirderFile.h"
 
 namespace {
 

@@ -24,11 +24,11 @@
 #include "resulthub/vnseismic/CTimeHistoryCalcItem.h"
 #include "resulthub/vnseismic/HingeCheckDrivers.h"
 #include "support/CapturingSink.h"
-#include "support/FemParts.h"
-#include "support/FixtureBlocks.h"
-#include "support/SectionFixtures.h"
-#include "support/DetailFileText.h"
-#include "support/SeismicGirder.h"
+#include "support/models/FemParts.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/results/SectionFixtures.h"
+#include "support/bytes/DetailFileText.h"
+#include "support/models/SeismicGirder.h"
 #include "support/TempFolder.h"
 
 namespace {

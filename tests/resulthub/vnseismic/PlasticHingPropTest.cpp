@@ -15,7 +15,7 @@
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "resulthub/vnseismic/PlasticHingProp.h"
 #include "support/CapturingSink.h"
-#include "support/FemParts.h"
+#include "support/models/FemParts.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "resulthub/results/forces/Displace.h"
 #include "resulthub/vnseismic/CPushOverCalcItem.h"
 #include "support/CapturingSink.h"
-#include "support/DetailFileText.h"
+#include "support/bytes/DetailFileText.h"
 
 namespace {
 

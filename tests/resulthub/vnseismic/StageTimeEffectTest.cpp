@@ -26,7 +26,7 @@
 #include "resulthub/results/forces/ReactionRsts.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
-#include "support/GirderModel.h"
+#include "support/models/GirderModel.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/common/CsvTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/AppFolder.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
 

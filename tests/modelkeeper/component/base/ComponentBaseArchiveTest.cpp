@@ -12,8 +12,8 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
-#include "support/ArchiveErrors.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ArchiveErrors.h"
 #include "support/CapturingSink.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/core/PlaneGeometryTools.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "modelkeeper/component/base/VnArchiveLists.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "support/ArchiveBytes.h"
-#include "support/ComponentFrameFixture.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/models/ComponentFrameFixture.h"
 
 namespace {
 

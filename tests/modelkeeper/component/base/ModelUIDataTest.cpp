@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "modelkeeper/component/base/CP1_ModelUIData.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "modelkeeper/component/cable/CVND_SpaceMainCable.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/model/submodels/CVNM_CableShapeFindModel.h"
-#include "support/ArchiveBytes.h"
-#include "support/LatticeModel.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/models/LatticeModel.h"
 
 namespace {
 

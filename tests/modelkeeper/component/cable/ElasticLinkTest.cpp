@@ -10,9 +10,9 @@
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

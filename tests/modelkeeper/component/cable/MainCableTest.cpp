@@ -14,9 +14,9 @@
 #include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "modelkeeper/component/cable/CVND_SpaceMainCable.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "support/ArchiveBytes.h"
-#include "support/TrussModel.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

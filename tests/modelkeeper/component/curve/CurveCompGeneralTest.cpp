@@ -11,12 +11,12 @@
 #include <json/value.h>
 
 #include "modelkeeper/section/template/SectionRecordArchive.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
-#include "support/XmlText.h"
+#include "support/bytes/XmlText.h"
 
 namespace {
 

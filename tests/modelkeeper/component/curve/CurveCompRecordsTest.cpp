@@ -17,7 +17,7 @@
 #include "modelkeeper/component/curve/CVND_Scope.h"
 #include "modelkeeper/component/curve/CVND_ShearConnector.h"
 #include "modelkeeper/component/curve/CVND_TransRibsLay.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

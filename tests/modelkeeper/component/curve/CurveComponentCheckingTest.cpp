@@ -24,8 +24,8 @@
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "modelkeeper/DesignCodeTestSupport.h"
 #include "support/CapturingSink.h"
-#include "support/ThreeSpanGirder.h"
-#include "support/TrussModel.h"
+#include "support/models/ThreeSpanGirder.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/shapes/CVnAxis3D.h"
 #include "support/AppFolder.h"
 #include "support/CapturingSink.h"
-#include "support/SectionInstFixture.h"
+#include "support/sections/SectionInstFixture.h"
 
 using CQVMathLib2::Vector3d;
 

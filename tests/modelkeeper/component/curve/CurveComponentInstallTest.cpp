@@ -23,8 +23,8 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "support/CapturingSink.h"
-#include "support/ModelMaterials.h"
-#include "support/TrussModel.h"
+#include "support/models/ModelMaterials.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "support/CapturingSink.h"
-#include "support/SectionInstFixture.h"
-#include "support/TrussModel.h"
+#include "support/sections/SectionInstFixture.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "support/AppFolder.h"
 #include "support/CapturingSink.h"
-#include "support/SectionInstFixture.h"
+#include "support/sections/SectionInstFixture.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
-#include "support/ArchiveErrors.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ArchiveErrors.h"
 #include "support/CapturingSink.h"
-#include "support/XmlText.h"
+#include "support/bytes/XmlText.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
 #include "support/CapturingSink.h"
-#include "support/ThreeSpanGirder.h"
-#include "support/TrussModel.h"
+#include "support/models/ThreeSpanGirder.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/FoldedPlateFixture.h"
-#include "support/SectionInstFixture.h"
+#include "support/sections/FoldedPlateFixture.h"
+#include "support/sections/SectionInstFixture.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/FemParts.h"
+#include "support/models/FemParts.h"
 
 namespace {
 

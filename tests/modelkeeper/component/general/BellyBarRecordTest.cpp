@@ -5,9 +5,9 @@
 
 #include "modelkeeper/component/general/CVND_BellyBar.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "support/ArchiveBytes.h"
-#include "support/ByteBuilder.h"
-#include "support/TrussModel.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ByteBuilder.h"
+#include "support/models/TrussModel.h"
 #include "modelkeeper/DesignCodeTestSupport.h"
 
 namespace {

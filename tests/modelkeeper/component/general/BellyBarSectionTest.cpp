@@ -9,7 +9,7 @@
 #include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

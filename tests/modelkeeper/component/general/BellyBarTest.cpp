@@ -10,7 +10,7 @@
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
 #include "modelkeeper/component/general/CVND_UserDefinedComponent.h"
 #include "platform/shapes/CVnPolygon2D.h"
-#include "support/ModelMaterials.h"
+#include "support/models/ModelMaterials.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "support/ArchiveBytes.h"
-#include "support/ComponentFrameFixture.h"
-#include "support/SectionInstFixture.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/models/ComponentFrameFixture.h"
+#include "support/sections/SectionInstFixture.h"
 
 namespace {
 

@@ -22,10 +22,10 @@
 #include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Ring.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/LatticeModel.h"
-#include "support/TrussModel.h"
+#include "support/models/LatticeModel.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_RectEx.h"
 #include "modelkeeper/component/substructure/CVND_Fdn_UEx.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 
 namespace {

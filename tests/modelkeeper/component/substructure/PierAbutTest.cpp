@@ -5,11 +5,11 @@
 #include "modelkeeper/component/substructure/CVND_PierAbut.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/ComponentFrameFixture.h"
-#include "support/ComponentInstance.h"
-#include "support/XmlText.h"
+#include "support/models/ComponentFrameFixture.h"
+#include "support/models/ComponentInstance.h"
+#include "support/bytes/XmlText.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "modelkeeper/fem/generation/CVND_Object.h"
 #include "platform/afx/CRuntimeClass.h"
-#include "support/ArchiveBytes.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ByteBuilder.h"
 
 TEST(DesignObject, IsCreatedByNameAndStoresItsVersionInBothArchives) {
     CRuntimeClass* kind = CRuntimeClass::FromName("CVND_Object");

@@ -22,7 +22,7 @@
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "modelkeeper/fem/generation/StageLinkGeneration.h"
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "support/CapturingSink.h"
-#include "support/SeatGirder.h"
+#include "support/models/SeatGirder.h"
 
 namespace {
 

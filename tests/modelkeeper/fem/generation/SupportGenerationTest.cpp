@@ -12,7 +12,7 @@
 #include "modelkeeper/fem/CVNF_SpringElement.h"
 #include "modelkeeper/fem/generation/SupportGeneration.h"
 #include "support/CapturingSink.h"
-#include "support/SeatGirder.h"
+#include "support/models/SeatGirder.h"
 
 namespace {
 

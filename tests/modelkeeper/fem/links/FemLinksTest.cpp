@@ -8,9 +8,9 @@
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "support/ArchiveBytes.h"
-#include "support/ByteBuilder.h"
-#include "support/SeismicGirder.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ByteBuilder.h"
+#include "support/models/SeismicGirder.h"
 
 namespace {
 

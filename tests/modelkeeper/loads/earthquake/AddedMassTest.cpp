@@ -7,10 +7,10 @@
 #include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/SectionInstFixture.h"
-#include "support/SeismicGirder.h"
+#include "support/sections/SectionInstFixture.h"
+#include "support/models/SeismicGirder.h"
 
 namespace {
 

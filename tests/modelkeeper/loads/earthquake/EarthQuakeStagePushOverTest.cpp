@@ -9,7 +9,7 @@
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/SeismicGirder.h"
+#include "support/models/SeismicGirder.h"
 
 namespace {
 

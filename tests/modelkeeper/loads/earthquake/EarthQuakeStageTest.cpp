@@ -7,9 +7,9 @@
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/SeismicGirder.h"
+#include "support/models/SeismicGirder.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "modelkeeper/loads/earthquake/CVND_EarthQuakeProperty.h"
 #include "modelkeeper/loads/earthquake/CVND_EarthQuakeRecords.h"
-#include "support/ArchiveBytes.h"
-#include "support/SeismicGirder.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/models/SeismicGirder.h"
 
 namespace {
 

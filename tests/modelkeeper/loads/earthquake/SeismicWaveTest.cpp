@@ -6,9 +6,9 @@
 #include "modelkeeper/loads/earthquake/CVND_SeismicWave.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

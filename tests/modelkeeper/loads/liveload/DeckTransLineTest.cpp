@@ -11,9 +11,9 @@
 #include "modelkeeper/loads/liveload/CVND_InfluSurfArea.h"
 #include "modelkeeper/model/tables/CVNM_CtrlLine.h"
 #include "platform/arcs/CQVCurve.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/GirderModel.h"
+#include "support/models/GirderModel.h"
 
 namespace {
 

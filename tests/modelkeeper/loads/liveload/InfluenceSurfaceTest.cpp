@@ -12,7 +12,7 @@
 #include "platform/arcs/CQVCSArc2.h"
 #include "platform/arcs/CQVCurve.h"
 #include "platform/numerics/CLine2.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "modelkeeper/loads/operation/CVND_OperStageGeneral.h"
 #include "modelkeeper/loads/liveload/CVND_ZXMovingLoad.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
-#include "support/GirderModel.h"
+#include "support/models/GirderModel.h"
 
 namespace {
 

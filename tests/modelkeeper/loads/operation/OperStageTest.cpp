@@ -13,9 +13,9 @@
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "modelkeeper/stage/construction/StageLoadGroups.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/GirderModel.h"
+#include "support/models/GirderModel.h"
 
 namespace {
 

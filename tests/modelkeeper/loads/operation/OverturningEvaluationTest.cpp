@@ -17,8 +17,8 @@
 #include "platform/arcs/CQVCurve.h"
 #include "platform/common/StringTools.h"
 #include "support/CapturingSink.h"
-#include "support/FemParts.h"
-#include "support/TrussModel.h"
+#include "support/models/FemParts.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "modelkeeper/loads/operation/CVND_ConcurrentReaction.h"
 #include "modelkeeper/loads/operation/CVND_Overturning.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

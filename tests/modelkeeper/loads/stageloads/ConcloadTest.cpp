@@ -7,7 +7,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/CVnAxis3D.h"
 #include "support/CapturingSink.h"
-#include "support/StageLoadGirder.h"
+#include "support/models/StageLoadGirder.h"
 
 namespace {
 

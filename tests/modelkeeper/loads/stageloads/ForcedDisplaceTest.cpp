@@ -11,7 +11,7 @@
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/StageLoadGirder.h"
+#include "support/models/StageLoadGirder.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
-#include "support/StageLoadGirder.h"
+#include "support/models/StageLoadGirder.h"
 
 namespace {
 

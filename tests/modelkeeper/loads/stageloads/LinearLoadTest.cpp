@@ -8,7 +8,7 @@
 #include "modelkeeper/model/tables/CVNM_CtrlLine.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/StageLoadGirder.h"
+#include "support/models/StageLoadGirder.h"
 
 namespace {
 

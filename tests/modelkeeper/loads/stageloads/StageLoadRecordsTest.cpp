@@ -7,7 +7,7 @@
 #include "modelkeeper/loads/stageloads/CVND_GradientTemperature.h"
 #include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
 #include "modelkeeper/stage/construction/StageLoadVectors.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "modelkeeper/loads/stageloads/StageLoadPieces.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/StageLoadGirder.h"
+#include "support/models/StageLoadGirder.h"
 
 namespace {
 

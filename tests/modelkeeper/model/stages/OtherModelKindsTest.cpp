@@ -11,7 +11,7 @@
 #include "modelkeeper/model/stages/VNM_SeismicWaveModel.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/macro/ModelScript.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "modelkeeper/model/submodels/CVNM_CableShapeFindModel.h"
 #include "modelkeeper/model/submodels/CVNM_ColumnarPierModel.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

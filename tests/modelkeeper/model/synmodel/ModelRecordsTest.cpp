@@ -4,7 +4,7 @@
 
 #include <json/json.h>
 
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "modelkeeper/FakeResultHub.h"
 #include "modelkeeper/ProjectTestSupport.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
@@ -12,7 +12,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
-#include "support/XmlText.h"
+#include "support/bytes/XmlText.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "platform/afx/CMemFile.h"
 #include "platform/hostlink/command_line_interface.h"
 #include "support/CapturingSink.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/steel/table/CVNM_Steel.h"
 #include "support/AppFolder.h"
-#include "support/CachingSubSection.h"
+#include "support/sections/CachingSubSection.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
 

@@ -24,9 +24,9 @@
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/command_line_interface.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 #include <json/json.h>

@@ -5,7 +5,7 @@
 
 #include "modelkeeper/model/tables/CVNM_CtrlLine.h"
 #include "modelkeeper/model/tables/CVNM_CtrlLineTable.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/model/tables/CVNM_Geology.h"
-#include "support/XmlText.h"
+#include "support/bytes/XmlText.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "modelkeeper/model/tables/CVNM_GlobalDrawSetting.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the name index.
 #include <gtest/gtest.h>
 
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "modelkeeper/ProjectTestSupport.h"
 #include "modelkeeper/model/tables/CVNM_GuiFan.h"
 #include "modelkeeper/model/tables/CVNM_GuiFanTable.h"

@@ -10,7 +10,7 @@
 #include "modelkeeper/model/tables/CVNM_QueryTable.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "support/AppFolder.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "modelkeeper/model/tables/CVNM_Report.h"
 #include "modelkeeper/model/tables/CVNM_ReportTable.h"
 #include "modelkeeper/ProjectTestSupport.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
 

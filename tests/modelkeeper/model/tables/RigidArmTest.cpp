@@ -1,7 +1,7 @@
 // The rigid arms and their table.
 #include <gtest/gtest.h>
 
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "modelkeeper/model/tables/CVNM_RigidArm.h"
 #include "modelkeeper/model/tables/CVNM_RigidArmTable.h"
 

@@ -6,8 +6,8 @@
 #include "modelkeeper/model/tables/CVNM_Geology.h"
 #include "modelkeeper/model/tables/CVNM_PierAbut.h"
 #include "modelkeeper/model/tables/CVNM_Water.h"
-#include "support/ArchiveBytes.h"
-#include "support/XmlText.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/XmlText.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "modelkeeper/model/tables/CVNM_CtrlLine.h"
 #include "modelkeeper/stage/records/CVND_Support.h"
 #include "modelkeeper/query/dictionary/CQueryDictionaryX.h"
-#include "support/FemParts.h"
+#include "support/models/FemParts.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/query/dictionary/CQueryDictionaryX.h"
 #include "support/CapturingSink.h"
-#include "support/FemParts.h"
-#include "support/TrussModel.h"
+#include "support/models/FemParts.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/query/dictionary/CQueryDictionaryX.h"
-#include "support/FemParts.h"
-#include "support/TrussModel.h"
+#include "support/models/FemParts.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

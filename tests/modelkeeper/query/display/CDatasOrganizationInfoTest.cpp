@@ -3,7 +3,7 @@
 
 #include "modelkeeper/query/display/CDatasOrganizationInfo.h"
 #include "modelkeeper/query/display/CTableMultRowOrgInfo.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

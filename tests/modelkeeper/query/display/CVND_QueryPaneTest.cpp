@@ -4,7 +4,7 @@
 
 #include "modelkeeper/query/display/CItemShowInfo.h"
 #include "modelkeeper/query/CVND_QueryObject.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

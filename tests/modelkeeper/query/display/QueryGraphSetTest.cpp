@@ -8,7 +8,7 @@
 
 #include "modelkeeper/query/display/CVND_QueryGraphSet.h"
 #include "platform/cellview/CQVDataBase.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "modelkeeper/query/display/CVND_QueryOutputUnitPrec.h"
 #include "platform/afx/CodePage.h"
 #include "support/AppFolder.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/common/FileTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/AppFolder.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
 

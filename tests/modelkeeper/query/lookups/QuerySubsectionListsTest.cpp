@@ -21,8 +21,8 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Ring.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
-#include "support/FemParts.h"
-#include "support/TrussModel.h"
+#include "support/models/FemParts.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/ArchiveErrors.h"
+#include "support/bytes/ArchiveErrors.h"
 
 #include "modelkeeper/resulthubcenter/records/VnCalcStartupInfo.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

@@ -26,13 +26,13 @@
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
-#include "support/GivenShapeTendonItem.h"
-#include "support/ModelMaterials.h"
-#include "support/SectionInstFixture.h"
+#include "support/rebar/GivenShapeTendonItem.h"
+#include "support/models/ModelMaterials.h"
+#include "support/sections/SectionInstFixture.h"
 #include "modelkeeper/DesignCodeTestSupport.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
-#include "support/ThreeSpanGirder.h"
-#include "support/TrussModel.h"
+#include "support/models/ThreeSpanGirder.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "modelkeeper/resulthubcenter/records/VnLengthWayTendon.h"
 #include "modelkeeper/RecordTestSupport.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

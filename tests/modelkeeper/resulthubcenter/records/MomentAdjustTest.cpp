@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/ArchiveErrors.h"
+#include "support/bytes/ArchiveErrors.h"
 #include "modelkeeper/resulthubcenter/records/CVnMomentAdjust.h"
 #include "modelkeeper/RecordTestSupport.h"
-#include "support/ArchiveBytes.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/resulthubcenter/records/VnOverTurn_JTG3362.h"
-#include "support/ArchiveBytes.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "modelkeeper/resulthubcenter/records/VnSectionLoopRecords.h"
 #include "platform/shapes/CVnBoundingBox2D.h"
 #include "modelkeeper/RecordTestSupport.h"
-#include "support/ArchiveBytes.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "modelkeeper/resulthubcenter/records/VnCalcStartupInfo.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "support/CapturingSink.h"
-#include "support/FemParts.h"
+#include "support/models/FemParts.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 #include "modelkeeper/RecordTestSupport.h"
-#include "support/ArchiveBytes.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

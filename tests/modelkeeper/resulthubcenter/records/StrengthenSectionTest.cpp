@@ -2,8 +2,8 @@
 
 #include "modelkeeper/resulthubcenter/records/VnStrengthenSection.h"
 #include "modelkeeper/RecordTestSupport.h"
-#include "support/ArchiveBytes.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

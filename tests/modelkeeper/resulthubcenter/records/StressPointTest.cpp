@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "modelkeeper/TraceCapture.h"
 #include "modelkeeper/resulthubcenter/records/VnComponent.h"
 #include "modelkeeper/RecordTestSupport.h"
-#include "support/ArchiveBytes.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

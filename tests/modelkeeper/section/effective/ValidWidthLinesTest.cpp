@@ -12,7 +12,7 @@
 #include "modelkeeper/section/instance/sectinstance.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/ValidWidthLineRows.h"
+#include "support/sections/ValidWidthLineRows.h"
 
 namespace {
 

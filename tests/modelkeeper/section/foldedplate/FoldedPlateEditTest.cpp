@@ -13,9 +13,9 @@
 #include "platform/shapes/CVnRect2D.h"
 #include "platform/shapes/PolygonServices.h"
 #include "support/CapturingSink.h"
-#include "support/DxfContents.h"
-#include "support/EffectiveSectionFixture.h"
-#include "support/FoldedPlateSections.h"
+#include "support/bytes/DxfContents.h"
+#include "support/sections/EffectiveSectionFixture.h"
+#include "support/sections/FoldedPlateSections.h"
 #include "support/TempFolder.h"
 
 namespace {

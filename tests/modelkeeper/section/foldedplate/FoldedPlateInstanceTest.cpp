@@ -11,7 +11,7 @@
 #include "modelkeeper/section/template/CVND_Rib.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/FoldedPlateFixture.h"
+#include "support/sections/FoldedPlateFixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "modelkeeper/section/subsection/SubSectionEngineRoute.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/FoldedPlateFixture.h"
+#include "support/sections/FoldedPlateFixture.h"
 
 namespace {
 

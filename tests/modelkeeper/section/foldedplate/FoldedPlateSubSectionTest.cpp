@@ -14,8 +14,8 @@
 #include "modelkeeper/section/subsection/VnSectionMeshEx.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "platform/arcs/CQVCSLine2.h"
-#include "support/ArchiveBytes.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ByteBuilder.h"
 
 namespace {
 

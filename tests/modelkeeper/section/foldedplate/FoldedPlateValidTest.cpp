@@ -16,10 +16,10 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/PolygonServices.h"
 #include "support/CapturingSink.h"
-#include "support/EffectiveSectionFixture.h"
-#include "support/FoldedPlateFixture.h"
-#include "support/FoldedPlateSections.h"
-#include "support/ValidWidthLineRows.h"
+#include "support/sections/EffectiveSectionFixture.h"
+#include "support/sections/FoldedPlateFixture.h"
+#include "support/sections/FoldedPlateSections.h"
+#include "support/sections/ValidWidthLineRows.h"
 
 namespace {
 

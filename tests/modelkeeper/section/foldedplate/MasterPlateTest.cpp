@@ -10,7 +10,7 @@
 #include "platform/arcs/CQVCurve.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/MessageBox.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/drawkit/CDrawObj.h"
 #include "platform/arcs/QVTolerance.h"
 #include "platform/drawkit/CGraph.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

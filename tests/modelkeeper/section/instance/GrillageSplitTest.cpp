@@ -20,7 +20,7 @@
 #include "platform/hostlink/vn_global_parameters.h"
 #include "platform/numerics/CLine2.h"
 #include "support/CapturingSink.h"
-#include "support/SectionInstFixture.h"
+#include "support/sections/SectionInstFixture.h"
 
 namespace {
 

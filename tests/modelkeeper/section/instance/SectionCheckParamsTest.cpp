@@ -22,8 +22,8 @@
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
-#include "support/ModelMaterials.h"
-#include "support/SectionInstFixture.h"
+#include "support/models/ModelMaterials.h"
+#include "support/sections/SectionInstFixture.h"
 
 namespace {
 

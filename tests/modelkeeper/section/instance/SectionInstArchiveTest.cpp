@@ -2,9 +2,9 @@
 #include <json/value.h>
 
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "support/ArchiveBytes.h"
-#include "support/ByteBuilder.h"
-#include "support/SectionInstFixture.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ByteBuilder.h"
+#include "support/sections/SectionInstFixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "support/ArchiveBytes.h"
-#include "support/SectionInstFixture.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/sections/SectionInstFixture.h"
 
 namespace {
 

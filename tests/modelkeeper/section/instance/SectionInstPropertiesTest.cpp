@@ -22,8 +22,8 @@
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/SectionInstFixture.h"
-#include "support/SectionOptions.h"
+#include "support/sections/SectionInstFixture.h"
+#include "support/sections/SectionOptions.h"
 
 namespace {
 

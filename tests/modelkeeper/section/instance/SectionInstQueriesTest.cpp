@@ -15,9 +15,9 @@
 #include "platform/drawkit/CGraph.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/PolygonServices.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/SectionInstFixture.h"
+#include "support/sections/SectionInstFixture.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "support/CapturingSink.h"
-#include "support/EffectiveSectionFixture.h"
+#include "support/sections/EffectiveSectionFixture.h"
 
 namespace {
 

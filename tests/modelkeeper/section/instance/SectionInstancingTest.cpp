@@ -23,7 +23,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "support/CapturingSink.h"
-#include "support/SectionInstFixture.h"
+#include "support/sections/SectionInstFixture.h"
 
 namespace {
 

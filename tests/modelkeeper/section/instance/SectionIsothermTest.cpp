@@ -12,7 +12,7 @@
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
-#include "support/ComponentInstance.h"
+#include "support/models/ComponentInstance.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "modelkeeper/section/instance/CVND_SectionalProperties.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/instance/CVND_StressPointTorsion.h"
-#include "support/ArchiveBytes.h"
-#include "support/ComponentInstance.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/models/ComponentInstance.h"
+#include "support/bytes/ByteBuilder.h"
 
 namespace {
 

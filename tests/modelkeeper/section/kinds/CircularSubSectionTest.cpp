@@ -16,10 +16,10 @@
 #include "modelkeeper/section/kinds/CVND_SubSection_Ring.h"
 #include "modelkeeper/section/kinds/UnitCircleTable.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/SectionOptions.h"
-#include "support/XmlText.h"
+#include "support/sections/SectionOptions.h"
+#include "support/bytes/XmlText.h"
 
 namespace {
 

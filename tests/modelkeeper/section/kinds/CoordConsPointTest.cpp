@@ -12,8 +12,8 @@
 #include "platform/hostlink/vn_global_parameters.h"
 #include "platform/shapes/PolygonServices.h"
 #include "support/CapturingSink.h"
-#include "support/EffectiveSectionFixture.h"
-#include "support/ValidWidthLineRows.h"
+#include "support/sections/EffectiveSectionFixture.h"
+#include "support/sections/ValidWidthLineRows.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/numerics/CLine2.h"
-#include "support/ArchiveBytes.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/numerics/CDblPoint.h"
 #include "support/CapturingSink.h"
-#include "support/ModelMaterials.h"
-#include "support/SectionInstFixture.h"
-#include "support/SectionOptions.h"
+#include "support/models/ModelMaterials.h"
+#include "support/sections/SectionInstFixture.h"
+#include "support/sections/SectionOptions.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_VirtualCrossbeam.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 
 namespace {

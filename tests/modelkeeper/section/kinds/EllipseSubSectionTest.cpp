@@ -11,7 +11,7 @@
 #include "modelkeeper/section/template/VnSectionFeatureParameters.h"
 #include "modelkeeper/section/subsection/VnSectionMeshEx.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 
 namespace {

@@ -18,9 +18,9 @@
 #include "modelkeeper/section/template/VnSectionFeatureParameters.h"
 #include "modelkeeper/section/subsection/VnSectionMeshEx.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/SectionOptions.h"
+#include "support/sections/SectionOptions.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/rules/CGuiFanXingGColl.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "platform/shapes/CVnPolygon2D.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/PolygonServices.h"
 #include "support/CapturingSink.h"
-#include "support/EffectiveSectionFixture.h"
-#include "support/ValidWidthLineRows.h"
+#include "support/sections/EffectiveSectionFixture.h"
+#include "support/sections/ValidWidthLineRows.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "modelkeeper/section/subsection/VnSectionMeshEx.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/numerics/CLine2.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/SectionOptions.h"
+#include "support/sections/SectionOptions.h"
 
 namespace {
 

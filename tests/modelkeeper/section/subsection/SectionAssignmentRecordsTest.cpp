@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "support/ArchiveBytes.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ByteBuilder.h"
 #include "modelkeeper/component/general/CVND_NodeSet.h"
 #include "modelkeeper/section/template/CVND_CompSectionItem.h"
 #include "modelkeeper/section/subsection/CVND_SubSectionSteel.h"

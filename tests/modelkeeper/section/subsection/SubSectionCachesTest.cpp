@@ -7,7 +7,7 @@
 #include "modelkeeper/section/subsection/SectionMeshCache.h"
 #include "modelkeeper/section/template/VnSectionFeatureParameters.h"
 #include "modelkeeper/section/subsection/VnSectionMeshEx.h"
-#include "support/CachingSubSection.h"
+#include "support/sections/CachingSubSection.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "platform/drawkit/CGraph.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/DxfAudit.h"
-#include "support/DxfContents.h"
+#include "support/bytes/DxfAudit.h"
+#include "support/bytes/DxfContents.h"
 #include "support/TempFolder.h"
 
 namespace {

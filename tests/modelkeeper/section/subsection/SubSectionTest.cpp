@@ -9,8 +9,8 @@
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
-#include "support/ArchiveBytes.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
 
 namespace {

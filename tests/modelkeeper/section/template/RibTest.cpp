@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/section/template/CVND_Section.h"

@@ -6,10 +6,10 @@
 #include "modelkeeper/core/CXmlFileWriter.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/template/CVND_SectionEdge.h"
-#include "support/ArchiveBytes.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "support/ArchiveBytes.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ByteBuilder.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/template/CVND_SectionFeaturePoints.h"
 #include "modelkeeper/section/instance/CVND_SectionIsotherm.h"

@@ -10,9 +10,9 @@
 #include "modelkeeper/stage/records/CVND_TendonGroup.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "modelkeeper/tendon/CVnTendon.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "modelkeeper/stage/analyses/CVND_OverLoadStage.h"
 #include "modelkeeper/stage/analyses/CVND_Vibration.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
-#include "support/ArchiveErrors.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ArchiveErrors.h"
 #include "support/CapturingSink.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

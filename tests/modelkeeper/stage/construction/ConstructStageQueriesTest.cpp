@@ -8,7 +8,7 @@
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "modelkeeper/component/substructure/CVND_Fdn_CapPileFdn.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 
 namespace {

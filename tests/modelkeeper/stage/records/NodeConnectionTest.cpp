@@ -5,7 +5,7 @@
 
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/stage/records/CVND_NodeConnection.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "modelkeeper/stage/records/CVND_ConsStageGeneral.h"
 #include "modelkeeper/stage/records/CVND_InstallSection.h"
 #include "modelkeeper/stage/records/CVND_StageOperations.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "modelkeeper/fem/CVND_Restrain.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/stage/records/CVND_Support.h"
-#include "support/ArchiveBytes.h"
-#include "support/TrussModel.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "modelkeeper/stage/StageWorksGirder.h"
 #include "support/CodeLibraryScope.h"
-#include "support/SectionInstFixture.h"
-#include "support/TrussModel.h"
+#include "support/sections/SectionInstFixture.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

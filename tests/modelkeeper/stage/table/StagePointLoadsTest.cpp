@@ -5,7 +5,7 @@
 #include "modelkeeper/component/cable/CVND_MainCable.h"
 #include "modelkeeper/component/general/CVND_Derrick.h"
 #include "modelkeeper/stage/StageWorksGirder.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

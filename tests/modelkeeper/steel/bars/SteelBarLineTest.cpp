@@ -7,7 +7,7 @@
 #include "modelkeeper/steel/base/CVnSteel.h"
 #include "modelkeeper/steel/bars/CVnSteelBarLine.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

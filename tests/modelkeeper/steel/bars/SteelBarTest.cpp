@@ -20,10 +20,10 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "support/AppFolder.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/ModelMaterials.h"
-#include "support/SteelGirder.h"
+#include "support/models/ModelMaterials.h"
+#include "support/models/SteelGirder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "modelkeeper/steel/base/CVnLayoutItem.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "modelkeeper/steel/base/CVnLayoutObject.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
 #include "modelkeeper/steel/reference/RefComList.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/SteelGirder.h"
+#include "support/models/SteelGirder.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/steel/base/CVnSteel.h"
 #include "modelkeeper/steel/base/SteelLookups.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/SteelGirder.h"
+#include "support/models/SteelGirder.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/ShellOpen.h"
 #include "support/CapturingSink.h"
-#include "support/ModelMaterials.h"
-#include "support/SteelGirder.h"
+#include "support/models/ModelMaterials.h"
+#include "support/models/SteelGirder.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/steel/reference/RefComList.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/SteelGirder.h"
+#include "support/models/SteelGirder.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "modelkeeper/steel/bars/CVnSteelBarItem.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
-#include "support/ArchiveBytes.h"
+#include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/ModelMaterials.h"
-#include "support/SteelGirder.h"
+#include "support/models/ModelMaterials.h"
+#include "support/models/SteelGirder.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "modelkeeper/steel/reference/RefComponentManager.h"
 #include "platform/afx/CException.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "modelkeeper/steel/bars/CVnSteelBarItem.h"
 #include "platform/hostlink/HostLink.h"
-#include "support/ArchiveBytes.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
-#include "support/ModelMaterials.h"
-#include "support/SteelGirder.h"
+#include "support/models/ModelMaterials.h"
+#include "support/models/SteelGirder.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
 #include "support/HighwayCodeRows.h"
-#include "support/SteelBoxGirder.h"
+#include "support/models/SteelBoxGirder.h"
 
 namespace {
 

@@ -25,10 +25,10 @@
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
-#include "support/FemParts.h"
-#include "support/FixtureBlocks.h"
-#include "support/SectionFixtures.h"
-#include "support/SeismicGirder.h"
+#include "support/models/FemParts.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/results/SectionFixtures.h"
+#include "support/models/SeismicGirder.h"
 #include "support/TempFolder.h"
 
 namespace {

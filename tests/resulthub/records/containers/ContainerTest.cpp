@@ -8,7 +8,7 @@
 #include "resulthub/records/containers/SplitKeyLists.h"
 #include "resulthub/records/containers/VnResultArray.h"
 #include "resulthub/records/containers/VnResultMap.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "resulthub/records/containers/ValueLists.h"
 #include "resulthub/records/steel/SteelSectionRecords.h"
 #include "resulthub/results/forces/Point3D.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/shapes/CVnMatrix.h"
 #include "resulthub/records/containers/MatrixBlock.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

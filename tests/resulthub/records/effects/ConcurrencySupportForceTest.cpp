@@ -3,7 +3,7 @@
 #include "modelkeeper/RecordTestSupport.h"
 #include "modelkeeper/TraceCapture.h"
 #include "resulthub/records/effects/ConcurrencySupportForce.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

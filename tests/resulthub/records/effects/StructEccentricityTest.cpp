@@ -5,8 +5,8 @@
 
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/effects/StructEccentricity.h"
-#include "support/BlockBytes.h"
-#include "support/DetailFileText.h"
+#include "support/bytes/BlockBytes.h"
+#include "support/bytes/DetailFileText.h"
 
 using VnData::ElementEccentricity;
 using VnData::StructEccentricity;

@@ -9,7 +9,7 @@
 #include "resulthub/records/effects/AxisLoadMomentRes.h"
 #include "resulthub/records/liveload/DLiveLoadDistribute.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/numerics/CLine2.h"
 #include "resulthub/records/overturning/VnLiveLoadOverTurnRst.h"
 #include "resulthub/records/overturning/VnOverTurnStageRst.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -30,9 +30,9 @@
 #include "resulthub/results/forces/Force.h"
 #include "resulthub/results/forces/ReactionRsts.h"
 #include "resulthub/results/structure/FemStructure.h"
-#include "support/CombinationSwitches.h"
-#include "support/OperationCombModel.h"
-#include "support/OverTurnPier.h"
+#include "support/combination/CombinationSwitches.h"
+#include "support/results/OperationCombModel.h"
+#include "support/models/OverTurnPier.h"
 #include "support/TempFolder.h"
 
 using VnData::VnOverTurnBodyCalc;

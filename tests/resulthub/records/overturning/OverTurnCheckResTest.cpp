@@ -7,7 +7,7 @@
 #include "modelkeeper/RecordTestSupport.h"
 #include "resulthub/records/overturning/OverTurnCheckRecords.h"
 #include "resulthub/records/overturning/VnOverTurnCheckRes.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "resulthub/records/overturning/OverTurnCheckRecords.h"
-#include "support/BlockBytes.h"
-#include "support/DetailFileText.h"
+#include "support/bytes/BlockBytes.h"
+#include "support/bytes/DetailFileText.h"
 
 using VnData::VnPier;
 using VnData::VnSingleSupport;

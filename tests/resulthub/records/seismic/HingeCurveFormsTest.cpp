@@ -9,7 +9,7 @@
 #include "resulthub/records/seismic/HingeYieldSurface.h"
 #include "resulthub/records/seismic/PlasticHingeRecords.h"
 #include "resulthub/records/seismic/StagePlasticRotation.h"
-#include "support/DetailFileText.h"
+#include "support/bytes/DetailFileText.h"
 
 namespace {
 

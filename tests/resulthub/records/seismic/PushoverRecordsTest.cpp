@@ -14,7 +14,7 @@
 #include "resulthub/records/seismic/PushStep.h"
 #include "resulthub/records/seismic/PushoverRecords.h"
 #include "resulthub/results/forces/Displace.h"
-#include "support/DetailFileText.h"
+#include "support/bytes/DetailFileText.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "resulthub/records/steel/OperaStageSteelRate.h"
 #include "resulthub/records/steel/TendonStress.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
-#include "support/BlockBytes.h"
-#include "support/DetailFileText.h"
+#include "support/bytes/BlockBytes.h"
+#include "support/bytes/DetailFileText.h"
 
 namespace {
 

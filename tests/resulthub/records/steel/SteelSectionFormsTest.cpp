@@ -9,7 +9,7 @@
 #include "resulthub/records/steel/SteelStageRes.h"
 #include "resulthub/records/stresses/SteelPlateEnvelopStress.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -24,12 +24,12 @@
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "support/CapturingSink.h"
-#include "support/FemParts.h"
-#include "support/GivenShapeTendonItem.h"
-#include "support/CombStressPoints.h"
-#include "support/FixtureBlocks.h"
-#include "support/ModelMaterials.h"
-#include "support/SectionFixtures.h"
+#include "support/models/FemParts.h"
+#include "support/rebar/GivenShapeTendonItem.h"
+#include "support/combination/CombStressPoints.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/models/ModelMaterials.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

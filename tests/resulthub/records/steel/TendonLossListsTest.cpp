@@ -6,7 +6,7 @@
 #include "modelkeeper/RecordTestSupport.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/steel/TendonStRst.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 using VnData::TendonStatusParam;
 using VnData::TendonStressLost;

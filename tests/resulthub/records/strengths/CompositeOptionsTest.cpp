@@ -4,7 +4,7 @@
 
 #include "resulthub/records/strengths/CompositeCheckOptions.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
-#include "support/SteelBoxSection.h"
+#include "support/sections/SteelBoxSection.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "modelkeeper/section/template/CVND_CorrugatedSteelWeb.h"
 #include "resulthub/records/strengths/CorrugatedSteelWeb.h"
 #include "resulthub/results/forces/Force.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

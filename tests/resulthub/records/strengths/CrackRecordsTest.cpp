@@ -8,8 +8,8 @@
 #include "resulthub/records/strengths/CrackCheck.h"
 #include "resulthub/records/strengths/StageCrack.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
-#include "support/BlockBytes.h"
-#include "support/DetailFileText.h"
+#include "support/bytes/BlockBytes.h"
+#include "support/bytes/DetailFileText.h"
 
 using VnData::Crack;
 using VnData::CrackCheck;

@@ -11,11 +11,11 @@
 #include "resulthub/records/containers/IntVector.h"
 #include "resulthub/records/strengths/EnumCrackWidth.h"
 #include "resulthub/records/strengths/EnumNormalStrength.h"
-#include "support/AxialMomentForce.h"
-#include "support/BlockBytes.h"
-#include "support/DetailFileText.h"
-#include "support/DxfAudit.h"
-#include "support/DxfContents.h"
+#include "support/combination/AxialMomentForce.h"
+#include "support/bytes/BlockBytes.h"
+#include "support/bytes/DetailFileText.h"
+#include "support/bytes/DxfAudit.h"
+#include "support/bytes/DxfContents.h"
 #include "support/TempFolder.h"
 
 using VnData::Crack;

@@ -8,7 +8,7 @@
 #include "resulthub/records/strengths/LatticeSubSectSumRes.h"
 #include "resulthub/results/structure/CreepModule.h"
 #include "resulthub/results/forces/LatticeSectForce.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

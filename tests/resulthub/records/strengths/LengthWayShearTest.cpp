@@ -5,7 +5,7 @@
 #include "modelkeeper/RecordTestSupport.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/strengths/LengthWayShear.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

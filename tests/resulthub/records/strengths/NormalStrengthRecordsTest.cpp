@@ -11,7 +11,7 @@
 #include "resulthub/records/strengths/NormalStrength.h"
 #include "resulthub/records/strengths/StageNormalStrength.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 #include "support/TempFolder.h"
 
 using VnData::ElementNormalStrength;

@@ -7,7 +7,7 @@
 #include "resulthub/records/strengths/StageShearStrength.h"
 #include "resulthub/results/file/CVnGraphicDxf.h"
 #include "support/AppFolder.h"
-#include "support/DxfContents.h"
+#include "support/bytes/DxfContents.h"
 #include "support/TempFolder.h"
 
 using VnData::CheckPointShearStrength;

@@ -8,8 +8,8 @@
 #include "resulthub/records/strengths/ShearStrength.h"
 #include "resulthub/records/strengths/StageShearStrength.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
-#include "support/BlockBytes.h"
-#include "support/DetailFileText.h"
+#include "support/bytes/BlockBytes.h"
+#include "support/bytes/DetailFileText.h"
 
 using VnData::CheckPointShearStrength;
 using VnData::CheckPointShearStrengths;

@@ -6,8 +6,8 @@
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/strengths/StageTorsionStrength.h"
 #include "resulthub/vnchecksection/TorsionSection.h"
-#include "support/BlockBytes.h"
-#include "support/DetailFileText.h"
+#include "support/bytes/BlockBytes.h"
+#include "support/bytes/DetailFileText.h"
 
 using VnData::ElementTorsionStrength;
 using VnData::SectTorsionStrength;

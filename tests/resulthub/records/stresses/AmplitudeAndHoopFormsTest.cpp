@@ -6,8 +6,8 @@
 
 #include "resulthub/records/strengths/VnHoopGapStruct.h"
 #include "resulthub/records/stresses/VnStressAmplitudeStruct.h"
-#include "support/BlockBytes.h"
-#include "support/DetailFileText.h"
+#include "support/bytes/BlockBytes.h"
+#include "support/bytes/DetailFileText.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "resulthub/records/stresses/VnStressAmplitudeStruct.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "support/CapturingSink.h"
-#include "support/FixtureBlocks.h"
-#include "support/SectionFixtures.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/file/CVnResultFile.h"
 #include "resulthub/stress/Stress.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 #include "support/CapturingSink.h"
-#include "support/RawBlockRows.h"
+#include "support/bytes/RawBlockRows.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "resulthub/records/stresses/VnSubStageCrackStress.h"
 #include "resulthub/records/steel/TendonStress.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -34,9 +34,9 @@
 #include "resulthub/sectchecker/CrackedRectangleFixture.h"
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
-#include "support/FemComponentKeys.h"
+#include "support/models/FemComponentKeys.h"
 #include "support/TempFolder.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "resulthub/stress/CVnStressPointSection.h"
 #include "resulthub/stress/SteelBarElasticStress.h"
 #include "resulthub/stress/VnPointElasticSingleStress.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

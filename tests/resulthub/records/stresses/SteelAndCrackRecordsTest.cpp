@@ -11,7 +11,7 @@
 #include "resulthub/records/stresses/SteelPlateEnvelopStress.h"
 #include "resulthub/records/steel/SteelStageRes.h"
 #include "resulthub/records/stresses/VnSubStageCrackStress.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

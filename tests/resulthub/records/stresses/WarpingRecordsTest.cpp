@@ -7,7 +7,7 @@
 #include "resulthub/records/effects/VnWrapStageEffect.h"
 #include "resulthub/records/stresses/VnStructWrapStress.h"
 #include "resulthub/stress/Stress.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

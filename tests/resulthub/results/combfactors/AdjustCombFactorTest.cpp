@@ -8,7 +8,7 @@
 #include "resulthub/results/combfactors/VnAdjustCombFactor.h"
 #include "resulthub/results/combfactors/VnAdjustCombFactors.h"
 #include "resulthub/results/combfactors/VnCombFactorTypeInfo.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

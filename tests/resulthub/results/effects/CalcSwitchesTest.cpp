@@ -20,8 +20,8 @@
 #include "resulthub/stress/StressPair.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
-#include "support/FemComponentKeys.h"
-#include "support/FemParts.h"
+#include "support/models/FemComponentKeys.h"
+#include "support/models/FemParts.h"
 #include "support/TempFolder.h"
 
 namespace {

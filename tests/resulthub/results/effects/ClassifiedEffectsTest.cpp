@@ -6,7 +6,7 @@
 #include "resulthub/results/effects/ElementClassifiedEffect.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
 #include "resulthub/results/effects/NodeClassifiedEffect.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

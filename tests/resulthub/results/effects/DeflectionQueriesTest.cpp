@@ -14,8 +14,8 @@
 #include "resulthub/results/structure/FemStructure.h"
 #include "resulthub/results/effects/StgBasicRst.h"
 #include "support/CapturingSink.h"
-#include "support/FixtureBlocks.h"
-#include "support/SectionFixtures.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "resulthub/results/forces/PlasticRotation.h"
 #include "resulthub/stress/StressPair.h"
 #include "resulthub/stress/VnPointElasticSingleStress.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

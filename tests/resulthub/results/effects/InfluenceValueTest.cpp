@@ -7,7 +7,7 @@
 #include "resulthub/results/effects/InfVal_NodeEx.h"
 #include "resulthub/results/effects/Infp_ElementValue.h"
 #include "resulthub/results/effects/Infp_MomentValue.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -29,8 +29,8 @@
 #include "resulthub/results/structure/VnSupportDisEngaging.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
-#include "support/RawBlockRows.h"
-#include "support/SolverResults.h"
+#include "support/bytes/RawBlockRows.h"
+#include "support/results/SolverResults.h"
 #include "support/TempFolder.h"
 
 namespace {

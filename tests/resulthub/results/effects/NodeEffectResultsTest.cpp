@@ -8,7 +8,7 @@
 #include "resulthub/results/effects/NodeEffectResults.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
 #include "resulthub/results/forces/ReactionRsts.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

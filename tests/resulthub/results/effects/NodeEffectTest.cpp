@@ -8,7 +8,7 @@
 #include "resulthub/results/forces/Force.h"
 #include "resulthub/results/effects/NodeEffect.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

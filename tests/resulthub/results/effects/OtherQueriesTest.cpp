@@ -27,9 +27,9 @@
 #include "resulthub/results/effects/StgBasicRst.h"
 #include "resulthub/results/structure/VnSupportDisEngaging.h"
 #include "support/CapturingSink.h"
-#include "support/FemParts.h"
-#include "support/FixtureBlocks.h"
-#include "support/SectionFixtures.h"
+#include "support/models/FemParts.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
-#include "support/GirderModel.h"
-#include "support/SectionFixtures.h"
+#include "support/models/GirderModel.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

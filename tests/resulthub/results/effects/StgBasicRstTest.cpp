@@ -13,8 +13,8 @@
 #include "resulthub/results/effects/ElementSimpleEffect.h"
 #include "resulthub/results/effects/StgBasicRst.h"
 #include "resulthub/results/effects/TimeStepElementResult.h"
-#include "support/BlockBytes.h"
-#include "support/SolverResults.h"
+#include "support/bytes/BlockBytes.h"
+#include "support/results/SolverResults.h"
 
 namespace {
 

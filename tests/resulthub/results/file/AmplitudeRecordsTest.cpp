@@ -10,7 +10,7 @@
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/file/CVnResultFile.h"
 #include "resulthub/stress/StressPair.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "resulthub/results/effects/ElementResults.h"
 #include "resulthub/results/effects/StgBasicRst.h"
 #include "support/CapturingSink.h"
-#include "support/SolverResults.h"
+#include "support/results/SolverResults.h"
 #include "support/TempFolder.h"
 
 namespace {

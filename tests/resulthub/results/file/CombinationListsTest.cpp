@@ -23,9 +23,9 @@
 #include "resulthub/results/effects/ElementEffect.h"
 #include "resulthub/results/effects/ElementResults.h"
 #include "resulthub/results/structure/LongiSteelAndTendonData.h"
-#include "support/CombinationListsFixture.h"
-#include "support/FemComponentKeys.h"
-#include "support/FemParts.h"
+#include "support/combination/CombinationListsFixture.h"
+#include "support/models/FemComponentKeys.h"
+#include "support/models/FemParts.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "resulthub/results/file/CVnGraphicDxf.h"
 #include "resulthub/results/effects/Infp_SectValue.h"
 #include "support/CapturingSink.h"
-#include "support/DxfContents.h"
+#include "support/bytes/DxfContents.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -21,10 +21,10 @@
 #include "resulthub/strengthcheck/ShearSpanZoneResult.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
-#include "support/FemParts.h"
-#include "support/FixtureBlocks.h"
-#include "support/RawBlockRows.h"
-#include "support/SectionFixtures.h"
+#include "support/models/FemParts.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/bytes/RawBlockRows.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/AppFolder.h"
 #include "support/CapturingSink.h"
-#include "support/FileBytes.h"
-#include "support/ProbeItem.h"
+#include "support/bytes/FileBytes.h"
+#include "support/results/ProbeItem.h"
 #include "support/TempFolder.h"
 
 namespace {

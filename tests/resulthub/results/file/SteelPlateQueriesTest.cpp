@@ -11,8 +11,8 @@
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/stress/SteelBarElasticStress.h"
 #include "support/CapturingSink.h"
-#include "support/FixtureBlocks.h"
-#include "support/SectionFixtures.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

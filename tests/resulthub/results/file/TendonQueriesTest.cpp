@@ -12,7 +12,7 @@
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/structure/TendonBasicInfo.h"
-#include "support/FixtureBlocks.h"
+#include "support/results/FixtureBlocks.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/file/CVnResultFile.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "resulthub/stress/VnPointElasticStressPair.h"
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "support/CapturingSink.h"
-#include "support/FixtureBlocks.h"
-#include "support/SectionFixtures.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

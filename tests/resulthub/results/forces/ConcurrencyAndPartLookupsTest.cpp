@@ -14,8 +14,8 @@
 #include "resulthub/stress/CVnStressPointSection.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "support/CapturingSink.h"
-#include "support/FixtureBlocks.h"
-#include "support/SectionFixtures.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

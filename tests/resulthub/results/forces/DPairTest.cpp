@@ -6,7 +6,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "resulthub/results/forces/DPair.h"
 #include "resulthub/results/forces/SubSectForce.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

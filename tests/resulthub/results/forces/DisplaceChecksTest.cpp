@@ -34,9 +34,9 @@
 #include "resulthub/results/effects/StgBasicRst.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
-#include "support/FemComponentKeys.h"
-#include "support/FemParts.h"
-#include "support/FixtureBlocks.h"
+#include "support/models/FemComponentKeys.h"
+#include "support/models/FemParts.h"
+#include "support/results/FixtureBlocks.h"
 #include "support/TempFolder.h"
 
 namespace {

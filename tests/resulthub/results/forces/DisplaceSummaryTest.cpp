@@ -8,7 +8,7 @@
 #include "resulthub/results/forces/DispPair.h"
 #include "resulthub/results/forces/DisplaceSummary.h"
 #include "resulthub/results/forces/MaxAbsLocalDisplace.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "resulthub/results/forces/DispPair.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
 #include "resulthub/results/forces/ForcePair.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

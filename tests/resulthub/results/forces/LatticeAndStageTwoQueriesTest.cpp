@@ -22,9 +22,9 @@
 #include "resulthub/results/effects/NodeEffect.h"
 #include "resulthub/results/effects/StgBasicRst.h"
 #include "support/CapturingSink.h"
-#include "support/FixtureBlocks.h"
-#include "support/RawBlockRows.h"
-#include "support/SectionFixtures.h"
+#include "support/results/FixtureBlocks.h"
+#include "support/bytes/RawBlockRows.h"
+#include "support/results/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "resulthub/results/forces/LatticeSectionCombForces.h"
 #include "resulthub/results/forces/LatticeStructForce.h"
 #include "resulthub/results/forces/SubSectionCombForces.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

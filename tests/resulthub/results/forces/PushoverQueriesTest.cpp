@@ -22,8 +22,8 @@
 #include "resulthub/results/forces/Force.h"
 #include "resulthub/results/effects/StgBasicRst.h"
 #include "support/CapturingSink.h"
-#include "support/PushoverStage.h"
-#include "support/FixtureBlocks.h"
+#include "support/models/PushoverStage.h"
+#include "support/results/FixtureBlocks.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "resulthub/results/forces/ReactionRsts.h"
 #include "resulthub/results/forces/SupportRst.h"
 #include "resulthub/results/forces/SupportRsts.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

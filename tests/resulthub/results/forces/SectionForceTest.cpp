@@ -4,7 +4,7 @@
 #include "resulthub/results/forces/ForcePair.h"
 #include "resulthub/results/forces/NodeLayerShears.h"
 #include "resulthub/results/forces/SectionForce.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

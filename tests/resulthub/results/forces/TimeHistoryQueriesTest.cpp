@@ -35,8 +35,8 @@
 #include "resulthub/results/effects/StgBasicRst.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
-#include "support/FemParts.h"
-#include "support/SeismicGirder.h"
+#include "support/models/FemParts.h"
+#include "support/models/SeismicGirder.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
-#include "support/TwoSpanGirderFile.h"
+#include "support/results/TwoSpanGirderFile.h"
 
 namespace {
 

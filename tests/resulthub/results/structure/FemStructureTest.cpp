@@ -6,8 +6,8 @@
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/structure/FemStructure.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
-#include "support/BlockBytes.h"
-#include "support/SolverResults.h"
+#include "support/bytes/BlockBytes.h"
+#include "support/results/SolverResults.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "modelkeeper/RecordTestSupport.h"
 #include "resulthub/results/structure/VnSphere.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "resulthub/results/structure/FemStructure.h"
 #include "resulthub/results/effects/Infp_ElementValue.h"
 #include "support/CapturingSink.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "resulthub/results/forces/LiveLoadLines.h"
 #include "resulthub/results/structure/LongiSteelAndTendonData.h"
 #include "resulthub/results/structure/TendonBasicInfo.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

@@ -31,9 +31,9 @@
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
-#include "support/FemComponentKeys.h"
-#include "support/FemParts.h"
-#include "support/GivenShapeTendonItem.h"
+#include "support/models/FemComponentKeys.h"
+#include "support/models/FemParts.h"
+#include "support/rebar/GivenShapeTendonItem.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "resulthub/results/structure/CreepModule.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
 #include "resulthub/results/structure/StageElementProp.h"
-#include "support/BlockBytes.h"
+#include "support/bytes/BlockBytes.h"
 
 namespace {
 

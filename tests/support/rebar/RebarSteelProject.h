@@ -8,8 +8,8 @@
 #include "modelkeeper/steel/table/CVNM_Steel.h"
 #include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "rebardesk/core/BarGradeMaterial.h"
-#include "support/ModelMaterials.h"
-#include "support/RebarEditor.h"
+#include "support/models/ModelMaterials.h"
+#include "support/rebar/RebarEditor.h"
 
 struct RebarSteelProject {
     explicit RebarSteelProject(RebarEditor& editor) {

@@ -8,7 +8,7 @@
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 namespace three_span_girder {
 

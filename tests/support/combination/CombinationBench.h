@@ -17,7 +17,7 @@
 #include "resulthub/combination/CEffectCombTool.h"
 #include "resulthub/combination/CombEffectType.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
-#include "support/CombinationSwitches.h"
+#include "support/combination/CombinationSwitches.h"
 
 namespace combbench {
 

@@ -14,7 +14,7 @@
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
-#include "support/ModelMaterials.h"
+#include "support/models/ModelMaterials.h"
 
 namespace folded_plate_fixture {
 

@@ -17,7 +17,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "support/SectionInstFixture.h"
+#include "support/sections/SectionInstFixture.h"
 
 namespace truss_model {
 

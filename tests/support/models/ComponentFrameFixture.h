@@ -7,8 +7,8 @@
 
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "support/ArchiveBytes.h"
-#include "support/SectionInstFixture.h"
+#include "support/bytes/ArchiveBytes.h"
+#include "support/sections/SectionInstFixture.h"
 
 namespace component_frame_fixture {
 

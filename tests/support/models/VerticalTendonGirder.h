@@ -19,10 +19,10 @@
 #include "resulthub/steelcheck/VnStageSectionTendons.h"
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
-#include "support/GirderModel.h"
-#include "support/ModelMaterials.h"
-#include "support/OperationCombModel.h"
-#include "support/SectionInstFixture.h"
+#include "support/models/GirderModel.h"
+#include "support/models/ModelMaterials.h"
+#include "support/results/OperationCombModel.h"
+#include "support/sections/SectionInstFixture.h"
 #include "support/TempFolder.h"
 
 class VerticalTendonGirder {

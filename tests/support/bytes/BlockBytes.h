@@ -7,7 +7,7 @@
 
 #include "platform/afx/afxtypes.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ByteBuilder.h"
 
 // The block payload a record writes, as bytes.
 template <class Record>

@@ -10,7 +10,7 @@
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "support/FemParts.h"
+#include "support/models/FemParts.h"
 
 inline void AddPushoverStage(CVNM_SynModel& synModel, std::initializer_list<const char*> cases, int quakeStage,
                              CVND_PlasticHinge (&hinges)[2], int firstElement, int secondElement) {

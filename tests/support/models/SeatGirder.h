@@ -8,7 +8,7 @@
 
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 namespace seat_girder {
 

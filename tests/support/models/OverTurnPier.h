@@ -10,7 +10,7 @@
 #include "modelkeeper/model/tables/CVNM_CtrlLine.h"
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "platform/common/StringTools.h"
-#include "support/TrussModel.h"
+#include "support/models/TrussModel.h"
 
 // The finite-element nodes of the supports S1 to S3.
 inline constexpr int OverTurnPierNodes[] = {11, 12, 13};

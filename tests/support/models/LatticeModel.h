@@ -11,8 +11,8 @@
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Ring.h"
-#include "support/ModelMaterials.h"
-#include "support/TrussModel.h"
+#include "support/models/ModelMaterials.h"
+#include "support/models/TrussModel.h"
 
 namespace lattice_model {
 

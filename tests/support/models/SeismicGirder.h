@@ -15,7 +15,7 @@
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "support/FemParts.h"
+#include "support/models/FemParts.h"
 
 class SeismicGirder {
 public:

@@ -7,8 +7,8 @@
 
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
-#include "support/ArchiveErrors.h"
-#include "support/ByteBuilder.h"
+#include "support/bytes/ArchiveErrors.h"
+#include "support/bytes/ByteBuilder.h"
 
 // The bytes that write() puts into a storing archive.
 inline Bytes StoreBytes(const std::function<void(CArchive&)>& write) {

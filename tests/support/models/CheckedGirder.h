@@ -13,7 +13,7 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "support/FemParts.h"
+#include "support/models/FemParts.h"
 
 template <class Kind>
 struct CheckedGirder {

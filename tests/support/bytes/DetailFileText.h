@@ -5,7 +5,7 @@
 #include <string>
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 template <class Print>

@@ -19,7 +19,7 @@
 #include "resulthub/combination/CEffectCombTool.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
-#include "support/CombinationSwitches.h"
+#include "support/combination/CombinationSwitches.h"
 
 inline const char* const kCodeName = "组合试验规范";
 

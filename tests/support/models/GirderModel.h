@@ -18,7 +18,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "support/FemParts.h"
+#include "support/models/FemParts.h"
 
 // A girder whose axis is as long as its last node lies from its first.
 class Girder : public CVND_CurveComponent {

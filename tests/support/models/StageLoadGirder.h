@@ -11,8 +11,8 @@
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "support/FemParts.h"
-#include "support/GirderModel.h"
+#include "support/models/FemParts.h"
+#include "support/models/GirderModel.h"
 
 class StageLoadGirder {
 public:

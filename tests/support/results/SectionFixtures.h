@@ -9,7 +9,7 @@
 #include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/stress/CVnStressPointSection.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
-#include "support/FixtureBlocks.h"
+#include "support/results/FixtureBlocks.h"
 
 namespace section_fixtures {
 

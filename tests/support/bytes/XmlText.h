@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/core/CXmlFileWriter.h"
-#include "support/FileBytes.h"
+#include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
 
 inline std::string XmlBody(const std::function<void(CXmlFileWriter&)>& write) {

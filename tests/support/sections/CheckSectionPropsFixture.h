@@ -16,8 +16,8 @@
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/AppFolder.h"
 #include "support/CapturingSink.h"
-#include "support/ModelMaterials.h"
-#include "support/SectionInstFixture.h"
+#include "support/models/ModelMaterials.h"
+#include "support/sections/SectionInstFixture.h"
 
 namespace check_section_props {
 

@@ -14,7 +14,7 @@
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "support/ThreeSpanGirder.h"
+#include "support/models/ThreeSpanGirder.h"
 
 namespace steel_girder {
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include <tbb/blocked_range.h>
@@ -18,6 +19,7 @@
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/component/curve/SectionInstInterpolation.h"
 #include "modelkeeper/component/curve/SectionRangeSearch.h"
+#include "modelkeeper/core/BackgroundRelease.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Section.h"
@@ -186,34 +188,48 @@ std::unique_ptr<CVND_SectionInst> NewSectionInst(CVND_CurveComponent& component,
     return instance;
 }
 
-// One end of an element at a row that names a section: the template and
-// whether the end shares the instance of the element before are decided
-// in loop order, a task instances the template, and the messages that
-// deciding and instancing print are held until the ends are stored in
-// loop order.
+// One end of an element at a row that names a section. A task finds the
+// end's template, and another instances it; whether the end shares the
+// instance of the element before, and which templates the run uses, are
+// decided in loop order between the two. The messages that finding and
+// instancing print are held until the ends are stored in loop order.
 struct NamedEndSlot {
     CVND_CompNode* node = nullptr;
+    double x = 0;
     bool named = false;
     // No template: the end is reported and the element's later end left.
     bool failed = false;
     bool sharesPrevious = false;
     CVND_Section* section = nullptr;
-    sectinstance request;
+    // The offset and the position text the search gives with the template.
+    double offset = 0;
+    CString text;
     hostlink::MessageBuffer messages;
     SectionInstNode instance;
 };
 
+// One for each place of the component's element list, a null element's
+// too, so that the slot before is the element before.
 struct NamedElementSlot {
     CVND_CompElement* element = nullptr;
-    CVND_CompElement* previous = nullptr;
+    int number = 0;
     bool hasNodes = false;
     hostlink::MessageBuffer messages;
     NamedEndSlot left;
     NamedEndSlot right;
 };
 
-// Elements per task of the instancing at the named rows.
-constexpr std::size_t kNamedElementsPerTask = 4;
+// Elements per task of the finding: a few rows' searches each.
+constexpr std::size_t kNamedElementsPerTask = 16;
+// Ends per task of the instancing: one instancing outweighs its
+// scheduling many times.
+constexpr std::size_t kNamedEndsPerTask = 1;
+
+// The instance of the end before is stored: its end named a section and
+// the section was found.
+bool EndsWithOwnInstance(const NamedElementSlot& slot) {
+    return slot.element && slot.right.named && !slot.right.failed;
+}
 
 }  // namespace
 
@@ -221,94 +237,97 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
     m_vecNodeSectionPos.clear();
     const bool composite = IsCompositeBeam();
     const char* const name = m_strName.GetString();
-    std::vector<NamedElementSlot> slots;
-    slots.reserve(m_vecCompElement.size());
-    // Whether the element before ends with an instance of its own.
-    bool previousRightStored = false;
-    for (std::size_t i = 0; i < m_vecCompElement.size(); ++i) {
-        CVND_CompElement* element = m_vecCompElement[i].get();
-        const bool previousStored = previousRightStored;
-        previousRightStored = false;
-        if (!element) continue;
-        NamedElementSlot& slot = slots.emplace_back();
-        slot.element = element;
-        slot.previous = i > 0 ? m_vecCompElement[i - 1].get() : nullptr;
-        const int number = static_cast<int>(i + 1);
+    std::vector<NamedElementSlot> slots(m_vecCompElement.size());
+    const auto findEnd = [&](NamedEndSlot& end, CVND_CompNode* node, double x, int side, const char* missing,
+                             int number) {
+        end.node = node;
+        end.x = x;
+        end.named = true;
+        end.section = FindNodePosSection(end.offset, x, side, end.text);
+        if (end.section) return;
+        const hostlink::MessageBufferScope held(end.messages);
+        vn_print_info(hostlink::kMessageError, missing, name, number);
+        end.failed = true;
+    };
+    const auto find = [&](std::size_t i) {
+        NamedElementSlot& slot = slots[i];
+        slot.element = m_vecCompElement[i].get();
+        slot.number = static_cast<int>(i + 1);
+        if (!slot.element) return;
+        const CVND_CompElement& element = *slot.element;
         CVND_CompNode* left = nullptr;
         CVND_CompNode* right = nullptr;
         {
             const hostlink::MessageBufferScope held(slot.messages);
-            slot.hasNodes = EndNodes(*element, number, left, right);
+            slot.hasNodes = EndNodes(element, slot.number, left, right);
         }
-        if (!slot.hasNodes) continue;
-        const double xL = element->m_dLeftPos;
-        if (left->m_data.m_bInBlockR == 0 && IsSectPosNode(left->m_data, xL)) {
-            NamedEndSlot& end = slot.left;
-            end.node = left;
-            end.named = true;
-            double offset = 0;
-            CString text;
-            end.section = FindNodePosSection(offset, xL, kCurveComponentSectionStepsSideStarting, text);
-            if (!end.section) {
-                const hostlink::MessageBufferScope held(end.messages);
-                vn_print_info(hostlink::kMessageError, kNoLeftSection, name, number);
-                end.failed = true;
-                continue;
-            }
-            double previousOffset = 0;
-            CString previousText;
-            end.sharesPrevious = slot.previous && previousStored && !HasVirtualCrossbeam(*end.section) &&
-                                 FindNodePosSection(previousOffset, slot.previous->m_dRightPos, kSideEnding,
-                                                    previousText) == end.section;
-            if (!end.sharesPrevious) {
-                AddUsedSection(run.m_vecUsedSection, end.section);
-                end.request = NodeSectionRequest(run.m_dLength, xL - offset, *left, run.m_mapNodeVariable, text,
-                                                 composite, CString());
-            }
+        if (!slot.hasNodes) return;
+        if (left->m_data.m_bInBlockR == 0 && IsSectPosNode(left->m_data, element.m_dLeftPos)) {
+            findEnd(slot.left, left, element.m_dLeftPos, kCurveComponentSectionStepsSideStarting, kNoLeftSection,
+                    slot.number);
+            if (slot.left.failed) return;
         }
-        const double xR = element->m_dRightPos;
-        if (right->m_data.m_bInBlockL == 0 && IsSectPosNode(right->m_data, xR)) {
-            NamedEndSlot& end = slot.right;
-            end.node = right;
-            end.named = true;
-            double offset = 0;
-            CString text;
-            end.section = FindNodePosSection(offset, xR, kSideEnding, text);
-            if (!end.section) {
-                const hostlink::MessageBufferScope held(end.messages);
-                vn_print_info(hostlink::kMessageError, kNoRightSection, name, number);
-                end.failed = true;
-                continue;
-            }
-            AddUsedSection(run.m_vecUsedSection, end.section);
-            end.request = NodeSectionRequest(run.m_dLength, xR - offset, *right, run.m_mapNodeVariable, text,
-                                             composite, CString());
-            previousRightStored = true;
-        }
-    }
-
-    // A task reads only the templates and writes only its own slots; it
-    // instances on its thread's own copies of the templates.
-    SectionTemplateCopies templates;
+        if (right->m_data.m_bInBlockL == 0 && IsSectPosNode(right->m_data, element.m_dRightPos))
+            findEnd(slot.right, right, element.m_dRightPos, kSideEnding, kNoRightSection, slot.number);
+    };
+    // The tasks read only the rows, the ranges and the section table; the
+    // caller's tolerance holds on every thread.
     const double precision = compare_tools::m_precision;
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, slots.size(), kNamedElementsPerTask),
                       [&](const tbb::blocked_range<std::size_t>& part) {
                           const compare_tools::precision_guard tolerance(precision);
-                          const SectionTemplateCopiesScope working(templates);
+                          const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
+                          for (std::size_t i = part.begin(); i != part.end(); ++i) find(i);
+                      });
+
+    // In loop order: a left end takes the instance of the element before
+    // when that element's right end has one of its own of the same template
+    // (the same search at the same place), and the templates used are
+    // readied in the order one thread meets them, before any is copied.
+    std::vector<std::pair<NamedElementSlot*, NamedEndSlot*>> instanced;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        NamedElementSlot& slot = slots[i];
+        if (slot.left.named && !slot.left.failed) {
+            slot.left.sharesPrevious = i > 0 && EndsWithOwnInstance(slots[i - 1]) &&
+                                       slots[i - 1].right.section == slot.left.section &&
+                                       !HasVirtualCrossbeam(*slot.left.section);
+            if (!slot.left.sharesPrevious) {
+                AddUsedSection(run.m_vecUsedSection, slot.left.section);
+                instanced.emplace_back(&slot, &slot.left);
+            }
+        }
+        if (slot.right.named && !slot.right.failed) {
+            AddUsedSection(run.m_vecUsedSection, slot.right.section);
+            instanced.emplace_back(&slot, &slot.right);
+        }
+    }
+
+    // A task reads only the templates and writes only its own end; it
+    // instances on its thread's own copies of the templates.
+    SectionTemplateCopies* templates = RunTemplateCopies();
+    std::optional<SectionTemplateCopies> ownTemplates;
+    if (!templates) templates = &ownTemplates.emplace();
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, instanced.size(), kNamedEndsPerTask),
+                      [&](const tbb::blocked_range<std::size_t>& part) {
+                          const compare_tools::precision_guard tolerance(precision);
+                          const SectionTemplateCopiesScope working(*templates);
                           for (std::size_t k = part.begin(); k != part.end(); ++k) {
-                              for (NamedEndSlot* end : {&slots[k].left, &slots[k].right}) {
-                                  if (!end->named || end->failed || end->sharesPrevious) continue;
-                                  const hostlink::MessageBufferScope held(end->messages);
-                                  end->instance = NodeOf(NewSectionInst(*this, options, *end->section,
-                                                                        end->request, *slots[k].element));
-                              }
+                              const NamedElementSlot& slot = *instanced[k].first;
+                              NamedEndSlot& end = *instanced[k].second;
+                              const hostlink::MessageBufferScope held(end.messages);
+                              const sectinstance request =
+                                  NodeSectionRequest(run.m_dLength, end.x - end.offset, *end.node,
+                                                     run.m_mapNodeVariable, end.text, composite, CString());
+                              end.instance =
+                                  NodeOf(NewSectionInst(*this, options, *end.section, request, *slot.element));
                           }
                       },
                       tbb::simple_partitioner());
 
     // Stored in loop order, so that ids and messages come as one thread
     // gives them.
-    for (NamedElementSlot& slot : slots) {
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        NamedElementSlot& slot = slots[i];
         slot.messages.Emit();
         if (!slot.hasNodes) continue;
         CVND_CompElement* element = slot.element;
@@ -316,8 +335,9 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
             slot.left.messages.Emit();
             if (slot.left.failed) continue;
             if (slot.left.sharesPrevious) {
-                element->m_LeftSection = slot.previous->m_RightSection;
-                element->set_left_section(slot.previous->right_section());
+                const CVND_CompElement* previous = slots[i - 1].element;
+                element->m_LeftSection = previous->m_RightSection;
+                element->set_left_section(previous->right_section());
             } else {
                 element->set_left_section(StorePrepared(*this, std::move(slot.left.instance), run));
             }
@@ -398,7 +418,9 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
     // thread's own copies. The caller's tolerance holds on every thread.
     const double precision = compare_tools::m_precision;
     const bool composite = IsCompositeBeam();
-    SectionTemplateCopies templates;
+    SectionTemplateCopies* templates = RunTemplateCopies();
+    std::optional<SectionTemplateCopies> ownTemplates;
+    if (!templates) templates = &ownTemplates.emplace();
     const auto fit = [&](FittedElementSlot& slot, FittedEndSlot& end, bool leftEnd) {
         CString label;
         label.Format(leftEnd ? "构件[%s]单元[%d]的左节点处" : "构件[%s]单元[%d]的右节点处", name, slot.number);
@@ -416,7 +438,7 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
                       [&](const tbb::blocked_range<std::size_t>& part) {
                           const compare_tools::precision_guard tolerance(precision);
                           const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
-                          const SectionTemplateCopiesScope working(templates);
+                          const SectionTemplateCopiesScope working(*templates);
                           for (std::size_t k = part.begin(); k != part.end(); ++k) {
                               decide(slots[k]);
                               if (slots[k].left.needed) fit(slots[k], slots[k].left, true);
@@ -424,6 +446,11 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
                           }
                       },
                       tbb::simple_partitioner());
+
+    // No later step instances on the copies: they are freed on the other
+    // threads while this one stores.
+    BackgroundRelease freedTemplates;
+    templates->ReleaseTo(freedTemplates);
 
     // Stored in loop order, so that ids and messages come as one thread
     // gives them; an element whose left end fails keeps its right end

@@ -17,6 +17,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/SectionTemplateCopies.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_VirtualCrossbeam.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
@@ -129,11 +130,15 @@ void CVND_CurveComponent::Install_Section(const VnModelPreprocessingOptions& opt
     ResetElementSection();
     const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
     // The last installation's instances are freed on the other threads while
-    // the new ones are made: nothing refers to them once the links below
+    // the fitted ones are made: nothing refers to them once the links below
     // are reset, and a girder's thousands of instances with their
-    // sub-sections are most of what installing it anew frees.
+    // sub-sections are most of what installing it anew frees. They are
+    // handed over after step 1, whose short loops would otherwise wait for
+    // threads busy freeing them, and before step 2, whose many small tasks
+    // spread around the freeing.
     BackgroundRelease oldInstances;
-    ReleaseInstances(m_mapCompSection, oldInstances);
+    SectionInstMap oldMap;
+    oldMap.swap(m_mapCompSection);
     // The links of the old instances would dangle, and their ids would name
     // the new ones.
     for (const auto& element : m_vecCompElement) {
@@ -148,8 +153,15 @@ void CVND_CurveComponent::Install_Section(const VnModelPreprocessingOptions& opt
         node->set_left_section(nullptr);
         node->set_right_section(nullptr);
     }
-    Install_SectionStep1(options, run);
-    Install_SectionStep2(options, run);
+    {
+        // The steps that instance in parallel share one set of working
+        // copies of the templates.
+        SectionTemplateCopies templates;
+        const SectionTemplateCopiesRun templateRun(templates);
+        Install_SectionStep1(options, run);
+        ReleaseInstances(oldMap, oldInstances);
+        Install_SectionStep2(options, run);
+    }
     Install_SectionStep3(options, run);
     for (CVND_Section* section : run.m_vecUsedSection) {
         for (const CVND_SectVariable& variable : section->m_VarList) {

@@ -1,14 +1,20 @@
 #include "modelkeeper/section/instance/SectionTemplateCopies.h"
 
 #include <map>
+#include <vector>
 
 #include <tbb/enumerable_thread_specific.h>
 
+#include "modelkeeper/core/BackgroundRelease.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 
 namespace {
 
 thread_local SectionTemplateCopies* t_sectionTemplateCopies = nullptr;
+thread_local SectionTemplateCopies* t_runTemplateCopies = nullptr;
+
+// A thread's copies cost as much to free as a few instances: one a task.
+constexpr std::size_t kReleasedCopiesPerTask = 1;
 
 }  // namespace
 
@@ -33,6 +39,15 @@ CVND_Section* SectionTemplateCopies::CopyFor(CVND_Section* section) {
     return copy.get();
 }
 
+void SectionTemplateCopies::ReleaseTo(BackgroundRelease& release) {
+    std::vector<std::unique_ptr<CVND_Section>> copies;
+    for (auto& thread : m_pCopies->copies) {
+        for (auto& entry : thread) copies.push_back(std::move(entry.second));
+        thread.clear();
+    }
+    release.Release(std::move(copies), kReleasedCopiesPerTask);
+}
+
 SectionTemplateCopiesScope::SectionTemplateCopiesScope(SectionTemplateCopies& copies)
     : m_pSaved(t_sectionTemplateCopies) {
     t_sectionTemplateCopies = &copies;
@@ -43,3 +58,11 @@ SectionTemplateCopiesScope::~SectionTemplateCopiesScope() { t_sectionTemplateCop
 CVND_Section* WorkingTemplate(CVND_Section* section) {
     return t_sectionTemplateCopies ? t_sectionTemplateCopies->CopyFor(section) : section;
 }
+
+SectionTemplateCopiesRun::SectionTemplateCopiesRun(SectionTemplateCopies& copies) : m_pSaved(t_runTemplateCopies) {
+    t_runTemplateCopies = &copies;
+}
+
+SectionTemplateCopiesRun::~SectionTemplateCopiesRun() { t_runTemplateCopies = m_pSaved; }
+
+SectionTemplateCopies* RunTemplateCopies() { return t_runTemplateCopies; }

@@ -8,6 +8,7 @@
 // variable values as they stand then; the shared template is left as it is.
 #include <memory>
 
+class BackgroundRelease;
 class CVND_Section;
 
 class SectionTemplateCopies {
@@ -21,6 +22,11 @@ public:
     // templates must not change while the copies are in use: the copies are
     // made from them on any thread.
     CVND_Section* CopyFor(CVND_Section* section);
+
+    // Hands every thread's copies to the release, which frees them on the
+    // threads that are free while the caller goes on; a later use makes new
+    // ones. No instancing may be running on them.
+    void ReleaseTo(BackgroundRelease& release);
 
 private:
     // The copies of each thread, kept in the source so that the thread
@@ -43,3 +49,22 @@ private:
 // The template the calling thread instances on in place of section: its
 // copy while a scope is open, else section itself.
 CVND_Section* WorkingTemplate(CVND_Section* section);
+
+// The copies that the parallel loops of one run share, named on the thread
+// that runs the loops: each loop's tasks open their scopes on them, so that
+// a thread copies a template, and compiles its formulas, once per run
+// instead of once per loop. The naming thread's own instancing outside the
+// tasks stays on the shared templates.
+class SectionTemplateCopiesRun {
+public:
+    explicit SectionTemplateCopiesRun(SectionTemplateCopies& copies);
+    ~SectionTemplateCopiesRun();
+    SectionTemplateCopiesRun(const SectionTemplateCopiesRun&) = delete;
+    SectionTemplateCopiesRun& operator=(const SectionTemplateCopiesRun&) = delete;
+
+private:
+    SectionTemplateCopies* m_pSaved;
+};
+
+// The copies of the run open on the calling thread; null without one.
+SectionTemplateCopies* RunTemplateCopies();

@@ -35,8 +35,9 @@ constexpr std::size_t kParallelThreads = 4;
 
 // Every tenth row names a section, alternately 2 m and 3 m deep, fitted
 // linearly between; the range that ends at row 50 (2 m, then 3 m) asks
-// for no fitting, so that its element ends fail with their messages.
-void AddParallelGirder(CVNM_SynModel& model) {
+// for no fitting, so that its element ends fail with their messages. The
+// row unnamed, when given, names a section the table does not have.
+void AddParallelGirder(CVNM_SynModel& model, int unnamed = -1) {
     truss_model::AddRectSection(model, "浅", 1000, 2000);
     truss_model::AddRectSection(model, "深", 1000, 3000);
     auto* entry = new CVNM_Component;
@@ -55,7 +56,7 @@ void AddParallelGirder(CVNM_SynModel& model) {
         data.m_strPos.Format("%.0f", row * kParallelRowSpacing);
         data.m_nFitMode = row == 50 ? 0 : 1;
         if (row % kParallelRowsPerSection == 0) {
-            data.m_strLeftSection = (row / kParallelRowsPerSection) % 2 ? "深" : "浅";
+            data.m_strLeftSection = row == unnamed ? "无" : (row / kParallelRowsPerSection) % 2 ? "深" : "浅";
             data.m_strRightSection = data.m_strLeftSection;
         }
     }
@@ -90,15 +91,15 @@ struct RecalcRecords {
 
 // With the model's own finite-element generator in place of the recording
 // one when femGenerator is set; recalculated recalcs times, the records
-// and messages those of the last run.
-RecalcRecords RecalcOn(std::size_t threads, bool femGenerator = false, int recalcs = 1) {
+// and messages those of the last run; unnamed as AddParallelGirder takes it.
+RecalcRecords RecalcOn(std::size_t threads, bool femGenerator = false, int recalcs = 1, int unnamed = -1) {
     const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
     StopFlagGuard stop;
     CapturingSink sink;
     CVNM_SynModel model;
     PrepareRecalcModel(model, {"一期"});
     if (femGenerator) model.SetDesignModel(new CVND_SynModel);
-    AddParallelGirder(model);
+    AddParallelGirder(model, unnamed);
     VnModelPreprocessingOptions options;
     options.m_bReinstallAll = true;
     for (int run = 0; run < recalcs; ++run) {
@@ -233,6 +234,28 @@ TEST(RecalcParallel, ARecalculationAfterAnotherGivesTheRecordsOfTheFirst) {
     ASSERT_EQ(first.instances.size(), 173u);
     for (const std::size_t threads : {std::size_t{1}, kParallelThreads})
         ExpectSameRecords(RecalcOn(threads, true, 2), first, std::to_string(threads) + " threads");
+}
+
+// The ends at a row whose section is missing are reported while the ends
+// at the other rows are instanced on other threads: the messages come in
+// the order of one thread, element 70's right end before element 71's
+// left end, and nothing else is lost.
+TEST(RecalcParallel, EndsWithoutTheirSectionAreReportedInTheOrderOfOneThread) {
+    const RecalcRecords sequential = RecalcOn(1, false, 1, 70);
+    const auto find = [&](const std::string& text) {
+        return std::find_if(sequential.messages.begin(), sequential.messages.end(),
+                            [&](const std::string& message) { return message.find(text) != std::string::npos; });
+    };
+    const auto right = find("单元[70]的右节点无匹配的截面");
+    const auto left = find("单元[71]的左节点无匹配的截面");
+    ASSERT_NE(right, sequential.messages.end());
+    ASSERT_NE(left, sequential.messages.end());
+    EXPECT_LT(right, left);
+    // Only the instance of row 70 is missing from the 173 of the whole
+    // girder: the two elements that meet there have none at the row.
+    EXPECT_EQ(sequential.instances.size(), 172u);
+    for (int run = 0; run < 3; ++run)
+        ExpectSameRecords(RecalcOn(kParallelThreads, false, 1, 70), sequential, std::to_string(run));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // components, main cables and truss web members become sections, nodes and
 // beam, truss, main-cable and spring elements.
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -76,11 +78,37 @@ struct BeamGenerationNodeMade {
 // Elements of one component that meet at a chain node.
 constexpr std::size_t kBeamElementsAtNode = 2;
 
+// The finite-element ids of a component's own sections or nodes by their
+// numbers. Where a number comes twice the later id answers, as the key
+// registered later does.
+class BeamGenerationIds {
+public:
+    void Add(unsigned number, unsigned id) { m_ids.emplace_back(number, id); }
+    // To be called once every id is added, before the first Find.
+    void Sort() {
+        const auto byNumber = [](const Entry& left, const Entry& right) { return left.first < right.first; };
+        if (!std::is_sorted(m_ids.begin(), m_ids.end(), byNumber))
+            std::stable_sort(m_ids.begin(), m_ids.end(), byNumber);
+    }
+    // Empty when the component has no such number.
+    std::optional<unsigned> Find(unsigned number) const {
+        const auto after = std::upper_bound(m_ids.begin(), m_ids.end(), number,
+                                            [](unsigned value, const Entry& entry) { return value < entry.first; });
+        if (after == m_ids.begin() || std::prev(after)->first != number) return std::nullopt;
+        return std::prev(after)->second;
+    }
+
+private:
+    using Entry = std::pair<unsigned, unsigned>;
+    std::vector<Entry> m_ids;
+};
+
 // The finite-element node of one component node: a web member's end on
 // another component's node shares that node's; any other node takes the id
-// the rigid connections give it.
-void BeamGenerationNode(CVNF_Model& model, const CVND_Component& component, const CVND_CompNode& node,
-                        BeamGenerationNodeMade made) {
+// the rigid connections give it. The id is returned; the caller registers
+// the node's key.
+unsigned BeamGenerationNode(CVNF_Model& model, const CVND_Component& component, const CVND_CompNode& node,
+                            BeamGenerationNodeMade& made) {
     CVNF_CompNodeData& record = made.node->m_vecCompNodeData.front();
     unsigned id = 0;
     const bool reference = dynamic_cast<const CVND_BellyBar*>(&component) && !node.m_strRefComponent.IsEmpty() &&
@@ -108,28 +136,54 @@ void BeamGenerationNode(CVNF_Model& model, const CVND_Component& component, cons
         else
             fem_generation::AddMadeNode(model, id, std::move(made.node));
     }
-    model.getMapCompNodeFemID().insert_or_assign(std::move(made.key), id);
+    return id;
 }
 
 // The component's nodes, records and keys made on every thread, then
-// numbered and added in node order, as one thread adds them.
-void BeamGenerationNodes(CVNF_Model& model, const CString& entryName, const CVND_Component& component) {
+// numbered and added in node order, as one thread adds them; their ids by
+// component node are returned. A web member's node may refer to another
+// of the member's nodes, so its keys go in with the nodes; any other
+// component's keys go in on another thread, which the caller waits for,
+// while this one goes on.
+BeamGenerationIds BeamGenerationNodes(CVNF_Model& model, const CString& entryName, const CVND_Component& component,
+                                      tbb::task_group& keying) {
     const auto& nodes = component.m_vecCompNode;
-    std::vector<BeamGenerationNodeMade> made(nodes.size());
+    auto made = std::make_shared<std::vector<BeamGenerationNodeMade>>(nodes.size());
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, nodes.size(), kBeamNodesPerTask),
                       [&](const tbb::blocked_range<std::size_t>& part) {
                           for (std::size_t k = part.begin(); k != part.end(); ++k) {
                               const CVND_CompNode* node = nodes[k].get();
                               if (!node) continue;
-                              auto& femNode = made[k].node = std::make_unique<CVNF_Node>();
+                              BeamGenerationNodeMade& slot = (*made)[k];
+                              auto& femNode = slot.node = std::make_unique<CVNF_Node>();
                               femNode->m_vecCompNodeData.push_back(fem_generation::CompNodeRecord(entryName, *node));
                               femNode->m_vecElementID.reserve(kBeamElementsAtNode);
                               femNode->m_vecSectionID.reserve(kBeamElementsAtNode);
-                              made[k].key = CVNF_Model::ComponentObjectKey(entryName, node->GetID());
+                              slot.key = CVNF_Model::ComponentObjectKey(entryName, node->GetID());
                           }
                       });
-    for (std::size_t k = 0; k < nodes.size(); ++k)
-        if (nodes[k]) BeamGenerationNode(model, component, *nodes[k], std::move(made[k]));
+    const bool referencing = dynamic_cast<const CVND_BellyBar*>(&component) != nullptr;
+    CVNF_Model::NameMap& keys = model.getMapCompNodeFemID();
+    BeamGenerationIds ids;
+    auto femIds = std::make_shared<std::vector<unsigned>>(nodes.size(), 0);
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        if (!nodes[k]) continue;
+        const unsigned id = BeamGenerationNode(model, component, *nodes[k], (*made)[k]);
+        ids.Add(nodes[k]->GetID(), id);
+        if (referencing)
+            keys.insert_or_assign(std::move((*made)[k].key), id);
+        else
+            (*femIds)[k] = id;
+    }
+    ids.Sort();
+    if (!referencing) {
+        keying.run([&keys, &nodes, made, femIds] {
+            keys.reserve(keys.size() + nodes.size());
+            for (std::size_t k = 0; k < nodes.size(); ++k)
+                if (nodes[k]) keys.insert_or_assign(std::move((*made)[k].key), (*femIds)[k]);
+        });
+    }
+    return ids;
 }
 
 // The rigid arms that merged the element's two ends into one node, sorted
@@ -177,6 +231,68 @@ void BeamGenerationReportSameEnds(const CVNF_Model& model, const CString& entryN
     vn_print_info(hostlink::kMessageDataError, "%s", text.GetString());
 }
 
+// An element made on every thread with what its adding needs: its key
+// under the entry and, by end (1 the start), the node it joins and the
+// section it takes there. An end whose node or section number is not among
+// the component's own is looked up among the model's keys once they are
+// all in.
+struct BeamGenerationElementMade {
+    std::unique_ptr<CVNF_Element> element;
+    CString key;
+    CVNF_Node* nodes[2] = {nullptr, nullptr};
+    unsigned sections[2] = {0, 0};
+    bool unresolvedNodes[2] = {false, false};
+    bool unresolvedSections[2] = {false, false};
+};
+
+// The numbers an element's ends name, by end (1 the start).
+struct BeamGenerationEndNumbers {
+    unsigned sections[2];
+    unsigned nodes[2];
+    explicit BeamGenerationEndNumbers(const CVND_CompElement& source)
+        : sections{source.m_RightSection, source.m_LeftSection}, nodes{source.m_RightNode, source.m_LeftNode} {}
+};
+
+// Fills what FillElementLinks fills, the section and node ids from the
+// component's own (as the model's keys would give them) where it has
+// them. It only reads the model and writes only its own element.
+void BeamGenerationFillElement(BeamGenerationElementMade& made, const CVNF_Model& model, const CString& name,
+                               const CVND_CompElement& source, const BeamGenerationIds& sectionIds,
+                               const BeamGenerationIds& nodeIds) {
+    CVNF_Element& element = *made.element;
+    fem_generation::FillElementSource(element, name, source);
+    // The model answers 0 for every number under an empty name.
+    if (name.IsEmpty()) return;
+    const BeamGenerationEndNumbers numbers(source);
+    for (const int start : {1, 0}) {
+        const std::optional<unsigned> section = sectionIds.Find(numbers.sections[start]);
+        made.unresolvedSections[start] = !section;
+        made.sections[start] = section.value_or(0);
+        element.SetSectionID(start, made.sections[start]);
+        const std::optional<unsigned> node = nodeIds.Find(numbers.nodes[start]);
+        made.unresolvedNodes[start] = !node;
+        element.SetNodeID(start, node.value_or(0));
+        if (node && *node != 0) made.nodes[start] = model.GetFemNode(*node);
+    }
+}
+
+// The ends left to the model's keys, once every key is in.
+void BeamGenerationResolveEnds(BeamGenerationElementMade& made, const CVNF_Model& model, const CString& name,
+                               const CVND_CompElement& source) {
+    const BeamGenerationEndNumbers numbers(source);
+    for (const int start : {1, 0}) {
+        if (made.unresolvedSections[start]) {
+            made.sections[start] = model.GetFemSectionID(name, numbers.sections[start]);
+            made.element->SetSectionID(start, made.sections[start]);
+        }
+        if (made.unresolvedNodes[start]) {
+            const unsigned id = model.GetFemNodeID(name, numbers.nodes[start]);
+            made.element->SetNodeID(start, id);
+            made.nodes[start] = id != 0 ? model.GetFemNode(id) : nullptr;
+        }
+    }
+}
+
 }  // namespace
 
 void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::vector<CVNM_Component*>& entries,
@@ -187,66 +303,101 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
         if (const auto* curve = dynamic_cast<const CVND_CurveComponent*>(component); curve && curve->m_General.m_nExclude)
             continue;
         const CString name = entry->GetName();
-        const auto sections = fem_generation::SectionInstances(*component);
+        std::vector<std::pair<unsigned, CVND_SectionInst*>> sections;
         if (options.m_bStirrupRegionMesh) {
+            sections = fem_generation::SectionInstances(*component);
             for (const auto& [number, section] : sections) {
                 (void)number;
                 section->CalcProperties(options);
                 if (vn_global_parameters::need_stop_calculate()) return;
             }
         }
-        // Sections and nodes go into maps of their own: the sections on
-        // another thread while this one, which prints what the nodes report,
-        // adds the nodes.
+        // Sections and nodes go into maps of their own. This thread, which
+        // prints what the nodes report, adds the nodes while another finds
+        // the section instances; the sections and the nodes' keys then go in
+        // on other threads while the elements are filled, which find their
+        // sections and nodes by the component's own ids instead of the keys.
+        // Nothing else adds sections, so the instances take the ids from the
+        // next one on, in number order.
+        const unsigned firstSectionId = model.GetMaxSectionID() + 1;
+        BeamGenerationIds sectionIds;
         tbb::task_group sectioning;
-        sectioning.run([&] { fem_generation::AddSections(model, *entry, sections); });
-        BeamGenerationNodes(model, name, *component);
+        sectioning.run([&] {
+            if (!options.m_bStirrupRegionMesh) sections = fem_generation::SectionInstances(*component);
+            for (std::size_t k = 0; k < sections.size(); ++k)
+                sectionIds.Add(sections[k].first, firstSectionId + static_cast<unsigned>(k));
+            sectionIds.Sort();
+        });
+        tbb::task_group keying;
+        const BeamGenerationIds nodeIds = BeamGenerationNodes(model, name, *component, keying);
         sectioning.wait();
+        sectioning.run([&] { fem_generation::AddSections(model, *entry, sections); });
         // The elements are made and filled on every thread, reading the
-        // sections and nodes just added, then numbered and added in element
-        // order, as one thread makes them.
+        // nodes just added, then numbered and added in element order, as
+        // one thread makes them.
         const auto& sources = component->m_vecCompElement;
-        std::vector<std::unique_ptr<CVNF_Element>> made(sources.size());
-        std::vector<CString> keys(sources.size());
+        std::vector<BeamGenerationElementMade> made(sources.size());
         tbb::parallel_for(tbb::blocked_range<std::size_t>(0, sources.size(), kBeamElementsPerTask),
                           [&](const tbb::blocked_range<std::size_t>& part) {
                               for (std::size_t k = part.begin(); k != part.end(); ++k) {
                                   const CVND_CompElement* source = sources[k].get();
                                   if (!source) continue;
-                                  made[k] = BeamGenerationElement(*component, *source);
-                                  if (!made[k]) continue;
-                                  fem_generation::FillElementLinks(*made[k], model, name, *source);
-                                  made[k]->set_check_type(source->check_type());
-                                  made[k]->set_component_id(entry->id());
-                                  keys[k] = CVNF_Model::ComponentObjectKey(name, source->GetID());
+                                  made[k].element = BeamGenerationElement(*component, *source);
+                                  if (!made[k].element) continue;
+                                  BeamGenerationFillElement(made[k], model, name, *source, sectionIds, nodeIds);
+                                  made[k].element->set_check_type(source->check_type());
+                                  made[k].element->set_component_id(entry->id());
+                                  made[k].key = CVNF_Model::ComponentObjectKey(name, source->GetID());
                               }
                           });
+        keying.wait();
         // An element takes the id after the elements kept before it. Their
-        // keys go in on another thread while this one adds the elements and
-        // prints their messages in element order.
+        // keys and their places in their end nodes' lists go in on other
+        // threads while this one adds the elements and prints their
+        // messages in element order. An end that names no section of the
+        // component waits for the sections' keys.
         std::vector<unsigned> keptIds(sources.size(), 0);
         unsigned next = model.GetMaxElementID() + 1;
+        bool sectionsIn = false;
         for (std::size_t k = 0; k < sources.size(); ++k) {
-            if (!made[k]) continue;
-            made[k]->SetFemID(next);
-            if (fem_generation::ElementHasEnds(*made[k])) keptIds[k] = next++;
+            if (!made[k].element) continue;
+            if (!sectionsIn && (made[k].unresolvedSections[0] || made[k].unresolvedSections[1])) {
+                sectioning.wait();
+                sectionsIn = true;
+            }
+            BeamGenerationResolveEnds(made[k], model, name, *sources[k]);
+            made[k].element->SetFemID(next);
+            if (fem_generation::ElementHasEnds(*made[k].element)) keptIds[k] = next++;
         }
-        tbb::task_group keying;
-        keying.run([&] {
+        tbb::task_group storing;
+        storing.run([&] {
             CVNF_Model::NameMap& elementKeys = model.getMapCompElementFemID();
+            elementKeys.reserve(elementKeys.size() + sources.size());
             for (std::size_t k = 0; k < sources.size(); ++k)
-                if (keptIds[k] != 0) elementKeys.insert_or_assign(std::move(keys[k]), keptIds[k]);
+                if (keptIds[k] != 0) elementKeys.insert_or_assign(std::move(made[k].key), keptIds[k]);
+        });
+        storing.run([&] {
+            for (std::size_t k = 0; k < sources.size(); ++k) {
+                if (keptIds[k] == 0) continue;
+                for (const int start : {1, 0}) {
+                    if (CVNF_Node* node = made[k].nodes[start]) {
+                        node->m_vecElementID.push_back(keptIds[k]);
+                        node->m_vecSectionID.push_back(made[k].sections[start]);
+                    }
+                }
+            }
         });
         for (std::size_t k = 0; k < sources.size(); ++k) {
-            std::unique_ptr<CVNF_Element>& element = made[k];
+            std::unique_ptr<CVNF_Element>& element = made[k].element;
             if (!element) continue;
             const CVND_CompElement* source = sources[k].get();
             if (element->GetNodeID(1) != 0 && element->GetNodeID(1) == element->GetNodeID(0) &&
                 source->m_nElementType != CVNF_Element::kSpringKind)
                 BeamGenerationReportSameEnds(model, name, *component, *source, *element);
-            fem_generation::AddElementUnkeyed(model, name, std::move(element));
+            if (fem_generation::CheckElementEnds(name, *element)) model.AddElement(keptIds[k], std::move(element));
         }
-        keying.wait();
+        storing.wait();
+        sectioning.wait();
         if (vn_global_parameters::need_stop_calculate()) return;
     }
 }

@@ -66,6 +66,7 @@ void AddSections(CVNF_Model& model, const CVNM_Component& entry,
     tbb::task_group keying;
     keying.run([&] {
         CVNF_Model::NameMap& keys = model.getMapCompSectionFemID();
+        keys.reserve(keys.size() + made.size() * (entryKeyToo ? 2 : 1));
         for (std::size_t k = 0; k < made.size(); ++k) {
             const unsigned id = firstId + static_cast<unsigned>(k);
             keys.insert_or_assign(std::move(made[k].designKey), id);
@@ -125,13 +126,17 @@ void FillElement(CVNF_Element& element, const CVNF_Model& model, const CString& 
 
 void FillElementLinks(CVNF_Element& element, const CVNF_Model& model, const CString& entryName,
                       const CVND_CompElement& compElement) {
-    element.SetComponentName(entryName);
-    element.SetCompElementID(compElement.GetID());
-    element.SetKind(compElement.m_nElementType);
+    FillElementSource(element, entryName, compElement);
     element.SetSectionID(1, model.GetFemSectionID(entryName, compElement.m_LeftSection));
     element.SetSectionID(0, model.GetFemSectionID(entryName, compElement.m_RightSection));
     element.SetNodeID(1, model.GetFemNodeID(entryName, compElement.m_LeftNode));
     element.SetNodeID(0, model.GetFemNodeID(entryName, compElement.m_RightNode));
+}
+
+void FillElementSource(CVNF_Element& element, const CString& entryName, const CVND_CompElement& compElement) {
+    element.SetComponentName(entryName);
+    element.SetCompElementID(compElement.GetID());
+    element.SetKind(compElement.m_nElementType);
     element.SetPosition(1, compElement.m_dLeftPos);
     element.SetPosition(0, compElement.m_dRightPos);
     element.SetUserDefine(1);
@@ -151,13 +156,16 @@ CVNF_Element* AddElement(CVNF_Model& model, const CString& entryName, std::uniqu
 
 bool ElementHasEnds(const CVNF_Element& element) { return element.GetNodeID(1) != 0 && element.GetNodeID(0) != 0; }
 
+bool CheckElementEnds(const CString& entryName, const CVNF_Element& element) {
+    if (ElementHasEnds(element)) return true;
+    vn_print_info(hostlink::kMessageDataError, "构件[%s]单元[%u]的端点没有生成有限元节点, 不生成该单元",
+                  entryName.GetString(), element.GetCompElementID());
+    return false;
+}
+
 CVNF_Element* AddElementUnkeyed(CVNF_Model& model, const CString& entryName, std::unique_ptr<CVNF_Element> element) {
     const unsigned id = element->GetFemID();
-    if (!ElementHasEnds(*element)) {
-        vn_print_info(hostlink::kMessageDataError, "构件[%s]单元[%u]的端点没有生成有限元节点, 不生成该单元",
-                      entryName.GetString(), element->GetCompElementID());
-        return nullptr;
-    }
+    if (!CheckElementEnds(entryName, *element)) return nullptr;
     for (const int start : {1, 0}) {
         if (CVNF_Node* node = model.GetFemNode(element->GetNodeID(start))) {
             node->m_vecElementID.push_back(id);

@@ -47,6 +47,9 @@ void FillElement(CVNF_Element& element, const CVNF_Model& model, const CString& 
 // elements are filled on several threads while nothing is added to it.
 void FillElementLinks(CVNF_Element& element, const CVNF_Model& model, const CString& entryName,
                       const CVND_CompElement& compElement);
+// All that FillElementLinks fills but the section and node ids, which the
+// caller looks up.
+void FillElementSource(CVNF_Element& element, const CString& entryName, const CVND_CompElement& compElement);
 // An element whose end has no node (an anchor or reference never
 // generated) is reported and dropped: neither the solver nor the loads
 // could use it. Otherwise the element joins the lists of its end nodes, is
@@ -59,6 +62,8 @@ CVNF_Element* AddElement(CVNF_Model& model, const CString& entryName, std::uniqu
                          CString key);
 // Whether AddElement keeps the element: both its ends have nodes.
 bool ElementHasEnds(const CVNF_Element& element);
+// ElementHasEnds, reporting an element it would drop as AddElement does.
+bool CheckElementEnds(const CString& entryName, const CVNF_Element& element);
 // AddElement but for the key, which the caller registers (for a kept
 // element only).
 CVNF_Element* AddElementUnkeyed(CVNF_Model& model, const CString& entryName, std::unique_ptr<CVNF_Element> element);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include <tbb/task_arena.h>
+
 #include "modelkeeper/core/BackgroundRelease.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/fem/design/CVND_ModelConfig.h"
@@ -68,56 +70,61 @@ void CVNM_SynModel::Recalc_FemModel(const VnModelPreprocessingOptions& options) 
     // leaves it.
     BackgroundRelease oldModels;
     oldModels.Release(TakeFemModels(m_vecFemModel), kReleasedModelsPerTask);
-    clear_vnf_model();
-    FillHingeInfo();
-    CVNF_Model* whole = NewFemModel(FemModelIndex(kWholeModel, 0, 0));
-    m_pModel->RecalcFemObjects(*whole, options);
-    whole->SetModelPointer();
-    m_vecFemModel.push_back(whole);
+    // While this thread waits on the generation's own tasks it takes no
+    // other: a model being freed would hold up the generation for as long
+    // as it takes. Every record the generation makes is handed its model as
+    // it goes in.
+    tbb::this_task_arena::isolate([&] {
+        clear_vnf_model();
+        FillHingeInfo();
+        CVNF_Model* whole = NewFemModel(FemModelIndex(kWholeModel, 0, 0));
+        m_pModel->RecalcFemObjects(*whole, options);
+        m_vecFemModel.push_back(whole);
 
-    const int count = m_ConsStageTable.size();
-    for (int number = 1; number <= count; ++number) {
-        if (m_ConsStageTable.GetConstructStageAt(number - 1)) {
-            CVNF_Model* stage = NewFemModel(FemModelIndex(kConstructionStage, number, 0));
-            m_ConsStageTable.GetVNF_Model(*stage, *whole, number);
-            stage->SetModelPointer();
-            m_vecFemModel.push_back(stage);
+        const int count = m_ConsStageTable.size();
+        for (int number = 1; number <= count; ++number) {
+            if (m_ConsStageTable.GetConstructStageAt(number - 1)) {
+                CVNF_Model* stage = NewFemModel(FemModelIndex(kConstructionStage, number, 0));
+                m_ConsStageTable.GetVNF_Model(*stage, *whole, number);
+                stage->SetModelPointer();
+                m_vecFemModel.push_back(stage);
+            }
+            if (RecalcFemStopRequested()) return;
         }
+        // The later stages all start from the last construction stage.
+        const bool endsWithConstruction = count > 0 && m_ConsStageTable.GetConstructStageAt(count - 1);
+        CVNF_Model* operation = nullptr;
+        if (endsWithConstruction) {
+            operation = NewFemModel(FemModelIndex(kOperationStage, 0, 0));
+            m_ConsStageTable.GetVNF_Model(*operation, *whole, count);
+            operation->SetModelPointer();
+            m_vecFemModel.push_back(operation);
+        }
+        VnHostMessage(kSynModelRecalcFemHostInfo, "    运营预处理结束。");
         if (RecalcFemStopRequested()) return;
-    }
-    // The later stages all start from the last construction stage.
-    const bool endsWithConstruction = count > 0 && m_ConsStageTable.GetConstructStageAt(count - 1);
-    CVNF_Model* operation = nullptr;
-    if (endsWithConstruction) {
-        operation = NewFemModel(FemModelIndex(kOperationStage, 0, 0));
-        m_ConsStageTable.GetVNF_Model(*operation, *whole, count);
-        operation->SetModelPointer();
-        m_vecFemModel.push_back(operation);
-    }
-    VnHostMessage(kSynModelRecalcFemHostInfo, "    运营预处理结束。");
-    if (RecalcFemStopRequested()) return;
-    if (!operation) {
-        VnHostMessage(kSynModelRecalcFemHostError, "运营分析工况生成有限元失败。");
-        return;
-    }
-    if (!m_Impact.GetImpactStage().m_vecConcload.empty()) {
-        CVNF_Model* impact = NewFemModel(FemModelIndex(kImpactStage, 0, 0));
-        m_ConsStageTable.GetVNF_Model(*impact, *whole, count);
-        impact->SetModelPointer();
-        m_vecFemModel.push_back(impact);
-        VnHostMessage(kSynModelRecalcFemHostInfo, "    撞击预处理结束。");
-        if (RecalcFemStopRequested()) return;
-    }
-    if (!m_OverLoad.m_vecOverLoadStage.empty()) {
-        CVNF_Model* overLoad = NewFemModel(FemModelIndex(kOverLoadStage, 0, 0));
-        m_ConsStageTable.GetVNF_Model(*overLoad, *whole, count);
-        overLoad->SetModelPointer();
-        m_vecFemModel.push_back(overLoad);
-        VnHostMessage(kSynModelRecalcFemHostInfo, "    超载分析结束。");
-        if (RecalcFemStopRequested()) return;
-    }
-    if (m_SynModelGeneral.m_General.m_bSeismic) RecalcEarthQuakeModels(*operation);
-    for (CVNF_Model* model : m_vecFemModel) model->BuildCache();
+        if (!operation) {
+            VnHostMessage(kSynModelRecalcFemHostError, "运营分析工况生成有限元失败。");
+            return;
+        }
+        if (!m_Impact.GetImpactStage().m_vecConcload.empty()) {
+            CVNF_Model* impact = NewFemModel(FemModelIndex(kImpactStage, 0, 0));
+            m_ConsStageTable.GetVNF_Model(*impact, *whole, count);
+            impact->SetModelPointer();
+            m_vecFemModel.push_back(impact);
+            VnHostMessage(kSynModelRecalcFemHostInfo, "    撞击预处理结束。");
+            if (RecalcFemStopRequested()) return;
+        }
+        if (!m_OverLoad.m_vecOverLoadStage.empty()) {
+            CVNF_Model* overLoad = NewFemModel(FemModelIndex(kOverLoadStage, 0, 0));
+            m_ConsStageTable.GetVNF_Model(*overLoad, *whole, count);
+            overLoad->SetModelPointer();
+            m_vecFemModel.push_back(overLoad);
+            VnHostMessage(kSynModelRecalcFemHostInfo, "    超载分析结束。");
+            if (RecalcFemStopRequested()) return;
+        }
+        if (m_SynModelGeneral.m_General.m_bSeismic) RecalcEarthQuakeModels(*operation);
+        for (CVNF_Model* model : m_vecFemModel) model->BuildCache();
+    });
 }
 
 void CVNM_SynModel::RecalcEarthQuakeModels(const CVNF_Model& operationModel) {

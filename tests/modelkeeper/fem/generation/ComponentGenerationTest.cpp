@@ -225,6 +225,24 @@ TEST(ComponentGeneration, BeamElementsWithoutAnEndNodeAreDroppedAndTheIdsRunOn) 
     EXPECT_EQ(run.whole.GetFemNode(run.NodeOf("主梁", 3))->m_vecElementID, std::vector<unsigned>({2}));
 }
 
+// An end naming a section number the component has no instance of takes
+// no section; the other end and the node lists keep theirs.
+TEST(ComponentGeneration, EndsOnSectionsTheComponentLacksTakeNoSection) {
+    ComponentGenerationRun run;
+    CVND_CurveComponent* girder = ComponentGenerationGirder(run.model);
+    girder->m_vecCompElement[2]->m_LeftSection = 7;
+    CapturingSink sink;
+    run.Components();
+    const CVNF_Element* element = run.ElementOf("主梁", 3);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->GetSectionID(1), 0u);
+    EXPECT_EQ(element->GetSectionID(0), 2u);
+    // Node 3 ends element 2 (instance 1, section 1) and starts element 3.
+    EXPECT_EQ(run.whole.GetFemNode(3)->m_vecSectionID, std::vector<unsigned>({1, 0}));
+    EXPECT_EQ(run.whole.GetFemNode(4)->m_vecSectionID, std::vector<unsigned>({2, 2}));
+    EXPECT_EQ(run.whole.getMapElement().size(), 4u);
+}
+
 TEST(ComponentGeneration, ExcludedGirdersAreLeftOut) {
     ComponentGenerationRun run;
     ComponentGenerationGirder(run.model)->m_General.m_nExclude = 1;

@@ -36,21 +36,20 @@ constexpr std::size_t kParallelThreads = 4;
 // Every tenth row names a section, alternately 2 m and 3 m deep, fitted
 // linearly between; the range that ends at row 50 (2 m, then 3 m) asks
 // for no fitting, so that its element ends fail with their messages. The
-// row unnamed, when given, names a section the table does not have.
-void AddParallelGirder(CVNM_SynModel& model, int unnamed = -1) {
-    truss_model::AddRectSection(model, "浅", 1000, 2000);
-    truss_model::AddRectSection(model, "深", 1000, 3000);
+// row unnamed, when given, names a section the table does not have; the
+// girder runs along x at y (mm).
+void AddParallelGirder(CVNM_SynModel& model, const char* name, double y, int unnamed = -1) {
     auto* entry = new CVNM_Component;
-    entry->SetName("主梁");
+    entry->SetName(name);
     auto design = std::make_unique<CVND_CurveComponent>();
     CVND_CurveComponent* girder = design.get();
     entry->SetComponent(std::move(design));
     model.m_ComponentTable.push_back(entry);
     girder->SetModel(&model);
-    girder->m_strName = "主梁";
+    girder->m_strName = name;
     girder->m_CtrlLine.m_Curve.m_strCurveType = "points";
     girder->m_CtrlLine.m_Curve.SetPoint(
-        {CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(kParallelGirderElements * kParallelRowSpacing, 0, 0)});
+        {CVND_KeyPoint(0, y, 0), CVND_KeyPoint(kParallelGirderElements * kParallelRowSpacing, y, 0)});
     for (int row = 0; row <= kParallelGirderElements; ++row) {
         VnCompNodeData& data = girder->m_vecCompNodeDataDefine.emplace_back();
         data.m_strPos.Format("%.0f", row * kParallelRowSpacing);
@@ -92,14 +91,20 @@ struct RecalcRecords {
 // With the model's own finite-element generator in place of the recording
 // one when femGenerator is set; recalculated recalcs times, the records
 // and messages those of the last run; unnamed as AddParallelGirder takes it.
-RecalcRecords RecalcOn(std::size_t threads, bool femGenerator = false, int recalcs = 1, int unnamed = -1) {
+// A second girder, 10 m beside the first, when twoGirders is set; the
+// component records are the first's.
+RecalcRecords RecalcOn(std::size_t threads, bool femGenerator = false, int recalcs = 1, int unnamed = -1,
+                       bool twoGirders = false) {
     const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
     StopFlagGuard stop;
     CapturingSink sink;
     CVNM_SynModel model;
     PrepareRecalcModel(model, {"一期"});
     if (femGenerator) model.SetDesignModel(new CVND_SynModel);
-    AddParallelGirder(model, unnamed);
+    truss_model::AddRectSection(model, "浅", 1000, 2000);
+    truss_model::AddRectSection(model, "深", 1000, 3000);
+    AddParallelGirder(model, "主梁", 0, unnamed);
+    if (twoGirders) AddParallelGirder(model, "副梁", 10000);
     VnModelPreprocessingOptions options;
     options.m_bReinstallAll = true;
     for (int run = 0; run < recalcs; ++run) {
@@ -224,6 +229,38 @@ TEST(RecalcParallel, SeveralThreadsGenerateTheFiniteElementsOfOne) {
     }
     for (int run = 0; run < 3; ++run)
         ExpectSameRecords(RecalcOn(kParallelThreads, true), sequential, std::to_string(run));
+}
+
+// A second component numbers its sections, nodes and elements on from the
+// first's, on several threads as on one.
+TEST(RecalcParallel, SeveralThreadsGenerateTwoComponentsAsOneDoes) {
+    const RecalcRecords sequential = RecalcOn(1, true, 1, -1, true);
+    ASSERT_EQ(sequential.femElements.size(), 200u);
+    ASSERT_EQ(sequential.femNodes.size(), 202u);
+    // The second girder's element k is element 100 + k between nodes
+    // 101 + k and 102 + k, on the first girder's sections of element k
+    // moved on by the first girder's 173 (an end without a section, 0,
+    // stays without).
+    const auto ends = [](const std::string& element) { return element.substr(element.rfind(' ') + 1); };
+    const auto movedOn = [](const std::string& sections) {
+        const auto next = [](const std::string& id) {
+            const unsigned long first = std::stoul(id);
+            return std::to_string(first == 0 ? 0 : first + 173);
+        };
+        const std::size_t dash = sections.find('-');
+        return next(sections.substr(0, dash)) + "-" + next(sections.substr(dash + 1));
+    };
+    for (const std::size_t k : {std::size_t{1}, std::size_t{50}, std::size_t{100}}) {
+        const std::string& second = sequential.femElements[99 + k];
+        EXPECT_TRUE(second.starts_with(std::to_string(100 + k) + ":")) << second;
+        EXPECT_NE(second.find("/" + std::to_string(k) + " " + std::to_string(101 + k) + "-" + std::to_string(102 + k) +
+                              " "),
+                  std::string::npos)
+            << second;
+        EXPECT_EQ(ends(second), movedOn(ends(sequential.femElements[k - 1]))) << second;
+    }
+    for (int run = 0; run < 3; ++run)
+        ExpectSameRecords(RecalcOn(kParallelThreads, true, 1, -1, true), sequential, std::to_string(run));
 }
 
 // A recalculation after another frees the instances and models of the one

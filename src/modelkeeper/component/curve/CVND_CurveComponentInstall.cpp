@@ -6,10 +6,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/component/base/NodeChain.h"
+#include "modelkeeper/core/BackgroundRelease.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/tables/CVNM_SectionTable.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -28,6 +30,8 @@ constexpr int kCurveComponentInstallTrussElement = 1;
 // The loading-age modes of an element's start and end sections.
 constexpr int kStartLoadAgeMode = 1;
 constexpr int kEndLoadAgeMode = 0;
+// Nodes and elements are small: a task frees this many.
+constexpr std::size_t kOldMembersPerTask = 256;
 
 bool NamesSection(const VnCompNodeData& row) {
     return !row.m_strLeftSection.IsEmpty() || !row.m_strRightSection.IsEmpty();
@@ -126,8 +130,16 @@ void CVND_CurveComponent::Install(const VnModelPreprocessingOptions& options) {
     std::vector<std::unique_ptr<CVND_CompNode>> nodes;
     std::vector<std::unique_ptr<CVND_CompElement>> elements;
     MakeNodesAndElements(*this, nodes, elements);
+    // The last installation's nodes and elements are freed on other threads
+    // while the sections are instanced: once the new ones have replaced
+    // them and the indexes into them are gone, nothing refers to them.
+    std::vector<std::unique_ptr<CVND_CompNode>> oldNodes = std::exchange(m_vecCompNode, {});
+    std::vector<std::unique_ptr<CVND_CompElement>> oldElements = std::exchange(m_vecCompElement, {});
     CompNodeBestMatching(std::move(nodes));
     CompElementBestMatching(std::move(elements));
+    BackgroundRelease oldMembers;
+    oldMembers.Release(std::move(oldNodes), kOldMembersPerTask);
+    oldMembers.Release(std::move(oldElements), kOldMembersPerTask);
     NodeElementMatchingSegment();
     NodeElementMatchingBlock();
     if (IsSectionInstallNeeded()) {

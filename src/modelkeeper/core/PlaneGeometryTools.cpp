@@ -191,8 +191,11 @@ void GetCurveLines(const CQVCurve& curve, std::vector<CLine2>& lines) {
 }
 
 void SetCurvePoints(CQVCurve& curve, const std::vector<CDblPoint>& points, bool merge) {
+    if (merge) {
+        MakeMergedPolylineCurve(curve, points);
+        return;
+    }
     MakePolylineCurve(curve, points);
-    if (merge) MergeCurveLineSegments(curve);
 }
 
 void SetCurveLines(CQVCurve& curve, const std::vector<CLine2>& lines) {

@@ -213,6 +213,29 @@ void MakePolylineCurve(CQVCurve& curve, const std::vector<CDblPoint>& points) {
     }
 }
 
+void MakeMergedPolylineCurve(CQVCurve& curve, const std::vector<CDblPoint>& points) {
+    CQVCurve rebuilt;
+    rebuilt.SetName(curve.GetName());
+    // Piece k joins points k and k + 1. A piece of no length is dropped, as
+    // merging drops it from a run, unless no piece has any length: then the
+    // first one stays alone.
+    std::vector<std::size_t> pieces;
+    for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+        if (!(points[k].DistanceTo(points[k + 1]) <= 0)) pieces.push_back(k);
+    }
+    if (pieces.empty() && points.size() >= 2) pieces.push_back(0);
+    const auto angleOf = [&](std::size_t piece) { return CLine2(points[piece], points[piece + 1]).Angle(); };
+    std::size_t first = 0;
+    while (first < pieces.size()) {
+        const double angle = angleOf(pieces[first]);
+        std::size_t last = first;
+        while (last + 1 < pieces.size() && IsEqualEps(angleOf(pieces[last + 1]), angle, -1)) ++last;
+        rebuilt.AddCurveSegment(new CQVCSLine2(CString(), points[pieces[first]], points[pieces[last] + 1]), CString(), 1);
+        first = last + 1;
+    }
+    curve = std::move(rebuilt);
+}
+
 CQVCurve* NewPolylineCurve(const std::vector<CDblPoint>& points) {
     if (points.size() < 2) return nullptr;
     auto* curve = new CQVCurve;

@@ -68,6 +68,9 @@ double AlongSegmentDistance3D(const CDblPoint3& p0, const CDblPoint3& p1, const 
 // Clears the curve and adds one unnamed straight segment between each two
 // consecutive points; fewer than two points leave it empty.
 void MakePolylineCurve(CQVCurve& curve, const std::vector<CDblPoint>& points);
+// The curve MakePolylineCurve and then MergeCurveLineSegments give, built
+// from the points without the segments in between.
+void MakeMergedPolylineCurve(CQVCurve& curve, const std::vector<CDblPoint>& points);
 // Segment i named "%d" of its index; null for fewer than two points.
 CQVCurve* NewPolylineCurve(const std::vector<CDblPoint>& points);
 // One straight segment "A" from p1 to p2, the curve named as given.

@@ -22,6 +22,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
+#include "platform/arcs/CQVCurveSegment.h"
 #include "platform/hostlink/command_line_interface.h"
 #include "support/CapturingSink.h"
 #include "support/models/TrussModel.h"
@@ -85,6 +86,8 @@ struct RecalcRecords {
     // sections at the node) and its keys, sorted.
     std::vector<std::string> femNodes;
     std::vector<std::string> femKeys;
+    // The component's top, bottom and centre lines: their segments' ends.
+    std::vector<std::string> lines;
     int errors = 0;
 };
 
@@ -138,6 +141,15 @@ RecalcRecords RecalcOn(std::size_t threads, bool femGenerator = false, int recal
         for (unsigned id : node->m_vecCompElement) text += std::to_string(id) + ",";
         records.chain.push_back(text);
     }
+    for (const CachedLine* line : {&girder->m_TopLineCache, &girder->m_BotLineCache, &girder->m_CenterLineCache}) {
+        std::string text;
+        for (int k = 0; k < line->m_Curve.GetSegmentCount(); ++k) {
+            const CQVCurveSegment* segment = line->m_Curve.GetSegment(k);
+            text += "(" + std::to_string(segment->StartPoint().x) + "," + std::to_string(segment->StartPoint().y) + ")-(" +
+                    std::to_string(segment->EndPoint().x) + "," + std::to_string(segment->EndPoint().y) + ") ";
+        }
+        records.lines.push_back(text);
+    }
     for (const auto& [id, instance] : girder->m_mapCompSection)
         records.instances.push_back(std::to_string(id) + ":" + RecalcStoredBytes(*instance));
     std::vector<CVNF_Model*> femModels;
@@ -182,6 +194,7 @@ void ExpectSameRecords(const RecalcRecords& actual, const RecalcRecords& expecte
     EXPECT_EQ(actual.femElements, expected.femElements) << label;
     EXPECT_EQ(actual.femNodes, expected.femNodes) << label;
     EXPECT_EQ(actual.femKeys, expected.femKeys) << label;
+    EXPECT_EQ(actual.lines, expected.lines) << label;
 }
 
 TEST(RecalcParallel, SeveralThreadsGiveTheRecordsOfOne) {
@@ -212,6 +225,26 @@ TEST(RecalcParallel, SeveralThreadsGenerateTheFiniteElementsOfOne) {
     EXPECT_EQ(sequential.chain[50], "51@50000.000000 50000.000000,0.000000,0.000000:50,51,");
     EXPECT_EQ(sequential.chain.back(), "101@100000.000000 100000.000000,0.000000,0.000000:100,");
     ASSERT_EQ(sequential.femNodes.size(), 101u);
+    // The rectangles stand about their centroids, 1000 mm and 1500 mm up
+    // and down, fitted linearly in between: top and bottom are straight
+    // from each named row to the next, and the centre line is one straight
+    // line.
+    std::string top;
+    std::string bottom;
+    for (int range = 0; range < 10; ++range) {
+        const auto end = [](int row, double sign) {
+            const double half = (row / kParallelRowsPerSection) % 2 ? 1500 : 1000;
+            return "(" + std::to_string(row * kParallelRowSpacing) + "," + std::to_string(sign * half) + ")";
+        };
+        const int from = range * kParallelRowsPerSection;
+        const int to = from + kParallelRowsPerSection;
+        top += end(from, 1) + "-" + end(to, 1) + " ";
+        bottom += end(from, -1) + "-" + end(to, -1) + " ";
+    }
+    ASSERT_EQ(sequential.lines.size(), 3u);
+    EXPECT_EQ(sequential.lines[0], top);
+    EXPECT_EQ(sequential.lines[1], bottom);
+    EXPECT_EQ(sequential.lines[2], "(0.000000,0.000000)-(100000.000000,0.000000) ");
     // Row 50 is the sixth named row: both elements take its instance, the
     // sixth section. (The component's name, stored in the model's own
     // encoding, is left out of the comparisons.)

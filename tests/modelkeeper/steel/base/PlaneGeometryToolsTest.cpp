@@ -224,6 +224,47 @@ TEST(CurveHelpers, PolylinesAndTheirMerging) {
     SetCurvePoints(curve, {{0, 0}, {4, 0}, {2, 0}}, true);
     EXPECT_EQ(curve.GetSegmentCount(), 2);
 
+    // Repeated points neither break a run nor stay; points that never move
+    // leave one segment of no length; the curve keeps its name.
+    struct Case {
+        std::vector<CDblPoint> points;
+        std::vector<CLine2> merged;
+        double length;
+    };
+    const Case cases[] = {
+        {{{0, 0}, {5, 0}, {5, 0}, {10, 0}, {10, 3}, {10, 3}}, {CLine2({0, 0}, {10, 0}), CLine2({10, 0}, {10, 3})}, 13},
+        {{{2, 2}, {2, 2}, {2, 2}}, {CLine2({2, 2}, {2, 2})}, 0},
+        {{{2, 2}, {2, 2}}, {CLine2({2, 2}, {2, 2})}, 0},
+        {{{1, 1}}, {}, 0},
+        {{{0, 0}, {3, 4}, {3, 4}, {0, 0}}, {CLine2({0, 0}, {3, 4}), CLine2({3, 4}, {0, 0})}, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points.size());
+        curve.SetName("ZJ");
+        SetCurvePoints(curve, c.points, true);
+        EXPECT_EQ(curve.GetName(), CString("ZJ"));
+        GetCurveLines(curve, lines);
+        ASSERT_EQ(lines.size(), c.merged.size());
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            ExpectLine(lines[k], c.merged[k].m_pt1.x, c.merged[k].m_pt1.y, c.merged[k].m_pt2.x, c.merged[k].m_pt2.y);
+        EXPECT_DOUBLE_EQ(curve.Length(), c.length);
+    }
+    // On a long line of straight runs, repeats and turns the points give
+    // the curve that merging the unmerged polyline gives, station by station.
+    std::vector<CDblPoint> wavy;
+    for (int k = 0; k < 300; ++k) wavy.emplace_back(10.0 * k, k % 7 == 3 ? 0.0 : 0.5 * (k / 9));
+    wavy.insert(wavy.begin() + 40, wavy[40]);
+    CQVCurve stepwise;
+    MakePolylineCurve(stepwise, wavy);
+    MergeCurveLineSegments(stepwise);
+    SetCurvePoints(curve, wavy, true);
+    ASSERT_EQ(curve.GetSegmentCount(), stepwise.GetSegmentCount());
+    for (int k = 0; k < curve.GetSegmentCount(); ++k) {
+        EXPECT_EQ(curve.GetSegment(k)->StartPoint(), stepwise.GetSegment(k)->StartPoint()) << k;
+        EXPECT_EQ(curve.GetSegment(k)->EndPoint(), stepwise.GetSegment(k)->EndPoint()) << k;
+    }
+    EXPECT_EQ(curve.Length(), stepwise.Length());
+
     // Arcs stay in their place between the merged runs.
     CQVCurve mixed;
     mixed.AddCurveSegment(new CQVCSLine2("", {0, 0}, {5, 0}), "", 1);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -63,6 +64,20 @@ DWORD CopyList(const std::vector<std::string>& items, LPSTR buffer, DWORD size) 
     return size - 2;
 }
 
+// The integer functions read a value through a buffer of this size.
+constexpr DWORD kProfileIntText = 64;
+
+// The leading decimal number of the text; the default when it is empty.
+UINT ProfileInt(const char* text, int defaultValue) {
+    const char* cursor = text;
+    if (*cursor == '\0') return static_cast<UINT>(defaultValue);
+    const bool negative = *cursor == '-';
+    if (*cursor == '-' || *cursor == '+') ++cursor;
+    UINT number = 0;
+    for (; *cursor >= '0' && *cursor <= '9'; ++cursor) number = number * 10u + static_cast<UINT>(*cursor - '0');
+    return negative ? 0u - number : number;
+}
+
 bool HasLineBreak(LPCSTR text) { return text != nullptr && std::strpbrk(text, "\r\n") != nullptr; }
 
 // Whether the name, as its header holds it (without trailing blanks), ends
@@ -111,15 +126,28 @@ DWORD GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, L
 
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName) {
     if (section == nullptr || key == nullptr) return static_cast<UINT>(defaultValue);
-    char text[64] = {};
+    char text[kProfileIntText] = {};
     GetPrivateProfileString(section, key, "", text, sizeof text, fileName);
-    const char* cursor = text;
-    if (*cursor == '\0') return static_cast<UINT>(defaultValue);
-    const bool negative = *cursor == '-';
-    if (*cursor == '-' || *cursor == '+') ++cursor;
-    UINT number = 0;
-    for (; *cursor >= '0' && *cursor <= '9'; ++cursor) number = number * 10u + static_cast<UINT>(*cursor - '0');
-    return negative ? 0u - number : number;
+    return ProfileInt(text, defaultValue);
+}
+
+std::vector<UINT> GetPrivateProfileInts(LPCSTR section, const std::vector<ProfileIntKey>& keys, LPCSTR fileName) {
+    win32::IniDocument document;
+    if (section != nullptr && fileName != nullptr) {
+        std::lock_guard lock(ProfileMutex());
+        document.Load(codepage::ToFsPath(fileName));
+    }
+    std::vector<UINT> values;
+    values.reserve(keys.size());
+    for (const ProfileIntKey& key : keys) {
+        const std::optional<std::string> value =
+            section != nullptr && key.key != nullptr ? document.Value(section, key.key) : std::nullopt;
+        // The text GetPrivateProfileInt reads: the value cut as its buffer cuts it.
+        char text[kProfileIntText] = {};
+        if (value) CopyText(*value, text, sizeof text);
+        values.push_back(ProfileInt(text, key.defaultValue));
+    }
+    return values;
 }
 
 DWORD GetPrivateProfileSection(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR fileName) {

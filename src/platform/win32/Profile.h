@@ -12,6 +12,8 @@
 // written back in their own encoding (see IniDocument.h); every write goes to
 // a temporary file beside the target that is then renamed over it. All
 // profile calls of the process are serialised, as Windows does.
+#include <vector>
+
 #include "platform/afx/afxtypes.h"
 
 DWORD GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size,
@@ -20,6 +22,15 @@ DWORD GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, L
 // The leading decimal number of the value (an optional sign, then digits; a
 // value without digits is 0); the default when the key is missing or empty.
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName);
+
+// A key of a section and the value it takes when missing or empty.
+struct ProfileIntKey {
+    LPCSTR key;
+    int defaultValue;
+};
+// What GetPrivateProfileInt gives for each key of the section, in order,
+// from one reading of the file.
+std::vector<UINT> GetPrivateProfileInts(LPCSTR section, const std::vector<ProfileIntKey>& keys, LPCSTR fileName);
 
 // Every entry of the section as "key=value", in file order.
 DWORD GetPrivateProfileSection(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR fileName);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/afx/CodePage.h"
@@ -21,15 +22,24 @@ CString WithTrailingSeparator(CString folder) {
     return folder;
 }
 
+std::optional<CString> ExecutableFolder() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    return WithTrailingSeparator(codepage::FromFsPath(executable.parent_path()));
+}
+
 }  // namespace
 
 CString ApplicationFolder() {
     const char* home = std::getenv("VARNEL_HOME");
     if (home != nullptr && *home != '\0') return WithTrailingSeparator(codepage::FromFsPath(home));
+    // The executable stays where it is while the process runs: its folder
+    // is looked up once, not at every settings file a recalculation reads.
+    static const std::optional<CString> executableFolder = ExecutableFolder();
+    if (executableFolder) return *executableFolder;
     std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return WithTrailingSeparator(codepage::FromFsPath(std::filesystem::current_path(error)));
-    return WithTrailingSeparator(codepage::FromFsPath(executable.parent_path()));
+    return WithTrailingSeparator(codepage::FromFsPath(std::filesystem::current_path(error)));
 }
 
 CString TemporaryFolder() {

@@ -167,11 +167,20 @@ TEST_F(ProfileTest, ReadsLeadingNumber) {
     };
     const Case cases[] = {{"plain", 12}, {"suffix", 12}, {"negative", -3}, {"plus", 7},
                           {"word", 0},   {"empty", 99},  {"missing", 99}, {"quoted", 5}};
+    std::vector<ProfileIntKey> keys;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("S", c.key, 99, file)), c.expected);
+        keys.push_back({c.key, 99});
     }
     EXPECT_EQ(GetPrivateProfileInt("s", "plain", 4, Missing()), 4u);
+    // Several keys from one reading give each what the one-key form gives,
+    // each with its own default.
+    const std::vector<UINT> values = GetPrivateProfileInts("S", keys, file);
+    ASSERT_EQ(values.size(), std::size(cases));
+    for (std::size_t k = 0; k < values.size(); ++k) EXPECT_EQ(static_cast<int>(values[k]), cases[k].expected) << cases[k].key;
+    EXPECT_EQ(GetPrivateProfileInts("s", {{"plain", 4}, {"missing", 2}}, Missing()), (std::vector<UINT>{4u, 2u}));
+    EXPECT_EQ(GetPrivateProfileInts("none", {{"plain", 1}}, file), std::vector<UINT>{1u});
 }
 
 TEST_F(ProfileTest, WritingCreatesFileSectionAndKey) {

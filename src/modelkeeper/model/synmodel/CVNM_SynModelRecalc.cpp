@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <mutex>
 #include <set>
+#include <vector>
 
 #include "modelkeeper/component/base/CVNM_CompTemplate.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
@@ -96,8 +97,11 @@ bool CVNM_SynModel::steel_parallel_install() { return g_steelParallelInstall; }
 
 void CVNM_SynModel::ReadPreprocessingSwitches() {
     const CString file = file_tools::get_app_path_with_xg() + "config\\VnResultHub.ini";
-    g_steelCtrlLineTangent = GetPrivateProfileInt(kPreprocessingSection, "钢筋钢束控制线切向量", 0, file) == 1;
-    g_steelParallelInstall = GetPrivateProfileInt(kPreprocessingSection, "钢筋钢束并行安装", 1, file) == 1;
+    // Both from one reading of the file.
+    const std::vector<UINT> switches =
+        GetPrivateProfileInts(kPreprocessingSection, {{"钢筋钢束控制线切向量", 0}, {"钢筋钢束并行安装", 1}}, file);
+    g_steelCtrlLineTangent = switches[0] == 1;
+    g_steelParallelInstall = switches[1] == 1;
 }
 
 void CVNM_SynModel::SetDesignModel(CVND_SynModel* model) {

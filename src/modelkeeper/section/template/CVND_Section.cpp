@@ -80,6 +80,14 @@ struct Evaluation {
     bool failed = false;
 };
 
+// Every formula of every template, and of each thread's working copy of
+// it, takes a parser of its own: a copy of one configured parser, which
+// costs a fraction of configuring each anew. It is only read.
+const mu::Parser& ConfiguredParser() {
+    static const mu::Parser configured = MakeExpressionParser();
+    return configured;
+}
+
 // The cached parser of the formula, compiled and stored on first use with
 // every table entry bound by address. A name the parser refuses is reported
 // and left out; the other names are still defined.
@@ -87,7 +95,7 @@ mu::Parser& CachedParser(CVND_Section::ValueTable& table, CVND_Section::ParserCa
                          const CString& sectionName, const CString& context) {
     auto found = cache.find(formula);
     if (found != cache.end()) return *found->second;
-    auto parser = std::make_unique<mu::Parser>(MakeExpressionParser());
+    auto parser = std::make_unique<mu::Parser>(ConfiguredParser());
     for (auto& [name, value] : table) {
         try {
             parser->DefineVar(name.str(), &value);

@@ -10,6 +10,7 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+#include <tbb/parallel_pipeline.h>
 #include <tbb/partitioner.h>
 
 #include "modelkeeper/component/curve/AddUsedSection.h"
@@ -19,7 +20,6 @@
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/component/curve/SectionInstInterpolation.h"
 #include "modelkeeper/component/curve/SectionRangeSearch.h"
-#include "modelkeeper/core/BackgroundRelease.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Section.h"
@@ -148,23 +148,35 @@ SectionInstNode NodeOf(std::unique_ptr<CVND_SectionInst> section) {
     return holder.extract(holder.emplace(0u, std::move(section)).first);
 }
 
-// A prepared instance stored under the next id. The ids of one installation
-// only grow, so each goes in at the end of the map; an id already taken
-// takes the new instance in its place.
-CVND_SectionInst* StorePrepared(CVND_CurveComponent& component, SectionInstNode node, TempInsSection& run) {
+// A prepared instance stored in the map under the next id. The ids of one
+// installation only grow, so each goes in at the end of the map; an id
+// already taken takes the new instance in its place.
+CVND_SectionInst* StorePrepared(SectionInstMap& instances, SectionInstNode node, TempInsSection& run) {
     const unsigned id = static_cast<unsigned>(++run.m_nCounter);
     if (node.mapped()) node.mapped()->set_id(static_cast<int>(id));
     node.key() = id;
-    auto& instances = component.m_mapCompSection;
     const auto stored = instances.insert(instances.end(), std::move(node));
     if (!node.empty()) stored->second = std::move(node.mapped());
     return stored->second.get();
+}
+
+CVND_SectionInst* StorePrepared(CVND_CurveComponent& component, SectionInstNode node, TempInsSection& run) {
+    return StorePrepared(component.m_mapCompSection, std::move(node), run);
 }
 
 CVND_SectionInst* Store(CVND_CurveComponent& component, std::unique_ptr<CVND_SectionInst> section,
                         TempInsSection& run) {
     PrepareForStore(component, *section);
     return StorePrepared(component, NodeOf(std::move(section)), run);
+}
+
+// The instances of the map, whose ids are all below those of later, go
+// in front of them, each after the one before; later ends up in the map
+// with both, and a later instance keeps an id that both have.
+void PutInFront(SectionInstMap& map, SectionInstMap& later) {
+    const auto front = later.begin();
+    while (!map.empty()) later.insert(front, map.extract(map.begin()));
+    map.swap(later);
 }
 
 // A new instance of the template at x for the node at an end of the
@@ -434,50 +446,74 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
         PrepareForStore(*this, *fitted);
         end.fitted = NodeOf(std::move(fitted));
     };
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, slots.size(), kFittedElementsPerTask),
-                      [&](const tbb::blocked_range<std::size_t>& part) {
-                          const compare_tools::precision_guard tolerance(precision);
-                          const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
-                          const SectionTemplateCopiesScope working(*templates);
-                          for (std::size_t k = part.begin(); k != part.end(); ++k) {
-                              decide(slots[k]);
-                              if (slots[k].left.needed) fit(slots[k], slots[k].left, true);
-                              if (slots[k].right.needed) fit(slots[k], slots[k].right, false);
-                          }
-                      },
-                      tbb::simple_partitioner());
-
-    // No later step instances on the copies: they are freed on the other
-    // threads while this one stores.
-    BackgroundRelease freedTemplates;
-    templates->ReleaseTo(freedTemplates);
-
-    // Stored in loop order, so that ids and messages come as one thread
-    // gives them; an element whose left end fails keeps its right end
-    // unfitted, as it always has.
-    for (FittedElementSlot& slot : slots) {
+    // An element whose left end fails keeps its right end unfitted, as it
+    // always has.
+    SectionInstMap fittedInstances;
+    const auto store = [&](FittedElementSlot& slot) {
         slot.messages.Emit();
-        if (!slot.hasNodes) continue;
+        if (!slot.hasNodes) return;
         CVND_CompElement* element = slot.element;
         if (slot.left.needed) {
             slot.left.messages.Emit();
             if (slot.left.fitted.empty()) {
                 vn_print_info(hostlink::kMessageError, kNoLeftSection, name, slot.number);
-                continue;
+                return;
             }
-            element->set_left_section(StorePrepared(*this, std::move(slot.left.fitted), run));
+            element->set_left_section(StorePrepared(fittedInstances, std::move(slot.left.fitted), run));
             slot.left.node->m_vecCompSection.push_back(element->m_LeftSection);
         }
         if (slot.right.needed) {
             slot.right.messages.Emit();
             if (slot.right.fitted.empty()) {
                 vn_print_info(hostlink::kMessageError, kNoRightSection, name, slot.number);
-                continue;
+                return;
             }
-            element->set_right_section(StorePrepared(*this, std::move(slot.right.fitted), run));
+            element->set_right_section(StorePrepared(fittedInstances, std::move(slot.right.fitted), run));
             slot.right.node->m_vecCompSection.push_back(element->m_RightSection);
         }
-    }
+    };
+
+    // Groups of elements are fitted in parallel and stored in loop order as
+    // soon as the groups before them are, so that ids and messages come as
+    // one thread gives them while the storing keeps pace with the fitting.
+    // The fitted instances go into a map of their own until the fitting is
+    // done: the tasks look their anchors up in the component's, which holds
+    // those of step 1. The storing prints where the caller's thread would.
+    hostlink::MessageBuffer* const callerMessages = hostlink::CurrentMessageBuffer();
+    const std::size_t groups = (slots.size() + kFittedElementsPerTask - 1) / kFittedElementsPerTask;
+    const auto group = [&](std::size_t index) {
+        return std::pair(index * kFittedElementsPerTask, std::min(slots.size(), (index + 1) * kFittedElementsPerTask));
+    };
+    std::size_t nextGroup = 0;
+    tbb::parallel_pipeline(
+        std::max<std::size_t>(groups, 1),
+        tbb::make_filter<void, std::size_t>(tbb::filter_mode::serial_in_order,
+                                            [&](tbb::flow_control& control) -> std::size_t {
+                                                if (nextGroup == groups) control.stop();
+                                                return nextGroup++;
+                                            }) &
+            tbb::make_filter<std::size_t, std::size_t>(
+                tbb::filter_mode::parallel,
+                [&](std::size_t index) {
+                    const compare_tools::precision_guard tolerance(precision);
+                    const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
+                    const SectionTemplateCopiesScope working(*templates);
+                    const auto [first, last] = group(index);
+                    for (std::size_t k = first; k != last; ++k) {
+                        decide(slots[k]);
+                        if (slots[k].left.needed) fit(slots[k], slots[k].left, true);
+                        if (slots[k].right.needed) fit(slots[k], slots[k].right, false);
+                    }
+                    return index;
+                }) &
+            tbb::make_filter<std::size_t, void>(tbb::filter_mode::serial_in_order, [&](std::size_t index) {
+                std::optional<hostlink::MessageBufferScope> held;
+                if (callerMessages) held.emplace(*callerMessages);
+                const compare_tools::precision_guard tolerance(precision);
+                const auto [first, last] = group(index);
+                for (std::size_t k = first; k != last; ++k) store(slots[k]);
+            }));
+    PutInFront(m_mapCompSection, fittedInstances);
 }
 
 std::unique_ptr<CVND_SectionInst> CVND_CurveComponent::GenerateNodeSectionInst(const VnModelPreprocessingOptions& options,

@@ -161,6 +161,9 @@ void CVND_CurveComponent::Install_Section(const VnModelPreprocessingOptions& opt
         Install_SectionStep1(options, run);
         ReleaseInstances(oldMap, oldInstances);
         Install_SectionStep2(options, run);
+        // No later step instances on the copies: they are freed on the
+        // other threads while this one goes on.
+        templates.ReleaseTo(oldInstances);
     }
     Install_SectionStep3(options, run);
     for (CVND_Section* section : run.m_vecUsedSection) {

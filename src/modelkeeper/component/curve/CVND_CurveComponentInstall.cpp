@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <tbb/task_group.h>
+
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/component/base/NodeChain.h"
 #include "modelkeeper/core/BackgroundRelease.h"
@@ -17,6 +19,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/common/CompareTools.h"
+#include "platform/hostlink/MessageBuffer.h"
 #include "platform/hostlink/vn_global_parameters.h"
 
 namespace {
@@ -146,11 +149,24 @@ void CVND_CurveComponent::Install(const VnModelPreprocessingOptions& options) {
         Install_Section(options);
         UpdateNodeSectionInst();
     }
+    // The caches read only the nodes, their sections' outlines and the
+    // control line, which the steps beside them leave as they are: they are
+    // built on another thread meanwhile, their messages held and printed
+    // after the steps' own, where one thread prints them.
+    hostlink::MessageBuffer cacheMessages;
+    const double precision = compare_tools::m_precision;
+    tbb::task_group caches;
+    caches.run([&] {
+        const compare_tools::precision_guard tolerance(precision);
+        const hostlink::MessageBufferScope held(cacheMessages);
+        UpdateCacheData();
+    });
     BuildConsElementGroups(*this);
     BuildNames();
     BuildNodeIndexMap();
     Check();
-    UpdateCacheData();
+    caches.wait();
+    cacheMessages.Emit();
     // A stop while the sections were instanced leaves them incomplete: the
     // mark stays, so that the next recalculation installs the component
     // again.

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -78,48 +77,58 @@ struct BeamGenerationNodeMade {
 // Elements of one component that meet at a chain node.
 constexpr std::size_t kBeamElementsAtNode = 2;
 
-// The finite-element ids of a component's own sections or nodes by their
-// numbers. Where a number comes twice the later id answers, as the key
-// registered later does.
+// What a component's own sections or nodes became, by their numbers.
+// Where a number comes twice the later answers, as the key registered
+// later does.
+template <class Made>
 class BeamGenerationIds {
 public:
-    void Add(unsigned number, unsigned id) { m_ids.emplace_back(number, id); }
-    // To be called once every id is added, before the first Find.
+    void Add(unsigned number, Made made) { m_made.emplace_back(number, made); }
+    // To be called once everything is added, before the first Find.
     void Sort() {
         const auto byNumber = [](const Entry& left, const Entry& right) { return left.first < right.first; };
-        if (!std::is_sorted(m_ids.begin(), m_ids.end(), byNumber))
-            std::stable_sort(m_ids.begin(), m_ids.end(), byNumber);
+        if (!std::is_sorted(m_made.begin(), m_made.end(), byNumber))
+            std::stable_sort(m_made.begin(), m_made.end(), byNumber);
     }
-    // Empty when the component has no such number.
-    std::optional<unsigned> Find(unsigned number) const {
-        const auto after = std::upper_bound(m_ids.begin(), m_ids.end(), number,
+    // Null when the component has no such number.
+    const Made* Find(unsigned number) const {
+        const auto after = std::upper_bound(m_made.begin(), m_made.end(), number,
                                             [](unsigned value, const Entry& entry) { return value < entry.first; });
-        if (after == m_ids.begin() || std::prev(after)->first != number) return std::nullopt;
-        return std::prev(after)->second;
+        if (after == m_made.begin() || std::prev(after)->first != number) return nullptr;
+        return &std::prev(after)->second;
     }
 
 private:
-    using Entry = std::pair<unsigned, unsigned>;
-    std::vector<Entry> m_ids;
+    using Entry = std::pair<unsigned, Made>;
+    std::vector<Entry> m_made;
 };
+
+// The finite-element node a component node became and its id.
+struct BeamGenerationNodeId {
+    unsigned id = 0;
+    CVNF_Node* node = nullptr;
+};
+using BeamGenerationSectionIds = BeamGenerationIds<unsigned>;
+using BeamGenerationNodeIds = BeamGenerationIds<BeamGenerationNodeId>;
 
 // The finite-element node of one component node: a web member's end on
 // another component's node shares that node's; any other node takes the id
-// the rigid connections give it. The id is returned; the caller registers
-// the node's key.
-unsigned BeamGenerationNode(CVNF_Model& model, const CVND_Component& component, const CVND_CompNode& node,
+// the rigid connections give it. The node and its id are returned; the
+// caller registers the node's key.
+BeamGenerationNodeId BeamGenerationNode(CVNF_Model& model, const CVND_Component& component, const CVND_CompNode& node,
                             BeamGenerationNodeMade& made) {
     CVNF_CompNodeData& record = made.node->m_vecCompNodeData.front();
     unsigned id = 0;
+    CVNF_Node* femNode = nullptr;
     const bool reference = dynamic_cast<const CVND_BellyBar*>(&component) && !node.m_strRefComponent.IsEmpty() &&
                            node.m_nRefCompNode != 0;
     if (reference) {
         id = model.GetFemNodeID(node.m_strRefComponent, node.m_nRefCompNode);
         if (id != 0) {
-            fem_generation::AddNodeRecord(model, id, std::move(record));
+            femNode = fem_generation::AddNodeRecord(model, id, std::move(record));
         } else {
             id = model.GetMaxNodeID() + 1;
-            CVNF_Node* added = fem_generation::AddNodeRecord(model, id, std::move(record));
+            CVNF_Node* added = femNode = fem_generation::AddNodeRecord(model, id, std::move(record));
             // The referenced node keeps its own record, so that the node
             // still answers for it once its component is generated.
             const CVND_CompNode* referenced = nullptr;
@@ -132,20 +141,20 @@ unsigned BeamGenerationNode(CVNF_Model& model, const CVND_Component& component, 
         CVNF_Node* existing = nullptr;
         id = model.GenFemNodeID(node.GetComponentName(), node.GetID(), &existing);
         if (existing)
-            existing->m_vecCompNodeData.push_back(std::move(record));
+            (femNode = existing)->m_vecCompNodeData.push_back(std::move(record));
         else
-            fem_generation::AddMadeNode(model, id, std::move(made.node));
+            femNode = fem_generation::AddMadeNode(model, id, std::move(made.node));
     }
-    return id;
+    return {id, femNode};
 }
 
 // The component's nodes, records and keys made on every thread, then
 // numbered and added in node order, as one thread adds them; their ids by
-// component node are returned. A web member's node may refer to another
+// component node are returned with their nodes. A web member's node may refer to another
 // of the member's nodes, so its keys go in with the nodes; any other
 // component's keys go in on another thread, which the caller waits for,
 // while this one goes on.
-BeamGenerationIds BeamGenerationNodes(CVNF_Model& model, const CString& entryName, const CVND_Component& component,
+BeamGenerationNodeIds BeamGenerationNodes(CVNF_Model& model, const CString& entryName, const CVND_Component& component,
                                       tbb::task_group& keying) {
     const auto& nodes = component.m_vecCompNode;
     auto made = std::make_shared<std::vector<BeamGenerationNodeMade>>(nodes.size());
@@ -164,16 +173,16 @@ BeamGenerationIds BeamGenerationNodes(CVNF_Model& model, const CString& entryNam
                       });
     const bool referencing = dynamic_cast<const CVND_BellyBar*>(&component) != nullptr;
     CVNF_Model::NameMap& keys = model.getMapCompNodeFemID();
-    BeamGenerationIds ids;
+    BeamGenerationNodeIds ids;
     auto femIds = std::make_shared<std::vector<unsigned>>(nodes.size(), 0);
     for (std::size_t k = 0; k < nodes.size(); ++k) {
         if (!nodes[k]) continue;
-        const unsigned id = BeamGenerationNode(model, component, *nodes[k], (*made)[k]);
-        ids.Add(nodes[k]->GetID(), id);
+        const BeamGenerationNodeId femNode = BeamGenerationNode(model, component, *nodes[k], (*made)[k]);
+        ids.Add(nodes[k]->GetID(), femNode);
         if (referencing)
-            keys.insert_or_assign(std::move((*made)[k].key), id);
+            keys.insert_or_assign(std::move((*made)[k].key), femNode.id);
         else
-            (*femIds)[k] = id;
+            (*femIds)[k] = femNode.id;
     }
     ids.Sort();
     if (!referencing) {
@@ -253,26 +262,37 @@ struct BeamGenerationEndNumbers {
         : sections{source.m_RightSection, source.m_LeftSection}, nodes{source.m_RightNode, source.m_LeftNode} {}
 };
 
-// Fills what FillElementLinks fills, the section and node ids from the
-// component's own (as the model's keys would give them) where it has
-// them. It only reads the model and writes only its own element.
-void BeamGenerationFillElement(BeamGenerationElementMade& made, const CVNF_Model& model, const CString& name,
-                               const CVND_CompElement& source, const BeamGenerationIds& sectionIds,
-                               const BeamGenerationIds& nodeIds) {
-    CVNF_Element& element = *made.element;
-    fem_generation::FillElementSource(element, name, source);
+// The element of the component element with all that needs no section
+// or node; null for the types the beam generator does not make. It reads
+// only the component.
+void BeamGenerationMakeElement(BeamGenerationElementMade& made, const CVNM_Component& entry,
+                               const CVND_Component& component, const CString& name, const CVND_CompElement& source) {
+    made.element = BeamGenerationElement(component, source);
+    if (!made.element) return;
+    fem_generation::FillElementSource(*made.element, name, source);
+    made.element->set_check_type(source.check_type());
+    made.element->set_component_id(entry.id());
+    made.key = CVNF_Model::ComponentObjectKey(name, source.GetID());
+}
+
+// The section and node ids of FillElementLinks from the component's own
+// (as the model's keys would give them) where it has them; it writes only
+// its own element.
+void BeamGenerationElementEnds(BeamGenerationElementMade& made, const CString& name, const CVND_CompElement& source,
+                               const BeamGenerationSectionIds& sectionIds, const BeamGenerationNodeIds& nodeIds) {
     // The model answers 0 for every number under an empty name.
     if (name.IsEmpty()) return;
+    CVNF_Element& element = *made.element;
     const BeamGenerationEndNumbers numbers(source);
     for (const int start : {1, 0}) {
-        const std::optional<unsigned> section = sectionIds.Find(numbers.sections[start]);
+        const unsigned* section = sectionIds.Find(numbers.sections[start]);
         made.unresolvedSections[start] = !section;
-        made.sections[start] = section.value_or(0);
+        made.sections[start] = section ? *section : 0;
         element.SetSectionID(start, made.sections[start]);
-        const std::optional<unsigned> node = nodeIds.Find(numbers.nodes[start]);
+        const BeamGenerationNodeId* node = nodeIds.Find(numbers.nodes[start]);
         made.unresolvedNodes[start] = !node;
-        element.SetNodeID(start, node.value_or(0));
-        if (node && *node != 0) made.nodes[start] = model.GetFemNode(*node);
+        element.SetNodeID(start, node ? node->id : 0);
+        if (node) made.nodes[start] = node->node;
     }
 }
 
@@ -313,14 +333,15 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
             }
         }
         // Sections and nodes go into maps of their own. This thread, which
-        // prints what the nodes report, adds the nodes while another finds
-        // the section instances; the sections and the nodes' keys then go in
-        // on other threads while the elements are filled, which find their
-        // sections and nodes by the component's own ids instead of the keys.
-        // Nothing else adds sections, so the instances take the ids from the
-        // next one on, in number order.
+        // prints what the nodes report, adds the nodes while the others find
+        // the section instances and make the elements; the sections and the
+        // nodes' keys then go in on other threads while the elements' ends
+        // are filled, which find their sections and nodes by the
+        // component's own ids instead of the keys. Nothing else adds
+        // sections, so the instances take the ids from the next one on, in
+        // number order.
         const unsigned firstSectionId = model.GetMaxSectionID() + 1;
-        BeamGenerationIds sectionIds;
+        BeamGenerationSectionIds sectionIds;
         tbb::task_group sectioning;
         sectioning.run([&] {
             if (!options.m_bStirrupRegionMesh) sections = fem_generation::SectionInstances(*component);
@@ -328,28 +349,29 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
                 sectionIds.Add(sections[k].first, firstSectionId + static_cast<unsigned>(k));
             sectionIds.Sort();
         });
-        tbb::task_group keying;
-        const BeamGenerationIds nodeIds = BeamGenerationNodes(model, name, *component, keying);
-        sectioning.wait();
-        sectioning.run([&] { fem_generation::AddSections(model, *entry, sections); });
-        // The elements are made and filled on every thread, reading the
-        // nodes just added, then numbered and added in element order, as
-        // one thread makes them.
+        // The elements are made and filled on every thread, then numbered
+        // and added in element order, as one thread makes them.
         const auto& sources = component->m_vecCompElement;
         std::vector<BeamGenerationElementMade> made(sources.size());
-        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, sources.size(), kBeamElementsPerTask),
-                          [&](const tbb::blocked_range<std::size_t>& part) {
-                              for (std::size_t k = part.begin(); k != part.end(); ++k) {
-                                  const CVND_CompElement* source = sources[k].get();
-                                  if (!source) continue;
-                                  made[k].element = BeamGenerationElement(*component, *source);
-                                  if (!made[k].element) continue;
-                                  BeamGenerationFillElement(made[k], model, name, *source, sectionIds, nodeIds);
-                                  made[k].element->set_check_type(source->check_type());
-                                  made[k].element->set_component_id(entry->id());
-                                  made[k].key = CVNF_Model::ComponentObjectKey(name, source->GetID());
-                              }
-                          });
+        const auto eachElement = [&](const auto& fill) {
+            tbb::parallel_for(tbb::blocked_range<std::size_t>(0, sources.size(), kBeamElementsPerTask),
+                              [&](const tbb::blocked_range<std::size_t>& part) {
+                                  for (std::size_t k = part.begin(); k != part.end(); ++k)
+                                      if (sources[k]) fill(made[k], *sources[k]);
+                              });
+        };
+        sectioning.run([&] {
+            eachElement([&](BeamGenerationElementMade& element, const CVND_CompElement& source) {
+                BeamGenerationMakeElement(element, *entry, *component, name, source);
+            });
+        });
+        tbb::task_group keying;
+        const BeamGenerationNodeIds nodeIds = BeamGenerationNodes(model, name, *component, keying);
+        sectioning.wait();
+        sectioning.run([&] { fem_generation::AddSections(model, *entry, sections); });
+        eachElement([&](BeamGenerationElementMade& element, const CVND_CompElement& source) {
+            if (element.element) BeamGenerationElementEnds(element, name, source, sectionIds, nodeIds);
+        });
         keying.wait();
         // An element takes the id after the elements kept before it. Their
         // keys and their places in their end nodes' lists go in on other

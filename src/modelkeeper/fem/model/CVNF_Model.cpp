@@ -421,11 +421,15 @@ void CVNF_Model::GetMapCompElementFemID(std::map<CString, unsigned>& out) const 
 }
 
 void CVNF_Model::BuildCache() {
-    FemModelBuildCache(m_mapNode, m_vecNodeCache);
-    FemModelBuildCache(m_mapElement, m_vecElementCache);
-    FemModelBuildCache(m_mapSection, m_vecSectionCache);
-    FemModelBuildCache(m_mapSupport, m_vecSupportCache);
-    FemModelBuildCache(m_mapRestrain, m_vecRestrainCache);
+    // Each table is a walk of its own map: the large ones are built side by
+    // side.
+    tbb::parallel_invoke([this] { FemModelBuildCache(m_mapNode, m_vecNodeCache); },
+                         [this] { FemModelBuildCache(m_mapElement, m_vecElementCache); },
+                         [this] {
+                             FemModelBuildCache(m_mapSection, m_vecSectionCache);
+                             FemModelBuildCache(m_mapSupport, m_vecSupportCache);
+                             FemModelBuildCache(m_mapRestrain, m_vecRestrainCache);
+                         });
 }
 
 void CVNF_Model::BuildFemIDHelper() const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include <tbb/parallel_for_each.h>
 #include <tbb/task_arena.h>
 
 #include "modelkeeper/core/BackgroundRelease.h"
@@ -123,7 +124,8 @@ void CVNM_SynModel::Recalc_FemModel(const VnModelPreprocessingOptions& options) 
             if (RecalcFemStopRequested()) return;
         }
         if (m_SynModelGeneral.m_General.m_bSeismic) RecalcEarthQuakeModels(*operation);
-        for (CVNF_Model* model : m_vecFemModel) model->BuildCache();
+        tbb::parallel_for_each(m_vecFemModel.begin(), m_vecFemModel.end(),
+                               [](CVNF_Model* model) { model->BuildCache(); });
     });
 }
 

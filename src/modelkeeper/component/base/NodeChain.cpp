@@ -13,6 +13,7 @@ namespace {
 // Rows per task: a point on the curve and a copy of the row each.
 constexpr std::size_t kChainRowsPerTask = 32;
 constexpr std::size_t kChainSectionsAtNode = 2;
+constexpr std::size_t kChainElementsAtNode = 2;
 
 std::unique_ptr<CVND_CompNode> ChainNode(CVND_CurveComponent& component, const VnCompNodeData& row, bool keepRows,
                                          unsigned id, const CDblPoint3& point) {
@@ -26,8 +27,16 @@ std::unique_ptr<CVND_CompNode> ChainNode(CVND_CurveComponent& component, const V
     // Room for the sections of the two elements that meet at the node,
     // which the installation lists there one by one.
     node->m_vecCompSection.reserve(kChainSectionsAtNode);
+    node->m_vecCompElement.reserve(kChainElementsAtNode);
     node->SetComponent(&component);
     return node;
+}
+
+// The node of row r lists the element that ends at it, then the one that
+// starts there; element k joins rows k and k + 1.
+void ListChainElements(CVND_CompNode& node, std::size_t row, std::size_t rows, std::size_t elementBase) {
+    if (row > 0) node.m_vecCompElement.push_back(static_cast<unsigned>(elementBase + row));
+    if (row + 1 < rows) node.m_vecCompElement.push_back(static_cast<unsigned>(elementBase + row + 1));
 }
 
 }  // namespace
@@ -69,8 +78,12 @@ void MakeNodeChain(CVND_CurveComponent& component, int elementType, bool keepRow
                               const std::size_t index = nodeBase + row - firstRow;
                               nodes[index] = ChainNode(component, rows[row], keepRows, static_cast<unsigned>(index + 1),
                                                        points[row - part.begin()]);
+                              ListChainElements(*nodes[index], row, rows.size(), elementBase);
                           }
                       });
+    // The last node of a chain already begun now starts the first new
+    // element too.
+    if (firstRow == 1) ListChainElements(*rowNode(0), 0, rows.size(), elementBase);
     // Element k joins the nodes of rows k and k + 1.
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, rows.size() - 1, kChainRowsPerTask),
                       [&](const tbb::blocked_range<std::size_t>& part) {
@@ -87,16 +100,6 @@ void MakeNodeChain(CVND_CurveComponent& component, int elementType, bool keepRow
                               element->set_right_node(right);
                               element->set_check_type(component.m_strCheckType);
                               elements[elementBase + k] = std::move(element);
-                          }
-                      });
-    // The node of row r lists the element that ends at it, then the one
-    // that starts there.
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, rows.size(), kChainRowsPerTask),
-                      [&](const tbb::blocked_range<std::size_t>& part) {
-                          for (std::size_t row = part.begin(); row != part.end(); ++row) {
-                              std::vector<unsigned>& listed = rowNode(row)->m_vecCompElement;
-                              if (row > 0) listed.push_back(static_cast<unsigned>(elementBase + row));
-                              if (row + 1 < rows.size()) listed.push_back(static_cast<unsigned>(elementBase + row + 1));
                           }
                       });
 }

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
 #include "modelkeeper/component/base/ComponentPartMembers.h"
 #include "modelkeeper/component/base/VnCompNodeData.h"
 #include "modelkeeper/fem/design/CVND_MeshInfo.h"
@@ -12,6 +15,8 @@
 namespace {
 
 constexpr int kPositionTextDecimals = 8;
+// Rows per task: two section names and a number read from text each.
+constexpr std::size_t kCleanedRowsPerTask = 64;
 
 double PositionFromText(const CString& text) {
     const double position = std::strtod(text.GetString(), nullptr);
@@ -53,7 +58,13 @@ void AppendMeshRows(const CVND_MeshInfo& mesh, double length, std::vector<VnComp
 }
 
 void CleanDefinitionRows(std::vector<VnCompNodeData>& rows, const CVNM_SectionTable* sections) {
-    for (size_t i = 0; i < rows.size(); ++i) CleanDefinitionRow(rows[i], static_cast<int>(i), sections);
+    // A row reads only the section table and its own place: a girder's
+    // rows are cleaned on every thread.
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, rows.size(), kCleanedRowsPerTask),
+                      [&](const tbb::blocked_range<std::size_t>& part) {
+                          for (std::size_t i = part.begin(); i != part.end(); ++i)
+                              CleanDefinitionRow(rows[i], static_cast<int>(i), sections);
+                      });
     // Exactly and stably: rows within the tolerance of each other keep their
     // order, as a tolerant comparison would leave them.
     SortRowsByDistance(rows);

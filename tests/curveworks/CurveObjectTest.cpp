@@ -5,6 +5,7 @@
 #include "CurveTestSupport.h"
 #include "curveworks/curves/CVND_Curve.h"
 #include "curveworks/curves/CurveSegmentInfo.h"
+#include "curveworks/curves/CurveWithoutCaches.h"
 #include "platform/arcs/CQVCSLine2.h"
 
 using curvetest::Key;
@@ -229,6 +230,29 @@ TEST(CurveObject, CopiesAreDeepAndKeepTheCaches)
     EXPECT_EQ(assigned.GetControlPointSize(), 2);
     curve.SetPoint({});
     EXPECT_FALSE(assigned.m_curve2D.IsEmpty());
+}
+
+TEST(CurveObject, ACopyWithoutCachesHasTheGeometryAndLeavesTheCaches)
+{
+    CVND_Curve curve;
+    curve.m_ptOrigin = CDblPoint3(1, 2, 3);
+    curve.UpdateMatrix();
+    curve.m_strCurveDir = "R";
+    curve.SetPoint({Key(0, 0), Key(10, 0, "圆弧", "10,0")});
+    curve.m_mapPointCache[curve.GetPointCacheKey(1.5)] = CDblPoint3(1, 2, 3);
+    curve.m_vecSegmentLength = {4, 6};
+    const CVND_Curve copy = CurveWithoutCaches(curve);
+    EXPECT_TRUE(copy.m_mapPointCache.empty());
+    EXPECT_TRUE(copy.m_vecSegmentLength.empty());
+    EXPECT_EQ(copy.m_ptOrigin, CDblPoint3(1, 2, 3));
+    EXPECT_EQ(copy.m_strCurveDir, CString("R"));
+    EXPECT_EQ(copy.GetControlPointSize(), 2);
+    EXPECT_TRUE(copy.m_matPlacement == curve.m_matPlacement);
+    EXPECT_DOUBLE_EQ(copy.m_curve2D.Length(), curve.m_curve2D.Length());
+    // The curve itself keeps what it had cached.
+    ASSERT_EQ(curve.m_mapPointCache.size(), 1u);
+    EXPECT_EQ(curve.m_mapPointCache.begin()->second, CDblPoint3(1, 2, 3));
+    EXPECT_EQ(curve.m_vecSegmentLength, (std::vector<double>{4, 6}));
 }
 
 TEST(CurveObject, PointCacheKeysTruncateTowardZero)

@@ -11,6 +11,7 @@
 
 #include <tbb/task_group.h>
 
+#include "curveworks/curves/CurveWithoutCaches.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/component/base/NodeChain.h"
 #include "modelkeeper/core/BackgroundRelease.h"
@@ -120,8 +121,7 @@ void CVND_CurveComponent::Install(const VnModelPreprocessingOptions& options) {
     ReCalcCompNodeData();
     {
         std::lock_guard lock(m_mtxInstalledCurve);
-        m_CenterLine = m_CtrlLine.m_Curve;
-        m_CenterLine.ClearCache();
+        m_CenterLine = CurveWithoutCaches(m_CtrlLine.m_Curve);
         m_CenterLine.m_strCurveDir = "L";
         m_CenterLine.SetScale(kCurveComponentInstallInstalledCurveScale);
         m_CenterLine.m_dLength = CVND_Curve::kLengthNotComputed;

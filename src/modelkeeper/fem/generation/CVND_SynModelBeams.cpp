@@ -72,6 +72,9 @@ std::unique_ptr<CVNF_Element> BeamGenerationElement(const CVND_Component& compon
 struct BeamGenerationNodeMade {
     std::unique_ptr<CVNF_Node> node;
     CString key;
+    // Whether the component node belongs to a component with a name: a
+    // node without one takes id 0.
+    bool named = false;
 };
 
 // Elements of one component that meet at a chain node.
@@ -83,6 +86,7 @@ constexpr std::size_t kBeamElementsAtNode = 2;
 template <class Made>
 class BeamGenerationIds {
 public:
+    void Reserve(std::size_t count) { m_made.reserve(count); }
     void Add(unsigned number, Made made) { m_made.emplace_back(number, made); }
     // To be called once everything is added, before the first Find.
     void Sort() {
@@ -148,14 +152,25 @@ BeamGenerationNodeId BeamGenerationNode(CVNF_Model& model, const CVND_Component&
     return {id, femNode};
 }
 
+// Whether the model joins no component nodes by rigid connections, once
+// it has been asked for a node's id.
+bool BeamGenerationNoRigidGroups(const CVNF_Model& model) {
+    std::vector<FemIDHepler> groups;
+    model.GetVecFemIDHelper(groups);
+    return groups.empty();
+}
+
 // The component's nodes, records and keys made on every thread, then
 // numbered and added in node order, as one thread adds them; their ids by
-// component node are returned with their nodes. A web member's node may refer to another
-// of the member's nodes, so its keys go in with the nodes; any other
-// component's keys go in on another thread, which the caller waits for,
-// while this one goes on.
+// component node are returned with their nodes. A web member's node may
+// refer to another of the member's nodes, so its keys go in with the
+// nodes; any other component's keys go in on another thread, which the
+// caller waits for, while this one goes on. Where the model has no rigid
+// connections every named node after the first is a new one numbered on
+// from the last, so that those nodes go into the model on another thread
+// too.
 BeamGenerationNodeIds BeamGenerationNodes(CVNF_Model& model, const CString& entryName, const CVND_Component& component,
-                                      tbb::task_group& keying) {
+                                          tbb::task_group& keying) {
     const auto& nodes = component.m_vecCompNode;
     auto made = std::make_shared<std::vector<BeamGenerationNodeMade>>(nodes.size());
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, nodes.size(), kBeamNodesPerTask),
@@ -169,20 +184,40 @@ BeamGenerationNodeIds BeamGenerationNodes(CVNF_Model& model, const CString& entr
                               femNode->m_vecElementID.reserve(kBeamElementsAtNode);
                               femNode->m_vecSectionID.reserve(kBeamElementsAtNode);
                               slot.key = CVNF_Model::ComponentObjectKey(entryName, node->GetID());
+                              slot.named = !node->GetComponentName().IsEmpty();
                           }
                       });
     const bool referencing = dynamic_cast<const CVND_BellyBar*>(&component) != nullptr;
+    const bool allNamed = std::all_of(made->begin(), made->end(), [](const BeamGenerationNodeMade& slot) {
+        return !slot.node || slot.named;
+    });
     CVNF_Model::NameMap& keys = model.getMapCompNodeFemID();
     BeamGenerationNodeIds ids;
+    ids.Reserve(nodes.size());
     auto femIds = std::make_shared<std::vector<unsigned>>(nodes.size(), 0);
+    // The positions of the nodes numbered on, and the id of the next (0
+    // until the nodes are numbered on).
+    auto numberedOn = std::make_shared<std::vector<std::size_t>>();
+    unsigned next = 0;
+    bool first = true;
     for (std::size_t k = 0; k < nodes.size(); ++k) {
         if (!nodes[k]) continue;
-        const BeamGenerationNodeId femNode = BeamGenerationNode(model, component, *nodes[k], (*made)[k]);
+        BeamGenerationNodeMade& slot = (*made)[k];
+        BeamGenerationNodeId femNode;
+        if (next != 0) {
+            femNode = {next++, slot.node.get()};
+            femNode.node->SetFemID(femNode.id);
+            numberedOn->push_back(k);
+        } else {
+            femNode = BeamGenerationNode(model, component, *nodes[k], slot);
+        }
         ids.Add(nodes[k]->GetID(), femNode);
         if (referencing)
-            keys.insert_or_assign(std::move((*made)[k].key), femNode.id);
+            keys.insert_or_assign(std::move(slot.key), femNode.id);
         else
             (*femIds)[k] = femNode.id;
+        if (first && !referencing && allNamed && BeamGenerationNoRigidGroups(model)) next = model.GetMaxNodeID() + 1;
+        first = false;
     }
     ids.Sort();
     if (!referencing) {
@@ -190,6 +225,15 @@ BeamGenerationNodeIds BeamGenerationNodes(CVNF_Model& model, const CString& entr
             keys.reserve(keys.size() + nodes.size());
             for (std::size_t k = 0; k < nodes.size(); ++k)
                 if (nodes[k]) keys.insert_or_assign(std::move((*made)[k].key), (*femIds)[k]);
+        });
+    }
+    if (!numberedOn->empty()) {
+        keying.run([&model, made, numberedOn] {
+            for (const std::size_t k : *numberedOn) {
+                std::unique_ptr<CVNF_Node>& node = (*made)[k].node;
+                const unsigned id = node->GetFemID();
+                model.AddNode(id, std::move(node));
+            }
         });
     }
     return ids;
@@ -252,6 +296,10 @@ struct BeamGenerationElementMade {
     unsigned sections[2] = {0, 0};
     bool unresolvedNodes[2] = {false, false};
     bool unresolvedSections[2] = {false, false};
+
+    bool Unresolved() const {
+        return unresolvedNodes[0] || unresolvedNodes[1] || unresolvedSections[0] || unresolvedSections[1];
+    }
 };
 
 // The numbers an element's ends name, by end (1 the start).
@@ -372,20 +420,20 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
         eachElement([&](BeamGenerationElementMade& element, const CVND_CompElement& source) {
             if (element.element) BeamGenerationElementEnds(element, name, source, sectionIds, nodeIds);
         });
-        keying.wait();
         // An element takes the id after the elements kept before it. Their
         // keys and their places in their end nodes' lists go in on other
         // threads while this one adds the elements and prints their
-        // messages in element order. An end that names no section of the
-        // component waits for the sections' keys.
+        // messages in element order. An end that names no section or node
+        // of the component waits for the model's keys and nodes.
         std::vector<unsigned> keptIds(sources.size(), 0);
         unsigned next = model.GetMaxElementID() + 1;
-        bool sectionsIn = false;
+        bool keysIn = false;
         for (std::size_t k = 0; k < sources.size(); ++k) {
             if (!made[k].element) continue;
-            if (!sectionsIn && (made[k].unresolvedSections[0] || made[k].unresolvedSections[1])) {
+            if (!keysIn && made[k].Unresolved()) {
                 sectioning.wait();
-                sectionsIn = true;
+                keying.wait();
+                keysIn = true;
             }
             BeamGenerationResolveEnds(made[k], model, name, *sources[k]);
             made[k].element->SetFemID(next);
@@ -419,6 +467,7 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
             if (fem_generation::CheckElementEnds(name, *element)) model.AddElement(keptIds[k], std::move(element));
         }
         storing.wait();
+        keying.wait();
         sectioning.wait();
         if (vn_global_parameters::need_stop_calculate()) return;
     }

@@ -93,9 +93,16 @@ public:
         const auto byNumber = [](const Entry& left, const Entry& right) { return left.first < right.first; };
         if (!std::is_sorted(m_made.begin(), m_made.end(), byNumber))
             std::stable_sort(m_made.begin(), m_made.end(), byNumber);
+        m_bConsecutive = std::adjacent_find(m_made.begin(), m_made.end(), [](const Entry& left, const Entry& right) {
+                             return right.first != left.first + 1;
+                         }) == m_made.end();
     }
     // Null when the component has no such number.
     const Made* Find(unsigned number) const {
+        if (m_bConsecutive) {
+            if (m_made.empty() || number < m_made.front().first || number > m_made.back().first) return nullptr;
+            return &m_made[number - m_made.front().first].second;
+        }
         const auto after = std::upper_bound(m_made.begin(), m_made.end(), number,
                                             [](unsigned value, const Entry& entry) { return value < entry.first; });
         if (after == m_made.begin() || std::prev(after)->first != number) return nullptr;
@@ -105,6 +112,9 @@ public:
 private:
     using Entry = std::pair<unsigned, Made>;
     std::vector<Entry> m_made;
+    // Each number one more than the one before: a number finds its place
+    // at once.
+    bool m_bConsecutive = false;
 };
 
 // The finite-element node a component node became and its id.

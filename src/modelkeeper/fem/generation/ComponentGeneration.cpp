@@ -1,5 +1,7 @@
 #include "modelkeeper/fem/generation/ComponentGeneration.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include <tbb/blocked_range.h>
@@ -22,15 +24,36 @@ namespace {
 
 // Sections per task of the section making: an allocation and two keys each.
 constexpr std::size_t kSectionsPerTask = 64;
+// Instances per part of the walk over a component's instances, at least:
+// a step each, mostly to memory not in the cache.
+constexpr std::size_t kInstancesPerPart = 128;
 
 }  // namespace
 
 namespace fem_generation {
 
 std::vector<std::pair<unsigned, CVND_SectionInst*>> SectionInstances(const CVND_Component& component) {
-    std::vector<std::pair<unsigned, CVND_SectionInst*>> sections;
-    for (const auto& [number, section] : component.m_mapCompSection)
-        if (section) sections.emplace_back(number, section.get());
+    using Found = std::vector<std::pair<unsigned, CVND_SectionInst*>>;
+    const auto& instances = component.m_mapCompSection;
+    if (instances.empty()) return {};
+    // The numbers are cut into ranges of equal width, walked side by side
+    // and joined in number order.
+    const std::uint64_t first = instances.begin()->first;
+    const std::uint64_t width = std::uint64_t{instances.rbegin()->first} - first + 1;
+    const std::size_t parts =
+        static_cast<std::size_t>(std::min<std::uint64_t>(width, std::max<std::size_t>(1, instances.size() / kInstancesPerPart)));
+    const auto partBegin = [&](std::size_t part) {
+        return part == parts ? instances.end() : instances.lower_bound(static_cast<unsigned>(first + width * part / parts));
+    };
+    std::vector<Found> found(parts);
+    tbb::parallel_for(std::size_t{0}, parts, [&](std::size_t part) {
+        const auto end = partBegin(part + 1);
+        for (auto entry = partBegin(part); entry != end; ++entry)
+            if (entry->second) found[part].emplace_back(entry->first, entry->second.get());
+    });
+    Found sections;
+    sections.reserve(instances.size());
+    for (const Found& range : found) sections.insert(sections.end(), range.begin(), range.end());
     return sections;
 }
 

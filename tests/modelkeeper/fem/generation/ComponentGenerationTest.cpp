@@ -16,6 +16,7 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_CapPileFdn.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
+#include "modelkeeper/fem/generation/ComponentGeneration.h"
 #include "modelkeeper/fem/elements/CVNF_CableElement.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/fem/model/CVNF_Node.h"
@@ -241,6 +242,43 @@ TEST(ComponentGeneration, EndsOnSectionsTheComponentLacksTakeNoSection) {
     EXPECT_EQ(run.whole.GetFemNode(3)->m_vecSectionID, std::vector<unsigned>({1, 0}));
     EXPECT_EQ(run.whole.GetFemNode(4)->m_vecSectionID, std::vector<unsigned>({2, 2}));
     EXPECT_EQ(run.whole.getMapElement().size(), 4u);
+}
+
+// Instance numbers with gaps: the sections still follow the numbers, and
+// the elements find theirs.
+TEST(ComponentGeneration, SectionsFollowInstanceNumbersWithGaps) {
+    ComponentGenerationRun run;
+    CVND_CurveComponent* girder = ComponentGenerationGirder(run.model);
+    girder->m_mapCompSection.clear();
+    girder->SetSectionInst(9, std::make_unique<CVND_SectionInst>());
+    girder->SetSectionInst(5, std::make_unique<CVND_SectionInst>());
+    for (const auto& element : girder->m_vecCompElement)
+        element->m_LeftSection = element->m_RightSection = element->GetID() <= 2 ? 5 : 9;
+    run.Components();
+    EXPECT_EQ(run.whole.GetFemSection(1)->m_nSectionInstID, 5u);
+    EXPECT_EQ(run.whole.GetFemSection(2)->m_nSectionInstID, 9u);
+    EXPECT_EQ(run.ElementOf("主梁", 2)->GetSectionID(0), 1u);
+    EXPECT_EQ(run.ElementOf("主梁", 3)->GetSectionID(1), 2u);
+}
+
+// Many instances, numbered 1, 4, 7, ... with one left empty, come in
+// number order without the empty one.
+TEST(ComponentGeneration, SectionInstancesComeInNumberOrderWithoutTheEmptyOnes) {
+    CVND_CurveComponent girder;
+    constexpr unsigned kInstances = 1000;
+    constexpr unsigned kEmpty = 3 * 600 + 1;
+    for (unsigned k = 0; k < kInstances; ++k)
+        girder.SetSectionInst(3 * k + 1, 3 * k + 1 == kEmpty ? nullptr : std::make_unique<CVND_SectionInst>());
+    const auto sections = fem_generation::SectionInstances(girder);
+    ASSERT_EQ(sections.size(), kInstances - 1);
+    std::size_t position = 0;
+    for (unsigned k = 0; k < kInstances; ++k) {
+        const unsigned number = 3 * k + 1;
+        if (number == kEmpty) continue;
+        ASSERT_EQ(sections[position].first, number);
+        EXPECT_EQ(sections[position].second, girder.m_mapCompSection.at(number).get());
+        ++position;
+    }
 }
 
 TEST(ComponentGeneration, ExcludedGirdersAreLeftOut) {

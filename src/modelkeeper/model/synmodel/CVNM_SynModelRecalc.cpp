@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include <tbb/task_group.h>
+
 #include "modelkeeper/component/base/CVNM_CompTemplate.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
@@ -22,6 +24,7 @@
 #include "modelkeeper/steel/table/CVNM_Steel.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/common/FileTools.h"
+#include "platform/hostlink/MessageBuffer.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/win32/Profile.h"
@@ -120,6 +123,15 @@ void CVNM_SynModel::Recalc(const VnModelPreprocessingOptions& options) {
 }
 
 void CVNM_SynModel::RecalcLocked(const VnModelPreprocessingOptions& options) {
+    // The switches come from a settings file, read on another thread while
+    // the materials and stages are brought up to date; what the reading
+    // prints is held and printed after them, where one thread prints it.
+    hostlink::MessageBuffer switchMessages;
+    tbb::task_group switches;
+    switches.run([&switchMessages] {
+        const hostlink::MessageBufferScope held(switchMessages);
+        ReadPreprocessingSwitches();
+    });
     m_Material.UpdateByGuiFan();
     m_TendonMaterial.Init();
     const CGuiFanP0* code = GetGuiFan();
@@ -131,7 +143,8 @@ void CVNM_SynModel::RecalcLocked(const VnModelPreprocessingOptions& options) {
     // The query functions must not answer from the stages of the last run.
     m_QueryTable.m_QueryCache.Clear();
     UpdateConsStageData(1);
-    ReadPreprocessingSwitches();
+    switches.wait();
+    switchMessages.Emit();
     const bool checked = Check() != 0;
     if (checked) {
         Recalc_Install(options);

@@ -3,6 +3,8 @@
 // messages and the switches of the settings file.
 #include <gtest/gtest.h>
 
+#include <tbb/global_control.h>
+
 #include <cstdlib>
 #include <utility>
 #include <fstream>
@@ -282,6 +284,33 @@ TEST(RecalcSwitches, TheSettingsFileCountsAValueOnlyWhenItIsOne) {
         EXPECT_EQ(CVNM_SynModel::steel_parallel_install(), row.parallel) << (row.content ? row.content : "missing");
     }
     if (home) setenv("VARNEL_HOME", saved.c_str(), 1); else unsetenv("VARNEL_HOME");
+    CVNM_SynModel::ReadPreprocessingSwitches();
+}
+
+// The settings file is read beside the first steps of the recalculation:
+// a file that cannot be read is reported where one thread reports it, right
+// after the start, and the switches keep their defaults.
+TEST(RecalcSwitches, AnUnreadableSettingsFileIsReportedInItsPlace) {
+    for (const std::size_t threads : {std::size_t{1}, std::size_t{4}}) {
+        SCOPED_TRACE(threads);
+        const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
+        AppFolder app;
+        // A folder where the file belongs: it is there, but cannot be read.
+        std::filesystem::create_directories(app.path() / "config" / "VnResultHub.ini");
+        StopFlagGuard stop;
+        CapturingSink sink;
+        CVNM_SynModel model;
+        PrepareRecalcModel(model, {"一期"});
+        model.Recalc(AllOptions());
+        const std::vector<hostlink::RecordedMessage> messages = sink.Messages();
+        ASSERT_GE(messages.size(), 2u);
+        EXPECT_EQ(messages[0].text, CString("前处理生成有限元开始..."));
+        EXPECT_EQ(messages[1].messageType, kError);
+        EXPECT_EQ(messages[1].text.Find("无法读取文件"), 0) << messages[1].text.str();
+        EXPECT_GT(messages[1].text.Find("VnResultHub.ini"), 0) << messages[1].text.str();
+        EXPECT_FALSE(CVNM_SynModel::steel_ctrl_line_tangent());
+        EXPECT_TRUE(CVNM_SynModel::steel_parallel_install());
+    }
     CVNM_SynModel::ReadPreprocessingSwitches();
 }
 

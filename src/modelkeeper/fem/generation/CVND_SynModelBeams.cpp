@@ -392,20 +392,22 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
         }
         // Sections and nodes go into maps of their own. This thread, which
         // prints what the nodes report, adds the nodes while the others find
-        // the section instances and make the elements; the sections and the
-        // nodes' keys then go in on other threads while the elements' ends
-        // are filled, which find their sections and nodes by the
+        // the section instances, add their sections and make the elements;
+        // the nodes' keys then go in on other threads while the elements'
+        // ends are filled, which find their sections and nodes by the
         // component's own ids instead of the keys. Nothing else adds
         // sections, so the instances take the ids from the next one on, in
         // number order.
         const unsigned firstSectionId = model.GetMaxSectionID() + 1;
         BeamGenerationSectionIds sectionIds;
         tbb::task_group sectioning;
-        sectioning.run([&] {
+        tbb::task_group preparing;
+        preparing.run([&] {
             if (!options.m_bStirrupRegionMesh) sections = fem_generation::SectionInstances(*component);
             for (std::size_t k = 0; k < sections.size(); ++k)
                 sectionIds.Add(sections[k].first, firstSectionId + static_cast<unsigned>(k));
             sectionIds.Sort();
+            sectioning.run([&] { fem_generation::AddSections(model, *entry, sections); });
         });
         // The elements are made and filled on every thread, then numbered
         // and added in element order, as one thread makes them.
@@ -418,15 +420,14 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
                                       if (sources[k]) fill(made[k], *sources[k]);
                               });
         };
-        sectioning.run([&] {
+        preparing.run([&] {
             eachElement([&](BeamGenerationElementMade& element, const CVND_CompElement& source) {
                 BeamGenerationMakeElement(element, *entry, *component, name, source);
             });
         });
         tbb::task_group keying;
         const BeamGenerationNodeIds nodeIds = BeamGenerationNodes(model, name, *component, keying);
-        sectioning.wait();
-        sectioning.run([&] { fem_generation::AddSections(model, *entry, sections); });
+        preparing.wait();
         eachElement([&](BeamGenerationElementMade& element, const CVND_CompElement& source) {
             if (element.element) BeamGenerationElementEnds(element, name, source, sectionIds, nodeIds);
         });

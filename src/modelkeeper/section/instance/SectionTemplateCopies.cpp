@@ -11,6 +11,9 @@
 namespace {
 
 thread_local SectionTemplateCopies* t_sectionTemplateCopies = nullptr;
+// The calling thread's copies in the open scope's set, found once per scope
+// instead of at every formula that asks whether a template is one of them.
+thread_local SectionTemplateCopies::ThreadCopies* t_threadCopies = nullptr;
 thread_local SectionTemplateCopies* t_runTemplateCopies = nullptr;
 
 // A thread's copies cost as much to free as a few instances: one a task.
@@ -18,8 +21,12 @@ constexpr std::size_t kReleasedCopiesPerTask = 1;
 
 }  // namespace
 
+struct SectionTemplateCopies::ThreadCopies {
+    std::map<const CVND_Section*, std::unique_ptr<CVND_Section>> byTemplate;
+};
+
 struct SectionTemplateCopies::PerThread {
-    tbb::enumerable_thread_specific<std::map<const CVND_Section*, std::unique_ptr<CVND_Section>>> copies;
+    tbb::enumerable_thread_specific<ThreadCopies> copies;
 };
 
 SectionTemplateCopies::SectionTemplateCopies() : m_pCopies(std::make_unique<PerThread>()) {}
@@ -28,7 +35,7 @@ SectionTemplateCopies::~SectionTemplateCopies() = default;
 
 CVND_Section* SectionTemplateCopies::CopyFor(CVND_Section* section) {
     if (!section) return nullptr;
-    std::unique_ptr<CVND_Section>& copy = m_pCopies->copies.local()[section];
+    std::unique_ptr<CVND_Section>& copy = Local().byTemplate[section];
     if (!copy) {
         copy.reset(section->Clone());
         // The values the template's instancing left: an instancing sets only
@@ -39,24 +46,38 @@ CVND_Section* SectionTemplateCopies::CopyFor(CVND_Section* section) {
     return copy.get();
 }
 
+SectionTemplateCopies::ThreadCopies& SectionTemplateCopies::Local() { return m_pCopies->copies.local(); }
+
 void SectionTemplateCopies::ReleaseTo(BackgroundRelease& release) {
     std::vector<std::unique_ptr<CVND_Section>> copies;
-    for (auto& thread : m_pCopies->copies) {
-        for (auto& entry : thread) copies.push_back(std::move(entry.second));
-        thread.clear();
+    for (ThreadCopies& thread : m_pCopies->copies) {
+        for (auto& entry : thread.byTemplate) copies.push_back(std::move(entry.second));
+        thread.byTemplate.clear();
     }
     release.Release(std::move(copies), kReleasedCopiesPerTask);
 }
 
 SectionTemplateCopiesScope::SectionTemplateCopiesScope(SectionTemplateCopies& copies)
-    : m_pSaved(t_sectionTemplateCopies) {
+    : m_pSaved(t_sectionTemplateCopies), m_pSavedLocal(t_threadCopies) {
     t_sectionTemplateCopies = &copies;
+    t_threadCopies = &copies.Local();
 }
 
-SectionTemplateCopiesScope::~SectionTemplateCopiesScope() { t_sectionTemplateCopies = m_pSaved; }
+SectionTemplateCopiesScope::~SectionTemplateCopiesScope() {
+    t_sectionTemplateCopies = m_pSaved;
+    t_threadCopies = m_pSavedLocal;
+}
 
 CVND_Section* WorkingTemplate(CVND_Section* section) {
     return t_sectionTemplateCopies ? t_sectionTemplateCopies->CopyFor(section) : section;
+}
+
+bool IsOwnWorkingCopy(const CVND_Section* section) {
+    if (!section || !t_threadCopies) return false;
+    for (const auto& entry : t_threadCopies->byTemplate) {
+        if (entry.second.get() == section) return true;
+    }
+    return false;
 }
 
 SectionTemplateCopiesRun::SectionTemplateCopiesRun(SectionTemplateCopies& copies) : m_pSaved(t_runTemplateCopies) {

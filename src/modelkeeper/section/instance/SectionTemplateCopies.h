@@ -13,6 +13,9 @@ class CVND_Section;
 
 class SectionTemplateCopies {
 public:
+    // One thread's copies, kept in the source.
+    struct ThreadCopies;
+
     SectionTemplateCopies();
     ~SectionTemplateCopies();
     SectionTemplateCopies(const SectionTemplateCopies&) = delete;
@@ -22,6 +25,8 @@ public:
     // templates must not change while the copies are in use: the copies are
     // made from them on any thread.
     CVND_Section* CopyFor(CVND_Section* section);
+    // The calling thread's copies.
+    ThreadCopies& Local();
 
     // Hands every thread's copies to the release, which frees them on the
     // threads that are free while the caller goes on; a later use makes new
@@ -44,11 +49,16 @@ public:
 
 private:
     SectionTemplateCopies* m_pSaved;
+    SectionTemplateCopies::ThreadCopies* m_pSavedLocal;
 };
 
 // The template the calling thread instances on in place of section: its
 // copy while a scope is open, else section itself.
 CVND_Section* WorkingTemplate(CVND_Section* section);
+
+// Whether section is a copy of the scope open on the calling thread: only
+// that thread reads or writes it while the scope is open.
+bool IsOwnWorkingCopy(const CVND_Section* section);
 
 // The copies that the parallel loops of one run share, named on the thread
 // that runs the loops: each loop's tasks open their scopes on them, so that

@@ -9,6 +9,7 @@
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>
 
+#include "modelkeeper/section/instance/SectionTemplateCopies.h"
 #include "platform/common/ExpressionParser.h"
 #include "platform/hostlink/HostLink.h"
 
@@ -20,9 +21,12 @@ namespace {
 // position formulas under its position lock: a parser reads table entries
 // that a caller may be setting, and muParser itself keeps state per
 // evaluation. The locks are striped by template, so that templates on
-// different threads (an instancing thread's own copies among them) seldom
-// wait on each other. Never destroyed: tables that take them from their
-// destructors are freed at exit, after this file's statics would be.
+// different threads seldom wait on each other. A thread's own working copy
+// of a template is evaluated by that thread alone and takes no lock: the
+// copies of all threads are in use at once, and two of them on one stripe
+// would wait on each other at every formula. Never destroyed: tables that
+// take them from their destructors are freed at exit, after this file's
+// statics would be.
 constexpr std::size_t kSectionFormulaLockStripes = 64;
 
 std::size_t SectionFormulaLockStripe(const CVND_Section* section) {
@@ -39,6 +43,12 @@ boost::shared_mutex& SectionFormulaLock(const CVND_Section* section) {
 boost::shared_mutex& PositionFormulaLock(const CVND_Section* section) {
     static auto& stripes = *new std::array<boost::shared_mutex, kSectionFormulaLockStripes>;
     return stripes[SectionFormulaLockStripe(section)];
+}
+
+// The template's lock taken, or not for the calling thread's own copy.
+boost::unique_lock<boost::shared_mutex> FormulaGuard(boost::shared_mutex& lock, const CVND_Section* section) {
+    if (IsOwnWorkingCopy(section)) return boost::unique_lock<boost::shared_mutex>(lock, boost::defer_lock);
+    return boost::unique_lock<boost::shared_mutex>(lock);
 }
 
 // Set by the section instance from its outlines before it evaluates the
@@ -141,9 +151,9 @@ Evaluation EvaluateFormula(CVND_Section::ValueTable& table, CVND_Section::Parser
     return result;
 }
 
-double EvaluateLocked(boost::shared_mutex& lock, CVND_Section::ValueTable& table, CVND_Section::ParserCache& cache,
-                      const CString& formula, const CString& sectionName, const CString& context) {
-    boost::unique_lock<boost::shared_mutex> guard(lock);
+double EvaluateLocked(boost::unique_lock<boost::shared_mutex> guard, CVND_Section::ValueTable& table,
+                      CVND_Section::ParserCache& cache, const CString& formula, const CString& sectionName,
+                      const CString& context) {
     const CString text = PreparedFormula(formula);
     if (text.IsEmpty()) return 0;
     if (IsNumberText(text)) return std::atof(text);
@@ -190,16 +200,17 @@ void CVND_Section::ClearMapParser() {
 }
 
 double CVND_Section::DoEval(const CString& formula, const CString& context) {
-    return EvaluateLocked(SectionFormulaLock(this), m_mapVarValue, m_mapParser, formula, m_Basic.GetName(), context);
+    return EvaluateLocked(FormulaGuard(SectionFormulaLock(this), this), m_mapVarValue, m_mapParser, formula,
+                          m_Basic.GetName(), context);
 }
 
 double CVND_Section::DoEval_Pos(const CString& formula, const CString& context) {
-    return EvaluateLocked(PositionFormulaLock(this), m_mapPosVarValue, m_mapPosParser, formula, m_Basic.GetName(),
-                          context);
+    return EvaluateLocked(FormulaGuard(PositionFormulaLock(this), this), m_mapPosVarValue, m_mapPosParser, formula,
+                          m_Basic.GetName(), context);
 }
 
 bool CVND_Section::DoEval_Pos(const CString& text, double& value) {
-    boost::unique_lock<boost::shared_mutex> guard(PositionFormulaLock(this));
+    const boost::unique_lock<boost::shared_mutex> guard = FormulaGuard(PositionFormulaLock(this), this);
     const CString prepared = PreparedFormula(text);
     if (prepared.IsEmpty()) {
         value = 0;

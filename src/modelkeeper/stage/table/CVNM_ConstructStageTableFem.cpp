@@ -3,6 +3,8 @@
 // on each element, and the stage's own supports and restraints.
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
@@ -10,7 +12,6 @@
 #include "modelkeeper/fem/model/CVNF_Node.h"
 #include "modelkeeper/fem/model/CVNF_Restrain.h"
 #include "modelkeeper/fem/model/CVNF_Support.h"
-#include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
@@ -48,16 +49,31 @@ int CVNM_ConstructStageTable::GetVNF_Model(CVNF_Model& stageModel, const CVNF_Mo
 
     stageModel.SetModel(GetModel());
     stageModel.Clear();
+    // A node is the stage's when one of its elements is: the stage's ids are
+    // sorted once, so that each node's are looked up, not every id scanned.
+    std::vector<unsigned> sortedIds(ids);
+    std::sort(sortedIds.begin(), sortedIds.end());
+    const auto inStage = [&sortedIds](unsigned element) {
+        return std::binary_search(sortedIds.begin(), sortedIds.end(), element);
+    };
     for (const auto& [id, node] : wholeModel.getMapNode()) {
-        if (node && CVND_EarthQuakeStage::HasCommonId(node->m_vecElementID, ids)) stageModel.AddStageNode(static_cast<unsigned>(id));
+        if (node && std::any_of(node->m_vecElementID.begin(), node->m_vecElementID.end(), inStage))
+            stageModel.AddStageNode(static_cast<unsigned>(id));
+    }
+    // Each element's sub-sections in the order of the install records,
+    // which are gathered by element once.
+    std::unordered_map<unsigned, std::vector<const InstallSectionInfo*>> recordsOfElement;
+    for (const InstallSectionInfo& record : records) {
+        if (record.m_nKind == 0 || record.m_nKind == 1) recordsOfElement[record.m_nElementID].push_back(&record);
     }
     std::map<unsigned, std::vector<CString>> installed;
     for (unsigned id : ids) {
         std::vector<CString>& names = installed[id];
-        for (const InstallSectionInfo& record : records) {
-            if (record.m_nElementID != id || (record.m_nKind != 0 && record.m_nKind != 1)) continue;
-            names.push_back(record.m_strLeftSubSection);
-            if (record.m_strRightSubSection != record.m_strLeftSubSection) names.push_back(record.m_strRightSubSection);
+        const auto found = recordsOfElement.find(id);
+        if (found == recordsOfElement.end()) continue;
+        for (const InstallSectionInfo* record : found->second) {
+            names.push_back(record->m_strLeftSubSection);
+            if (record->m_strRightSubSection != record->m_strLeftSubSection) names.push_back(record->m_strRightSubSection);
         }
     }
     for (auto& [id, names] : installed) stageModel.AddStageElement(id, std::move(names));

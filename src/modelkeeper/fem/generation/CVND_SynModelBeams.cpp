@@ -130,7 +130,7 @@ using BeamGenerationNodeIds = BeamGenerationIds<BeamGenerationNodeId>;
 // the rigid connections give it. The node and its id are returned; the
 // caller registers the node's key.
 BeamGenerationNodeId BeamGenerationNode(CVNF_Model& model, const CVND_Component& component, const CVND_CompNode& node,
-                            BeamGenerationNodeMade& made) {
+                                        BeamGenerationNodeMade& made) {
     CVNF_CompNodeData& record = made.node->m_vecCompNodeData.front();
     unsigned id = 0;
     CVNF_Node* femNode = nullptr;

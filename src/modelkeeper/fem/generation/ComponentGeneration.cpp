@@ -40,10 +40,11 @@ std::vector<std::pair<unsigned, CVND_SectionInst*>> SectionInstances(const CVND_
     // and joined in number order.
     const std::uint64_t first = instances.begin()->first;
     const std::uint64_t width = std::uint64_t{instances.rbegin()->first} - first + 1;
-    const std::size_t parts =
-        static_cast<std::size_t>(std::min<std::uint64_t>(width, std::max<std::size_t>(1, instances.size() / kInstancesPerPart)));
+    const std::size_t wanted = std::max<std::size_t>(1, instances.size() / kInstancesPerPart);
+    const auto parts = static_cast<std::size_t>(std::min<std::uint64_t>(width, wanted));
     const auto partBegin = [&](std::size_t part) {
-        return part == parts ? instances.end() : instances.lower_bound(static_cast<unsigned>(first + width * part / parts));
+        if (part == parts) return instances.end();
+        return instances.lower_bound(static_cast<unsigned>(first + width * part / parts));
     };
     std::vector<Found> found(parts);
     tbb::parallel_for(std::size_t{0}, parts, [&](std::size_t part) {

@@ -73,7 +73,8 @@ int CVNM_ConstructStageTable::GetVNF_Model(CVNF_Model& stageModel, const CVNF_Mo
         if (found == recordsOfElement.end()) continue;
         for (const InstallSectionInfo* record : found->second) {
             names.push_back(record->m_strLeftSubSection);
-            if (record->m_strRightSubSection != record->m_strLeftSubSection) names.push_back(record->m_strRightSubSection);
+            if (record->m_strRightSubSection != record->m_strLeftSubSection)
+                names.push_back(record->m_strRightSubSection);
         }
     }
     for (auto& [id, names] : installed) stageModel.AddStageElement(id, std::move(names));

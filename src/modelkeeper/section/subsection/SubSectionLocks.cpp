@@ -8,7 +8,15 @@ namespace subsection_locks {
 
 namespace {
 
-constexpr std::size_t kSubSectionLockStripes = 64;
+constexpr std::size_t kSubSectionLockStripes = 256;
+// A stripe fills a cache line of its own, so that two threads taking the
+// locks of different sub-sections do not fight over the line.
+constexpr std::size_t kCacheLineBytes = 64;
+
+template <typename Mutex>
+struct alignas(kCacheLineBytes) Stripe {
+    Mutex mutex;
+};
 
 std::size_t SubSectionLockStripeOf(const CVND_SubSection* subSection) {
     // The low bits of an address are the same for every object.
@@ -17,14 +25,15 @@ std::size_t SubSectionLockStripeOf(const CVND_SubSection* subSection) {
 }
 
 template <typename Mutex>
-Mutex& SubSectionStripedLock(std::array<Mutex, kSubSectionLockStripes>& stripes, const CVND_SubSection* subSection) {
-    return stripes[SubSectionLockStripeOf(subSection)];
+Mutex& SubSectionStripedLock(std::array<Stripe<Mutex>, kSubSectionLockStripes>& stripes,
+                             const CVND_SubSection* subSection) {
+    return stripes[SubSectionLockStripeOf(subSection)].mutex;
 }
 
 // Never destroyed: destructors of sub-sections take them at exit.
 template <typename Mutex>
-std::array<Mutex, kSubSectionLockStripes>& NewSubSectionLockStripes() {
-    return *new std::array<Mutex, kSubSectionLockStripes>;
+std::array<Stripe<Mutex>, kSubSectionLockStripes>& NewSubSectionLockStripes() {
+    return *new std::array<Stripe<Mutex>, kSubSectionLockStripes>;
 }
 
 }  // namespace

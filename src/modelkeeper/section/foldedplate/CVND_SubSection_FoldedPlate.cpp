@@ -38,7 +38,7 @@ CVND_SubSection_FoldedPlate::~CVND_SubSection_FoldedPlate() { CVND_SubSection_Fo
 
 void CVND_SubSection_FoldedPlate::Copy(const CVND_SubSection& other) {
     if (&other == this) return;
-    Clear();
+    // The base copy clears this one first.
     CVND_SubSection::Copy(other);
     const auto* plate = dynamic_cast<const CVND_SubSection_FoldedPlate*>(&other);
     if (!plate) return;

@@ -33,7 +33,7 @@ CVND_SubSection_Coord::~CVND_SubSection_Coord() { CVND_SubSection_Coord::Clear()
 
 void CVND_SubSection_Coord::Copy(const CVND_SubSection& other) {
     if (&other == this) return;
-    Clear();
+    // The base copy clears this one first.
     CVND_SubSection::Copy(other);
     const auto* coord = dynamic_cast<const CVND_SubSection_Coord*>(&other);
     if (!coord) return;

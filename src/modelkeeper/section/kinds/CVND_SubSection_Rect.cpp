@@ -54,7 +54,7 @@ void CVND_SubSection_Rect::Serialize(CArchive& ar) {
 
 void CVND_SubSection_Rect::Copy(const CVND_SubSection& other) {
     if (&other == this) return;
-    Clear();
+    // The base copy clears this one first.
     CVND_SubSection::Copy(other);
     const auto* rect = dynamic_cast<const CVND_SubSection_Rect*>(&other);
     if (!rect) return;

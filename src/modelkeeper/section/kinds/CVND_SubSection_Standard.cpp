@@ -63,7 +63,7 @@ void CVND_SubSection_Standard::Serialize(CArchive& ar) {
 
 void CVND_SubSection_Standard::Copy(const CVND_SubSection& other) {
     if (&other == this) return;
-    Clear();
+    // The base copy clears this one first.
     CVND_SubSection::Copy(other);
     const auto* standard = dynamic_cast<const CVND_SubSection_Standard*>(&other);
     if (!standard) return;

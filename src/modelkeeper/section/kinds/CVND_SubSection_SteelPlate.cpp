@@ -53,7 +53,7 @@ void CVND_SubSection_SteelPlate::Serialize(CArchive& ar) {
 
 void CVND_SubSection_SteelPlate::Copy(const CVND_SubSection& other) {
     if (&other == this) return;
-    Clear();
+    // The base copy clears this one first.
     CVND_SubSection::Copy(other);
     const auto* plate = dynamic_cast<const CVND_SubSection_SteelPlate*>(&other);
     if (!plate) return;

@@ -44,7 +44,7 @@ void CVND_SubSection_VirtualCrossbeam::Serialize(CArchive& ar) {
 
 void CVND_SubSection_VirtualCrossbeam::Copy(const CVND_SubSection& other) {
     if (&other == this) return;
-    Clear();
+    // The base copy clears this one first.
     CVND_SubSection::Copy(other);
     const auto* beam = dynamic_cast<const CVND_SubSection_VirtualCrossbeam*>(&other);
     if (!beam) return;

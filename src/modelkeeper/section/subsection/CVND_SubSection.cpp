@@ -38,7 +38,12 @@ CVND_SubSection& CVND_SubSection::operator=(const CVND_SubSection& other) {
     return *this;
 }
 
-CVND_SubSection::~CVND_SubSection() { CVND_SubSection::Clear(); }
+// No other thread can read a sub-section being destroyed, so its caches go
+// with its members, without the polygon lock that clearing them takes.
+CVND_SubSection::~CVND_SubSection() {
+    m_vecTorsionShearFactor.clear();
+    m_vecValidItem.clear();
+}
 
 CVND_SubSection* CVND_SubSection::Clone() const {
     std::unique_ptr<CObject> created(GetRuntimeClass()->CreateObject());

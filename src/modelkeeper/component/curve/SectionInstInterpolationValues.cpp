@@ -1,6 +1,7 @@
 #include "modelkeeper/component/curve/SectionInstInterpolation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "modelkeeper/section/template/CVND_SectVariable.h"
@@ -13,9 +14,9 @@ namespace {
 constexpr const char* kSectionInstInterpolationValuesByDesignCode = "按规范计算";
 constexpr double kSectionInstInterpolationValuesMillimetresPerMetre = 1000;
 
-CVND_SectVarValue KeyPoint(double position, double value, const char* segment, bool withText = true) {
+CVND_SectVarValue KeyPoint(double position, double value, const char* segment) {
     CVND_SectVarValue point;
-    if (withText) point.m_strPos.Format("%f", position / kSectionInstInterpolationValuesMillimetresPerMetre);
+    point.m_strPos.Format("%f", position / kSectionInstInterpolationValuesMillimetresPerMetre);
     point.m_dPos = position;
     point.m_dValue = value;
     point.m_strType = segment;
@@ -30,14 +31,21 @@ double Evaluate(const CVND_SectVariable& curve, double x, double first) {
     return y;
 }
 
-// The line through two points, only to be evaluated: the points' position
-// texts, which only a kept curve shows, are left out (formatting them was
-// most of an interpolation's time).
+// What a variable of the two points joined by a straight segment gives at
+// x, worked out without making one (making and evaluating it was most of
+// an interpolation's time). The variable scales every position by a
+// thousand before it compares them, and so does this; outside the points
+// it holds the nearer end's value, and a reversed pair gives 0.
 double SectionInstInterpolationValuesOnLine(double x1, double y1, double x2, double y2, double x) {
-    CVND_SectVariable curve("val", y1);
-    curve.m_Values.push_back(KeyPoint(x1, y1, "直线", false));
-    curve.m_Values.push_back(KeyPoint(x2, y2, "直线", false));
-    return Evaluate(curve, x, y1);
+    constexpr double kScale = 1000;
+    const double from = x1 * kScale;
+    const double to = x2 * kScale;
+    const double at = x * kScale;
+    if (IsLessEps(at, std::fmin(from, to))) return y1;
+    if (IsGreaterEps(at, std::fmax(from, to))) return y2;
+    if (!IsGreaterEqualEps(at, from) || !IsLessEqualEps(at, to)) return 0;
+    if (IsEqualEps(from, to)) return (y1 + y2) / 2;
+    return y1 + (y2 - y1) * (at - from) / (to - from);
 }
 
 bool IsByDesignCode(const SectionCoorValue& value) {

@@ -65,8 +65,8 @@ void SetFormulaVariables(CVND_Section& section, const VariableValues& values) {
 
 VariableValues EvaluateVariables(const CVND_SectionInst& instance, CVND_Section* section, double position) {
     VariableValues values;
-    const std::vector<CVND_SectVariable> variables = instance.m_VarList;
-    for (const CVND_SectVariable& variable : variables) {
+    values.reserve(instance.m_VarList.size());
+    for (const CVND_SectVariable& variable : instance.m_VarList) {
         double value = 0;
         variable.EvaluateY(position, value, section);
         values.emplace_back(variable.m_strName, value);

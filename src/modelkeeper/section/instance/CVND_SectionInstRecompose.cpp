@@ -219,16 +219,21 @@ bool CVND_SectionInst::CalcGrossSectionShapeCenter(double& x, double& y) const {
     double weightSum = 0;
     double sumX = 0;
     double sumY = 0;
+    // One list of outlines for all sub-sections: each takes the room the
+    // ones before left.
+    std::vector<SectionCalcProp::Bound> bounds;
     for (const std::unique_ptr<CVND_SubSection>& subSection : m_vecSubSection) {
         const CVND_Material* material = subSection ? subSection->GetMaterial(m_pModel) : nullptr;
         if (!material) continue;
-        std::vector<SectionCalcProp::Bound> bounds;
-        for (const CVnPolygon2D& polygon : subSection->get_polygons()) {
-            SectionCalcProp::Bound bound;
-            bound.m_bSolid = polygon.m_bSolid;
-            for (const CVnPoint2D& point : polygon.m_vecPoint) bound.m_vecPoint.emplace_back(point.x, point.y);
+        const std::vector<CVnPolygon2D> polygons = subSection->get_polygons();
+        bounds.resize(polygons.size());
+        for (std::size_t i = 0; i < polygons.size(); ++i) {
+            SectionCalcProp::Bound& bound = bounds[i];
+            bound.m_bSolid = polygons[i].m_bSolid;
+            bound.m_vecPoint.clear();
+            bound.m_vecPoint.reserve(polygons[i].m_vecPoint.size() + 1);
+            for (const CVnPoint2D& point : polygons[i].m_vecPoint) bound.m_vecPoint.emplace_back(point.x, point.y);
             if (!bound.m_vecPoint.empty()) bound.m_vecPoint.push_back(bound.m_vecPoint.front());
-            bounds.push_back(std::move(bound));
         }
         double area = 0, cx = 0, cy = 0, mx = 0, my = 0, ix = 0, iy = 0, ixy = 0;
         // A rejected outline adds nothing.

@@ -1,9 +1,9 @@
 // The steps of instancing that place the section's own points and lines:
 // seats, anchor points, steel reference points, effective-width lines,
 // strengthening, corrugated webs and isotherms.
+#include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <set>
 #include <utility>
 
 #include "modelkeeper/section/template/CVND_Section.h"
@@ -148,6 +148,17 @@ const CVND_SubSection_FoldedPlate* WebPlatesOf(const CVND_SectionInst& instance,
     return dynamic_cast<const CVND_SubSection_FoldedPlate*>(remembered);
 }
 
+// A list that keeps every point as it is needs no copy without them.
+bool HasNamelessOrRepeatedPoint(const std::vector<CVND_SectionSteelReferPoint>& points) {
+    for (auto point = points.begin(); point != points.end(); ++point) {
+        if (point->m_Name.IsEmpty()) return true;
+        if (std::any_of(points.begin(), point,
+                        [&](const CVND_SectionSteelReferPoint& earlier) { return earlier.m_Name == point->m_Name; }))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void PlaceSeats(CVND_SectionInst& instance, double dx, double dy) {
@@ -167,12 +178,21 @@ void PlaceAnchorPoints(CVND_SectionInst& instance, double dx, double dy) {
 }
 
 void AddBuiltinSteelReferPoints(CVND_SectionInst& instance) {
-    std::set<CString> names;
-    for (const CVND_SectionSteelReferPoint& point : instance.m_vecSteelReferPoint) names.insert(point.m_Name);
-    instance.m_vecSteelReferPoint.reserve(instance.m_vecSteelReferPoint.size() +
-                                          std::size(kSectionInstancingPointsBuiltinReferPoints));
+    std::vector<CVND_SectionSteelReferPoint>& points = instance.m_vecSteelReferPoint;
+    // Only the points there before count: the built-in names differ. An
+    // instance fitted between two others has them all already, and its
+    // list is not moved to make room.
+    const auto given = static_cast<std::ptrdiff_t>(points.size());
+    const auto missing = [&](const BuiltinReferPoint& builtin) {
+        return std::none_of(points.begin(), points.begin() + given,
+                            [&](const CVND_SectionSteelReferPoint& point) { return point.m_Name == builtin.name; });
+    };
+    const auto added = std::count_if(std::begin(kSectionInstancingPointsBuiltinReferPoints),
+                                     std::end(kSectionInstancingPointsBuiltinReferPoints), missing);
+    if (added == 0) return;
+    points.reserve(points.size() + static_cast<std::size_t>(added));
     for (const BuiltinReferPoint& builtin : kSectionInstancingPointsBuiltinReferPoints) {
-        if (names.count(builtin.name)) continue;
+        if (!missing(builtin)) continue;
         CVND_SectionSteelReferPoint point;
         point.m_Name = builtin.name;
         point.m_Type = builtin.kind;
@@ -193,6 +213,7 @@ void PlaceSteelReferPoints(CVND_SectionInst& instance, double dx, double dy) {
                       instance.m_Basic.GetName().GetString(), point.m_Name.GetString());
         point.m_strAngle = "0";
     }
+    if (!HasNamelessOrRepeatedPoint(instance.m_vecSteelReferPoint)) return;
     std::vector<CVND_SectionSteelReferPoint> kept;
     instance.GetNonSameNameSteelReferPoint(kept);
     instance.m_vecSteelReferPoint = std::move(kept);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include <json/value.h>
 
@@ -44,18 +45,32 @@ struct Segment {
     std::unique_ptr<CQVCSBSpline2> spline;
 };
 
-std::vector<Segment> MakeSegments(const std::vector<CVND_SectVarValue>& points) {
+// The value points with their positions in millimetres, read in place: an
+// evaluation copies none of the points' texts.
+struct ScaledPoints {
+    const std::vector<CVND_SectVarValue>& values;
+    std::vector<double> positions;
+
+    explicit ScaledPoints(const std::vector<CVND_SectVarValue>& points) : values(points) {
+        positions.reserve(points.size());
+        for (const CVND_SectVarValue& point : points) positions.push_back(point.m_dPos * kPositionScale);
+    }
+    size_t size() const { return values.size(); }
+};
+
+std::vector<Segment> MakeSegments(const ScaledPoints& points) {
     std::vector<Segment> segments;
     size_t start = 0;
     for (size_t j = 1; j < points.size(); ++j) {
-        if (points[j].m_strType == "随后" && j + 1 < points.size()) continue;
+        const CString& type = points.values[j].m_strType;
+        if (type == "随后" && j + 1 < points.size()) continue;
         Segment segment;
         segment.first = start;
         segment.last = j;
-        segment.kind = points[j].m_strType == "随后" ? SegmentKind::kLinear : KindOf(points[j].m_strType);
+        segment.kind = type == "随后" ? SegmentKind::kLinear : KindOf(type);
         if (segment.kind == SegmentKind::kSpline) {
             CDblPointArray through;
-            for (size_t i = start; i <= j; ++i) through.Add(CDblPoint(points[i].m_dPos, points[i].m_dValue));
+            for (size_t i = start; i <= j; ++i) through.Add(CDblPoint(points.positions[i], points.values[i].m_dValue));
             auto spline = std::make_unique<CQVCSBSpline2>("B样条", through, CDblPoint(), CDblPoint(), 0, 0, 0, 0);
             if (spline->CheckValidity()) segment.spline = std::move(spline);
         }
@@ -67,18 +82,27 @@ std::vector<Segment> MakeSegments(const std::vector<CVND_SectVarValue>& points) 
 
 // The first pair of neighbouring points of the segment around x; -1 when
 // none holds it.
-int SubInterval(const std::vector<CVND_SectVarValue>& points, const Segment& segment, double x) {
+int SubInterval(const ScaledPoints& points, const Segment& segment, double x) {
     for (size_t l = segment.first; l < segment.last; ++l) {
-        if (IsGreaterEqualEps(x, points[l].m_dPos) && IsLessEqualEps(x, points[l + 1].m_dPos)) {
+        if (IsGreaterEqualEps(x, points.positions[l]) && IsLessEqualEps(x, points.positions[l + 1])) {
             return static_cast<int>(l);
         }
     }
     return -1;
 }
 
-double Linear(const CVND_SectVarValue& from, const CVND_SectVarValue& to, double x) {
-    if (IsEqualEps(from.m_dPos, to.m_dPos)) return (from.m_dValue + to.m_dValue) / 2;
-    return from.m_dValue + (to.m_dValue - from.m_dValue) * (x - from.m_dPos) / (to.m_dPos - from.m_dPos);
+// A sub-interval: its end points with their scaled positions.
+struct Interval {
+    const CVND_SectVarValue& from;
+    double fromPos;
+    const CVND_SectVarValue& to;
+    double toPos;
+};
+
+double Linear(const Interval& span, double x) {
+    if (IsEqualEps(span.fromPos, span.toPos)) return (span.from.m_dValue + span.to.m_dValue) / 2;
+    return span.from.m_dValue +
+           (span.to.m_dValue - span.from.m_dValue) * (x - span.fromPos) / (span.toPos - span.fromPos);
 }
 
 double Function(const CString& formula, double x, CVND_Section* section) {
@@ -92,11 +116,11 @@ double Function(const CString& formula, double x, CVND_Section* section) {
     return function.Value();
 }
 
-double Arc(const CVND_SectVarValue& from, const CVND_SectVarValue& to, double x) {
+double Arc(const Interval& span, double x) {
     std::vector<CVND_KeyPoint> keyPoints(2);
-    keyPoints[0].m_point = CDblPoint3(from.m_dPos, from.m_dValue, 0);
-    keyPoints[1].m_point = CDblPoint3(to.m_dPos, to.m_dValue, 0);
-    keyPoints[1].m_strSegParam = string_tools::num_to_string(std::atof(to.m_strFunc), 8) + ",0";
+    keyPoints[0].m_point = CDblPoint3(span.fromPos, span.from.m_dValue, 0);
+    keyPoints[1].m_point = CDblPoint3(span.toPos, span.to.m_dValue, 0);
+    keyPoints[1].m_strSegParam = string_tools::num_to_string(std::atof(span.to.m_strFunc), 8) + ",0";
     CQVCurve curve;
     MakeSegment(kPositionScale, keyPoints, "圆弧", curve);
     std::vector<double> ys;
@@ -106,36 +130,72 @@ double Arc(const CVND_SectVarValue& from, const CVND_SectVarValue& to, double x)
 // The vertex lies at the start (direction 0) or at the end (1); a direction
 // outside reads as the nearer of the two. A sub-interval of zero length
 // gives the mean of its values, as a straight one does, never 0/0.
-double Parabola(const CVND_SectVarValue& from, const CVND_SectVarValue& to, double x) {
-    if (IsEqualEps(from.m_dPos, to.m_dPos)) return (from.m_dValue + to.m_dValue) / 2;
-    std::vector<CString> parts = string_tools::split_string(to.m_strFunc, " ,;", true);
+double Parabola(const Interval& span, double x) {
+    if (IsEqualEps(span.fromPos, span.toPos)) return (span.from.m_dValue + span.to.m_dValue) / 2;
+    std::vector<CString> parts = string_tools::split_string(span.to.m_strFunc, " ,;", true);
     parts.resize(2);
     const int direction = std::atoi(parts[0]) <= 0 ? 0 : 1;
     const double exponent = std::atof(parts[1]);
     // Within the tolerance x may lie a hair outside the interval: a power of
     // a negative distance would be no number.
+    const double fromValue = span.from.m_dValue;
+    const double toValue = span.to.m_dValue;
     if (direction == 0) {
-        const double ratio = std::fmax(x - from.m_dPos, 0) / (to.m_dPos - from.m_dPos);
-        return from.m_dValue + (to.m_dValue - from.m_dValue) * std::pow(ratio, exponent);
+        const double ratio = std::fmax(x - span.fromPos, 0) / (span.toPos - span.fromPos);
+        return fromValue + (toValue - fromValue) * std::pow(ratio, exponent);
     }
-    const double ratio = std::fabs(x - to.m_dPos) / std::fabs(from.m_dPos - to.m_dPos);
-    return to.m_dValue + (from.m_dValue - to.m_dValue) * std::pow(ratio, exponent);
+    const double ratio = std::fabs(x - span.toPos) / std::fabs(span.fromPos - span.toPos);
+    return toValue + (fromValue - toValue) * std::pow(ratio, exponent);
 }
 
-double SegmentValue(const std::vector<CVND_SectVarValue>& points, const Segment& segment, double x,
-                    CVND_Section* section) {
-    if (segment.kind == SegmentKind::kFunction) return Function(points[segment.last].m_strFunc, x, section);
+double SegmentValue(const ScaledPoints& points, const Segment& segment, double x, CVND_Section* section) {
+    if (segment.kind == SegmentKind::kFunction) return Function(points.values[segment.last].m_strFunc, x, section);
     if (segment.kind == SegmentKind::kSpline) {
         std::vector<double> ys;
         return segment.spline && segment.spline->Evaluate(x, ys) > 0 ? ys.front() : 0;
     }
     const int l = SubInterval(points, segment, x);
     if (l < 0) return 0;
-    const CVND_SectVarValue& from = points[static_cast<size_t>(l)];
-    const CVND_SectVarValue& to = points[static_cast<size_t>(l) + 1];
-    if (segment.kind == SegmentKind::kArc) return Arc(from, to, x);
-    if (segment.kind == SegmentKind::kParabola) return Parabola(from, to, x);
-    return Linear(from, to, x);
+    const auto at = static_cast<size_t>(l);
+    const Interval span{points.values[at], points.positions[at], points.values[at + 1], points.positions[at + 1]};
+    if (segment.kind == SegmentKind::kArc) return Arc(span, x);
+    if (segment.kind == SegmentKind::kParabola) return Parabola(span, x);
+    return Linear(span, x);
+}
+
+// The value at x, in millimetres, of two points or more.
+double ValueAt(const ScaledPoints& points, const std::vector<Segment>& segments, double lowest, double highest,
+               double x, CVND_Section* section) {
+    if (IsLessEps(x, lowest)) return points.values.front().m_dValue;
+    if (IsGreaterEps(x, highest)) return points.values.back().m_dValue;
+    for (const Segment& segment : segments) {
+        if (IsGreaterEqualEps(x, points.positions[segment.first]) &&
+            IsLessEqualEps(x, points.positions[segment.last])) {
+            return SegmentValue(points, segment, x, section);
+        }
+    }
+    return 0;
+}
+
+// The value points' range of positions, in millimetres.
+std::pair<double, double> PositionRange(const ScaledPoints& points) {
+    double lowest = points.positions.front();
+    double highest = lowest;
+    for (const double position : points.positions) {
+        lowest = std::fmin(lowest, position);
+        highest = std::fmax(highest, position);
+    }
+    return {lowest, highest};
+}
+
+// The value at x, in millimetres, of a variable of any number of points.
+double ValueAtScaled(const std::vector<CVND_SectVarValue>& values, double defaultValue, double x,
+                     CVND_Section* section) {
+    if (values.empty()) return defaultValue;
+    if (values.size() == 1) return values.front().m_dValue;
+    const ScaledPoints points(values);
+    const auto [lowest, highest] = PositionRange(points);
+    return ValueAt(points, MakeSegments(points), lowest, highest, x, section);
 }
 
 }  // namespace
@@ -174,40 +234,16 @@ bool CVND_SectVarValue::IsDataSame(const CVND_SectVarValue& other) const {
 
 bool CVND_SectVariable::EvaluateY(const std::vector<double>& xs, std::vector<double>& ys,
                                   CVND_Section* section) const {
+    if (m_Values.size() < 2) {
+        ys.assign(xs.size(), m_Values.empty() ? m_strDefault : m_Values.front().m_dValue);
+        return true;
+    }
     ys.assign(xs.size(), 0);
-    if (m_Values.empty()) {
-        ys.assign(xs.size(), m_strDefault);
-        return true;
-    }
-    if (m_Values.size() == 1) {
-        ys.assign(xs.size(), m_Values.front().m_dValue);
-        return true;
-    }
-    std::vector<CVND_SectVarValue> points = m_Values;
-    double lowest = points.front().m_dPos * kPositionScale;
-    double highest = lowest;
-    for (CVND_SectVarValue& point : points) {
-        point.m_dPos *= kPositionScale;
-        lowest = std::fmin(lowest, point.m_dPos);
-        highest = std::fmax(highest, point.m_dPos);
-    }
+    const ScaledPoints points(m_Values);
+    const auto [lowest, highest] = PositionRange(points);
     const std::vector<Segment> segments = MakeSegments(points);
-    for (size_t i = 0; i < xs.size(); ++i) {
-        const double x = xs[i] * kPositionScale;
-        if (IsLessEps(x, lowest)) {
-            ys[i] = points.front().m_dValue;
-        } else if (IsGreaterEps(x, highest)) {
-            ys[i] = points.back().m_dValue;
-        } else {
-            for (const Segment& segment : segments) {
-                if (IsGreaterEqualEps(x, points[segment.first].m_dPos) &&
-                    IsLessEqualEps(x, points[segment.last].m_dPos)) {
-                    ys[i] = SegmentValue(points, segment, x, section);
-                    break;
-                }
-            }
-        }
-    }
+    for (size_t i = 0; i < xs.size(); ++i)
+        ys[i] = ValueAt(points, segments, lowest, highest, xs[i] * kPositionScale, section);
     return true;
 }
 
@@ -216,16 +252,14 @@ bool CVND_SectVariable::EvaluateY(const std::vector<double>& xs, std::vector<dou
 }
 
 bool CVND_SectVariable::EvaluateY(double x, double& y) const {
-    std::vector<double> ys;
-    EvaluateY(std::vector<double>{x}, ys, nullptr);
-    y = ys.empty() ? m_strDefault : ys.front();
+    y = ValueAtScaled(m_Values, m_strDefault, x * kPositionScale, nullptr);
     return true;
 }
 
+// The one position goes through metres as a list of positions does, so
+// that both read the same point.
 bool CVND_SectVariable::EvaluateY(double x, double& y, CVND_Section* section) const {
-    std::vector<double> ys;
-    EvaluateY(std::vector<double>{x / kPositionScale}, ys, section);
-    y = ys.empty() ? m_strDefault : ys.front();
+    y = ValueAtScaled(m_Values, m_strDefault, (x / kPositionScale) * kPositionScale, section);
     return true;
 }
 

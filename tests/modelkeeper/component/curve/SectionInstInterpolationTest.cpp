@@ -439,4 +439,33 @@ TEST(SectionInstInterpolation, ASplinePlateWithAnotherOutlineKeepsTheFirstsPoint
     EXPECT_DOUBLE_EQ(plate.m_vecRibLayGroup[0].m_vecItem[0].m_Spacing.GetValue(), 25) << "the first's item";
 }
 
+TEST(SectionInstInterpolation, AValueIsReadOffTheStraightLineBetweenItsEnds) {
+    struct Case {
+        const char* what;
+        double x1, y1, x2, y2, x;
+        double expected;
+    };
+    // Positions in millimetres; the line's ends hold outside them.
+    const Case cases[] = {
+        {"a quarter of the way", 0, 100, 1000, 200, 250, 125},
+        {"falling", 2000, 300, 6000, 100, 5000, 150},
+        {"at the start", 0, 100, 1000, 200, 0, 100},
+        {"at the end", 0, 100, 1000, 200, 1000, 200},
+        {"before the start", 0, 100, 1000, 200, -500, 100},
+        {"past the end", 0, 100, 1000, 200, 2000, 200},
+        {"both ends at one place", 500, 100, 500, 200, 500, 150},
+    };
+    for (const Case& row : cases) {
+        SectionCoorValue fitted;
+        InterpolateCoorValue(fitted, row.x1, SectionCoorValue(row.y1), row.x2, SectionCoorValue(row.y2), row.x);
+        EXPECT_DOUBLE_EQ(fitted.GetValue(), row.expected) << row.what;
+        SectionCoorValue point;
+        InterpolatePointCoorValue(point, row.x1, SectionCoorValue(row.y1), row.x2, SectionCoorValue(row.y2), row.x);
+        EXPECT_DOUBLE_EQ(point.GetValue(), row.expected) << row.what;
+    }
+    SectionCoorValue byCode;
+    InterpolateCoorValue(byCode, 0, SectionCoorValue(CString("按规范计算")), 1000, SectionCoorValue(5.0), 500);
+    EXPECT_EQ(byCode.m_strValue, "按规范计算");
+}
+
 }  // namespace

@@ -194,6 +194,10 @@ TEST_F(Instancing, TheBuiltInSteelReferencePointsAreAddedOnceEach) {
         {{}, 5},
         {{ReferPoint("PCL", 2, 5, 5)}, 5},
         {{ReferPoint("A", 0, 5, 5)}, 6},
+        // A repeated and a nameless point are dropped, the first of the
+        // name kept.
+        {{ReferPoint("A", 0, 5, 5), ReferPoint("A", 1, 6, 6), ReferPoint("", 0, 7, 7)}, 6},
+        {{ReferPoint("PCL", 2, 5, 5), ReferPoint("PCL", 0, 6, 6)}, 5},
     };
     for (const Case& row : cases) {
         CVND_Section section;
@@ -210,6 +214,7 @@ TEST_F(Instancing, TheBuiltInSteelReferencePointsAreAddedOnceEach) {
                 found += point.m_Name == name ? 1 : 0;
             EXPECT_EQ(found, 1) << name;
         }
+        if (row.user.size() > 1 && row.user[0].m_Name == "A") EXPECT_EQ(FindReferPoint(instance, "A")->m_Type, 0);
         if (!row.user.empty() && row.user[0].m_Name == "PCL") {
             EXPECT_EQ(FindReferPoint(instance, "PCL")->m_Type, 2) << "the user's PCL";
             EXPECT_EQ(FindReferPoint(instance, "PHT")->m_Type, 1) << "only PCL is suppressed";

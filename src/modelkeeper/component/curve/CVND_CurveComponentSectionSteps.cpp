@@ -316,7 +316,7 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
 
     // A task reads only the templates and writes only its own end; it
     // instances on its thread's own copies of the templates.
-    SectionTemplateCopies* templates = RunTemplateCopies();
+    SectionTemplateCopies* templates = run.m_pTemplateCopies;
     std::optional<SectionTemplateCopies> ownTemplates;
     if (!templates) templates = &ownTemplates.emplace();
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, instanced.size(), kNamedEndsPerTask),
@@ -430,7 +430,7 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
     // thread's own copies. The caller's tolerance holds on every thread.
     const double precision = compare_tools::m_precision;
     const bool composite = IsCompositeBeam();
-    SectionTemplateCopies* templates = RunTemplateCopies();
+    SectionTemplateCopies* templates = run.m_pTemplateCopies;
     std::optional<SectionTemplateCopies> ownTemplates;
     if (!templates) templates = &ownTemplates.emplace();
     const auto fit = [&](FittedElementSlot& slot, FittedEndSlot& end, bool leftEnd) {

@@ -157,13 +157,14 @@ void CVND_CurveComponent::Install_Section(const VnModelPreprocessingOptions& opt
         // The steps that instance in parallel share one set of working
         // copies of the templates.
         SectionTemplateCopies templates;
-        const SectionTemplateCopiesRun templateRun(templates);
+        run.m_pTemplateCopies = &templates;
         Install_SectionStep1(options, run);
         ReleaseInstances(oldMap, oldInstances);
         Install_SectionStep2(options, run);
         // No later step instances on the copies: they are freed on the
         // other threads while this one goes on.
         templates.ReleaseTo(oldInstances);
+        run.m_pTemplateCopies = nullptr;
     }
     Install_SectionStep3(options, run);
     for (CVND_Section* section : run.m_vecUsedSection) {

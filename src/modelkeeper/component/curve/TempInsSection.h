@@ -7,6 +7,7 @@
 #include "platform/afx/CString.h"
 
 class CVND_Section;
+class SectionTemplateCopies;
 
 struct TempInsSection {
     // The last instance id given; every new instance takes the next.
@@ -18,4 +19,9 @@ struct TempInsSection {
     // The rows' section variable names with their positions (millimetres),
     // offered to the templates' formulas.
     std::map<CString, double> m_mapNodeVariable;
+    // The working copies of the templates that the steps instancing in
+    // parallel share, so that a thread copies a template, and compiles its
+    // formulas, once per installation instead of once per step; null: each
+    // step makes its own.
+    SectionTemplateCopies* m_pTemplateCopies = nullptr;
 };

@@ -14,7 +14,6 @@ thread_local SectionTemplateCopies* t_sectionTemplateCopies = nullptr;
 // The calling thread's copies in the open scope's set, found once per scope
 // instead of at every formula that asks whether a template is one of them.
 thread_local SectionTemplateCopies::ThreadCopies* t_threadCopies = nullptr;
-thread_local SectionTemplateCopies* t_runTemplateCopies = nullptr;
 
 // A thread's copies cost as much to free as a few instances: one a task.
 constexpr std::size_t kReleasedCopiesPerTask = 1;
@@ -79,11 +78,3 @@ bool IsOwnWorkingCopy(const CVND_Section* section) {
     }
     return false;
 }
-
-SectionTemplateCopiesRun::SectionTemplateCopiesRun(SectionTemplateCopies& copies) : m_pSaved(t_runTemplateCopies) {
-    t_runTemplateCopies = &copies;
-}
-
-SectionTemplateCopiesRun::~SectionTemplateCopiesRun() { t_runTemplateCopies = m_pSaved; }
-
-SectionTemplateCopies* RunTemplateCopies() { return t_runTemplateCopies; }

@@ -59,22 +59,3 @@ CVND_Section* WorkingTemplate(CVND_Section* section);
 // Whether section is a copy of the scope open on the calling thread: only
 // that thread reads or writes it while the scope is open.
 bool IsOwnWorkingCopy(const CVND_Section* section);
-
-// The copies that the parallel loops of one run share, named on the thread
-// that runs the loops: each loop's tasks open their scopes on them, so that
-// a thread copies a template, and compiles its formulas, once per run
-// instead of once per loop. The naming thread's own instancing outside the
-// tasks stays on the shared templates.
-class SectionTemplateCopiesRun {
-public:
-    explicit SectionTemplateCopiesRun(SectionTemplateCopies& copies);
-    ~SectionTemplateCopiesRun();
-    SectionTemplateCopiesRun(const SectionTemplateCopiesRun&) = delete;
-    SectionTemplateCopiesRun& operator=(const SectionTemplateCopiesRun&) = delete;
-
-private:
-    SectionTemplateCopies* m_pSaved;
-};
-
-// The copies of the run open on the calling thread; null without one.
-SectionTemplateCopies* RunTemplateCopies();

@@ -409,9 +409,11 @@ public:
     CVND_Section* FindNodePosSection(double& offset, double x, int side, CString& text) const;
     // The instance fitted at the request's position between the instances
     // of the range that holds it, instanced; null (reported for a range
-    // that does not fit) when there is none. The caller owns it.
+    // that does not fit) when there is none. The caller owns it. It is
+    // built into the spare, an instance no longer needed, when one is given.
     std::unique_ptr<CVND_SectionInst> GenerateNodeSectionInst(const VnModelPreprocessingOptions& options,
-                                                              const sectinstance& request);
+                                                              const sectinstance& request,
+                                                              std::unique_ptr<CVND_SectionInst> spare);
     // The instance at the element end at x within 0.1 mm: side non-zero
     // looks at the elements' left ends first, 0 at their right ends; then
     // any end there. Another component asking installs this one first.

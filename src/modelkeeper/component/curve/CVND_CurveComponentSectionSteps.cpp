@@ -29,6 +29,7 @@
 #include "modelkeeper/section/kinds/CVND_SubSection_VirtualCrossbeam.h"
 #include "modelkeeper/section/subsection/SubSectionOrder.h"
 #include "modelkeeper/section/instance/sectinstance.h"
+#include "modelkeeper/section/instance/SectionInstReuse.h"
 #include "modelkeeper/section/instance/SectionTemplateCopies.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/StringTools.h"
@@ -180,11 +181,16 @@ void PutInFront(SectionInstMap& map, SectionInstMap& later) {
 }
 
 // A new instance of the template at x for the node at an end of the
-// element, ready to be stored.
+// element, ready to be stored; built into the spare when one is given.
 std::unique_ptr<CVND_SectionInst> NewSectionInst(CVND_CurveComponent& component,
                                                  const VnModelPreprocessingOptions& options, CVND_Section& section,
-                                                 const sectinstance& request, const CVND_CompElement& element) {
-    auto instance = std::make_unique<CVND_SectionInst>();
+                                                 const sectinstance& request, const CVND_CompElement& element,
+                                                 std::unique_ptr<CVND_SectionInst> spare) {
+    SpareSubSections subSections;
+    std::unique_ptr<CVND_SectionInst> instance = ReusedSectionInst(std::move(spare), &subSections);
+    // The transfer of the template builds into the sub-sections the
+    // instance holds.
+    instance->m_vecSubSection = std::move(subSections);
     instance->SetModel(component.GetModel());
     instance->SetComponent(&component);
     section.Transfer(instance.get());
@@ -319,6 +325,9 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
     SectionTemplateCopies* templates = run.m_pTemplateCopies;
     std::optional<SectionTemplateCopies> ownTemplates;
     if (!templates) templates = &ownTemplates.emplace();
+    // The k-th instanced end is built into the k-th spare of the step.
+    SpareSectionInsts* const spares = run.m_pSpareInstances;
+    const std::size_t firstSpare = spares ? spares->Reserve(instanced.size()) : 0;
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, instanced.size(), kNamedEndsPerTask),
                       [&](const tbb::blocked_range<std::size_t>& part) {
                           const compare_tools::precision_guard tolerance(precision);
@@ -330,8 +339,9 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
                               const sectinstance request =
                                   NodeSectionRequest(run.m_dLength, end.x - end.offset, *end.node,
                                                      run.m_mapNodeVariable, end.text, composite, CString());
-                              end.instance =
-                                  NodeOf(NewSectionInst(*this, options, *end.section, request, *slot.element));
+                              end.instance = NodeOf(NewSectionInst(*this, options, *end.section, request,
+                                                                   *slot.element,
+                                                                   spares ? spares->Take(firstSpare + k) : nullptr));
                           }
                       },
                       tbb::simple_partitioner());
@@ -377,6 +387,9 @@ namespace {
 struct FittedEndSlot {
     CVND_CompNode* node = nullptr;
     bool needed = false;
+    // The spare the fitting builds into: one for each needed end, in loop
+    // order.
+    std::size_t spare = 0;
     hostlink::MessageBuffer messages;
     SectionInstNode fitted;
 };
@@ -408,8 +421,8 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
         slot.element = element;
         slot.number = static_cast<int>(i + 1);
     }
-    // Which ends need fitting is decided by the task that fits them, for its
-    // own slots, holding what finding the nodes prints in the slot.
+    // Which ends need fitting is decided group by group in loop order,
+    // holding what finding the nodes prints in the slot.
     const auto decide = [this](FittedElementSlot& slot) {
         const CVND_CompElement& element = *slot.element;
         CVND_CompNode* left = nullptr;
@@ -423,6 +436,12 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
         slot.left.needed = left->m_data.m_bInBlockR == 0 && !IsSectPosNode(left->m_data, element.m_dLeftPos);
         slot.right.node = right;
         slot.right.needed = right->m_data.m_bInBlockL == 0 && !IsSectPosNode(right->m_data, element.m_dRightPos);
+    };
+    SpareSectionInsts* const spares = run.m_pSpareInstances;
+    const auto reserveSpares = [spares](FittedElementSlot& slot) {
+        if (!spares) return;
+        if (slot.left.needed) slot.left.spare = spares->Reserve(1);
+        if (slot.right.needed) slot.right.spare = spares->Reserve(1);
     };
 
     // A task reads only the rows, the ranges and the instances of step 1,
@@ -440,7 +459,8 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
         const CString& text = leftEnd ? end.node->m_data.m_strRightSectPos : end.node->m_data.m_strLeftSectPos;
         const hostlink::MessageBufferScope held(end.messages);
         std::unique_ptr<CVND_SectionInst> fitted = GenerateNodeSectionInst(
-            options, NodeSectionRequest(run.m_dLength, x, *end.node, run.m_mapNodeVariable, text, composite, label));
+            options, NodeSectionRequest(run.m_dLength, x, *end.node, run.m_mapNodeVariable, text, composite, label),
+            spares ? spares->Take(end.spare) : nullptr);
         if (!fitted) return;
         SetVirtualCrossbeamLength(slot.element, fitted.get());
         PrepareForStore(*this, *fitted);
@@ -489,7 +509,17 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
         std::max<std::size_t>(groups, 1),
         tbb::make_filter<void, std::size_t>(tbb::filter_mode::serial_in_order,
                                             [&](tbb::flow_control& control) -> std::size_t {
-                                                if (nextGroup == groups) control.stop();
+                                                if (nextGroup == groups) {
+                                                    control.stop();
+                                                    return nextGroup;
+                                                }
+                                                const compare_tools::precision_guard tolerance(precision);
+                                                const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
+                                                const auto [first, last] = group(nextGroup);
+                                                for (std::size_t k = first; k != last; ++k) {
+                                                    decide(slots[k]);
+                                                    reserveSpares(slots[k]);
+                                                }
                                                 return nextGroup++;
                                             }) &
             tbb::make_filter<std::size_t, std::size_t>(
@@ -500,7 +530,6 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
                     const SectionTemplateCopiesScope working(*templates);
                     const auto [first, last] = group(index);
                     for (std::size_t k = first; k != last; ++k) {
-                        decide(slots[k]);
                         if (slots[k].left.needed) fit(slots[k], slots[k].left, true);
                         if (slots[k].right.needed) fit(slots[k], slots[k].right, false);
                     }
@@ -517,7 +546,8 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
 }
 
 std::unique_ptr<CVND_SectionInst> CVND_CurveComponent::GenerateNodeSectionInst(const VnModelPreprocessingOptions& options,
-                                                                               const sectinstance& request) {
+                                                                               const sectinstance& request,
+                                                                               std::unique_ptr<CVND_SectionInst> spare) {
     const double x = request.m_dPos;
     const SectionRangeItem* range = FindRangeInside(m_vecSectionRange, x);
     if (!range) return nullptr;
@@ -531,9 +561,10 @@ std::unique_ptr<CVND_SectionInst> CVND_CurveComponent::GenerateNodeSectionInst(c
     FittingAnchorLocks anchorLocks(anchors);
     std::unique_ptr<CVND_SectionInst> fitted;
     if (range->m_nFitMode == kCurveComponentSectionStepsModeInterpolate) {
-        if (!anchors.empty()) fitted = InterpolateSectionInst(text, x, {anchors.front(), anchors.back()});
+        if (!anchors.empty())
+            fitted = InterpolateSectionInst(text, x, {anchors.front(), anchors.back()}, std::move(spare));
     } else if (range->m_nFitMode == kCurveComponentSectionStepsModeThroughAll) {
-        fitted = GetSectionInstAtPos(text, x, anchors);
+        fitted = GetSectionInstAtPos(text, x, anchors, std::move(spare));
     } else {
         vn_print_info(hostlink::kMessageError, "构件\"%s\"的位置\"%s\"处的截面为不拟合，但该位置前后截面名称不同，无法换算。",
                       m_strName.GetString(), string_tools::num_to_string(x, kCurveComponentSectionStepsNumberDigits).GetString());

@@ -17,6 +17,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/SectionInstReuse.h"
 #include "modelkeeper/section/instance/SectionTemplateCopies.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_VirtualCrossbeam.h"
@@ -72,17 +73,22 @@ constexpr std::size_t kReleasedInstancesPerTask = 16;
 
 using SectionInstMap = std::map<unsigned, std::unique_ptr<CVND_SectionInst>>;
 
-// The instances of the map, which is left empty, go to the release, and so
-// does the map's own storage: freeing its thousands of nodes is work of its
-// own.
-void ReleaseInstances(SectionInstMap& map, BackgroundRelease& release) {
+// The instances of the map in id order, taken out of it.
+std::vector<std::unique_ptr<CVND_SectionInst>> TakeInstances(SectionInstMap& map) {
     std::vector<std::unique_ptr<CVND_SectionInst>> instances;
     instances.reserve(map.size());
-    for (auto& entry : map) instances.push_back(std::move(entry.second));
+    for (auto& entry : map) {
+        if (entry.second) instances.push_back(std::move(entry.second));
+    }
+    return instances;
+}
+
+// The map, which is left empty, goes to the release: freeing its thousands
+// of nodes is work of its own.
+void ReleaseMap(SectionInstMap& map, BackgroundRelease& release) {
     std::vector<std::unique_ptr<SectionInstMap>> emptied;
     emptied.push_back(std::make_unique<SectionInstMap>());
     emptied.front()->swap(map);
-    release.Release(std::move(instances), kReleasedInstancesPerTask);
     release.Release(std::move(emptied), 1);
 }
 
@@ -129,13 +135,11 @@ void CVND_CurveComponent::Install_Section(const VnModelPreprocessingOptions& opt
     }
     ResetElementSection();
     const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
-    // The last installation's instances are freed on the other threads while
-    // the fitted ones are made: nothing refers to them once the links below
-    // are reset, and a girder's thousands of instances with their
-    // sub-sections are most of what installing it anew frees. They are
-    // handed over after step 1, whose short loops would otherwise wait for
-    // threads busy freeing them, and before step 2, whose many small tasks
-    // spread around the freeing.
+    // The new instances are built into the last installation's: nothing
+    // refers to those once the links below are reset, and freeing a
+    // girder's thousands of instances with their sub-sections while as many
+    // are made would be most of what installing it anew costs. Those left
+    // over are freed on the other threads while this one goes on.
     BackgroundRelease oldInstances;
     SectionInstMap oldMap;
     oldMap.swap(m_mapCompSection);
@@ -157,10 +161,16 @@ void CVND_CurveComponent::Install_Section(const VnModelPreprocessingOptions& opt
         // The steps that instance in parallel share one set of working
         // copies of the templates.
         SectionTemplateCopies templates;
+        SpareSectionInsts spares(TakeInstances(oldMap));
         run.m_pTemplateCopies = &templates;
+        run.m_pSpareInstances = &spares;
         Install_SectionStep1(options, run);
-        ReleaseInstances(oldMap, oldInstances);
+        // After step 1, whose short loops would otherwise wait for threads
+        // busy freeing it.
+        ReleaseMap(oldMap, oldInstances);
         Install_SectionStep2(options, run);
+        run.m_pSpareInstances = nullptr;
+        oldInstances.Release(spares.TakeRest(), kReleasedInstancesPerTask);
         // No later step instances on the copies: they are freed on the
         // other threads while this one goes on.
         templates.ReleaseTo(oldInstances);

@@ -7,8 +7,10 @@
 
 namespace section_interpolation {
 
-std::unique_ptr<CVND_SectionInst> NewFittedInstance(const CVND_SectionInst& first, const CString& text) {
-    auto fitted = std::make_unique<CVND_SectionInst>();
+std::unique_ptr<CVND_SectionInst> NewFittedInstance(const CVND_SectionInst& first, const CString& text,
+                                                    std::unique_ptr<CVND_SectionInst> spare,
+                                                    SpareSubSections& spareSubSections) {
+    std::unique_ptr<CVND_SectionInst> fitted = ReusedSectionInst(std::move(spare), &spareSubSections);
     fitted->SetModel(first.GetModel());
     fitted->SetComponent(first.GetComponent());
     fitted->SetSection(first.GetSection());
@@ -37,14 +39,16 @@ void CopyUninterpolatedData(CVND_SectionInst& target, const CVND_SectionInst& fi
 }  // namespace section_interpolation
 
 std::unique_ptr<CVND_SectionInst> InterpolateSectionInst(const CString& text, double x,
-                                                         const std::vector<SectionInstAtPos>& entries) {
+                                                         const std::vector<SectionInstAtPos>& entries,
+                                                         std::unique_ptr<CVND_SectionInst> spare) {
     if (entries.empty()) return nullptr;
     return InterpolateSectionInstLinear(entries.front().first, entries.front().second, entries.back().first,
-                                        entries.back().second, x, text);
+                                        entries.back().second, x, text, std::move(spare));
 }
 
 std::unique_ptr<CVND_SectionInst> GetSectionInstAtPos(const CString& text, double x,
-                                                      const std::vector<SectionInstAtPos>& entries) {
+                                                      const std::vector<SectionInstAtPos>& entries,
+                                                      std::unique_ptr<CVND_SectionInst> spare) {
     if (entries.empty()) return nullptr;
-    return InterpolateSectionInstSpline(entries, x, text);
+    return InterpolateSectionInstSpline(entries, x, text, std::move(spare));
 }

@@ -27,6 +27,7 @@ class SectionCoorValue;
 // A position along the component (millimetres) and the instance there.
 using SectionInstAtPos = std::pair<double, CVND_SectionInst*>;
 using SubSectionList = std::vector<std::unique_ptr<CVND_SubSection>>;
+using SpareSubSection = std::unique_ptr<CVND_SubSection>;
 
 // ---- The two builders ----
 
@@ -36,21 +37,29 @@ using SubSectionList = std::vector<std::unique_ptr<CVND_SubSection>>;
 // sub-sections, reported, when no pair of sub-sections could be fitted.
 std::unique_ptr<CVND_SectionInst> InterpolateSectionInstLinear(double x1, CVND_SectionInst* first, double x2,
                                                                CVND_SectionInst* second, double x,
-                                                               const CString& text);
+                                                               const CString& text,
+                                                               std::unique_ptr<CVND_SectionInst> spare = nullptr);
 // Fitting along one spline through all entries (ascending positions). Null,
 // silently, for an empty list, a null instance, a first instance without
 // sub-sections, or an instance whose sub-section count differs from the
 // first's.
 std::unique_ptr<CVND_SectionInst> InterpolateSectionInstSpline(const std::vector<SectionInstAtPos>& entries,
-                                                               double x, const CString& text);
+                                                               double x, const CString& text,
+                                                               std::unique_ptr<CVND_SectionInst> spare = nullptr);
 
 // The short forms the belly bars call: null for an empty list, else the
 // straight line between the list's first and last entries, or the spline
 // through the whole list.
+//
+// Each builds the fitted instance into the spare, an instance no longer
+// needed, when one is given (and lets it go when there is nothing to fit),
+// with the same result as a new one.
 std::unique_ptr<CVND_SectionInst> InterpolateSectionInst(const CString& text, double x,
-                                                         const std::vector<SectionInstAtPos>& entries);
+                                                         const std::vector<SectionInstAtPos>& entries,
+                                                         std::unique_ptr<CVND_SectionInst> spare = nullptr);
 std::unique_ptr<CVND_SectionInst> GetSectionInstAtPos(const CString& text, double x,
-                                                      const std::vector<SectionInstAtPos>& entries);
+                                                      const std::vector<SectionInstAtPos>& entries,
+                                                      std::unique_ptr<CVND_SectionInst> spare = nullptr);
 
 // ---- Values ----
 
@@ -81,21 +90,23 @@ void InterpolateCoorValueSpline(const std::vector<SectionCoorValue>& values, Sec
 // Each answers -1 when the sub-sections are not (all) of its kind, 0 when
 // they are but cannot be fitted (nothing appended), 1 when a new
 // sub-section, a copy of the first fitted at x, was appended to the output.
+// The copy is built into the spare (which is then taken) when one is given
+// and of the first's kind.
 
 int InterpolateCoordLinear(double x1, const CVND_SubSection* first, double x2, const CVND_SubSection* second,
-                           SubSectionList& output, double x);
+                           SubSectionList& output, double x, SpareSubSection* spare = nullptr);
 int InterpolateRectLinear(double x1, const CVND_SubSection* first, double x2, const CVND_SubSection* second,
-                          SubSectionList& output, double x);
+                          SubSectionList& output, double x, SpareSubSection* spare = nullptr);
 int InterpolateRingLinear(double x1, const CVND_SubSection* first, double x2, const CVND_SubSection* second,
-                          SubSectionList& output, double x);
+                          SubSectionList& output, double x, SpareSubSection* spare = nullptr);
 int InterpolateCircleLinear(double x1, const CVND_SubSection* first, double x2, const CVND_SubSection* second,
-                            SubSectionList& output, double x);
+                            SubSectionList& output, double x, SpareSubSection* spare = nullptr);
 // A plate whose name differs between the two is reported (input-data error)
 // and stays the first's; the sub-section is appended all the same.
 int InterpolateFoldedPlateLinear(double x1, const CVND_SubSection* first, double x2, const CVND_SubSection* second,
-                                 SubSectionList& output, double x);
+                                 SubSectionList& output, double x, SpareSubSection* spare = nullptr);
 int InterpolateEllipseLinear(double x1, const CVND_SubSection* first, double x2, const CVND_SubSection* second,
-                             SubSectionList& output, double x);
+                             SubSectionList& output, double x, SpareSubSection* spare = nullptr);
 // The target is a copy of the first plate.
 void InterpolateMasterPlateLinear(double x1, const CVND_MasterPlate& first, double x2, const CVND_MasterPlate& second,
                                   CVND_MasterPlate& target, double x);
@@ -103,17 +114,17 @@ void InterpolateMasterPlateLinear(double x1, const CVND_MasterPlate& first, doub
 // One sub-section per entry, in entry order.
 using SubSectionColumn = std::vector<const CVND_SubSection*>;
 int InterpolateCoordSpline(const SubSectionColumn& column, const std::vector<double>& positions,
-                           SubSectionList& output, double x);
+                           SubSectionList& output, double x, SpareSubSection* spare = nullptr);
 int InterpolateRectSpline(const SubSectionColumn& column, const std::vector<double>& positions,
-                          SubSectionList& output, double x);
+                          SubSectionList& output, double x, SpareSubSection* spare = nullptr);
 int InterpolateRingSpline(const SubSectionColumn& column, const std::vector<double>& positions,
-                          SubSectionList& output, double x);
+                          SubSectionList& output, double x, SpareSubSection* spare = nullptr);
 int InterpolateCircleSpline(const SubSectionColumn& column, const std::vector<double>& positions,
-                            SubSectionList& output, double x);
+                            SubSectionList& output, double x, SpareSubSection* spare = nullptr);
 int InterpolateFoldedPlateSpline(const SubSectionColumn& column, const std::vector<double>& positions,
-                                 SubSectionList& output, double x);
+                                 SubSectionList& output, double x, SpareSubSection* spare = nullptr);
 int InterpolateEllipseSpline(const SubSectionColumn& column, const std::vector<double>& positions,
-                             SubSectionList& output, double x);
+                             SubSectionList& output, double x, SpareSubSection* spare = nullptr);
 // The plates at one index of every entry; nothing when their number is not
 // that of the positions.
 void InterpolateMasterPlateSpline(const std::vector<const CVND_MasterPlate*>& plates,

@@ -192,12 +192,12 @@ void Append(std::unique_ptr<CVND_SubSection> fitted, SubSectionList& output) {
 // that fit() sets, and the fitted points.
 template <class Kind, class FitValues>
 int FitShape(double x1, const CVND_SubSection* first, double x2, const CVND_SubSection* second,
-             SubSectionList& output, double x, FitValues fitValues) {
+             SubSectionList& output, double x, SpareSubSection* spare, FitValues fitValues) {
     const auto* a = dynamic_cast<const Kind*>(first);
     const auto* b = dynamic_cast<const Kind*>(second);
     if (!a || !b) return -1;
     const LinearFit fit{x1, x2, x};
-    std::unique_ptr<Kind> fitted = CloneAs(*a);
+    std::unique_ptr<Kind> fitted = CloneAs(*a, spare);
     fitValues(*fitted, *a, *b, fit);
     FitSubSectionPoints(*fitted, *a, *b, fit);
     Append(std::move(fitted), output);
@@ -221,14 +221,15 @@ size_t OrderedIndex(const std::vector<unsigned>& order, size_t i, size_t count) 
     return order[i] - 1;
 }
 
-using Chain = int (*)(double, const CVND_SubSection*, double, const CVND_SubSection*, SubSectionList&, double);
+using Chain = int (*)(double, const CVND_SubSection*, double, const CVND_SubSection*, SubSectionList&, double,
+                     SpareSubSection*);
 constexpr Chain kLinearKinds[] = {InterpolateCoordLinear,  InterpolateRectLinear,        InterpolateRingLinear,
                                   InterpolateCircleLinear, InterpolateFoldedPlateLinear, InterpolateEllipseLinear};
 
 void FitPair(double x1, const CVND_SubSection* a, double x2, const CVND_SubSection* b, SubSectionList& output,
-             double x) {
+             double x, SpareSubSection* spare) {
     for (Chain kind : kLinearKinds) {
-        if (kind(x1, a, x2, b, output, x) != -1) return;
+        if (kind(x1, a, x2, b, output, x, spare) != -1) return;
     }
 }
 
@@ -305,7 +306,7 @@ void InterpolateMasterPlateLinear(double x1, const CVND_MasterPlate& first, doub
 }
 
 int InterpolateCoordLinear(double x1, const CVND_SubSection* first, double x2, const CVND_SubSection* second,
-                           SubSectionList& output, double x) {
+                           SubSectionList& output, double x, SpareSubSection* spare) {
     const auto* a = dynamic_cast<const CVND_SubSection_Coord*>(first);
     const auto* b = dynamic_cast<const CVND_SubSection_Coord*>(second);
     if (!a || !b) return -1;
@@ -314,7 +315,7 @@ int InterpolateCoordLinear(double x1, const CVND_SubSection* first, double x2, c
         a->m_EdgeList.size() != b->m_EdgeList.size())
         return 0;
     const LinearFit fit{x1, x2, x};
-    std::unique_ptr<CVND_SubSection_Coord> fitted = CloneAs(*a);
+    std::unique_ptr<CVND_SubSection_Coord> fitted = CloneAs(*a, spare);
     fitted->m_CoorList.assign(count, CVND_SectionCoor());
     // The two outlines may number their points differently: the polygons'
     // vertex order says which points correspond.
@@ -335,9 +336,9 @@ int InterpolateCoordLinear(double x1, const CVND_SubSection* first, double x2, c
 }
 
 int InterpolateRectLinear(double x1, const CVND_SubSection* first, double x2, const CVND_SubSection* second,
-                          SubSectionList& output, double x) {
+                          SubSectionList& output, double x, SpareSubSection* spare) {
     return FitShape<CVND_SubSection_Rect>(
-        x1, first, x2, second, output, x,
+        x1, first, x2, second, output, x, spare,
         [](CVND_SubSection_Rect& target, const CVND_SubSection_Rect& a, const CVND_SubSection_Rect& b,
            const LinearFit& fit) {
             fit.Coor(target.m_Center, a.m_Center, b.m_Center);
@@ -347,9 +348,9 @@ int InterpolateRectLinear(double x1, const CVND_SubSection* first, double x2, co
 }
 
 int InterpolateRingLinear(double x1, const CVND_SubSection* first, double x2, const CVND_SubSection* second,
-                          SubSectionList& output, double x) {
+                          SubSectionList& output, double x, SpareSubSection* spare) {
     return FitShape<CVND_SubSection_Ring>(
-        x1, first, x2, second, output, x,
+        x1, first, x2, second, output, x, spare,
         [](CVND_SubSection_Ring& target, const CVND_SubSection_Ring& a, const CVND_SubSection_Ring& b,
            const LinearFit& fit) {
             fit.Coor(target.m_Center, a.m_Center, b.m_Center);
@@ -359,9 +360,9 @@ int InterpolateRingLinear(double x1, const CVND_SubSection* first, double x2, co
 }
 
 int InterpolateCircleLinear(double x1, const CVND_SubSection* first, double x2, const CVND_SubSection* second,
-                            SubSectionList& output, double x) {
+                            SubSectionList& output, double x, SpareSubSection* spare) {
     return FitShape<CVND_SubSection_Circle>(
-        x1, first, x2, second, output, x,
+        x1, first, x2, second, output, x, spare,
         [](CVND_SubSection_Circle& target, const CVND_SubSection_Circle& a, const CVND_SubSection_Circle& b,
            const LinearFit& fit) {
             fit.Coor(target.m_Center, a.m_Center, b.m_Center);
@@ -370,9 +371,9 @@ int InterpolateCircleLinear(double x1, const CVND_SubSection* first, double x2, 
 }
 
 int InterpolateEllipseLinear(double x1, const CVND_SubSection* first, double x2, const CVND_SubSection* second,
-                             SubSectionList& output, double x) {
+                             SubSectionList& output, double x, SpareSubSection* spare) {
     return FitShape<CVND_SubSection_Ellipse>(
-        x1, first, x2, second, output, x,
+        x1, first, x2, second, output, x, spare,
         [](CVND_SubSection_Ellipse& target, const CVND_SubSection_Ellipse& a, const CVND_SubSection_Ellipse& b,
            const LinearFit& fit) {
             fit.Coor(target.m_Center, a.m_Center, b.m_Center);
@@ -382,13 +383,13 @@ int InterpolateEllipseLinear(double x1, const CVND_SubSection* first, double x2,
 }
 
 int InterpolateFoldedPlateLinear(double x1, const CVND_SubSection* first, double x2, const CVND_SubSection* second,
-                                 SubSectionList& output, double x) {
+                                 SubSectionList& output, double x, SpareSubSection* spare) {
     const auto* a = dynamic_cast<const CVND_SubSection_FoldedPlate*>(first);
     const auto* b = dynamic_cast<const CVND_SubSection_FoldedPlate*>(second);
     if (!a || !b || a->m_vecMasterPlate.size() != b->m_vecMasterPlate.size()) return -1;
     const CString text = "截面[" + SectionNameOf(*a) + "]和截面[" + SectionNameOf(*b) +
                          "]对应位置的板件名称不同, 无法进行插值, 请修改板件名称";
-    std::unique_ptr<CVND_SubSection_FoldedPlate> fitted = CloneAs(*a);
+    std::unique_ptr<CVND_SubSection_FoldedPlate> fitted = CloneAs(*a, spare);
     bool namesDiffer = false;
     for (size_t i = 0; i < a->m_vecMasterPlate.size(); ++i) {
         if (a->m_vecMasterPlate[i].m_strName != b->m_vecMasterPlate[i].m_strName) {
@@ -406,7 +407,8 @@ int InterpolateFoldedPlateLinear(double x1, const CVND_SubSection* first, double
 
 std::unique_ptr<CVND_SectionInst> InterpolateSectionInstLinear(double x1, CVND_SectionInst* first, double x2,
                                                                CVND_SectionInst* second, double x,
-                                                               const CString& text) {
+                                                               const CString& text,
+                                                               std::unique_ptr<CVND_SectionInst> spare) {
     if (!first || !second) return nullptr;
     std::vector<CVND_SubSection*> listA = SubSectionsOf(*first);
     std::vector<CVND_SubSection*> listB = SubSectionsOf(*second);
@@ -418,7 +420,8 @@ std::unique_ptr<CVND_SectionInst> InterpolateSectionInstLinear(double x1, CVND_S
         return nullptr;
     }
     const LinearFit fit{x1, x2, x};
-    std::unique_ptr<CVND_SectionInst> fitted = NewFittedInstance(*first, text);
+    SpareSubSections spareSubSections;
+    std::unique_ptr<CVND_SectionInst> fitted = NewFittedInstance(*first, text, std::move(spare), spareSubSections);
     FitRecords(*fitted, *first, *second, fit);
     CopyUninterpolatedData(*fitted, *first, first->midas_param_flag() == 1 ? *first : *second);
 
@@ -430,7 +433,10 @@ std::unique_ptr<CVND_SectionInst> InterpolateSectionInstLinear(double x1, CVND_S
     SortByPlace(listA);
     SortByPlace(listB);
     SubSectionList output;
-    for (size_t i = 0; i < listA.size(); ++i) FitPair(x1, listA[i], x2, listB[i], output, x);
+    for (size_t i = 0; i < listA.size(); ++i) {
+        std::unique_ptr<CVND_SubSection> spareSubSection = TakeSpare(spareSubSections, i);
+        FitPair(x1, listA[i], x2, listB[i], output, x, &spareSubSection);
+    }
     for (std::unique_ptr<CVND_SubSection>& subSection : output) fitted->AddSubSection(std::move(subSection));
     fitted->SetComponent(first->GetComponent());
 

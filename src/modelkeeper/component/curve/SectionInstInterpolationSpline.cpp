@@ -94,10 +94,10 @@ void AppendSplineSubSection(std::unique_ptr<CVND_SubSection> fitted, SubSectionL
 // that fitValues() sets.
 template <class Kind, class FitValues>
 int FitShape(const SubSectionColumn& column, const std::vector<double>& positions, SubSectionList& output,
-             double x, FitValues fitValues) {
+             double x, SpareSubSection* spare, FitValues fitValues) {
     const std::vector<const Kind*> kinds = AllOfKind<Kind>(column);
     if (kinds.empty()) return -1;
-    std::unique_ptr<Kind> fitted = CloneAs(*kinds.front());
+    std::unique_ptr<Kind> fitted = CloneAs(*kinds.front(), spare);
     fitValues(*fitted, kinds, SplineFit{positions, x});
     AppendSplineSubSection(std::move(fitted), output);
     return 1;
@@ -115,21 +115,22 @@ std::vector<const CVND_SectionCoor*> CentresOf(const std::vector<const Kind*>& k
     return centres;
 }
 
-using SplineChain = int (*)(const SubSectionColumn&, const std::vector<double>&, SubSectionList&, double);
+using SplineChain = int (*)(const SubSectionColumn&, const std::vector<double>&, SubSectionList&, double,
+                            SpareSubSection*);
 constexpr SplineChain kSplineKinds[] = {InterpolateCoordSpline,  InterpolateRectSpline,        InterpolateRingSpline,
                                   InterpolateCircleSpline, InterpolateFoldedPlateSpline, InterpolateEllipseSpline};
 
 void FitColumn(const SubSectionColumn& column, const std::vector<double>& positions, SubSectionList& output,
-               double x) {
+               double x, SpareSubSection* spare) {
     for (SplineChain kind : kSplineKinds) {
-        if (kind(column, positions, output, x) != -1) return;
+        if (kind(column, positions, output, x, spare) != -1) return;
     }
 }
 
 }  // namespace
 
 int InterpolateCoordSpline(const SubSectionColumn& column, const std::vector<double>& positions,
-                           SubSectionList& output, double x) {
+                           SubSectionList& output, double x, SpareSubSection* spare) {
     const std::vector<const CVND_SubSection_Coord*> coords = AllOfKind<CVND_SubSection_Coord>(column);
     if (coords.empty()) return -1;
     const CVND_SubSection_Coord& first = *coords.front();
@@ -139,7 +140,7 @@ int InterpolateCoordSpline(const SubSectionColumn& column, const std::vector<dou
         if (coord->m_CoorList.size() != count || coord->m_EdgeList.size() != first.m_EdgeList.size()) return -1;
     }
     const SplineFit fit{positions, x};
-    std::unique_ptr<CVND_SubSection_Coord> fitted = CloneAs(first);
+    std::unique_ptr<CVND_SubSection_Coord> fitted = CloneAs(first, spare);
     fitted->m_CoorList.assign(count, CVND_SectionCoor());
     for (size_t k = 0; k < count; ++k) {
         std::vector<const CVND_SectionCoor*> points;
@@ -163,9 +164,9 @@ int InterpolateCoordSpline(const SubSectionColumn& column, const std::vector<dou
 }
 
 int InterpolateRectSpline(const SubSectionColumn& column, const std::vector<double>& positions,
-                          SubSectionList& output, double x) {
+                          SubSectionList& output, double x, SpareSubSection* spare) {
     using Rect = CVND_SubSection_Rect;
-    return FitShape<Rect>(column, positions, output, x,
+    return FitShape<Rect>(column, positions, output, x, spare,
                           [](Rect& target, const std::vector<const Rect*>& kinds, const SplineFit& fit) {
                               FitCentre(target.m_Center, CentresOf(kinds), fit);
                               fit(kinds, target.m_l, [](const Rect& kind) { return kind.m_l; });
@@ -174,9 +175,9 @@ int InterpolateRectSpline(const SubSectionColumn& column, const std::vector<doub
 }
 
 int InterpolateRingSpline(const SubSectionColumn& column, const std::vector<double>& positions,
-                          SubSectionList& output, double x) {
+                          SubSectionList& output, double x, SpareSubSection* spare) {
     using Ring = CVND_SubSection_Ring;
-    return FitShape<Ring>(column, positions, output, x,
+    return FitShape<Ring>(column, positions, output, x, spare,
                           [](Ring& target, const std::vector<const Ring*>& kinds, const SplineFit& fit) {
                               FitCentre(target.m_Center, CentresOf(kinds), fit);
                               fit(kinds, target.m_r, [](const Ring& kind) { return kind.m_r; });
@@ -185,9 +186,9 @@ int InterpolateRingSpline(const SubSectionColumn& column, const std::vector<doub
 }
 
 int InterpolateCircleSpline(const SubSectionColumn& column, const std::vector<double>& positions,
-                            SubSectionList& output, double x) {
+                            SubSectionList& output, double x, SpareSubSection* spare) {
     using Circle = CVND_SubSection_Circle;
-    return FitShape<Circle>(column, positions, output, x,
+    return FitShape<Circle>(column, positions, output, x, spare,
                             [](Circle& target, const std::vector<const Circle*>& kinds, const SplineFit& fit) {
                                 FitCentre(target.m_Center, CentresOf(kinds), fit);
                                 fit(kinds, target.m_r, [](const Circle& kind) { return kind.m_r; });
@@ -195,9 +196,9 @@ int InterpolateCircleSpline(const SubSectionColumn& column, const std::vector<do
 }
 
 int InterpolateEllipseSpline(const SubSectionColumn& column, const std::vector<double>& positions,
-                             SubSectionList& output, double x) {
+                             SubSectionList& output, double x, SpareSubSection* spare) {
     using Ellipse = CVND_SubSection_Ellipse;
-    return FitShape<Ellipse>(column, positions, output, x,
+    return FitShape<Ellipse>(column, positions, output, x, spare,
                              [](Ellipse& target, const std::vector<const Ellipse*>& kinds, const SplineFit& fit) {
                                  FitCentre(target.m_Center, CentresOf(kinds), fit);
                                  fit(kinds, target.m_a, [](const Ellipse& kind) { return kind.m_a; });
@@ -206,7 +207,7 @@ int InterpolateEllipseSpline(const SubSectionColumn& column, const std::vector<d
 }
 
 int InterpolateFoldedPlateSpline(const SubSectionColumn& column, const std::vector<double>& positions,
-                                 SubSectionList& output, double x) {
+                                 SubSectionList& output, double x, SpareSubSection* spare) {
     using Folded = CVND_SubSection_FoldedPlate;
     const std::vector<const Folded*> kinds = AllOfKind<Folded>(column);
     if (kinds.empty()) return -1;
@@ -214,7 +215,7 @@ int InterpolateFoldedPlateSpline(const SubSectionColumn& column, const std::vect
     if (plates == 0) return -1;
     for (const Folded* kind : kinds)
         if (kind->m_vecMasterPlate.size() != plates) return -1;
-    std::unique_ptr<Folded> fitted = CloneAs(*kinds.front());
+    std::unique_ptr<Folded> fitted = CloneAs(*kinds.front(), spare);
     for (size_t i = 0; i < plates; ++i) {
         std::vector<const CVND_MasterPlate*> platesAtIndex;
         for (const Folded* kind : kinds) platesAtIndex.push_back(&kind->m_vecMasterPlate[i]);
@@ -287,7 +288,8 @@ void InterpolateRibLayGroupSpline(const std::vector<const CVND_RibLayGroup*>& gr
 }
 
 std::unique_ptr<CVND_SectionInst> InterpolateSectionInstSpline(const std::vector<SectionInstAtPos>& entries,
-                                                               double x, const CString& text) {
+                                                               double x, const CString& text,
+                                                               std::unique_ptr<CVND_SectionInst> spare) {
     if (entries.empty() || !entries.front().second) return nullptr;
     const CVND_SectionInst& first = *entries.front().second;
     const int count = first.GetSubSectionCount();
@@ -299,7 +301,8 @@ std::unique_ptr<CVND_SectionInst> InterpolateSectionInstSpline(const std::vector
         positions.push_back(entry.first);
         instances.push_back(entry.second);
     }
-    std::unique_ptr<CVND_SectionInst> fitted = NewFittedInstance(first, text);
+    SpareSubSections spareSubSections;
+    std::unique_ptr<CVND_SectionInst> fitted = NewFittedInstance(first, text, std::move(spare), spareSubSections);
     FitRecords(instances, SplineFit{positions, x}, *fitted);
     CopyUninterpolatedData(*fitted, first, first);
 
@@ -311,7 +314,8 @@ std::unique_ptr<CVND_SectionInst> InterpolateSectionInstSpline(const std::vector
             sortSingleSubSection(subSection);
             column.push_back(subSection);
         }
-        FitColumn(column, positions, output, x);
+        std::unique_ptr<CVND_SubSection> spareSubSection = TakeSpare(spareSubSections, static_cast<std::size_t>(j));
+        FitColumn(column, positions, output, x, &spareSubSection);
     }
     for (std::unique_ptr<CVND_SubSection>& subSection : output) fitted->AddSubSection(std::move(subSection));
     fitted->SetComponent(first.GetComponent());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "modelkeeper/component/curve/SectionInstInterpolation.h"
+#include "modelkeeper/section/instance/SectionInstReuse.h"
 
 class CVND_SectionInst;
 class CVND_SubSection;
@@ -13,8 +14,12 @@ class CVND_SubSection;
 namespace section_interpolation {
 
 // A new instance on the first instance's model, component and template,
-// labelled with the text, holding the first's basic data.
-std::unique_ptr<CVND_SectionInst> NewFittedInstance(const CVND_SectionInst& first, const CString& text);
+// labelled with the text, holding the first's basic data: the spare
+// cleared for reuse when one is given, its sub-sections moved to
+// spareSubSections for the fitted ones to be built into.
+std::unique_ptr<CVND_SectionInst> NewFittedInstance(const CVND_SectionInst& first, const CString& text,
+                                                    std::unique_ptr<CVND_SectionInst> spare,
+                                                    SpareSubSections& spareSubSections);
 
 // The data that is taken over without interpolation: the install order,
 // clones of the longitudinal ribs, the torsion data, the oblique plates,
@@ -24,10 +29,12 @@ std::unique_ptr<CVND_SectionInst> NewFittedInstance(const CVND_SectionInst& firs
 void CopyUninterpolatedData(CVND_SectionInst& target, const CVND_SectionInst& first,
                             const CVND_SectionInst& exportSource);
 
-// A clone of the sub-section as its own kind, which the caller owns.
+// A clone of the sub-section as its own kind, which the caller owns, built
+// into the spare when one of the kind is given (see CopyIntoSpare).
 template <class Kind>
-std::unique_ptr<Kind> CloneAs(const Kind& subSection) {
-    return std::unique_ptr<Kind>(static_cast<Kind*>(subSection.Clone()));
+std::unique_ptr<Kind> CloneAs(const Kind& subSection, SpareSubSection* spare) {
+    std::unique_ptr<CVND_SubSection> copy = CopyIntoSpare(subSection, spare ? std::move(*spare) : nullptr);
+    return std::unique_ptr<Kind>(static_cast<Kind*>(copy.release()));
 }
 
 // The sub-sections as the kind, or an empty list when any is not of it.

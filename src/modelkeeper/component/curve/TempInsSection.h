@@ -8,6 +8,7 @@
 
 class CVND_Section;
 class SectionTemplateCopies;
+class SpareSectionInsts;
 
 struct TempInsSection {
     // The last instance id given; every new instance takes the next.
@@ -24,4 +25,7 @@ struct TempInsSection {
     // formulas, once per installation instead of once per step; null: each
     // step makes its own.
     SectionTemplateCopies* m_pTemplateCopies = nullptr;
+    // The last installation's instances, which the steps build their new
+    // ones into; null: every instance is made anew.
+    SpareSectionInsts* m_pSpareInstances = nullptr;
 };

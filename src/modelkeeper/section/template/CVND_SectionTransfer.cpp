@@ -5,6 +5,7 @@
 #include "modelkeeper/model/tables/CVNM_Section.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/SectionInstReuse.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
 
@@ -82,12 +83,17 @@ void CVND_Section::Transfer(CVND_SectionInst* instance) {
     instance->SetSection(this);
     instance->m_VarList = m_VarList;
     instance->m_vecPosVar = m_PosVarList;
+    // The instance's sub-sections are built into where they are of the
+    // template's kinds, instead of being freed while copies are made.
+    SpareSubSections spares;
+    TakeSubSections(*instance, spares);
     instance->ClearSubSections();
     bool corrugatedWeb = false;
-    for (const std::unique_ptr<CVND_SubSection>& subSection : m_vecSubSection) {
+    for (std::size_t i = 0; i < m_vecSubSection.size(); ++i) {
+        const CVND_SubSection* subSection = m_vecSubSection[i].get();
         if (!subSection) continue;
         if (m_bCorrugatedWebSection && subSection->IsCorrugatedSteelWeb()) corrugatedWeb = true;
-        instance->AddSubSection(std::unique_ptr<CVND_SubSection>(subSection->Clone()));
+        instance->AddSubSection(CopyIntoSpare(*subSection, TakeSpare(spares, i)));
     }
     Transfer_StressPoint(instance);
     instance->m_Basic = m_Basic;

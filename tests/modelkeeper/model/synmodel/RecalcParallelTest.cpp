@@ -7,6 +7,8 @@
 #include <tbb/global_control.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,12 @@
 #include "modelkeeper/fem/model/CVNF_CompNodeData.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/fem/model/CVNF_Node.h"
+#include "modelkeeper/model/tables/CVNM_Section.h"
+#include "modelkeeper/model/tables/CVNM_SectionTable.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
+#include "modelkeeper/section/template/CVND_Section.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
 #include "platform/arcs/CQVCurveSegment.h"
@@ -34,11 +41,26 @@ constexpr double kParallelRowSpacing = 1000.0;  // mm
 constexpr int kParallelRowsPerSection = 10;
 constexpr std::size_t kParallelThreads = 4;
 
-// Every tenth row names a section, alternately 2 m and 3 m deep, fitted
-// linearly between; the range that ends at row 50 (2 m, then 3 m) asks
+// The girder's rows, 1 m apart, one more than its elements: every tenth
+// row names a section, alternately 2 m and 3 m deep, fitted linearly
+// between; the range that ends at row 50 (2 m, then 3 m) asks
 // for no fitting, so that its element ends fail with their messages. The
 // row unnamed, when given, names a section the table does not have; the
 // girder runs along x at y (mm).
+void DefineParallelRows(CVND_CurveComponent& girder, int elements, double y, int unnamed) {
+    girder.m_CtrlLine.m_Curve.SetPoint({CVND_KeyPoint(0, y, 0), CVND_KeyPoint(elements * kParallelRowSpacing, y, 0)});
+    girder.m_vecCompNodeDataDefine.clear();
+    for (int row = 0; row <= elements; ++row) {
+        VnCompNodeData& data = girder.m_vecCompNodeDataDefine.emplace_back();
+        data.m_strPos.Format("%.0f", row * kParallelRowSpacing);
+        data.m_nFitMode = row == 50 ? 0 : 1;
+        if (row % kParallelRowsPerSection == 0) {
+            data.m_strLeftSection = row == unnamed ? "无" : (row / kParallelRowsPerSection) % 2 ? "深" : "浅";
+            data.m_strRightSection = data.m_strLeftSection;
+        }
+    }
+}
+
 void AddParallelGirder(CVNM_SynModel& model, const char* name, double y, int unnamed = -1) {
     auto* entry = new CVNM_Component;
     entry->SetName(name);
@@ -49,19 +71,11 @@ void AddParallelGirder(CVNM_SynModel& model, const char* name, double y, int unn
     girder->SetModel(&model);
     girder->m_strName = name;
     girder->m_CtrlLine.m_Curve.m_strCurveType = "points";
-    girder->m_CtrlLine.m_Curve.SetPoint(
-        {CVND_KeyPoint(0, y, 0), CVND_KeyPoint(kParallelGirderElements * kParallelRowSpacing, y, 0)});
-    for (int row = 0; row <= kParallelGirderElements; ++row) {
-        VnCompNodeData& data = girder->m_vecCompNodeDataDefine.emplace_back();
-        data.m_strPos.Format("%.0f", row * kParallelRowSpacing);
-        data.m_nFitMode = row == 50 ? 0 : 1;
-        if (row % kParallelRowsPerSection == 0) {
-            data.m_strLeftSection = row == unnamed ? "无" : (row / kParallelRowsPerSection) % 2 ? "深" : "浅";
-            data.m_strRightSection = data.m_strLeftSection;
-        }
-    }
+    DefineParallelRows(*girder, kParallelGirderElements, y, unnamed);
 }
 
+// The stored form, then what it leaves out: the position text, the
+// template, the clones made before joint cutting and the kept outline box.
 std::string RecalcStoredBytes(CVND_SectionInst& instance) {
     CMemFile file;
     {
@@ -69,7 +83,12 @@ std::string RecalcStoredBytes(CVND_SectionInst& instance) {
         instance.Serialize(archive);
         archive.Close();
     }
-    return std::string(reinterpret_cast<const char*>(file.GetData()), static_cast<std::size_t>(file.GetLength()));
+    const CVnRect2D box = instance.GetKeptRect();
+    return std::string(reinterpret_cast<const char*>(file.GetData()), static_cast<std::size_t>(file.GetLength())) +
+           " " + instance.positon().str() + " " +
+           (instance.GetSection() ? instance.GetSection()->m_Basic.GetName().str() : std::string("-")) + " " +
+           std::to_string(instance.origin_subsections().size()) + " " + std::to_string(box.GetMinX()) + "," +
+           std::to_string(box.GetMaxX()) + "," + std::to_string(box.GetMinY()) + "," + std::to_string(box.GetMaxY());
 }
 
 struct RecalcRecords {
@@ -96,26 +115,42 @@ struct RecalcRecords {
 // and messages those of the last run; unnamed as AddParallelGirder takes it.
 // A second girder, 10 m beside the first, when twoGirders is set; the
 // component records are the first's.
-RecalcRecords RecalcOn(std::size_t threads, bool femGenerator = false, int recalcs = 1, int unnamed = -1,
-                       bool twoGirders = false) {
-    const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
-    StopFlagGuard stop;
-    CapturingSink sink;
-    CVNM_SynModel model;
+void BuildParallelModel(CVNM_SynModel& model, bool femGenerator, int unnamed, bool twoGirders) {
     PrepareRecalcModel(model, {"一期"});
     if (femGenerator) model.SetDesignModel(new CVND_SynModel);
     truss_model::AddRectSection(model, "浅", 1000, 2000);
     truss_model::AddRectSection(model, "深", 1000, 3000);
     AddParallelGirder(model, "主梁", 0, unnamed);
     if (twoGirders) AddParallelGirder(model, "副梁", 10000);
+}
+
+CVND_CurveComponent& FirstGirder(CVNM_SynModel& model) {
+    return *static_cast<CVND_CurveComponent*>(static_cast<CVNM_Component*>(model.m_ComponentTable[0])->GetComponent());
+}
+
+// The records and messages of the model's last recalculation.
+RecalcRecords RecordsOf(CVNM_SynModel& model, const CapturingSink& sink);
+
+void RecalcModel(CVNM_SynModel& model, CapturingSink& sink) {
     VnModelPreprocessingOptions options;
     options.m_bReinstallAll = true;
-    for (int run = 0; run < recalcs; ++run) {
-        sink.Clear();
-        GetCommandLineInterface()->reset_total_error_count();
-        model.Recalc(options);
-    }
+    sink.Clear();
+    GetCommandLineInterface()->reset_total_error_count();
+    model.Recalc(options);
+}
 
+RecalcRecords RecalcOn(std::size_t threads, bool femGenerator = false, int recalcs = 1, int unnamed = -1,
+                       bool twoGirders = false) {
+    const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
+    StopFlagGuard stop;
+    CapturingSink sink;
+    CVNM_SynModel model;
+    BuildParallelModel(model, femGenerator, unnamed, twoGirders);
+    for (int run = 0; run < recalcs; ++run) RecalcModel(model, sink);
+    return RecordsOf(model, sink);
+}
+
+RecalcRecords RecordsOf(CVNM_SynModel& model, const CapturingSink& sink) {
     RecalcRecords records;
     for (const hostlink::RecordedMessage& message : sink.Messages()) {
         // The recalculation's closing line carries its time.
@@ -123,8 +158,7 @@ RecalcRecords RecalcOn(std::size_t threads, bool femGenerator = false, int recal
         records.messages.push_back(std::to_string(message.messageType) + " " + message.text.str());
     }
     records.errors = sink.ErrorCount();
-    const auto* girder =
-        static_cast<CVND_CurveComponent*>(static_cast<CVNM_Component*>(model.m_ComponentTable[0])->GetComponent());
+    const CVND_CurveComponent* girder = &FirstGirder(model);
     for (const auto& element : girder->m_vecCompElement) {
         records.elementEnds.push_back(std::to_string(element->m_nID) + ":" + std::to_string(element->m_LeftSection) +
                                       "," + std::to_string(element->m_RightSection));
@@ -326,6 +360,133 @@ TEST(RecalcParallel, EndsWithoutTheirSectionAreReportedInTheOrderOfOneThread) {
     EXPECT_EQ(sequential.instances.size(), 172u);
     for (int run = 0; run < 3; ++run)
         ExpectSameRecords(RecalcOn(kParallelThreads, false, 1, 70), sequential, std::to_string(run));
+}
+
+// A change of the girder between two recalculations, or the model's state
+// before the first.
+using GirderEdit = std::function<void(CVNM_SynModel&, CVND_CurveComponent&)>;
+
+// The model with its finite elements, edited by before and recalculated,
+// then edited by after and recalculated again; or, fresh, edited by both
+// and recalculated once. The records are those of the last run.
+RecalcRecords RecalcEditedOn(std::size_t threads, const GirderEdit& before, const GirderEdit& after, bool fresh) {
+    const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
+    StopFlagGuard stop;
+    CapturingSink sink;
+    CVNM_SynModel model;
+    BuildParallelModel(model, true, -1, false);
+    before(model, FirstGirder(model));
+    if (!fresh) RecalcModel(model, sink);
+    after(model, FirstGirder(model));
+    RecalcModel(model, sink);
+    return RecordsOf(model, sink);
+}
+
+// A template of a circle of 1.6 m (main) and a 2 m by 0.3 m slab on it.
+void AddCircleAndSlabSection(CVNM_SynModel& model) {
+    CVND_Section* section = truss_model::AddRectSection(model, "双", 2000, 300);
+    auto& slab = static_cast<CVND_SubSection_Rect&>(*section->m_vecSubSection.front());
+    slab.m_bMainSection = 0;
+    slab.m_Center.m_Y.SetValue(950.0);
+    auto circle = std::make_unique<CVND_SubSection_Circle>();
+    circle->m_strName = "圆";
+    circle->m_bMainSection = 1;
+    circle->m_Center.m_X.SetValue(0.0);
+    circle->m_Center.m_Y.SetValue(0.0);
+    circle->m_r.SetValue(800.0);
+    circle->m_MatInfo = slab.m_MatInfo;
+    section->m_vecSubSection.insert(section->m_vecSubSection.begin(), std::move(circle));
+}
+
+// A numerical section: a rectangle whose area the user gives, on the
+// template and on its sub-section.
+void AddNumericalSection(CVNM_SynModel& model) {
+    CVND_Section* section = truss_model::AddRectSection(model, "数", 1000, 2500);
+    section->m_nSectionKind = -999;
+    section->m_mapProperty = {{"面积A", "2600000"}};
+    CVND_SubSection& part = *section->m_vecSubSection.front();
+    part.m_nShapeType = -999;
+    part.m_mapProperty = {{"面积A", "2600000"}};
+}
+
+// The shallow rectangle stands 300 mm off the alignment point, so that
+// mirroring moves it.
+void OffsetShallowSection(CVNM_SynModel& model) {
+    CVND_Section* shallow = model.GetSectionTable().GetSection("浅")->GetSectionData();
+    auto& rect = static_cast<CVND_SubSection_Rect&>(*shallow->m_vecSubSection.front());
+    rect.m_Center.m_X.SetValue(300.0);
+}
+
+void NameRows(CVND_CurveComponent& girder, const std::vector<int>& rows, const char* section) {
+    for (const int row : rows) {
+        girder.m_vecCompNodeDataDefine[static_cast<std::size_t>(row)].m_strLeftSection = section;
+        girder.m_vecCompNodeDataDefine[static_cast<std::size_t>(row)].m_strRightSection = section;
+    }
+}
+
+// A second installation builds into the first one's instances: after any
+// edit of the sections, on one thread and on several, it gives the records
+// a fresh model with the edit gives, nothing of the old instances left in
+// the new ones.
+TEST(RecalcParallel, ARecalculationAfterAnEditGivesTheRecordsOfTheEditedModel) {
+    const GirderEdit nothing = [](CVNM_SynModel&, CVND_CurveComponent&) {};
+    const GirderEdit templates = [](CVNM_SynModel& model, CVND_CurveComponent&) {
+        AddCircleAndSlabSection(model);
+        AddNumericalSection(model);
+        OffsetShallowSection(model);
+    };
+    const auto then = [](GirderEdit first, GirderEdit second) {
+        return GirderEdit([first, second](CVNM_SynModel& model, CVND_CurveComponent& girder) {
+            first(model, girder);
+            second(model, girder);
+        });
+    };
+    const GirderEdit mirror = [](CVNM_SynModel&, CVND_CurveComponent& girder) { girder.m_General.m_nMirror = 1; };
+    const GirderEdit unmirror = [](CVNM_SynModel&, CVND_CurveComponent& girder) { girder.m_General.m_nMirror = 0; };
+    const GirderEdit circles = [](CVNM_SynModel&, CVND_CurveComponent& girder) { NameRows(girder, {20, 30}, "双"); };
+    const GirderEdit numerical = [](CVNM_SynModel&, CVND_CurveComponent& girder) { NameRows(girder, {20, 30}, "数"); };
+    const GirderEdit rectangles = [](CVNM_SynModel&, CVND_CurveComponent& girder) {
+        NameRows(girder, {20}, "浅");
+        NameRows(girder, {30}, "深");
+    };
+    const auto rows = [](int elements) {
+        return GirderEdit([elements](CVNM_SynModel&, CVND_CurveComponent& girder) {
+            DefineParallelRows(girder, elements, 0, -1);
+        });
+    };
+    struct Case {
+        const char* what;
+        GirderEdit before;
+        GirderEdit after;
+        // Instances of the edited model, which tells the edit took.
+        std::size_t instances;
+    } const cases[] = {
+        // Rows 20 and 30 take a template of a circle and a rectangle. With
+        // one template at both ends, each of the 9 rows between takes an
+        // instance of it, shared by the elements that meet there, in place
+        // of two fitted ends; the 36 ends of the ranges beside them fail,
+        // their ends having sub-sections of other counts.
+        {"rectangles, then a circle and a slab", templates, circles, 173 - 9 - 36},
+        {"a circle and a slab, then rectangles", then(templates, circles), rectangles, 173},
+        // The fitting from row 30 drops the numerical section's properties.
+        {"rectangles, then a numerical section", templates, numerical, 173 - 9},
+        {"a numerical section, then rectangles", then(templates, numerical), rectangles, 173},
+        {"unmirrored, then mirrored", templates, mirror, 173},
+        {"mirrored, then unmirrored", then(templates, mirror), unmirror, 173},
+        // 20 more elements: two more named rows and two more ranges of 18
+        // fitted ends.
+        {"more instances", templates, rows(120), 173 + 2 + 36},
+        // 40 fewer: four named rows and four ranges fewer.
+        {"fewer instances", templates, rows(60), 173 - 4 - 72},
+        {"the same model", templates, nothing, 173},
+    };
+    for (const Case& c : cases) {
+        const RecalcRecords fresh = RecalcEditedOn(1, c.before, c.after, true);
+        EXPECT_EQ(fresh.instances.size(), c.instances) << c.what;
+        for (const std::size_t threads : {std::size_t{1}, kParallelThreads})
+            ExpectSameRecords(RecalcEditedOn(threads, c.before, c.after, false), fresh,
+                              std::string(c.what) + ", " + std::to_string(threads) + " threads");
+    }
 }
 
 }  // namespace

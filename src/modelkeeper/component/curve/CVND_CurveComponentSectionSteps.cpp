@@ -187,7 +187,8 @@ std::unique_ptr<CVND_SectionInst> NewSectionInst(CVND_CurveComponent& component,
                                                  const sectinstance& request, const CVND_CompElement& element,
                                                  std::unique_ptr<CVND_SectionInst> spare) {
     SpareSubSections subSections;
-    std::unique_ptr<CVND_SectionInst> instance = ReusedSectionInst(std::move(spare), &subSections);
+    std::unique_ptr<CVND_SectionInst> instance =
+        ReusedSectionInst(std::move(spare), &subSections, ReuseBuild::kTemplateTransfer);
     // The transfer of the template builds into the sub-sections the
     // instance holds.
     instance->m_vecSubSection = std::move(subSections);

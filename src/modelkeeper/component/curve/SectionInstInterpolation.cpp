@@ -10,7 +10,9 @@ namespace section_interpolation {
 std::unique_ptr<CVND_SectionInst> NewFittedInstance(const CVND_SectionInst& first, const CString& text,
                                                     std::unique_ptr<CVND_SectionInst> spare,
                                                     SpareSubSections& spareSubSections) {
-    std::unique_ptr<CVND_SectionInst> fitted = ReusedSectionInst(std::move(spare), &spareSubSections);
+    // The fitting sets the rest of what it takes over from the first.
+    std::unique_ptr<CVND_SectionInst> fitted =
+        ReusedSectionInst(std::move(spare), &spareSubSections, ReuseBuild::kFitting);
     fitted->SetModel(first.GetModel());
     fitted->SetComponent(first.GetComponent());
     fitted->SetSection(first.GetSection());

@@ -60,22 +60,26 @@ CString SectionNameOf(const CVND_SubSection& subSection) {
 // ---- Records of the instance ----
 
 // Each record of the first list with the first namesake of the second, in
-// the first list's order; a record without one is dropped.
+// the first list's order, into the target; a record without one is
+// dropped. The target's records are overwritten in place.
 template <class Record>
-std::vector<Record> FitByName(const std::vector<Record>& first, const std::vector<Record>& second,
-                              CString Record::*name, const LinearFit& fit) {
-    std::vector<Record> fitted;
-    fitted.reserve(first.size());
+void FitByName(std::vector<Record>& target, const std::vector<Record>& first, const std::vector<Record>& second,
+               CString Record::*name, const LinearFit& fit) {
+    std::size_t count = 0;
     for (const Record& record : first) {
         const auto partner = std::find_if(second.begin(), second.end(),
                                           [&](const Record& other) { return other.*name == record.*name; });
         if (partner == second.end()) continue;
-        Record point = record;
+        if (count < target.size()) {
+            target[count] = record;
+        } else {
+            target.push_back(record);
+        }
+        Record& point = target[count++];
         fit(point.m_X, record.m_X, partner->m_X);
         fit(point.m_Y, record.m_Y, partner->m_Y);
-        fitted.push_back(std::move(point));
     }
-    return fitted;
+    target.erase(target.begin() + static_cast<std::ptrdiff_t>(count), target.end());
 }
 
 constexpr int kSectionInstInterpolationLinearBottomFollowsTop = 1;
@@ -94,9 +98,9 @@ const SectionCoorValue& BottomWebOf(const CVND_SectionValidWidth& line) {
 // different ways (following the top, or a position of their own); the
 // fitted line then has a bottom of its own, taken between what each side's
 // bottom stands for.
-CVND_SectionValidWidth FitValidWidth(const CVND_SectionValidWidth& a, const CVND_SectionValidWidth& b,
-                                     const LinearFit& fit) {
-    CVND_SectionValidWidth line = a;
+void FitValidWidth(CVND_SectionValidWidth& line, const CVND_SectionValidWidth& a, const CVND_SectionValidWidth& b,
+                   const LinearFit& fit) {
+    line = a;
     fit(line.m_TopPos, a.m_TopPos, b.m_TopPos);
     fit(line.m_BotPosRight, a.m_BotPosRight, b.m_BotPosRight);
     fit(line.m_TopFBWidth, a.m_TopFBWidth, b.m_TopFBWidth);
@@ -124,22 +128,21 @@ CVND_SectionValidWidth FitValidWidth(const CVND_SectionValidWidth& a, const CVND
 
     fit(line.m_BotFBWidth, BottomWebOf(a), BottomWebOf(b));
     if ((a.m_bBotFBWidthSame != 0) != (b.m_bBotFBWidthSame != 0)) line.m_bBotFBWidthSame = 0;
-    return line;
 }
 
 void FitRecords(CVND_SectionInst& fitted, const CVND_SectionInst& a, const CVND_SectionInst& b,
                 const LinearFit& fit) {
     fit(fitted.m_Basic.m_X, a.m_Basic.m_X, b.m_Basic.m_X);
     fit(fitted.m_Basic.m_Y, a.m_Basic.m_Y, b.m_Basic.m_Y);
-    fitted.m_vecSeat = FitByName(a.m_vecSeat, b.m_vecSeat, &CVND_SectionSeat::m_Name, fit);
-    fitted.m_vecAnchorPoint =
-        FitByName(a.m_vecAnchorPoint, b.m_vecAnchorPoint, &CVND_SectionCableAnchorPoint::m_Identi, fit);
-    fitted.m_vecSteelReferPoint =
-        FitByName(a.m_vecSteelReferPoint, b.m_vecSteelReferPoint, &CVND_SectionSteelReferPoint::m_Name, fit);
-    fitted.m_vecValidWidth.clear();
+    FitByName(fitted.m_vecSeat, a.m_vecSeat, b.m_vecSeat, &CVND_SectionSeat::m_Name, fit);
+    FitByName(fitted.m_vecAnchorPoint, a.m_vecAnchorPoint, b.m_vecAnchorPoint, &CVND_SectionCableAnchorPoint::m_Identi,
+              fit);
+    FitByName(fitted.m_vecSteelReferPoint, a.m_vecSteelReferPoint, b.m_vecSteelReferPoint,
+              &CVND_SectionSteelReferPoint::m_Name, fit);
     const size_t lines = std::min(a.m_vecValidWidth.size(), b.m_vecValidWidth.size());
+    fitted.m_vecValidWidth.resize(lines);
     for (size_t i = 0; i < lines; ++i)
-        fitted.m_vecValidWidth.push_back(FitValidWidth(a.m_vecValidWidth[i], b.m_vecValidWidth[i], fit));
+        FitValidWidth(fitted.m_vecValidWidth[i], a.m_vecValidWidth[i], b.m_vecValidWidth[i], fit);
 }
 
 // ---- Points of a sub-section ----

@@ -54,53 +54,62 @@ void TakeSubSections(CVND_SectionInst& instance, SpareSubSections& spares) {
     list.clear();
 }
 
-void ClearForReuse(CVND_SectionInst& instance, SpareSubSections* spares) {
+void ClearForReuse(CVND_SectionInst& instance, SpareSubSections* spares, ReuseBuild build) {
     const CVND_SectionInst& fresh = NewInstance();
+    const bool transfer = build == ReuseBuild::kTemplateTransfer;
+    const bool fitting = build == ReuseBuild::kFitting;
+    const bool anything = !transfer && !fitting;
     if (spares) TakeSubSections(instance, *spares);
     // The clones made before joint cutting, the whole-section parts and the
     // stage properties.
     instance.ClearSubSections();
-    instance.ClearRibs();
-    instance.SetModel(fresh.GetModel());
-    instance.SetComponent(fresh.GetComponent());
-    instance.SetSection(fresh.GetSection());
     instance.set_id(fresh.id());
     instance.mutable_sectional_properties() = fresh.sectional_properties();
     instance.set_shape(fresh.shape());
-    instance.set_position(fresh.positon());
-    instance.set_midas_param_flag(fresh.midas_param_flag());
-    instance.set_midas_params(fresh.midas_t1(), fresh.midas_t2(), fresh.midas_bt(), fresh.midas_ht(), fresh.midas_tw(),
-                              fresh.midas_z1(), fresh.midas_z3());
     instance.mutable_midas_param_names().clear();
     instance.set_xstart(fresh.xstart());
     instance.SetKeptRect(fresh.GetKeptRect());
-    // Assigning the new instance's empty lists keeps the storage of these.
-    instance.m_VarList = fresh.m_VarList;
-    instance.m_vecPosVar = fresh.m_vecPosVar;
-    instance.m_Basic = fresh.m_Basic;
-    instance.m_vecSeat = fresh.m_vecSeat;
-    instance.m_vecAnchorPoint = fresh.m_vecAnchorPoint;
-    instance.m_vecSteelReferPoint = fresh.m_vecSteelReferPoint;
-    instance.m_vecValidWidth = fresh.m_vecValidWidth;
-    instance.m_vecSubSectionInstall = fresh.m_vecSubSectionInstall;
-    instance.m_Script = fresh.m_Script;
-    instance.m_Torsion = fresh.m_Torsion;
-    instance.m_vecObliquePlate = fresh.m_vecObliquePlate;
-    instance.m_vecFiberCloth = fresh.m_vecFiberCloth;
-    instance.m_vecPastedSection = fresh.m_vecPastedSection;
-    instance.m_vecIsotherm = fresh.m_vecIsotherm;
-    instance.m_vecCorrugatedWeb = fresh.m_vecCorrugatedWeb;
-    instance.m_bCorrugatedWebSection = fresh.m_bCorrugatedWebSection;
-    instance.m_vecConsPoint = fresh.m_vecConsPoint;
-    instance.m_mapUserProperty = fresh.m_mapUserProperty;
-    instance.m_nSectionKind = fresh.m_nSectionKind;
     instance.m_Mesh = fresh.m_Mesh;
+    // Assigning the new instance's empty lists keeps the storage of these.
+    if (!fitting) {
+        instance.SetModel(fresh.GetModel());
+        instance.SetComponent(fresh.GetComponent());
+        instance.set_position(fresh.positon());
+        instance.set_midas_param_flag(fresh.midas_param_flag());
+        instance.set_midas_params(fresh.midas_t1(), fresh.midas_t2(), fresh.midas_bt(), fresh.midas_ht(),
+                                  fresh.midas_tw(), fresh.midas_z1(), fresh.midas_z3());
+    }
+    if (!transfer) {
+        instance.m_VarList = fresh.m_VarList;
+        instance.m_vecPosVar = fresh.m_vecPosVar;
+        instance.m_Script = fresh.m_Script;
+        instance.m_vecConsPoint = fresh.m_vecConsPoint;
+        instance.m_mapUserProperty = fresh.m_mapUserProperty;
+        instance.m_nSectionKind = fresh.m_nSectionKind;
+    }
+    if (anything) {
+        instance.SetSection(fresh.GetSection());
+        instance.ClearRibs();
+        instance.m_Basic = fresh.m_Basic;
+        instance.m_vecSeat = fresh.m_vecSeat;
+        instance.m_vecAnchorPoint = fresh.m_vecAnchorPoint;
+        instance.m_vecSteelReferPoint = fresh.m_vecSteelReferPoint;
+        instance.m_vecValidWidth = fresh.m_vecValidWidth;
+        instance.m_vecSubSectionInstall = fresh.m_vecSubSectionInstall;
+        instance.m_Torsion = fresh.m_Torsion;
+        instance.m_vecObliquePlate = fresh.m_vecObliquePlate;
+        instance.m_vecFiberCloth = fresh.m_vecFiberCloth;
+        instance.m_vecPastedSection = fresh.m_vecPastedSection;
+        instance.m_vecIsotherm = fresh.m_vecIsotherm;
+        instance.m_vecCorrugatedWeb = fresh.m_vecCorrugatedWeb;
+        instance.m_bCorrugatedWebSection = fresh.m_bCorrugatedWebSection;
+    }
 }
 
-std::unique_ptr<CVND_SectionInst> ReusedSectionInst(std::unique_ptr<CVND_SectionInst> old,
-                                                    SpareSubSections* spares) {
+std::unique_ptr<CVND_SectionInst> ReusedSectionInst(std::unique_ptr<CVND_SectionInst> old, SpareSubSections* spares,
+                                                    ReuseBuild build) {
     if (!old) return std::make_unique<CVND_SectionInst>();
-    ClearForReuse(*old, spares);
+    ClearForReuse(*old, spares, build);
     return old;
 }
 

@@ -17,16 +17,36 @@ using SpareSubSections = std::vector<std::unique_ptr<CVND_SubSection>>;
 // twice in a row goes once); the instance is left without any.
 void TakeSubSections(CVND_SectionInst& instance, SpareSubSections& spares);
 
-// The instance brought to the state of a newly made one, its storage kept.
-// Its sub-sections go to spares as TakeSubSections gives them, or are
-// deleted when spares is null; the clones made before joint cutting and
-// the whole-section parts are deleted.
-void ClearForReuse(CVND_SectionInst& instance, SpareSubSections* spares);
+// What is built into an instance once it is cleared for reuse. A building
+// sets some members whatever its input; the clearing leaves those as they
+// are, for the building to overwrite in place and so to keep the storage
+// of their records too.
+enum class ReuseBuild {
+    // Anything: every member is cleared.
+    kAnything,
+    // The transfer of a template (CVND_Section::Transfer): the template
+    // link, its variables, records, lists, ribs, user properties, kind and
+    // sub-sections.
+    kTemplateTransfer,
+    // A fitting between instances: the links and the position text, the
+    // basic data, the seats, anchor and steel reference points and
+    // effective-width lines, and what is taken over without interpolation
+    // (the install list, ribs, torsion data, oblique plates, fibre cloth,
+    // pasted plates, isotherms, corrugated webs and their flag, the
+    // model-export flag and parameters).
+    kFitting,
+};
+
+// The instance brought to the state of a newly made one but for what the
+// building sets, its storage kept. Its sub-sections go to spares as
+// TakeSubSections gives them, or are deleted when spares is null; the
+// clones made before joint cutting and the whole-section parts are deleted.
+void ClearForReuse(CVND_SectionInst& instance, SpareSubSections* spares, ReuseBuild build = ReuseBuild::kAnything);
 
 // The old instance cleared for reuse, or a new instance when it is null;
 // its sub-sections go to spares as ClearForReuse gives them.
-std::unique_ptr<CVND_SectionInst> ReusedSectionInst(std::unique_ptr<CVND_SectionInst> old,
-                                                    SpareSubSections* spares);
+std::unique_ptr<CVND_SectionInst> ReusedSectionInst(std::unique_ptr<CVND_SectionInst> old, SpareSubSections* spares,
+                                                    ReuseBuild build = ReuseBuild::kAnything);
 
 // What source.Clone() gives, built into the spare when the spare is of
 // exactly the source's kind and that kind copies all it holds; otherwise a

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/curve/SectionInstInterpolation.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/instance/SectionInstReuse.h"
@@ -198,6 +199,56 @@ TEST(SectionInstReuse, ATemplateTransferredIntoAnOldInstanceGivesANewOnesData) {
     EXPECT_EQ(typeid(*old.GetSubSection(0)), typeid(CVND_SubSection_Circle));
     EXPECT_EQ(old.GetSubSection(1), second);
     for (int k = 0; k < 2; ++k) EXPECT_EQ(old.GetSubSection(k)->GetSectionInst(), &old) << k;
+}
+
+// An instance used all over, with more seats than a fitting gives and
+// state that no stored form holds.
+std::unique_ptr<CVND_SectionInst> UsedInstance() {
+    auto old = std::make_unique<CVND_SectionInst>();
+    FillInstance(*old);
+    old->m_vecSeat.resize(5);
+    old->set_position("旧");
+    old->mutable_midas_param_names().insert("midasT1");
+    CVnRect2D box;
+    old->GetRect2D(box);
+    return old;
+}
+
+// The fittings build into the old instance what they give without one:
+// every member they set in place is set whole, every other one cleared.
+TEST(SectionInstReuse, AFittingBuiltIntoAnOldInstanceGivesANewOnesData) {
+    CVND_SectionInst a;
+    CVND_SectionInst b;
+    FillInstance(a);
+    FillInstance(b);
+    b.m_vecSeat[0].m_X.SetValue(-40.0);
+    b.m_vecValidWidth[0].m_TopPos.SetValue(-20.0);
+    static_cast<CVND_SubSection_Rect&>(*b.GetSubSection(0)).m_h.SetValue(300.0);
+    for (const bool linear : {true, false}) {
+        const auto fit = [&](std::unique_ptr<CVND_SectionInst> spare) {
+            return linear ? InterpolateSectionInstLinear(0, &a, 1000, &b, 250, "拟合", std::move(spare))
+                          : InterpolateSectionInstSpline({{0, &a}, {1000, &b}}, 250, "拟合", std::move(spare));
+        };
+        const std::unique_ptr<CVND_SectionInst> fresh = fit(nullptr);
+        std::unique_ptr<CVND_SectionInst> old = UsedInstance();
+        const CVND_SectionInst* const oldAddress = old.get();
+        const CVND_SubSection* const oldRect = old->GetSubSection(0);
+        const std::unique_ptr<CVND_SectionInst> reused = fit(std::move(old));
+        ASSERT_NE(fresh, nullptr) << linear;
+        ASSERT_EQ(reused.get(), oldAddress) << linear;
+        EXPECT_EQ(Stored(*reused), Stored(*fresh)) << linear;
+        EXPECT_EQ(JsonOf(*reused), JsonOf(*fresh)) << linear;
+        EXPECT_EQ(reused->positon(), fresh->positon()) << linear;
+        EXPECT_EQ(reused->GetSection(), fresh->GetSection()) << linear;
+        EXPECT_EQ(reused->midas_param_names(), fresh->midas_param_names()) << linear;
+        EXPECT_EQ(reused->GetKeptRect(), fresh->GetKeptRect()) << linear;
+        EXPECT_EQ(reused->xstart(), fresh->xstart()) << linear;
+        EXPECT_EQ(reused->total_cross_section(), nullptr) << linear;
+        // The rectangle is built into the old one; the outline is cloned.
+        ASSERT_EQ(reused->GetSubSectionCount(), 2) << linear;
+        EXPECT_EQ(reused->GetSubSection(0), oldRect) << linear;
+        EXPECT_EQ(reused->GetSubSection(0)->GetSectionInst(), reused.get()) << linear;
+    }
 }
 
 }  // namespace

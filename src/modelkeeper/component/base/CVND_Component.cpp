@@ -307,6 +307,7 @@ void CVND_Component::BuildNodeIndexMap() {
     ClearNodeIndexMaps();
     const DComponentType kind = GetComponentType();
     const bool indexFeatures = kind == COMPONENT_CURVE || kind == COMPONENT_MAIN_CABLE;
+    m_mapIdNode.reserve(m_vecCompNode.size());
     for (const auto& node : m_vecCompNode) {
         if (!node) continue;
         m_mapIdNode[node->m_nID] = node.get();

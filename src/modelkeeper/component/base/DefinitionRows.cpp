@@ -57,19 +57,42 @@ void AppendMeshRows(const CVND_MeshInfo& mesh, double length, std::vector<VnComp
     }
 }
 
-void CleanDefinitionRows(std::vector<VnCompNodeData>& rows, const CVNM_SectionTable* sections) {
+namespace {
+
+void CleanRows(std::vector<VnCompNodeData>& rows, const CVNM_SectionTable* sections,
+               std::vector<VnCompNodeData>* copies) {
+    if (copies) copies->resize(rows.size());
     // A row reads only the section table and its own place: a girder's
-    // rows are cleaned on every thread.
+    // rows are cleaned, and copied, on every thread.
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, rows.size(), kCleanedRowsPerTask),
                       [&](const tbb::blocked_range<std::size_t>& part) {
-                          for (std::size_t i = part.begin(); i != part.end(); ++i)
+                          for (std::size_t i = part.begin(); i != part.end(); ++i) {
                               CleanDefinitionRow(rows[i], static_cast<int>(i), sections);
+                              if (copies) (*copies)[i] = rows[i];
+                          }
                       });
     // Exactly and stably: rows within the tolerance of each other keep their
-    // order, as a tolerant comparison would leave them.
+    // order, as a tolerant comparison would leave them. The copies, equal
+    // to the rows, are put in the same order.
     SortRowsByDistance(rows);
+    if (copies) SortRowsByDistance(*copies);
     if (rows.size() > 1) {
         MarkEndJoint(rows.front(), "L");
         MarkEndJoint(rows.back(), "R");
+        if (copies) {
+            MarkEndJoint(copies->front(), "L");
+            MarkEndJoint(copies->back(), "R");
+        }
     }
+}
+
+}  // namespace
+
+void CleanDefinitionRows(std::vector<VnCompNodeData>& rows, const CVNM_SectionTable* sections) {
+    CleanRows(rows, sections, nullptr);
+}
+
+void CleanDefinitionRows(std::vector<VnCompNodeData>& rows, const CVNM_SectionTable* sections,
+                         std::vector<VnCompNodeData>& copies) {
+    CleanRows(rows, sections, &copies);
 }

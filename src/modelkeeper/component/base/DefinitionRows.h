@@ -21,3 +21,8 @@ void AppendMeshRows(const CVND_MeshInfo& mesh, double length, std::vector<VnComp
 // "L" and "R" given to the rows at the ends of the line (also when the
 // user's rows were out of order), unless a row there names a joint.
 void CleanDefinitionRows(std::vector<VnCompNodeData>& rows, const CVNM_SectionTable* sections);
+// The rows cleaned as CleanDefinitionRows cleans them, and each row copied
+// into the copies in the same pass, so that the copies end as assigning the
+// cleaned rows to them leaves them.
+void CleanDefinitionRows(std::vector<VnCompNodeData>& rows, const CVNM_SectionTable* sections,
+                         std::vector<VnCompNodeData>& copies);

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include <tbb/blocked_range.h>
-#include <tbb/parallel_for.h>
-
 #include "modelkeeper/component/general/CVND_BlockInst.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/component/curve/SectionRangeItem.h"
@@ -17,19 +14,6 @@
 #include "platform/common/CompareTools.h"
 
 namespace {
-
-// Rows per task of the row copy: a dozen texts each.
-constexpr std::size_t kCopiedRowsPerTask = 64;
-
-// The rows copied into the list on every thread, each task assigning its
-// own rows, so that the list ends as an assignment leaves it.
-void CopyRows(const std::vector<VnCompNodeData>& rows, std::vector<VnCompNodeData>& copies) {
-    copies.resize(rows.size());
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, rows.size(), kCopiedRowsPerTask),
-                      [&](const tbb::blocked_range<std::size_t>& part) {
-                          for (std::size_t k = part.begin(); k != part.end(); ++k) copies[k] = rows[k];
-                      });
-}
 
 // Row numbers of block rows carry the instance's place in the list.
 constexpr int kBlockRowNumberStep = 10000;
@@ -156,8 +140,7 @@ void PlaceBlockInstance(CVND_CurveComponent& owner, CVND_BlockInst& instance, si
 void CVND_CurveComponent::ReCalcCompNodeData() {
     const double length = GetLength(static_cast<COMP_LENGTH_TYPE>(m_LengthType));
     if (m_vecCompNodeDataDefine.empty()) AppendMeshRows(m_MeshInfo, length, m_vecCompNodeDataDefine);
-    CleanDefinitionRows(m_vecCompNodeDataDefine, m_pModel ? &m_pModel->GetSectionTable() : nullptr);
-    CopyRows(m_vecCompNodeDataDefine, m_vecCompNodeData);
+    CleanDefinitionRows(m_vecCompNodeDataDefine, m_pModel ? &m_pModel->GetSectionTable() : nullptr, m_vecCompNodeData);
     for (size_t k = 0; k < m_vecBlockInst.size(); ++k) {
         if (CVND_BlockInst* instance = m_vecBlockInst[k].get()) PlaceBlockInstance(*this, *instance, k, length);
     }

@@ -103,7 +103,16 @@ TEST(CurveComponentNodeLayout, DefinitionRowsAreCleanedNumberedAndOrdered) {
     EXPECT_EQ(rows[4].m_sConsStageName, "R");
     EXPECT_EQ(rows[4].m_sConsStageName2, "R");
     EXPECT_EQ(rows[1].m_sConsStageName, "");
-    EXPECT_EQ(Positions(line.m_vecCompNodeData), Positions(rows));
+    // The node rows are the cleaned rows in the same order, joints and all.
+    const std::vector<VnCompNodeData>& nodeRows = line.m_vecCompNodeData;
+    ASSERT_EQ(Positions(nodeRows), Positions(rows));
+    const int rowNumbers[] = {4, 5, 7, 2, 1};
+    for (std::size_t k = 0; k < nodeRows.size(); ++k) EXPECT_EQ(nodeRows[k].m_nRowNo, rowNumbers[k]) << k;
+    EXPECT_EQ(nodeRows[2].m_strRightSection, "L截面");
+    EXPECT_EQ(nodeRows[3].m_strLeftSection, "R截面");
+    EXPECT_EQ(nodeRows[0].m_sConsStageName2, "L");
+    EXPECT_EQ(nodeRows[4].m_sConsStageName, "R");
+    EXPECT_EQ(nodeRows[1].m_sConsStageName, "");
 }
 
 TEST(CurveComponentNodeLayout, EndJointsOnlyWhereBothTextsAreEmpty) {

@@ -46,14 +46,19 @@ constexpr std::size_t kParallelThreads = 4;
 // between; the range that ends at row 50 (2 m, then 3 m) asks
 // for no fitting, so that its element ends fail with their messages. The
 // row unnamed, when given, names a section the table does not have; the
-// girder runs along x at y (mm).
-void DefineParallelRows(CVND_CurveComponent& girder, int elements, double y, int unnamed) {
+// girder runs along x at y (mm). With features, rows 30 and 60 both carry
+// the feature name "墩顶", row 45 "跨中", and row 50 the joint "J1", which
+// ends a construction segment that no loading-age record names.
+void DefineParallelRows(CVND_CurveComponent& girder, int elements, double y, int unnamed, bool features = false) {
     girder.m_CtrlLine.m_Curve.SetPoint({CVND_KeyPoint(0, y, 0), CVND_KeyPoint(elements * kParallelRowSpacing, y, 0)});
     girder.m_vecCompNodeDataDefine.clear();
     for (int row = 0; row <= elements; ++row) {
         VnCompNodeData& data = girder.m_vecCompNodeDataDefine.emplace_back();
         data.m_strPos.Format("%.0f", row * kParallelRowSpacing);
         data.m_nFitMode = row == 50 ? 0 : 1;
+        if (features && (row == 30 || row == 60)) data.m_sFeatureName = "墩顶";
+        if (features && row == 45) data.m_sFeatureName = "跨中";
+        if (features && row == 50) data.m_sConsStageName = data.m_sConsStageName2 = "J1";
         if (row % kParallelRowsPerSection == 0) {
             data.m_strLeftSection = row == unnamed ? "无" : (row / kParallelRowsPerSection) % 2 ? "深" : "浅";
             data.m_strRightSection = data.m_strLeftSection;
@@ -61,7 +66,7 @@ void DefineParallelRows(CVND_CurveComponent& girder, int elements, double y, int
     }
 }
 
-void AddParallelGirder(CVNM_SynModel& model, const char* name, double y, int unnamed = -1) {
+void AddParallelGirder(CVNM_SynModel& model, const char* name, double y, int unnamed = -1, bool features = false) {
     auto* entry = new CVNM_Component;
     entry->SetName(name);
     auto design = std::make_unique<CVND_CurveComponent>();
@@ -71,7 +76,7 @@ void AddParallelGirder(CVNM_SynModel& model, const char* name, double y, int unn
     girder->SetModel(&model);
     girder->m_strName = name;
     girder->m_CtrlLine.m_Curve.m_strCurveType = "points";
-    DefineParallelRows(*girder, kParallelGirderElements, y, unnamed);
+    DefineParallelRows(*girder, kParallelGirderElements, y, unnamed, features);
 }
 
 // The stored form, then what it leaves out: the position text, the
@@ -107,6 +112,9 @@ struct RecalcRecords {
     std::vector<std::string> femKeys;
     // The component's top, bottom and centre lines: their segments' ends.
     std::vector<std::string> lines;
+    // The component's construction segments, the nodes its feature names
+    // find and the names its table entry keeps.
+    std::vector<std::string> names;
     int errors = 0;
 };
 
@@ -114,13 +122,14 @@ struct RecalcRecords {
 // one when femGenerator is set; recalculated recalcs times, the records
 // and messages those of the last run; unnamed as AddParallelGirder takes it.
 // A second girder, 10 m beside the first, when twoGirders is set; the
-// component records are the first's.
-void BuildParallelModel(CVNM_SynModel& model, bool femGenerator, int unnamed, bool twoGirders) {
+// component records are the first's. The first girder with features when
+// features is set, as AddParallelGirder takes it.
+void BuildParallelModel(CVNM_SynModel& model, bool femGenerator, int unnamed, bool twoGirders, bool features = false) {
     PrepareRecalcModel(model, {"一期"});
     if (femGenerator) model.SetDesignModel(new CVND_SynModel);
     truss_model::AddRectSection(model, "浅", 1000, 2000);
     truss_model::AddRectSection(model, "深", 1000, 3000);
-    AddParallelGirder(model, "主梁", 0, unnamed);
+    AddParallelGirder(model, "主梁", 0, unnamed, features);
     if (twoGirders) AddParallelGirder(model, "副梁", 10000);
 }
 
@@ -140,12 +149,12 @@ void RecalcModel(CVNM_SynModel& model, CapturingSink& sink) {
 }
 
 RecalcRecords RecalcOn(std::size_t threads, bool femGenerator = false, int recalcs = 1, int unnamed = -1,
-                       bool twoGirders = false) {
+                       bool twoGirders = false, bool features = false) {
     const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
     StopFlagGuard stop;
     CapturingSink sink;
     CVNM_SynModel model;
-    BuildParallelModel(model, femGenerator, unnamed, twoGirders);
+    BuildParallelModel(model, femGenerator, unnamed, twoGirders, features);
     for (int run = 0; run < recalcs; ++run) RecalcModel(model, sink);
     return RecordsOf(model, sink);
 }
@@ -183,6 +192,24 @@ RecalcRecords RecordsOf(CVNM_SynModel& model, const CapturingSink& sink) {
                     std::to_string(segment->EndPoint().x) + "," + std::to_string(segment->EndPoint().y) + ") ";
         }
         records.lines.push_back(text);
+    }
+    for (const CVND_ConsElements& segment : girder->m_vecConsElements) {
+        std::string text = "segment " + segment.m_strName.str() + "#" + std::to_string(segment.m_nID) + ":";
+        for (unsigned id : segment.m_vecElementID) text += std::to_string(id) + ",";
+        records.names.push_back(text);
+    }
+    for (const char* feature : {"墩顶", "跨中"}) {
+        const CVND_CompNode* node = girder->GetCompNodeByFeature(feature);
+        records.names.push_back(std::string("feature ") + feature + "=" + (node ? std::to_string(node->m_nID) : "none"));
+    }
+    const auto* entry = static_cast<const CVNM_Component*>(model.m_ComponentTable[0]);
+    for (const auto& [row, texts] : entry->m_mapNodeFeatureNames) {
+        for (const CString& text : texts) records.names.push_back("row " + std::to_string(row) + " " + text.str());
+    }
+    for (const auto& [key, texts] : entry->m_mapConsNames) {
+        for (const CString& text : texts)
+            records.names.push_back("rows " + std::to_string(key.first) + "-" + std::to_string(key.second) + " " +
+                                    text.str());
     }
     for (const auto& [id, instance] : girder->m_mapCompSection)
         records.instances.push_back(std::to_string(id) + ":" + RecalcStoredBytes(*instance));
@@ -229,6 +256,7 @@ void ExpectSameRecords(const RecalcRecords& actual, const RecalcRecords& expecte
     EXPECT_EQ(actual.femNodes, expected.femNodes) << label;
     EXPECT_EQ(actual.femKeys, expected.femKeys) << label;
     EXPECT_EQ(actual.lines, expected.lines) << label;
+    EXPECT_EQ(actual.names, expected.names) << label;
 }
 
 TEST(RecalcParallel, SeveralThreadsGiveTheRecordsOfOne) {
@@ -487,6 +515,36 @@ TEST(RecalcParallel, ARecalculationAfterAnEditGivesTheRecordsOfTheEditedModel) {
             ExpectSameRecords(RecalcEditedOn(threads, c.before, c.after, false), fresh,
                               std::string(c.what) + ", " + std::to_string(threads) + " threads");
     }
+}
+
+// The construction segments, the node index and the names the table entry
+// keeps, made beside the caches that other threads build, are one
+// thread's: the index finds the nodes by feature name, and its report of a
+// repeated feature name comes after the segments' reports and before the
+// installation's closing line.
+TEST(RecalcParallel, SegmentsNodeIndexAndNamesComeAsOneThreadMakesThem) {
+    const RecalcRecords sequential = RecalcOn(1, false, 1, -1, false, true);
+    const auto find = [&](const std::string& text) {
+        return std::find_if(sequential.messages.begin(), sequential.messages.end(),
+                            [&](const std::string& message) { return message.find(text) != std::string::npos; });
+    };
+    const auto repeated = find("存在重名的节点, 其特征名为[墩顶]");
+    ASSERT_NE(repeated, sequential.messages.end());
+    EXPECT_EQ(std::count_if(sequential.messages.begin(), sequential.messages.end(),
+                            [](const std::string& message) { return message.find("存在重名的节点") != std::string::npos; }),
+              1);
+    const auto segments = find("不存在施工段[J1]");
+    const auto installed = find("构件结构离散结束");
+    ASSERT_NE(segments, sequential.messages.end());
+    ASSERT_NE(installed, sequential.messages.end());
+    EXPECT_LT(segments, repeated);
+    EXPECT_LT(repeated, installed);
+    // Row k is node k + 1: the later of the two rows named "墩顶" keeps the
+    // name.
+    EXPECT_NE(std::find(sequential.names.begin(), sequential.names.end(), "feature 墩顶=61"), sequential.names.end());
+    EXPECT_NE(std::find(sequential.names.begin(), sequential.names.end(), "feature 跨中=46"), sequential.names.end());
+    for (int run = 0; run < 3; ++run)
+        ExpectSameRecords(RecalcOn(kParallelThreads, false, 1, -1, false, true), sequential, std::to_string(run));
 }
 
 }  // namespace

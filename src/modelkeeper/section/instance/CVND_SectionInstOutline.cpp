@@ -1,5 +1,6 @@
 // The outline box of a section instance, the user-given properties of a
 // numerical cross-section, and the effective part of an outline.
+#include <algorithm>
 #include <cstdlib>
 
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
@@ -50,13 +51,22 @@ CVnPolygon2D Band(double left, double width, double bottom, double top) {
 }  // namespace
 
 void CVND_SectionInst::RecalcRect() const {
-    std::vector<std::vector<CVnPolygon2D>> outlines;
+    // The box of every loop of the sub-sections, holes too; kept as it is
+    // when they have no point.
+    bool found = false;
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (const std::unique_ptr<CVND_SubSection>& subSection : m_vecSubSection) {
         if (!subSection || subSection->IsPastedSection()) continue;
         subSection->RecalcRect();
-        outlines.push_back(subSection->get_polygons());
+        CVnRect2D box;
+        if (!extents(subSection->get_polygons(), box, false)) continue;
+        minX = found ? std::min(minX, box.GetMinX()) : box.GetMinX();
+        minY = found ? std::min(minY, box.GetMinY()) : box.GetMinY();
+        maxX = found ? std::max(maxX, box.GetMaxX()) : box.GetMaxX();
+        maxY = found ? std::max(maxY, box.GetMaxY()) : box.GetMaxY();
+        found = true;
     }
-    extents(outlines, m_Rect);
+    if (found) m_Rect = CVnRect2D(minX, minY, maxX, maxY);
 }
 
 bool CVND_SectionInst::GetRect2D(CVnRect2D& rect) const {

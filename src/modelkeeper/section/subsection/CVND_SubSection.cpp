@@ -56,6 +56,13 @@ CVND_SubSection* CVND_SubSection::Clone() const {
 
 void CVND_SubSection::Copy(const CVND_SubSection& other) {
     if (&other == this) return;
+    // The polygons are overwritten below; taken out of the way of the
+    // clearing, they keep their storage for the copy.
+    std::vector<CVnPolygon2D> polygons;
+    {
+        std::lock_guard<std::mutex> guard(subsection_locks::Polygons(this));
+        polygons.swap(m_vecPolygon);
+    }
     Clear();
     m_strName = other.m_strName;
     m_MatInfo = other.m_MatInfo;
@@ -111,7 +118,8 @@ void CVND_SubSection::Copy(const CVND_SubSection& other) {
     m_bBattenPlate = other.m_bBattenPlate;
     m_pComponent = other.m_pComponent;
     m_pSectionInst = other.m_pSectionInst;
-    m_vecPolygon = other.m_vecPolygon;
+    polygons = other.m_vecPolygon;
+    m_vecPolygon.swap(polygons);
     m_mapSolidHeight = other.m_mapSolidHeight;
     m_mapSolidWidth = other.m_mapSolidWidth;
     CloneObjectList(other.m_vecValidItem, m_vecValidItem);

@@ -87,6 +87,29 @@ int PointKey(double value) {
     return static_cast<int>(scaled);
 }
 
+// The outline polygons of the sub-section's loops, with the loops' names,
+// into the list; a loop without points gives none. The list's polygons are
+// overwritten in place, so that a list built anew keeps its storage.
+void BuildPolygons(const CVND_SubSection& subSection, std::vector<CVnPolygon2D>& polygons) {
+    const int loops = subSection.GetEdgeCount();
+    std::size_t count = 0;
+    std::vector<CVnPoint2DEx> points;
+    for (int i = 0; i < loops; ++i) {
+        points.clear();
+        bool solid = true;
+        CString name;
+        if (!subSection.GetEdgeLineData(i, points, solid, &name) || points.empty()) continue;
+        if (count == polygons.size()) polygons.emplace_back();
+        CVnPolygon2D& polygon = polygons[count++];
+        polygon.m_vecPoint.clear();
+        polygon.m_vecPoint.reserve(points.size());
+        for (const CVnPoint2DEx& point : points) polygon.m_vecPoint.emplace_back(point.x, point.y);
+        polygon.m_bSolid = solid;
+        polygon.m_strName = name;
+    }
+    polygons.erase(polygons.begin() + static_cast<std::ptrdiff_t>(count), polygons.end());
+}
+
 }  // namespace
 
 // Outline polygons and rectangle.
@@ -95,21 +118,7 @@ int PointKey(double value) {
 // is released.
 std::vector<CVnPolygon2D> CVND_SubSection::get_polygons() const {
     std::lock_guard<std::mutex> guard(subsection_locks::Polygons(this));
-    if (!m_vecPolygon.empty()) return m_vecPolygon;
-    const int loops = GetEdgeCount();
-    m_vecPolygon.reserve(static_cast<std::size_t>(std::max(loops, 0)));
-    for (int i = 0; i < loops; ++i) {
-        std::vector<CVnPoint2DEx> points;
-        bool solid = true;
-        CString name;
-        if (!GetEdgeLineData(i, points, solid, &name) || points.empty()) continue;
-        CVnPolygon2D polygon;
-        polygon.m_vecPoint.reserve(points.size());
-        for (const CVnPoint2DEx& point : points) polygon.m_vecPoint.emplace_back(point.x, point.y);
-        polygon.m_bSolid = solid;
-        polygon.m_strName = name;
-        m_vecPolygon.push_back(std::move(polygon));
-    }
+    if (m_vecPolygon.empty()) BuildPolygons(*this, m_vecPolygon);
     return m_vecPolygon;
 }
 
@@ -127,22 +136,16 @@ bool CVND_SubSection::GetRect2D(CVnRect2D& rect) const {
 
 void CVND_SubSection::RecalcRect() const {
     std::lock_guard<std::mutex> guard(subsection_locks::Recalculation(this));
-    {
-        std::lock_guard<std::mutex> polygonGuard(subsection_locks::Polygons(this));
-        m_vecPolygon.clear();
-    }
-    const std::vector<CVnPolygon2D> polygons = CopyPolygons();
+    // The polygons are built anew over the old ones and measured where they
+    // are kept.
+    std::lock_guard<std::mutex> polygonGuard(subsection_locks::Polygons(this));
+    BuildPolygons(*this, m_vecPolygon);
     // An outline that has lost its points has no rectangle, not the old one.
     m_Rect = CVnRect2D();
-    const auto solids = std::count_if(polygons.begin(), polygons.end(),
+    const auto solids = std::count_if(m_vecPolygon.begin(), m_vecPolygon.end(),
                                       [](const CVnPolygon2D& polygon) { return polygon.m_bSolid; });
-    if (solids > 1) {
-        std::vector<std::vector<CVnPolygon2D>> lists;
-        for (const CVnPolygon2D& polygon : polygons) lists.push_back({polygon});
-        extents(lists, m_Rect);
-    } else {
-        extents(polygons, m_Rect, true);
-    }
+    // One solid: its own box; several: the box of every loop, holes too.
+    extents(m_vecPolygon, m_Rect, solids <= 1);
 }
 
 bool CVND_SubSection::GetInflateRect2D(CVnRect2D& rect) const {

@@ -255,6 +255,20 @@ TEST(SubSectionOutline, PolygonsAndRectangle) {
     double minX = 100, maxX = -100, minY = 100, maxY = -100;
     box->UnionBoxExtremes(minX, maxX, minY, maxY);
     EXPECT_EQ((Values{minX, maxX, minY, maxY}), (Values{0, 12, -1, 3}));
+
+    // Recomputed over the polygons it had: each takes its loop's points,
+    // flag and name, and one left over goes. One solid is its own box.
+    box->loops.erase(box->loops.begin());
+    box->RecalcRect();
+    const std::vector<CVnPolygon2D> rebuilt = box->get_polygons();
+    ASSERT_EQ(rebuilt.size(), 2u);
+    EXPECT_FALSE(rebuilt[0].m_bSolid);
+    EXPECT_EQ(rebuilt[0].m_strName, CString("内腔"));
+    EXPECT_TRUE(rebuilt[1].m_bSolid);
+    EXPECT_EQ(rebuilt[1].m_strName, CString(""));
+    EXPECT_EQ(rebuilt[1].m_vecPoint.front(), CVnPoint2D(10, -1));
+    box->GetRect2D(rect);
+    EXPECT_EQ(rect, CVnRect2D(10, -1, 12, 1));
 }
 
 TEST(SubSectionOutline, VerticalCrossings) {

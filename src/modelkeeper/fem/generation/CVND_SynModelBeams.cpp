@@ -25,6 +25,7 @@
 #include "modelkeeper/fem/elements/CVNF_Element.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/fem/model/CVNF_Node.h"
+#include "modelkeeper/fem/model/FemModelStorage.h"
 #include "modelkeeper/fem/elements/CVNF_SpringElement.h"
 #include "modelkeeper/fem/generation/ComponentGeneration.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
@@ -38,12 +39,14 @@ constexpr std::size_t kBeamElementsPerTask = 64;
 // Nodes per task of the node records: a few strings each.
 constexpr std::size_t kBeamNodesPerTask = 32;
 
-// The element of a beam component's element type; null for the types the
-// beam generator does not make.
-std::unique_ptr<CVNF_Element> BeamGenerationElement(const CVND_Component& component, const CVND_CompElement& source) {
+// The element of a beam component's element type, a beam in the kept
+// element when there is one; null for the types the beam generator does
+// not make.
+std::unique_ptr<CVNF_Element> BeamGenerationElement(const CVND_Component& component, const CVND_CompElement& source,
+                                                    std::unique_ptr<CVNF_Element> kept) {
     switch (source.m_nElementType) {
         case CVNF_Element::kBeamKind:
-            return std::make_unique<CVNF_Element>();
+            return FemModelStorage::Renewed(std::move(kept));
         case CVNF_Element::kTrussKind:
             return std::make_unique<CVNF_TrussElement>();
         case CVNF_Element::kMainCableKind:
@@ -183,13 +186,17 @@ BeamGenerationNodeIds BeamGenerationNodes(CVNF_Model& model, const CString& entr
                                           tbb::task_group& keying) {
     const auto& nodes = component.m_vecCompNode;
     auto made = std::make_shared<std::vector<BeamGenerationNodeMade>>(nodes.size());
+    FemModelStorage* storage = model.kept_storage();
+    std::vector<std::unique_ptr<CVNF_Node>> kept;
+    if (storage) kept = storage->TakeNodes(nodes.size());
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, nodes.size(), kBeamNodesPerTask),
                       [&](const tbb::blocked_range<std::size_t>& part) {
                           for (std::size_t k = part.begin(); k != part.end(); ++k) {
                               const CVND_CompNode* node = nodes[k].get();
                               if (!node) continue;
                               BeamGenerationNodeMade& slot = (*made)[k];
-                              auto& femNode = slot.node = std::make_unique<CVNF_Node>();
+                              auto& femNode = slot.node =
+                                  FemModelStorage::Renewed(k < kept.size() ? std::move(kept[k]) : nullptr);
                               femNode->m_vecCompNodeData.push_back(fem_generation::CompNodeRecord(entryName, *node));
                               femNode->m_vecElementID.reserve(kBeamElementsAtNode);
                               femNode->m_vecSectionID.reserve(kBeamElementsAtNode);
@@ -223,7 +230,7 @@ BeamGenerationNodeIds BeamGenerationNodes(CVNF_Model& model, const CString& entr
         }
         ids.Add(nodes[k]->GetID(), femNode);
         if (referencing)
-            keys.insert_or_assign(std::move(slot.key), femNode.id);
+            FemModelStorage::PutKey(keys, FemModelStorage::NodeKeys(model), std::move(slot.key), femNode.id);
         else
             (*femIds)[k] = femNode.id;
         if (first && !referencing && allNamed && BeamGenerationNoRigidGroups(model)) next = model.GetMaxNodeID() + 1;
@@ -231,10 +238,11 @@ BeamGenerationNodeIds BeamGenerationNodes(CVNF_Model& model, const CString& entr
     }
     ids.Sort();
     if (!referencing) {
-        keying.run([&keys, &nodes, made, femIds] {
+        keying.run([&model, &keys, &nodes, made, femIds] {
+            FemModelStorage::KeyEntries* keptKeys = FemModelStorage::NodeKeys(model);
             keys.reserve(keys.size() + nodes.size());
             for (std::size_t k = 0; k < nodes.size(); ++k)
-                if (nodes[k]) keys.insert_or_assign(std::move((*made)[k].key), (*femIds)[k]);
+                if (nodes[k]) FemModelStorage::PutKey(keys, keptKeys, std::move((*made)[k].key), (*femIds)[k]);
         });
     }
     if (!numberedOn->empty()) {
@@ -324,8 +332,9 @@ struct BeamGenerationEndNumbers {
 // or node; null for the types the beam generator does not make. It reads
 // only the component.
 void BeamGenerationMakeElement(BeamGenerationElementMade& made, const CVNM_Component& entry,
-                               const CVND_Component& component, const CString& name, const CVND_CompElement& source) {
-    made.element = BeamGenerationElement(component, source);
+                               const CVND_Component& component, const CString& name, const CVND_CompElement& source,
+                               std::unique_ptr<CVNF_Element> kept) {
+    made.element = BeamGenerationElement(component, source, std::move(kept));
     if (!made.element) return;
     fem_generation::FillElementSource(*made.element, name, source);
     made.element->set_check_type(source.check_type());
@@ -417,18 +426,21 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
             tbb::parallel_for(tbb::blocked_range<std::size_t>(0, sources.size(), kBeamElementsPerTask),
                               [&](const tbb::blocked_range<std::size_t>& part) {
                                   for (std::size_t k = part.begin(); k != part.end(); ++k)
-                                      if (sources[k]) fill(made[k], *sources[k]);
+                                      if (sources[k]) fill(k, made[k], *sources[k]);
                               });
         };
         preparing.run([&] {
-            eachElement([&](BeamGenerationElementMade& element, const CVND_CompElement& source) {
-                BeamGenerationMakeElement(element, *entry, *component, name, source);
+            std::vector<std::unique_ptr<CVNF_Element>> kept;
+            if (FemModelStorage* storage = model.kept_storage()) kept = storage->TakeElements(sources.size());
+            eachElement([&](std::size_t k, BeamGenerationElementMade& element, const CVND_CompElement& source) {
+                BeamGenerationMakeElement(element, *entry, *component, name, source,
+                                          k < kept.size() ? std::move(kept[k]) : nullptr);
             });
         });
         tbb::task_group keying;
         const BeamGenerationNodeIds nodeIds = BeamGenerationNodes(model, name, *component, keying);
         preparing.wait();
-        eachElement([&](BeamGenerationElementMade& element, const CVND_CompElement& source) {
+        eachElement([&](std::size_t, BeamGenerationElementMade& element, const CVND_CompElement& source) {
             if (element.element) BeamGenerationElementEnds(element, name, source, sectionIds, nodeIds);
         });
         // An element takes the id after the elements kept before it. Their
@@ -453,9 +465,11 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
         tbb::task_group storing;
         storing.run([&] {
             CVNF_Model::NameMap& elementKeys = model.getMapCompElementFemID();
+            FemModelStorage::KeyEntries* keptKeys = FemModelStorage::ElementKeys(model);
             elementKeys.reserve(elementKeys.size() + sources.size());
             for (std::size_t k = 0; k < sources.size(); ++k)
-                if (keptIds[k] != 0) elementKeys.insert_or_assign(std::move(made[k].key), keptIds[k]);
+                if (keptIds[k] != 0)
+                    FemModelStorage::PutKey(elementKeys, keptKeys, std::move(made[k].key), keptIds[k]);
         });
         storing.run([&] {
             for (std::size_t k = 0; k < sources.size(); ++k) {

@@ -17,6 +17,7 @@
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/fem/model/CVNF_Node.h"
 #include "modelkeeper/fem/model/CVNF_Section.h"
+#include "modelkeeper/fem/model/FemModelStorage.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/hostlink/HostLink.h"
 
@@ -72,11 +73,14 @@ void AddSections(CVNF_Model& model, const CVNM_Component& entry,
         CString entryKey;
     };
     std::vector<MadeSection> made(sections.size());
+    std::vector<std::unique_ptr<CVNF_Section>> kept;
+    if (FemModelStorage* storage = model.kept_storage()) kept = storage->TakeSections(sections.size());
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, sections.size(), kSectionsPerTask),
                       [&](const tbb::blocked_range<std::size_t>& part) {
                           for (std::size_t k = part.begin(); k != part.end(); ++k) {
                               const unsigned number = sections[k].first;
-                              auto section = std::make_unique<CVNF_Section>();
+                              auto section =
+                                  FemModelStorage::Renewed(k < kept.size() ? std::move(kept[k]) : nullptr);
                               section->m_nSectionID = firstId + static_cast<unsigned>(k);
                               section->m_strComponentName = entryName;
                               section->m_nSectionInstID = number;
@@ -90,11 +94,12 @@ void AddSections(CVNF_Model& model, const CVNM_Component& entry,
     tbb::task_group keying;
     keying.run([&] {
         CVNF_Model::NameMap& keys = model.getMapCompSectionFemID();
+        FemModelStorage::KeyEntries* keptKeys = FemModelStorage::SectionKeys(model);
         keys.reserve(keys.size() + made.size() * (entryKeyToo ? 2 : 1));
         for (std::size_t k = 0; k < made.size(); ++k) {
             const unsigned id = firstId + static_cast<unsigned>(k);
-            keys.insert_or_assign(std::move(made[k].designKey), id);
-            if (entryKeyToo) keys.insert_or_assign(std::move(made[k].entryKey), id);
+            FemModelStorage::PutKey(keys, keptKeys, std::move(made[k].designKey), id);
+            if (entryKeyToo) FemModelStorage::PutKey(keys, keptKeys, std::move(made[k].entryKey), id);
         }
     });
     for (std::size_t k = 0; k < made.size(); ++k)

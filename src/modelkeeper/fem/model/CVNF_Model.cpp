@@ -14,6 +14,7 @@
 #include "modelkeeper/fem/model/CVNF_Restrain.h"
 #include "modelkeeper/fem/model/CVNF_Section.h"
 #include "modelkeeper/fem/model/CVNF_Support.h"
+#include "modelkeeper/fem/model/FemModelStorage.h"
 #include "modelkeeper/fem/model/VNF_FreedomRelease.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/tables/CVNM_RigidArm.h"
@@ -60,6 +61,21 @@ void FemModelPut(std::map<unsigned, std::unique_ptr<Record>>& map, unsigned id, 
         map.emplace_hint(map.end(), id, std::move(record));
     else
         map[id] = std::move(record);
+}
+
+// FemModelPut in an entry kept from an earlier model when there is one.
+template <class Record>
+void FemModelPut(std::map<unsigned, std::unique_ptr<Record>>& map, unsigned id, std::unique_ptr<Record> record,
+                 FemModelStorage::Entries<Record>* kept) {
+    if (!kept || kept->empty() || (!map.empty() && map.rbegin()->first >= id)) {
+        FemModelPut(map, id, std::move(record));
+        return;
+    }
+    auto& entry = kept->back();
+    entry.key() = id;
+    entry.mapped() = std::move(record);
+    map.insert(map.end(), std::move(entry));
+    kept->pop_back();
 }
 
 template <class Record>
@@ -228,21 +244,21 @@ void CVNF_Model::Purge(int /*unused*/) {
 CVNF_Node* CVNF_Model::AddNode(unsigned id, std::unique_ptr<CVNF_Node> node) {
     CVNF_Node* added = node.get();
     if (added) added->SetFModel(this);
-    FemModelPut(m_mapNode, id, std::move(node));
+    FemModelPut(m_mapNode, id, std::move(node), m_pKept ? &m_pKept->NodeEntries() : nullptr);
     return added;
 }
 
 CVNF_Element* CVNF_Model::AddElement(unsigned id, std::unique_ptr<CVNF_Element> element) {
     CVNF_Element* added = element.get();
     if (added) added->SetFModel(this);
-    FemModelPut(m_mapElement, id, std::move(element));
+    FemModelPut(m_mapElement, id, std::move(element), m_pKept ? &m_pKept->ElementEntries() : nullptr);
     return added;
 }
 
 CVNF_Section* CVNF_Model::AddSection(unsigned id, std::unique_ptr<CVNF_Section> section) {
     CVNF_Section* added = section.get();
     if (added) added->SetFModel(this);
-    FemModelPut(m_mapSection, id, std::move(section));
+    FemModelPut(m_mapSection, id, std::move(section), m_pKept ? &m_pKept->SectionEntries() : nullptr);
     return added;
 }
 

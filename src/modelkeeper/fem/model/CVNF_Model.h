@@ -26,6 +26,7 @@ class CVND_Component;
 class CVND_SectionInst;
 class CVNM_RigidArm;
 class CVNM_SynModel;
+class FemModelStorage;
 class VNF_FreedomRelease;
 namespace Json {
 class Value;
@@ -78,9 +79,18 @@ public:
     int GetPushOverType() const { return m_nPushOverType; }
     void SetPushOverType(int type) { m_nPushOverType = type; }
 
-    // Deletes every object and empties every map, list and cache; the key
-    // and the synthesis model stay.
+    // Deletes every object and empties every map, list and cache; the key,
+    // the synthesis model and the storage kept from an earlier model stay.
     void Clear();
+    // Takes an earlier model whose nodes, elements, sections and map
+    // entries the generation of this one reuses instead of making new ones:
+    // each is handed out as a new one would be, and none of what it held
+    // shows. What the generation leaves of it is freed with this model
+    // unless it is taken back (null when there is none).
+    void KeepStorageOf(std::unique_ptr<CVNF_Model> earlier);
+    std::unique_ptr<FemModelStorage> TakeKeptStorage();
+    // The storage kept from an earlier model; null when there is none.
+    FemModelStorage* kept_storage() const { return m_pKept.get(); }
     // Keeps in the node, element and section name maps only the entries
     // whose id the model holds; the restraint names stay.
     void Purge(int unused = 0);
@@ -293,6 +303,8 @@ public:
                                    bool filter) const;
 
 private:
+    friend class FemModelStorage;
+
     // The synthesis model's whole model that a stage model of kinds 1, 2, 3
     // and 5 forwards to; null for other kinds, without one, or when this is
     // that model.
@@ -325,4 +337,5 @@ private:
     std::vector<CVNF_Restrain*> m_vecRestrainCache;
     std::vector<std::unique_ptr<CVNM_RigidArm>> m_vecAutoGenRigidArm;
     int m_nPushOverType = -1;
+    std::unique_ptr<FemModelStorage> m_pKept;
 };

@@ -1,6 +1,7 @@
 // The generation of the stage models: the whole model, every construction
 // stage, the operation, impact and overload stages, and per earthquake stage
 // its time-history model and its push-over cases.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "modelkeeper/fem/elements/CVNF_Element.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/fem/model/FemModelIndex.h"
+#include "modelkeeper/fem/model/FemModelStorage.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
@@ -43,6 +45,19 @@ std::vector<std::unique_ptr<CVNF_Model>> TakeFemModels(std::vector<CVNF_Model*>&
     return owned;
 }
 
+// The first whole model of the list, taken out of it; null when there is
+// none.
+std::unique_ptr<CVNF_Model> TakeWholeModel(std::vector<std::unique_ptr<CVNF_Model>>& models) {
+    const FemModelIndex whole(kWholeModel, 0, 0);
+    const auto found = std::find_if(models.begin(), models.end(), [&whole](const std::unique_ptr<CVNF_Model>& model) {
+        return model && model->GetFemModelIndex() == whole;
+    });
+    if (found == models.end()) return nullptr;
+    std::unique_ptr<CVNF_Model> taken = std::move(*found);
+    models.erase(found);
+    return taken;
+}
+
 bool RecalcFemStopRequested() { return vn_global_parameters::need_stop_calculate(); }
 
 bool HasPlasticHingeElement(const CVNF_Model& model) {
@@ -66,11 +81,15 @@ CVNF_Model* CVNM_SynModel::NewFemModel(const FemModelIndex& index) const {
 void CVNM_SynModel::Recalc_FemModel(const VnModelPreprocessingOptions& options) {
     if (!m_pModel) return;
     CVND_ModelConfig::InitPropCalc();
-    // The last run's models are freed on the other threads while the new
-    // ones are generated; the list is empty from here on, as clearing it
-    // leaves it.
+    // The new whole model is generated in the nodes, elements, sections and
+    // map entries of the last one; the rest of the last run's models is
+    // freed on the other threads while the new ones are generated. The list
+    // is empty from here on, as clearing it leaves it.
+    std::vector<std::unique_ptr<CVNF_Model>> earlier = TakeFemModels(m_vecFemModel);
+    std::unique_ptr<CVNF_Model> newWhole(NewFemModel(FemModelIndex(kWholeModel, 0, 0)));
+    newWhole->KeepStorageOf(TakeWholeModel(earlier));
     BackgroundRelease oldModels;
-    oldModels.Release(TakeFemModels(m_vecFemModel), kReleasedModelsPerTask);
+    oldModels.Release(std::move(earlier), kReleasedModelsPerTask);
     // While this thread waits on the generation's own tasks it takes no
     // other: a model being freed would hold up the generation for as long
     // as it takes. Every record the generation makes is handed its model as
@@ -78,9 +97,16 @@ void CVNM_SynModel::Recalc_FemModel(const VnModelPreprocessingOptions& options) 
     tbb::this_task_arena::isolate([&] {
         clear_vnf_model();
         FillHingeInfo();
-        CVNF_Model* whole = NewFemModel(FemModelIndex(kWholeModel, 0, 0));
+        CVNF_Model* whole = newWhole.get();
         m_pModel->RecalcFemObjects(*whole, options);
-        m_vecFemModel.push_back(whole);
+        // What the generation left of the last whole model goes with the
+        // rest.
+        if (std::unique_ptr<FemModelStorage> left = whole->TakeKeptStorage()) {
+            std::vector<std::unique_ptr<FemModelStorage>> rest;
+            rest.push_back(std::move(left));
+            oldModels.Release(std::move(rest), kReleasedModelsPerTask);
+        }
+        m_vecFemModel.push_back(newWhole.release());
 
         const int count = m_ConsStageTable.size();
         for (int number = 1; number <= count; ++number) {

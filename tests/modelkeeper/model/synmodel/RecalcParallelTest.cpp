@@ -477,6 +477,11 @@ TEST(RecalcParallel, ARecalculationAfterAnEditGivesTheRecordsOfTheEditedModel) {
         NameRows(girder, {20}, "浅");
         NameRows(girder, {30}, "深");
     };
+    // A second girder beside the first numbers its nodes, elements and
+    // sections on from the first's, which the edits move.
+    const GirderEdit second = [](CVNM_SynModel& model, CVND_CurveComponent&) {
+        AddParallelGirder(model, "副梁", 10000);
+    };
     const auto rows = [](int elements) {
         return GirderEdit([elements](CVNM_SynModel&, CVND_CurveComponent& girder) {
             DefineParallelRows(girder, elements, 0, -1);
@@ -507,6 +512,8 @@ TEST(RecalcParallel, ARecalculationAfterAnEditGivesTheRecordsOfTheEditedModel) {
         // 40 fewer: four named rows and four ranges fewer.
         {"fewer instances", templates, rows(60), 173 - 4 - 72},
         {"the same model", templates, nothing, 173},
+        {"two girders, the first with more instances", then(templates, second), rows(120), 173 + 2 + 36},
+        {"two girders, the first with fewer instances", then(templates, second), rows(60), 173 - 4 - 72},
     };
     for (const Case& c : cases) {
         const RecalcRecords fresh = RecalcEditedOn(1, c.before, c.after, true);

@@ -1,10 +1,14 @@
 #include "modelkeeper/component/base/NodeChain.h"
 
+#include <typeinfo>
+
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 
 #include "curveworks/curves/CVND_3DPoint.h"
 #include "curveworks/curves/CurvePointsByDistance.h"
+#include "modelkeeper/component/base/CVND_CompElement.h"
+#include "modelkeeper/component/base/CVND_CompNode.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "platform/common/CompareTools.h"
 
@@ -15,9 +19,34 @@ constexpr std::size_t kChainRowsPerTask = 32;
 constexpr std::size_t kChainSectionsAtNode = 2;
 constexpr std::size_t kChainElementsAtNode = 2;
 
+// A copy takes every member but the links, which go too.
+void MakeNew(CVND_CompNode& node) {
+    node = CVND_CompNode();
+    node.set_left_section(nullptr);
+    node.set_right_section(nullptr);
+}
+
+void MakeNew(CVND_CompElement& element) {
+    element = CVND_CompElement();
+    element.set_left_node(nullptr);
+    element.set_right_node(nullptr);
+    element.set_left_section(nullptr);
+    element.set_right_section(nullptr);
+}
+
+// The kept member at the place when it is of exactly that kind, made a new
+// one; else a new one.
+template <class Member>
+std::unique_ptr<Member> ChainMember(std::vector<std::unique_ptr<Member>>* kept, std::size_t index) {
+    if (!kept || index >= kept->size() || !(*kept)[index] || typeid(*(*kept)[index]) != typeid(Member))
+        return std::make_unique<Member>();
+    std::unique_ptr<Member> member = std::move((*kept)[index]);
+    MakeNew(*member);
+    return member;
+}
+
 std::unique_ptr<CVND_CompNode> ChainNode(CVND_CurveComponent& component, const VnCompNodeData& row, bool keepRows,
-                                         unsigned id, const CDblPoint3& point) {
-    auto node = std::make_unique<CVND_CompNode>();
+                                         unsigned id, const CDblPoint3& point, std::unique_ptr<CVND_CompNode> node) {
     node->m_nID = id;
     node->m_xStart = row.m_dPos;
     node->m_x = point.x;
@@ -46,7 +75,8 @@ void ListChainElements(CVND_CompNode& node, std::size_t row, std::size_t rows, s
 // the one a single thread makes row by row.
 void MakeNodeChain(CVND_CurveComponent& component, int elementType, bool keepRows,
                    std::vector<std::unique_ptr<CVND_CompNode>>& nodes,
-                   std::vector<std::unique_ptr<CVND_CompElement>>& elements, const CVND_Curve* line) {
+                   std::vector<std::unique_ptr<CVND_CompElement>>& elements, const CVND_Curve* line,
+                   NodeChainKept* kept) {
     const std::vector<VnCompNodeData>& rows = component.m_vecCompNodeData;
     if (rows.size() < 2) return;
     // A chain already begun goes on from its last node, which stands for
@@ -77,7 +107,8 @@ void MakeNodeChain(CVND_CurveComponent& component, int elementType, bool keepRow
                           for (std::size_t row = part.begin(); row != part.end(); ++row) {
                               const std::size_t index = nodeBase + row - firstRow;
                               nodes[index] = ChainNode(component, rows[row], keepRows, static_cast<unsigned>(index + 1),
-                                                       points[row - part.begin()]);
+                                                       points[row - part.begin()],
+                                                       ChainMember(kept ? &kept->nodes : nullptr, index));
                               ListChainElements(*nodes[index], row, rows.size(), elementBase);
                           }
                       });
@@ -91,7 +122,10 @@ void MakeNodeChain(CVND_CurveComponent& component, int elementType, bool keepRow
                               CVND_CompNode* left = rowNode(k);
                               CVND_CompNode* right = rowNode(k + 1);
                               const auto id = static_cast<unsigned>(elementBase + k + 1);
-                              auto element = std::make_unique<CVND_CompElement>(id, left->m_nID, right->m_nID);
+                              auto element = ChainMember(kept ? &kept->elements : nullptr, elementBase + k);
+                              element->m_nID = id;
+                              element->m_LeftNode = left->m_nID;
+                              element->m_RightNode = right->m_nID;
                               element->m_dLeftPos = left->m_xStart;
                               element->m_dRightPos = right->m_xStart;
                               element->m_nElementType = elementType;

@@ -58,15 +58,22 @@ void FillMembers(const CVND_Component& component, double start, double end, Owne
     }
 }
 
+// The members the new chain did not take.
+template <class Member>
+std::vector<std::unique_ptr<Member>> LeftMembers(std::vector<std::unique_ptr<Member>>& members) {
+    std::erase(members, nullptr);
+    return std::move(members);
+}
+
 // The chain of the rows; element k, between rows k and k + 1, takes the
 // mean of their betas or the general beta.
 void MakeNodesAndElements(CVND_CurveComponent& component, std::vector<std::unique_ptr<CVND_CompNode>>& nodes,
-                          std::vector<std::unique_ptr<CVND_CompElement>>& elements) {
+                          std::vector<std::unique_ptr<CVND_CompElement>>& elements, NodeChainKept& kept) {
     const CVND_CurveCompGeneral& general = component.m_General;
     const std::vector<VnCompNodeData>& rows = component.m_vecCompNodeData;
     const int elementType = general.m_strElementType == kTrussElementType ? kCurveComponentInstallTrussElement : kBeamElement;
     // The curve component's points are those of its control line.
-    MakeNodeChain(component, elementType, true, nodes, elements, &component.m_CtrlLine.m_Curve);
+    MakeNodeChain(component, elementType, true, nodes, elements, &component.m_CtrlLine.m_Curve, &kept);
     for (std::size_t k = 0; k < elements.size(); ++k) {
         elements[k]->set_section_beta(general.m_nBetaType != 0 ? (rows[k + 1].m_dLeftBeta + rows[k].m_dRightBeta) * 0.5
                                                                : general.m_fBeta);
@@ -130,19 +137,20 @@ void CVND_CurveComponent::Install(const VnModelPreprocessingOptions& options) {
     // Only its message of a zero length matters here.
     GetLength(static_cast<COMP_LENGTH_TYPE>(m_LengthType));
 
+    // The new nodes and elements are built into the last installation's,
+    // which nothing refers to once they are out of the lists and the
+    // indexes into them are gone; those the new chain leaves are freed on
+    // other threads while the sections are instanced.
+    NodeChainKept kept{std::exchange(m_vecCompNode, {}), std::exchange(m_vecCompElement, {})};
+    ClearCompNodes();
     std::vector<std::unique_ptr<CVND_CompNode>> nodes;
     std::vector<std::unique_ptr<CVND_CompElement>> elements;
-    MakeNodesAndElements(*this, nodes, elements);
-    // The last installation's nodes and elements are freed on other threads
-    // while the sections are instanced: once the new ones have replaced
-    // them and the indexes into them are gone, nothing refers to them.
-    std::vector<std::unique_ptr<CVND_CompNode>> oldNodes = std::exchange(m_vecCompNode, {});
-    std::vector<std::unique_ptr<CVND_CompElement>> oldElements = std::exchange(m_vecCompElement, {});
+    MakeNodesAndElements(*this, nodes, elements, kept);
     CompNodeBestMatching(std::move(nodes));
     CompElementBestMatching(std::move(elements));
     BackgroundRelease oldMembers;
-    oldMembers.Release(std::move(oldNodes), kOldMembersPerTask);
-    oldMembers.Release(std::move(oldElements), kOldMembersPerTask);
+    oldMembers.Release(LeftMembers(kept.nodes), kOldMembersPerTask);
+    oldMembers.Release(LeftMembers(kept.elements), kOldMembersPerTask);
     NodeElementMatchingSegment();
     NodeElementMatchingBlock();
     if (IsSectionInstallNeeded()) {

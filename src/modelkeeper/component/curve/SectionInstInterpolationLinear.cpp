@@ -435,12 +435,14 @@ std::unique_ptr<CVND_SectionInst> InterpolateSectionInstLinear(double x1, CVND_S
     }
     SortByPlace(listA);
     SortByPlace(listB);
-    SubSectionList output;
+    // Appended to the instance's own list, empty until now, which keeps its
+    // storage; each sub-section links to it once all are made.
+    SubSectionList& output = fitted->m_vecSubSection;
     for (size_t i = 0; i < listA.size(); ++i) {
         std::unique_ptr<CVND_SubSection> spareSubSection = TakeSpare(spareSubSections, i);
         FitPair(x1, listA[i], x2, listB[i], output, x, &spareSubSection);
     }
-    for (std::unique_ptr<CVND_SubSection>& subSection : output) fitted->AddSubSection(std::move(subSection));
+    for (const std::unique_ptr<CVND_SubSection>& subSection : output) subSection->SetSectionInst(fitted.get());
     fitted->SetComponent(first->GetComponent());
 
     if (fitted->GetSubSectionCount() == 0)

@@ -306,7 +306,9 @@ std::unique_ptr<CVND_SectionInst> InterpolateSectionInstSpline(const std::vector
     FitRecords(instances, SplineFit{positions, x}, *fitted);
     CopyUninterpolatedData(*fitted, first, first);
 
-    SubSectionList output;
+    // Appended to the instance's own list, empty until now, which keeps its
+    // storage; each sub-section links to it once all are made.
+    SubSectionList& output = fitted->m_vecSubSection;
     for (int j = 0; j < count; ++j) {
         SubSectionColumn column;
         for (const SectionInstAtPos& entry : entries) {
@@ -317,7 +319,7 @@ std::unique_ptr<CVND_SectionInst> InterpolateSectionInstSpline(const std::vector
         std::unique_ptr<CVND_SubSection> spareSubSection = TakeSpare(spareSubSections, static_cast<std::size_t>(j));
         FitColumn(column, positions, output, x, &spareSubSection);
     }
-    for (std::unique_ptr<CVND_SubSection>& subSection : output) fitted->AddSubSection(std::move(subSection));
+    for (const std::unique_ptr<CVND_SubSection>& subSection : output) subSection->SetSectionInst(fitted.get());
     fitted->SetComponent(first.GetComponent());
     return fitted;
 }

@@ -35,6 +35,17 @@ void MainCentroid(const CVND_SubSection& subSection, double& x, double& y) {
     if (main) main->GetCentroid(x, y, true);
 }
 
+// The four corners counter-clockwise from the lower left, over what the
+// list held so that its storage is kept.
+void FillCorners(const CVND_SubSection_Rect& rect, std::vector<CVnPoint2DEx>& corners) {
+    const double x0 = rect.m_Center.m_X.GetValue();
+    const double y0 = rect.m_Center.m_Y.GetValue();
+    const double halfL = rect.m_l.GetValue() / 2;
+    const double halfH = rect.m_h.GetValue() / 2;
+    corners.assign({CVnPoint2DEx(x0 - halfL, y0 - halfH), CVnPoint2DEx(x0 + halfL, y0 - halfH),
+                    CVnPoint2DEx(x0 + halfL, y0 + halfH), CVnPoint2DEx(x0 - halfL, y0 + halfH)});
+}
+
 }  // namespace
 
 CVND_SubSection_Rect::CVND_SubSection_Rect(const CVND_SubSection_Rect& other) : CVND_SubSection() { Copy(other); }
@@ -101,12 +112,9 @@ void CVND_SubSection_Rect::Instance(const VnModelPreprocessingOptions& options, 
 void CVND_SubSection_Rect::Clear() { CVND_SubSection::Clear(); }
 
 std::vector<CVnPoint2DEx> CVND_SubSection_Rect::Corners() const {
-    const double x0 = m_Center.m_X.GetValue();
-    const double y0 = m_Center.m_Y.GetValue();
-    const double halfL = m_l.GetValue() / 2;
-    const double halfH = m_h.GetValue() / 2;
-    return {CVnPoint2DEx(x0 - halfL, y0 - halfH), CVnPoint2DEx(x0 + halfL, y0 - halfH),
-            CVnPoint2DEx(x0 + halfL, y0 + halfH), CVnPoint2DEx(x0 - halfL, y0 + halfH)};
+    std::vector<CVnPoint2DEx> corners;
+    FillCorners(*this, corners);
+    return corners;
 }
 
 bool CVND_SubSection_Rect::GetSectCoord(double& minX, double& maxX, double& minY, double& maxY) const {
@@ -201,7 +209,7 @@ void CVND_SubSection_Rect::MirrirY(double y0) {
 }
 
 bool CVND_SubSection_Rect::GetEdgeLineData(int, std::vector<CVnPoint2DEx>& points, bool& solid, CString*) const {
-    points = Corners();
+    FillCorners(*this, points);
     solid = true;
     return true;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <tbb/blocked_range.h>
@@ -453,9 +454,18 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
     SectionTemplateCopies* templates = run.m_pTemplateCopies;
     std::optional<SectionTemplateCopies> ownTemplates;
     if (!templates) templates = &ownTemplates.emplace();
+    // Where an end is, as its messages and its fitted instance's position
+    // text say: "构件[name]单元[number]的左节点处" or "…的右节点处". It is put
+    // together piece by piece: a format would cost more than the fitting's
+    // own arithmetic.
+    const std::string labelStart = std::string("构件[") + name + "]单元[";
     const auto fit = [&](FittedElementSlot& slot, FittedEndSlot& end, bool leftEnd) {
-        CString label;
-        label.Format(leftEnd ? "构件[%s]单元[%d]的左节点处" : "构件[%s]单元[%d]的右节点处", name, slot.number);
+        std::string place;
+        place.reserve(labelStart.size() + 32);
+        place += labelStart;
+        place += std::to_string(slot.number);
+        place += leftEnd ? "]的左节点处" : "]的右节点处";
+        const CString label(place);
         const double x = leftEnd ? slot.element->m_dLeftPos : slot.element->m_dRightPos;
         const CString& text = leftEnd ? end.node->m_data.m_strRightSectPos : end.node->m_data.m_strLeftSectPos;
         const hostlink::MessageBufferScope held(end.messages);

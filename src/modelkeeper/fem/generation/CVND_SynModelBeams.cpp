@@ -230,7 +230,7 @@ BeamGenerationNodeIds BeamGenerationNodes(CVNF_Model& model, const CString& entr
         }
         ids.Add(nodes[k]->GetID(), femNode);
         if (referencing)
-            FemModelStorage::PutKey(keys, FemModelStorage::NodeKeys(model), std::move(slot.key), femNode.id);
+            keys.insert_or_assign(std::move(slot.key), femNode.id);
         else
             (*femIds)[k] = femNode.id;
         if (first && !referencing && allNamed && BeamGenerationNoRigidGroups(model)) next = model.GetMaxNodeID() + 1;
@@ -238,11 +238,10 @@ BeamGenerationNodeIds BeamGenerationNodes(CVNF_Model& model, const CString& entr
     }
     ids.Sort();
     if (!referencing) {
-        keying.run([&model, &keys, &nodes, made, femIds] {
-            FemModelStorage::KeyEntries* keptKeys = FemModelStorage::NodeKeys(model);
+        keying.run([&keys, &nodes, made, femIds] {
             keys.reserve(keys.size() + nodes.size());
             for (std::size_t k = 0; k < nodes.size(); ++k)
-                if (nodes[k]) FemModelStorage::PutKey(keys, keptKeys, std::move((*made)[k].key), (*femIds)[k]);
+                if (nodes[k]) keys.insert_or_assign(std::move((*made)[k].key), (*femIds)[k]);
         });
     }
     if (!numberedOn->empty()) {
@@ -465,11 +464,9 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
         tbb::task_group storing;
         storing.run([&] {
             CVNF_Model::NameMap& elementKeys = model.getMapCompElementFemID();
-            FemModelStorage::KeyEntries* keptKeys = FemModelStorage::ElementKeys(model);
             elementKeys.reserve(elementKeys.size() + sources.size());
             for (std::size_t k = 0; k < sources.size(); ++k)
-                if (keptIds[k] != 0)
-                    FemModelStorage::PutKey(elementKeys, keptKeys, std::move(made[k].key), keptIds[k]);
+                if (keptIds[k] != 0) elementKeys.insert_or_assign(std::move(made[k].key), keptIds[k]);
         });
         storing.run([&] {
             for (std::size_t k = 0; k < sources.size(); ++k) {

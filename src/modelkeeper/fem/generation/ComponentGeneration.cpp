@@ -94,12 +94,11 @@ void AddSections(CVNF_Model& model, const CVNM_Component& entry,
     tbb::task_group keying;
     keying.run([&] {
         CVNF_Model::NameMap& keys = model.getMapCompSectionFemID();
-        FemModelStorage::KeyEntries* keptKeys = FemModelStorage::SectionKeys(model);
         keys.reserve(keys.size() + made.size() * (entryKeyToo ? 2 : 1));
         for (std::size_t k = 0; k < made.size(); ++k) {
             const unsigned id = firstId + static_cast<unsigned>(k);
-            FemModelStorage::PutKey(keys, keptKeys, std::move(made[k].designKey), id);
-            if (entryKeyToo) FemModelStorage::PutKey(keys, keptKeys, std::move(made[k].entryKey), id);
+            keys.insert_or_assign(std::move(made[k].designKey), id);
+            if (entryKeyToo) keys.insert_or_assign(std::move(made[k].entryKey), id);
         }
     });
     for (std::size_t k = 0; k < made.size(); ++k)

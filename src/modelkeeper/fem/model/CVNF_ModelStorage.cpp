@@ -49,7 +49,22 @@ std::vector<std::unique_ptr<Record>> TakeFirst(std::vector<std::unique_ptr<Recor
 
 }  // namespace
 
-FemModelStorage::FemModelStorage(std::unique_ptr<CVNF_Model> earlier) : m_pEarlier(std::move(earlier)) {}
+struct FemModelStorage::Keys {
+    CVNF_Model::NameMap nodes;
+    CVNF_Model::NameMap elements;
+    CVNF_Model::NameMap sections;
+};
+
+FemModelStorage::FemModelStorage(std::unique_ptr<CVNF_Model> earlier) : m_pEarlier(std::move(earlier)) {
+    if (!m_pEarlier) return;
+    auto keys = std::make_unique<Keys>();
+    keys->nodes.swap(m_pEarlier->m_mapCompNodeFemID);
+    keys->elements.swap(m_pEarlier->m_mapCompElementFemID);
+    keys->sections.swap(m_pEarlier->m_mapCompSectionFemID);
+    std::vector<std::unique_ptr<Keys>> released;
+    released.push_back(std::move(keys));
+    m_keysRelease.Release(std::move(released), 1);
+}
 
 FemModelStorage::~FemModelStorage() = default;
 
@@ -98,30 +113,6 @@ FemModelStorage::Entries<CVNF_Node>& FemModelStorage::NodeEntries() { return Nod
 FemModelStorage::Entries<CVNF_Element>& FemModelStorage::ElementEntries() { return Elements().entries; }
 FemModelStorage::Entries<CVNF_Section>& FemModelStorage::SectionEntries() { return Sections().entries; }
 
-FemModelStorage::KeyEntries& FemModelStorage::TakeKeys(CVNF_Model::NameMap& map, Keys& kept) {
-    if (!kept.taken) {
-        kept.taken = true;
-        kept.entries.reserve(map.size());
-        while (!map.empty()) kept.entries.push_back(map.extract(map.begin()));
-    }
-    return kept.entries;
-}
-
-FemModelStorage::KeyEntries* FemModelStorage::NodeKeys(const CVNF_Model& model) {
-    FemModelStorage* kept = model.m_pKept.get();
-    return kept ? &TakeKeys(kept->m_pEarlier->m_mapCompNodeFemID, kept->m_nodeKeys) : nullptr;
-}
-
-FemModelStorage::KeyEntries* FemModelStorage::ElementKeys(const CVNF_Model& model) {
-    FemModelStorage* kept = model.m_pKept.get();
-    return kept ? &TakeKeys(kept->m_pEarlier->m_mapCompElementFemID, kept->m_elementKeys) : nullptr;
-}
-
-FemModelStorage::KeyEntries* FemModelStorage::SectionKeys(const CVNF_Model& model) {
-    FemModelStorage* kept = model.m_pKept.get();
-    return kept ? &TakeKeys(kept->m_pEarlier->m_mapCompSectionFemID, kept->m_sectionKeys) : nullptr;
-}
-
 std::unique_ptr<CVNF_Node> FemModelStorage::Renewed(std::unique_ptr<CVNF_Node> kept) {
     if (!kept) return std::make_unique<CVNF_Node>();
     // Every member as a new node has it; the lists keep their memory.
@@ -144,20 +135,4 @@ std::unique_ptr<CVNF_Element> FemModelStorage::Renewed(std::unique_ptr<CVNF_Elem
     std::destroy_at(element);
     std::construct_at(element);
     return kept;
-}
-
-void FemModelStorage::PutKey(CVNF_Model::NameMap& map, KeyEntries* kept, CString key, unsigned id) {
-    if (!kept || kept->empty()) {
-        map.insert_or_assign(std::move(key), id);
-        return;
-    }
-    auto& entry = kept->back();
-    entry.key() = std::move(key);
-    entry.mapped() = id;
-    auto placed = map.insert(std::move(entry));
-    kept->pop_back();
-    if (!placed.inserted) {
-        placed.position->second = id;
-        kept->push_back(std::move(placed.node));
-    }
 }

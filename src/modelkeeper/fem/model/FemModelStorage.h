@@ -1,19 +1,22 @@
 #pragma once
 // What an earlier finite-element model leaves for the generation of the
 // next one to reuse: its nodes, plain beam elements and sections, each
-// handed out as a new one is, and the entries of its maps, which take new
-// keys and values. A girder's recalculation otherwise frees tens of
-// thousands of these, often on other threads than those that made them,
-// and makes as many anew. Each list is taken from the earlier model when it
-// is first asked for, on the task that asks: the generation asks for the
-// nodes, the elements, the sections and the entries of each map on
-// different tasks, and for each on one task at a time.
+// handed out as a new one is, and the entries of its node, element and
+// section maps, which take new ids and records. A girder's recalculation
+// otherwise frees tens of thousands of these, often on other threads than
+// those that made them, and makes as many anew. Each list is taken from the
+// earlier model when it is first asked for, on the task that asks: the
+// generation asks for the nodes, the elements and the sections on different
+// tasks, and for each on one task at a time. The earlier model's keys are
+// not reused (taking them out of their map costs more than making new
+// ones): they are freed on other threads meanwhile.
 #include <cstddef>
 #include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "modelkeeper/core/BackgroundRelease.h"
 #include "modelkeeper/fem/elements/CVNF_Element.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/fem/model/CVNF_Node.h"
@@ -23,7 +26,6 @@ class FemModelStorage {
 public:
     template <class Record>
     using Entries = std::vector<typename std::map<unsigned, std::unique_ptr<Record>>::node_type>;
-    using KeyEntries = std::vector<CVNF_Model::NameMap::node_type>;
 
     explicit FemModelStorage(std::unique_ptr<CVNF_Model> earlier);
     ~FemModelStorage();
@@ -45,13 +47,6 @@ public:
     Entries<CVNF_Node>& NodeEntries();
     Entries<CVNF_Element>& ElementEntries();
     Entries<CVNF_Section>& SectionEntries();
-    // The kept entries of the model's node, element or section keys; null
-    // when the model keeps no storage.
-    static KeyEntries* NodeKeys(const CVNF_Model& model);
-    static KeyEntries* ElementKeys(const CVNF_Model& model);
-    static KeyEntries* SectionKeys(const CVNF_Model& model);
-    // insert_or_assign of the key, in a kept entry when there is one.
-    static void PutKey(CVNF_Model::NameMap& map, KeyEntries* kept, CString key, unsigned id);
 
 private:
     template <class Record>
@@ -62,12 +57,9 @@ private:
         std::size_t next = 0;
         Entries<Record> entries;
     };
-    struct Keys {
-        bool taken = false;
-        KeyEntries entries;
-    };
+    // The earlier model's node, element and section keys.
+    struct Keys;
 
-    static KeyEntries& TakeKeys(CVNF_Model::NameMap& map, Keys& kept);
     Kept<CVNF_Node>& Nodes();
     Kept<CVNF_Element>& Elements();
     Kept<CVNF_Section>& Sections();
@@ -77,7 +69,5 @@ private:
     Kept<CVNF_Node> m_nodes;
     Kept<CVNF_Element> m_elements;
     Kept<CVNF_Section> m_sections;
-    Keys m_nodeKeys;
-    Keys m_elementKeys;
-    Keys m_sectionKeys;
+    BackgroundRelease m_keysRelease;
 };

@@ -1,6 +1,6 @@
 // A model generated in the storage of an earlier one: the records it hands
-// out are new ones in every stored field, the kept map entries take new keys
-// and values, and records of other kinds stay behind.
+// out are new ones in every stored field, the kept map entries take new ids
+// and records, records of other kinds stay behind and no key is kept.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -93,7 +93,7 @@ TEST(FemModelStorage, KeptRecordsComeOutAsNewOnes) {
     EXPECT_NE(FemModelStorage::Renewed(std::unique_ptr<CVNF_Node>()), nullptr);
 }
 
-TEST(FemModelStorage, KeptEntriesTakeNewKeysAndValues) {
+TEST(FemModelStorage, KeptEntriesTakeNewIdsAndRecords) {
     CVNF_Model model;
     model.KeepStorageOf(StorageEarlierModel());
     // The first node takes the kept entry, the second a new one; the
@@ -106,29 +106,15 @@ TEST(FemModelStorage, KeptEntriesTakeNewKeysAndValues) {
     EXPECT_EQ(model.getMapNode().rbegin()->second.get(), second);
     EXPECT_EQ(model.GetFemNode(7), nullptr);
 
-    // A key put twice holds the later id, whether its entry was kept or
-    // not; none of the earlier keys is left.
-    CVNF_Model::NameMap& keys = model.getMapCompNodeFemID();
-    FemModelStorage::KeyEntries* kept = FemModelStorage::NodeKeys(model);
-    ASSERT_NE(kept, nullptr);
-    ASSERT_EQ(kept->size(), 2u);
-    FemModelStorage::PutKey(keys, kept, "副梁@1", 11);
-    FemModelStorage::PutKey(keys, kept, "副梁@1", 12);
-    EXPECT_EQ(kept->size(), 1u);
-    FemModelStorage::PutKey(keys, kept, "副梁@2", 13);
-    FemModelStorage::PutKey(keys, kept, "副梁@2", 14);
-    FemModelStorage::PutKey(keys, kept, "副梁@3", 15);
-    EXPECT_EQ(keys.size(), 3u);
-    EXPECT_EQ(model.GetFemNodeID("副梁", 1), 12u);
-    EXPECT_EQ(model.GetFemNodeID("副梁", 2), 14u);
-    EXPECT_EQ(model.GetFemNodeID("副梁", 3), 15u);
+    // None of the earlier model's keys is taken over.
+    EXPECT_TRUE(model.getMapCompNodeFemID().empty());
     EXPECT_EQ(model.GetFemNodeID("主梁", 1), 0u);
-    EXPECT_EQ(model.GetFemNodeID("主梁", 2), 0u);
+    EXPECT_EQ(model.GetFemElementID("主梁", 1), 0u);
+    EXPECT_EQ(model.GetFemSectionID("主梁", 1), 0u);
 
     // What is left goes with the storage taken back.
     EXPECT_NE(model.TakeKeptStorage(), nullptr);
     EXPECT_EQ(model.kept_storage(), nullptr);
-    EXPECT_EQ(FemModelStorage::NodeKeys(model), nullptr);
 }
 
 }  // namespace

@@ -223,12 +223,20 @@ int CString::CompareNoCase(const char* text) const {
 }
 
 void CString::FormatV(const char* format, va_list arguments) {
+    // One pass into a buffer on the stack holds nearly every text formatted;
+    // only a longer one is measured there and written again. The text is
+    // built apart from m_text, which an argument may point into.
+    char buffer[512];
     va_list copy;
     va_copy(copy, arguments);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, copy);
     va_end(copy);
     if (length < 0) {
         m_text.clear();
+        return;
+    }
+    if (static_cast<size_t>(length) < sizeof buffer) {
+        m_text.assign(buffer, static_cast<size_t>(length));
         return;
     }
     std::string result(static_cast<size_t>(length) + 1, '\0');

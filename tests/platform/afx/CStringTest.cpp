@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -71,6 +72,24 @@ TEST(CString, FormatAndTokenize) {
     EXPECT_EQ(list.Tokenize(", ", position), "c");
     EXPECT_EQ(list.Tokenize(", ", position), "");
     EXPECT_EQ(position, -1);
+}
+
+// A text past any buffer of one pass, and a text formatted from itself,
+// short and long, come out whole.
+TEST(CString, FormatLongAndFromItself) {
+    const std::string thousand(1000, 'x');
+    CString text;
+    text.Format("[%s]", thousand.c_str());
+    EXPECT_EQ(text.GetLength(), 1002);
+    EXPECT_EQ(text, CString("[" + thousand + "]"));
+    text = "ab";
+    text.Format("%s-%s", text.GetString(), text.GetString());
+    EXPECT_EQ(text, "ab-ab");
+    text = CString(thousand);
+    text.Format("%s%s", text.GetString(), text.GetString());
+    EXPECT_EQ(text, CString(thousand + thousand));
+    text.Format("%s", "");
+    EXPECT_TRUE(text.IsEmpty());
 }
 
 TEST(CString, Buffers) {

@@ -59,7 +59,10 @@ void CVND_SectionInst::RecalcRect() const {
         if (!subSection || subSection->IsPastedSection()) continue;
         subSection->RecalcRect();
         CVnRect2D box;
-        if (!extents(subSection->get_polygons(), box, false)) continue;
+        bool any = false;
+        subSection->VisitPolygons(
+            [&](const std::vector<CVnPolygon2D>& polygons) { any = extents(polygons, box, false); });
+        if (!any) continue;
         minX = found ? std::min(minX, box.GetMinX()) : box.GetMinX();
         minY = found ? std::min(minY, box.GetMinY()) : box.GetMinY();
         maxX = found ? std::max(maxX, box.GetMaxX()) : box.GetMaxX();

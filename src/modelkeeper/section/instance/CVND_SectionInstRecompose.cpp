@@ -225,16 +225,17 @@ bool CVND_SectionInst::CalcGrossSectionShapeCenter(double& x, double& y) const {
     for (const std::unique_ptr<CVND_SubSection>& subSection : m_vecSubSection) {
         const CVND_Material* material = subSection ? subSection->GetMaterial(m_pModel) : nullptr;
         if (!material) continue;
-        const std::vector<CVnPolygon2D> polygons = subSection->get_polygons();
-        bounds.resize(polygons.size());
-        for (std::size_t i = 0; i < polygons.size(); ++i) {
-            SectionCalcProp::Bound& bound = bounds[i];
-            bound.m_bSolid = polygons[i].m_bSolid;
-            bound.m_vecPoint.clear();
-            bound.m_vecPoint.reserve(polygons[i].m_vecPoint.size() + 1);
-            for (const CVnPoint2D& point : polygons[i].m_vecPoint) bound.m_vecPoint.emplace_back(point.x, point.y);
-            if (!bound.m_vecPoint.empty()) bound.m_vecPoint.push_back(bound.m_vecPoint.front());
-        }
+        subSection->VisitPolygons([&bounds](const std::vector<CVnPolygon2D>& polygons) {
+            bounds.resize(polygons.size());
+            for (std::size_t i = 0; i < polygons.size(); ++i) {
+                SectionCalcProp::Bound& bound = bounds[i];
+                bound.m_bSolid = polygons[i].m_bSolid;
+                bound.m_vecPoint.clear();
+                bound.m_vecPoint.reserve(polygons[i].m_vecPoint.size() + 1);
+                for (const CVnPoint2D& point : polygons[i].m_vecPoint) bound.m_vecPoint.emplace_back(point.x, point.y);
+                if (!bound.m_vecPoint.empty()) bound.m_vecPoint.push_back(bound.m_vecPoint.front());
+            }
+        });
         double area = 0, cx = 0, cy = 0, mx = 0, my = 0, ix = 0, iy = 0, ixy = 0;
         // A rejected outline adds nothing.
         if (!SectionCalcProp::CalculateGenerSecProps(bounds, area, cx, cy, mx, my, ix, iy, ixy)) area = cx = cy = 0;

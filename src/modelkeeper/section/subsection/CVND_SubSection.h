@@ -8,6 +8,7 @@
 // its section or section instance and only links back to the instance and
 // the component.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -191,6 +192,10 @@ public:
     // The outline polygons, built from the loops on first use (with the
     // loops' names).
     std::vector<CVnPolygon2D> get_polygons() const;
+    // Hands the outline polygons, built first when they are not yet, to
+    // visit, which only reads them, under the lock that keeps them: no copy
+    // is made. visit must not ask the sub-section for its polygons.
+    void VisitPolygons(const std::function<void(const std::vector<CVnPolygon2D>&)>& visit) const;
     // True; the bounding rectangle, recomputed when not computed yet.
     bool GetRect2D(CVnRect2D& rect) const;
     // The bounding rectangle grown by 0.001 on every side.

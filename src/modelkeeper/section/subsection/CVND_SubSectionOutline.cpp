@@ -122,6 +122,12 @@ std::vector<CVnPolygon2D> CVND_SubSection::get_polygons() const {
     return m_vecPolygon;
 }
 
+void CVND_SubSection::VisitPolygons(const std::function<void(const std::vector<CVnPolygon2D>&)>& visit) const {
+    std::lock_guard<std::mutex> guard(subsection_locks::Polygons(this));
+    if (m_vecPolygon.empty()) BuildPolygons(*this, m_vecPolygon);
+    visit(m_vecPolygon);
+}
+
 std::vector<CVnPolygon2D> CVND_SubSection::CopyPolygons() const { return get_polygons(); }
 
 void CVND_SubSection::GetPolygon2DList(std::vector<CVnPolygon2D>& polygons) const { polygons = CopyPolygons(); }

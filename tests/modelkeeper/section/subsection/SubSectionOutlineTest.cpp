@@ -222,6 +222,12 @@ TEST(SubSectionOutline, ABaseSubSectionHasNoGeometry) {
 
 TEST(SubSectionOutline, PolygonsAndRectangle) {
     auto box = Box();
+    // Visited without a copy, built on the first use as for a copy.
+    std::vector<std::pair<bool, std::size_t>> visited;
+    box->VisitPolygons([&](const std::vector<CVnPolygon2D>& list) {
+        for (const CVnPolygon2D& polygon : list) visited.emplace_back(polygon.m_bSolid, polygon.m_vecPoint.size());
+    });
+    EXPECT_EQ(visited, (std::vector<std::pair<bool, std::size_t>>{{true, 4}, {false, 4}}));
     const std::vector<CVnPolygon2D>& polygons = box->get_polygons();
     ASSERT_EQ(polygons.size(), 2u);
     EXPECT_TRUE(polygons[0].m_bSolid);

@@ -29,17 +29,18 @@ function(varnel_target_options target)
   endif()
 endfunction()
 
-# The heap of the programs that recalculate models: element-wise work
-# allocates and frees many small objects on every core, and the C library's
-# heap serialises them on its arena locks, so the host and the benchmarks
-# take oneTBB's scalable allocator in place of malloc. A sanitizer build
-# keeps the C library's heap, which the sanitizers replace themselves.
-if(CMAKE_CXX_FLAGS MATCHES "sanitize" OR CMAKE_EXE_LINKER_FLAGS MATCHES "sanitize")
-  set(varnel_scalable_heap_default OFF)
-else()
-  set(varnel_scalable_heap_default ON)
-endif()
-option(VARNEL_SCALABLE_HEAP "Link the host and the benchmarks with oneTBB's malloc replacement" ${varnel_scalable_heap_default})
+# The heap of the programs that recalculate models. A recalculation
+# allocates and frees many small objects on every core, many of them freed
+# on another thread than the one that made them. The C library's heap (a
+# cache and an arena per thread) recalculates the benchmarks' girder faster
+# than oneTBB's malloc replacement on one, two and three threads: the
+# replacement checks on every free whether the memory is its own and walks
+# the lists of objects other threads freed, which costs more than the C
+# library's arena locks, seldom contended. The host and the benchmarks so
+# keep the C library's heap; VARNEL_SCALABLE_HEAP=ON links the replacement
+# in its place (never in a sanitizer build, whose sanitizers replace malloc
+# themselves). A build directory keeps the value it was configured with.
+option(VARNEL_SCALABLE_HEAP "Link the host and the benchmarks with oneTBB's malloc replacement" OFF)
 
 # Nothing calls the replacement by name, so the link keeps it even where
 # the compiler links as needed.

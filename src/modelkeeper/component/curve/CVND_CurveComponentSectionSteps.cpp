@@ -32,6 +32,7 @@
 #include "modelkeeper/section/instance/sectinstance.h"
 #include "modelkeeper/section/instance/SectionInstReuse.h"
 #include "modelkeeper/section/instance/SectionTemplateCopies.h"
+#include "modelkeeper/section/subsection/SubSectionKind.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -54,7 +55,7 @@ const char* const kNoRightSection = "构件\"%s\"单元[%d]的右节点无匹配
 
 bool HasVirtualCrossbeam(const CVND_Section& section) {
     for (const auto& subSection : section.m_vecSubSection) {
-        if (dynamic_cast<const CVND_SubSection_VirtualCrossbeam*>(subSection.get())) return true;
+        if (SubSectionAs<CVND_SubSection_VirtualCrossbeam>(subSection.get())) return true;
     }
     return false;
 }
@@ -111,7 +112,7 @@ public:
 private:
     static bool HasCoordinateOutline(const CVND_SectionInst& anchor) {
         for (const auto& subSection : anchor.m_vecSubSection) {
-            if (dynamic_cast<const CVND_SubSection_Coord*>(subSection.get())) return true;
+            if (SubSectionAs<CVND_SubSection_Coord>(subSection.get())) return true;
         }
         return false;
     }

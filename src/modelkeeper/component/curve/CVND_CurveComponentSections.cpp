@@ -22,6 +22,7 @@
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_VirtualCrossbeam.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
+#include "modelkeeper/section/subsection/SubSectionKind.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
 
@@ -291,7 +292,7 @@ int CVND_CurveComponent::IsWholeBuiltinSteelReferPoint() const {
 void CVND_CurveComponent::SetVirtualCrossbeamLength(const CVND_CompElement* element, CVND_SectionInst* section) {
     if (!element || !section) return;
     for (const auto& subSection : section->m_vecSubSection) {
-        if (auto* crossbeam = dynamic_cast<CVND_SubSection_VirtualCrossbeam*>(subSection.get()))
+        if (auto* crossbeam = SubSectionAs<CVND_SubSection_VirtualCrossbeam>(subSection.get()))
             crossbeam->m_ElementLength.SetValue(element->m_dRightPos - element->m_dLeftPos);
     }
 }

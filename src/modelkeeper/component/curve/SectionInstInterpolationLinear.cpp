@@ -17,6 +17,7 @@
 #include "modelkeeper/section/subsection/SubSectionOrder.h"
 #include "modelkeeper/section/subsection/ToleranceSort.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
+#include "modelkeeper/section/subsection/SubSectionKind.h"
 #include "platform/hostlink/HostLink.h"
 
 using namespace section_interpolation;
@@ -196,8 +197,8 @@ void Append(std::unique_ptr<CVND_SubSection> fitted, SubSectionList& output) {
 template <class Kind, class FitValues>
 int FitShape(double x1, const CVND_SubSection* first, double x2, const CVND_SubSection* second,
              SubSectionList& output, double x, SpareSubSection* spare, FitValues fitValues) {
-    const auto* a = dynamic_cast<const Kind*>(first);
-    const auto* b = dynamic_cast<const Kind*>(second);
+    const auto* a = SubSectionAs<Kind>(first);
+    const auto* b = SubSectionAs<Kind>(second);
     if (!a || !b) return -1;
     const LinearFit fit{x1, x2, x};
     std::unique_ptr<Kind> fitted = CloneAs(*a, spare);
@@ -310,8 +311,8 @@ void InterpolateMasterPlateLinear(double x1, const CVND_MasterPlate& first, doub
 
 int InterpolateCoordLinear(double x1, const CVND_SubSection* first, double x2, const CVND_SubSection* second,
                            SubSectionList& output, double x, SpareSubSection* spare) {
-    const auto* a = dynamic_cast<const CVND_SubSection_Coord*>(first);
-    const auto* b = dynamic_cast<const CVND_SubSection_Coord*>(second);
+    const auto* a = SubSectionAs<CVND_SubSection_Coord>(first);
+    const auto* b = SubSectionAs<CVND_SubSection_Coord>(second);
     if (!a || !b) return -1;
     const size_t count = a->m_CoorList.size();
     if (count == 0 || count != b->m_CoorList.size() || a->m_EdgeList.empty() ||
@@ -387,8 +388,8 @@ int InterpolateEllipseLinear(double x1, const CVND_SubSection* first, double x2,
 
 int InterpolateFoldedPlateLinear(double x1, const CVND_SubSection* first, double x2, const CVND_SubSection* second,
                                  SubSectionList& output, double x, SpareSubSection* spare) {
-    const auto* a = dynamic_cast<const CVND_SubSection_FoldedPlate*>(first);
-    const auto* b = dynamic_cast<const CVND_SubSection_FoldedPlate*>(second);
+    const auto* a = SubSectionAs<CVND_SubSection_FoldedPlate>(first);
+    const auto* b = SubSectionAs<CVND_SubSection_FoldedPlate>(second);
     if (!a || !b || a->m_vecMasterPlate.size() != b->m_vecMasterPlate.size()) return -1;
     const CString text = "截面[" + SectionNameOf(*a) + "]和截面[" + SectionNameOf(*b) +
                          "]对应位置的板件名称不同, 无法进行插值, 请修改板件名称";

@@ -7,6 +7,7 @@
 
 #include "modelkeeper/component/curve/SectionInstInterpolation.h"
 #include "modelkeeper/section/instance/SectionInstReuse.h"
+#include "modelkeeper/section/subsection/SubSectionKind.h"
 
 class CVND_SectionInst;
 class CVND_SubSection;
@@ -42,7 +43,7 @@ template <class Kind>
 std::vector<const Kind*> AllOfKind(const SubSectionColumn& column) {
     std::vector<const Kind*> kinds;
     for (const CVND_SubSection* subSection : column) {
-        const auto* kind = dynamic_cast<const Kind*>(subSection);
+        const auto* kind = SubSectionAs<Kind>(subSection);
         if (!kind) return {};
         kinds.push_back(kind);
     }

@@ -17,6 +17,7 @@
 #include "modelkeeper/section/instance/SectionTemplateCopies.h"
 #include "modelkeeper/section/subsection/SubSectionOrder.h"
 #include "modelkeeper/section/instance/sectinstance.h"
+#include "modelkeeper/section/subsection/SubSectionKind.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
@@ -49,7 +50,7 @@ void ApplyLayoutRanges(CVND_SectionInst& instance, double position) {
     for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection) {
         if (!subSection || subSection->m_nStrengthenType <= 0 || subSection->m_vecStrengthenRange.empty()) continue;
         if (InAnyRange(*subSection, position)) continue;
-        if (auto* plate = dynamic_cast<CVND_SubSection_SteelPlate*>(subSection.get()))
+        if (auto* plate = SubSectionAs<CVND_SubSection_SteelPlate>(subSection.get()))
             plate->m_Width.SetValue(kAbsentPlateWidth);
     }
 }
@@ -181,10 +182,10 @@ void CVND_SectionInst::Instance(const VnModelPreprocessingOptions& options, cons
         if (subSection) {
             subSection->Instance_basic(m_pSection);
             subSection->Move(dx, dy);
-            if (auto* coord = dynamic_cast<CVND_SubSection_Coord*>(subSection.get()))
+            if (auto* coord = SubSectionAs<CVND_SubSection_Coord>(subSection.get()))
                 coord->ParametricEdgeToPolygonEdge();
             if (subSection->IsCorrugatedSteelWeb())
-                web = dynamic_cast<const CVND_SubSection_FoldedPlate*>(subSection.get());
+                web = SubSectionAs<CVND_SubSection_FoldedPlate>(subSection.get());
         }
         if (StopRequested()) return;
     }

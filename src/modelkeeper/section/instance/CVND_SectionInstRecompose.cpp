@@ -14,6 +14,7 @@
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
+#include "modelkeeper/section/subsection/SubSectionKind.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/shapes/CVnPolygon2D.h"
 
@@ -206,7 +207,7 @@ bool CVND_SectionInst::CalcGrossSectionShapeCenter(double& x, double& y) const {
     if (m_vecSubSection.empty() || !m_pModel) return false;
     // A single folded plate answers with its plates' thin-walled centroid.
     if (m_vecSubSection.size() == 1) {
-        if (const auto* plate = dynamic_cast<const CVND_SubSection_FoldedPlate*>(m_vecSubSection.front().get())) {
+        if (const auto* plate = SubSectionAs<CVND_SubSection_FoldedPlate>(m_vecSubSection.front().get())) {
             plate->CalCentroid(x, y, 0);
             return true;
         }

@@ -14,6 +14,7 @@
 #include "modelkeeper/section/subsection/SectionMeshCache.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/section/subsection/SimpleSubSectionRules.h"
+#include "modelkeeper/section/subsection/SubSectionKind.h"
 #include "platform/hostlink/HostLink.h"
 
 IMPLEMENT_SERIAL(CVND_SubSection_Rect, CVND_SubSection, 1)
@@ -67,7 +68,7 @@ void CVND_SubSection_Rect::Copy(const CVND_SubSection& other) {
     if (&other == this) return;
     // The base copy clears this one first.
     CVND_SubSection::Copy(other);
-    const auto* rect = dynamic_cast<const CVND_SubSection_Rect*>(&other);
+    const auto* rect = SubSectionAs<CVND_SubSection_Rect>(&other);
     if (!rect) return;
     m_Center = rect->m_Center;
     m_l = rect->m_l;
@@ -75,7 +76,7 @@ void CVND_SubSection_Rect::Copy(const CVND_SubSection& other) {
 }
 
 bool CVND_SubSection_Rect::IsEqual(const CVND_SubSection& other) const {
-    const auto* rect = dynamic_cast<const CVND_SubSection_Rect*>(&other);
+    const auto* rect = SubSectionAs<CVND_SubSection_Rect>(&other);
     return rect && m_Center == rect->m_Center && m_l == rect->m_l && m_h == rect->m_h;
 }
 

@@ -6,6 +6,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/subsection/ToleranceSort.h"
+#include "modelkeeper/section/subsection/SubSectionKind.h"
 #include "platform/common/CompareTools.h"
 #include "platform/shapes/CVnRect2D.h"
 
@@ -160,7 +161,7 @@ bool SortsBefore(const std::unique_ptr<CVND_SubSection>& a, const std::unique_pt
 }  // namespace
 
 void sortSingleSubSection(CVND_SubSection* subSection) {
-    auto* coord = dynamic_cast<CVND_SubSection_Coord*>(subSection);
+    auto* coord = SubSectionAs<CVND_SubSection_Coord>(subSection);
     if (!coord) return;
     const auto solids = std::count_if(coord->m_EdgeList.begin(), coord->m_EdgeList.end(),
                                       [](const std::unique_ptr<CVND_SectionEdge>& edge) {

@@ -64,45 +64,38 @@ void AddSections(CVNF_Model& model, const CVNM_Component& entry,
     const CString entryName = entry.GetName();
     const CString designName = entry.GetComponent() ? entry.GetComponent()->GetName() : entryName;
     const bool entryKeyToo = designName != entryName;
-    // Each section takes the next id, so the sections and their keys are
-    // made on every thread and added in number order.
+    // Each section takes the next id, so the keys need only the numbers:
+    // they go in on another thread from the start, while the sections are
+    // made on every thread and added in number order on this one.
     const unsigned firstId = model.GetMaxSectionID() + 1;
-    struct MadeSection {
-        std::unique_ptr<CVNF_Section> section;
-        CString designKey;
-        CString entryKey;
-    };
-    std::vector<MadeSection> made(sections.size());
+    tbb::task_group keying;
+    keying.run([&] {
+        CVNF_Model::NameMap& keys = model.getMapCompSectionFemID();
+        keys.reserve(keys.size() + sections.size() * (entryKeyToo ? 2 : 1));
+        for (std::size_t k = 0; k < sections.size(); ++k) {
+            const unsigned id = firstId + static_cast<unsigned>(k);
+            const unsigned number = sections[k].first;
+            keys.insert_or_assign(CVNF_Model::ComponentObjectKey(designName, number), id);
+            if (entryKeyToo) keys.insert_or_assign(CVNF_Model::ComponentObjectKey(entryName, number), id);
+        }
+    });
+    std::vector<std::unique_ptr<CVNF_Section>> made(sections.size());
     std::vector<std::unique_ptr<CVNF_Section>> kept;
     if (FemModelStorage* storage = model.kept_storage()) kept = storage->TakeSections(sections.size());
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, sections.size(), kSectionsPerTask),
                       [&](const tbb::blocked_range<std::size_t>& part) {
                           for (std::size_t k = part.begin(); k != part.end(); ++k) {
-                              const unsigned number = sections[k].first;
                               auto section =
                                   FemModelStorage::Renewed(k < kept.size() ? std::move(kept[k]) : nullptr);
                               section->m_nSectionID = firstId + static_cast<unsigned>(k);
                               section->m_strComponentName = entryName;
-                              section->m_nSectionInstID = number;
+                              section->m_nSectionInstID = sections[k].first;
                               section->m_nComponentID = entry.id();
-                              made[k].section = std::move(section);
-                              made[k].designKey = CVNF_Model::ComponentObjectKey(designName, number);
-                              if (entryKeyToo) made[k].entryKey = CVNF_Model::ComponentObjectKey(entryName, number);
+                              made[k] = std::move(section);
                           }
                       });
-    // The keys go in on another thread while this one adds the sections.
-    tbb::task_group keying;
-    keying.run([&] {
-        CVNF_Model::NameMap& keys = model.getMapCompSectionFemID();
-        keys.reserve(keys.size() + made.size() * (entryKeyToo ? 2 : 1));
-        for (std::size_t k = 0; k < made.size(); ++k) {
-            const unsigned id = firstId + static_cast<unsigned>(k);
-            keys.insert_or_assign(std::move(made[k].designKey), id);
-            if (entryKeyToo) keys.insert_or_assign(std::move(made[k].entryKey), id);
-        }
-    });
     for (std::size_t k = 0; k < made.size(); ++k)
-        model.AddSection(firstId + static_cast<unsigned>(k), std::move(made[k].section));
+        model.AddSection(firstId + static_cast<unsigned>(k), std::move(made[k]));
     keying.wait();
 }
 

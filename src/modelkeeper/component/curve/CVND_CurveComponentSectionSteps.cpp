@@ -574,7 +574,8 @@ std::unique_ptr<CVND_SectionInst> CVND_CurveComponent::GenerateNodeSectionInst(c
     std::unique_ptr<CVND_SectionInst> fitted;
     if (range->m_nFitMode == kCurveComponentSectionStepsModeInterpolate) {
         if (!anchors.empty())
-            fitted = InterpolateSectionInst(text, x, {anchors.front(), anchors.back()}, std::move(spare));
+            fitted = InterpolateSectionInstLinear(anchors.front().first, anchors.front().second, anchors.back().first,
+                                                  anchors.back().second, x, text, std::move(spare));
     } else if (range->m_nFitMode == kCurveComponentSectionStepsModeThroughAll) {
         fitted = GetSectionInstAtPos(text, x, anchors, std::move(spare));
     } else {

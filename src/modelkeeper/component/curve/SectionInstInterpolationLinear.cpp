@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <boost/container/small_vector.hpp>
+
 #include "modelkeeper/component/curve/SectionInstInterpolationSteps.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/template/CVND_SectionEdge.h"
@@ -237,18 +239,22 @@ void FitPair(double x1, const CVND_SubSection* a, double x2, const CVND_SubSecti
     }
 }
 
+// A section's few sub-sections, listed without asking the heap.
+using SubSectionPointers = boost::container::small_vector<CVND_SubSection*, 4>;
+
 // A main sub-section first, then by the centres of their boxes; main ones
 // keep their order among themselves.
-void SortByPlace(std::vector<CVND_SubSection*>& list) {
+void SortByPlace(SubSectionPointers& list) {
     InsertionSort(list.begin(), list.end(), [](const CVND_SubSection* a, const CVND_SubSection* b) {
         if (a && b && a->IsMainSection() && b->IsMainSection()) return false;
         return sortSubSection(a, b);
     });
 }
 
-std::vector<CVND_SubSection*> SubSectionsOf(const CVND_SectionInst& instance) {
-    std::vector<CVND_SubSection*> list = instance.origin_subsections();
-    if (!list.empty()) return list;
+SubSectionPointers SubSectionsOf(const CVND_SectionInst& instance) {
+    const std::vector<CVND_SubSection*> origins = instance.origin_subsections();
+    if (!origins.empty()) return SubSectionPointers(origins.begin(), origins.end());
+    SubSectionPointers list;
     for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection)
         list.push_back(subSection.get());
     return list;
@@ -414,8 +420,8 @@ std::unique_ptr<CVND_SectionInst> InterpolateSectionInstLinear(double x1, CVND_S
                                                                const CString& text,
                                                                std::unique_ptr<CVND_SectionInst> spare) {
     if (!first || !second) return nullptr;
-    std::vector<CVND_SubSection*> listA = SubSectionsOf(*first);
-    std::vector<CVND_SubSection*> listB = SubSectionsOf(*second);
+    SubSectionPointers listA = SubSectionsOf(*first);
+    SubSectionPointers listB = SubSectionsOf(*second);
     const CString nameA = SectionName(*first);
     const CString nameB = SectionName(*second);
     if (listA.empty() || listA.size() != listB.size()) {

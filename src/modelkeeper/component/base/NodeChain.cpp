@@ -70,9 +70,11 @@ void ListChainElements(CVND_CompNode& node, std::size_t row, std::size_t rows, s
 
 }  // namespace
 
-// Nodes, elements and the element lists of the nodes are each made on
-// every thread, every task writing only its own rows' items, so the chain is
-// the one a single thread makes row by row.
+// Nodes, elements and the element lists of the nodes are made on every
+// thread, every task writing only its own rows' items, so the chain is the
+// one a single thread makes row by row: a task makes the nodes of its rows
+// and the elements between them, and the few elements between two tasks'
+// rows are made after them.
 void MakeNodeChain(CVND_CurveComponent& component, int elementType, bool keepRows,
                    std::vector<std::unique_ptr<CVND_CompNode>>& nodes,
                    std::vector<std::unique_ptr<CVND_CompElement>>& elements, const CVND_Curve* line,
@@ -87,6 +89,23 @@ void MakeNodeChain(CVND_CurveComponent& component, int elementType, bool keepRow
     const auto rowNode = [&](std::size_t row) { return nodes[nodeBase + row - firstRow].get(); };
     nodes.resize(nodeBase + rows.size() - firstRow);
     elements.resize(elementBase + rows.size() - 1);
+    // Element k joins the nodes of rows k and k + 1.
+    const auto makeElement = [&](std::size_t k) {
+        CVND_CompNode* left = rowNode(k);
+        CVND_CompNode* right = rowNode(k + 1);
+        auto element = ChainMember(kept ? &kept->elements : nullptr, elementBase + k);
+        element->m_nID = static_cast<unsigned>(elementBase + k + 1);
+        element->m_LeftNode = left->m_nID;
+        element->m_RightNode = right->m_nID;
+        element->m_dLeftPos = left->m_xStart;
+        element->m_dRightPos = right->m_xStart;
+        element->m_nElementType = elementType;
+        element->SetComponent(&component);
+        element->set_left_node(left);
+        element->set_right_node(right);
+        element->set_check_type(component.m_strCheckType);
+        elements[elementBase + k] = std::move(element);
+    };
     // The points are found with the caller's tolerance on every thread.
     const double precision = compare_tools::m_precision;
     tbb::parallel_for(tbb::blocked_range<std::size_t>(firstRow, rows.size(), kChainRowsPerTask),
@@ -110,30 +129,12 @@ void MakeNodeChain(CVND_CurveComponent& component, int elementType, bool keepRow
                                                        points[row - part.begin()],
                                                        ChainMember(kept ? &kept->nodes : nullptr, index));
                               ListChainElements(*nodes[index], row, rows.size(), elementBase);
+                              if (row > part.begin()) makeElement(row - 1);
                           }
                       });
     // The last node of a chain already begun now starts the first new
     // element too.
     if (firstRow == 1) ListChainElements(*rowNode(0), 0, rows.size(), elementBase);
-    // Element k joins the nodes of rows k and k + 1.
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, rows.size() - 1, kChainRowsPerTask),
-                      [&](const tbb::blocked_range<std::size_t>& part) {
-                          for (std::size_t k = part.begin(); k != part.end(); ++k) {
-                              CVND_CompNode* left = rowNode(k);
-                              CVND_CompNode* right = rowNode(k + 1);
-                              const auto id = static_cast<unsigned>(elementBase + k + 1);
-                              auto element = ChainMember(kept ? &kept->elements : nullptr, elementBase + k);
-                              element->m_nID = id;
-                              element->m_LeftNode = left->m_nID;
-                              element->m_RightNode = right->m_nID;
-                              element->m_dLeftPos = left->m_xStart;
-                              element->m_dRightPos = right->m_xStart;
-                              element->m_nElementType = elementType;
-                              element->SetComponent(&component);
-                              element->set_left_node(left);
-                              element->set_right_node(right);
-                              element->set_check_type(component.m_strCheckType);
-                              elements[elementBase + k] = std::move(element);
-                          }
-                      });
+    for (std::size_t k = 0; k + 1 < rows.size(); ++k)
+        if (!elements[elementBase + k]) makeElement(k);
 }

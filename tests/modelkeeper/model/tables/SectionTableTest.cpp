@@ -21,7 +21,7 @@ CVNM_Section* AddSection(CVNM_SectionTable& table, const char* name) {
     return entry;
 }
 
-std::vector<CString> Names(const CVNM_SectionTable& table) {
+std::vector<CString> SectionNames(const CVNM_SectionTable& table) {
     std::vector<CString> names;
     table.GetAllSectionName(names);
     return names;
@@ -34,7 +34,7 @@ TEST(SectionTable, FindsListsAndRenamesSections) {
     AddSection(table, "");
     EXPECT_EQ(table.GetSection("S1"), first);
     EXPECT_EQ(table.GetSection("s1"), nullptr);
-    EXPECT_EQ(Names(table), (std::vector<CString>{"S1", "S1", ""}));
+    EXPECT_EQ(SectionNames(table), (std::vector<CString>{"S1", "S1", ""}));
     EXPECT_EQ(first->GetSectionData()->m_Basic.GetName(), "S1");
     EXPECT_EQ(first->GetSectionData()->GetSection(), first);
 
@@ -64,7 +64,7 @@ TEST(SectionTable, OrderSectionKeepsEverySectionExactlyOnce) {
         CVNM_SectionTable table;
         for (const char* name : {"A", "B", "C"}) AddSection(table, name);
         table.orderSection(row.given);
-        EXPECT_EQ(Names(table), row.order);
+        EXPECT_EQ(SectionNames(table), row.order);
         EXPECT_EQ(table.size(), 3);
     }
     // Two sections of one name: a name given twice takes both.

@@ -379,6 +379,43 @@ void BeamGenerationResolveEnds(BeamGenerationElementMade& made, const CVNF_Model
     }
 }
 
+// The keys of a component's elements, put in on another thread as soon as
+// the elements are made, in element order and without their ids, which
+// they are given once the elements are numbered. The model then holds what
+// putting each numbered element's key in after the numbering gives: a key
+// repeated takes the id of the last numbered element under it, and a key
+// that only elements left out brought is taken out again, while one the
+// model had before keeps its id.
+class BeamGenerationElementKeys {
+public:
+    // Reads only the made elements' keys, which it takes.
+    void Insert(CVNF_Model::NameMap& keys, std::vector<BeamGenerationElementMade>& made) {
+        keys.reserve(keys.size() + made.size());
+        m_entries.assign(made.size(), Entry{});
+        for (std::size_t k = 0; k < made.size(); ++k) {
+            if (made[k].key.IsEmpty()) continue;
+            auto [entry, added] = keys.try_emplace(std::move(made[k].key), 0u);
+            m_entries[k] = {&*entry, added};
+        }
+    }
+    // An element's id is 0 where it is left out; no id given is 0.
+    void Assign(CVNF_Model::NameMap& keys, const std::vector<unsigned>& ids) {
+        for (std::size_t k = 0; k < m_entries.size(); ++k)
+            if (m_entries[k].entry && ids[k] != 0) m_entries[k].entry->second = ids[k];
+        for (const Entry& entry : m_entries)
+            if (entry.added && entry.entry->second == 0) keys.erase(keys.find(entry.entry->first));
+    }
+
+private:
+    struct Entry {
+        // Stays where it is when the map grows.
+        std::pair<const CString, unsigned>* entry = nullptr;
+        // Whether this element's key was not in the model before.
+        bool added = false;
+    };
+    std::vector<Entry> m_entries;
+};
+
 }  // namespace
 
 void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::vector<CVNM_Component*>& entries,
@@ -421,6 +458,10 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
         // and added in element order, as one thread makes them.
         const auto& sources = component->m_vecCompElement;
         std::vector<BeamGenerationElementMade> made(sources.size());
+        // The elements' keys go in on another thread once the elements are
+        // made, while this one makes the nodes.
+        BeamGenerationElementKeys elementKeys;
+        tbb::task_group elementKeying;
         const auto eachElement = [&](const auto& fill) {
             tbb::parallel_for(tbb::blocked_range<std::size_t>(0, sources.size(), kBeamElementsPerTask),
                               [&](const tbb::blocked_range<std::size_t>& part) {
@@ -435,6 +476,7 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
                 BeamGenerationMakeElement(element, *entry, *component, name, source,
                                           k < kept.size() ? std::move(kept[k]) : nullptr);
             });
+            elementKeying.run([&] { elementKeys.Insert(model.getMapCompElementFemID(), made); });
         });
         tbb::task_group keying;
         const BeamGenerationNodeIds nodeIds = BeamGenerationNodes(model, name, *component, keying);
@@ -442,11 +484,12 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
         eachElement([&](std::size_t, BeamGenerationElementMade& element, const CVND_CompElement& source) {
             if (element.element) BeamGenerationElementEnds(element, name, source, sectionIds, nodeIds);
         });
-        // An element takes the id after the elements kept before it. Their
-        // keys and their places in their end nodes' lists go in on other
-        // threads while this one adds the elements and prints their
-        // messages in element order. An end that names no section or node
-        // of the component waits for the model's keys and nodes.
+        // An element takes the id after the elements kept before it. Its
+        // places in its end nodes' lists go in on another thread while this
+        // one adds the elements and prints their messages in element order,
+        // then gives the keys put in meanwhile their ids. An end that names
+        // no section or node of the component waits for the model's keys
+        // and nodes.
         std::vector<unsigned> keptIds(sources.size(), 0);
         unsigned next = model.GetMaxElementID() + 1;
         bool keysIn = false;
@@ -462,12 +505,6 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
             if (fem_generation::ElementHasEnds(*made[k].element)) keptIds[k] = next++;
         }
         tbb::task_group storing;
-        storing.run([&] {
-            CVNF_Model::NameMap& elementKeys = model.getMapCompElementFemID();
-            elementKeys.reserve(elementKeys.size() + sources.size());
-            for (std::size_t k = 0; k < sources.size(); ++k)
-                if (keptIds[k] != 0) elementKeys.insert_or_assign(std::move(made[k].key), keptIds[k]);
-        });
         storing.run([&] {
             for (std::size_t k = 0; k < sources.size(); ++k) {
                 if (keptIds[k] == 0) continue;
@@ -488,6 +525,8 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
                 BeamGenerationReportSameEnds(model, name, *component, *source, *element);
             if (fem_generation::CheckElementEnds(name, *element)) model.AddElement(keptIds[k], std::move(element));
         }
+        elementKeying.wait();
+        elementKeys.Assign(model.getMapCompElementFemID(), keptIds);
         storing.wait();
         keying.wait();
         sectioning.wait();

@@ -4,7 +4,9 @@
 // the reports of elements that cannot stand.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "modelkeeper/component/base/CVNM_Component.h"
@@ -224,6 +226,45 @@ TEST(ComponentGeneration, BeamElementsWithoutAnEndNodeAreDroppedAndTheIdsRunOn) 
     // Node 2 keeps only element 1; node 3 lists element 3 (id 2).
     EXPECT_EQ(run.whole.GetFemNode(run.NodeOf("主梁", 2))->m_vecElementID, std::vector<unsigned>({1}));
     EXPECT_EQ(run.whole.GetFemNode(run.NodeOf("主梁", 3))->m_vecElementID, std::vector<unsigned>({2}));
+}
+
+// The element keys of a component whose elements are left out or repeat a
+// number: a number answers the last element generated under it, and a
+// number only dropped elements bear has no key. The kept elements take ids
+// 1, 2, 3 in element order.
+TEST(ComponentGeneration, ElementKeysAnswerTheLastGeneratedElementOfTheirNumber) {
+    struct Case {
+        const char* label;
+        // By element position (0 the first): the number it bears instead
+        // of its own, or 0; whether its end node is made missing.
+        unsigned renumbered[4];
+        bool dropped[4];
+        std::map<std::string, unsigned> keys;
+    };
+    const Case cases[] = {
+        {"the second dropped", {0, 0, 0, 0}, {false, true, false, false}, {{"主梁@1", 1}, {"主梁@3", 2}, {"主梁@4", 3}}},
+        {"the second dropped, the fourth bears its number",
+         {0, 0, 0, 2},
+         {false, true, false, false},
+         {{"主梁@1", 1}, {"主梁@2", 3}, {"主梁@3", 2}}},
+        {"the fourth bears the second's number and is dropped",
+         {0, 0, 0, 2},
+         {false, false, false, true},
+         {{"主梁@1", 1}, {"主梁@2", 2}, {"主梁@3", 3}}},
+    };
+    for (const Case& test : cases) {
+        ComponentGenerationRun run;
+        CVND_CurveComponent* girder = ComponentGenerationGirder(run.model);
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (test.renumbered[k] != 0) girder->m_vecCompElement[k]->m_nID = test.renumbered[k];
+            if (test.dropped[k]) girder->m_vecCompElement[k]->m_RightNode = 99;
+        }
+        CapturingSink sink;
+        run.Components();
+        std::map<std::string, unsigned> actual;
+        for (const auto& [key, id] : run.whole.getMapCompElementFemID()) actual[key.str()] = id;
+        EXPECT_EQ(actual, test.keys) << test.label;
+    }
 }
 
 // An end naming a section number the component has no instance of takes

@@ -11,6 +11,7 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+#include <tbb/parallel_invoke.h>
 #include <tbb/parallel_pipeline.h>
 #include <tbb/partitioner.h>
 
@@ -294,12 +295,22 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
     // The tasks read only the rows, the ranges and the section table; the
     // caller's tolerance holds on every thread.
     const double precision = compare_tools::m_precision;
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, slots.size(), kNamedElementsPerTask),
-                      [&](const tbb::blocked_range<std::size_t>& part) {
-                          const compare_tools::precision_guard tolerance(precision);
-                          const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
-                          for (std::size_t i = part.begin(); i != part.end(); ++i) find(i);
-                      });
+    const auto findAll = [&] {
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, slots.size(), kNamedElementsPerTask),
+                          [&](const tbb::blocked_range<std::size_t>& part) {
+                              const compare_tools::precision_guard tolerance(precision);
+                              const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
+                              for (std::size_t i = part.begin(); i != part.end(); ++i) find(i);
+                          });
+    };
+    // The finding needs no spares: they are gathered alongside it, for the
+    // instancing below.
+    SpareSectionInsts* const spares = run.m_pSpareInstances;
+    if (spares) {
+        tbb::parallel_invoke([spares] { spares->Gather(); }, findAll);
+    } else {
+        findAll();
+    }
 
     // In loop order: a left end takes the instance of the element before
     // when that element's right end has one of its own of the same template
@@ -329,7 +340,6 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
     std::optional<SectionTemplateCopies> ownTemplates;
     if (!templates) templates = &ownTemplates.emplace();
     // The k-th instanced end is built into the k-th spare of the step.
-    SpareSectionInsts* const spares = run.m_pSpareInstances;
     const std::size_t firstSpare = spares ? spares->Reserve(instanced.size()) : 0;
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, instanced.size(), kNamedEndsPerTask),
                       [&](const tbb::blocked_range<std::size_t>& part) {

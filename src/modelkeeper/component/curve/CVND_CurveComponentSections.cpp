@@ -162,10 +162,13 @@ void CVND_CurveComponent::Install_Section(const VnModelPreprocessingOptions& opt
         // The steps that instance in parallel share one set of working
         // copies of the templates.
         SectionTemplateCopies templates;
-        SpareSectionInsts spares(TakeInstances(oldMap));
+        // Taken out of the map while step 1 finds its templates, which needs
+        // no spares.
+        SpareSectionInsts spares([&oldMap] { return TakeInstances(oldMap); });
         run.m_pTemplateCopies = &templates;
         run.m_pSpareInstances = &spares;
         Install_SectionStep1(options, run);
+        spares.Gather();
         // After step 1, whose short loops would otherwise wait for threads
         // busy freeing it.
         ReleaseMap(oldMap, oldInstances);

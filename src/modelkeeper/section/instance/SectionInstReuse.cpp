@@ -128,12 +128,20 @@ std::unique_ptr<CVND_SubSection> TakeSpare(SpareSubSections& spares, std::size_t
     return index < spares.size() ? std::move(spares[index]) : nullptr;
 }
 
-SpareSectionInsts::SpareSectionInsts(std::vector<std::unique_ptr<CVND_SectionInst>> instances)
-    : m_vecInstances(std::move(instances)) {}
+SpareSectionInsts::SpareSectionInsts(Instances instances) : m_vecInstances(std::move(instances)) {}
+
+SpareSectionInsts::SpareSectionInsts(std::function<Instances()> gather) : m_gather(std::move(gather)) {}
 
 SpareSectionInsts::~SpareSectionInsts() = default;
 
+void SpareSectionInsts::Gather() {
+    if (!m_gather) return;
+    m_vecInstances = m_gather();
+    m_gather = nullptr;
+}
+
 std::size_t SpareSectionInsts::Reserve(std::size_t count) {
+    Gather();
     const std::size_t first = m_nReserved;
     m_nReserved += count;
     return first;
@@ -143,8 +151,9 @@ std::unique_ptr<CVND_SectionInst> SpareSectionInsts::Take(std::size_t index) {
     return index < m_vecInstances.size() ? std::move(m_vecInstances[index]) : nullptr;
 }
 
-std::vector<std::unique_ptr<CVND_SectionInst>> SpareSectionInsts::TakeRest() {
-    std::vector<std::unique_ptr<CVND_SectionInst>> rest;
+SpareSectionInsts::Instances SpareSectionInsts::TakeRest() {
+    Gather();
+    Instances rest;
     for (std::unique_ptr<CVND_SectionInst>& instance : m_vecInstances) {
         if (instance) rest.push_back(std::move(instance));
     }

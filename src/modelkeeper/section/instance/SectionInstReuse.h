@@ -5,6 +5,7 @@
 // copying sub-sections into old ones of the same kind, spares the
 // allocator most of that work. What is built is exactly what a new
 // instance or a clone would be: nothing of the old object's state stays.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -63,11 +64,19 @@ std::unique_ptr<CVND_SubSection> TakeSpare(SpareSubSections& spares, std::size_t
 // takes those of its own slots.
 class SpareSectionInsts {
 public:
-    explicit SpareSectionInsts(std::vector<std::unique_ptr<CVND_SectionInst>> instances);
+    using Instances = std::vector<std::unique_ptr<CVND_SectionInst>>;
+    explicit SpareSectionInsts(Instances instances);
+    // The spares are what gather gives, asked for once, by Gather or else by
+    // the first Reserve or TakeRest: taking thousands of instances out of
+    // the last installation's map can then overlap work that needs none.
+    explicit SpareSectionInsts(std::function<Instances()> gather);
     ~SpareSectionInsts();
     SpareSectionInsts(const SpareSectionInsts&) = delete;
     SpareSectionInsts& operator=(const SpareSectionInsts&) = delete;
 
+    // The spares gathered, unless they are already. Not while another call
+    // to this object runs.
+    void Gather();
     // The index of the first of the next count spares, which are the
     // caller's from then on.
     std::size_t Reserve(std::size_t count);
@@ -75,9 +84,10 @@ public:
     // may take different indices at once.
     std::unique_ptr<CVND_SectionInst> Take(std::size_t index);
     // The spares no one took, taken.
-    std::vector<std::unique_ptr<CVND_SectionInst>> TakeRest();
+    Instances TakeRest();
 
 private:
-    std::vector<std::unique_ptr<CVND_SectionInst>> m_vecInstances;
+    std::function<Instances()> m_gather;
+    Instances m_vecInstances;
     std::size_t m_nReserved = 0;
 };

@@ -203,7 +203,7 @@ int FitShape(double x1, const CVND_SubSection* first, double x2, const CVND_SubS
     const auto* b = SubSectionAs<Kind>(second);
     if (!a || !b) return -1;
     const LinearFit fit{x1, x2, x};
-    std::unique_ptr<Kind> fitted = CloneAs(*a, spare);
+    std::unique_ptr<Kind> fitted = CloneToRefitAs(*a, spare);
     fitValues(*fitted, *a, *b, fit);
     FitSubSectionPoints(*fitted, *a, *b, fit);
     Append(std::move(fitted), output);

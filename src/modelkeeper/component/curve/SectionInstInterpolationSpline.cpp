@@ -97,7 +97,7 @@ int FitShape(const SubSectionColumn& column, const std::vector<double>& position
              double x, SpareSubSection* spare, FitValues fitValues) {
     const std::vector<const Kind*> kinds = AllOfKind<Kind>(column);
     if (kinds.empty()) return -1;
-    std::unique_ptr<Kind> fitted = CloneAs(*kinds.front(), spare);
+    std::unique_ptr<Kind> fitted = CloneToRefitAs(*kinds.front(), spare);
     fitValues(*fitted, kinds, SplineFit{positions, x});
     AppendSplineSubSection(std::move(fitted), output);
     return 1;

@@ -7,6 +7,7 @@
 
 #include "modelkeeper/component/curve/SectionInstInterpolation.h"
 #include "modelkeeper/section/instance/SectionInstReuse.h"
+#include "modelkeeper/section/subsection/SubSectionCopyWithoutCaches.h"
 #include "modelkeeper/section/subsection/SubSectionKind.h"
 
 class CVND_SectionInst;
@@ -36,6 +37,14 @@ template <class Kind>
 std::unique_ptr<Kind> CloneAs(const Kind& subSection, SpareSubSection* spare) {
     std::unique_ptr<CVND_SubSection> copy = CopyIntoSpare(subSection, spare ? std::move(*spare) : nullptr);
     return std::unique_ptr<Kind>(static_cast<Kind*>(copy.release()));
+}
+
+// CloneAs with the clone's geometry caches left empty, for a clone whose
+// shape is fitted anew before anything asks it about its geometry.
+template <class Kind>
+std::unique_ptr<Kind> CloneToRefitAs(const Kind& subSection, SpareSubSection* spare) {
+    const SubSectionCopyWithoutCaches withoutCaches;
+    return CloneAs(subSection, spare);
 }
 
 // The sub-sections as the kind, or an empty list when any is not of it.

@@ -10,6 +10,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/template/SectionObjectList.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/section/subsection/SubSectionCopyWithoutCaches.h"
 #include "modelkeeper/section/subsection/SubSectionLocks.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -118,10 +119,13 @@ void CVND_SubSection::Copy(const CVND_SubSection& other) {
     m_bBattenPlate = other.m_bBattenPlate;
     m_pComponent = other.m_pComponent;
     m_pSectionInst = other.m_pSectionInst;
-    polygons = other.m_vecPolygon;
-    m_vecPolygon.swap(polygons);
-    m_mapSolidHeight = other.m_mapSolidHeight;
-    m_mapSolidWidth = other.m_mapSolidWidth;
+    // The clearing above left the caches empty.
+    if (!SubSectionCopyWithoutCaches::Active()) {
+        polygons = other.m_vecPolygon;
+        m_vecPolygon.swap(polygons);
+        m_mapSolidHeight = other.m_mapSolidHeight;
+        m_mapSolidWidth = other.m_mapSolidWidth;
+    }
     CloneObjectList(other.m_vecValidItem, m_vecValidItem);
     install_index_ = other.install_index_;
     pouring_index_ = other.pouring_index_;

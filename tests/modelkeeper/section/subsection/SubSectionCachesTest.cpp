@@ -4,10 +4,13 @@
 
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
 #include "modelkeeper/section/subsection/SectionMeshCache.h"
+#include "modelkeeper/section/subsection/SubSectionCopyWithoutCaches.h"
 #include "modelkeeper/section/template/VnSectionFeatureParameters.h"
 #include "modelkeeper/section/subsection/VnSectionMeshEx.h"
 #include "support/sections/CachingSubSection.h"
+#include "support/sections/SectionInstFixture.h"
 
 namespace {
 
@@ -103,6 +106,41 @@ TEST(SubSectionGeometryCaches, FirstEqualEntryAnswersUntilCleared) {
     EXPECT_FALSE(CVND_SubSection::GetConsPointEdge(Square(1), Square(2), part));
     EXPECT_FALSE(CVND_SubSection::GetPartEdge(Square(1), Square(2), part));
     EXPECT_FALSE(CVND_SubSection::GetCoincidenceLength(Square(1), Square(2), coincident, length));
+}
+
+// A copy made without the caches and then grown answers with its own
+// outline, not the one its source had cached; the scopes nest.
+TEST(SubSectionCopyWithoutCaches, ACopyToRefitAnswersWithItsOwnOutline) {
+    // A 2 x 2 square about the origin, its outline cached; each copy is
+    // grown to 4 x 4, so (1.5, 1.5) is inside its own outline only.
+    const auto source = section_inst_fixture::RectPart("源", 0, 0, 2, 2, 1);
+    const CVnPoint2D outsideSource(1.5, 1.5);
+    ASSERT_EQ(source->get_polygons().size(), 1u);
+    ASSERT_FALSE(source->get_polygons().front().IsPointInside(outsideSource));
+    // A clone, and a copy into a rectangle whose own outline is cached.
+    auto spare = section_inst_fixture::RectPart("旧", 0, 0, 1, 1, 0);
+    ASSERT_FALSE(spare->get_polygons().empty());
+    const SubSectionCopyWithoutCaches withoutCaches;
+    std::vector<std::unique_ptr<CVND_SubSection_Rect>> copies;
+    copies.emplace_back(static_cast<CVND_SubSection_Rect*>(source->Clone()));
+    spare->Copy(*source);
+    copies.push_back(std::move(spare));
+    for (const auto& copy : copies) {
+        copy->m_l.SetValue(4.0);
+        copy->m_h.SetValue(4.0);
+        const std::vector<CVnPolygon2D> outline = copy->get_polygons();
+        ASSERT_EQ(outline.size(), 1u);
+        EXPECT_TRUE(outline.front().IsPointInside(outsideSource));
+    }
+}
+
+TEST(SubSectionCopyWithoutCaches, EndsWithItsLastScope) {
+    {
+        const SubSectionCopyWithoutCaches outer;
+        { const SubSectionCopyWithoutCaches inner; }
+        EXPECT_TRUE(SubSectionCopyWithoutCaches::Active());
+    }
+    EXPECT_FALSE(SubSectionCopyWithoutCaches::Active());
 }
 
 }  // namespace

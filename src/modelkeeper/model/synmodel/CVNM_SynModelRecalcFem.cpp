@@ -108,25 +108,25 @@ void CVNM_SynModel::Recalc_FemModel(const VnModelPreprocessingOptions& options) 
         }
         m_vecFemModel.push_back(newWhole.release());
 
+        // A stage's model made from the whole one by the stage table up to
+        // the stage number, and listed.
+        const auto addStageModel = [&](const FemModelIndex& index, int number) {
+            CVNF_Model* stage = NewFemModel(index);
+            m_ConsStageTable.GetVNF_Model(*stage, *whole, number);
+            stage->SetModelPointer();
+            m_vecFemModel.push_back(stage);
+            return stage;
+        };
         const int count = m_ConsStageTable.size();
         for (int number = 1; number <= count; ++number) {
-            if (m_ConsStageTable.GetConstructStageAt(number - 1)) {
-                CVNF_Model* stage = NewFemModel(FemModelIndex(kConstructionStage, number, 0));
-                m_ConsStageTable.GetVNF_Model(*stage, *whole, number);
-                stage->SetModelPointer();
-                m_vecFemModel.push_back(stage);
-            }
+            if (m_ConsStageTable.GetConstructStageAt(number - 1))
+                addStageModel(FemModelIndex(kConstructionStage, number, 0), number);
             if (RecalcFemStopRequested()) return;
         }
         // The later stages all start from the last construction stage.
         const bool endsWithConstruction = count > 0 && m_ConsStageTable.GetConstructStageAt(count - 1);
         CVNF_Model* operation = nullptr;
-        if (endsWithConstruction) {
-            operation = NewFemModel(FemModelIndex(kOperationStage, 0, 0));
-            m_ConsStageTable.GetVNF_Model(*operation, *whole, count);
-            operation->SetModelPointer();
-            m_vecFemModel.push_back(operation);
-        }
+        if (endsWithConstruction) operation = addStageModel(FemModelIndex(kOperationStage, 0, 0), count);
         VnHostMessage(kSynModelRecalcFemHostInfo, "    运营预处理结束。");
         if (RecalcFemStopRequested()) return;
         if (!operation) {
@@ -134,18 +134,12 @@ void CVNM_SynModel::Recalc_FemModel(const VnModelPreprocessingOptions& options) 
             return;
         }
         if (!m_Impact.GetImpactStage().m_vecConcload.empty()) {
-            CVNF_Model* impact = NewFemModel(FemModelIndex(kImpactStage, 0, 0));
-            m_ConsStageTable.GetVNF_Model(*impact, *whole, count);
-            impact->SetModelPointer();
-            m_vecFemModel.push_back(impact);
+            addStageModel(FemModelIndex(kImpactStage, 0, 0), count);
             VnHostMessage(kSynModelRecalcFemHostInfo, "    撞击预处理结束。");
             if (RecalcFemStopRequested()) return;
         }
         if (!m_OverLoad.m_vecOverLoadStage.empty()) {
-            CVNF_Model* overLoad = NewFemModel(FemModelIndex(kOverLoadStage, 0, 0));
-            m_ConsStageTable.GetVNF_Model(*overLoad, *whole, count);
-            overLoad->SetModelPointer();
-            m_vecFemModel.push_back(overLoad);
+            addStageModel(FemModelIndex(kOverLoadStage, 0, 0), count);
             VnHostMessage(kSynModelRecalcFemHostInfo, "    超载分析结束。");
             if (RecalcFemStopRequested()) return;
         }

@@ -1,10 +1,13 @@
 #include "modelkeeper/section/template/CVND_Section.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>
@@ -98,13 +101,20 @@ const mu::Parser& ConfiguredParser() {
     return configured;
 }
 
-// The cached parser of the formula, compiled and stored on first use with
-// every table entry bound by address. A name the parser refuses is reported
-// and left out; the other names are still defined.
-mu::Parser& CachedParser(CVND_Section::ValueTable& table, CVND_Section::ParserCache& cache, const CString& formula,
-                         const CString& sectionName, const CString& context) {
-    auto found = cache.find(formula);
-    if (found != cache.end()) return *found->second;
+// A name the parser takes as a variable: of its name characters, not
+// beginning with a digit, and no constant of its own.
+bool IsDefinableName(const std::string& name) {
+    const mu::Parser& parser = ConfiguredParser();
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
+    if (name.find_first_not_of(parser.ValidNameChars()) != std::string::npos) return false;
+    return parser.GetConst().count(name) == 0;
+}
+
+// A parser of the formula with every table entry bound by address. A name
+// the parser refuses is reported and left out; the other names are still
+// defined.
+std::unique_ptr<mu::Parser> CompiledParser(CVND_Section::ValueTable& table, const CString& formula,
+                                           const CString& sectionName, const CString& context) {
     auto parser = std::make_unique<mu::Parser>(ConfiguredParser());
     for (auto& [name, value] : table) {
         try {
@@ -116,13 +126,42 @@ mu::Parser& CachedParser(CVND_Section::ValueTable& table, CVND_Section::ParserCa
             Report(hostlink::kMessageError, context, text);
         }
     }
-    mu::Parser& stored = *cache.emplace(formula, std::move(parser)).first->second;
     try {
-        stored.SetExpr(formula.str());
+        parser->SetExpr(formula.str());
     } catch (const mu::Parser::exception_type&) {
         // Reported by the evaluation, which fails the same way every time.
     }
-    return stored;
+    return parser;
+}
+
+// What the cache holds for a formula met the first time: nothing when the
+// formula is one entry of the table and the parser would take every entry,
+// for then the parser would only read that entry and report nothing. Such
+// formulas (the outline measures of the built-in points above all) are most
+// of a template's, and every thread's working copy compiles its own.
+std::unique_ptr<mu::Parser> NewCacheEntry(CVND_Section::ValueTable& table, const CString& formula,
+                                          const CString& sectionName, const CString& context) {
+    const bool tableEntry = table.count(formula) != 0 && IsDefinableName(formula.str());
+    if (tableEntry && std::all_of(table.begin(), table.end(),
+                                  [](const auto& entry) { return IsDefinableName(entry.first.str()); }))
+        return nullptr;
+    return CompiledParser(table, formula, sectionName, context);
+}
+
+// The formula's value from its cached parser, compiled and stored on first
+// use, or from the table entry it names.
+double CachedValue(CVND_Section::ValueTable& table, CVND_Section::ParserCache& cache, const CString& formula,
+                   const CString& sectionName, const CString& context) {
+    auto cached = cache.find(formula);
+    if (cached == cache.end())
+        cached = cache.emplace(formula, NewCacheEntry(table, formula, sectionName, context)).first;
+    if (!cached->second) {
+        const auto entry = table.find(formula);
+        if (entry != table.end()) return entry->second;
+        // The entry left the table: the formula is compiled as any other.
+        cached->second = CompiledParser(table, formula, sectionName, context);
+    }
+    return cached->second->Eval();
 }
 
 // Evaluates a prepared, non-numeric formula. The parser stays cached when it
@@ -132,8 +171,7 @@ Evaluation EvaluateFormula(CVND_Section::ValueTable& table, CVND_Section::Parser
                            const CString& sectionName, const CString& context) {
     Evaluation result;
     try {
-        mu::Parser& parser = CachedParser(table, cache, formula, sectionName, context);
-        const double value = parser.Eval();
+        const double value = CachedValue(table, cache, formula, sectionName, context);
         if (std::isfinite(value)) {
             result.value = value;
         } else {

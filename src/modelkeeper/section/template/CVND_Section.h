@@ -44,6 +44,8 @@ class CVND_Section : public CObject {
 
 public:
     using ValueTable = std::unordered_map<CString, double>;
+    // A formula's compiled parser; none for a formula that only names a
+    // table entry, which is read from the table.
     using ParserCache = std::unordered_map<CString, std::unique_ptr<mu::Parser>>;
 
     CVND_Section();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
@@ -140,6 +143,56 @@ TEST(SectionEvaluation, ClearMapParserEmptiesTablesAndCaches) {
     EXPECT_TRUE(section.m_mapParser.empty());
     EXPECT_TRUE(section.m_mapPosVarValue.empty());
     EXPECT_TRUE(section.m_mapPosParser.empty());
+}
+
+TEST(SectionEvaluation, AFormulaThatNamesAnEntryIsReadFromTheTable) {
+    CapturingSink sink;
+    CVND_Section section = MakeSection({CVND_SectVariable("b", 4), CVND_SectVariable("梁高", 1500)});
+    EXPECT_DOUBLE_EQ(section.DoEval("b", ""), 4);
+    EXPECT_DOUBLE_EQ(section.DoEval(" 梁高 ", ""), 1500);
+    // Read anew each time, as a parser bound to the entry would.
+    section.m_mapVarValue["b"] = 6;
+    EXPECT_DOUBLE_EQ(section.DoEval("b", ""), 6);
+    ASSERT_EQ(section.m_mapParser.count("b"), 1u);
+    EXPECT_EQ(section.m_mapParser.at("b"), nullptr);
+    EXPECT_TRUE(sink.Messages().empty());
+    // A value that is no size is reported as a formula's would be.
+    section.m_mapVarValue["b"] = std::numeric_limits<double>::infinity();
+    EXPECT_DOUBLE_EQ(section.DoEval("b", "宽度"), 0);
+    EXPECT_EQ(sink.Texts(kMessageDataError), std::vector<CString>{"宽度,截面\"主梁\"中的公式\"b\" 计算出现错误"});
+    // An entry gone from the table leaves the name undefined.
+    section.m_mapVarValue.erase("b");
+    EXPECT_DOUBLE_EQ(section.DoEval("b", ""), 0);
+    const std::vector<CString> errors = sink.Texts(kMessageError);
+    ASSERT_EQ(errors.size(), 1u);
+    const CString head = "截面\"主梁\"中的\"b\"定义有误,错误为";
+    EXPECT_EQ(errors[0].Left(head.GetLength()), head);
+}
+
+TEST(SectionEvaluation, ANameTheParserWouldReportStillGoesThroughIt) {
+    struct Case {
+        std::vector<CVND_SectVariable> variables;
+        const char* formula;
+        double expected;
+        const char* refused;
+    };
+    // The parser's own constant wins over an entry of its name; a refused
+    // entry is reported whichever name the formula is.
+    const Case cases[] = {
+        {{CVND_SectVariable("_pi", 3)}, "_pi", 3.14159265, "_pi"},
+        {{CVND_SectVariable("2b", 1), CVND_SectVariable("b", 4)}, "b", 4, "2b"},
+    };
+    for (const Case& row : cases) {
+        CapturingSink sink;
+        CVND_Section section = MakeSection(row.variables);
+        // The parser's pi has twelve decimals.
+        EXPECT_NEAR(section.DoEval(row.formula, ""), row.expected, 1e-8) << row.formula;
+        const std::vector<CString> errors = sink.Texts(kMessageError);
+        ASSERT_EQ(errors.size(), 1u) << row.formula;
+        const CString head = CString("截面\"主梁\"中的变量名称\"") + row.refused + "\"定义有误,错误为";
+        EXPECT_EQ(errors[0].Left(head.GetLength()), head);
+        EXPECT_NE(section.m_mapParser.at(row.formula), nullptr);
+    }
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // the lookups other parts make on the instances.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include <tbb/parallel_for.h>
 
 #include "modelkeeper/component/curve/AddUsedSection.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
@@ -74,12 +77,36 @@ constexpr std::size_t kReleasedInstancesPerTask = 16;
 
 using SectionInstMap = std::map<unsigned, std::unique_ptr<CVND_SectionInst>>;
 
-// The instances of the map in id order, taken out of it.
-std::vector<std::unique_ptr<CVND_SectionInst>> TakeInstances(SectionInstMap& map) {
-    std::vector<std::unique_ptr<CVND_SectionInst>> instances;
+// Map nodes a task of the taking walks: each node is a cache miss, and a
+// few hundred of them outweigh the task's scheduling.
+constexpr std::size_t kTakenNodesPerTask = 256;
+
+using TakenInstances = std::vector<std::unique_ptr<CVND_SectionInst>>;
+
+// The instances of the map in id order, taken out of it. A walk along the
+// map is a chain of cache misses: the stretches between a few ids are
+// walked on several threads at once, each into a list of its own, and the
+// lists joined in id order. The tasks read only keys and links and each
+// writes only its own stretch's instances.
+TakenInstances TakeInstances(SectionInstMap& map) {
+    TakenInstances instances;
     instances.reserve(map.size());
-    for (auto& entry : map) {
-        if (entry.second) instances.push_back(std::move(entry.second));
+    if (map.empty()) return instances;
+    const std::size_t parts = std::max<std::size_t>(1, map.size() / kTakenNodesPerTask);
+    const unsigned long long first = map.begin()->first;
+    const unsigned long long span = map.rbegin()->first - first + 1;
+    const auto start = [&](std::size_t part) {
+        if (part == parts) return map.end();
+        return map.lower_bound(static_cast<unsigned>(first + span * part / parts));
+    };
+    std::vector<TakenInstances> stretches(parts);
+    tbb::parallel_for(std::size_t(0), parts, [&](std::size_t part) {
+        for (auto entry = start(part), end = start(part + 1); entry != end; ++entry) {
+            if (entry->second) stretches[part].push_back(std::move(entry->second));
+        }
+    });
+    for (TakenInstances& stretch : stretches) {
+        std::move(stretch.begin(), stretch.end(), std::back_inserter(instances));
     }
     return instances;
 }

@@ -638,6 +638,8 @@ TEST_F(ElasticCombStress, TheSelfStressShareTakesTheFactorsOfTheSelfStressCases)
 // 1.0e6 Pa and the operation stage's total prestress effect 2.0e6 Pa, both
 // at 1.0, so σx is 3.0e6 Pa of which the prestress holds 2.0e6 Pa.
 TEST(ElasticCombStressRailway, AMainPointKeepsThePrestressPartOfItsCombinedStress) {
+    // Run alone, no test before it has registered the fixture blocks.
+    section_fixtures::RegisterBlocks();
     CodeLibraryScope library{RailwayCombCode};
     CapturingSink sink;
     TempFolder folder;

@@ -476,7 +476,7 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
         place += labelStart;
         place += std::to_string(slot.number);
         place += leftEnd ? "]的左节点处" : "]的右节点处";
-        const CString label(place);
+        const CString label(std::move(place));
         const double x = leftEnd ? slot.element->m_dLeftPos : slot.element->m_dRightPos;
         const CString& text = leftEnd ? end.node->m_data.m_strRightSectPos : end.node->m_data.m_strLeftSectPos;
         const hostlink::MessageBufferScope held(end.messages);
@@ -573,8 +573,10 @@ std::unique_ptr<CVND_SectionInst> CVND_CurveComponent::GenerateNodeSectionInst(c
     const double x = request.m_dPos;
     const SectionRangeItem* range = FindRangeInside(m_vecSectionRange, x);
     if (!range) return nullptr;
+    const std::vector<std::pair<double, unsigned>> anchorIds = RangeAnchorIdsInOrder(*range, m_vecNodeSectionPos);
     std::vector<SectionInstAtPos> anchors;
-    for (const auto& anchor : RangeAnchorIdsInOrder(*range, m_vecNodeSectionPos)) {
+    anchors.reserve(anchorIds.size());
+    for (const auto& anchor : anchorIds) {
         if (CVND_SectionInst* section = GetSectionInst(anchor.second)) anchors.emplace_back(anchor.first, section);
     }
     const CString text = request.m_strText + "拟合";

@@ -27,6 +27,8 @@ std::vector<std::pair<double, unsigned>> RangeAnchorIdsFrom(const SectionRangeIt
                                                             std::vector<NodeSectionPosItem>::const_iterator first,
                                                             std::vector<NodeSectionPosItem>::const_iterator last) {
     std::vector<std::pair<double, unsigned>> anchors;
+    // A range mostly has its two ends only.
+    anchors.reserve(2);
     for (auto item = first; item != last; ++item) {
         if (IsEqualEps(item->m_dPos, range.m_dStart)) {
             anchors.emplace_back(range.m_dStart, item->m_nRightId);

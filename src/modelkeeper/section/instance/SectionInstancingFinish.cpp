@@ -84,7 +84,8 @@ void MakeStressPoints(CVND_SectionInst& instance) {
 
 void CheckInstallOrder(const CVND_SectionInst& instance, const VnModelPreprocessingOptions& options,
                        const std::vector<CString>& splitNames) {
-    if (!options.m_bReinstallAll) return;
+    // Most sections name no installation order: nothing to look up then.
+    if (!options.m_bReinstallAll || instance.m_vecSubSectionInstall.empty()) return;
     std::set<CString> known(splitNames.begin(), splitNames.end());
     for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection)
         if (subSection) known.insert(subSection->m_strName);

@@ -1,6 +1,7 @@
 // The closing steps of instancing: stress points, the install-order check,
 // the stress points a split leaves outside, and the model-export
 // parameters.
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -67,6 +68,23 @@ const std::vector<CString>* ExportFormulas(const CVND_SectionInst& instance) {
     return found == model->m_mapSectionFormulas.end() ? nullptr : &found->second;
 }
 
+// Whether one of the split names or a part of the instance is called name:
+// a handful of names each, looked through in place instead of gathered
+// into a set for every instance.
+bool IsKnownPart(const CVND_SectionInst& instance, const std::vector<CString>& splitNames, const CString& name) {
+    const auto is = [&name](const CString& other) { return other == name; };
+    if (std::any_of(splitNames.begin(), splitNames.end(), is)) return true;
+    for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection)
+        if (subSection && is(subSection->m_strName)) return true;
+    for (const CVND_ObliqueSectionSteelPlate& plate : instance.m_vecObliquePlate)
+        if (is(plate.m_strName)) return true;
+    for (const CVND_BondingFiberClothStrengthen& cloth : instance.m_vecFiberCloth)
+        if (is(cloth.m_strName)) return true;
+    for (const CVND_PastedSection& pasted : instance.m_vecPastedSection)
+        if (is(pasted.m_strName)) return true;
+    return false;
+}
+
 }  // namespace
 
 void MakeStressPoints(CVND_SectionInst& instance) {
@@ -84,16 +102,9 @@ void MakeStressPoints(CVND_SectionInst& instance) {
 
 void CheckInstallOrder(const CVND_SectionInst& instance, const VnModelPreprocessingOptions& options,
                        const std::vector<CString>& splitNames) {
-    // Most sections name no installation order: nothing to look up then.
-    if (!options.m_bReinstallAll || instance.m_vecSubSectionInstall.empty()) return;
-    std::set<CString> known(splitNames.begin(), splitNames.end());
-    for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection)
-        if (subSection) known.insert(subSection->m_strName);
-    for (const CVND_ObliqueSectionSteelPlate& plate : instance.m_vecObliquePlate) known.insert(plate.m_strName);
-    for (const CVND_BondingFiberClothStrengthen& cloth : instance.m_vecFiberCloth) known.insert(cloth.m_strName);
-    for (const CVND_PastedSection& pasted : instance.m_vecPastedSection) known.insert(pasted.m_strName);
+    if (!options.m_bReinstallAll) return;
     for (const CVND_SubSectionInstall& entry : instance.m_vecSubSectionInstall) {
-        if (known.count(entry.m_strSubSection)) continue;
+        if (IsKnownPart(instance, splitNames, entry.m_strSubSection)) continue;
         vn_print_info(hostlink::kMessageError,
                       "截面\"%s\"中不存在名称为\"%s\"的子截面，无法施工，请在结构建模-截面视图中，使用安装顺序命令更改。",
                       instance.m_Basic.GetName().GetString(), entry.m_strSubSection.GetString());

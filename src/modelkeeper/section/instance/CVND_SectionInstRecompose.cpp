@@ -15,6 +15,7 @@
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "modelkeeper/section/subsection/SubSectionKind.h"
+#include "platform/common/ThreadKeptVector.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/shapes/CVnPolygon2D.h"
 
@@ -25,26 +26,6 @@ namespace {
 constexpr double kRecomposeInitialReference = 1e-6;
 // Points of polygons this close in both coordinates are one coordinate.
 constexpr double kSamePointDistance = 0.001;
-
-// The outline lists of the gross centroid, which the thread keeps between
-// uses with the storage of their points: the centroid is found for every
-// instance of a recalculation. A use inside another takes lists of its own.
-class CentroidBounds {
-public:
-    CentroidBounds() : m_bounds(std::move(Kept())) {}
-    ~CentroidBounds() { Kept() = std::move(m_bounds); }
-    CentroidBounds(const CentroidBounds&) = delete;
-    CentroidBounds& operator=(const CentroidBounds&) = delete;
-
-    std::vector<SectionCalcProp::Bound>& Lists() { return m_bounds; }
-
-private:
-    static std::vector<SectionCalcProp::Bound>& Kept() {
-        thread_local std::vector<SectionCalcProp::Bound> kept;
-        return kept;
-    }
-    std::vector<SectionCalcProp::Bound> m_bounds;
-};
 
 double RatioOf(const std::map<int, double>& ratios, int index) {
     const auto found = ratios.find(index);
@@ -240,10 +221,10 @@ bool CVND_SectionInst::CalcGrossSectionShapeCenter(double& x, double& y) const {
     double weightSum = 0;
     double sumX = 0;
     double sumY = 0;
-    // One list of outlines for all sub-sections: each takes the room the
-    // ones before left.
-    CentroidBounds kept;
-    std::vector<SectionCalcProp::Bound>& bounds = kept.Lists();
+    // One list of outlines for all sub-sections, kept by the thread for the
+    // next instance: each takes the room the ones before left.
+    ThreadKeptVector<SectionCalcProp::Bound> kept;
+    std::vector<SectionCalcProp::Bound>& bounds = kept.Items();
     for (const std::unique_ptr<CVND_SubSection>& subSection : m_vecSubSection) {
         const CVND_Material* material = subSection ? subSection->GetMaterial(m_pModel) : nullptr;
         if (!material) continue;

@@ -13,6 +13,7 @@
 #include "modelkeeper/section/subsection/SubSectionLocks.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/StringTools.h"
+#include "platform/common/ThreadKeptVector.h"
 #include "platform/numerics/CLine2.h"
 #include "platform/numerics/NumericsTolerance.h"
 #include "platform/routines/QVAlgorTempl.h"
@@ -87,42 +88,18 @@ int PointKey(double value) {
     return static_cast<int>(scaled);
 }
 
-// A list for the points of one loop at a time that the thread keeps between
-// uses: the outlines of thousands of instances are read in a
-// recalculation, and a list allocated for each reading costs more than the
-// corners of a rectangle. A use inside another takes a list of its own.
-class LoopPoints {
-public:
-    LoopPoints() : m_points(std::move(Kept())) {}
-    ~LoopPoints() {
-        m_points.clear();
-        Kept() = std::move(m_points);
-    }
-    LoopPoints(const LoopPoints&) = delete;
-    LoopPoints& operator=(const LoopPoints&) = delete;
-
-    std::vector<CVnPoint2DEx>& Emptied() {
-        m_points.clear();
-        return m_points;
-    }
-
-private:
-    static std::vector<CVnPoint2DEx>& Kept() {
-        thread_local std::vector<CVnPoint2DEx> kept;
-        return kept;
-    }
-    std::vector<CVnPoint2DEx> m_points;
-};
-
 // The outline polygons of the sub-section's loops, with the loops' names,
 // into the list; a loop without points gives none. The list's polygons are
 // overwritten in place, so that a list built anew keeps its storage.
 void BuildPolygons(const CVND_SubSection& subSection, std::vector<CVnPolygon2D>& polygons) {
     const int loops = subSection.GetEdgeCount();
     std::size_t count = 0;
-    LoopPoints loopPoints;
+    // Kept by the thread: the outlines of thousands of instances are read in
+    // a recalculation.
+    ThreadKeptVector<CVnPoint2DEx> kept;
+    std::vector<CVnPoint2DEx>& points = kept.Items();
     for (int i = 0; i < loops; ++i) {
-        std::vector<CVnPoint2DEx>& points = loopPoints.Emptied();
+        points.clear();
         bool solid = true;
         CString name;
         if (!subSection.GetEdgeLineData(i, points, solid, &name) || points.empty()) continue;
@@ -190,9 +167,10 @@ bool CVND_SubSection::GetInflateRect2D(CVnRect2D& rect) const {
 }
 
 void CVND_SubSection::UnionBoxExtremes(double& minX, double& maxX, double& minY, double& maxY) const {
-    LoopPoints loopPoints;
+    ThreadKeptVector<CVnPoint2DEx> kept;
+    std::vector<CVnPoint2DEx>& points = kept.Items();
     for (int i = 0; i < GetEdgeCount(); ++i) {
-        std::vector<CVnPoint2DEx>& points = loopPoints.Emptied();
+        points.clear();
         bool solid = true;
         if (!GetEdgeLineData(i, points, solid, nullptr)) continue;
         for (const CVnPoint2DEx& point : points) {

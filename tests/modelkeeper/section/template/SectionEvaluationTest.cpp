@@ -23,6 +23,9 @@ CVND_Section MakeSection(const std::vector<CVND_SectVariable>& variables,
     return section;
 }
 
+// The parser's own words follow the head: only the head is this system's.
+void ExpectStartsWith(const CString& text, const CString& head) { EXPECT_EQ(text.Left(head.GetLength()), head); }
+
 TEST(SectionEvaluation, NumberTextsAndBlanksNeverReachTheParser) {
     struct Case {
         const char* formula;
@@ -69,8 +72,7 @@ TEST(SectionEvaluation, ARefusedVariableNameIsReportedAndLeftOut) {
     EXPECT_DOUBLE_EQ(section.DoEval("b*2", "宽度"), 8);
     const std::vector<CString> errors = sink.Texts(kMessageError);
     ASSERT_EQ(errors.size(), 1u);
-    const CString head = "宽度,截面\"主梁\"中的变量名称\"2b\"定义有误,错误为";
-    EXPECT_EQ(errors[0].Left(head.GetLength()), head);
+    ExpectStartsWith(errors[0], "宽度,截面\"主梁\"中的变量名称\"2b\"定义有误,错误为");
 }
 
 TEST(SectionEvaluation, AnUndefinedNameIsReportedAtEveryEvaluation) {
@@ -81,9 +83,8 @@ TEST(SectionEvaluation, AnUndefinedNameIsReportedAtEveryEvaluation) {
     const std::vector<CString> errors = sink.Texts(kMessageError);
     ASSERT_EQ(errors.size(), 2u);
     const CString head = "截面\"主梁\"中的\"b+1\"定义有误,错误为";
-    const CString withContext = CString("厚度,") + head;
-    EXPECT_EQ(errors[0].Left(withContext.GetLength()), withContext);
-    EXPECT_EQ(errors[1].Left(head.GetLength()), head);
+    ExpectStartsWith(errors[0], CString("厚度,") + head);
+    ExpectStartsWith(errors[1], head);
     EXPECT_EQ(section.m_mapParser.size(), 1u);
 }
 
@@ -165,8 +166,7 @@ TEST(SectionEvaluation, AFormulaThatNamesAnEntryIsReadFromTheTable) {
     EXPECT_DOUBLE_EQ(section.DoEval("b", ""), 0);
     const std::vector<CString> errors = sink.Texts(kMessageError);
     ASSERT_EQ(errors.size(), 1u);
-    const CString head = "截面\"主梁\"中的\"b\"定义有误,错误为";
-    EXPECT_EQ(errors[0].Left(head.GetLength()), head);
+    ExpectStartsWith(errors[0], "截面\"主梁\"中的\"b\"定义有误,错误为");
 }
 
 TEST(SectionEvaluation, ANameTheParserWouldReportStillGoesThroughIt) {
@@ -189,8 +189,7 @@ TEST(SectionEvaluation, ANameTheParserWouldReportStillGoesThroughIt) {
         EXPECT_NEAR(section.DoEval(row.formula, ""), row.expected, 1e-8) << row.formula;
         const std::vector<CString> errors = sink.Texts(kMessageError);
         ASSERT_EQ(errors.size(), 1u) << row.formula;
-        const CString head = CString("截面\"主梁\"中的变量名称\"") + row.refused + "\"定义有误,错误为";
-        EXPECT_EQ(errors[0].Left(head.GetLength()), head);
+        ExpectStartsWith(errors[0], CString("截面\"主梁\"中的变量名称\"") + row.refused + "\"定义有误,错误为");
         EXPECT_NE(section.m_mapParser.at(row.formula), nullptr);
     }
 }

@@ -16,11 +16,11 @@ namespace {
 // before the size here is brought up to date: reuse would otherwise carry
 // its old value into the new object.
 static_assert(sizeof(CVND_SectionInst) == 2304, "ClearForReuse must clear every member of the instance");
-static_assert(sizeof(CVND_SubSection) == 1128, "CopyIntoSpare must give every member of a sub-section its clone's value");
-static_assert(sizeof(CVND_SubSection_Rect) == 1400, "a rectangle's Copy must copy every member it adds");
-static_assert(sizeof(CVND_SubSection_Circle) == 1352, "a circle's Copy must copy every member it adds");
-static_assert(sizeof(CVND_SubSection_Ring) == 1408, "a ring's Copy must copy every member it adds");
-static_assert(sizeof(CVND_SubSection_Ellipse) == 1400, "an ellipse's Copy must copy every member it adds");
+static_assert(sizeof(CVND_SubSection) == 1248, "CopyIntoSpare must give every member of a sub-section its clone's value");
+static_assert(sizeof(CVND_SubSection_Rect) == 1520, "a rectangle's Copy must copy every member it adds");
+static_assert(sizeof(CVND_SubSection_Circle) == 1472, "a circle's Copy must copy every member it adds");
+static_assert(sizeof(CVND_SubSection_Ring) == 1528, "a ring's Copy must copy every member it adds");
+static_assert(sizeof(CVND_SubSection_Ellipse) == 1520, "an ellipse's Copy must copy every member it adds");
 
 // The values of a newly made instance, to clear towards.
 const CVND_SectionInst& NewInstance() {
@@ -68,7 +68,9 @@ void ClearForReuse(CVND_SectionInst& instance, SpareSubSections* spares, ReuseBu
     instance.set_shape(fresh.shape());
     instance.mutable_midas_param_names().clear();
     instance.set_xstart(fresh.xstart());
-    instance.SetKeptRect(fresh.GetKeptRect());
+    // Not computed yet, as in a new instance; set without asking the shared
+    // new instance, whose lock every thread that reuses instances would take.
+    instance.SetKeptRect(CVnRect2D());
     instance.m_Mesh = fresh.m_Mesh;
     // Assigning the new instance's empty lists keeps the storage of these.
     if (!fitting) {
@@ -118,7 +120,8 @@ std::unique_ptr<CVND_SubSection> CopyIntoSpare(const CVND_SubSection& source,
     if (!spare || typeid(*spare) != typeid(source) || !CopiesWhole(typeid(source)))
         return std::unique_ptr<CVND_SubSection>(source.Clone());
     // Copy leaves out only the solid-area mode, which a clone has at its
-    // first value, and clears the caches a clone starts without.
+    // first value, and the cache locks, which stay the spare's own; it clears
+    // the caches a clone starts without.
     spare->set_spc_mothed(NewSubSection().spc_mothed());
     spare->Copy(source);
     return spare;

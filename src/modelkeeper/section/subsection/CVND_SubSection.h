@@ -22,6 +22,7 @@
 #include "modelkeeper/section/template/CVND_SectionFeaturePoints.h"
 #include "modelkeeper/section/subsection/CVND_SubSectionSteel.h"
 #include "modelkeeper/section/subsection/CVND_SubSectionTendon.h"
+#include "modelkeeper/section/subsection/SubSectionCacheLocks.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_CoordItem.h"
 #include "modelkeeper/section/subsection/SubSectionRecords.h"
 #include "platform/afx/CObject.h"
@@ -246,6 +247,9 @@ public:
     static void clear_conspoint_geometries();
     static void clear_coincidence_lengthes();
 
+    // The locks of this sub-section's caches, for the geometry queries.
+    SubSectionCacheLocks& cache_locks() const { return m_cacheLocks; }
+
     CVND_SectionInst* GetSectionInst() const { return m_pSectionInst; }
     void SetSectionInst(CVND_SectionInst* instance) { m_pSectionInst = instance; }
     CVND_Component* GetComponent() const { return m_pComponent; }
@@ -418,6 +422,7 @@ private:
     // The material last found, valid while the table's stamp is the same.
     mutable CVND_Material* m_pMaterial = nullptr;
     mutable std::uint64_t m_nMaterialStamp = 0;
+    mutable SubSectionCacheLocks m_cacheLocks;
 
     // Null until the first addition; kept, emptied, while the library is
     // loaded.

@@ -1,5 +1,7 @@
 #include "modelkeeper/section/subsection/SubSectionLocks.h"
 
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -38,20 +40,11 @@ std::array<Stripe<Mutex>, kSubSectionLockStripes>& NewSubSectionLockStripes() {
 
 }  // namespace
 
-std::mutex& Rectangle(const CVND_SubSection* subSection) {
-    static auto& stripes = NewSubSectionLockStripes<std::mutex>();
-    return SubSectionStripedLock(stripes, subSection);
-}
+std::mutex& Rectangle(const CVND_SubSection* subSection) { return subSection->cache_locks().rectangle; }
 
-std::mutex& Recalculation(const CVND_SubSection* subSection) {
-    static auto& stripes = NewSubSectionLockStripes<std::mutex>();
-    return SubSectionStripedLock(stripes, subSection);
-}
+std::mutex& Recalculation(const CVND_SubSection* subSection) { return subSection->cache_locks().recalculation; }
 
-std::mutex& Polygons(const CVND_SubSection* subSection) {
-    static auto& stripes = NewSubSectionLockStripes<std::mutex>();
-    return SubSectionStripedLock(stripes, subSection);
-}
+std::mutex& Polygons(const CVND_SubSection* subSection) { return subSection->cache_locks().polygons; }
 
 boost::shared_mutex& PointInSection(const CVND_SubSection* subSection) {
     static auto& stripes = NewSubSectionLockStripes<boost::shared_mutex>();

@@ -1,13 +1,13 @@
 #pragma once
-// The locks of the sub-section geometry queries, per purpose and striped by
-// the sub-section they guard, so that sub-sections on different threads
-// seldom wait on each other while one sub-section's caches are never
-// touched by two threads at once. Taken outermost first in this order:
-// static moments, bounding rectangle, rectangle recalculation, outline
-// polygons; a query never holds a lock of one purpose while it takes the
-// same purpose's lock of another sub-section. The point-in-section and
-// solid-part locks are never held while an answer is computed. Internal to
-// the section sources.
+// The locks of the sub-section geometry queries, per purpose, so that one
+// sub-section's caches are never touched by two threads at once: those of
+// the bounding rectangle, its recalculation and the outline polygons are
+// the sub-section's own, the point-in-section and solid-part ones striped by
+// the sub-section they guard. Taken outermost first in this order: static
+// moments, bounding rectangle, rectangle recalculation, outline polygons; a
+// query never holds a lock of one purpose while it takes the same purpose's
+// lock of another sub-section. The point-in-section and solid-part locks are
+// never held while an answer is computed. Internal to the section sources.
 #include <mutex>
 
 #include <boost/thread/shared_mutex.hpp>

@@ -27,6 +27,7 @@
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "modelkeeper/section/subsection/SubSectionKind.h"
 #include "platform/common/CompareTools.h"
+#include "platform/common/MapStretches.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {
@@ -91,17 +92,11 @@ using TakenInstances = std::vector<std::unique_ptr<CVND_SectionInst>>;
 TakenInstances TakeInstances(SectionInstMap& map) {
     TakenInstances instances;
     instances.reserve(map.size());
-    if (map.empty()) return instances;
-    const std::size_t parts = std::max<std::size_t>(1, map.size() / kTakenNodesPerTask);
-    const unsigned long long first = map.begin()->first;
-    const unsigned long long span = map.rbegin()->first - first + 1;
-    const auto start = [&](std::size_t part) {
-        if (part == parts) return map.end();
-        return map.lower_bound(static_cast<unsigned>(first + span * part / parts));
-    };
-    std::vector<TakenInstances> stretches(parts);
-    tbb::parallel_for(std::size_t(0), parts, [&](std::size_t part) {
-        for (auto entry = start(part), end = start(part + 1); entry != end; ++entry) {
+    const auto bounds = MapStretches(map, kTakenNodesPerTask);
+    if (bounds.empty()) return instances;
+    std::vector<TakenInstances> stretches(bounds.size() - 1);
+    tbb::parallel_for(std::size_t(0), stretches.size(), [&](std::size_t part) {
+        for (auto entry = bounds[part]; entry != bounds[part + 1]; ++entry) {
             if (entry->second) stretches[part].push_back(std::move(entry->second));
         }
     });

@@ -1,7 +1,5 @@
 #include "modelkeeper/fem/generation/ComponentGeneration.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <utility>
 
 #include <tbb/blocked_range.h>
@@ -19,6 +17,7 @@
 #include "modelkeeper/fem/model/CVNF_Section.h"
 #include "modelkeeper/fem/model/FemModelStorage.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "platform/common/MapStretches.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {
@@ -36,21 +35,12 @@ namespace fem_generation {
 std::vector<std::pair<unsigned, CVND_SectionInst*>> SectionInstances(const CVND_Component& component) {
     using Found = std::vector<std::pair<unsigned, CVND_SectionInst*>>;
     const auto& instances = component.m_mapCompSection;
-    if (instances.empty()) return {};
-    // The numbers are cut into ranges of equal width, walked side by side
-    // and joined in number order.
-    const std::uint64_t first = instances.begin()->first;
-    const std::uint64_t width = std::uint64_t{instances.rbegin()->first} - first + 1;
-    const std::size_t wanted = std::max<std::size_t>(1, instances.size() / kInstancesPerPart);
-    const auto parts = static_cast<std::size_t>(std::min<std::uint64_t>(width, wanted));
-    const auto partBegin = [&](std::size_t part) {
-        if (part == parts) return instances.end();
-        return instances.lower_bound(static_cast<unsigned>(first + width * part / parts));
-    };
-    std::vector<Found> found(parts);
-    tbb::parallel_for(std::size_t{0}, parts, [&](std::size_t part) {
-        const auto end = partBegin(part + 1);
-        for (auto entry = partBegin(part); entry != end; ++entry)
+    // The stretches are walked side by side and joined in number order.
+    const auto bounds = MapStretches(instances, kInstancesPerPart);
+    if (bounds.empty()) return {};
+    std::vector<Found> found(bounds.size() - 1);
+    tbb::parallel_for(std::size_t{0}, found.size(), [&](std::size_t part) {
+        for (auto entry = bounds[part]; entry != bounds[part + 1]; ++entry)
             if (entry->second) found[part].emplace_back(entry->first, entry->second.get());
     });
     Found sections;

@@ -1,10 +1,10 @@
 #include "modelkeeper/section/subsection/SubSectionLocks.h"
 
-#include "modelkeeper/section/subsection/CVND_SubSection.h"
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
 
 namespace subsection_locks {
 

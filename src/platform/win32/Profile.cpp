@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -11,12 +12,26 @@
 #include "platform/afx/CString.h"
 #include "platform/afx/CodePage.h"
 #include "platform/win32/IniDocument.h"
+#include "platform/win32/ProfileDocuments.h"
 
 namespace {
 
 std::mutex& ProfileMutex() {
     static std::mutex mutex;
     return mutex;
+}
+
+// Used under the profile's lock only.
+win32::ProfileDocuments& Documents() {
+    static win32::ProfileDocuments documents;
+    return documents;
+}
+
+// The document of the file as it now is; an empty one without a file name.
+std::shared_ptr<const win32::IniDocument> ReadDocument(LPCSTR fileName) {
+    if (fileName == nullptr) return std::make_shared<const win32::IniDocument>();
+    std::lock_guard lock(ProfileMutex());
+    return Documents().Read(fileName);
 }
 
 // The longest prefix of text, at most limit bytes, that ends on a character
@@ -111,11 +126,8 @@ bool IsReadOnly(const std::filesystem::path& path) {
 DWORD GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size,
                               LPCSTR fileName) {
     if (buffer == nullptr || size == 0) return 0;
-    win32::IniDocument document;
-    {
-        std::lock_guard lock(ProfileMutex());
-        if (fileName != nullptr) document.Load(codepage::ToFsPath(fileName));
-    }
+    const auto loaded = ReadDocument(fileName);
+    const win32::IniDocument& document = *loaded;
     if (section == nullptr) return CopyList(document.SectionNames(), buffer, size);
     if (key == nullptr) return CopyList(document.KeyNames(section).value_or(std::vector<std::string>()), buffer, size);
     if (const auto value = document.Value(section, key)) return CopyText(*value, buffer, size);
@@ -132,11 +144,8 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR f
 }
 
 std::vector<UINT> GetPrivateProfileInts(LPCSTR section, const std::vector<ProfileIntKey>& keys, LPCSTR fileName) {
-    win32::IniDocument document;
-    if (section != nullptr && fileName != nullptr) {
-        std::lock_guard lock(ProfileMutex());
-        document.Load(codepage::ToFsPath(fileName));
-    }
+    const auto loaded = ReadDocument(section != nullptr ? fileName : nullptr);
+    const win32::IniDocument& document = *loaded;
     std::vector<UINT> values;
     values.reserve(keys.size());
     for (const ProfileIntKey& key : keys) {
@@ -152,11 +161,8 @@ std::vector<UINT> GetPrivateProfileInts(LPCSTR section, const std::vector<Profil
 
 DWORD GetPrivateProfileSection(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR fileName) {
     if (buffer == nullptr || size == 0) return 0;
-    win32::IniDocument document;
-    {
-        std::lock_guard lock(ProfileMutex());
-        if (fileName != nullptr) document.Load(codepage::ToFsPath(fileName));
-    }
+    const auto loaded = ReadDocument(fileName);
+    const win32::IniDocument& document = *loaded;
     const auto entries = section != nullptr ? document.SectionEntries(section) : std::nullopt;
     return CopyList(entries.value_or(std::vector<std::string>()), buffer, size);
 }
@@ -169,6 +175,8 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
 
     const std::filesystem::path path = codepage::ToFsPath(fileName);
     std::lock_guard lock(ProfileMutex());
+    // Whatever this write does, the next read looks at the file again.
+    Documents().Forget(fileName);
     if (IsReadOnly(path)) return FALSE;
     win32::IniDocument document;
     const bool existed = document.Load(path);

@@ -11,7 +11,9 @@
 // Files are read as UTF-8 when their bytes are valid UTF-8, else as GBK, and
 // written back in their own encoding (see IniDocument.h); every write goes to
 // a temporary file beside the target that is then renamed over it. All
-// profile calls of the process are serialised, as Windows does.
+// profile calls of the process are serialised, as Windows does. A read of a
+// file that has not changed since an earlier read answers from what that
+// read loaded (see ProfileDocuments.h).
 #include <vector>
 
 #include "platform/afx/afxtypes.h"

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -284,6 +285,30 @@ TEST_F(ProfileTest, ChineseFileNames) {
     ASSERT_TRUE(WritePrivateProfileString("s", "k", "1", file));
     EXPECT_TRUE(std::filesystem::exists(m_folder.path() / Utf8(u8"配置.ini")));
     EXPECT_EQ(GetPrivateProfileInt("s", "k", 0, file), 1u);
+}
+
+// Every read sees the file as it is now: after it was rewritten in place
+// with a text of the same size, written through the profile, or removed,
+// both while it is still new and once it is old enough to be kept.
+TEST_F(ProfileTest, ReadsTheFileAsItIsNow) {
+    for (const bool settled : {false, true}) {
+        SCOPED_TRACE(settled ? "settled file" : "new file");
+        const CString file = Create("[s]\r\nk=1\r\n", settled ? "settled.ini" : "new.ini");
+        if (settled) std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        EXPECT_EQ(GetPrivateProfileInt("s", "k", 0, file), 1u);
+        EXPECT_EQ(GetPrivateProfileInt("s", "k", 0, file), 1u);
+        Create("[s]\r\nk=2\r\n", settled ? "settled.ini" : "new.ini");
+        EXPECT_EQ(GetPrivateProfileInt("s", "k", 0, file), 2u);
+        std::vector<char> buffer(16, 'X');
+        GetPrivateProfileString("s", "k", "", buffer.data(), 16, file);
+        EXPECT_STREQ(buffer.data(), "2");
+        ASSERT_TRUE(WritePrivateProfileString("s", "k", "3", file));
+        EXPECT_EQ(GetPrivateProfileInts("s", {{"k", 0}, {"other", 7}}, file), (std::vector<UINT>{3u, 7u}));
+        std::filesystem::remove(codepage::ToFsPath(file));
+        EXPECT_EQ(GetPrivateProfileInt("s", "k", 9, file), 9u);
+        Create("[s]\r\nk=4\r\n", settled ? "settled.ini" : "new.ini");
+        EXPECT_EQ(GetPrivateProfileInt("s", "k", 0, file), 4u);
+    }
 }
 
 TEST_F(ProfileTest, ConcurrentWritersLoseNoKey) {

@@ -35,6 +35,7 @@
 #include "modelkeeper/section/instance/SectionTemplateCopies.h"
 #include "modelkeeper/section/subsection/SubSectionKind.h"
 #include "platform/common/CompareTools.h"
+#include "platform/common/IndicesWhere.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/MessageBuffer.h"
@@ -647,11 +648,17 @@ CVND_SectionInst* CopyBlockSection(CVND_CurveComponent& component, const VnModel
 }  // namespace
 
 void CVND_CurveComponent::Install_SectionStep3(const VnModelPreprocessingOptions& options, TempInsSection& run) {
-    int number = 0;
-    for (const auto& owned : m_vecCompElement) {
-        ++number;
-        CVND_CompElement* element = owned.get();
-        if (!element) continue;
+    // Few elements, if any, end inside a block: they are found on every
+    // thread, each node read once where it is not in this thread's cache,
+    // and taken in element order as before.
+    const std::vector<std::size_t> found = IndicesWhere(m_vecCompElement, [](const CVND_CompElement& element) {
+        const CVND_CompNode* left = element.GetLeftCompNode();
+        const CVND_CompNode* right = element.GetRightCompNode();
+        return !left || !right || left->m_data.m_bInBlockR != 0 || right->m_data.m_bInBlockL != 0;
+    });
+    for (const std::size_t index : found) {
+        const int number = static_cast<int>(index + 1);
+        CVND_CompElement* element = m_vecCompElement[index].get();
         CVND_CompNode* left = nullptr;
         CVND_CompNode* right = nullptr;
         if (!EndNodes(*element, number, left, right)) continue;

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Texts = std::vector<std::string>;
+using TextList = std::vector<std::string>;
 
 std::unique_ptr<CZuHeCalUIProp> MakeProperty(const char* modelName) {
     return std::make_unique<CZuHeCalUIProp>(modelName, "2018公路规范", 1.1);
@@ -139,13 +139,13 @@ TEST(CombinationContext, KeepsOneContextPerCodeName) {
     ASSERT_TRUE(contexts.setUserContext("2018公路规范", {"恒载", "汽车"}, {"基本组合"}, {"N,Qy,Qz,T,My,Mz"}, true));
     ASSERT_TRUE(contexts.setUserContext("2005铁路规范", {"列车"}, {"主力"}, {}, true));
 
-    Texts loadTypes, combinations, effectTypes;
+    TextList loadTypes, combinations, effectTypes;
     ASSERT_TRUE(contexts.getLoadTypes("2018公路规范", loadTypes));
-    EXPECT_EQ(loadTypes, (Texts{"恒载", "汽车"}));
+    EXPECT_EQ(loadTypes, (TextList{"恒载", "汽车"}));
     ASSERT_TRUE(contexts.getCombinations("2005铁路规范", combinations));
-    EXPECT_EQ(combinations, Texts{"主力"});
+    EXPECT_EQ(combinations, TextList{"主力"});
     ASSERT_TRUE(contexts.getEffectTypes("2018公路规范", effectTypes));
-    EXPECT_EQ(effectTypes, Texts{"N,Qy,Qz,T,My,Mz"});
+    EXPECT_EQ(effectTypes, TextList{"N,Qy,Qz,T,My,Mz"});
 
     User_response response;
     EXPECT_FALSE(contexts.findEffectType("2005铁路规范", "N,Qy,Qz,T,My,Mz", response));
@@ -178,9 +178,9 @@ TEST(CombinationContext, LoadSetIdsStayStableAcrossSetUps) {
     std::map<std::string, int> third;
     ASSERT_TRUE(contexts.getLsetIDs(code, third));
     EXPECT_EQ(third.at("温度"), 2);
-    Texts loadTypes;
+    TextList loadTypes;
     contexts.getLoadTypes(code, loadTypes);
-    EXPECT_EQ(loadTypes, (Texts{"人群", "汽车", "恒载", "温度"}));
+    EXPECT_EQ(loadTypes, (TextList{"人群", "汽车", "恒载", "温度"}));
 }
 
 TEST(CombinationContext, RefusedSetUpsChangeNothing) {
@@ -192,8 +192,8 @@ TEST(CombinationContext, RefusedSetUpsChangeNothing) {
     struct Case {
         const char* what;
         std::string codeName;
-        Texts loadTypes;
-        Texts effectTypes;
+        TextList loadTypes;
+        TextList effectTypes;
         bool replace;
     };
     const Case cases[] = {
@@ -209,9 +209,9 @@ TEST(CombinationContext, RefusedSetUpsChangeNothing) {
         std::map<std::string, int> ids;
         ASSERT_TRUE(contexts.getLsetIDs(code, ids));
         EXPECT_EQ(ids, (std::map<std::string, int>{{"恒载", 0}}));
-        Texts combinations;
+        TextList combinations;
         contexts.getCombinations(code, combinations);
-        EXPECT_EQ(combinations, Texts{"基本组合"});
+        EXPECT_EQ(combinations, TextList{"基本组合"});
     }
     EXPECT_FALSE(contexts.append("", Response("V", "", 1e-3)));
     EXPECT_FALSE(contexts.append(code, Response("", "", 1e-3)));

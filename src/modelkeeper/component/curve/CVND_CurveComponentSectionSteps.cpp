@@ -651,9 +651,11 @@ void CVND_CurveComponent::Install_SectionStep3(const VnModelPreprocessingOptions
     // Few elements, if any, end inside a block: they are found on every
     // thread, each node read once where it is not in this thread's cache,
     // and taken in element order as before.
-    const std::vector<std::size_t> found = IndicesWhere(m_vecCompElement, [](const CVND_CompElement& element) {
-        const CVND_CompNode* left = element.GetLeftCompNode();
-        const CVND_CompNode* right = element.GetRightCompNode();
+    const std::vector<std::size_t> found = IndicesWhere(m_vecCompElement.size(), [this](std::size_t index) {
+        const CVND_CompElement* element = m_vecCompElement[index].get();
+        if (!element) return false;
+        const CVND_CompNode* left = element->GetLeftCompNode();
+        const CVND_CompNode* right = element->GetRightCompNode();
         return !left || !right || left->m_data.m_bInBlockR != 0 || right->m_data.m_bInBlockL != 0;
     });
     for (const std::size_t index : found) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <chrono>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -293,11 +293,12 @@ TEST_F(ProfileTest, ChineseFileNames) {
 TEST_F(ProfileTest, ReadsTheFileAsItIsNow) {
     for (const bool settled : {false, true}) {
         SCOPED_TRACE(settled ? "settled file" : "new file");
-        const CString file = Create("[s]\r\nk=1\r\n", settled ? "settled.ini" : "new.ini");
+        const char* const name = settled ? "settled.ini" : "new.ini";
+        const CString file = Create("[s]\r\nk=1\r\n", name);
         if (settled) std::this_thread::sleep_for(std::chrono::milliseconds(2100));
         EXPECT_EQ(GetPrivateProfileInt("s", "k", 0, file), 1u);
         EXPECT_EQ(GetPrivateProfileInt("s", "k", 0, file), 1u);
-        Create("[s]\r\nk=2\r\n", settled ? "settled.ini" : "new.ini");
+        Create("[s]\r\nk=2\r\n", name);
         EXPECT_EQ(GetPrivateProfileInt("s", "k", 0, file), 2u);
         std::vector<char> buffer(16, 'X');
         GetPrivateProfileString("s", "k", "", buffer.data(), 16, file);
@@ -306,7 +307,7 @@ TEST_F(ProfileTest, ReadsTheFileAsItIsNow) {
         EXPECT_EQ(GetPrivateProfileInts("s", {{"k", 0}, {"other", 7}}, file), (std::vector<UINT>{3u, 7u}));
         std::filesystem::remove(codepage::ToFsPath(file));
         EXPECT_EQ(GetPrivateProfileInt("s", "k", 9, file), 9u);
-        Create("[s]\r\nk=4\r\n", settled ? "settled.ini" : "new.ini");
+        Create("[s]\r\nk=4\r\n", name);
         EXPECT_EQ(GetPrivateProfileInt("s", "k", 0, file), 4u);
     }
 }

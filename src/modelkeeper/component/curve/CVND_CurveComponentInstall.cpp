@@ -119,9 +119,12 @@ void BuildConsElementGroups(CVND_Component& component) {
 }  // namespace
 
 void CVND_CurveComponent::Install(const VnModelPreprocessingOptions& options) {
-    RestMainAxisFlag();
+    // An installation with nothing to do writes nothing: reinforcement and
+    // tendons installed on several threads at once ask their components for
+    // members, and every such asking installs the component first.
     if (!m_pModel) return;
     if (!options.m_bReinstallAll && !GetMCompMoFlag()) return;
+    RestMainAxisFlag();
     set_check_type(m_General.m_strCheckType);
     m_General.FillValue(m_pModel, m_strName);
     ReCalcSegment();

@@ -256,23 +256,28 @@ CString CVND_SubSection::GetSectionName() const {
 CVND_Material* CVND_SubSection::GetMaterial(CVNM_SynModel* model) const {
     // The stamp belongs to one table and one state of its list, so a material
     // found in another model or before a rebuild is never handed out.
-    // Read once: a sub-section shared by threads may be looked up by two at
-    // a time, and a cached material must not turn null between the test and
-    // the answer.
-    CVND_Material* const cached = m_pMaterial;
-    if (model && cached && m_nMaterialStamp == model->m_Material.GetMaterialStamp()) return cached;
+    // A sub-section shared by threads is looked up by several at a time, so
+    // the cache is read and filled atomically: the stamp is stored after the
+    // material, and a reader that sees the stamp sees that material (or one
+    // found since), read once so that it cannot turn null between the test
+    // and the answer.
+    std::atomic_ref<std::uint64_t> stamp(m_nMaterialStamp);
+    std::atomic_ref<CVND_Material*> cachedMaterial(m_pMaterial);
+    if (model && stamp.load(std::memory_order_acquire) == model->m_Material.GetMaterialStamp()) {
+        if (CVND_Material* const cached = cachedMaterial.load(std::memory_order_relaxed)) return cached;
+    }
     const CString sectionName = GetSectionName();
     CVND_Material* material = nullptr;
     // The table's look-up reports nothing itself, so it takes no caller text.
     if (model) material = model->m_Material.GetMaterial(m_MatInfo, CString());
     if (!material) {
-        m_pMaterial = nullptr;
+        cachedMaterial.store(nullptr, std::memory_order_relaxed);
         VnHostMessage(hostlink::kMessageError, "截面[%s]中子截面[%s]的材料[%s]在材料定义表中不存在。",
                       sectionName.GetString(), m_strName.GetString(), m_MatInfo.m_strName.GetString());
         return nullptr;
     }
-    m_pMaterial = material;
-    m_nMaterialStamp = model->m_Material.GetMaterialStamp();
+    cachedMaterial.store(material, std::memory_order_relaxed);
+    stamp.store(model->m_Material.GetMaterialStamp(), std::memory_order_release);
     return material;
 }
 

@@ -1,0 +1,72 @@
+#include "modelkeeper/core/WorkersKeptAwake.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+
+#include <tbb/global_control.h>
+#include <tbb/task_arena.h>
+
+namespace {
+
+// How long a spinning task keeps its worker before the scheduler may take
+// it back for real work.
+constexpr auto kSpinTime = std::chrono::microseconds(10);
+// With this many threads or fewer nothing spins.
+constexpr std::size_t kMostThreadsWithoutSpinning = 2;
+
+struct Keeper {
+    std::mutex mutex;
+    int keepers = 0;
+    std::uint64_t generation = 0;
+    // The generation whose tasks go on spinning; 0 while no keeper lives.
+    // A task of an earlier generation ends, so that a keeper made just after
+    // the last one went never doubles the spinning.
+    std::atomic<std::uint64_t> spinning{0};
+    tbb::task_arena arena{tbb::task_arena::automatic, 0, tbb::task_arena::priority::low};
+};
+
+// Never destroyed: a last spinning task may still be queued at exit.
+Keeper& TheKeeper() {
+    static Keeper* const keeper = new Keeper;
+    return *keeper;
+}
+
+void Spin(std::uint64_t generation) {
+    Keeper& keeper = TheKeeper();
+    const auto until = std::chrono::steady_clock::now() + kSpinTime;
+    while (keeper.spinning.load(std::memory_order_relaxed) == generation &&
+           std::chrono::steady_clock::now() < until) {
+    }
+    if (keeper.spinning.load(std::memory_order_relaxed) == generation)
+        keeper.arena.enqueue([generation] { Spin(generation); });
+}
+
+std::size_t AllowedThreads() {
+    const std::size_t allowed = tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism);
+    return std::min(allowed, static_cast<std::size_t>(tbb::this_task_arena::max_concurrency()));
+}
+
+}  // namespace
+
+WorkersKeptAwake::WorkersKeptAwake() {
+    const std::size_t threads = AllowedThreads();
+    if (threads <= kMostThreadsWithoutSpinning) return;
+    m_bActive = true;
+    Keeper& keeper = TheKeeper();
+    const std::lock_guard<std::mutex> lock(keeper.mutex);
+    if (keeper.keepers++ > 0) return;
+    const std::uint64_t generation = ++keeper.generation;
+    keeper.spinning.store(generation, std::memory_order_relaxed);
+    // One task for each worker: the calling thread works on.
+    for (std::size_t task = 1; task < threads; ++task) keeper.arena.enqueue([generation] { Spin(generation); });
+}
+
+WorkersKeptAwake::~WorkersKeptAwake() {
+    if (!m_bActive) return;
+    Keeper& keeper = TheKeeper();
+    const std::lock_guard<std::mutex> lock(keeper.mutex);
+    if (--keeper.keepers == 0) keeper.spinning.store(0, std::memory_order_relaxed);
+}

@@ -1,22 +1,10 @@
 #include "modelkeeper/core/BackgroundRelease.h"
 
-#include <algorithm>
-
 #include <tbb/blocked_range.h>
-#include <tbb/global_control.h>
 #include <tbb/parallel_for.h>
-#include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 
-namespace {
-
-// Whether the caller may use only its own thread.
-bool OnOneThread() {
-    const std::size_t allowed = tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism);
-    return std::min<std::size_t>(allowed, static_cast<std::size_t>(tbb::this_task_arena::max_concurrency())) <= 1;
-}
-
-}  // namespace
+#include "modelkeeper/core/AllowedThreads.h"
 
 struct BackgroundRelease::Tasks {
     tbb::task_group group;
@@ -32,7 +20,7 @@ void BackgroundRelease::Start(std::size_t count, std::size_t perTask,
                               std::function<void(std::size_t, std::size_t)> releaseRange) {
     // Alone, the caller frees at once: freed first, the memory is reused hot
     // by what it makes next instead of being taken anew.
-    if (OnOneThread()) {
+    if (AllowedThreads() <= 1) {
         releaseRange(0, count);
         return;
     }

@@ -1,13 +1,13 @@
 #include "modelkeeper/core/WorkersKeptAwake.h"
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <mutex>
 
-#include <tbb/global_control.h>
 #include <tbb/task_arena.h>
+
+#include "modelkeeper/core/AllowedThreads.h"
 
 namespace {
 
@@ -42,11 +42,6 @@ void Spin(std::uint64_t generation) {
     }
     if (keeper.spinning.load(std::memory_order_relaxed) == generation)
         keeper.arena.enqueue([generation] { Spin(generation); });
-}
-
-std::size_t AllowedThreads() {
-    const std::size_t allowed = tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism);
-    return std::min(allowed, static_cast<std::size_t>(tbb::this_task_arena::max_concurrency()));
 }
 
 }  // namespace

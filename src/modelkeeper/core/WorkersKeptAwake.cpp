@@ -14,8 +14,6 @@ namespace {
 // How long a spinning task keeps its worker before the scheduler may take
 // it back for real work.
 constexpr auto kSpinTime = std::chrono::microseconds(10);
-// With this many threads or fewer nothing spins.
-constexpr std::size_t kMostThreadsWithoutSpinning = 2;
 
 struct Keeper {
     std::mutex mutex;
@@ -48,7 +46,7 @@ void Spin(std::uint64_t generation) {
 
 WorkersKeptAwake::WorkersKeptAwake() {
     const std::size_t threads = AllowedThreads();
-    if (threads <= kMostThreadsWithoutSpinning) return;
+    if (threads <= 1) return;
     m_bActive = true;
     Keeper& keeper = TheKeeper();
     const std::lock_guard<std::mutex> lock(keeper.mutex);

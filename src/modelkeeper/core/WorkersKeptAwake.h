@@ -6,9 +6,8 @@
 // 100 µs goes to sleep, and waking one on a virtual machine takes 70 to
 // 230 µs, longer than many of those steps; the scheduler moves a spinning
 // worker to real work within one spin (10 µs) of its arrival. A caller with
-// at most two threads keeps the default: its one worker seldom sleeps during
-// a recalculation, and keeping it spinning was measured to gain nothing.
-// Keepers may nest and overlap; the spinning stops when the last one goes.
+// one thread has no worker to keep. Keepers may nest and overlap; the
+// spinning stops when the last one goes.
 class WorkersKeptAwake {
 public:
     WorkersKeptAwake();
@@ -16,7 +15,7 @@ public:
     WorkersKeptAwake(const WorkersKeptAwake&) = delete;
     WorkersKeptAwake& operator=(const WorkersKeptAwake&) = delete;
 
-    // Whether this keeper keeps workers spinning (more than two threads).
+    // Whether this keeper keeps workers spinning (more than one thread).
     bool Active() const { return m_bActive; }
 
 private:

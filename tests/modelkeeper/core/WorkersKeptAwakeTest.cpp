@@ -1,6 +1,6 @@
 // While a keeper lives the idle workers spin in an arena of their own, and
-// a parallel loop of the caller's still runs on several threads; with at
-// most two threads nothing spins.
+// a parallel loop of the caller's still runs on several threads; on one
+// thread nothing spins.
 #include <gtest/gtest.h>
 
 #include <tbb/global_control.h>
@@ -29,11 +29,11 @@ std::set<std::thread::id> ThreadsOfALoop() {
     return threads;
 }
 
-TEST(WorkersKeptAwake, SpinsOnlyWithMoreThanTwoThreads) {
+TEST(WorkersKeptAwake, SpinsOnlyWithMoreThanOneThread) {
     const struct {
         int threads;
         bool active;
-    } rows[] = {{1, false}, {2, false}, {4, true}};
+    } rows[] = {{1, false}, {2, true}, {4, true}};
     for (const auto& row : rows) {
         const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, row.threads);
         tbb::task_arena arena(row.threads);
@@ -45,21 +45,23 @@ TEST(WorkersKeptAwake, SpinsOnlyWithMoreThanTwoThreads) {
 }
 
 TEST(WorkersKeptAwake, TheCallersLoopsStillRunOnSeveralThreads) {
-    const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, 4);
-    tbb::task_arena arena(4);
-    arena.execute([] {
-        // Nested and overlapping keepers, and loops after the last is gone.
-        std::optional<WorkersKeptAwake> outer(std::in_place);
-        ASSERT_TRUE(outer->Active());
-        for (int round = 0; round < 3; ++round) {
-            const WorkersKeptAwake inner;
-            EXPECT_GT(ThreadsOfALoop().size(), 1u) << "round " << round;
-        }
-        outer.reset();
-        const WorkersKeptAwake again;
-        EXPECT_GT(ThreadsOfALoop().size(), 1u);
-    });
-    EXPECT_GT(ThreadsOfALoop().size(), 1u);
+    for (const int threads : {2, 4}) {
+        const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
+        tbb::task_arena arena(threads);
+        arena.execute([threads] {
+            // Nested and overlapping keepers, and loops after the last is gone.
+            std::optional<WorkersKeptAwake> outer(std::in_place);
+            ASSERT_TRUE(outer->Active());
+            for (int round = 0; round < 3; ++round) {
+                const WorkersKeptAwake inner;
+                EXPECT_GT(ThreadsOfALoop().size(), 1u) << threads << " threads, round " << round;
+            }
+            outer.reset();
+            const WorkersKeptAwake again;
+            EXPECT_GT(ThreadsOfALoop().size(), 1u) << threads << " threads";
+        });
+        EXPECT_GT(ThreadsOfALoop().size(), 1u) << threads << " threads";
+    }
 }
 
 }  // namespace

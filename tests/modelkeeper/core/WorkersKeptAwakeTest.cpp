@@ -57,10 +57,12 @@ TEST(WorkersKeptAwake, TheCallersLoopsStillRunOnSeveralThreads) {
                 EXPECT_GT(ThreadsOfALoop().size(), 1u) << threads << " threads, round " << round;
             }
             outer.reset();
-            const WorkersKeptAwake again;
-            EXPECT_GT(ThreadsOfALoop().size(), 1u) << threads << " threads";
+            {
+                const WorkersKeptAwake again;
+                EXPECT_GT(ThreadsOfALoop().size(), 1u) << threads << " threads";
+            }
+            EXPECT_GT(ThreadsOfALoop().size(), 1u) << threads << " threads, no keeper";
         });
-        EXPECT_GT(ThreadsOfALoop().size(), 1u) << threads << " threads";
     }
 }
 

@@ -435,8 +435,8 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
         slot.element = element;
         slot.number = static_cast<int>(i + 1);
     }
-    // Which ends need fitting is decided group by group in loop order,
-    // holding what finding the nodes prints in the slot.
+    // Which ends need fitting is decided on every thread, each slot holding
+    // what finding its nodes prints until it is stored.
     const auto decide = [this](FittedElementSlot& slot) {
         const CVND_CompElement& element = *slot.element;
         CVND_CompNode* left = nullptr;
@@ -452,10 +452,11 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
         slot.right.needed = right->m_data.m_bInBlockL == 0 && !IsSectPosNode(right->m_data, element.m_dRightPos);
     };
     SpareSectionInsts* const spares = run.m_pSpareInstances;
-    const auto reserveSpares = [spares](FittedElementSlot& slot) {
-        if (!spares) return;
-        if (slot.left.needed) slot.left.spare = spares->Reserve(1);
-        if (slot.right.needed) slot.right.spare = spares->Reserve(1);
+    // The ends that need fitting take the spares in loop order, left end
+    // before right, from the first index of their group on.
+    const auto takeSpareIndexes = [](FittedElementSlot& slot, std::size_t& next) {
+        if (slot.left.needed) slot.left.spare = next++;
+        if (slot.right.needed) slot.right.spare = next++;
     };
 
     // A task reads only the rows, the ranges and the instances of step 1,
@@ -527,6 +528,21 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
     const auto group = [&](std::size_t index) {
         return std::pair(index * kFittedElementsPerTask, std::min(slots.size(), (index + 1) * kFittedElementsPerTask));
     };
+    // The deciding reads only the elements and their nodes and writes only
+    // its own slots, so it runs on every thread before the pipeline: in the
+    // pipeline's serial first stage it held up the fitting on many threads.
+    // That stage only reserves each group's spares, one for each end to fit.
+    std::vector<std::size_t> endsToFit(groups, 0);
+    tbb::parallel_for(std::size_t{0}, groups, [&](std::size_t index) {
+        const compare_tools::precision_guard tolerance(precision);
+        const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
+        const auto [first, last] = group(index);
+        for (std::size_t k = first; k != last; ++k) {
+            decide(slots[k]);
+            endsToFit[index] += (slots[k].left.needed ? 1 : 0) + (slots[k].right.needed ? 1 : 0);
+        }
+    });
+    std::vector<std::size_t> firstSpare(groups, 0);
     std::size_t nextGroup = 0;
     tbb::parallel_pipeline(
         std::max<std::size_t>(groups, 1),
@@ -536,13 +552,7 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
                                                     control.stop();
                                                     return nextGroup;
                                                 }
-                                                const compare_tools::precision_guard tolerance(precision);
-                                                const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
-                                                const auto [first, last] = group(nextGroup);
-                                                for (std::size_t k = first; k != last; ++k) {
-                                                    decide(slots[k]);
-                                                    reserveSpares(slots[k]);
-                                                }
+                                                if (spares) firstSpare[nextGroup] = spares->Reserve(endsToFit[nextGroup]);
                                                 return nextGroup++;
                                             }) &
             tbb::make_filter<std::size_t, std::size_t>(
@@ -552,7 +562,9 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
                     const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
                     const SectionTemplateCopiesScope working(*templates);
                     const auto [first, last] = group(index);
+                    std::size_t nextSpare = firstSpare[index];
                     for (std::size_t k = first; k != last; ++k) {
+                        if (spares) takeSpareIndexes(slots[k], nextSpare);
                         if (slots[k].left.needed) fit(slots[k], slots[k].left, true);
                         if (slots[k].right.needed) fit(slots[k], slots[k].right, false);
                     }

@@ -7,26 +7,29 @@
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
+#include <atomic>
 #include <chrono>
-#include <mutex>
 #include <optional>
-#include <set>
 #include <thread>
 
 #include "modelkeeper/core/WorkersKeptAwake.h"
 
 namespace {
 
-// The threads that ran a loop of tasks that each take a millisecond.
-std::set<std::thread::id> ThreadsOfALoop() {
-    std::mutex mutex;
-    std::set<std::thread::id> threads;
+// Whether a thread other than the caller takes part in a loop of the
+// caller's. The caller's first task waits for one, so that a busy machine
+// only makes the answer come later: the answer is no only when no other
+// thread took any of the loop's tasks in all of 20 s.
+bool AnotherThreadJoinsALoop() {
+    const std::thread::id caller = std::this_thread::get_id();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::atomic<bool> joined{false};
     tbb::parallel_for(0, 64, [&](int) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const std::lock_guard<std::mutex> lock(mutex);
-        threads.insert(std::this_thread::get_id());
+        if (std::this_thread::get_id() != caller) joined = true;
+        while (!joined && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
-    return threads;
+    return joined;
 }
 
 TEST(WorkersKeptAwake, SpinsOnlyWithMoreThanOneThread) {
@@ -54,14 +57,14 @@ TEST(WorkersKeptAwake, TheCallersLoopsStillRunOnSeveralThreads) {
             ASSERT_TRUE(outer->Active());
             for (int round = 0; round < 3; ++round) {
                 const WorkersKeptAwake inner;
-                EXPECT_GT(ThreadsOfALoop().size(), 1u) << threads << " threads, round " << round;
+                EXPECT_TRUE(AnotherThreadJoinsALoop()) << threads << " threads, round " << round;
             }
             outer.reset();
             {
                 const WorkersKeptAwake again;
-                EXPECT_GT(ThreadsOfALoop().size(), 1u) << threads << " threads";
+                EXPECT_TRUE(AnotherThreadJoinsALoop()) << threads << " threads";
             }
-            EXPECT_GT(ThreadsOfALoop().size(), 1u) << threads << " threads, no keeper";
+            EXPECT_TRUE(AnotherThreadJoinsALoop()) << threads << " threads, no keeper";
         });
     }
 }

@@ -395,9 +395,9 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
 namespace {
 
 // One end of an element that step 2 fits: which ends need fitting is
-// decided in loop order, a task fits the instance and prepares it for
-// storing, and the messages that deciding and fitting print are held
-// until the ends are stored in loop order.
+// decided first, a task fits the instance and prepares it for storing,
+// and the messages that deciding and fitting print are held until the
+// ends are stored in loop order.
 struct FittedEndSlot {
     CVND_CompNode* node = nullptr;
     bool needed = false;

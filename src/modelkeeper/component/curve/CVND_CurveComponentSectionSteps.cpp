@@ -37,6 +37,7 @@
 #include "platform/common/CompareTools.h"
 #include "platform/common/IndicesWhere.h"
 #include "platform/common/StringTools.h"
+#include "platform/common/TaskBuiltItems.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/MessageBuffer.h"
 
@@ -260,7 +261,8 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
     m_vecNodeSectionPos.clear();
     const bool composite = IsCompositeBeam();
     const char* const name = m_strName.GetString();
-    std::vector<NamedElementSlot> slots(m_vecCompElement.size());
+    // Each slot is built by the task that finds its element.
+    TaskBuiltItems<NamedElementSlot> slots(m_vecCompElement.size());
     const auto findEnd = [&](NamedEndSlot& end, CVND_CompNode* node, double x, int side, const char* missing,
                              int number) {
         end.node = node;
@@ -273,7 +275,7 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
         end.failed = true;
     };
     const auto find = [&](std::size_t i) {
-        NamedElementSlot& slot = slots[i];
+        NamedElementSlot& slot = slots.Build(i);
         slot.element = m_vecCompElement[i].get();
         slot.number = static_cast<int>(i + 1);
         if (!slot.element) return;
@@ -426,15 +428,12 @@ constexpr std::size_t kFittedElementsPerTask = 8;
 
 void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions& options, TempInsSection& run) {
     const char* const name = m_strName.GetString();
-    std::vector<FittedElementSlot> slots;
-    slots.reserve(m_vecCompElement.size());
-    for (std::size_t i = 0; i < m_vecCompElement.size(); ++i) {
-        CVND_CompElement* element = m_vecCompElement[i].get();
-        if (!element) continue;
-        FittedElementSlot& slot = slots.emplace_back();
-        slot.element = element;
-        slot.number = static_cast<int>(i + 1);
-    }
+    // A slot for each element there is, built by the task that decides it.
+    std::vector<std::size_t> present;
+    present.reserve(m_vecCompElement.size());
+    for (std::size_t i = 0; i < m_vecCompElement.size(); ++i)
+        if (m_vecCompElement[i]) present.push_back(i);
+    TaskBuiltItems<FittedElementSlot> slots(present.size());
     // Which ends need fitting is decided on every thread, each slot holding
     // what finding its nodes prints until it is stored.
     const auto decide = [this](FittedElementSlot& slot) {
@@ -538,8 +537,11 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
         const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
         const auto [first, last] = group(index);
         for (std::size_t k = first; k != last; ++k) {
-            decide(slots[k]);
-            endsToFit[index] += (slots[k].left.needed ? 1 : 0) + (slots[k].right.needed ? 1 : 0);
+            FittedElementSlot& slot = slots.Build(k);
+            slot.element = m_vecCompElement[present[k]].get();
+            slot.number = static_cast<int>(present[k] + 1);
+            decide(slot);
+            endsToFit[index] += (slot.left.needed ? 1 : 0) + (slot.right.needed ? 1 : 0);
         }
     });
     std::vector<std::size_t> firstSpare(groups, 0);

@@ -32,7 +32,6 @@ public:
     }
 
     Item& operator[](std::size_t index) { return m_pItems[index]; }
-    const Item& operator[](std::size_t index) const { return m_pItems[index]; }
     std::size_t size() const { return m_count; }
 
 private:

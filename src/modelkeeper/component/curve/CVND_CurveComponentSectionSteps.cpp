@@ -154,16 +154,21 @@ SectionInstNode NodeOf(std::unique_ptr<CVND_SectionInst> section) {
     return holder.extract(holder.emplace(0u, std::move(section)).first);
 }
 
-// A prepared instance stored in the map under the next id. The ids of one
+// A numbered instance stored in the map under its id. The ids of one
 // installation only grow, so each goes in at the end of the map; an id
 // already taken takes the new instance in its place.
+CVND_SectionInst* StoreNumbered(SectionInstMap& instances, SectionInstNode node) {
+    const auto stored = instances.insert(instances.end(), std::move(node));
+    if (!node.empty()) stored->second = std::move(node.mapped());
+    return stored->second.get();
+}
+
+// A prepared instance stored in the map under the next id.
 CVND_SectionInst* StorePrepared(SectionInstMap& instances, SectionInstNode node, TempInsSection& run) {
     const unsigned id = static_cast<unsigned>(++run.m_nCounter);
     if (node.mapped()) node.mapped()->set_id(static_cast<int>(id));
     node.key() = id;
-    const auto stored = instances.insert(instances.end(), std::move(node));
-    if (!node.empty()) stored->second = std::move(node.mapped());
-    return stored->second.get();
+    return StoreNumbered(instances, std::move(node));
 }
 
 CVND_SectionInst* StorePrepared(CVND_CurveComponent& component, SectionInstNode node, TempInsSection& run) {
@@ -424,6 +429,30 @@ struct FittedElementSlot {
 // enough that the work spreads over the threads.
 constexpr std::size_t kFittedElementsPerTask = 8;
 
+// The fitted ends of an element numbered as the storing will number them
+// while no end before them failed: the next ids, left end before right,
+// none from an end that failed on; the element links to them. Numbering
+// and linking in the task that fitted them spares the storing, in loop
+// order on one thread, the writes to memory another thread last wrote.
+void NumberFitted(FittedElementSlot& slot, unsigned& nextId) {
+    if (!slot.hasNodes) return;
+    const auto number = [&](FittedEndSlot& end, bool leftEnd) {
+        if (!end.needed) return true;
+        if (end.fitted.empty()) return false;
+        CVND_SectionInst* instance = end.fitted.mapped().get();
+        end.fitted.key() = nextId;
+        instance->set_id(static_cast<int>(nextId));
+        ++nextId;
+        if (leftEnd) {
+            slot.element->set_left_section(instance);
+        } else {
+            slot.element->set_right_section(instance);
+        }
+        return true;
+    };
+    if (number(slot.left, true)) number(slot.right, false);
+}
+
 }  // namespace
 
 void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions& options, TempInsSection& run) {
@@ -459,8 +488,9 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
     };
 
     // A task reads only the rows, the ranges and the instances of step 1,
-    // and writes only its own slots; the templates it evaluates on are its
-    // thread's own copies. The caller's tolerance holds on every thread.
+    // and writes only its own slots and its own elements' links to their
+    // ends; the templates it evaluates on are its thread's own copies. The
+    // caller's tolerance holds on every thread.
     const double precision = compare_tools::m_precision;
     const bool composite = IsCompositeBeam();
     SectionTemplateCopies* templates = run.m_pTemplateCopies;
@@ -492,18 +522,34 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
     // An element whose left end fails keeps its right end unfitted, as it
     // always has.
     SectionInstMap fittedInstances;
+    // An end its task numbered with the next id goes in as it is; after an
+    // end that failed, the ids its task gave are too high: numbered again,
+    // its element linked again.
+    const auto storeEnd = [&](FittedElementSlot& slot, FittedEndSlot& end, bool leftEnd) {
+        const auto id = static_cast<unsigned>(run.m_nCounter + 1);
+        if (end.fitted.key() == id) {
+            ++run.m_nCounter;
+            StoreNumbered(fittedInstances, std::move(end.fitted));
+        } else {
+            CVND_SectionInst* stored = StorePrepared(fittedInstances, std::move(end.fitted), run);
+            if (leftEnd) {
+                slot.element->set_left_section(stored);
+            } else {
+                slot.element->set_right_section(stored);
+            }
+        }
+        end.node->m_vecCompSection.push_back(id);
+    };
     const auto store = [&](FittedElementSlot& slot) {
         slot.messages.Emit();
         if (!slot.hasNodes) return;
-        CVND_CompElement* element = slot.element;
         if (slot.left.needed) {
             slot.left.messages.Emit();
             if (slot.left.fitted.empty()) {
                 vn_print_info(hostlink::kMessageError, kNoLeftSection, name, slot.number);
                 return;
             }
-            element->set_left_section(StorePrepared(fittedInstances, std::move(slot.left.fitted), run));
-            slot.left.node->m_vecCompSection.push_back(element->m_LeftSection);
+            storeEnd(slot, slot.left, true);
         }
         if (slot.right.needed) {
             slot.right.messages.Emit();
@@ -511,8 +557,7 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
                 vn_print_info(hostlink::kMessageError, kNoRightSection, name, slot.number);
                 return;
             }
-            element->set_right_section(StorePrepared(fittedInstances, std::move(slot.right.fitted), run));
-            slot.right.node->m_vecCompSection.push_back(element->m_RightSection);
+            storeEnd(slot, slot.right, false);
         }
     };
 
@@ -545,6 +590,13 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
         }
     });
     std::vector<std::size_t> firstSpare(groups, 0);
+    // Each group's ids as if no end failed: one for each end to fit.
+    std::vector<unsigned> firstId(groups, 0);
+    unsigned nextId = static_cast<unsigned>(run.m_nCounter) + 1;
+    for (std::size_t index = 0; index < groups; ++index) {
+        firstId[index] = nextId;
+        nextId += static_cast<unsigned>(endsToFit[index]);
+    }
     std::size_t nextGroup = 0;
     tbb::parallel_pipeline(
         std::max<std::size_t>(groups, 1),
@@ -565,10 +617,12 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
                     const SectionTemplateCopiesScope working(*templates);
                     const auto [first, last] = group(index);
                     std::size_t nextSpare = firstSpare[index];
+                    unsigned groupId = firstId[index];
                     for (std::size_t k = first; k != last; ++k) {
                         if (spares) takeSpareIndexes(slots[k], nextSpare);
                         if (slots[k].left.needed) fit(slots[k], slots[k].left, true);
                         if (slots[k].right.needed) fit(slots[k], slots[k].right, false);
+                        NumberFitted(slots[k], groupId);
                     }
                     return index;
                 }) &

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "modelkeeper/RecalcTestDoubles.h"
@@ -388,6 +389,47 @@ TEST(RecalcParallel, EndsWithoutTheirSectionAreReportedInTheOrderOfOneThread) {
     EXPECT_EQ(sequential.instances.size(), 172u);
     for (int run = 0; run < 3; ++run)
         ExpectSameRecords(RecalcOn(kParallelThreads, false, 1, 70), sequential, std::to_string(run));
+}
+
+// The ends fitted between the named rows take the ids after the 11 named
+// rows' instances, in loop order, left end before right, with no gap where
+// the ends of the range without fitting failed or were left out: element
+// 41's right end and the left ends of 42 to 50, the right ends of 42 to 49.
+// Each instance carries the id it is stored under.
+TEST(RecalcParallel, FittedEndsAreNumberedInLoopOrderPastTheFailedOnes) {
+    for (const std::size_t threads : {std::size_t{1}, kParallelThreads}) {
+        const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
+        StopFlagGuard stop;
+        CapturingSink sink;
+        CVNM_SynModel model;
+        BuildParallelModel(model, false, -1, false);
+        RecalcModel(model, sink);
+        const CVND_CurveComponent& girder = FirstGirder(model);
+        const std::string label = std::to_string(threads) + " threads";
+        unsigned expectedKey = 0;
+        for (const auto& [id, instance] : girder.m_mapCompSection) {
+            EXPECT_EQ(id, ++expectedKey) << label;
+            EXPECT_EQ(instance->id(), static_cast<int>(id)) << label;
+        }
+        EXPECT_EQ(expectedKey, 173u) << label;
+        unsigned nextFitted = 12;
+        for (const auto& element : girder.m_vecCompElement) {
+            const unsigned number = element->m_nID;
+            const bool leftLost = number >= 42 && number <= 50;
+            const bool rightLost = number >= 41 && number <= 49;
+            for (const auto [id, lost, row] : {std::tuple(element->m_LeftSection, leftLost, number - 1),
+                                               std::tuple(element->m_RightSection, rightLost, number)}) {
+                if (lost) {
+                    EXPECT_EQ(id, 0u) << label << " element " << number;
+                } else if (row % kParallelRowsPerSection == 0) {
+                    EXPECT_EQ(id, row / kParallelRowsPerSection + 1) << label << " element " << number;
+                } else {
+                    EXPECT_EQ(id, nextFitted++) << label << " element " << number;
+                }
+            }
+        }
+        EXPECT_EQ(nextFitted, 174u) << label;
+    }
 }
 
 // A change of the girder between two recalculations, or the model's state

@@ -575,7 +575,6 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
     // The deciding reads only the elements and their nodes and writes only
     // its own slots, so it runs on every thread before the pipeline: in the
     // pipeline's serial first stage it held up the fitting on many threads.
-    // That stage only reserves each group's spares, one for each end to fit.
     std::vector<std::size_t> endsToFit(groups, 0);
     tbb::parallel_for(std::size_t{0}, groups, [&](std::size_t index) {
         const compare_tools::precision_guard tolerance(precision);
@@ -589,11 +588,13 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
             endsToFit[index] += (slot.left.needed ? 1 : 0) + (slot.right.needed ? 1 : 0);
         }
     });
+    // Each group's spares and its ids as if no end failed: one of each for
+    // each end to fit.
     std::vector<std::size_t> firstSpare(groups, 0);
-    // Each group's ids as if no end failed: one for each end to fit.
     std::vector<unsigned> firstId(groups, 0);
     unsigned nextId = static_cast<unsigned>(run.m_nCounter) + 1;
     for (std::size_t index = 0; index < groups; ++index) {
+        if (spares) firstSpare[index] = spares->Reserve(endsToFit[index]);
         firstId[index] = nextId;
         nextId += static_cast<unsigned>(endsToFit[index]);
     }
@@ -606,7 +607,6 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
                                                     control.stop();
                                                     return nextGroup;
                                                 }
-                                                if (spares) firstSpare[nextGroup] = spares->Reserve(endsToFit[nextGroup]);
                                                 return nextGroup++;
                                             }) &
             tbb::make_filter<std::size_t, std::size_t>(

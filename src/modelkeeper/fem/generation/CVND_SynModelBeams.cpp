@@ -2,6 +2,7 @@
 // components, main cables and truss web members become sections, nodes and
 // beam, truss, main-cable and spring elements.
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -180,12 +181,20 @@ bool BeamGenerationNoRigidGroups(const CVNF_Model& model) {
 // nodes; any other component's keys go in on another thread, which the
 // caller waits for, while this one goes on. Where the model has no rigid
 // connections every named node after the first is a new one numbered on
-// from the last, so that those nodes go into the model on another thread
-// too.
+// from the last, so that those nodes take their ids and go into the model
+// on another thread too.
+//
+// A line of memory another core last wrote costs this one some hundreds of
+// nanoseconds to read, more than the numbering of a node: the tasks copy
+// what the numbering reads into short lists of their own, and the numbering
+// reads those instead of the nodes they made.
 BeamGenerationNodeIds BeamGenerationNodes(CVNF_Model& model, const CString& entryName, const CVND_Component& component,
                                           tbb::task_group& keying) {
     const auto& nodes = component.m_vecCompNode;
     auto made = std::make_shared<std::vector<BeamGenerationNodeMade>>(nodes.size());
+    std::vector<CVNF_Node*> femNodes(nodes.size(), nullptr);
+    std::vector<unsigned> numbers(nodes.size(), 0);
+    std::atomic<bool> someUnnamed{false};
     FemModelStorage* storage = model.kept_storage();
     std::vector<std::unique_ptr<CVNF_Node>> kept;
     if (storage) kept = storage->TakeNodes(nodes.size());
@@ -202,38 +211,39 @@ BeamGenerationNodeIds BeamGenerationNodes(CVNF_Model& model, const CString& entr
                               femNode->m_vecSectionID.reserve(kBeamElementsAtNode);
                               slot.key = CVNF_Model::ComponentObjectKey(entryName, node->GetID());
                               slot.named = !node->GetComponentName().IsEmpty();
+                              if (!slot.named) someUnnamed.store(true, std::memory_order_relaxed);
+                              femNodes[k] = femNode.get();
+                              numbers[k] = node->GetID();
                           }
                       });
     const bool referencing = dynamic_cast<const CVND_BellyBar*>(&component) != nullptr;
-    const bool allNamed = std::all_of(made->begin(), made->end(), [](const BeamGenerationNodeMade& slot) {
-        return !slot.node || slot.named;
-    });
+    const bool allNamed = !someUnnamed.load(std::memory_order_relaxed);
     CVNF_Model::NameMap& keys = model.getMapCompNodeFemID();
     BeamGenerationNodeIds ids;
     ids.Reserve(nodes.size());
     auto femIds = std::make_shared<std::vector<unsigned>>(nodes.size(), 0);
-    // The positions of the nodes numbered on, and the id of the next (0
-    // until the nodes are numbered on).
+    // The positions of the nodes numbered on, and the id of the first and
+    // the next (0 until the nodes are numbered on).
     auto numberedOn = std::make_shared<std::vector<std::size_t>>();
+    unsigned firstNumberedOn = 0;
     unsigned next = 0;
     bool first = true;
     for (std::size_t k = 0; k < nodes.size(); ++k) {
-        if (!nodes[k]) continue;
-        BeamGenerationNodeMade& slot = (*made)[k];
+        if (!femNodes[k]) continue;
         BeamGenerationNodeId femNode;
         if (next != 0) {
-            femNode = {next++, slot.node.get()};
-            femNode.node->SetFemID(femNode.id);
+            femNode = {next++, femNodes[k]};
             numberedOn->push_back(k);
         } else {
-            femNode = BeamGenerationNode(model, component, *nodes[k], slot);
+            femNode = BeamGenerationNode(model, component, *nodes[k], (*made)[k]);
         }
-        ids.Add(nodes[k]->GetID(), femNode);
+        ids.Add(numbers[k], femNode);
         if (referencing)
-            keys.insert_or_assign(std::move(slot.key), femNode.id);
+            keys.insert_or_assign(std::move((*made)[k].key), femNode.id);
         else
             (*femIds)[k] = femNode.id;
-        if (first && !referencing && allNamed && BeamGenerationNoRigidGroups(model)) next = model.GetMaxNodeID() + 1;
+        if (first && !referencing && allNamed && BeamGenerationNoRigidGroups(model))
+            firstNumberedOn = next = model.GetMaxNodeID() + 1;
         first = false;
     }
     ids.Sort();
@@ -245,11 +255,12 @@ BeamGenerationNodeIds BeamGenerationNodes(CVNF_Model& model, const CString& entr
         });
     }
     if (!numberedOn->empty()) {
-        keying.run([&model, made, numberedOn] {
+        keying.run([&model, made, numberedOn, firstNumberedOn] {
+            unsigned id = firstNumberedOn;
             for (const std::size_t k : *numberedOn) {
                 std::unique_ptr<CVNF_Node>& node = (*made)[k].node;
-                const unsigned id = node->GetFemID();
-                model.AddNode(id, std::move(node));
+                node->SetFemID(id);
+                model.AddNode(id++, std::move(node));
             }
         });
     }
@@ -379,6 +390,19 @@ void BeamGenerationResolveEnds(BeamGenerationElementMade& made, const CVNF_Model
     }
 }
 
+// Where an element stands before it is numbered.
+enum class BeamGenerationElementState : unsigned char {
+    kNone,         // no element: its type is not a beam generator's
+    kWithEnds,     // both ends on nodes: numbered and added
+    kWithoutEnds,  // an end without a node: left out, reported
+    kUnresolved,   // an end waits for the model's keys
+};
+
+BeamGenerationElementState StateOfEnds(const CVNF_Element& element) {
+    return fem_generation::ElementHasEnds(element) ? BeamGenerationElementState::kWithEnds
+                                                   : BeamGenerationElementState::kWithoutEnds;
+}
+
 // The keys of a component's elements, put in on another thread as soon as
 // the elements are made, in element order and without their ids, which
 // they are given once the elements are numbered. The model then holds what
@@ -481,8 +505,13 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
         tbb::task_group keying;
         const BeamGenerationNodeIds nodeIds = BeamGenerationNodes(model, name, *component, keying);
         preparing.wait();
-        eachElement([&](std::size_t, BeamGenerationElementMade& element, const CVND_CompElement& source) {
-            if (element.element) BeamGenerationElementEnds(element, name, source, sectionIds, nodeIds);
+        // What the numbering and the adding read of each element, written
+        // by the tasks that fill its ends (see BeamGenerationNodes).
+        std::vector<BeamGenerationElementState> states(sources.size(), BeamGenerationElementState::kNone);
+        eachElement([&](std::size_t k, BeamGenerationElementMade& element, const CVND_CompElement& source) {
+            if (!element.element) return;
+            BeamGenerationElementEnds(element, name, source, sectionIds, nodeIds);
+            states[k] = element.Unresolved() ? BeamGenerationElementState::kUnresolved : StateOfEnds(*element.element);
         });
         // An element takes the id after the elements kept before it. Its
         // places in its end nodes' lists go in on another thread while this
@@ -490,20 +519,38 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
         // then gives the keys put in meanwhile their ids. An end that names
         // no section or node of the component waits for the model's keys
         // and nodes.
+        std::vector<unsigned> givenIds(sources.size(), 0);
         std::vector<unsigned> keptIds(sources.size(), 0);
         unsigned next = model.GetMaxElementID() + 1;
         bool keysIn = false;
         for (std::size_t k = 0; k < sources.size(); ++k) {
-            if (!made[k].element) continue;
-            if (!keysIn && made[k].Unresolved()) {
-                sectioning.wait();
-                keying.wait();
-                keysIn = true;
+            if (states[k] == BeamGenerationElementState::kNone) continue;
+            if (states[k] == BeamGenerationElementState::kUnresolved) {
+                if (!keysIn) {
+                    sectioning.wait();
+                    keying.wait();
+                    keysIn = true;
+                }
+                BeamGenerationResolveEnds(made[k], model, name, *sources[k]);
+                states[k] = StateOfEnds(*made[k].element);
             }
-            BeamGenerationResolveEnds(made[k], model, name, *sources[k]);
-            made[k].element->SetFemID(next);
-            if (fem_generation::ElementHasEnds(*made[k].element)) keptIds[k] = next++;
+            givenIds[k] = next;
+            if (states[k] == BeamGenerationElementState::kWithEnds) keptIds[k] = next++;
         }
+        // The tasks give the elements their ids and their model and hand
+        // them over in a list of their own, with whether the element's two
+        // ends are one node.
+        std::vector<std::unique_ptr<CVNF_Element>> ready(sources.size());
+        std::vector<char> sameEnds(sources.size(), 0);
+        eachElement([&](std::size_t k, BeamGenerationElementMade& element, const CVND_CompElement& source) {
+            if (states[k] == BeamGenerationElementState::kNone) return;
+            CVNF_Element& fem = *element.element;
+            fem.SetFemID(givenIds[k]);
+            fem.SetFModel(&model);
+            sameEnds[k] = fem.GetNodeID(1) != 0 && fem.GetNodeID(1) == fem.GetNodeID(0) &&
+                          source.m_nElementType != CVNF_Element::kSpringKind;
+            ready[k] = std::move(element.element);
+        });
         tbb::task_group storing;
         storing.run([&] {
             for (std::size_t k = 0; k < sources.size(); ++k) {
@@ -517,13 +564,12 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
             }
         });
         for (std::size_t k = 0; k < sources.size(); ++k) {
-            std::unique_ptr<CVNF_Element>& element = made[k].element;
-            if (!element) continue;
-            const CVND_CompElement* source = sources[k].get();
-            if (element->GetNodeID(1) != 0 && element->GetNodeID(1) == element->GetNodeID(0) &&
-                source->m_nElementType != CVNF_Element::kSpringKind)
-                BeamGenerationReportSameEnds(model, name, *component, *source, *element);
-            if (fem_generation::CheckElementEnds(name, *element)) model.AddElement(keptIds[k], std::move(element));
+            if (states[k] == BeamGenerationElementState::kNone) continue;
+            if (sameEnds[k]) BeamGenerationReportSameEnds(model, name, *component, *sources[k], *ready[k]);
+            if (keptIds[k] != 0)
+                model.AddElementPointingHere(keptIds[k], std::move(ready[k]));
+            else
+                fem_generation::CheckElementEnds(name, *ready[k]);  // reports the end without a node
         }
         elementKeying.wait();
         elementKeys.Assign(model.getMapCompElementFemID(), keptIds);

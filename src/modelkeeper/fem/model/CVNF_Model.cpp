@@ -255,6 +255,10 @@ CVNF_Element* CVNF_Model::AddElement(unsigned id, std::unique_ptr<CVNF_Element> 
     return added;
 }
 
+void CVNF_Model::AddElementPointingHere(unsigned id, std::unique_ptr<CVNF_Element> element) {
+    FemModelPut(m_mapElement, id, std::move(element), m_pKept ? &m_pKept->ElementEntries() : nullptr);
+}
+
 CVNF_Section* CVNF_Model::AddSection(unsigned id, std::unique_ptr<CVNF_Section> section) {
     CVNF_Section* added = section.get();
     if (added) added->SetFModel(this);

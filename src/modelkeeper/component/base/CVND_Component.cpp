@@ -22,6 +22,25 @@ IMPLEMENT_SERIAL(CVND_Component, CObject, 1)
 
 namespace {
 
+using IdNode = std::pair<unsigned, CVND_CompNode*>;
+
+bool IdBelow(const IdNode& entry, unsigned id) { return entry.first < id; }
+
+// The entries sorted by id, each id once with its last node in the list,
+// as assigning them in turn to a map would leave it. Ids normally come in
+// order and once each.
+void KeepLastOfEachId(std::vector<IdNode>& entries) {
+    const auto byId = [](const IdNode& left, const IdNode& right) { return left.first < right.first; };
+    if (!std::is_sorted(entries.begin(), entries.end(), byId))
+        std::stable_sort(entries.begin(), entries.end(), byId);
+    const auto sameId = [](const IdNode& left, const IdNode& right) { return left.first == right.first; };
+    if (std::adjacent_find(entries.begin(), entries.end(), sameId) == entries.end()) return;
+    // Back to front, so that the last of each run is the one kept.
+    std::reverse(entries.begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end(), sameId), entries.end());
+    std::reverse(entries.begin(), entries.end());
+}
+
 // Node positions bracket a distance within this.
 constexpr double kBracketTolerance = 0.001;
 // Fewer section instances than this are freed on the calling thread; a task
@@ -273,7 +292,7 @@ void CVND_Component::ClearCompSections() {
 }
 
 void CVND_Component::ClearNodeIndexMaps() {
-    m_mapIdNode.clear();
+    m_vecIdNode.clear();
     m_mapFeatureNode.clear();
 }
 
@@ -307,10 +326,10 @@ void CVND_Component::BuildNodeIndexMap() {
     ClearNodeIndexMaps();
     const DComponentType kind = GetComponentType();
     const bool indexFeatures = kind == COMPONENT_CURVE || kind == COMPONENT_MAIN_CABLE;
-    m_mapIdNode.reserve(m_vecCompNode.size());
+    m_vecIdNode.reserve(m_vecCompNode.size());
     for (const auto& node : m_vecCompNode) {
         if (!node) continue;
-        m_mapIdNode[node->m_nID] = node.get();
+        m_vecIdNode.emplace_back(node->m_nID, node.get());
         const CString& feature = node->m_data.m_sFeatureName;
         if (feature.IsEmpty() || !indexFeatures) continue;
         auto [place, added] = m_mapFeatureNode.try_emplace(feature.GetString(), node.get());
@@ -319,10 +338,12 @@ void CVND_Component::BuildNodeIndexMap() {
                                                        "]").GetString());
         place->second = node.get();
     }
+    KeepLastOfEachId(m_vecIdNode);
 }
 
 CVND_CompNode* CVND_Component::GetCompNode(unsigned id) const {
-    if (const auto found = m_mapIdNode.find(id); found != m_mapIdNode.end()) return found->second;
+    const auto found = std::lower_bound(m_vecIdNode.begin(), m_vecIdNode.end(), id, IdBelow);
+    if (found != m_vecIdNode.end() && found->first == id) return found->second;
     // Ids normally follow the places: try the place first.
     if (id >= 1 && id <= m_vecCompNode.size() && m_vecCompNode[id - 1] && m_vecCompNode[id - 1]->m_nID == id)
         return m_vecCompNode[id - 1].get();

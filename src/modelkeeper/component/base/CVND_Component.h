@@ -435,5 +435,8 @@ private:
     void ClearNodeIndexMaps();
 
     std::unordered_map<std::string, CVND_CompNode*> m_mapFeatureNode;
-    std::unordered_map<unsigned, CVND_CompNode*> m_mapIdNode;
+    // Each node id once with the last node of that id, in id order: a list
+    // keeps its memory from one installation to the next, where a hash map
+    // would free and make a bucket entry for every node.
+    std::vector<std::pair<unsigned, CVND_CompNode*>> m_vecIdNode;
 };

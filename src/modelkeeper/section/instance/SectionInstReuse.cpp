@@ -48,6 +48,7 @@ void TakeSubSections(CVND_SectionInst& instance, SpareSubSections& spares) {
     for (std::size_t i = 1; i < list.size(); ++i) {
         if (list[i] && list[i].get() == list[i - 1].get()) list[i].release();
     }
+    spares.reserve(spares.size() + list.size());
     for (std::unique_ptr<CVND_SubSection>& subSection : list) {
         if (subSection) spares.push_back(std::move(subSection));
     }

@@ -253,6 +253,19 @@ TEST(ComponentLinks, RepeatedFeatureNamesAreReportedOncePerRepetition) {
     }
 }
 
+TEST(ComponentLinks, ARepeatedNodeIdFindsTheLastNodeOfThatId) {
+    ProbeComponent component;
+    FillChain(component, 3);
+    const unsigned ids[] = {3, 1, 3, 2};
+    for (size_t index = 0; index < 4; ++index) component.m_vecCompNode[index]->m_nID = ids[index];
+    component.BuildNodeIndexMap();
+    const auto& nodes = component.m_vecCompNode;
+    EXPECT_EQ(component.GetCompNode(1u), nodes[1].get());
+    EXPECT_EQ(component.GetCompNode(2u), nodes[3].get());
+    EXPECT_EQ(component.GetCompNode(3u), nodes[2].get());
+    EXPECT_EQ(component.GetCompNode(4u), nullptr);
+}
+
 TEST(ComponentLinks, FeatureNamesAndLocalAxesOfTheBase) {
     CVND_Component component;
     FillChain(component, 3);

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
 #include <tbb/task_group.h>
 
 #include "curveworks/curves/CurveWithoutCaches.h"
@@ -36,25 +38,73 @@ constexpr int kStartLoadAgeMode = 1;
 constexpr int kEndLoadAgeMode = 0;
 // Nodes and elements are small: a task frees this many.
 constexpr std::size_t kOldMembersPerTask = 256;
+// Members per task of the reading of their places.
+constexpr std::size_t kMatchMembersPerTask = 128;
 
 bool NamesSection(const VnCompNodeData& row) {
     return !row.m_strLeftSection.IsEmpty() || !row.m_strRightSection.IsEmpty();
 }
 
+// The ids and places of a component's nodes and elements, read on every
+// thread into lists of their own: the segments and blocks then scan these
+// instead of fetching each member from the core that made it.
+struct MemberPlaces {
+    // Per node: whether there is one, its id and its distance.
+    std::vector<char> nodes;
+    std::vector<unsigned> nodeIds;
+    std::vector<double> nodeX;
+    // Per element: whether there is one, its id and the distances of its
+    // ends.
+    std::vector<char> elements;
+    std::vector<unsigned> elementIds;
+    std::vector<double> elementLeft;
+    std::vector<double> elementRight;
+
+    explicit MemberPlaces(const CVND_Component& component) {
+        const auto& compNodes = component.m_vecCompNode;
+        const auto& compElements = component.m_vecCompElement;
+        nodes.assign(compNodes.size(), 0);
+        nodeIds.assign(compNodes.size(), 0);
+        nodeX.assign(compNodes.size(), 0.0);
+        elements.assign(compElements.size(), 0);
+        elementIds.assign(compElements.size(), 0);
+        elementLeft.assign(compElements.size(), 0.0);
+        elementRight.assign(compElements.size(), 0.0);
+        const std::size_t count = std::max(compNodes.size(), compElements.size());
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count, kMatchMembersPerTask),
+                          [&](const tbb::blocked_range<std::size_t>& part) {
+                              for (std::size_t k = part.begin(); k != part.end(); ++k) {
+                                  if (const CVND_CompNode* node = k < compNodes.size() ? compNodes[k].get() : nullptr) {
+                                      nodes[k] = 1;
+                                      nodeIds[k] = node->m_nID;
+                                      nodeX[k] = node->m_xStart;
+                                  }
+                                  const CVND_CompElement* element =
+                                      k < compElements.size() ? compElements[k].get() : nullptr;
+                                  if (!element) continue;
+                                  elements[k] = 1;
+                                  elementIds[k] = element->m_nID;
+                                  elementLeft[k] = element->m_dLeftPos;
+                                  elementRight[k] = element->m_dRightPos;
+                              }
+                          });
+    }
+};
+
 // The ids of the nodes and elements within start..end, in list order.
 template <typename Owner>
-void FillMembers(const CVND_Component& component, double start, double end, Owner& owner) {
+void FillMembers(const MemberPlaces& places, double start, double end, Owner& owner) {
     owner.m_NodeList.clear();
     owner.m_ElemList.clear();
-    for (const auto& node : component.m_vecCompNode) {
-        if (node && IsGreaterEqualEps(node->m_xStart, start, kMatchTolerance) &&
-            IsLessEqualEps(node->m_xStart, end, kMatchTolerance))
-            owner.m_NodeList.push_back(node->m_nID);
+    for (std::size_t k = 0; k < places.nodes.size(); ++k) {
+        if (places.nodes[k] && IsGreaterEqualEps(places.nodeX[k], start, kMatchTolerance) &&
+            IsLessEqualEps(places.nodeX[k], end, kMatchTolerance))
+            owner.m_NodeList.push_back(places.nodeIds[k]);
     }
-    for (const auto& element : component.m_vecCompElement) {
-        if (element && IsGreaterEqualEps(element->m_dLeftPos, start, kMatchTolerance) &&
-            IsLessEqualEps(element->m_dRightPos, end, kMatchTolerance))
-            owner.m_ElemList.push_back(element->m_nID);
+    for (std::size_t k = 0; k < places.elements.size(); ++k) {
+        if (places.elements[k] && IsGreaterEqualEps(places.elementLeft[k], start, kMatchTolerance) &&
+            IsLessEqualEps(places.elementRight[k], end, kMatchTolerance))
+            owner.m_ElemList.push_back(places.elementIds[k]);
     }
 }
 
@@ -191,18 +241,22 @@ bool CVND_CurveComponent::IsSectionInstallNeeded() const {
 }
 
 void CVND_CurveComponent::NodeElementMatchingSegment() {
+    if (m_vecSegment.empty()) return;
+    const MemberPlaces places(*this);
     for (const auto& segment : m_vecSegment) {
         if (!segment) continue;
         segment->SetComponent(this);
-        FillMembers(*this, segment->m_dStartX.GetValue(), segment->m_dEndX.GetValue(), *segment);
+        FillMembers(places, segment->m_dStartX.GetValue(), segment->m_dEndX.GetValue(), *segment);
     }
 }
 
 void CVND_CurveComponent::NodeElementMatchingBlock() {
+    if (m_vecBlockInst.empty()) return;
+    const MemberPlaces places(*this);
     for (const auto& block : m_vecBlockInst) {
         if (!block) continue;
         block->SetComponent(this);
-        FillMembers(*this, block->m_dStartPos, block->m_dEndPos, *block);
+        FillMembers(places, block->m_dStartPos, block->m_dEndPos, *block);
     }
 }
 

@@ -45,67 +45,56 @@ bool NamesSection(const VnCompNodeData& row) {
     return !row.m_strLeftSection.IsEmpty() || !row.m_strRightSection.IsEmpty();
 }
 
-// The ids and places of a component's nodes and elements, read on every
-// thread into lists of their own: the segments and blocks then scan these
-// instead of fetching each member from the core that made it.
-struct MemberPlaces {
-    // Per node: whether there is one, its id and its distance.
-    std::vector<char> nodes;
-    std::vector<unsigned> nodeIds;
-    std::vector<double> nodeX;
-    // Per element: whether there is one, its id and the distances of its
-    // ends.
-    std::vector<char> elements;
-    std::vector<unsigned> elementIds;
-    std::vector<double> elementLeft;
-    std::vector<double> elementRight;
+// The id and place of a node (its distance) or of an element (the
+// distances of its ends); none for a null member.
+struct MemberPlace {
+    bool present = false;
+    unsigned id = 0;
+    double start = 0.0;
+    double end = 0.0;
+};
 
-    explicit MemberPlaces(const CVND_Component& component) {
+// The places of a component's nodes and elements, read on every thread:
+// the segments and blocks then scan these instead of fetching each member
+// from the core that made it.
+struct MemberPlaces {
+    std::vector<MemberPlace> nodes;
+    std::vector<MemberPlace> elements;
+
+    explicit MemberPlaces(const CVND_Component& component)
+        : nodes(component.m_vecCompNode.size()), elements(component.m_vecCompElement.size()) {
         const auto& compNodes = component.m_vecCompNode;
         const auto& compElements = component.m_vecCompElement;
-        nodes.assign(compNodes.size(), 0);
-        nodeIds.assign(compNodes.size(), 0);
-        nodeX.assign(compNodes.size(), 0.0);
-        elements.assign(compElements.size(), 0);
-        elementIds.assign(compElements.size(), 0);
-        elementLeft.assign(compElements.size(), 0.0);
-        elementRight.assign(compElements.size(), 0.0);
-        const std::size_t count = std::max(compNodes.size(), compElements.size());
-        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count, kMatchMembersPerTask),
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, std::max(nodes.size(), elements.size()),
+                                                          kMatchMembersPerTask),
                           [&](const tbb::blocked_range<std::size_t>& part) {
                               for (std::size_t k = part.begin(); k != part.end(); ++k) {
-                                  if (const CVND_CompNode* node = k < compNodes.size() ? compNodes[k].get() : nullptr) {
-                                      nodes[k] = 1;
-                                      nodeIds[k] = node->m_nID;
-                                      nodeX[k] = node->m_xStart;
-                                  }
-                                  const CVND_CompElement* element =
-                                      k < compElements.size() ? compElements[k].get() : nullptr;
-                                  if (!element) continue;
-                                  elements[k] = 1;
-                                  elementIds[k] = element->m_nID;
-                                  elementLeft[k] = element->m_dLeftPos;
-                                  elementRight[k] = element->m_dRightPos;
+                                  if (k < nodes.size() && compNodes[k])
+                                      nodes[k] = {true, compNodes[k]->m_nID, compNodes[k]->m_xStart,
+                                                  compNodes[k]->m_xStart};
+                                  if (k < elements.size() && compElements[k])
+                                      elements[k] = {true, compElements[k]->m_nID, compElements[k]->m_dLeftPos,
+                                                     compElements[k]->m_dRightPos};
                               }
                           });
     }
 };
 
+// The ids of the members within start..end, in list order.
+void IdsWithin(const std::vector<MemberPlace>& places, double start, double end, std::vector<unsigned>& ids) {
+    ids.clear();
+    for (const MemberPlace& place : places) {
+        if (place.present && IsGreaterEqualEps(place.start, start, kMatchTolerance) &&
+            IsLessEqualEps(place.end, end, kMatchTolerance))
+            ids.push_back(place.id);
+    }
+}
+
 // The ids of the nodes and elements within start..end, in list order.
 template <typename Owner>
 void FillMembers(const MemberPlaces& places, double start, double end, Owner& owner) {
-    owner.m_NodeList.clear();
-    owner.m_ElemList.clear();
-    for (std::size_t k = 0; k < places.nodes.size(); ++k) {
-        if (places.nodes[k] && IsGreaterEqualEps(places.nodeX[k], start, kMatchTolerance) &&
-            IsLessEqualEps(places.nodeX[k], end, kMatchTolerance))
-            owner.m_NodeList.push_back(places.nodeIds[k]);
-    }
-    for (std::size_t k = 0; k < places.elements.size(); ++k) {
-        if (places.elements[k] && IsGreaterEqualEps(places.elementLeft[k], start, kMatchTolerance) &&
-            IsLessEqualEps(places.elementRight[k], end, kMatchTolerance))
-            owner.m_ElemList.push_back(places.elementIds[k]);
-    }
+    IdsWithin(places.nodes, start, end, owner.m_NodeList);
+    IdsWithin(places.elements, start, end, owner.m_ElemList);
 }
 
 // The members the new chain did not take.

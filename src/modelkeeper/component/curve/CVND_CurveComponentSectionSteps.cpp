@@ -429,6 +429,15 @@ struct FittedElementSlot {
 // enough that the work spreads over the threads.
 constexpr std::size_t kFittedElementsPerTask = 8;
 
+// The element's link to the instance at its left or right end.
+void LinkEnd(CVND_CompElement& element, CVND_SectionInst* instance, bool leftEnd) {
+    if (leftEnd) {
+        element.set_left_section(instance);
+    } else {
+        element.set_right_section(instance);
+    }
+}
+
 // The fitted ends of an element numbered as the storing will number them
 // while no end before them failed: the next ids, left end before right,
 // none from an end that failed on; the element links to them. Numbering
@@ -443,11 +452,7 @@ void NumberFitted(FittedElementSlot& slot, unsigned& nextId) {
         end.fitted.key() = nextId;
         instance->set_id(static_cast<int>(nextId));
         ++nextId;
-        if (leftEnd) {
-            slot.element->set_left_section(instance);
-        } else {
-            slot.element->set_right_section(instance);
-        }
+        LinkEnd(*slot.element, instance, leftEnd);
         return true;
     };
     if (number(slot.left, true)) number(slot.right, false);
@@ -531,12 +536,7 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
             ++run.m_nCounter;
             StoreNumbered(fittedInstances, std::move(end.fitted));
         } else {
-            CVND_SectionInst* stored = StorePrepared(fittedInstances, std::move(end.fitted), run);
-            if (leftEnd) {
-                slot.element->set_left_section(stored);
-            } else {
-                slot.element->set_right_section(stored);
-            }
+            LinkEnd(*slot.element, StorePrepared(fittedInstances, std::move(end.fitted), run), leftEnd);
         }
         end.node->m_vecCompSection.push_back(id);
     };

@@ -76,9 +76,6 @@ std::unique_ptr<CVNF_Element> BeamGenerationElement(const CVND_Component& compon
 struct BeamGenerationNodeMade {
     std::unique_ptr<CVNF_Node> node;
     CString key;
-    // Whether the component node belongs to a component with a name: a
-    // node without one takes id 0.
-    bool named = false;
 };
 
 // Elements of one component that meet at a chain node.
@@ -210,8 +207,9 @@ BeamGenerationNodeIds BeamGenerationNodes(CVNF_Model& model, const CString& entr
                               femNode->m_vecElementID.reserve(kBeamElementsAtNode);
                               femNode->m_vecSectionID.reserve(kBeamElementsAtNode);
                               slot.key = CVNF_Model::ComponentObjectKey(entryName, node->GetID());
-                              slot.named = !node->GetComponentName().IsEmpty();
-                              if (!slot.named) someUnnamed.store(true, std::memory_order_relaxed);
+                              // A node of a component without a name takes id 0.
+                              if (node->GetComponentName().IsEmpty())
+                                  someUnnamed.store(true, std::memory_order_relaxed);
                               femNodes[k] = femNode.get();
                               numbers[k] = node->GetID();
                           }

@@ -251,7 +251,7 @@ CVNF_Node* CVNF_Model::AddNode(unsigned id, std::unique_ptr<CVNF_Node> node) {
 CVNF_Element* CVNF_Model::AddElement(unsigned id, std::unique_ptr<CVNF_Element> element) {
     CVNF_Element* added = element.get();
     if (added) added->SetFModel(this);
-    FemModelPut(m_mapElement, id, std::move(element), m_pKept ? &m_pKept->ElementEntries() : nullptr);
+    AddElementPointingHere(id, std::move(element));
     return added;
 }
 

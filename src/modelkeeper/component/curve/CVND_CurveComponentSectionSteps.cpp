@@ -144,41 +144,38 @@ void PrepareForStore(CVND_CurveComponent& component, CVND_SectionInst& section) 
     section.SetComponent(&component);
 }
 
-// A prepared instance in a map node of its own, made by the task that made
-// the instance, so that storing it allocates nothing on the storing thread.
 using SectionInstMap = decltype(CVND_Component::m_mapCompSection);
-using SectionInstNode = SectionInstMap::node_type;
-
-SectionInstNode NodeOf(std::unique_ptr<CVND_SectionInst> section) {
-    SectionInstMap holder;
-    return holder.extract(holder.emplace(0u, std::move(section)).first);
-}
 
 // A numbered instance stored in the map under its id. The ids of one
 // installation only grow, so each goes in at the end of the map; an id
-// already taken takes the new instance in its place.
-CVND_SectionInst* StoreNumbered(SectionInstMap& instances, SectionInstNode node) {
-    const auto stored = instances.insert(instances.end(), std::move(node));
-    if (!node.empty()) stored->second = std::move(node.mapped());
-    return stored->second.get();
+// already taken takes the new instance in its place. The map's node is made
+// here, on the storing thread: one made by the task that made the instance
+// would have to be fetched from that task's core to be linked in, which
+// costs more than making it.
+CVND_SectionInst* StoreNumbered(SectionInstMap& instances, unsigned id, std::unique_ptr<CVND_SectionInst> section) {
+    CVND_SectionInst* const stored = section.get();
+    const auto place = instances.try_emplace(instances.end(), id, std::move(section));
+    if (place->second.get() != stored) place->second = std::move(section);
+    return stored;
 }
 
 // A prepared instance stored in the map under the next id.
-CVND_SectionInst* StorePrepared(SectionInstMap& instances, SectionInstNode node, TempInsSection& run) {
+CVND_SectionInst* StorePrepared(SectionInstMap& instances, std::unique_ptr<CVND_SectionInst> section,
+                                TempInsSection& run) {
     const unsigned id = static_cast<unsigned>(++run.m_nCounter);
-    if (node.mapped()) node.mapped()->set_id(static_cast<int>(id));
-    node.key() = id;
-    return StoreNumbered(instances, std::move(node));
+    if (section) section->set_id(static_cast<int>(id));
+    return StoreNumbered(instances, id, std::move(section));
 }
 
-CVND_SectionInst* StorePrepared(CVND_CurveComponent& component, SectionInstNode node, TempInsSection& run) {
-    return StorePrepared(component.m_mapCompSection, std::move(node), run);
+CVND_SectionInst* StorePrepared(CVND_CurveComponent& component, std::unique_ptr<CVND_SectionInst> section,
+                                TempInsSection& run) {
+    return StorePrepared(component.m_mapCompSection, std::move(section), run);
 }
 
 CVND_SectionInst* Store(CVND_CurveComponent& component, std::unique_ptr<CVND_SectionInst> section,
                         TempInsSection& run) {
     PrepareForStore(component, *section);
-    return StorePrepared(component, NodeOf(std::move(section)), run);
+    return StorePrepared(component, std::move(section), run);
 }
 
 // The instances of the map, whose ids are all below those of later, go
@@ -234,7 +231,7 @@ struct NamedEndSlot {
     double offset = 0;
     CString text;
     hostlink::MessageBuffer messages;
-    SectionInstNode instance;
+    std::unique_ptr<CVND_SectionInst> instance;
 };
 
 // One for each place of the component's element list, a null element's
@@ -360,9 +357,8 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
                               const sectinstance request =
                                   NodeSectionRequest(run.m_dLength, end.x - end.offset, *end.node,
                                                      run.m_mapNodeVariable, end.text, composite, CString());
-                              end.instance = NodeOf(NewSectionInst(*this, options, *end.section, request,
-                                                                   *slot.element,
-                                                                   spares ? spares->Take(firstSpare + k) : nullptr));
+                              end.instance = NewSectionInst(*this, options, *end.section, request, *slot.element,
+                                                            spares ? spares->Take(firstSpare + k) : nullptr);
                           }
                       },
                       tbb::simple_partitioner());
@@ -412,7 +408,9 @@ struct FittedEndSlot {
     // order.
     std::size_t spare = 0;
     hostlink::MessageBuffer messages;
-    SectionInstNode fitted;
+    std::unique_ptr<CVND_SectionInst> fitted;
+    // The id the task gave it; 0 before.
+    unsigned id = 0;
 };
 
 struct FittedElementSlot {
@@ -447,9 +445,9 @@ void NumberFitted(FittedElementSlot& slot, unsigned& nextId) {
     if (!slot.hasNodes) return;
     const auto number = [&](FittedEndSlot& end, bool leftEnd) {
         if (!end.needed) return true;
-        if (end.fitted.empty()) return false;
-        CVND_SectionInst* instance = end.fitted.mapped().get();
-        end.fitted.key() = nextId;
+        if (!end.fitted) return false;
+        CVND_SectionInst* instance = end.fitted.get();
+        end.id = nextId;
         instance->set_id(static_cast<int>(nextId));
         ++nextId;
         LinkEnd(*slot.element, instance, leftEnd);
@@ -522,7 +520,7 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
         if (!fitted) return;
         SetVirtualCrossbeamLength(slot.element, fitted.get());
         PrepareForStore(*this, *fitted);
-        end.fitted = NodeOf(std::move(fitted));
+        end.fitted = std::move(fitted);
     };
     // An element whose left end fails keeps its right end unfitted, as it
     // always has.
@@ -532,9 +530,9 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
     // its element linked again.
     const auto storeEnd = [&](FittedElementSlot& slot, FittedEndSlot& end, bool leftEnd) {
         const auto id = static_cast<unsigned>(run.m_nCounter + 1);
-        if (end.fitted.key() == id) {
+        if (end.id == id) {
             ++run.m_nCounter;
-            StoreNumbered(fittedInstances, std::move(end.fitted));
+            StoreNumbered(fittedInstances, id, std::move(end.fitted));
         } else {
             LinkEnd(*slot.element, StorePrepared(fittedInstances, std::move(end.fitted), run), leftEnd);
         }
@@ -545,7 +543,7 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
         if (!slot.hasNodes) return;
         if (slot.left.needed) {
             slot.left.messages.Emit();
-            if (slot.left.fitted.empty()) {
+            if (!slot.left.fitted) {
                 vn_print_info(hostlink::kMessageError, kNoLeftSection, name, slot.number);
                 return;
             }
@@ -553,7 +551,7 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
         }
         if (slot.right.needed) {
             slot.right.messages.Emit();
-            if (slot.right.fitted.empty()) {
+            if (!slot.right.fitted) {
                 vn_print_info(hostlink::kMessageError, kNoRightSection, name, slot.number);
                 return;
             }

@@ -171,7 +171,9 @@ void CVND_CurveComponent::Install(const VnModelPreprocessingOptions& options) {
     {
         std::lock_guard lock(m_mtxInstalledCurve);
         m_CenterLine = CurveWithoutCaches(m_CtrlLine.m_Curve);
-        m_CenterLine.m_strCurveDir = "L";
+        // From a character: GCC 12 takes a literal assigned here for an
+        // overlapping copy (a false -Wrestrict).
+        m_CenterLine.m_strCurveDir = CString('L');
         m_CenterLine.SetScale(kCurveComponentInstallInstalledCurveScale);
         m_CenterLine.m_dLength = CVND_Curve::kLengthNotComputed;
         ResetInstalledCurveCheck();

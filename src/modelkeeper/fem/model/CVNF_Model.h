@@ -102,9 +102,9 @@ public:
     CVNF_Section* AddSection(unsigned id, std::unique_ptr<CVNF_Section> section);
     CVNF_Support* AddSupport(unsigned id, std::unique_ptr<CVNF_Support> support);
     CVNF_Restrain* AddRestrain(unsigned id, std::unique_ptr<CVNF_Restrain> restrain);
-    // AddElement of an element already owned by this model, which is put in
-    // without being read or written: one made on another core need not be
-    // fetched.
+    // AddElement of an element that already points at this model, which is
+    // put in without being read or written: one made on another core need
+    // not be fetched.
     void AddElementPointingHere(unsigned id, std::unique_ptr<CVNF_Element> element);
     // Name-map entries; an entry held under the key is replaced.
     void AddCompNodeFemID(const CString& key, unsigned id) { m_mapCompNodeFemID[key] = id; }

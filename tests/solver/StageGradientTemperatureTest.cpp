@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <vector>
 
 #include "modelkeeper/loads/stageloads/GradientTempData.h"
+#include "platform/rules/CGuiFanP0.h"
+#include "platform/rules/CGuiFanPTIn.h"
+#include "platform/rules/CQBGuiFanRuleTool.h"
+#include "platform/rules/CVLGuiFanRule.h"
 
 namespace {
 
@@ -23,9 +28,23 @@ GradientSectionPart GradientTestRectangle(double width, double bottom, double to
     return part;
 }
 
-// The highway code's positive gradient under cement concrete on a girder
-// of 400 mm or more: 25 °C at the top, 6.7 °C 100 mm below, 0 at 300 mm.
+// A three-point profile: 25 °C at the top, 6.7 °C 100 mm below, 0 at
+// 300 mm.
 const std::map<double, double> kPositive{{0, 25}, {100, 6.7}, {300, 0}};
+
+// The design code's profile of the pattern for a section of that depth
+// (mm), asked for as the gradient load asks.
+std::map<double, double> HighwayProfile(const char* mode, double height) {
+    std::map<double, double> profile;
+    const CGuiFanP0* code = GetVLGuiFanRule()->GetGuiFan("2018公路规范");
+    EXPECT_NE(code, nullptr);
+    if (!code) return profile;
+    const CQBGuiFanRuleTool tool(code);
+    CGuiFanPTIn input(CQBGuiFanRuleTool::kGradientPattern, mode);
+    input.AddVar("H", height, CString());
+    EXPECT_TRUE(tool.GetPTVal(input, profile, nullptr)) << mode;
+    return profile;
+}
 
 TEST(GradientFreeStrain, ARectangleUnderTheCodesProfileTakesItsHandStrainAndCurvature) {
     // 1000 × 2000 mm, depth p from the top. ∫T dp = (25 + 6.7)/2·100 +
@@ -61,6 +80,42 @@ TEST(GradientFreeStrain, ARectangleUnderTheCodesProfileTakesItsHandStrainAndCurv
     ASSERT_TRUE(solver::GradientFreeStrain({GradientTestRectangle(1000, 0, 2000)}, 2000, negative, free));
     EXPECT_NEAR(free.strain, -0.5 * 1.1275e-5, 1e-12);
     EXPECT_NEAR(free.curvature, -0.5 * 3.119e-8, 1e-13);
+}
+
+// The code's positive gradient under cement concrete reaches 0 at 400 mm
+// below the top (100 mm to T2, then A = 300 mm), or at the bottom of a
+// section shallower than 400 mm (A = H - 100).
+TEST(GradientFreeStrain, TheHighwayGradientReachesZeroAtItsClausesDepth) {
+    // 1000 × 2000 mm. ∫T dp = (25 + 6.7)/2·100 + 6.7/2·300 = 1585 + 1005 =
+    // 2590; ∫T·p dp = 64000 over the first 100 mm and 6.7/300·[200p² −
+    // p³/3] from 100 to 400 = 6.7/300·9e6 = 201000 below, 265000 in all; so
+    // ∫T·(1000 − p) dp = 2590000 − 265000 = 2325000. ε0 = α·2590 / 2000 =
+    // 1.295e-5; κ = α·2325000 / (2000³/12) = 3.4875e-8 /mm (a profile that
+    // stopped at 300 mm gives 3.119e-8, 11 % less restraint moment). Held to
+    // that plane, the top keeps 1.295e-5 + 3.4875e-5 − 25α = −2.02175e-4;
+    // 400 mm down 1.295e-5 + 600·3.4875e-8 = 3.3875e-5.
+    const std::map<double, double> deep = HighwayProfile("竖向正温差_水泥混凝土铺装", 2000);
+    EXPECT_EQ(deep, (std::map<double, double>{{0, 25}, {100, 6.7}, {400, 0}}));
+    solver::GradientSectionStrain free;
+    ASSERT_TRUE(solver::GradientFreeStrain({GradientTestRectangle(1000, 0, 2000)}, 2000, deep, free));
+    EXPECT_NEAR(free.strain, 1.295e-5, 1e-12);
+    EXPECT_NEAR(free.curvature, 3.4875e-8, 1e-13);
+    const std::map<double, double> self = solver::GradientSelfStrain(kAlpha, 2000, 0, deep, free);
+    for (const auto& [height, strain] : std::map<double, double>{{1.0, -2.02175e-4}, {0.6, 3.3875e-5}}) {
+        const auto found = self.lower_bound(height - 1e-9);
+        ASSERT_TRUE(found != self.end() && std::fabs(found->first - height) < 1e-9) << height;
+        EXPECT_NEAR(found->second, strain, 1e-12) << height;
+    }
+
+    // 1000 × 300 mm: the profile runs to the bottom. ∫T dp = 1585 + 6.7/2·200
+    // = 2255, ε0 = α·2255 / 300 = 7.5167e-5; ∫T·p dp = 64000 + 111666.67 =
+    // 175666.67, ∫T·(150 − p) dp = 338250 − 175666.67 = 162583.33, κ =
+    // α·162583.33 / (300³/12) = 7.2259e-7 /mm.
+    const std::map<double, double> shallow = HighwayProfile("竖向正温差_水泥混凝土铺装", 300);
+    EXPECT_EQ(shallow, (std::map<double, double>{{0, 25}, {100, 6.7}, {300, 0}}));
+    ASSERT_TRUE(solver::GradientFreeStrain({GradientTestRectangle(1000, 0, 300)}, 300, shallow, free));
+    EXPECT_NEAR(free.strain, 7.5167e-5, 1e-9);
+    EXPECT_NEAR(free.curvature, 7.2259e-7, 1e-11);
 }
 
 TEST(GradientFreeStrain, AUniformTemperatureOnlyLengthensAnySection) {

@@ -2,6 +2,7 @@
 // element end by element end in parallel groups, or the check-point
 // positions with the components' supports and span lines; and the driver
 // of a stage's or every stage's combinations.
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -17,6 +18,10 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/tendon/CVNM_Tendon.h"
+#include "modelkeeper/tendon/CVNM_TendonTable.h"
+#include "modelkeeper/tendon/CVnTendon.h"
+#include "platform/numerics/NumericsCount.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/checksections/_CompFemModel.h"
 #include "resulthub/checksections/_FemModelFilter.h"
@@ -39,7 +44,19 @@ namespace {
 // The check kind under which a combination checks shear strength.
 constexpr auto kShearCheckKind = static_cast<GuiFanConst::EYansuanType>(2);
 constexpr int kShearRelateKind = 0;
-constexpr double kCheckPointStep = 500.0;
+constexpr double kCheckPointStep = 500.0;  // mm
+
+// The planes a curve component's shear is checked in, from its setting: 0
+// the vertical plane XOZ, 1 the horizontal plane XOY, 2 and above both.
+struct ShearPlanes {
+    bool xoz = true;
+    bool xoy = false;
+};
+
+ShearPlanes PlanesOf(const CVND_CurveComponent& curve) {
+    const int setting = curve.m_General.m_CheckMethod;
+    return {setting != 1, setting >= 1};
+}
 
 // The tube check of every checking section of a lattice member; true when
 // one of them holds a resistance. A section without its check section or
@@ -86,14 +103,15 @@ struct PrestressLevels {
     PrestressDegreeItem m_MinMoment[4];
 };
 
-PrestressLevels ReadPrestressLevels(const CVnResultHub& hub, const _CompFemModel& component, Vn::STAGE_TYPE stageType,
-                                    const CString& comb, unsigned stage) {
+PrestressLevels ReadPrestressLevels(const CVnResultHub& hub, const _CompFemModel& component, ShearPlanes planes,
+                                    Vn::STAGE_TYPE stageType, const CString& comb, unsigned stage) {
     PrestressLevels levels;
     std::vector<int> elements;
     for (const CVNF_Element* element : component.m_vecElement) {
         if (element) elements.push_back(static_cast<int>(element->GetFemID()));
     }
     for (int plane = 0; plane < 2; ++plane) {
+        if (!(plane == 1 ? planes.xoz : planes.xoy)) continue;
         for (int envelope = 0; envelope < 2; ++envelope) {
             Vn::CombCase combCase;
             combCase.m_eStageType = stageType;
@@ -158,6 +176,67 @@ void CollectPositions(const CVnResultHub& hub, const CVND_CurveComponent& curve,
     }
 }
 
+// The check points every 500 mm from the start, none at the far end, and
+// the component's supports and span lines; with the vertical plane on, each
+// point's inclined section under the maximum and the minimum shear. True
+// when a check point was computed.
+bool CalcCheckPoints(const ComponentRun& job, const CVND_CurveComponent& curve, bool xoz,
+                     CheckPointShearStrengths& points) {
+    // A length meant to hold whole steps may be computed a hair short of
+    // them (29,999.9999 for 30 m): the count forgives that.
+    const int count = TruncatedCount(curve.GetLength(COMP_LENGTH_CONTROL_LINE) / kCheckPointStep);
+    CheckPointContext context(job.hub, job.component, job.component->m_pFemModel, job.stageType, job.stage, job.comb);
+    bool stored = false;
+    for (int point = 0; point < count; ++point) {
+        if (!CVnResultHub::IsCaculationContinue()) break;
+        const double x = point * kCheckPointStep;
+        points.m_vecSectPos.push_back(x);
+        if (!xoz) continue;
+        for (bool maximum : {true, false}) {
+            CheckPointShearStrength& result = points.m_vecXOZ[maximum ? 0 : 1].emplace_back(x);
+            for (CheckSectShearStrength* section : {&result.m_Left, &result.m_Right}) {
+                section->m_bStandardValue = job.useStandard ? 1 : 0;
+                context.SetPoint(x, section == &result.m_Left ? 1 : 0, maximum);
+                context.CalcSection(*job.run, *section);
+            }
+            if (maximum) VnPrint("XOZ_MAX: %12.3E  --> %12.3E\n", x, result.m_Right.m_dCompXi);
+        }
+        stored = true;
+    }
+    CollectPositions(*job.hub, curve, *job.component, points);
+    return stored;
+}
+
+// Whether a tendon of the model's tendon table runs in the component.
+bool HasTendons(const CVNM_SynModel& model, const CString& component) {
+    const CVNM_TendonTable& table = model.m_TendonTable;
+    for (int position = 0; position < table.size(); ++position) {
+        const auto* entry = dynamic_cast<const CVNM_Tendon*>(table[position]);
+        const CVnTendon* tendon = entry ? entry->GetTendon() : nullptr;
+        // An entry marked "[失效]" is out of the model.
+        if (!tendon || entry->GetName().Find("[失效]") >= 0) continue;
+        std::vector<CString> names;
+        tendon->GetComponentList(names);
+        if (std::find(names.begin(), names.end(), component) != names.end()) return true;
+    }
+    return false;
+}
+
+// Which tendons count as bent is decided by the code's bend-detection
+// percentage; without it no tendon is bent, and the inclined sections of
+// prestressed components get no share from their tendons (on the safe side,
+// but the engineer must know the resistance is short of it).
+void WarnUnbentTendons(const CGuiFanP0& code, const CString& comb, const std::vector<CString>& components) {
+    if (components.empty()) return;
+    CString names;
+    for (const CString& component : components) {
+        if (!names.IsEmpty()) names += ",";
+        names += component;
+    }
+    VnWarn("抗剪承载力(%s): 规范[%s]没有给出钢束弯起判别的百分比(BendDetectPercent), 构件[%s]的预应力弯起钢束未计入抗剪承载力",
+           comb.GetString(), code.m_strName.GetString(), names.GetString());
+}
+
 }  // namespace
 
 bool StageShearStrength::Calc(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const CString& comb, unsigned stage) {
@@ -177,6 +256,7 @@ bool StageShearStrength::Calc(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const
     const int groupCount = hub->GetTestConfigure().GetParallelNum();
     std::mutex lock;
     bool stored = false;
+    std::vector<CString> unbentComponents;
     for (const auto& [name, component] : components) {
         if (!CVnResultHub::IsCaculationContinue()) break;
         if (!IsCheckedInQuake(quake, name)) continue;
@@ -198,31 +278,23 @@ bool StageShearStrength::Calc(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const
         job.comb = comb;
         job.stage = stage;
         job.useStandard = m_bUseStandard;
-        if (run.m_nCalcType == kCalcTypeRailway2018) job.levels = ReadPrestressLevels(*hub, component, stageType, comb, stage);
-        if (!byElementEnds) {
-            // The check points every 500 mm from the start, none at the far
-            // end, and the component's supports and span lines.
-            CheckPointShearStrengths& points = m_mapCheckPoint[name];
-            const int count = static_cast<int>(curve->GetLength(COMP_LENGTH_CONTROL_LINE) / kCheckPointStep);
-            CheckPointContext context(hub, &component, component.m_pFemModel, stageType, stage, comb);
-            for (int point = 0; point < count; ++point) {
-                if (!CVnResultHub::IsCaculationContinue()) break;
-                const double x = point * kCheckPointStep;
-                points.m_vecSectPos.push_back(x);
-                for (bool maximum : {true, false}) {
-                    CheckPointShearStrength& result = points.m_vecXOZ[maximum ? 0 : 1].emplace_back(x);
-                    for (CheckSectShearStrength* section : {&result.m_Left, &result.m_Right}) {
-                        section->m_bStandardValue = m_bUseStandard ? 1 : 0;
-                        context.SetPoint(x, section == &result.m_Left ? 1 : 0, maximum);
-                        context.CalcSection(run, *section);
-                    }
-                    if (maximum) VnPrint("XOZ_MAX: %12.3E  --> %12.3E\n", x, result.m_Right.m_dCompXi);
-                }
-                stored = true;
-            }
-            CollectPositions(*hub, *curve, component, points);
-            continue;
+        const ShearPlanes planes = PlanesOf(*curve);
+        if (run.m_nCalcType == kCalcTypeRailway2018) {
+            job.levels = ReadPrestressLevels(*hub, component, planes, stageType, comb, stage);
         }
+        if (!code->m_dBendDetectPercent && HasTendons(*hub->GetModel(), name)) unbentComponents.push_back(name);
+        // The check points follow the vertical plane only; the horizontal
+        // plane is then checked at the element ends, so that a setting that
+        // asks for it never goes unchecked.
+        const bool byPoints = !byElementEnds && planes.xoz;
+        if (!byElementEnds) {
+            if (CalcCheckPoints(job, *curve, byPoints, m_mapCheckPoint[name])) stored = true;
+            if (planes.xoy) {
+                VnTrace("构件[%s]的XOY平面抗剪按单元截面位置验算", name.GetString());
+            }
+        }
+        const bool endsXoz = byElementEnds && planes.xoz;
+        if (!endsXoz && !planes.xoy) continue;
         RunElementGroups(
             *hub, component.m_vecElement, groupCount,
             [&](int group) {
@@ -234,14 +306,19 @@ bool StageShearStrength::Calc(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const
                 if (!element) return;
                 if (!settings->IsCombRelateTo(stageType, element, comb, kShearCheckKind, kShearRelateKind)) return;
                 const unsigned id = element->GetFemID();
-                ElementShearStrength maximum = ElementOf(job, *element, true, true);
-                ElementShearStrength minimum = ElementOf(job, *element, true, false);
-                const std::lock_guard<std::mutex> guard(lock);
-                m_mapXOZ[0][id] = std::move(maximum);
-                m_mapXOZ[1][id] = std::move(minimum);
-                stored = true;
+                for (const bool xoz : {true, false}) {
+                    if (xoz ? !endsXoz : !planes.xoy) continue;
+                    ElementShearStrength maximum = ElementOf(job, *element, xoz, true);
+                    ElementShearStrength minimum = ElementOf(job, *element, xoz, false);
+                    const std::lock_guard<std::mutex> guard(lock);
+                    std::map<unsigned, ElementShearStrength>* maps = xoz ? m_mapXOZ : m_mapXOY;
+                    maps[0][id] = std::move(maximum);
+                    maps[1][id] = std::move(minimum);
+                    stored = true;
+                }
             });
     }
+    WarnUnbentTendons(*code, comb, unbentComponents);
     return stored;
 }
 
@@ -275,9 +352,14 @@ bool StageShearStrength::CalcPush(Vn::STAGE_TYPE stageType, CVnResultHub* hub, c
                                              forces.first);
                 hub->GetElementPushCombForce(id, false, static_cast<int>(stage), pushover.m_sLoadCase, comb,
                                              forces.second);
-                for (int extreme : {0, 1}) {
-                    CalcPushElementShear(*hub, run, *element, *fem, stageType, comb, extreme == 0, true, stage,
-                                         forces, m_mapXOZ[extreme][id]);
+                const ShearPlanes planes = PlanesOf(*curve);
+                for (const bool xoz : {true, false}) {
+                    if (!(xoz ? planes.xoz : planes.xoy)) continue;
+                    std::map<unsigned, ElementShearStrength>* maps = xoz ? m_mapXOZ : m_mapXOY;
+                    for (int extreme : {0, 1}) {
+                        CalcPushElementShear(*hub, run, *element, *fem, stageType, comb, extreme == 0, xoz, stage,
+                                             forces, maps[extreme][id]);
+                    }
                 }
             }
         }

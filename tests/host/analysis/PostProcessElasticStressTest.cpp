@@ -173,14 +173,15 @@ protected:
 };
 
 // The positive gradient on the girder (supports at 0, 30 and 60 m, held
-// along it at the first): the rectangle's free strain ε0 = 1.1275e-5 and
-// curvature κ = 3.119e-5 /m (the solver's gradient test by hand), EI =
-// 3.45e10 × 2/3 = 2.3e10 N·m², so the pier takes M = 3/2·EIκ = 1076055 N·m
-// of sagging: ±M·1.0/(2/3) = ±1614082.5 Pa at the edges, the top pressed.
-// The fibres held to the plane keep E·(α·T − ε0 − κ·z): at the top
-// 3.45e10 × (25e-5 − 1.1275e-5 − 3.119e-5) = 7159957.5 Pa, at the bottom
-// 3.45e10 × (−1.1275e-5 + 3.119e-5) = 687067.5 Pa, at the centroid
-// 3.45e10 × −1.1275e-5 = −388987.5 Pa.
+// along it at the first): the rectangle's free strain ε0 = 1.295e-5 and
+// curvature κ = 3.4875e-5 /m (the solver's gradient test by hand, the
+// profile reaching 0 at 400 mm), EI = 3.45e10 × 2/3 = 2.3e10 N·m², so the
+// pier takes M = 3/2·EIκ = 1203187.5 N·m of sagging: ±M·1.0/(2/3) =
+// ±1804781.25 Pa at the edges, the top pressed. The fibres held to the
+// plane keep E·(α·T − ε0 − κ·z): at the top 3.45e10 × (25e-5 − 1.295e-5 −
+// 3.4875e-5) = 6975037.5 Pa, at the bottom 3.45e10 × (−1.295e-5 +
+// 3.4875e-5) = 756412.5 Pa, at the centroid 3.45e10 × −1.295e-5 =
+// −446775 Pa.
 TEST_F(PostProcessGradientStress, TheGradientsStressesAreItsPierMomentAndTheSelfStressOfItsProfile) {
     PostProcess(1);
     CVnResultFile file;
@@ -195,7 +196,7 @@ TEST_F(PostProcessGradientStress, TheGradientsStressesAreItsPierMomentAndTheSelf
     path.SetSingleStress(gradient);
     const auto* block = dynamic_cast<const VnData::VnStructElasticSingleStress*>(file.ReadResult(path, -1));
     ASSERT_NE(block, nullptr);
-    const double moment = 1614082.5;
+    const double moment = 1804781.25;
     for (const auto& [element, left] : {std::pair{kElasticPierLeft, false}, std::pair{kElasticPierLeft + 1, true}}) {
         SCOPED_TRACE(left ? "start of the element after the pier" : "end of the element before the pier");
         const CVnStressPointSection* pier = sections->Find(element, left);
@@ -206,7 +207,7 @@ TEST_F(PostProcessGradientStress, TheGradientsStressesAreItsPierMomentAndTheSelf
             if (point.m_nID != top && point.m_nID != bottom) centroid = point.m_nID;
         }
         const std::pair<int, double> rows[] = {
-            {top, moment + 7159957.5}, {bottom, -moment + 687067.5}, {centroid, -388987.5}};
+            {top, moment + 6975037.5}, {bottom, -moment + 756412.5}, {centroid, -446775.0}};
         for (const auto& [point, expected] : rows) {
             double impact = 0.0;
             const VnData::VnPointElasticSingleStress* stress = block->FindPointStress(element, point, left, impact);

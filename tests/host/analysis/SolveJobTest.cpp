@@ -262,12 +262,13 @@ CVND_GradientTemperature SolveJobGradient(const char* name, const char* mode) {
 // The girder of 2 × 30 m on supports at nodes 1, 5 and 9, held along it at
 // both ends, under the code's positive gradient under cement concrete in
 // its stage and the negative one in the operation stage. The 1000 × 2000
-// rectangle takes ε0 = 1.1275e-5 and κ = 3.119e-5 /m (the hand calculation
-// of the solver's gradient test); C50 gives EA = 3.45e10 × 2 = 6.9e10 N and
-// EI = 3.45e10 × 2/3 = 2.3e10 N·m². So N = EA·ε0 = 777975 N of compression,
-// the pier pulls the rising girder down by 3EIκ/L = 71737 N, the abutments
-// take half of that upwards, and the pier section 3/2·EIκ = 1076055 N·m of
-// sagging; the negative gradient -0.5 times all of it.
+// rectangle takes ε0 = 1.295e-5 and κ = 3.4875e-5 /m (the hand calculation
+// of the solver's gradient test, the profile reaching 0 at 400 mm); C50
+// gives EA = 3.45e10 × 2 = 6.9e10 N and EI = 3.45e10 × 2/3 = 2.3e10 N·m².
+// So N = EA·ε0 = 893550 N of compression, the pier pulls the rising girder
+// down by 3EIκ/L = 80212.5 N, the abutments take half of that upwards, and
+// the pier section 3/2·EIκ = 1203187.5 N·m of sagging; the negative
+// gradient -0.5 times all of it.
 TEST_F(SolveJob, TheCodesVerticalGradientBendsATwoSpanGirderOverItsPier) {
     const std::string modes = Utf8(u8"竖向正温差_水泥混凝土铺装;竖向反温差_水泥混凝土铺装;自定梯度");
     ASSERT_NO_FATAL_FAILURE(MakeGirder(60000, false, modes));
@@ -316,15 +317,15 @@ TEST_F(SolveJob, TheCodesVerticalGradientBendsATwoSpanGirderOverItsPier) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const Vn::LoadCase gradient = SolveJobCase(row.name, Vn::LOAD_GRADIENT_TEMPERATURE, row.stage, 0);
-        EXPECT_NEAR(Moment(4, false, gradient), row.factor * 1076055.0, kSolveJobTolerance);
-        EXPECT_NEAR(Moment(5, true, gradient), row.factor * 1076055.0, kSolveJobTolerance);
+        EXPECT_NEAR(Moment(4, false, gradient), row.factor * 1203187.5, kSolveJobTolerance);
+        EXPECT_NEAR(Moment(5, true, gradient), row.factor * 1203187.5, kSolveJobTolerance);
         EXPECT_NEAR(Moment(1, true, gradient), 0.0, kSolveJobTolerance);
-        EXPECT_NEAR(Reaction(5, gradient), row.factor * -71737.0, kSolveJobTolerance);
-        EXPECT_NEAR(Reaction(1, gradient), row.factor * 35868.5, kSolveJobTolerance);
-        EXPECT_NEAR(Reaction(9, gradient), row.factor * 35868.5, kSolveJobTolerance);
+        EXPECT_NEAR(Reaction(5, gradient), row.factor * -80212.5, kSolveJobTolerance);
+        EXPECT_NEAR(Reaction(1, gradient), row.factor * 40106.25, kSolveJobTolerance);
+        EXPECT_NEAR(Reaction(9, gradient), row.factor * 40106.25, kSolveJobTolerance);
         VnData::ForcePair pair;
         ASSERT_TRUE(m_reader.GetElementForce(3, gradient, pair));
-        EXPECT_NEAR(pair.first[0], row.factor * 777975.0, kSolveJobTolerance);
+        EXPECT_NEAR(pair.first[0], row.factor * 893550.0, kSolveJobTolerance);
     }
     VnData::ForcePair none;
     EXPECT_FALSE(m_reader.GetElementForce(1, SolveJobCase("横向温差", Vn::LOAD_GRADIENT_TEMPERATURE, 1, 0), none));
@@ -402,7 +403,7 @@ bool SolveJobSelfStrains(const fs::path& file, CSecProfileSelfStrainPvd& provide
 
 // A design code whose gradient type counts for creep carries a construction
 // stage's gradient on into the later stages' lists and the operation
-// stage's. Each carries its forces (the pier's 3/2·EIκ = 1076055 N·m of the
+// stage's. Each carries its forces (the pier's 3/2·EIκ = 1203187.5 N·m of the
 // gradient test above) and, as the post-processor reads a temperature
 // case's self strain by the stage that lists it, its self strain too: the
 // same in stage 2 and in the operation stage (numbered 3 after two
@@ -432,7 +433,7 @@ TEST_F(SolveJob, AGradientCarriedIntoLaterStagesKeepsItsSelfStrainThere) {
     ASSERT_TRUE(OpenResults());
     for (unsigned carrying : {1u, 2u, 0u}) {
         const Vn::LoadCase gradient = SolveJobCase("日照正温差", Vn::LOAD_GRADIENT_TEMPERATURE, carrying, 0);
-        EXPECT_NEAR(Moment(4, false, gradient), 1076055.0, kSolveJobTolerance) << carrying;
+        EXPECT_NEAR(Moment(4, false, gradient), 1203187.5, kSolveJobTolerance) << carrying;
     }
 
     CSecProfileSelfStrainPvd provider;

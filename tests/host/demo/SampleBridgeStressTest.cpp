@@ -284,17 +284,18 @@ bool MidSpanStressSection(CVnResultFile& file, const CString& stage, SampleStres
 
 // The self stress (Pa, compression positive) that the positive gradient
 // under 100 mm of asphalt leaves at the deck of the 2.0 m box: T = 14 °C at
-// the deck, 5.5 °C 100 mm down, 0 at A = 300 mm (JTG D60-2015 4.3.12), held
-// to the plane of the box's free strain ε0 = α·∫T·b/A and curvature κ =
+// the deck, 5.5 °C 100 mm down, 0 a further A = 300 mm down, at a depth of
+// 400 mm (JTG D60-2015 4.3.12), held to the plane of the box's free strain
+// ε0 = α·∫T·b/A and curvature κ =
 // α·∫T·b·(yc − d)/I over the gross concrete (α = 1e-5, Ec = 34500 MPa):
 // σ = Ec·(α·T1 − ε0 − κ·yc), d the depth below the deck and yc the
 // centroid's. The box: the outline (±2500, 0), (±3000, 1500), (±6000,
 // 1800), (±6000, 2000) less the cell (±2080, 250), (±2500, 1500), (±2000,
-// 1750), mm. Over the top 300 mm its width is 12000 down to the flange's
+// 1750), mm. Over the top 400 mm its width is 12000 down to the flange's
 // 200 mm, then the outline narrows by 20 mm per mm and, from 250 mm, the
 // cell opens at 4000 mm and widens by 4 mm per mm. T·b is quadratic in d
-// on each piece, so Simpson's rule is exact: 1.8069e7 °C·mm² and 1.0988e10
-// °C·mm³ about the centroid, 3.0703 MPa.
+// on each piece, so Simpson's rule is exact: 2.0245e7 °C·mm² and 1.1964e10
+// °C·mm³ about the centroid, 2.8837 MPa.
 double GradientSelfStressAtTheDeck() {
     const std::vector<std::pair<double, double>> outline = {{-2500, 0},   {2500, 0},     {3000, 1500}, {6000, 1800},
                                                             {6000, 2000}, {-6000, 2000}, {-6000, 1800}, {-3000, 1500}};
@@ -318,14 +319,14 @@ double GradientSelfStressAtTheDeck() {
     const double area = a1 - a2, centroid = (s1 - s2) / area;
     const double inertia = i1 - i2 - area * centroid * centroid;
     const double yc = 2000.0 - centroid;  // the centroid's depth below the deck
-    const auto temperature = [](double d) { return d <= 100.0 ? 14.0 - 8.5 * d / 100.0 : 5.5 * (300.0 - d) / 200.0; };
+    const auto temperature = [](double d) { return d <= 100.0 ? 14.0 - 8.5 * d / 100.0 : 5.5 * (400.0 - d) / 300.0; };
     const auto width = [](double d) {
         const double outer = d <= 200.0 ? 12000.0 : 12000.0 - 20.0 * (d - 200.0);
         return d <= 250.0 ? outer : outer - (4000.0 + 4.0 * (d - 250.0));
     };
     double force = 0.0, moment = 0.0;
-    const double pieces[] = {0.0, 100.0, 200.0, 250.0, 300.0};
-    for (int k = 0; k < 4; ++k) {
+    const double pieces[] = {0.0, 100.0, 200.0, 250.0, 300.0, 400.0};
+    for (int k = 0; k < 5; ++k) {
         const double from = pieces[k], to = pieces[k + 1], middle = (from + to) / 2.0;
         const auto simpson = [&](auto f) { return (to - from) / 6.0 * (f(from) + 4.0 * f(middle) + f(to)); };
         // Each end of a piece takes its own side's width.

@@ -598,21 +598,22 @@ TEST(Rules, GradientPatternsAnswerFromTheCodesOwnData) {
 }
 
 TEST(Rules, TheHighwayCodeGivesTheVerticalGradientOfItsLoadClause) {
-    // T1 at the top, T2 100 mm below, 0 at A = 300 mm for a girder of
-    // 400 mm or more, else at H - 100; the negative gradient -0.5 times
-    // (T1, T2: 25 and 6.7 under cement concrete, 20 and 6.7 under 50 mm of
-    // asphalt, 14 and 5.5 under 100 mm).
+    // T1 at the top, T2 100 mm below, 0 a further A below T2: A = 300 mm
+    // for a girder of 400 mm or more, so 0 at a depth of 400; else A = H -
+    // 100, so 0 at the bottom. The negative gradient is -0.5 times the
+    // positive (T1, T2: 25 and 6.7 under cement concrete, 20 and 6.7 under
+    // 50 mm of asphalt, 14 and 5.5 under 100 mm).
     struct Row {
         const char* mode;
         double height;
         std::map<double, double> profile;
     } const rows[] = {
-        {"竖向正温差_水泥混凝土铺装", 2000, {{0, 25}, {100, 6.7}, {300, 0}}},
-        {"竖向正温差_50mm沥青混凝土铺装", 400, {{0, 20}, {100, 6.7}, {300, 0}}},
-        {"竖向正温差_100mm沥青混凝土铺装", 350, {{0, 14}, {100, 5.5}, {250, 0}}},
-        {"竖向反温差_水泥混凝土铺装", 2000, {{0, -12.5}, {100, -3.35}, {300, 0}}},
-        {"竖向反温差_50mm沥青混凝土铺装", 2000, {{0, -10}, {100, -3.35}, {300, 0}}},
-        {"竖向反温差_100mm沥青混凝土铺装", 300, {{0, -7}, {100, -2.75}, {200, 0}}},
+        {"竖向正温差_水泥混凝土铺装", 2000, {{0, 25}, {100, 6.7}, {400, 0}}},
+        {"竖向正温差_50mm沥青混凝土铺装", 400, {{0, 20}, {100, 6.7}, {400, 0}}},
+        {"竖向正温差_100mm沥青混凝土铺装", 350, {{0, 14}, {100, 5.5}, {350, 0}}},
+        {"竖向反温差_水泥混凝土铺装", 2000, {{0, -12.5}, {100, -3.35}, {400, 0}}},
+        {"竖向反温差_50mm沥青混凝土铺装", 2000, {{0, -10}, {100, -3.35}, {400, 0}}},
+        {"竖向反温差_100mm沥青混凝土铺装", 300, {{0, -7}, {100, -2.75}, {300, 0}}},
     };
     const CQBGuiFanRuleTool tool(&Highway());
     for (const Row& row : rows) {

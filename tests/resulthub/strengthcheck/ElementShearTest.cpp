@@ -24,7 +24,11 @@
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/loads/earthquake/CVND_PushOver.h"
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
+#include "modelkeeper/tendon/CVNM_Tendon.h"
+#include "modelkeeper/tendon/CVnTendon.h"
 #include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/rules/CGuiFanP0.h"
 #include "resulthub/results/effects/ElementEffect.h"
 #include "resulthub/results/effects/ElementResults.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
@@ -40,6 +44,7 @@
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/AppFolder.h"
+#include "support/CapturingSink.h"
 #include "support/models/CheckedGirder.h"
 #include "support/combination/CombForceBlocks.h"
 #include "support/models/FemParts.h"
@@ -53,7 +58,7 @@ const char* const kShearBasicComb = "基本组合";
 // covers.
 class GirderLine : public CVND_CurveComponent {
 public:
-    double GetLength(COMP_LENGTH_TYPE) const override { return 20000.0; }
+    double GetLength(COMP_LENGTH_TYPE) const override { return m_dLength; }
     void GetHoopingSteel(double start, double end, std::vector<Vn::VnVerSteel>& out, bool sideParts) const override {
         out.clear();
         if (!m_bHooped || sideParts || end - start <= 0.0) return;
@@ -63,6 +68,7 @@ public:
     }
 
     bool m_bHooped = false;
+    double m_dLength = 20000.0;  // mm
 };
 
 class ElementShear : public ::testing::Test {
@@ -261,6 +267,100 @@ TEST_F(ElementShear, TheStageRunChecksEveryElementEndByItsSetting) {
     EXPECT_EQ(element->m_Left.m_dCrackRange[0], 9550.0);
     EXPECT_EQ(element->m_Left.m_dCrackRange[1], 10000.0);
     EXPECT_TRUE(serial.m_mapCheckPoint.empty());
+}
+
+// The component's shear-plane setting picks the planes: 0 the vertical
+// plane XOZ, 1 the horizontal plane XOY, 2 (and above) both. Element 103
+// carries Qy = 100 kN and Qz = 0 (a lateral load): the XOY records hold
+// 100 kN = 1e5 N at both ends, the XOZ records 0. With the check points,
+// which follow the vertical plane, the horizontal plane is checked at the
+// element ends.
+TEST_F(ElementShear, TheShearPlaneSettingPicksThePlanesChecked) {
+    m_sections.m_mapElement[103]->m_pLeft->m_dValidHeight[2] = 450.0;  // bars 50 in from either side
+    m_sections.m_mapElement[103]->m_pLeft->m_dValidHeight[3] = 450.0;
+    VnData::ForcePair lateral;
+    lateral.first[1] = lateral.second[1] = 1e5;  // Qy, N
+    WriteForces({{103, lateral}});
+    const struct {
+        int setting;
+        bool byElementEnds;
+        bool xoz;
+        bool xoy;
+    } rows[] = {{0, true, true, false}, {1, true, false, true}, {2, true, true, true}, {3, true, true, true},
+                {4, true, true, true},  {1, false, false, true}, {2, false, true, true}};
+    for (const auto& row : rows) {
+        m_pGirder->m_General.m_CheckMethod = row.setting;
+        m_app.WriteConfig("VnResultHub.ini", row.byElementEnds ? "[文件标记]\n按单元截面位置验算抗剪=1\n" : "");
+        VnData::StageShearStrength block;
+        ASSERT_TRUE(block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kShearBasicComb, 0)) << row.setting;
+        const bool xozAtEnds = row.xoz && row.byElementEnds;
+        for (int extreme : {0, 1}) {
+            EXPECT_EQ(block.m_mapXOZ[extreme].size(), xozAtEnds ? 3u : 0u) << row.setting << " " << extreme;
+            EXPECT_EQ(block.m_mapXOY[extreme].size(), row.xoy ? 3u : 0u) << row.setting << " " << extreme;
+        }
+        if (row.xoy) {
+            const VnData::ElementShearStrength* element = block.Find(103, false, true);
+            ASSERT_NE(element, nullptr) << row.setting;
+            EXPECT_NEAR(element->m_Left.m_dShear, 1e5, 1e-6) << row.setting;
+            EXPECT_NEAR(element->m_Right.m_dShear, 1e5, 1e-6) << row.setting;
+        }
+        if (xozAtEnds) {
+            const VnData::ElementShearStrength* element = block.Find(103, true, true);
+            ASSERT_NE(element, nullptr) << row.setting;
+            EXPECT_EQ(element->m_Left.m_dShear, 0.0) << row.setting;
+        }
+        if (row.byElementEnds) {
+            EXPECT_TRUE(block.m_mapCheckPoint.empty()) << row.setting;
+            continue;
+        }
+        // The check points keep their positions in either case; their
+        // sections are checked only in the vertical plane.
+        const VnData::CheckPointShearStrengths& points = block.m_mapCheckPoint.at("主梁");
+        EXPECT_EQ(points.m_vecSectPos.size(), 40u) << row.setting;
+        EXPECT_EQ(points.m_vecXOZ[0].size(), row.xoz ? 40u : 0u) << row.setting;
+        EXPECT_TRUE(points.m_vecXOY[0].empty() && points.m_vecXOY[1].empty()) << row.setting;
+    }
+}
+
+// A component measured a hair short of a whole number of steps keeps its
+// last check point: 20,000 mm computed as 19,999.9999 holds 40 steps of
+// 500, so points at 0 ... 19,500 (today's truncation to 39 lost 19,500).
+TEST_F(ElementShear, AComponentAHairShortKeepsItsLastCheckPoint) {
+    m_pGirder->m_dLength = 19999.9999;
+    WriteForces({{101, Pair(4e5, 3e5, 4e5, 3e5)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
+    VnData::StageShearStrength block;
+    block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kShearBasicComb, 0);
+    const VnData::CheckPointShearStrengths& points = block.m_mapCheckPoint.at("主梁");
+    ASSERT_EQ(points.m_vecSectPos.size(), 40u);
+    EXPECT_EQ(points.m_vecSectPos.back(), 19500.0);
+    EXPECT_EQ(points.m_vecXOZ[0].size(), 40u);
+}
+
+// The shipped highway code gives no bend-detection percentage, so no tendon
+// counts as bent and the girder's inclined sections get no share from its
+// tendons: the run says so for a component that has tendons, and keeps
+// quiet for one without.
+TEST_F(ElementShear, ComponentsWithTendonsAreToldTheirBentTendonsAreNotCounted) {
+    ASSERT_FALSE(m_fixture.model.GetGuiFan()->m_dBendDetectPercent.has_value());
+    WriteForces({{101, Pair(4e5, 3e5, 4e5, 3e5)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
+    const CString warning =
+        "抗剪承载力(基本组合): 规范[2018公路规范]没有给出钢束弯起判别的百分比(BendDetectPercent), "
+        "构件[主梁]的预应力弯起钢束未计入抗剪承载力";
+    for (const bool withTendon : {false, true}) {
+        if (withTendon) {
+            auto tendon = std::make_unique<CVnTendon>();
+            tendon->SetModel(&m_fixture.model);
+            tendon->SetComponent("主梁");
+            auto* entry = new CVNM_Tendon;
+            entry->SetName("N1");
+            entry->SetTendon(std::move(tendon));
+            m_fixture.model.m_TendonTable.push_back(entry);
+        }
+        CapturingSink sink;
+        VnData::StageShearStrength block;
+        EXPECT_TRUE(block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kShearBasicComb, 0));
+        EXPECT_EQ(sink.Contains(hostlink::kMessageWarning, warning), withTendon);
+    }
 }
 
 // By default the run lays check points every 500 mm from the start, none at

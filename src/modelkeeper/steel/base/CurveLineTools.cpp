@@ -13,6 +13,7 @@
 #include "platform/common/CompareTools.h"
 #include "platform/numerics/CArc2.h"
 #include "platform/numerics/CLine2.h"
+#include "platform/numerics/NumericsCount.h"
 
 using namespace curve_line_tools;
 
@@ -26,8 +27,10 @@ constexpr double kArcStartMatch = 0.001;
 
 int ArcParts(double sweepDegrees, double length, int density) {
     if (density > 0) return density;
-    const int bySweep = static_cast<int>(std::fabs(sweepDegrees * (density == 0 ? 0.5 : 10.0)));
-    const int byLength = static_cast<int>(length / (density == 0 ? 500.0 : 100.0));
+    // A 60° arc converted from radians measures 59.99999...°: the counts
+    // forgive such a shortfall rather than lose a part.
+    const int bySweep = TruncatedCount(std::fabs(sweepDegrees * (density == 0 ? 0.5 : 10.0)));
+    const int byLength = TruncatedCount(length / (density == 0 ? 500.0 : 100.0));
     return std::max(3, density == 0 ? std::max(bySweep, byLength) : std::min(bySweep, byLength));
 }
 
@@ -50,7 +53,7 @@ void SampleArc(const CQVCSArc2& arc, std::vector<CDblPoint>& out, int density) {
 
 void SampleOther(const CQVCurveSegment& segment, std::vector<CDblPoint>& out) {
     AppendDistinctPoint(segment.StartPoint(), out);
-    const int steps = static_cast<int>(segment.Length() / kOtherKindStep);
+    const int steps = TruncatedCount(segment.Length() / kOtherKindStep);
     for (int j = 1; j <= steps - 1; ++j) AppendDistinctPoint(segment.PointAtLength(j * kOtherKindStep), out);
     AppendDistinctPoint(segment.EndPoint(), out);
 }

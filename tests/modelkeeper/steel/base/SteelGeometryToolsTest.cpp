@@ -54,6 +54,29 @@ TEST(SteelGeometryTools, ArcsAndOtherKindsSampleAtTheirDensities) {
     EXPECT_EQ(points.size(), 3u);
 }
 
+// Counts that should come out whole but are computed a hair short keep
+// their last step.
+TEST(SteelGeometryTools, SamplingKeepsTheStepALengthOrSweepFallsShortOfByRounding) {
+    std::vector<CDblPoint> points;
+    // A 60° arc of radius 100, its sweep given in radians (pi / 3, which
+    // reads 59.99999999999999° back): density 0 gives max(3, max(60 × 0.5,
+    // 104.7 / 500)) = 30 parts, 31 points.
+    CQVCurve arc;
+    arc.AddCurveSegment(new CQVCSArc2("arc", {0, 0}, 100, 0, kSteelToolsPi / 3), "arc", 1);
+    SampleCurvePoints(arc, points, 0);
+    EXPECT_EQ(points.size(), 31u);
+
+    // A spline meant to be 3,000 long, computed 2,999.9999999: 30 steps of
+    // 100, so the points at 100 ... 2,900 and both ends, 31 points; the one
+    // at 2,900 is kept.
+    CQVCurve spline;
+    spline.AddCurveSegment(new CQVCSBSpline2("s", CDblPointArray{{0, 0}, {2999.9999999, 0}}, {}, {}), "s", 1);
+    SampleCurvePoints(spline, points, 0);
+    ASSERT_EQ(points.size(), 31u);
+    EXPECT_NEAR(points[29].x, 2900, 1e-6);
+    EXPECT_NEAR(points[30].x, 2999.9999999, 1e-6);
+}
+
 TEST(SteelGeometryTools, DistanceAlongAPolyline) {
     const std::vector<CDblPoint3> bend{{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}};
     const std::vector<CDblPoint3> single{{0, 0, 0}, {10, 0, 0}};

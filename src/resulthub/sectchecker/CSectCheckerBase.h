@@ -90,6 +90,11 @@ public:
     bool IsLoadWholeSection() const;
     // Whether the checker's own code asks for the strict method.
     bool IsStrictMethod() const;
+    // The highway edition whose material values and rules the strength
+    // curves of the ultimate method take: JTG 3362-2018 when the checker's
+    // code is that edition, else JTG D62-2004 (also for the seismic and the
+    // railway codes, whose curves are the highway ultimate method's).
+    GuiFanConst::ECalType StrengthCurveCalType() const;
     // The largest check-material id of the last fill; 0 when none.
     unsigned GetMaxMaterialID() const;
     // The model's stress point behind an engine point; false, out

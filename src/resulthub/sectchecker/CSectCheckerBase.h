@@ -264,8 +264,9 @@ public:
     bool CheckMaterial(const CVnCheckSection* section, CSection_ExportEx* engine, unsigned id,
                        GuiFanConst::ECalType calType) const;
     // The ultimate compressive strain of confined concrete from the volume
-    // hoop ratio, the hoop strength and the confined strength (one unit),
-    // at most the design code's limit.
+    // hoop ratio (a fraction, not percent), the hoop strength and the
+    // confined strength (both MPa, the seismic fill's caller), at most the
+    // design code's limit.
     double GetConcreteEpsCu(double hoopRatio, double fyh, double fcc) const;
     // The detail dump of the materials passed so far.
     void PrintCheckMatTable() const;
@@ -320,8 +321,9 @@ public:
     // steel, without mesh triangles, or for concrete without any steel.
     bool FillAseismicData(int quakeStage, const CString& hinge, const CVnCheckSection* section,
                           CSection_ExportEx* engine) const;
-    // The volumetric hoop ratio of the hinge, of the element's curve
-    // component at the section, or of the hoops there; 0 when none.
+    // The volumetric hoop ratio (a fraction; the hinge keeps it in percent)
+    // of the hinge, of the element's curve component at the section, or of
+    // the hoops there; 0 when none.
     double GetSeismicHoopRatio(int quakeStage, const CString& hinge, const CVnCheckSection* section) const;
     // The characteristic strength (MPa) of the hinge zone's hoop; 0 when
     // there is none or its material is no bar steel.

@@ -11,9 +11,6 @@
 namespace {
 
 constexpr double SeismicDesignFullCircle = 360.0;
-// The strength curves are those of the ordinary section filled for the
-// JTG D62-2004 ultimate method, whatever the model's code edition.
-constexpr profiles::HighwayEdition SeismicDesignStrengthEdition = profiles::HighwayEdition::D62_2004;
 
 }  // namespace
 
@@ -91,7 +88,7 @@ bool CSeismicDesign_Export::analyze(const CSection_Export& section, SeismicDesig
 
 bool CSeismicDesign_Export::analyze(const CSection_Export& section, SeismicDesignres_PMstrengthCurve& result) const {
     UltimateSurfaceRecord curve;
-    profiles::HighwayStrength strength(section, SeismicDesignStrengthEdition);
+    profiles::HighwayStrength strength(section, m_edition);
     const bool prepared =
         result.npoint >= 1 && strength.InteractionCurve(section.GetInput().sect.rotation, result.npoint, curve);
     result.Nx = std::move(curve.N);
@@ -103,7 +100,7 @@ bool CSeismicDesign_Export::analyze(const CSection_Export& section, SeismicDesig
 
 bool CSeismicDesign_Export::analyze(const CSection_Export& section, SeismicDesignres_MMstrengthCurve& result) const {
     UltimateSurfaceRecord ring;
-    profiles::HighwayStrength strength(section, SeismicDesignStrengthEdition);
+    profiles::HighwayStrength strength(section, m_edition);
     const bool prepared =
         result.nangle >= 1 && strength.MomentRing(section.GetInput().sect.rotation, result.Nx, result.nangle, ring);
     result.My = std::move(ring.My);
@@ -122,7 +119,7 @@ bool CSeismicDesign_Export::analyze(const CSection_Export& section, SeismicDesig
     surface.compressionDivisions = result.count1;
     surface.tensionDivisions = result.count1;
     surface.ringSegments = result.count2;
-    if (result.count1 < 0 || !profiles::HighwayStrength(section, SeismicDesignStrengthEdition).Surface(surface)) {
+    if (result.count1 < 0 || !profiles::HighwayStrength(section, m_edition).Surface(surface)) {
         result.status = analyzeNotComputed;
         return true;
     }

@@ -5,10 +5,16 @@
 // Every analysis runs and answers true; its record's status tells whether
 // the result holds.
 #include "platform/profiles/CSection_Export.h"
+#include "platform/profiles/HighwayStrength.h"
 #include "platform/profiles/SeismicDesignRecords.h"
 
 class CSeismicDesign_Export {
 public:
+    // The strength curves and the ultimate surface follow the edition's
+    // rules; the yield curves and the moment-curvature analysis take none.
+    explicit CSeismicDesign_Export(profiles::HighwayEdition edition = profiles::HighwayEdition::D62_2004)
+        : m_edition(edition) {}
+
     // The curve under the record's axial force at the section's rotation.
     bool analyze(const CSection_Export& section, SeismicDesignres_momentcurvature& result) const;
     // Equivalent yield moments from the squash load to the tensile capacity
@@ -16,8 +22,9 @@ public:
     bool analyze(const CSection_Export& section, SeismicDesignres_PMyieldcurve& result) const;
     // Equivalent yield moments in nangle directions from the rotation on.
     bool analyze(const CSection_Export& section, SeismicDesignres_MMyieldcurve& result) const;
-    // The strength curves and the ultimate surface are the JTG D62-2004
-    // ultimate resistance of the ordinary section (design values), in the
+    // The strength curves and the ultimate surface are the highway ultimate
+    // resistance of the edition of the ordinary section (design values,
+    // the section's own material values), in the
     // engine's sign: npoint points of the P-M curve from the compression
     // limit to the tensile resistance at the section's rotation, the +z side
     // compressed; nangle neutral-axis directions of the M-M ring at Nx.
@@ -31,4 +38,7 @@ public:
     bool analyze(const CSection_Export& section, SeismicDesignres_yieldsurface& result) const;
     // The stirrup ratio carries no published curve here: analyzeUncollected.
     bool analyze(const CSection_Export& section, SeismicDesignres_StirrupRatio& result) const;
+
+private:
+    profiles::HighwayEdition m_edition;
 };

@@ -156,7 +156,7 @@ bool HighwayShear::Torsion(double T, double V, double M, double alpha1, double a
     const double Wt = modulus.Wt, betaA = modulus.betaA;
     const double coreArea = box->coreWidth * box->coreHeight;
     const double corePerimeter = 2.0 * (box->coreWidth + box->coreHeight);
-    // 5.5.1: ζ within 0.6 … 1.7, the resistance counting it up to 1.7.
+    // 5.5.1: ζ not below 0.6, the resistance counting it up to 1.7.
     const double zeta = fsd * bars->longitudinalArea * bars->spacing / (fsv * bars->hoopArea * corePerimeter);
 
     const SectionCore core(section, 0.0);
@@ -201,7 +201,9 @@ bool HighwayShear::Torsion(double T, double V, double M, double alpha1, double a
     results.status = {analyzeSuccess};
     results.upperLimitOK = {stress <= upper};
     results.lowerLimitOK = {stress <= lower};
-    results.strengthRatioOK = {zeta >= 0.6 && (prestressTaken || zeta <= HighwayShearTorsionZetaCap)};
+    // 5.5.1 asks for ζ ≥ 0.6 and takes ζ = 1.7 above 1.7 (zetaTaken): a
+    // ratio above the cap is counted at the cap, never a failure.
+    results.strengthRatioOK = {zeta >= 0.6};
     results.shearOK = {shear <= Vu};
     results.torsionOK = {torque <= Tu};
     results.strengthRatio = {zeta};

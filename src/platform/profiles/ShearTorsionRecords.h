@@ -139,7 +139,7 @@ struct TB1000232005res_PCshearUltimate {
 struct HighwayTorsionResults {
     std::vector<bool> upperLimitOK;
     std::vector<bool> lowerLimitOK;     // the stress stays under the lower limit
-    std::vector<bool> strengthRatioOK;  // ζ within 0.6 … 1.7
+    std::vector<bool> strengthRatioOK;  // ζ not below 0.6 (above 1.7 it counts as 1.7)
     std::vector<bool> shearOK;
     std::vector<bool> torsionOK;
     std::vector<int> status;

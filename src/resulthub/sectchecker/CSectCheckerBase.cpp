@@ -46,6 +46,11 @@ bool CSectCheckerBase::IsLoadWholeSection() const {
 
 bool CSectCheckerBase::IsStrictMethod() const { return m_pGuiFan && m_pGuiFan->m_SectCheck.m_nStrictMethod == 0; }
 
+GuiFanConst::ECalType CSectCheckerBase::StrengthCurveCalType() const {
+    return m_pGuiFan && m_pGuiFan->m_eCalType == GuiFanConst::CAL_JTG_3362_2018 ? GuiFanConst::CAL_JTG_3362_2018
+                                                                                : GuiFanConst::CAL_JTG_D62_2004;
+}
+
 unsigned CSectCheckerBase::GetMaxMaterialID() const { return m_mapMatID.empty() ? 0 : m_mapMatID.rbegin()->first; }
 
 bool CSectCheckerBase::GetStressPoint(int id, Vn::VnStressPoint& point) const {

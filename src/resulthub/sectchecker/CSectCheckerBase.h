@@ -90,6 +90,11 @@ public:
     bool IsLoadWholeSection() const;
     // Whether the checker's own code asks for the strict method.
     bool IsStrictMethod() const;
+    // The highway edition whose material values and rules the strength
+    // curves of the ultimate method take: JTG 3362-2018 when the checker's
+    // code is that edition, else JTG D62-2004 (also for the seismic and the
+    // railway codes, whose curves are the highway ultimate method's).
+    GuiFanConst::ECalType StrengthCurveCalType() const;
     // The largest check-material id of the last fill; 0 when none.
     unsigned GetMaxMaterialID() const;
     // The model's stress point behind an engine point; false, out
@@ -259,8 +264,9 @@ public:
     bool CheckMaterial(const CVnCheckSection* section, CSection_ExportEx* engine, unsigned id,
                        GuiFanConst::ECalType calType) const;
     // The ultimate compressive strain of confined concrete from the volume
-    // hoop ratio, the hoop strength and the confined strength (one unit),
-    // at most the design code's limit.
+    // hoop ratio (a fraction, not percent), the hoop strength and the
+    // confined strength (both MPa, the seismic fill's caller), at most the
+    // design code's limit.
     double GetConcreteEpsCu(double hoopRatio, double fyh, double fcc) const;
     // The detail dump of the materials passed so far.
     void PrintCheckMatTable() const;
@@ -315,8 +321,9 @@ public:
     // steel, without mesh triangles, or for concrete without any steel.
     bool FillAseismicData(int quakeStage, const CString& hinge, const CVnCheckSection* section,
                           CSection_ExportEx* engine) const;
-    // The volumetric hoop ratio of the hinge, of the element's curve
-    // component at the section, or of the hoops there; 0 when none.
+    // The volumetric hoop ratio (a fraction; the hinge keeps it in percent)
+    // of the hinge, of the element's curve component at the section, or of
+    // the hoops there; 0 when none.
     double GetSeismicHoopRatio(int quakeStage, const CString& hinge, const CVnCheckSection* section) const;
     // The characteristic strength (MPa) of the hinge zone's hoop; 0 when
     // there is none or its material is no bar steel.

@@ -34,8 +34,12 @@ constexpr double SectCheckerSeismicSquareMetre = 1e-6;
 constexpr double SectCheckerSeismicQuarticMetre = 1e-12;
 constexpr double SectCheckerSeismicPascal = 1e6;
 constexpr double SectCheckerSeismicPercent = 0.01;
-// Confinement raises the strength by a quarter; the strain at the peak
-// grows five times as fast from the unconfined 0.002.
+// Confinement raises the core's strength by a quarter; the strain at the
+// peak grows five times as fast from the unconfined 0.002. The fixed factor
+// stands for the core's confinement because this fill knows the hoops only
+// by their volumetric ratio and strength: the confinement effectiveness of
+// their layout, which the confined strength of the hoops needs, is not
+// among its inputs. The unconfined cover keeps fc0.
 constexpr double SectCheckerSeismicConfinement = 1.25;
 constexpr double SectCheckerSeismicPeakStrain = 0.002;
 constexpr double SectCheckerSeismicPeakStrainGrowth = 5.0;
@@ -199,8 +203,9 @@ bool CSectCheckerBase::FillAseismicData(int quakeStage, const CString& hinge, co
             obj_madr model;
             model.id = j + 1;
             model.confined = j == 0;
-            model.fc0 = -strength * SectCheckerSeismicPascal;
-            model.fcc = SectCheckerSeismicConfinement * model.fc0;
+            model.fc0 = -strength * SectCheckerSeismicPascal;  // Pa
+            const double confined = SectCheckerSeismicConfinement * model.fc0;  // Pa, the core's
+            model.fcc = model.confined ? confined : model.fc0;
             model.ecc = model.confined ? -SectCheckerSeismicPeakStrain *
                                              (1.0 + SectCheckerSeismicPeakStrainGrowth * (model.fcc / model.fc0 - 1.0))
                                        : -SectCheckerSeismicPeakStrain;
@@ -214,10 +219,11 @@ bool CSectCheckerBase::FillAseismicData(int quakeStage, const CString& hinge, co
             }
             double ultimate = SectCheckerSeismicDefaultUltimate;
             if (std::fabs(hoopRatio) <= SectCheckerSeismicTiny || std::fabs(hoopStrength) <= SectCheckerSeismicTiny) {
-                // The message has always read 0.0015; the strain used is 0.015.
-                VnWarn("塑性铰[%s]的约束混凝土极限拉应变采用默认值0.0015", hinge.GetString());
+                VnWarn("塑性铰[%s]的约束混凝土极限拉应变采用默认值0.015", hinge.GetString());
             } else {
-                ultimate = GetConcreteEpsCu(hoopRatio, hoopStrength, -model.fcc / SectCheckerSeismicPascal);
+                // Both models take the core's crushing strain, from its
+                // confined strength in MPa.
+                ultimate = GetConcreteEpsCu(hoopRatio, hoopStrength, -confined / SectCheckerSeismicPascal);
             }
             model.ecu = -ultimate;
             model.spallingStrain = -SectCheckerSeismicSpalling;
@@ -276,7 +282,8 @@ bool CSectCheckerBase::FillAseismicData(int quakeStage, const CString& hinge, co
         }
         const int loopMaterial = std::abs(edge.m_nMatID);
         record.phase = edge.m_nSubSection;
-        CheckMaterial(section, engine, static_cast<unsigned>(loopMaterial), GuiFanConst::CAL_JTG_D62_2004);
+        // The loops' materials take the code's values as the main one does.
+        CheckMaterial(section, engine, static_cast<unsigned>(loopMaterial), calType);
         SetCheckMatID(record, loopMaterial);
         engine->AppendLoop(record);
     }

@@ -54,7 +54,7 @@ bool CSectChecker::CalcHingeShear(const CVnCheckSection* section, const VnData::
     m_bPrintMat = false;
     CSection_ExportEx engine(this, EngineMessageFunction(), m_bDetail);
     m_bShape13AsRect = true;
-    const bool filled = FillData(HingeShearAllBars, false, section, &engine, true, false, GuiFanConst::CAL_JTG_D62_2004, false);
+    const bool filled = FillData(HingeShearAllBars, false, section, &engine, true, false, StrengthCurveCalType(), false);
     if (filled) FillShearSteel(false, section, &engine, m_pGuiFan->m_eCalType, section->GetElementID(), section->IsLeftSide());
     m_bShape13AsRect = false;
     if (!filled) return true;

@@ -22,6 +22,11 @@ constexpr int SectCheckerInteractionMomentY = 4;
 constexpr int SectCheckerInteractionMomentZ = 5;
 const char* const SectCheckerInteractionSource = "src/resulthub/sectchecker";
 
+profiles::HighwayEdition SectCheckerInteractionEdition(GuiFanConst::ECalType calType) {
+    return calType == GuiFanConst::CAL_JTG_3362_2018 ? profiles::HighwayEdition::JTG3362_2018
+                                                     : profiles::HighwayEdition::D62_2004;
+}
+
 void CopyPMYieldCurve(const SeismicDesignres_PMyieldcurve& record, std::vector<CVnPoint2D>& points) {
     points.clear();
     if (record.Nx.size() != record.My.size()) return;
@@ -61,12 +66,12 @@ bool CSectChecker::GetPMMCurve(int quakeStage, const CString& hinge, const CVnCh
     const int elementId = section ? section->GetElementID() : 0;
     const char* side = section && section->IsLeftSide() ? "左" : "右";
     const bool filled = yield ? FillAseismicData(quakeStage, hinge, section, &adapter)
-                              : FillData(2, false, section, &adapter, true, false, GuiFanConst::CAL_JTG_D62_2004, false);
+                              : FillData(2, false, section, &adapter, true, false, StrengthCurveCalType(), false);
     if (!filled) {
         VnError("单元[%d]%s截面不能计算PM曲线,可能是没有钢筋", elementId, side);
         return false;
     }
-    const CSeismicDesign_Export engine;
+    const CSeismicDesign_Export engine(SectCheckerInteractionEdition(StrengthCurveCalType()));
     obj_sect* sect = adapter.get_sect();
     const bool strict = IsStrictMethod();
     // One curve of the three: its rotation, its list and its message.
@@ -128,14 +133,14 @@ bool CSectChecker::GetPMMCurve(int quakeStage, const CString& hinge, const CVnCh
 
 bool CSectChecker::GetUltEnv(const CVnCheckSection* section, VnData::CapacitySurface& surface) const {
     CSection_ExportEx adapter(this, m_pMsgFun ? m_pMsgFun : PrintReportMessage, false);
-    if (!FillData(2, false, section, &adapter, true, false, GuiFanConst::CAL_JTG_D62_2004, false)) {
+    if (!FillData(2, false, section, &adapter, true, false, StrengthCurveCalType(), false)) {
         VnTraceEx(SectCheckerInteractionSource, __LINE__, "计算正截面强度时参数错误");
         return true;
     }
     SeismicDesignres_yieldsurface record;
     record.count1 = surface.m_nParam1;
     record.count2 = surface.m_nParam2;
-    const CSeismicDesign_Export engine;
+    const CSeismicDesign_Export engine(SectCheckerInteractionEdition(StrengthCurveCalType()));
     if (!engine.analyze(adapter, record)) return true;
     if (record.status != 0) {
         const std::string text = CSectionBase::getErrorInfo(record.status);

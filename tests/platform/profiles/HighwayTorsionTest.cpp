@@ -184,7 +184,7 @@ TEST(HighwayTorsion, ThinWalledBoxIsNotCovered) {
 //     0.5·1.39 = 0.695 MPa): Tu = 108.314 + 1.2·√0.4085·… = 276.010 kN·m.
 //   - the tendon 0.5 m down: A0's centroid −5.291 mm, ep0 = 494.7 mm > h/6:
 //     Tu = 108.314 + 342.095 = 450.408 kN·m; as reinforced concrete its
-//     ζ above 1.7 is flagged.
+//     ζ = 2.1277 is taken as 1.7 (5.5.1), not flagged: only ζ < 0.6 fails.
 //   - 30 strands (Ap 4200 mm², A0 = 0.7431 m²): Np0 = 4200 kN above
 //     0.3·fcd·A0 = 3076.4 kN, so 0.05·0.3·13.8 = 0.207 MPa:
 //     Tu = 108.314 + 0.207·0.2671667e3 + 342.095 = 505.712 kN·m.
@@ -205,12 +205,12 @@ TEST(HighwayTorsion, PrestressedBoxTakesTheTermWithinItsConditions) {
         int status;
         double Tu;  // N·m
         double lower;  // Pa
-        bool ratioOK;  // ζ within 0.6 … 1.7, or at least 1.7 where the term is taken
+        bool ratioOK;  // ζ not below 0.6; above 1.7 it counts as 1.7
     };
     const Case cases[] = {
         {"term taken", -0.1, 10, 20, 0.020, 0.0, false, analyzeSuccess, 476108.0, 0.86875e6, true},
         {"zeta below 1.7", -0.1, 10, 6, 0.016, 0.0, false, analyzeSuccess, 276010.1, 0.695e6, false},
-        {"ep0 beyond h/6", -0.5, 10, 20, 0.020, 0.0, false, analyzeSuccess, 450408.3, 0.695e6, false},
+        {"ep0 beyond h/6", -0.5, 10, 20, 0.020, 0.0, false, analyzeSuccess, 450408.3, 0.695e6, true},
         {"Np0 capped", -0.1, 30, 20, 0.020, 0.0, false, analyzeSuccess, 505711.8, 0.86875e6, true},
         {"with shear", -0.1, 10, 20, 0.020, 2.0e5, false, analyzeSuccess, 464959.2, 0.86875e6, true},
         {"ordinary bar", -0.1, 10, 20, 0.020, 0.0, true, analyzeUncollected, 0.0, 0.0, false},

@@ -164,6 +164,35 @@ TEST(InteractionCurves, UltimateSurfaceAsForcePoints) {
     }
 }
 
+// The fixture's 2018 model with its bars of HRB500, whose values the model
+// takes from its code (3362-2018 table 3.2.3-1: fsd 415 MPa; the 2004
+// tables have no HRB500). At no axial force the top compressed: fsd·As =
+// 415 x 1256.637 = 521 504.4 N, x = 521 504.4/(22.4 x 300) = 77.605 mm,
+// My = 521 504.4 x (560 − 38.802) mm = 271 806.8 N·m; the +y side
+// compressed: x = 38.802 mm, Mz = 521 504.4 x (150 − 19.401) mm = 68 107.8
+// N·m, with My = 521 504.4 x 0.26 = 135 591.1 N·m from the bars' tension.
+TEST(InteractionCurves, AStrengthSurfaceOf2018TakesTheModelsHrb500) {
+    StrengthCurveFixture fixture;
+    auto* bar = dynamic_cast<CVND_BarSteel*>(fixture.model.m_Material.GetMaterial(2));
+    ASSERT_NE(bar, nullptr);
+    bar->SetGuifanName("HRB500");
+    bar->UpdateByGuiFan();
+    ASSERT_DOUBLE_EQ(bar->m_fFSd, 415.0);
+    VnData::CapacitySurface surface;
+    ASSERT_TRUE(fixture.checker.GetUltEnv(&fixture.section, surface));
+    ASSERT_EQ(surface.m_vecPoint.size(), 21u * 13u);
+    const struct {
+        int segment;
+        double My, Mz;
+    } rows[] = {{3, 271806.8, 0.0}, {0, 135591.1, 68107.8}};
+    for (const auto& row : rows) {
+        const VnData::Force& bent = surface.m_vecPoint[10 * 13 + row.segment];
+        EXPECT_NEAR(bent[0], 0.0, 1.0) << row.segment;
+        EXPECT_NEAR(bent[4], row.My, 20.0) << row.segment;
+        EXPECT_NEAR(bent[5], row.Mz, 20.0) << row.segment;
+    }
+}
+
 TEST(InteractionCurves, UltimateSurfaceOfAnIncompleteSectionIsUnchanged) {
     StrengthCurveFixture fixture;
     fixture.section.m_vecWholeLoops.front().m_vecPoint = {CVnPoint2D(-150, 0), CVnPoint2D(150, 0), CVnPoint2D(-150, 0)};

@@ -4,6 +4,9 @@
 // section meshed into triangles.
 #include <gtest/gtest.h>
 
+#include "modelkeeper/loads/earthquake/CVND_PlasticHinge.h"
+#include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
+
 #include <numeric>
 
 #include "modelkeeper/TraceCapture.h"
@@ -94,9 +97,12 @@ TEST(SeismicFill, ManderModelsOfAnUnhoopedConcrete) {
     ASSERT_TRUE(fixture.checker.FillAseismicData(1, "铰1", &fixture.section, &fixture.engine));
     const std::vector<obj_madr>& models = fixture.Input().madrs;
     ASSERT_EQ(models.size(), 2u);
+    // fck 26.8 MPa: fc0 = -2.68e7 Pa. The confined core: fcc = 1.25·fc0 =
+    // -3.35e7 Pa, ecc = -0.002·(1 + 5·0.25) = -0.0045, ecy = 0.7·ecc. The
+    // unconfined cover keeps fcc = fc0, ecc = -0.002, ecy = -0.0014.
     const struct {
         double fcc, ecc, ecy;
-    } rows[] = {{-3.35e7, -0.0045, -0.00315}, {-3.35e7, -0.002, -0.0014}};
+    } rows[] = {{-3.35e7, -0.0045, -0.00315}, {-2.68e7, -0.002, -0.0014}};
     for (std::size_t j = 0; j < 2; ++j) {
         EXPECT_DOUBLE_EQ(models[j].fc0, -2.68e7) << j;
         EXPECT_NEAR(models[j].fcc, rows[j].fcc, 1e-6) << j;
@@ -111,7 +117,25 @@ TEST(SeismicFill, ManderModelsOfAnUnhoopedConcrete) {
     // Both warnings, once for each model.
     const std::vector<CString> warnings = fixture.sink.Texts(hostlink::kMessageWarning);
     EXPECT_EQ(SeismicFillCount(warnings, "单元7的左截面的箍筋强度=0,请检查箍筋布置和箍筋材料参数"), 2);
-    EXPECT_EQ(SeismicFillCount(warnings, "塑性铰[铰1]的约束混凝土极限拉应变采用默认值0.0015"), 2);
+    // The warning names the strain used.
+    EXPECT_EQ(SeismicFillCount(warnings, "塑性铰[铰1]的约束混凝土极限拉应变采用默认值0.015"), 2);
+}
+
+// The hinge keeps its volumetric hoop ratio in percent, as it is entered:
+// 1.0 % is ρv = 0.01. With fyh 400 MPa and the core's confined strength
+// 40 MPa, εcu = 0.004 + 1.4 x 0.01 x 400 x 0.09 / 40 = 0.0166; a ratio taken
+// as 1.0 would give 0.004 + 1.26 = 1.264.
+TEST(SeismicFill, TheHingesHoopRatioInPercentBecomesAFraction) {
+    SeismicFillFixture fixture;
+    auto* stage = new CVNM_EarthQuakeStage;
+    CVND_PlasticHinge hinge;
+    hinge.m_name = "铰1";
+    hinge.m_dVolumeHoopingRate = 1.0;
+    stage->GetEarthquakeStage().m_ModelModify.m_vecPlasticHinge.push_back(hinge);
+    fixture.model.m_EarthQuakeTable.push_back(stage);
+    const double ratio = fixture.checker.GetSeismicHoopRatio(1, "铰1", &fixture.section);
+    EXPECT_DOUBLE_EQ(ratio, 0.01);
+    EXPECT_NEAR(fixture.checker.GetConcreteEpsCu(ratio, 400.0, 40.0), 0.0166, 1e-12);
 }
 
 TEST(SeismicFill, TendonFibreCarriesItsInitialStressInPascals) {

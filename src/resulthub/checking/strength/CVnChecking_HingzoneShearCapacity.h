@@ -21,16 +21,15 @@ class CVNF_Element;
 class CVNF_Model;
 
 // The yield and demand displacements of a hinge zone from the moment of the
-// hinge, the section's stiffness and the plastic rotation: the inputs are
-// the hinge moment (N·m), Ec (MPa), I (mm⁴) with its factor kI, the distance
-// H from the hinge to the point of zero moment (mm) and θp (rad).
+// hinge, the section's stiffness and the plastic rotation, in the units the
+// check section and the result file hand over.
 struct HingeZoneYield {
-    double moment = 0.0;
-    double modulus = 0.0;
-    double inertia = 0.0;
-    double inertiaFactor = 1.0;
-    double distance = 0.0;
-    double plasticRotation = 0.0;
+    double moment = 0.0;           // hinge moment, N·m
+    double modulus = 0.0;          // Ec, Pa (the check section's modulus)
+    double inertia = 0.0;          // I of the full section, mm⁴
+    double inertiaFactor = 1.0;    // kI, dimensionless
+    double distance = 0.0;         // H, hinge to the point of zero moment, mm
+    double plasticRotation = 0.0;  // θp, rad
     // φy (1/m), Δy and Δp (m) and μ = 1 + |Δp / Δy|.
     double curvature = 0.0;
     double yieldDisp = 0.0;
@@ -87,14 +86,14 @@ public:
     double m_dDuctility = 0.0;
     double m_dMinAxial = 0.0;
     double m_dAxial = 0.0;
-    double m_dHingeDist = 0.0;
-    double m_dYieldCurv = 0.0;
-    double m_dEc = 0.0;
-    double m_dInertia = 0.0;
+    double m_dHingeDist = 0.0;      // H, mm
+    double m_dYieldCurv = 0.0;      // φy, 1/m
+    double m_dEc = 0.0;             // Pa
+    double m_dInertia = 0.0;        // mm⁴
     double m_dInertiaFactor = 0.0;
-    double m_dPlasticRot = 0.0;
-    double m_dDemandDisp = 0.0;
-    double m_dYieldDisp = 0.0;
+    double m_dPlasticRot = 0.0;     // rad
+    double m_dDemandDisp = 0.0;     // Δp, m
+    double m_dYieldDisp = 0.0;      // Δy, m
     double m_dDesignShear = 0.0;
     double m_dInitShear = 0.0;
     int m_nLinkElem = 0;

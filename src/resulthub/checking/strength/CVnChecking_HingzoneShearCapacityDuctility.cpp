@@ -41,6 +41,8 @@ constexpr double kHingeDuctilityWithoutHistory = 6.0;
 constexpr double kHingeDuctilityNearZero = 1e-30;
 constexpr int kHingeDuctilityDigits = 8;
 constexpr int kHingeDuctilityComponents = 6;
+constexpr double kMmToM = 1e-3;
+constexpr double kQuarticMmToM = 1e-12;
 // Moments about z (the check in y) and about y (the check in z), in the
 // order N, Qy, Qz, T, My, Mz.
 int HingeDuctilityMoment(bool directionY) { return directionY ? 5 : 4; }
@@ -61,11 +63,13 @@ bool CalcHingeZoneYield(HingeZoneYield& values) {
     values.curvature = values.yieldDisp = values.demandDisp = values.ductility = 0.0;
     const double stiffness = values.modulus * values.inertia * values.inertiaFactor;
     if (HingeDuctilityNearZero(stiffness)) return false;
-    // φy = M / (Ec · I): N·m over MPa (1e6 Pa) times mm⁴ (1e-12 m⁴) in 1/m.
-    values.curvature = values.moment / (values.modulus * 1e6) / (values.inertia * values.inertiaFactor * 1e-12);
-    // Δy = H² φy / 3 and Δp = θp · H of a cantilever of length H, in m.
-    values.yieldDisp = values.distance * values.distance * 1e-6 * values.curvature / 3.0;
-    values.demandDisp = values.plasticRotation * std::fabs(values.distance) * 0.001;
+    // φy = M / (Ec · I): N·m over Pa times mm⁴ (1e-12 m⁴) in 1/m.
+    values.curvature = values.moment / values.modulus / (values.inertia * values.inertiaFactor * kQuarticMmToM);
+    // Δy = H² φy / 3 and Δp = θp · H of a cantilever of length H, H from mm
+    // to m.
+    const double height = values.distance * kMmToM;
+    values.yieldDisp = height * height * values.curvature / 3.0;
+    values.demandDisp = values.plasticRotation * std::fabs(height);
     if (HingeDuctilityNearZero(values.yieldDisp)) return false;
     values.ductility = 1.0 + std::fabs(values.demandDisp / values.yieldDisp);
     return true;
@@ -298,7 +302,9 @@ double CVnChecking_HingzoneShearCapacity::CalcElasticDuctility(const CVNF_Model&
     if (!section) return 1.0;
     const VnData::SectionPropBase* full = section->m_WholeProp.GetSection(true);
     m_dEc = section->m_dEc;
-    m_dInertia = full ? (directionY ? full->p2 : full->p1) : 0.0;
+    // Ix (p3) bends about the section's x axis, under My (the check in z);
+    // Iy (p4) under Mz (the check in y). p1 and p2 are the shear areas.
+    m_dInertia = full ? (directionY ? full->p4 : full->p3) : 0.0;
     m_dInertiaFactor = 1.0;
     if (const CVND_EarthQuakeStage* stage = VnData::QuakeStageOf(m_pModel, m_nStage)) {
         bool found = false;

@@ -29,17 +29,21 @@
 #include "support/results/FixtureBlocks.h"
 #include "support/results/SectionFixtures.h"
 #include "support/models/SeismicGirder.h"
+#include "support/models/ModelMaterials.h"
+#include "support/sections/CheckSectionPropsFixture.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-// M 5000 kN·m, Ec 3.45e4 MPa, I 2 m⁴: φy = 5e6 / (3.45e10 · 2) = 7.246e-5 1/m;
-// H 8 m: Δy = 8² · φy / 3 = 1.546 mm; θp 0.0005: Δp = 0.0005 · 8 = 4.0 mm;
-// μ = 1 + 4.0 / 1.546 = 3.5875.
+// M 5000 kN·m (5e6 N·m, as the result file keeps moments), Ec 3.45e4 MPa
+// (3.45e10 Pa, as the check section hands it), I 2 m⁴ (2e12 mm⁴):
+// φy = M / (Ec · I) = 5e6 / (3.45e10 · 2) = 7.246e-5 1/m; H 8 m (8000 mm):
+// Δy = H² · φy / 3 = 64 · 7.246e-5 / 3 = 1.546 mm; θp 0.0005:
+// Δp = θp · H = 0.0005 · 8 = 4.0 mm; μ = 1 + Δp / Δy = 1 + 4.0 / 1.546 = 3.5875.
 TEST(HingeZoneYield, TheDuctilityComparesTheDemandWithTheYieldDisplacement) {
     HingeZoneYield values;
     values.moment = 5e6;
-    values.modulus = 3.45e4;
+    values.modulus = 3.45e10;
     values.inertia = 2e12;
     values.distance = 8000.0;
     values.plasticRotation = 0.0005;
@@ -58,9 +62,10 @@ TEST(HingeZoneYield, TheDuctilityComparesTheDemandWithTheYieldDisplacement) {
 TEST(HingeZoneYield, AZeroModulusInertiaOrDistanceGivesNoDuctility) {
     struct Row {
         const char* name;
-        double modulus, inertia, distance;
+        double modulus, inertia, distance;  // Pa, mm⁴, mm
     };
-    for (const Row& row : {Row{"Ec", 0.0, 2e12, 8000.0}, Row{"I", 3.45e4, 0.0, 8000.0}, Row{"H", 3.45e4, 2e12, 0.0}}) {
+    for (const Row& row :
+         {Row{"Ec", 0.0, 2e12, 8000.0}, Row{"I", 3.45e10, 0.0, 8000.0}, Row{"H", 3.45e10, 2e12, 0.0}}) {
         HingeZoneYield values;
         values.moment = 5e6;
         values.modulus = row.modulus;
@@ -202,11 +207,49 @@ TEST_F(HingzoneShear, EqualEndMomentsGiveADuctilityOfOne) {
     EXPECT_EQ(item.CalcElasticDuctility(*m_girder.m_pStage, 101, false, ends, hinge), 1.0);
 }
 
+// The pier section the check section works out from the model: a C50
+// rectangle 3000 wide and 2000 high, Ec 3.45e4 MPa as the material table
+// keeps it; Ix = 3000 · 2000³ / 12 = 2e12 mm⁴, Iy = 2000 · 3000³ / 12 =
+// 4.5e12 mm⁴, and shear areas of 5/6 · A = 5e6 mm² that must not be taken
+// for inertia.
+class PierCheckSection {
+public:
+    PierCheckSection() {
+        m_model.m_SynModelGeneral.m_General.m_strCurCode = "2018公路规范";
+        m_hub = new check_section_props::PropsHub;
+        m_model.SetResultHubBase(m_hub);  // the model owns it
+        m_hub->ResetGuiFan(m_model.GetGuiFan());
+        model_materials::AddMaterial(m_model, "C50", 5, VND_MAT_CONCRETE, 34500.0, "C50");
+        auto part = check_section_props::PropsRectangle("墩", 0.0, 0.0, 3000.0, 2000.0, 1);
+        part->m_fShearAreaY = part->m_fShearAreaZ = 5.0e6;
+        model_materials::UseMaterial(*part, "C50", 5, VND_MAT_CONCRETE);
+        m_instance.AddSubSection(std::move(part));
+        m_section.m_nElementID = 101;
+        m_section.m_mapSubSectMat[1] = 5;
+        m_section.m_dXMin = -1500.0;
+        m_section.m_dXMax = 1500.0;
+        m_section.m_dYMin = -1000.0;
+        m_section.m_dYMax = 1000.0;
+        m_section.m_pSectionInst = &m_instance;
+        m_section.SetMaterialTable(&m_model.m_Material);
+    }
+
+    const CVnCheckSection& Built() {
+        EXPECT_TRUE(m_section.UpdateCalcEffectProp(0, &m_model, nullptr, false));
+        return m_section;
+    }
+
+private:
+    CVNM_SynModel m_model;
+    check_section_props::PropsHub* m_hub = nullptr;
+    CVND_SectionInst m_instance;
+    CVnCheckSection m_section;
+};
+
 // The column's first element, 16 m long, with the hinge at its left end
 // (link -101): end moments 5000 and -5000 kN·m put the point of zero moment
-// at H = 8000 mm; the hinge moment 5000 kN·m, Ec 3.45e4 MPa, I 2 m⁴ and
-// θp 0.0005 give μ = 3.5875 as by hand above. A section without a modulus
-// gives no ductility, with a warning.
+// at H = 8000 mm; the hinge moment 5000 kN·m and θp 0.0005 on the pier
+// section above.
 class HingzoneShearDuctility : public testing::Test {
 protected:
     static void SetUpTestSuite() { section_fixtures::RegisterBlocks(); }
@@ -221,32 +264,28 @@ protected:
     }
     void TearDown() override { m_hub.SetModel(nullptr); }
 
-    void Section(double modulus) {
-        ASSERT_NE(HandOver<VnData::SubStageCheckSection>(
-                      *m_hub.GetResultFile(), section_fixtures::CheckPath(0),
-                      [modulus](VnData::SubStageCheckSection& block) {
-                          auto ends = std::make_unique<VnData::ElementCheckSection>();
-                          ends->m_pLeft = std::make_unique<CVnCheckSection>();
-                          ends->m_pLeft->m_dEc = modulus;
-                          VnData::SectionPropBase full;
-                          full.p1 = 1e12;
-                          full.p2 = 2e12;
-                          ends->m_pLeft->m_WholeProp.SetSectionProp(true, full);
-                          block.m_mapElement[101] = std::move(ends);
-                      }),
+    void Section(const CVnCheckSection& left) {
+        ASSERT_NE(HandOver<VnData::SubStageCheckSection>(*m_hub.GetResultFile(), section_fixtures::CheckPath(0),
+                                                         [left](VnData::SubStageCheckSection& block) {
+                                                             auto ends = std::make_unique<VnData::ElementCheckSection>();
+                                                             ends->m_pLeft = std::make_unique<CVnCheckSection>(left);
+                                                             block.m_mapElement[101] = std::move(ends);
+                                                         }),
                   nullptr);
     }
 
-    double Ductility(CVnChecking_HingzoneShearCapacity& item) {
+    // The check in y bends about z (moment 5), the check in z about y (4).
+    double Ductility(CVnChecking_HingzoneShearCapacity& item, bool directionY) {
         item.m_nStage = 1;
         item.m_strHinge = "H1";
         item.m_dPlasticRot = 0.0005;
+        const int moment = directionY ? 5 : 4;
         VnData::ForcePair ends;
-        ends.first[5] = 5e6;
-        ends.second[5] = -5e6;
+        ends.first[moment] = 5e6;
+        ends.second[moment] = -5e6;
         VnData::Force hinge;
-        hinge[5] = 5e6;
-        return item.CalcElasticDuctility(*m_girder.m_pStage, -101, true, ends, hinge);
+        hinge[moment] = 5e6;
+        return item.CalcElasticDuctility(*m_girder.m_pStage, -101, directionY, ends, hinge);
     }
 
     TempFolder m_folder;
@@ -254,24 +293,39 @@ protected:
     CVnResultHub m_hub;
 };
 
-TEST_F(HingzoneShearDuctility, TheElasticEvaluationGivesTheHandDuctility) {
-    Section(3.45e4);
-    CVnChecking_HingzoneShearCapacity item(&m_hub);
-    EXPECT_NEAR(Ductility(item), 3.5875, 1e-4);
-    EXPECT_EQ(item.m_dEndPos, (std::array<double, 2>{0.0, 16000.0}));
-    EXPECT_NEAR(item.m_dHingeDist, 8000.0, 1e-9);
-    EXPECT_NEAR(item.m_dYieldCurv, 7.2464e-5, 1e-9);
-    EXPECT_NEAR(item.m_dYieldDisp, 1.5459e-3, 1e-7);
-    EXPECT_NEAR(item.m_dDemandDisp, 4.0e-3, 1e-12);
-    EXPECT_EQ(item.m_dInertia, 2e12);
-    EXPECT_EQ(item.m_dInertiaFactor, 1.0);
+// In z (about the section's x axis) I = Ix = 2e12 mm⁴ gives the hand values
+// of the HingeZoneYield test: φy 7.246e-5 1/m, Δy 1.546 mm, μ 3.5875.
+// In y (about its y axis) I = Iy = 4.5e12 mm⁴: φy = 5e6 / (3.45e10 · 4.5) =
+// 3.2206e-5 1/m, Δy = 64 · 3.2206e-5 / 3 = 0.68706 mm, μ = 1 + 4.0 / 0.68706
+// = 6.8219. Δp = 0.0005 · 8 = 4.0 mm both ways.
+TEST_F(HingzoneShearDuctility, TheElasticEvaluationGivesTheHandDuctilityOfEachAxis) {
+    PierCheckSection pier;
+    Section(pier.Built());
+    struct Row {
+        bool directionY;
+        double inertia, curvature, yieldDisp, ductility;  // mm⁴, 1/m, m
+    };
+    for (const Row& row : {Row{false, 2e12, 7.2464e-5, 1.5459e-3, 3.5875}, Row{true, 4.5e12, 3.2206e-5, 6.8706e-4, 6.8219}}) {
+        CVnChecking_HingzoneShearCapacity item(&m_hub);
+        EXPECT_NEAR(Ductility(item, row.directionY), row.ductility, 1e-4) << row.directionY;
+        EXPECT_EQ(item.m_dEndPos, (std::array<double, 2>{0.0, 16000.0}));
+        EXPECT_NEAR(item.m_dHingeDist, 8000.0, 1e-9);
+        EXPECT_EQ(item.m_dEc, 3.45e10);
+        EXPECT_NEAR(item.m_dInertia, row.inertia, row.inertia * 1e-9) << row.directionY;
+        EXPECT_NEAR(item.m_dYieldCurv, row.curvature, 1e-9) << row.directionY;
+        EXPECT_NEAR(item.m_dYieldDisp, row.yieldDisp, 1e-7) << row.directionY;
+        EXPECT_NEAR(item.m_dDemandDisp, 4.0e-3, 1e-12);
+        EXPECT_EQ(item.m_dInertiaFactor, 1.0);
+    }
 }
 
+// A section whose properties could not be worked out (no modulus) hands
+// over Ec 0 and no inertia.
 TEST_F(HingzoneShearDuctility, ASectionWithoutAModulusGivesNoDuctility) {
-    Section(0.0);
+    Section(CVnCheckSection());
     CVnChecking_HingzoneShearCapacity item(&m_hub);
     CapturingSink sink;
-    EXPECT_EQ(Ductility(item), 0.0);
+    EXPECT_EQ(Ductility(item, true), 0.0);
     ASSERT_EQ(sink.Texts(hostlink::kMessageWarning).size(), 1u);
     EXPECT_NE(std::string(sink.Texts(hostlink::kMessageWarning).front().GetString()).find("塑性铰[H1]的屈服位移为0"),
               std::string::npos);

@@ -18,7 +18,7 @@ public:
     bool Analyze(JTG33622018res_crack& record) const;
     bool Analyze(JTGD622004res_crack& record) const;
 
-    // What both editions share of one plane.
+    // What both editions share of one plane (SI units).
     struct Result {
         int status = 0;
         int state = 0;          // force-state kind
@@ -27,13 +27,15 @@ public:
         double modulus = 0.0;   // Es of the tension bars, Pa
         double diameter = 0.0;  // de, m
         double cover = 0.0;     // c of the outermost tension bar, m
-        double teRatio = 0.0;   // As / Ate, unbounded
+        double teRatio = 0.0;   // (As + Ap) / Ate, unbounded
         double webRatio = 0.0;  // As / (b·h0 + (bf − b)·hf), unbounded
         double c3 = 1.0;
     };
 
 private:
-    // false when the section has no concrete or no bar modulus.
+    // N in N and M in N·m, engine sign (tension positive; M > 0 puts the
+    // +z face in tension); slenderRatio the cap beam's span over depth.
+    // False when the section has no concrete or no bar modulus.
     bool Compute(double N, double M, bool capBeam, double slenderRatio, Result& result) const;
 
     const CSection_Export& m_section;

@@ -60,6 +60,19 @@ TEST(HighwayCrackWidth, SaggingBeamOfBothEditions) {
     }
 }
 
+// The cover counts up to 50 mm (0.05 m in the engine's metres). The bars
+// 80 mm above the bottom: c = 80 − 12.5 = 67.5 → 50 mm, h0 = 520 mm, Ms 150
+// kN·m: σss = 150e6/(0.87·1963.495·520) = 168.865 MPa, ρte =
+// 1963.495/(2·80·300) = 0.040906, Wcr = 1.3333·168.865/2e5·(50 + 25)/(0.36
+// + 0.069540) = 0.196559 mm (with c uncapped 0.242423 mm).
+TEST(HighwayCrackWidth, CoverBeyond50MillimetresCountsAs50) {
+    JTG33622018res_crack record = HighwayCrackTestRecord(0.0, -1.5e5);
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(HighwayCrackTestBeam(false, false, nullptr, -0.22), record));
+    ASSERT_EQ(record.Status, analyzeSuccess);
+    EXPECT_NEAR(record.m_cover, 0.0675, 1e-9);
+    EXPECT_NEAR(record.m_crack, 1.96559e-4, 1e-9);
+}
+
 TEST(HighwayCrackWidth, ForceStatesOfThe2018Edition) {
     // Eccentric tension N 100 kN at e0 1.5 m: e's = 1.5 + 0.26 m to the top
     // bars, σss = N·e's / (As·(h0 − a's)) = 175.757 MPa, C3 1.1:

@@ -3,7 +3,11 @@
 // short-term forces of one plane (chapter 6.4 of both editions): the bar
 // stress σss of the member's force state, the tension bars on the tension
 // side of the centroid, their equivalent diameter and ratio, and the
-// width by the edition's formula.
+// width by the edition's formula. The 2018 edition also takes ties (all
+// the bars), flanged sections in eccentric compression (γ'f), solid
+// circular sections in eccentric compression and members with bonded
+// tendons (As + Ap); a kind without a formula gets a status that says
+// which, never a zero width that would read as passed.
 #include "platform/profiles/CSection_Export.h"
 #include "platform/profiles/CrackWidthRecords.h"
 #include "platform/profiles/HighwayStrength.h"

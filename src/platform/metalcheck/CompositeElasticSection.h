@@ -23,11 +23,12 @@ public:
     bool IsValid() const { return m_valid; }
     const profiles::CoreProperties& Properties() const { return m_properties; }
 
-    // The stress of steel at a point.
+    // The stress of steel at a point (Pa) under nx (N) and my (N·m) at y, z
+    // (m).
     double SteelStress(double nx, double my, double y, double z) const;
     // Every stress point of the section object, in the order plate, deck,
-    // bar and tendon points; a bar or tendon point whose part is missing is
-    // left out.
+    // bar and tendon points, in Pa under nx (N) and my (N·m); a bar or
+    // tendon point whose part is missing is left out.
     composite_point_values NormalStresses(double nx, double my) const;
     // The modular ratio of a deck loop (0 when not effective or unknown).
     double DeckRatio(int loopId) const;
@@ -38,7 +39,8 @@ public:
     // The shear stress τ = V·S / (I·Σt) of the plate points on walls that
     // are not horizontal: S the transformed first moment of the section
     // above the point's level, Σt the thicknesses of the walls that level
-    // cuts. It holds for open sections; points on horizontal walls, whose
+    // cuts (Pa, the shear in N). It holds for open sections; points on
+    // horizontal walls, whose
     // flow a level cut does not give, are left out.
     composite_point_values PlateShearStresses(double shear) const;
 

@@ -53,15 +53,15 @@ struct JTGD6401_2015res_PrincipleStress {
 // spacing, the stud's modulus and tensile strength, the concrete's design
 // compressive strength, modulus and cube strength, all positive.
 struct GB509172013res_WeldstudShear {
-    double m_d = 0.0;
-    double m_ld = 0.0;
-    double m_Es = 0.0;
-    double m_fsd = 0.0;
-    double m_fcd = 0.0;
-    double m_Ec = 0.0;
-    double m_fcu = 0.0;
+    double m_d = 0.0;    // m
+    double m_ld = 0.0;   // m
+    double m_Es = 0.0;   // Pa
+    double m_fsd = 0.0;  // Pa
+    double m_fcd = 0.0;  // Pa
+    double m_Ec = 0.0;   // Pa
+    double m_fcu = 0.0;  // Pa; the spacing factor's table takes it in MPa
     int status = analyzeSuccess;
-    double m_Nvc = 0.0;
+    double m_Nvc = 0.0;  // N
 };
 
 // Shear capacity of one perforated-plate connector: hole and through-bar

@@ -25,7 +25,8 @@ struct ThinWalledPoint {
 // Walls meet where the end of one lies within half the sum of the two
 // thicknesses of the other's mid line. The section's centroid height yc
 // and its second moment iy about the horizontal centroidal axis are the
-// caller's. Empty when the walls do not form one connected section (its
+// caller's. Coordinates and thicknesses in m, yc in m, iy in m⁴, the shear
+// in N and the stresses in Pa. Empty when the walls do not form one connected section (its
 // flow would not balance) or iy is not positive; a point whose block has no
 // wall gets no value.
 std::optional<std::vector<std::pair<int, double>>> ThinWalledShearStresses(const std::vector<ThinWalledWall>& walls,

@@ -32,11 +32,19 @@ double PointStressCalcuVertical(const CPointStressCalcu::Sigmacyz& prestress) {
     return prestress.alpha * prestress.n * prestress.sigmape * prestress.Apy / spread;
 }
 
+// B·ω / Iω (Pa from N·m², m², m⁶); false when the term is needed and Iω is
+// zero.
+bool PointStressCalcuWarping(const CPointStressCalcu::EleWarpPara& warping, double& out) {
+    out = 0.0;
+    const double bimoment = warping.vecPara.empty() ? 0.0 : warping.vecPara.front();
+    return PointStressCalcuBending(bimoment, warping.w, warping.Iww, out);
+}
+
 }  // namespace
 
 bool CPointStressCalcu::GetPointStress(const EleF& forces, const Sigmacyz& kind0, const Sigmacyz& kind1,
                                        const SectionPara& section, PointStress& result, int pointFlag,
-                                       const EleWarpPara&, const EleF&) {
+                                       const EleWarpPara& warping, const EleF&) {
     const CSecPara& whole = section.SecP;
     if (PointStressCalcuIsZero(whole.m_dArea) || PointStressCalcuIsZero(section.EleMatE)) return false;
     double byMy = 0.0;
@@ -45,8 +53,11 @@ bool CPointStressCalcu::GetPointStress(const EleF& forces, const Sigmacyz& kind0
         !PointStressCalcuBending(forces.MZ, section.y, whole.m_dIz, byMz)) {
         return false;
     }
+    double warpingStress = 0.0;
+    if (!PointStressCalcuWarping(warping, warpingStress)) return false;
     PointStress out;
     const double ratio = section.SecMatE / section.EleMatE;
+    out.warpSigmaX = ratio * warpingStress;
     out.selfSigmaX = section.SecMatE * section.SelfStrain;
     out.sigmaX = ratio * (forces.FX / whole.m_dArea + byMy + byMz) + out.selfSigmaX;
     if (pointFlag == 0) {

@@ -15,8 +15,12 @@
 //          that moment there.
 //   τx, τy of torsion = Kty·MX and Ktz·MX.
 //   σz   = Σ α·n·σpe·Apy / (b·sv) over the two vertical-prestress records.
-//
-// Warping is not computed: its normal and shear stresses stay 0.
+//   σω   = (SecMatE / EleMatE)·B·ω / Iω, the warping normal stress: B the
+//          bimoment (N·m², the first value of the warping list), ω the
+//          sectorial coordinate at the point (m²), Iω the warping constant
+//          (m⁶). B > 0 compresses where ω > 0, as MY·z / Iy does. It is
+//          kept apart in warpSigmaX and not added to σx: the readers add
+//          the warping share themselves.
 #include <vector>
 
 #include "platform/status/CSecPara.h"
@@ -64,14 +68,16 @@ public:
     };
 
     struct EleWarpPara {
-        double Iww = 0.0;
-        double w = 0.0;
+        double Iww = 0.0;  // warping constant, m⁶
+        double w = 0.0;    // sectorial coordinate at the point, m²
         double E = 0.0;
         double G = 0.0;
         double Taoxy_1 = 0.0;
         double Taoxy_3 = 0.0;
         double Taoxz_1 = 0.0;
         double Taoxz_3 = 0.0;
+        // The element end's warping effects D, D1, D2, D3; the first, D, is
+        // the bimoment in N·m².
         std::vector<double> vecPara;
     };
 
@@ -92,7 +98,8 @@ public:
     // pointFlag 0 for a main point (shear, torsion and vertical prestress
     // computed), 1 for any other (σx alone). False, result as it was, for a
     // zero area or modulus, or a zero second moment the point's lever or
-    // shear needs.
+    // shear needs, or a zero warping constant where the point has a
+    // warping share (B·ω ≠ 0).
     bool GetPointStress(const EleF& forces, const Sigmacyz& kind0, const Sigmacyz& kind1, const SectionPara& section,
                         PointStress& result, int pointFlag, const EleWarpPara& warping, const EleF& initialForces);
 };

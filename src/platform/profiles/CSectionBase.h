@@ -12,6 +12,13 @@ enum analyzeStatus : int {
     // The section or its materials do not allow the analysis.
     analyzeNotComputed = 1,
     analyzeUncollected = 90,
+    // Crack widths the clauses give no formula for: the status names the
+    // kind of member, so that its warning says why the width is not
+    // computed.
+    analyzeCrackRingSection = 91,
+    analyzeCrackCircleNotCompressed = 92,
+    analyzeCrackCircleTendons = 93,
+    analyzeCrackNoFarBars = 94,
 };
 
 class CSectionBase {

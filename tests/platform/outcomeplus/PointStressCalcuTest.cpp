@@ -109,6 +109,54 @@ TEST(PointStressCalcu, MainPointsTakeShearTorsionAndVerticalPrestress) {
     EXPECT_EQ(other.result.torsionTaux, 0.0);
 }
 
+// The warping record as the section checker fills it: the warping constant
+// of the section in mm⁶ times 1e-18, the sectorial coordinate in m² as the
+// section engine gives it, the element end's D, D1, D2, D3 with D the
+// bimoment in N·m².
+CPointStressCalcu::EleWarpPara Warping(double constantMm6, double omega, double bimoment) {
+    CPointStressCalcu::EleWarpPara warping;
+    warping.Iww = constantMm6 * 1e-18;
+    warping.w = omega;
+    warping.vecPara = {bimoment, 0.0, 0.0, 0.0};
+    return warping;
+}
+
+TEST(PointStressCalcu, WarpingNormalStressIsBimomentTimesSectorialOverConstant) {
+    struct Row {
+        const char* what;
+        double secMatE;
+        double omega;     // m²
+        double bimoment;  // N·m²
+        double expected;  // Pa, compression positive
+    };
+    // Iω = 1e16 mm⁶ = 0.01 m⁶. σω = B·ω/Iω = 1000·0.5/0.01 = 5.0e4 Pa: a
+    // constant left in mm⁶ would give 5e-14, one scaled twice 5e22.
+    const Row rows[] = {
+        {"B and ω of one sign compress", PointStressCalcuTestE, 0.5, 1000.0, 5.0e4},
+        {"the other side of the sectorial diagram stretches", PointStressCalcuTestE, -0.5, 1000.0, -5.0e4},
+        // A steel point in the concrete reference: 5e4·2e11/3.45e10 = 2.898551e5.
+        {"the modulus ratio scales it as the bending share", 2.0e11, 0.5, 1000.0, 5.0e4 * 2.0e11 / 3.45e10},
+    };
+    for (const Row& row : rows) {
+        CPointStressCalcu::SectionPara section = Rectangle(0.0, 0.0);
+        section.SecMatE = row.secMatE;
+        CPointStressCalcu calculator;
+        CPointStressCalcu::PointStress result;
+        ASSERT_TRUE(calculator.GetPointStress({}, {}, {}, section, result, 1, Warping(1e16, row.omega, row.bimoment), {}))
+            << row.what;
+        EXPECT_NEAR(result.warpSigmaX, row.expected, 1e-9 * std::abs(row.expected)) << row.what;
+        // The readers add the warping share to σx themselves.
+        EXPECT_EQ(result.sigmaX, 0.0) << row.what;
+    }
+    // A warping share without a warping constant is refused, not taken as 0.
+    CPointStressCalcu calculator;
+    CPointStressCalcu::PointStress result;
+    EXPECT_FALSE(calculator.GetPointStress({}, {}, {}, Rectangle(0.0, 0.0), result, 1, Warping(0.0, 0.5, 1000.0), {}));
+    // Without a bimoment there is nothing to divide.
+    EXPECT_TRUE(calculator.GetPointStress({}, {}, {}, Rectangle(0.0, 0.0), result, 1, Warping(0.0, 0.5, 0.0), {}));
+    EXPECT_EQ(result.warpSigmaX, 0.0);
+}
+
 TEST(PointStressCalcu, ASectionItCannotDivideByIsRefusedAndTheResultKept) {
     struct Row {
         const char* what;

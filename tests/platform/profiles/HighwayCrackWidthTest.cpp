@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <tuple>
 #include <vector>
 
 #include "platform/profiles/CSectionBase.h"
@@ -58,6 +60,19 @@ TEST(HighwayCrackWidth, SaggingBeamOfBothEditions) {
     }
 }
 
+// The cover counts up to 50 mm (0.05 m in the engine's metres). The bars
+// 80 mm above the bottom: c = 80 − 12.5 = 67.5 → 50 mm, h0 = 520 mm, Ms 150
+// kN·m: σss = 150e6/(0.87·1963.495·520) = 168.865 MPa, ρte =
+// 1963.495/(2·80·300) = 0.040906, Wcr = 1.3333·168.865/2e5·(50 + 25)/(0.36
+// + 0.069540) = 0.196559 mm (with c uncapped 0.242423 mm).
+TEST(HighwayCrackWidth, CoverBeyond50MillimetresCountsAs50) {
+    JTG33622018res_crack record = HighwayCrackTestRecord(0.0, -1.5e5);
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(HighwayCrackTestBeam(false, false, nullptr, -0.22), record));
+    ASSERT_EQ(record.Status, analyzeSuccess);
+    EXPECT_NEAR(record.m_cover, 0.0675, 1e-9);
+    EXPECT_NEAR(record.m_crack, 1.96559e-4, 1e-9);
+}
+
 TEST(HighwayCrackWidth, ForceStatesOfThe2018Edition) {
     // Eccentric tension N 100 kN at e0 1.5 m: e's = 1.5 + 0.26 m to the top
     // bars, σss = N·e's / (As·(h0 − a's)) = 175.757 MPa, C3 1.1:
@@ -86,25 +101,217 @@ TEST(HighwayCrackWidth, ForceStatesOfThe2018Edition) {
 
 TEST(HighwayCrackWidth, StatusesWithoutAWidth) {
     struct Case {
-        bool topBars, tendon;
+        bool topBars;
         double N, M;
         int status;
     };
     const std::vector<Case> cases = {
-        {false, false, 0.0, 1.5e5, 4},      // hogging: no bar under the top face
-        {true, false, -1.0e6, -3.0e5, 8},   // e0/h = 0.5 ≤ 0.55
-        {true, false, -1.0e6, 0.0, 20},     // axial compression
-        {true, false, 1.0e6, 0.0, 90},      // axial tension: both faces
-        {false, true, 0.0, -1.5e5, 90},     // bonded tendons
+        {false, 0.0, 1.5e5, 4},         // hogging: no bar under the top face
+        {true, -1.0e6, -3.0e5, 8},      // e0/h = 0.5 ≤ 0.55
+        {true, -1.0e6, 0.0, 20},        // axial compression
+        {false, 1.0e5, -1.5e5, analyzeCrackNoFarBars},  // eccentric tension, no top bars to take moments about
     };
     for (const Case& c : cases) {
         JTG33622018res_crack record = HighwayCrackTestRecord(c.N, c.M);
-        ASSERT_TRUE(CJtg3362_2018_Export().analyze(HighwayCrackTestBeam(c.topBars, c.tendon), record));
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(HighwayCrackTestBeam(c.topBars), record));
         EXPECT_EQ(record.Status, c.status) << c.N << " " << c.M;
         EXPECT_EQ(record.m_crack, 0.0);
     }
+    // The 2004 edition's formulas for axial tension and prestressed members
+    // are not carried: said so, not answered 0.
+    for (const auto& [tendon, N, M] : {std::tuple{false, 1.0e6, 0.0}, std::tuple{true, 0.0, -1.5e5}}) {
+        JTGD622004res_crack old;
+        old.Nx = N;
+        old.My = M;
+        ASSERT_TRUE(CJtgD62_2004_Export().analyze(HighwayCrackTestBeam(true, tendon), old));
+        EXPECT_EQ(old.Status, analyzeUncollected) << N;
+    }
     JTG33622018res_crack empty = HighwayCrackTestRecord(0.0, -1.5e5);
     EXPECT_FALSE(CJtg3362_2018_Export().analyze(CSection_Export(nullptr, false), empty));
+}
+
+namespace {
+
+// The record as the crack-width check fills it from the program's
+// short-term forces (N > 0 in compression, N; My > 0 sagging, N·m): the
+// engine takes both negated.
+JTG33622018res_crack HighwayCrackCallerRecord(double programN, double programMy) {
+    return HighwayCrackTestRecord(-programN, -programMy);
+}
+
+// A bar record as the section fill makes it: position and diameter in mm
+// times 0.001.
+obj_rbar HighwayCrackBarMm(int id, double yMm, double zMm, double diameterMm, int number) {
+    obj_rbar bar;
+    bar.id = id;
+    bar.matId = 2;
+    bar.y = yMm * 1e-3;
+    bar.z = zMm * 1e-3;
+    bar.diameter = diameterMm * 1e-3;
+    bar.number = number;
+    return bar;
+}
+
+CSection_Export HighwayCrackWithMaterials(CSection_Export section) {
+    section.append_mate(HighwayC30Concrete());
+    section.append_mate(HighwayHrb400Bar());
+    return section;
+}
+
+}  // namespace
+
+// The kinds the 2018 edition gives a formula for beyond the rectangle's
+// bending, each worked from 6.4.3-6.4.5 with C1 = 1.0, C2 = 1.3333, Es =
+// 2.0e5 MPa, Wcr = C1·C2·C3·σss/Es·(c + d)/(0.36 + 1.7·ρte), c ≤ 50 mm and
+// ρte within 0.01 … 0.1.
+//
+// Tie, 400 × 400 with 4Φ20 at 45 mm from the faces, 200 kN of tension:
+//   As = 4·π·10² = 1256.637 mm², σss = Ns/As = 200e3/1256.637 = 159.155 MPa;
+//   Ate = 400·400, ρte = 0.00785 → 0.01; c = 45 − 10 = 35 mm; C3 = 1.2:
+//   Wcr = 1.3333·1.2·159.155/2e5·(35 + 20)/(0.36 + 0.017) = 0.185746 mm.
+// T-beam, web 300, top flange 600 × 100, h 600, 4Φ25 50 mm above the bottom,
+// 200 kN of compression at e0 = 750 mm (150 kN·m sagging), l0 not given:
+//   centroid (150000·250 + 60000·550)/210000 = 335.714 mm above the bottom,
+//   ys = 285.714, es = e0 + ys = 1035.714 mm, h0 = 550 mm;
+//   γ'f = (600 − 300)·100/(300·550) = 0.181818 (h'f 100 ≤ 0.2·h0 = 110);
+//   z = [0.87 − 0.12·(1 − 0.181818)·(550/1035.714)²]·550 = 463.272 mm;
+//   σss = Ns·(es − z)/(As·z) = 2e5·572.442/(1963.495·463.272) = 125.862 MPa
+//   (a rectangle of the web's width would give 120.281: the flange counts);
+//   ρte = 1963.495/(2·50·300) = 0.065450, c = 37.5 mm, C3 = 0.9:
+//   Wcr = 1.3333·0.9·125.862/2e5·62.5/(0.36 + 0.111265) = 0.100150 mm.
+// Circular pier, r = 600 mm, 20Φ25 on rs = 540 mm (as = 60), 1000 kN of
+// compression at e0 = 800 mm (800 kN·m), l0 = 20 m:
+//   h = 1200, h0 = r + rs = 1140, l0/h = 16.667 > 14:
+//   ηs = 1 + 16.667²·1140/(4000·800) = 1.098958, t = ηs·e0/r = 1.465278;
+//   As = 9817.477 mm², σss = 0.6·(t − 0.1)³/[(0.45 + 0.26·0.9)·(t + 0.2)²]·
+//   Ns/As = 0.6·2.544867/(0.684·2.773150)·101.859 = 81.995 MPa;
+//   ρ = As/(π·600²) = 0.0086806, β = (0.4 + 2.5ρ)·(1 + 0.353/t²) = 0.491034,
+//   ρte = β·As/[π·(600² − 480²)] = 0.011840; c = 60 − 12.5 = 47.5 mm; C3 0.9:
+//   Wcr = 1.3333·0.9·81.995/2e5·(47.5 + 25)/(0.36 + 0.020128) = 0.093828 mm.
+// Prestressed beam, the 300 × 600 beam's 4Φ25 and a bonded tendon of 7
+// strands of 140 mm² (dp 15.2 mm) 100 mm above the bottom; the section's
+// forces with the prestress, 800 kN of compression and 300 kN·m sagging:
+//   As + Ap = 1963.495 + 980 = 2943.495 mm², their resultant ys = 233.353
+//   mm below the centroid, h0 = 533.353, e = e0 + ys = 375 + 233.353 =
+//   608.353 mm; z = [0.87 − 0.12·(533.353/608.353)²]·533.353 = 414.823 mm;
+//   σss = 8e5·(608.353 − 414.823)/(2943.495·414.823) = 126.798 MPa;
+//   dpe = √7·15.2 = 40.215 mm, de = (4·25² + 40.215²)/(4·25 + 40.215) =
+//   29.364 mm; as = 300 − 233.353 = 66.647, ρte = 2943.495/(2·66.647·300)
+//   = 0.073609; c = 37.5 mm, C3 = 1.0 (a flexural member):
+//   Wcr = 1.3333·126.798/2e5·(37.5 + 29.364)/(0.36 + 0.125136) = 0.116504 mm.
+TEST(HighwayCrackWidth, TieTeeCircleAndPrestressedBeamOf2018) {
+    // The tie.
+    CSection_Export tie = HighwayCrackWithMaterials(HighwayRectangle(0.4, 0.4));
+    tie.append_rbar(HighwayCrackBarMm(1, 0.0, 155.0, 20.0, 2));
+    tie.append_rbar(HighwayCrackBarMm(2, 0.0, -155.0, 20.0, 2));
+    // The T: the outline of the 2004 flanged test, the bars 50 mm up.
+    obj_loop tee;
+    tee.id = 1;
+    tee.matId = 1;
+    tee.y = {-0.15, 0.15, 0.15, 0.3, 0.3, -0.3, -0.3, -0.15};
+    tee.z = {-0.3, -0.3, 0.2, 0.2, 0.3, 0.3, 0.2, 0.2};
+    const CSection_Export teeBeam = HighwayCrackTestBeam(false, false, &tee);
+    // The pier: a 720-gon of r 600 mm, the ring of 20 bars, l0 20 m.
+    std::vector<double> y, z;
+    for (int corner = 0; corner < 720; ++corner) {
+        const double angle = corner * std::numbers::pi / 360.0;
+        y.push_back(0.6 * std::cos(angle));
+        z.push_back(0.6 * std::sin(angle));
+    }
+    CSection_Export pier = HighwayCrackWithMaterials(HighwayOutline(y, z));
+    obj_shap circle;
+    circle.kind = 5;
+    circle.size[0] = 1.2;
+    pier.set_shap(circle);
+    obj_sect pierSect;
+    pierSect.matId = 1;
+    pierSect.lengthY = pierSect.lengthZ = 20.0;
+    pier.set_sect(pierSect);
+    for (int bar = 0; bar < 20; ++bar) {
+        const double angle = bar * std::numbers::pi / 10.0;
+        pier.append_rbar(HighwayCrackBarMm(bar + 1, 540.0 * std::cos(angle), 540.0 * std::sin(angle), 25.0, 1));
+    }
+    // The prestressed beam.
+    CSection_Export prestressed = HighwayCrackTestBeam(false);
+    obj_pbar strand;
+    strand.id = 1;
+    strand.matId = 2;
+    strand.z = -0.2;
+    strand.area = 140e-6;
+    strand.diameter = 0.0152;
+    strand.strands = 7;
+    strand.number = 1;
+    prestressed.append_pbar(strand);
+
+    struct Case {
+        const char* what;
+        const CSection_Export* section;
+        double programN, programMy;  // N (compression positive), N·m (sagging positive)
+        double width, stress, diameter, ratio;  // m, Pa, m, unbounded
+        int state;
+    };
+    const Case cases[] = {
+        {"tie", &tie, -2.0e5, 0.0, 1.85746e-4, 1.59155e8, 0.020, 0.0078540, 4},
+        {"T-beam", &teeBeam, 2.0e5, 1.5e5, 1.00150e-4, 1.25862e8, 0.025, 0.065450, 6},
+        {"circular pier", &pier, 1.0e6, 8.0e5, 9.3828e-5, 8.1995e7, 0.025, 0.011840, 6},
+        {"prestressed beam", &prestressed, 8.0e5, 3.0e5, 1.16504e-4, 1.26798e8, 0.029364, 0.073609, 6},
+    };
+    for (const Case& c : cases) {
+        JTG33622018res_crack record = HighwayCrackCallerRecord(c.programN, c.programMy);
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(*c.section, record)) << c.what;
+        ASSERT_EQ(record.Status, analyzeSuccess) << c.what;
+        EXPECT_NEAR(record.m_crack, c.width, 2e-5 * c.width) << c.what;
+        EXPECT_NEAR(record.m_stress, c.stress, 2e-5 * c.stress) << c.what;
+        EXPECT_NEAR(record.m_diameter, c.diameter, 1e-6) << c.what;
+        EXPECT_NEAR(record.m_ratio, c.ratio, 2e-5 * c.ratio) << c.what;
+        EXPECT_EQ(record.yType, c.state) << c.what;
+    }
+}
+
+// Where the clauses give no formula the width is not computed, and the
+// status's text says why: the section checker's warning prints that text.
+TEST(HighwayCrackWidth, KindsWithoutAFormulaSayWhy) {
+    std::vector<double> y, z;
+    for (int corner = 0; corner < 72; ++corner) {
+        y.push_back(0.5 * std::cos(corner * std::numbers::pi / 36.0));
+        z.push_back(0.5 * std::sin(corner * std::numbers::pi / 36.0));
+    }
+    const auto pier = [&](int kind, bool tendon) {
+        CSection_Export section = HighwayCrackWithMaterials(HighwayOutline(y, z));
+        obj_shap shape;
+        shape.kind = kind;
+        section.set_shap(shape);
+        section.append_rbar(HighwayCrackBarMm(1, 0.0, -440.0, 25.0, 1));
+        section.append_rbar(HighwayCrackBarMm(2, 0.0, 440.0, 25.0, 1));
+        if (tendon) {
+            obj_pbar strand;
+            strand.id = 1;
+            strand.matId = 2;
+            strand.area = 140e-6;
+            section.append_pbar(strand);
+        }
+        return section;
+    };
+    struct Case {
+        const char* what;
+        CSection_Export section;
+        double N, M;  // engine sign
+        int status;
+    };
+    const Case cases[] = {
+        {"circle in bending", pier(5, false), 0.0, -2.0e5, analyzeCrackCircleNotCompressed},
+        {"circle in tension", pier(5, false), 1.0e5, -2.0e5, analyzeCrackCircleNotCompressed},
+        {"ring", pier(6, false), -1.0e6, -8.0e5, analyzeCrackRingSection},
+        {"prestressed circle", pier(5, true), -1.0e6, -8.0e5, analyzeCrackCircleTendons},
+        {"eccentric tension without far bars", HighwayCrackTestBeam(false), 1.0e5, -1.5e5, analyzeCrackNoFarBars},
+    };
+    for (const Case& c : cases) {
+        JTG33622018res_crack record = HighwayCrackTestRecord(c.N, c.M);
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(c.section, record)) << c.what;
+        EXPECT_EQ(record.Status, c.status) << c.what;
+        EXPECT_EQ(record.m_crack, 0.0) << c.what;
+        EXPECT_EQ(CSectionBase::getErrorInfo(c.status).rfind("未计算: ", 0), 0u) << c.what;
+    }
 }
 
 // The stiffness of the beam with its bottom bars only (αEs 6.6667, ftk

@@ -425,9 +425,10 @@ TEST_F(ExhaustiveStageRun, TheCrackPairOfTheStagesCasesIsEnumeratedAndChecked) {
     EXPECT_GT(block->m_vecCrack[0].m_dWidth[1], block->m_vecCrack[1].m_dWidth[1]);
     EXPECT_EQ(block->m_CrackEnvelope[1].m_nIndex, 0);
 
-    // Under axial tension the code's engine carries no crack check of this
-    // girder (status 90): no crack is recorded, and the block that held the
-    // earlier cracks is cleared rather than left to read as passed.
+    // Under eccentric tension the girder has no bars on the far side to take
+    // moments about: no crack is recorded, the block that held the earlier
+    // cracks is cleared rather than left to read as passed, and the warning
+    // says why.
     store(-1e5);
     CapturingSink sink;
     CEnumCalcCrackWidth tension(-12, &m_fixture.hub, &m_fixture.model);
@@ -435,5 +436,5 @@ TEST_F(ExhaustiveStageRun, TheCrackPairOfTheStagesCasesIsEnumeratedAndChecked) {
     ASSERT_TRUE(tension.Run());
     EXPECT_EQ(tension.m_vecCombForce.size(), 2u);
     EXPECT_EQ(m_fixture.hub.GetEnumCrack(12, true, "频遇组合"), nullptr);
-    EXPECT_TRUE(ReportedText(sink, "本规范的该项计算未收录"));
+    EXPECT_TRUE(ReportedText(sink, "未计算: 偏心受拉构件离轴向拉力较远一侧没有钢筋"));
 }

@@ -1,0 +1,235 @@
+// The paths by which the cases reach the checks: the host's jobs run as a
+// user runs them (the case written as the job's JSON or CSV input, the
+// job's printed value read back), and the library calls behind the checks
+// that no job reaches, fed in the units their real callers pass.
+#include <json/writer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "host/HostRun.h"
+#include "host/solver/LaneLoading.h"
+#include "host/solver/TendonLosses.h"
+#include "platform/afx/CodePage.h"
+#include "platform/rules/CVLGuiFanRule.h"
+#include "support/TempFolder.h"
+#include "verification/VerificationCases.h"
+
+namespace verification {
+
+namespace {
+
+Computed Value(double value) { return {true, value, {}}; }
+Computed NotComputed(const std::string& why) { return {false, 0.0, why}; }
+
+// A job's run, once per distinct input: several rows read fields of one run.
+const host_test::HostRun& RunJob(const std::vector<std::string>& arguments, const std::string& inputName,
+                                 const std::string& input) {
+    static std::map<std::string, host_test::HostRun> runs;
+    std::string key = inputName + '\n' + input;
+    for (const std::string& argument : arguments) key += '\n' + argument;
+    auto found = runs.find(key);
+    if (found != runs.end()) return found->second;
+    TempFolder folder;
+    WriteBytes(folder / inputName, input);
+    std::vector<std::string> words = arguments;
+    for (std::string& word : words) {
+        if (word == "@input") word = (folder / inputName).string();
+    }
+    return runs.emplace(key, host_test::RunHost(folder.path(), words)).first->second;
+}
+
+std::string Failure(const host_test::HostRun& run) {
+    std::string text = "job exit " + std::to_string(run.status) + ": " + run.err.substr(0, 300);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+// The first "NAME = value" line of a job's output.
+bool PrintedField(const std::string& out, const std::string& name, double& value) {
+    std::istringstream lines(out);
+    const std::string prefix = name + " = ";
+    for (std::string line; std::getline(lines, line);) {
+        if (line.compare(0, prefix.size(), prefix) != 0) continue;
+        char* end = nullptr;
+        value = std::strtod(line.c_str() + prefix.size(), &end);
+        return end != line.c_str() + prefix.size();
+    }
+    return false;
+}
+
+// The section-check job's case: the family's base (its "bases" entry named
+// by the row's "base"), the row's "input" keys over it, and the row's one
+// "check"; the row's "field" is read from the printed result.
+Computed SectionCheck(const Json::Value& family, const Json::Value& row) {
+    Json::Value input = family["bases"][row["base"].asString()];
+    if (!input.isObject()) return NotComputed("no base \"" + row["base"].asString() + "\"");
+    for (const std::string& key : row["input"].getMemberNames()) input[key] = row["input"][key];
+    input["checks"] = Json::Value(Json::arrayValue);
+    input["checks"].append(row["check"]);
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    const host_test::HostRun& run =
+        RunJob({"section-check", "@input"}, "case.json", Json::writeString(writer, input));
+    if (run.status != host_test::kDone) return NotComputed(Failure(run));
+    double value = 0.0;
+    if (!PrintedField(run.out, row["field"].asString(), value)) return NotComputed("no field " + row["field"].asString());
+    return Value(value);
+}
+
+// The extreme ROW (as "MaxMy") in the column COMPONENT of an engine's
+// table in the combine job's output: the table after the line that starts
+// with the engine's title, before its load types' parts.
+bool CombinedValue(const std::string& out, const std::string& title, const std::string& rowName,
+                   const std::string& component, double& value) {
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line) && line.compare(0, title.size(), title) != 0) {
+    }
+    int column = -1;
+    while (std::getline(lines, line)) {
+        std::vector<std::string> cells;
+        std::istringstream split(line);
+        for (std::string cell; std::getline(split, cell, '\t');) cells.push_back(cell);
+        if (column < 0) {
+            const auto at = std::find(cells.begin(), cells.end(), component);
+            if (at == cells.end()) return false;
+            column = static_cast<int>(at - cells.begin());
+            continue;
+        }
+        if (cells.size() <= static_cast<std::size_t>(column)) return false;
+        if (cells[0] == rowName) {
+            value = std::strtod(cells[static_cast<std::size_t>(column)].c_str(), nullptr);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The combine job on the row's effects (CSV lines, kN and kN·m as the
+// sample file gives them): of the two engines' values of the extreme
+// "row" in "column", the one farther from the reference.
+Computed Combine(const Json::Value&, const Json::Value& row) {
+    std::string effects;
+    for (const Json::Value& line : row["effects"]) effects += line.asString() + "\n";
+    std::vector<std::string> arguments = {"combine", row["code"].asString(), row["combination"].asString(), "@input"};
+    if (row.isMember("gamma0")) arguments.push_back(row["gamma0"].asString());
+    const host_test::HostRun& run = RunJob(arguments, "effects.csv", effects);
+    if (run.status != host_test::kDone) return NotComputed(Failure(run));
+    const double reference = row["reference"].asDouble();
+    double farthest = 0.0;
+    bool any = false;
+    for (const char8_t* title : {u8"设计规范组合引擎", u8"外部组合引擎"}) {
+        double value = 0.0;
+        if (!CombinedValue(run.out, reinterpret_cast<const char*>(title), row["row"].asString(),
+                           row["column"].asString(), value))
+            return NotComputed("no " + row["row"].asString() + " of " + row["column"].asString() + " in the output");
+        if (!any || std::fabs(value - reference) > std::fabs(farthest - reference)) farthest = value;
+        any = true;
+    }
+    return Value(farthest);
+}
+
+// The code's lane load for a grade and a span in m, as the live-load
+// solver asks for it; "field" "uniform" (N/m) or "concentrated" (N).
+Computed LaneLoad(const Json::Value&, const Json::Value& row) {
+    const CGuiFanP0* code = GetVLGuiFanRule()->GetGuiFan(codepage::Utf8ToGbk(row["code"].asString()).c_str());
+    if (!code) return NotComputed("no code " + row["code"].asString());
+    solver::LaneLoadValues values;
+    if (!solver::GetLaneLoadValues(*code, codepage::Utf8ToGbk(row["grade"].asString()).c_str(),
+                                   row["span"].asDouble(), values))
+        return NotComputed("the code gives no lane load");
+    const std::string field = row["field"].asString();
+    if (field == "uniform") return Value(values.uniform);
+    if (field == "concentrated") return Value(values.concentrated);
+    return NotComputed("unknown field " + field);
+}
+
+// Prestress losses of one tendon through the solver's loss functions, SI
+// units as the stage solver passes them (Pa, m, rad, days). "loss"
+// "friction", "anchorage" or "anchored" at point "point" of "points"
+// ([distance m, angle rad] pairs), "relaxation" of "effective" (Pa), or
+// "creepShrinkage" at "age" (days).
+Computed TendonLoss(const Json::Value&, const Json::Value& row) {
+    const std::string loss = row["loss"].asString();
+    const Json::Value& in = row["input"];
+    const auto index = static_cast<std::size_t>(row["point"].asInt());
+    if (loss == "friction" || loss == "anchorage" || loss == "anchored") {
+        solver::TendonFrictionInput input;
+        for (const Json::Value& point : in["points"]) input.points.push_back({point[0].asDouble(), point[1].asDouble()});
+        input.area = in["area"].asDouble();
+        input.modulus = in["modulus"].asDouble();
+        input.strength = in["strength"].asDouble();
+        input.controlStress = in["controlStress"].asDouble();
+        input.friction = in["friction"].asDouble();
+        input.deviation = in["deviation"].asDouble();
+        input.slipLeft = in["slipLeft"].asDouble();
+        input.slipRight = in["slipRight"].asDouble();
+        const std::string ends = in["ends"].asString();
+        input.ends = ends == "both" ? solver::TendonTensionedEnds::Both
+                     : ends == "right" ? solver::TendonTensionedEnds::Right
+                                       : solver::TendonTensionedEnds::Left;
+        solver::TendonInstantLosses out;
+        if (!solver::ComputeTendonInstantLosses(input, out)) return NotComputed("the losses were refused");
+        const std::vector<double>& values = loss == "friction" ? out.friction
+                                            : loss == "anchorage" ? out.anchorage
+                                                                  : out.anchored;
+        if (index >= values.size()) return NotComputed("no such point");
+        return Value(values[index]);
+    }
+    if (loss == "relaxation") {
+        solver::TendonRelaxationInput input;
+        input.threadedBar = in["threadedBar"].asBool();
+        input.strength = in["strength"].asDouble();
+        input.controlStress = in["controlStress"].asDouble();
+        input.overTensioned = in["overTensioned"].asBool();
+        input.relaxationFactor = in["relaxationFactor"].asDouble();
+        std::vector<double> effective, out;
+        for (const Json::Value& value : in["effective"]) effective.push_back(value.asDouble());
+        if (!solver::ComputeTendonRelaxation(input, effective, in["days"].asDouble(), out))
+            return NotComputed("the relaxation was refused");
+        if (index >= out.size()) return NotComputed("no such point");
+        return Value(out[index]);
+    }
+    if (loss == "creepShrinkage") {
+        solver::TendonCreepShrinkageInput input;
+        input.modulus = in["modulus"].asDouble();
+        input.modularRatio = in["modularRatio"].asDouble();
+        input.concreteStress = in["concreteStress"].asDouble();
+        input.transferStrength = in["transferStrength"].asDouble();
+        input.reinforcementRatio = in["reinforcementRatio"].asDouble();
+        input.eccentricity = in["eccentricity"].asDouble();
+        input.gyrationSquared = in["gyrationSquared"].asDouble();
+        input.gradeStrength = in["gradeStrength"].asDouble();
+        input.humidity = in["humidity"].asDouble();
+        input.notionalThickness = in["notionalThickness"].asDouble();
+        input.shrinkAge = in["shrinkAge"].asDouble();
+        input.loadAge = in["loadAge"].asDouble();
+        double out = 0.0;
+        if (!solver::ComputeTendonCreepShrinkage(input, in["age"].asDouble(), out))
+            return NotComputed("the creep and shrinkage loss was refused");
+        return Value(out);
+    }
+    return NotComputed("unknown loss " + loss);
+}
+
+const std::map<std::string, CasePath>& Paths() {
+    static const std::map<std::string, CasePath> paths = {
+        {"section-check", SectionCheck},
+        {"combine", Combine},
+        {"lane-load", LaneLoad},
+        {"tendon-loss", TendonLoss},
+    };
+    return paths;
+}
+
+}  // namespace
+
+const CasePath* FindCasePath(const std::string& name) {
+    const auto found = Paths().find(name);
+    return found == Paths().end() ? nullptr : &found->second;
+}
+
+}  // namespace verification

@@ -197,6 +197,31 @@ TEST(LaneLoading, UniformLoadFollowsTheFactorAcrossASignChange) {
     EXPECT_DOUBLE_EQ(none.Effect({1.0, 1.0}), 0.0);
 }
 
+// One 8 m piece of four positions (t = 0, 1/3, 2/3, 1) on the cubic
+// η = t³ − t/4, whose values there are 0, −5/108, 7/54 and 3/4; q = 1 N/m,
+// P = 100 N. η > 0 for t > 1/2: 8 × ∫ (t³ − t/4) dt from 1/2 to 1 =
+// 8 × 9/64 = 1.125, and P at t = 1 (3/4): 76.125. η < 0 below: 8 × (−1/64)
+// = −0.125, and P where η′ = 3t² − 1/4 = 0, t = 1/√12 (2.3094 m), η =
+// −1/(6√12) = −0.0481125: −4.93125. With the factor m = 2t the positive
+// part is 16 × ∫ (t⁴ − t²/4) dt from 1/2 to 1 = 16 × 29/240 = 1.93333, and
+// P·m·η at t = 1 is 150.
+TEST(LaneLoading, CubicPieceTakesItsPeakAndSignChangeInside) {
+    const std::vector<double> distances{0.0, 8.0 / 3.0, 16.0 / 3.0, 8.0};
+    const std::vector<double> line{0.0, -5.0 / 108.0, 7.0 / 54.0, 0.75};
+    const std::vector<double> ones(4, 1.0);
+    const auto maximum = solver::PlaceLaneLoad(distances, ones, line, 1, 1.0, 100.0, 4);
+    EXPECT_NEAR(maximum.Effect(line), 76.125, 1e-9);
+    ASSERT_EQ(maximum.uniformParts.size(), 1u);
+    EXPECT_NEAR(maximum.uniformParts[0].from, 4.0, 1e-9);
+    EXPECT_DOUBLE_EQ(maximum.uniformParts[0].to, 8.0);
+    EXPECT_DOUBLE_EQ(maximum.concentratedAt, 8.0);
+    const auto minimum = solver::PlaceLaneLoad(distances, ones, line, -1, 1.0, 100.0, 4);
+    EXPECT_NEAR(minimum.Effect(line), -0.125 - 100.0 / (6.0 * std::sqrt(12.0)), 1e-9);
+    EXPECT_NEAR(minimum.concentratedAt, 8.0 / std::sqrt(12.0), 1e-9);
+    const auto factored = solver::PlaceLaneLoad(distances, {0.0, 2.0 / 3.0, 4.0 / 3.0, 2.0}, line, 1, 1.0, 100.0, 4);
+    EXPECT_NEAR(factored.Effect(line), 16.0 * 29.0 / 240.0 + 150.0, 1e-9);
+}
+
 const CGuiFanP0& Highway() {
     const CGuiFanP0* code = GetVLGuiFanRule()->GetGuiFan("2018公路规范");
     if (code == nullptr) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
@@ -19,10 +21,12 @@ constexpr int kLaneLiveLoadTestQz = 2, kLaneLiveLoadTestMy = 4, kLaneLiveLoadTes
 constexpr double kLaneLiveLoadTestE = 3.45e10;
 constexpr double kLaneLiveLoadTestI = 2.0 / 3.0;
 
-FrameModel Girder(int spans) {
+// Spans of 30 m, each in the given number of elements.
+FrameModel Girder(int spans, int perSpan = 6) {
     FrameModel frame;
-    const int elements = 6 * spans;
-    for (int i = 0; i <= elements; ++i) frame.nodes.push_back({i + 1, 5.0 * i, 0.0, 0.0});
+    const int elements = perSpan * spans;
+    const double length = 30.0 / perSpan;
+    for (int i = 0; i <= elements; ++i) frame.nodes.push_back({i + 1, length * i, 0.0, 0.0});
     for (int i = 0; i < elements; ++i) {
         solver::FrameElement element;
         element.id = i + 1;
@@ -32,7 +36,7 @@ FrameModel Girder(int spans) {
         frame.elements.push_back(element);
     }
     for (int span = 0; span <= spans; ++span)
-        frame.supports.push_back({6 * span + 1, {span == 0, true, true, true, false, false}});
+        frame.supports.push_back({perSpan * span + 1, {span == 0, true, true, true, false, false}});
     return frame;
 }
 
@@ -74,13 +78,14 @@ TEST(LaneLiveLoad, DistributionFactorsLoadOneLineWithoutLaneFactor) {
     const VnData::DPairs& support = result.GetNodeForce(true, kLaneLiveLoadTestFz)->at(1);
     EXPECT_EQ(support.m_nLeftNode, 1u);
     EXPECT_NEAR(support.m_Left.m_dValue[kLaneLiveLoadTestFz], 541.5e3, 1e-3);
-    // Mid-span deflection: the line a(3L² − 4a²)/48EI taken linear between
-    // the 5 m positions (5 × 99000 m³ under the uniform load) and 27000 m³
-    // under the concentrated load.
+    // Mid-span deflection, the line a(3L² − 4a²)/48EI (a ≤ L/2) loaded
+    // whole, between the nodes too: the uniform load over the span gives
+    // 5qL⁴/384EI = q·(5/8 × 810000 = 506250 m⁴)/48EI, the concentrated load
+    // at mid-span PL³/48EI = P·27000 m³/48EI.
     const VnData::DPairs& deflection = result.GetNodeDisplace(false, kLaneLiveLoadTestDz)->at(3);
     EXPECT_EQ(deflection.m_nLeftNode, 3u);
     EXPECT_EQ(deflection.m_nRightNode, 4u);
-    EXPECT_NEAR(deflection.m_Right.m_dValue[kLaneLiveLoadTestDz], -(10500.0 * 495000.0 + 320000.0 * 27000.0) / (48.0 * kLaneLiveLoadTestE * kLaneLiveLoadTestI),
+    EXPECT_NEAR(deflection.m_Right.m_dValue[kLaneLiveLoadTestDz], -(10500.0 * 506250.0 + 320000.0 * 27000.0) / (48.0 * kLaneLiveLoadTestE * kLaneLiveLoadTestI),
                 1e-9);
 }
 
@@ -176,6 +181,52 @@ TEST(LaneLiveLoad, ConcurrentReactionsOfAGroup) {
     // A node that is no support is in no group.
     EXPECT_FALSE(forces.GetForce(1, kLaneLiveLoadTestFz, true, 99, force));
     EXPECT_EQ(forces.m_mapGroup.count(99), 0u);
+}
+
+// Two 30 m spans of one EI under two lanes (factor 1.0 each, L0 = 30 m:
+// qk 10.5 kN/m, Pk 2 × (30 + 130) = 320 kN). A unit load at a in a span
+// gives the pier moment M = −a(L² − a²)/4L²: it peaks at a = L/√3 with
+// −L/(6√3) = −2.886751 m, and each span's area is ∫ a(L² − a²)/4L² da =
+// L²/16 = 56.25 m². Per lane −(10.5 × 112.5 + 320 × 2.886751) =
+// −(1181.25 + 923.760) = −2105.010 kN·m, two lanes −4210.021 kN·m, Pk at
+// 17.3205 m. The pier reaction R = a(3L² − a²)/2L³ peaks at 1 over the pier
+// and its area is 2 × 5L/8 = 37.5 m: per lane 1.2 × 320 + 10.5 × 37.5 =
+// 777.75 kN. The elements' nodes meet neither the peak nor, but for two a
+// span, the line's curvature.
+TEST(LaneLiveLoad, TwoSpanPierTakesTheExactLineOnAnyDivision) {
+    const double pierMoment = -2.0 * (10500.0 * 112.5 + 320000.0 * 30.0 / (6.0 * std::sqrt(3.0)));
+    const double pierReaction = 2.0 * (1.2 * 320000.0 + 10500.0 * 37.5);
+    for (const int perSpan : {2, 3, 4, 5}) {
+        LaneLiveLoad load = Load("公路-I级");
+        load.deck.clear();
+        load.elements.clear();
+        for (int id = 1; id <= 2 * perSpan; ++id) {
+            load.deck.push_back(id);
+            load.elements.push_back(id);
+        }
+        const int pier = perSpan + 1;
+        load.supportNodes = {1, pier, 2 * perSpan + 1};
+        load.offsets = {1.875, 5.625};
+        VnData::LiveLoadResult result;
+        solver::LaneLiveLoadLines lines;
+        ASSERT_TRUE(solver::SolveLaneLiveLoad(Girder(2, perSpan), load, result, &lines)) << perSpan;
+        // The pier is the right end of the span's last element.
+        const double moment = At(result, false, false, kLaneLiveLoadTestMy, perSpan).m_dValue[kLaneLiveLoadTestMy];
+        EXPECT_NEAR(moment, pierMoment, 1e-6 * std::fabs(pierMoment)) << perSpan;
+        EXPECT_NEAR(moment, -4210.021e3, 1.0) << perSpan;
+        const VnData::DPairs& reaction = result.GetNodeForce(true, kLaneLiveLoadTestFz)->at(perSpan);
+        EXPECT_NEAR(reaction.m_Right.m_dValue[kLaneLiveLoadTestFz], pierReaction, 1e-6 * pierReaction) << perSpan;
+        // Each lane's concentrated load stands at the peak in the first span.
+        const VnData::ActedLoads* acted = lines.arrangements[0][0][kLaneLiveLoadTestMy].Find(perSpan);
+        ASSERT_NE(acted, nullptr) << perSpan;
+        ASSERT_EQ(acted->m_mapLoad.count(1), 1u) << perSpan;
+        const VnData::ActedLoad& first = acted->m_mapLoad.at(1);
+        ASSERT_EQ(first.m_vecCentralLoad.size(), 1u) << perSpan;
+        EXPECT_NEAR(first.m_vecCentralLoad[0].m_dPosition, 30.0 / std::sqrt(3.0), 1e-6) << perSpan;
+        ASSERT_EQ(first.m_vecDistributedLoad.size(), 1u) << perSpan;
+        EXPECT_DOUBLE_EQ(first.m_vecDistributedLoad[0].m_dX1, 0.0) << perSpan;
+        EXPECT_DOUBLE_EQ(first.m_vecDistributedLoad[0].m_dX2, 60.0) << perSpan;
+    }
 }
 
 TEST(LaneLiveLoad, LongestSupportedSpan) {

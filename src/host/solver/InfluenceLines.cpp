@@ -19,7 +19,7 @@ constexpr int InfluenceLinesMy = 4;
 LoadCase InfluenceLinesUnitCase(const DeckLoadPoint& point, double offset) {
     ElementLoad load;
     load.element = point.element;
-    load.start = load.end = point.rightEnd ? 1.0 : 0.0;
+    load.start = load.end = point.ratio;
     load.startValues[InfluenceLinesFz] = -1.0;
     // A downward unit force at e·n (n = z × t, left of t) has the moment
     // e·n × (−z) = −e·t.
@@ -66,12 +66,32 @@ bool MakeDeckLoadPoints(const FrameModel& frame, const std::vector<int>& deckEle
         const double length = std::hypot(dx, dy);
         const std::array<double, 2> tangent =
             length > 0.0 ? std::array<double, 2>{dx / length, dy / length} : std::array<double, 2>{1.0, 0.0};
-        points.push_back({distance, element->first, reversed, tangent});
+        points.push_back({distance, element->first, reversed, tangent, reversed ? 1.0 : 0.0});
         distance += length;
-        points.push_back({distance, element->first, !reversed, tangent});
+        points.push_back({distance, element->first, !reversed, tangent, reversed ? 0.0 : 1.0});
         lastNode = second.id;
     }
     return true;
+}
+
+std::vector<DeckLoadPoint> WithThirdsOfElements(const std::vector<DeckLoadPoint>& ends) {
+    std::vector<DeckLoadPoint> points;
+    points.reserve(ends.size() / 2 * kDeckElementPositions);
+    for (size_t i = 0; i + 1 < ends.size(); i += 2) {
+        const DeckLoadPoint& first = ends[i];
+        const DeckLoadPoint& last = ends[i + 1];
+        points.push_back(first);
+        for (const double third : {1.0 / 3.0, 2.0 / 3.0}) {
+            DeckLoadPoint inside = first;
+            inside.distance = first.distance + third * (last.distance - first.distance);
+            inside.ratio = first.ratio + third * (last.ratio - first.ratio);
+            inside.rightEnd = false;
+            inside.interior = true;
+            points.push_back(inside);
+        }
+        points.push_back(last);
+    }
+    return points;
 }
 
 bool SolveInfluenceLines(const FrameModel& frame, const std::vector<DeckLoadPoint>& points,

@@ -55,7 +55,8 @@ public:
     // The lane load placed for the extreme of the line.
     LanePlacement Place(const std::vector<double>& line, bool maximum, bool shearLike) const {
         const double concentrated = m_values.concentrated * (shearLike ? m_values.shearFactor : 1.0);
-        return PlaceLaneLoad(m_distances, m_factors, line, maximum ? 1 : -1, m_values.uniform, concentrated);
+        return PlaceLaneLoad(m_distances, m_factors, line, maximum ? 1 : -1, m_values.uniform, concentrated,
+                             kDeckElementPositions);
     }
 
     // A line's effect under the placement, reduced for the span.
@@ -309,8 +310,11 @@ private:
 
 bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData::LiveLoadResult& result,
                        LaneLiveLoadLines* lines) {
-    std::vector<DeckLoadPoint> points;
-    if (!MakeDeckLoadPoints(frame, load.deck, load.deckStart, points)) return false;
+    std::vector<DeckLoadPoint> ends;
+    if (!MakeDeckLoadPoints(frame, load.deck, load.deckStart, ends)) return false;
+    // The lines inside the elements, so that the loads stand where the
+    // lines peak and change sign, between the nodes too.
+    std::vector<DeckLoadPoint> points = WithThirdsOfElements(ends);
     const bool byFactors = !load.distributionFactors.empty();
     std::vector<double> offsets = byFactors || load.offsets.empty() ? std::vector<double>{0.0} : load.offsets;
     std::vector<InfluenceLane> lanes;

@@ -60,7 +60,11 @@ struct LaneLiveLoad {
 // The concurrent shears and reactions are added and reduced with the lanes
 // and the factor that reduce the extreme they go with.
 // False when the frame cannot be solved or a deck element is not in it.
-// The lines it was loaded on are kept when asked for.
+// The lines are solved at the ends and thirds of the deck elements and
+// loaded as the cubics through them, so that the extremes are those of the
+// exact lines between the nodes too.
+// The lines it was loaded on are kept when asked for (positions as
+// WithThirdsOfElements gives them).
 // With them, the loads that stood on each lane (line id = lane from 1) at
 // each element-force extreme, indexed [left end][maximum][component]; the
 // reduction factor of a lane is the one the lanes' sum was reduced by.

@@ -26,20 +26,169 @@ void LaneLoadingMissing(const CGuiFanP0& code, const char* name, const CString& 
                   pattern.GetString());
 }
 
-// Adds the weights of the uniform load over [a, b] (fractions of the
-// segment) of a segment of the given length, whose factor runs from m0 to m1.
-void LaneLoadingSegment(double length, double m0, double m1, double a, double b, double load, double& w0,
-                        double& w1) {
-    const double dm = m1 - m0;
-    const double whole = m0 * (b - a) + dm * (b * b - a * a) / 2.0;
-    const double towardEnd = m0 * (b * b - a * a) / 2.0 + dm * (b * b * b - a * a * a) / 3.0;
-    w0 += load * length * (whole - towardEnd);
-    w1 += load * length * towardEnd;
+// A polynomial in the ratio t (0 to 1) along a piece of a line, lowest
+// power first.
+using LaneLoadingPolynomial = std::vector<double>;
+
+double LaneLoadingValue(const LaneLoadingPolynomial& p, double t) {
+    double value = 0.0;
+    for (auto c = p.rbegin(); c != p.rend(); ++c) value = value * t + *c;
+    return value;
 }
 
-// Where a linear function from v0 to v1 over [0, 1] changes sign inside.
-void LaneLoadingRoot(double v0, double v1, std::vector<double>& cuts) {
-    if ((v0 < 0.0 && v1 > 0.0) || (v0 > 0.0 && v1 < 0.0)) cuts.push_back(v0 / (v0 - v1));
+LaneLoadingPolynomial LaneLoadingDerivative(const LaneLoadingPolynomial& p) {
+    LaneLoadingPolynomial d;
+    for (size_t k = 1; k < p.size(); ++k) d.push_back(static_cast<double>(k) * p[k]);
+    return d;
+}
+
+LaneLoadingPolynomial LaneLoadingProduct(const LaneLoadingPolynomial& a, const LaneLoadingPolynomial& b) {
+    if (a.empty() || b.empty()) return {};
+    LaneLoadingPolynomial p(a.size() + b.size() - 1, 0.0);
+    for (size_t i = 0; i < a.size(); ++i) {
+        for (size_t j = 0; j < b.size(); ++j) p[i + j] += a[i] * b[j];
+    }
+    return p;
+}
+
+// The integral of p from a to b.
+double LaneLoadingIntegral(const LaneLoadingPolynomial& p, double a, double b) {
+    double sum = 0.0;
+    double powerA = a, powerB = b;
+    for (size_t k = 0; k < p.size(); ++k) {
+        sum += p[k] * (powerB - powerA) / static_cast<double>(k + 1);
+        powerA *= a;
+        powerB *= b;
+    }
+    return sum;
+}
+
+// The polynomial that is 1 at position j of count evenly spaced positions
+// from t = 0 to t = 1 and 0 at the others.
+LaneLoadingPolynomial LaneLoadingBasis(size_t j, size_t count) {
+    LaneLoadingPolynomial basis{1.0};
+    const double step = 1.0 / static_cast<double>(count - 1);
+    for (size_t i = 0; i < count; ++i) {
+        if (i == j) continue;
+        const double scale = 1.0 / ((static_cast<double>(j) - static_cast<double>(i)) * step);
+        basis = LaneLoadingProduct(basis, {-static_cast<double>(i) * step * scale, scale});
+    }
+    return basis;
+}
+
+// Appends, ascending, the places in (a, b) where p changes sign, values
+// within the rounding (≥ 0) counting as none: p is monotone between the
+// places where its derivative changes sign, and each such stretch whose ends
+// differ in sign holds one, found by halving.
+void LaneLoadingRoots(const LaneLoadingPolynomial& p, double a, double b, double rounding,
+                      std::vector<double>& roots) {
+    if (p.size() < 2) return;
+    std::vector<double> ends{a};
+    LaneLoadingRoots(LaneLoadingDerivative(p), a, b, 0.0, ends);
+    ends.push_back(b);
+    for (size_t k = 0; k + 1 < ends.size(); ++k) {
+        double low = ends[k], high = ends[k + 1];
+        const double atLow = LaneLoadingValue(p, low), atHigh = LaneLoadingValue(p, high);
+        if (!((atLow < -rounding && atHigh > rounding) || (atLow > rounding && atHigh < -rounding))) continue;
+        for (;;) {
+            const double middle = (low + high) / 2.0;
+            if (!(middle > low && middle < high)) break;
+            if ((LaneLoadingValue(p, middle) < 0.0) == (atLow < 0.0))
+                low = middle;
+            else
+                high = middle;
+        }
+        roots.push_back((low + high) / 2.0);
+    }
+}
+
+// One piece of the line: its positions' indices, its length (m), the
+// factor and the signed line as polynomials in t, and their product.
+struct LaneLoadingPiece {
+    size_t first = 0;
+    size_t count = 0;
+    double length = 0.0;
+    LaneLoadingPolynomial factor;
+    LaneLoadingPolynomial product;
+    const std::vector<LaneLoadingPolynomial>* bases = nullptr;  // of the positions, LaneLoadingBasis
+};
+
+LaneLoadingPiece LaneLoadingMakePiece(const std::vector<double>& distances, const std::vector<double>& factors,
+                                      const std::vector<double>& line, int sign, size_t first,
+                                      const std::vector<LaneLoadingPolynomial>& bases) {
+    LaneLoadingPiece piece;
+    piece.first = first;
+    piece.count = bases.size();
+    piece.bases = &bases;
+    const size_t count = piece.count;
+    const size_t last = first + count - 1;
+    piece.length = distances[last] - distances[first];
+    piece.factor = {factors[first], factors[last] - factors[first]};
+    LaneLoadingPolynomial signedLine(count, 0.0);
+    for (size_t j = 0; j < count; ++j) {
+        for (size_t k = 0; k < count; ++k) signedLine[k] += sign * line[first + j] * bases[j][k];
+    }
+    piece.product = LaneLoadingProduct(piece.factor, signedLine);
+    return piece;
+}
+
+// The distance (m) at the ratio t of the piece, its ends exactly.
+double LaneLoadingDistanceAt(const std::vector<double>& distances, const LaneLoadingPiece& piece, double t) {
+    if (t <= 0.0) return distances[piece.first];
+    if (t >= 1.0) return distances[piece.first + piece.count - 1];
+    return distances[piece.first] + t * piece.length;
+}
+
+// The uniform load on the parts of the piece where the product has the
+// sign; a piece whose values are only rounding beside the largest of the
+// line takes none.
+void LaneLoadingPlaceUniform(const std::vector<double>& distances, const LaneLoadingPiece& piece, double uniform,
+                        double noise, LanePlacement& placement) {
+    if (!(piece.length > 0.0)) return;  // a jump
+    double largest = 0.0;
+    for (size_t j = 0; j < piece.count; ++j)
+        largest = std::max(largest, std::fabs(LaneLoadingValue(piece.product, static_cast<double>(j) /
+                                                                              static_cast<double>(piece.count - 1))));
+    if (!(largest > noise)) return;
+    std::vector<double> cuts{0.0};
+    LaneLoadingRoots(piece.product, 0.0, 1.0, noise, cuts);
+    cuts.push_back(1.0);
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const double a = cuts[k], b = cuts[k + 1];
+        if (!(b > a) || LaneLoadingValue(piece.product, (a + b) / 2.0) <= 0.0) continue;
+        for (size_t j = 0; j < piece.count; ++j) {
+            placement.weights[piece.first + j] +=
+                uniform * piece.length * LaneLoadingIntegral(LaneLoadingProduct(piece.factor, (*piece.bases)[j]), a, b);
+        }
+        const double from = LaneLoadingDistanceAt(distances, piece, a);
+        const double to = LaneLoadingDistanceAt(distances, piece, b);
+        // A stretch that goes on from the one before joins it.
+        if (!placement.uniformParts.empty() && placement.uniformParts.back().to == from)
+            placement.uniformParts.back().to = to;
+        else
+            placement.uniformParts.push_back({from, to, uniform});
+    }
+}
+
+// Where the product peaks in the piece: its positions, and the places
+// inside where its slope changes sign, ascending; places within rounding of
+// a position are that position.
+std::vector<double> LaneLoadingPeakCandidates(const LaneLoadingPiece& piece) {
+    std::vector<double> candidates;
+    for (size_t j = 0; j < piece.count; ++j)
+        candidates.push_back(static_cast<double>(j) / static_cast<double>(piece.count - 1));
+    if (piece.length > 0.0) {
+        constexpr double rounding = 1e-9;
+        std::vector<double> turns;
+        LaneLoadingRoots(LaneLoadingDerivative(piece.product), 0.0, 1.0, 0.0, turns);
+        for (const double t : turns) {
+            const bool atPosition = std::any_of(candidates.begin(), candidates.end(),
+                                                [t](double c) { return std::fabs(c - t) <= rounding; });
+            if (!atPosition) candidates.push_back(t);
+        }
+        std::sort(candidates.begin(), candidates.end());
+    }
+    return candidates;
 }
 
 }  // namespace
@@ -85,47 +234,54 @@ double LanePlacement::Effect(const std::vector<double>& line) const {
 }
 
 LanePlacement PlaceLaneLoad(const std::vector<double>& distances, const std::vector<double>& factors,
-                            const std::vector<double>& line, int sign, double uniform, double concentrated) {
+                            const std::vector<double>& line, int sign, double uniform, double concentrated,
+                            size_t piecePositions) {
     LanePlacement placement;
     const size_t count = std::min({distances.size(), factors.size(), line.size()});
     placement.weights.assign(line.size(), 0.0);
-    for (size_t i = 0; i + 1 < count; ++i) {
-        const double length = distances[i + 1] - distances[i];
-        if (!(length > 0.0)) continue;  // a jump
-        const double m0 = factors[i], m1 = factors[i + 1];
-        const double v0 = sign * line[i], v1 = sign * line[i + 1];
-        std::vector<double> cuts{0.0, 1.0};
-        LaneLoadingRoot(m0, m1, cuts);
-        LaneLoadingRoot(v0, v1, cuts);
-        std::sort(cuts.begin(), cuts.end());
-        for (size_t k = 0; k + 1 < cuts.size(); ++k) {
-            const double a = cuts[k], b = cuts[k + 1];
-            const double middle = (a + b) / 2.0;
-            if (!(b > a) || (m0 + (m1 - m0) * middle) * (v0 + (v1 - v0) * middle) <= 0.0) continue;
-            LaneLoadingSegment(length, m0, m1, a, b, uniform, placement.weights[i], placement.weights[i + 1]);
-            const double from = distances[i] + a * length, to = distances[i] + b * length;
-            // A stretch that goes on from the one before joins it.
-            if (!placement.uniformParts.empty() && placement.uniformParts.back().to == from)
-                placement.uniformParts.back().to = to;
-            else
-                placement.uniformParts.push_back({from, to, uniform});
-        }
-    }
+    if (piecePositions < 2) return placement;
+    // Values below this are rounding beside the line's largest.
+    double scale = 0.0;
+    for (size_t i = 0; i < count; ++i) scale = std::max(scale, std::fabs(factors[i] * line[i]));
+    const double noise = 1e-12 * scale;
+    std::vector<LaneLoadingPolynomial> bases;
+    for (size_t j = 0; j < piecePositions; ++j) bases.push_back(LaneLoadingBasis(j, piecePositions));
     // The first of equal largest values: values that the solve makes equal
     // to rounding, as on both ends of one node, count as equal.
-    size_t best = count;
-    double largest = 0.0;
-    for (size_t i = 0; i < count; ++i) {
-        const double value = sign * factors[i] * line[i];
-        if (value > largest * (1.0 + 1e-9) + 1e-300) {
-            largest = value;
-            best = i;
+    bool found = false;
+    LaneLoadingPiece best;
+    double bestAt = 0.0, largest = 0.0;
+    size_t bestIndex = count;  // the position it stands on; count inside a piece
+    for (size_t first = 0; first + piecePositions <= count; first += piecePositions) {
+        LaneLoadingPiece piece = LaneLoadingMakePiece(distances, factors, line, sign, first, bases);
+        LaneLoadingPlaceUniform(distances, piece, uniform, noise, placement);
+        for (const double t : LaneLoadingPeakCandidates(piece)) {
+            const double position = t * static_cast<double>(piecePositions - 1);
+            const size_t index = static_cast<size_t>(std::lround(position));
+            const bool atPosition = std::fabs(position - static_cast<double>(index)) < 1e-12;
+            // At a position its own value, as the solve gave it.
+            const double value = atPosition ? sign * factors[first + index] * line[first + index]
+                                            : LaneLoadingValue(piece.product, t);
+            if (value > largest * (1.0 + 1e-9) + 1e-300) {
+                largest = value;
+                bestAt = t;
+                bestIndex = atPosition ? first + index : count;
+                best = piece;
+                found = true;
+            }
         }
     }
-    if (best < count) {
-        placement.weights[best] += concentrated * factors[best];
+    if (found) {
+        if (bestIndex < count) {
+            placement.weights[bestIndex] += concentrated * factors[bestIndex];
+            placement.concentratedAt = distances[bestIndex];
+        } else {
+            const double factor = LaneLoadingValue(best.factor, bestAt);
+            for (size_t j = 0; j < best.count; ++j)
+                placement.weights[best.first + j] += concentrated * factor * LaneLoadingValue((*best.bases)[j], bestAt);
+            placement.concentratedAt = LaneLoadingDistanceAt(distances, best, bestAt);
+        }
         placement.concentrated = true;
-        placement.concentratedAt = distances[best];
         placement.concentratedLoad = concentrated;
     }
     return placement;

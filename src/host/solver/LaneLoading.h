@@ -1,10 +1,13 @@
 #pragma once
 // The design code's lane load on an influence line: a uniform load on every
 // part of the deck where the line, times the transverse distribution
-// factor, has the sign of the extreme sought, and a concentrated load at the
-// first position of its largest value. The lines are linear between their
-// positions, and so are the factors; two positions at one distance make a
-// jump.
+// factor, has the sign of the extreme sought, and a concentrated load where
+// that product is largest, the first place of equal largest values. The line
+// comes in pieces, one a deck element, of evenly spaced positions: within a
+// piece it is the polynomial through them (a straight line through two, the
+// cubic through four), the factor runs straight between the piece's ends,
+// and two pieces meet at one distance, where the line may jump.
+#include <cstddef>
 #include <vector>
 
 #include "platform/afx/CString.h"
@@ -53,10 +56,13 @@ struct LanePlacement {
 
 // Places the uniform and concentrated loads (N/m, N) for the extreme of the
 // sign (+1 or -1) of the line given at the distances (m, ascending), with
-// the transverse factor of each position. The uniform load's parts are cut
-// where the product changes sign and integrated exactly; no part and no
-// concentrated load where the product never has the sign.
+// the transverse factor of each position, in pieces of piecePositions
+// positions (2 or more). The uniform load's parts are cut where the product
+// changes sign and integrated exactly; the concentrated load stands at the
+// product's largest value, inside a piece where it peaks there; no part and
+// no concentrated load where the product never has the sign.
 LanePlacement PlaceLaneLoad(const std::vector<double>& distances, const std::vector<double>& factors,
-                            const std::vector<double>& line, int sign, double uniform, double concentrated);
+                            const std::vector<double>& line, int sign, double uniform, double concentrated,
+                            std::size_t piecePositions = 2);
 
 }  // namespace solver

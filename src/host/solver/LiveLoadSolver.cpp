@@ -66,6 +66,20 @@ double LiveLoadSolverDistance(const std::vector<CDblPoint3>& deck, double x, dou
     return CalcDistance3(point, deck, LiveLoadSolverChainTolerance) / LiveLoadSolverMillimetresPerMetre;
 }
 
+// A span below 1 m is no deck's: a recorded span below this many mm is
+// one entered in metres.
+constexpr double LiveLoadSolverLeastSpanMillimetres = 1000.0;
+
+// The load's own calculation span L0 (m) from its record (mm); 0 when it
+// gives none. A value entered in metres is taken as such, with a warning.
+double LiveLoadSolverRecordSpan(const CVND_ZXMovingLoad& load) {
+    if (!(load.m_fSpan > 0.0)) return 0.0;
+    if (load.m_fSpan >= LiveLoadSolverLeastSpanMillimetres) return load.m_fSpan / LiveLoadSolverMillimetresPerMetre;
+    vn_print_info(hostlink::kMessageWarning, "活载\"%s\"的计算跨径%g不足1000 mm, 按%g m计算",
+                  load.m_strName.GetString(), load.m_fSpan, load.m_fSpan);
+    return load.m_fSpan;
+}
+
 class LiveLoadSolverRun {
 public:
     LiveLoadSolverRun(const CVNM_SynModel& model, const CVNF_Model& operation, const FrameModel& frame)
@@ -173,7 +187,8 @@ bool LiveLoadSolverRun::Setup(const CVND_ZXMovingLoad& load, const CVND_ZXfbLive
                       load.m_strName.GetString());
         return false;
     }
-    const double span = load.m_fSpan > 0.0 ? load.m_fSpan : LongestSupportedSpan(m_frame, lane.deck);
+    const double recorded = LiveLoadSolverRecordSpan(load);
+    const double span = recorded > 0.0 ? recorded : LongestSupportedSpan(m_frame, lane.deck);
     if (!(span > 0.0)) {
         notComputed.push_back(LiveLoadSolverPatternText(load.m_strName, name));
         vn_print_info(hostlink::kMessageWarning, "活载\"%s\"没有计算跨径, 桥面上也没有两处竖向支承, 未计算",
@@ -334,12 +349,14 @@ public:
     }
 
 private:
-    // Every lane's every position, with the node the unit load stands on.
+    // Every lane's every position at an element end, with the node the
+    // unit load stands on; the lines are kept at the nodes, as read.
     void ForEachValue(const std::function<void(const DeckLoadPoint&, const InfluenceLane&, const LoadCaseResult&,
                                                unsigned)>& visit) const {
         for (const InfluenceLane& lane : m_lines.lanes) {
             for (size_t p = 0; p < lane.positions.size() && p < m_lines.points.size(); ++p) {
                 const DeckLoadPoint& point = m_lines.points[p];
+                if (point.interior) continue;
                 const FrameElement* element = m_elements.at(point.element);
                 visit(point, lane, lane.positions[p],
                       static_cast<unsigned>(point.rightEnd ? element->rightNode : element->leftNode));
@@ -539,7 +556,8 @@ bool GetLiveLoadImpact(const CVNM_SynModel& model, const CVNF_Model& operation, 
                       load.m_strName.GetString());
         return false;
     }
-    const double span = load.m_fSpan > 0.0 ? load.m_fSpan : supported[1] - supported[0];
+    const double recorded = LiveLoadSolverRecordSpan(load);
+    const double span = recorded > 0.0 ? recorded : supported[1] - supported[0];
     const double middle = (supported[0] + supported[1]) / 2.0;
     std::vector<DeckLoadPoint> points;
     MakeDeckLoadPoints(frame, lane.deck, lane.deckStart, points);

@@ -10,13 +10,14 @@
 // factor 1.1, and the vehicle "汽车" at 1.4.
 //
 // The vehicle: two lanes of the first highway grade (factor 1.0 for two),
-// L0 30 m so Pk 320 kN, qk 10.5 kN/m, on lines linear between the 7.5 m
-// nodes. Over the pier the line -a(L² - a²)/4L² gives -1.7578125, -2.8125
-// and -2.4609375 m in each span: -(10.5 × 7.5 × 2 × 7.03125 + 320 × 2.8125)
-// = -2007.421875 kN·m a lane, -4014.84375 for two, and never a sagging
-// moment. The pier's reaction a/L + a(L² - a²)/2L³ gives 0.3671875, 0.6875,
-// 0.9140625 and 1 at the pier: 10.5 × 7.5 × 2 × 2.46875 + 1.2 × 320 =
-// 772.828125 kN a lane, 1545.65625 for two, and never an uplift.
+// L0 30 m so Pk 320 kN, qk 10.5 kN/m, on the exact lines, between the 7.5 m
+// nodes too. Over the pier the line -a(L² - a²)/4L² has the area L²/16 =
+// 56.25 m² in each span and peaks at a = L/√3 with -L/(6√3) = -2.886751 m:
+// -(10.5 × 112.5 + 320 × 2.886751) = -2105.010431 kN·m a lane,
+// -4210.020861 for two, and never a sagging moment. The pier's reaction
+// a(3L² - a²)/2L³ has the area 5L/8 = 18.75 m in each span and 1 at the
+// pier: 10.5 × 37.5 + 1.2 × 320 = 777.75 kN a lane, 1555.5 for two, and
+// never an uplift.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -114,11 +115,11 @@ TEST_F(PostProcessCombinations, TheBasicCombinationOverThePierAndAtThePierWithEi
             ASSERT_NE(block, nullptr);
             EXPECT_EQ(block->Elements().size(), 8u);
             // Element 4 ends at the pier (node 5): 1.1 × 1.0 × -17100, and
-            // 1.1 × (1.2 × -17100 + 1.4 × -4014.84375).
+            // 1.1 × (1.2 × -17100 + 1.4 × -4210.020861) = -29055.432127.
             const VnData::ElementEffect* pierEnd = block->Elements().at(4)->Get(CString());
             ASSERT_NE(pierEnd, nullptr);
             EXPECT_NEAR(pierEnd->m_matRight[1](kPostProcessMy, kPostProcessMy), -18810e3, 1.0);
-            EXPECT_NEAR(pierEnd->m_matRight[0](kPostProcessMy, kPostProcessMy), -28754.859375e3, 1.0);
+            EXPECT_NEAR(pierEnd->m_matRight[0](kPostProcessMy, kPostProcessMy), -29055.432127e3, 1.0);
 
             CVnDataIndex supports;
             supports.SetSupportCombEffectPath("运营", "基本组合", 1, 0);
@@ -127,8 +128,8 @@ TEST_F(PostProcessCombinations, TheBasicCombinationOverThePierAndAtThePierWithEi
             EXPECT_EQ(reactions->Nodes().size(), 3u);
             const VnData::NodeEffect* pier = reactions->GetEffect(5, CString());
             ASSERT_NE(pier, nullptr);
-            // 1.1 × (1.2 × 5700 + 1.4 × 1545.65625) and 1.1 × 5700.
-            EXPECT_NEAR(pier->m_matEffect[1](kPostProcessFz, kPostProcessFz), 9904.310625e3, 1.0);
+            // 1.1 × (1.2 × 5700 + 1.4 × 1555.5) = 9919.47 and 1.1 × 5700.
+            EXPECT_NEAR(pier->m_matEffect[1](kPostProcessFz, kPostProcessFz), 9919.47e3, 1.0);
             EXPECT_NEAR(pier->m_matEffect[0](kPostProcessFz, kPostProcessFz), 6270e3, 1.0);
 
             CVnDataIndex standard;
@@ -138,8 +139,8 @@ TEST_F(PostProcessCombinations, TheBasicCombinationOverThePierAndAtThePierWithEi
             ASSERT_NE(characteristic, nullptr);
             const VnData::NodeEffect* pierStandard = characteristic->GetEffect(5, CString());
             ASSERT_NE(pierStandard, nullptr);
-            // 5700 + 1545.65625 and 5700.
-            EXPECT_NEAR(pierStandard->m_matEffect[1](kPostProcessFz, kPostProcessFz), 7245.65625e3, 1.0);
+            // 5700 + 1555.5 and 5700.
+            EXPECT_NEAR(pierStandard->m_matEffect[1](kPostProcessFz, kPostProcessFz), 7255.5e3, 1.0);
             EXPECT_NEAR(pierStandard->m_matEffect[0](kPostProcessFz, kPostProcessFz), 5700e3, 1.0);
         }
         const std::map<std::string, std::string> rows = PostProcessCombinationRows(ResultFile());
@@ -158,7 +159,7 @@ TEST_F(PostProcessCombinations, TheResultsJobPrintsACombinationBlock) {
         m_folder.path(),
         {"results", fs::relative(ResultFile(), m_folder.path()).string(), Utf8(u8"\\运营\\0\\单元效应\\组合\\基本组合\\内力")});
     ASSERT_EQ(printed.status, kDone) << printed.err;
-    EXPECT_NE(printed.out.find("-2.875486E+07"), std::string::npos) << printed.out.substr(0, 2000);
+    EXPECT_NE(printed.out.find("-2.905543E+07"), std::string::npos) << printed.out.substr(0, 2000);
     EXPECT_NE(printed.out.find("-1.881000E+07"), std::string::npos);
 }
 

@@ -707,12 +707,13 @@ namespace {
 
 // The 30 m girder in six 5 m elements on supports at 0 m (Dx, Dy, Dz, Rx)
 // and 30 m (Dy, Dz, Rx) under the live load "汽车" of the first highway
-// grade, its span given as 30 m (Pk 320 kN): by hand, mid-span My
+// grade, its span given as 30 m, entered as the model's lengths in mm
+// (Pk 320 kN): by hand, mid-span My
 // 320 × 7.5 + 10.5 × 112.5 = 3581.25 kN·m with one distribution factor
 // of 1.0, times 1.2 for one lane, times 2 × 1.0 for two lanes.
 class SolveJobLiveLoad : public SolveJob {
 protected:
-    void MakeLoadedGirder(const char* lanes, bool factors, int spans = 1) {
+    void MakeLoadedGirder(const char* lanes, bool factors, int spans = 1, double span = 30000.0) {
         ASSERT_NO_FATAL_FAILURE(MakeGirder(0));
         ASSERT_NO_FATAL_FAILURE(AddComponent(SolveJobGirderJson(30000 * spans, Utf8(u8"主梁"), 0, 5000)));
         std::vector<SolveJobSupport> supports{{"1", true}};
@@ -728,7 +729,7 @@ protected:
         CVND_ZXMovingLoad& live = model->m_Operation.GetVNDOperStage().m_vecZxLiveLoad.emplace_back();
         live.m_strName = "汽车";
         live.m_DeckElement.emplace_back().SetExpression("主梁", "", "", 1);
-        live.m_fSpan = 30.0;
+        live.m_fSpan = span;
         live.SetTransLanes(lanes);
         CVND_ZXfbLive& pattern = live.m_vecHxfbLive.emplace_back();
         pattern.m_strLiveName = "汽车";
@@ -781,6 +782,35 @@ TEST_F(SolveJobLiveLoad, ATransverseLiveLoadIsNamedAndFailsTheSolve) {
     const VnData::LiveLoadResult* block = Block();
     ASSERT_NE(block, nullptr);
     EXPECT_NEAR(block->GetEleForce(false, true, kSolveJobMy)->at(3).m_dValue[kSolveJobMy], 3581.25e3, kSolveJobTolerance);
+}
+
+// The span L0 = 20 m gives Pk = 2 × (20 + 130) = 300 kN and no longitudinal
+// reduction (L0 < 150 m): mid-span My 300 × 7.5 + 10.5 × 112.5 = 3431.25
+// kN·m, whether the record holds it in mm, as the model enters lengths, or
+// in m; a span in mm read as metres would give Pk 360 kN and the reduction
+// 0.93 of a span over 1000 m.
+TEST_F(SolveJobLiveLoad, TheRecordedSpanInMillimetresGivesItsPk) {
+    ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("", true, 1, 20000.0));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    EXPECT_THAT(solve.err, testing::Not(HasSubstr(Utf8(u8"计算跨径"))));
+    ASSERT_TRUE(OpenResults());
+    const VnData::LiveLoadResult* block = Block();
+    ASSERT_NE(block, nullptr);
+    EXPECT_NEAR(block->GetEleForce(false, true, kSolveJobMy)->at(3).m_dValue[kSolveJobMy], 3431.25e3,
+                kSolveJobTolerance);
+}
+
+TEST_F(SolveJobLiveLoad, TheRecordedSpanInMetresGivesTheSamePkAndAWarning) {
+    ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("", true, 1, 20.0));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"活载\"汽车\"的计算跨径20不足1000 mm, 按20 m计算")));
+    ASSERT_TRUE(OpenResults());
+    const VnData::LiveLoadResult* block = Block();
+    ASSERT_NE(block, nullptr);
+    EXPECT_NEAR(block->GetEleForce(false, true, kSolveJobMy)->at(3).m_dValue[kSolveJobMy], 3431.25e3,
+                kSolveJobTolerance);
 }
 
 TEST_F(SolveJobLiveLoad, FactorsOfOneGiveTheLaneLoadOnTheInfluenceLines) {
@@ -908,11 +938,13 @@ TEST_F(SolveJobLiveLoad, TheListedLiveLoadCasesReadAsElementForcesAndReactions) 
     ASSERT_TRUE(m_reader.GetElementForce(3, *impact, pair));
     EXPECT_NEAR(pair.second[kSolveJobMy], 1074.375e3, kSolveJobTolerance);
     // The 0 m support at its largest Fz, and element 3's right end (node 4)
-    // at its lowest Dz as the lane load test computes it by hand.
+    // at its lowest Dz as the lane load test computes it by hand: 5qL⁴/384EI
+    // = q × 506250 m⁴/48EI under the uniform load, PL³/48EI = P × 27000 m³/48EI
+    // under the concentrated one.
     EXPECT_NEAR(Reaction(1, *shear), 541.5e3, kSolveJobTolerance);
     VnData::DispPair displacement;
     ASSERT_TRUE(m_reader.GetElementDisplace(3, *sag, displacement));
-    EXPECT_NEAR(displacement.second[2], -(10500.0 * 495000.0 + 320000.0 * 27000.0) / (48.0 * 3.45e10 * 2.0 / 3.0),
+    EXPECT_NEAR(displacement.second[2], -(10500.0 * 506250.0 + 320000.0 * 27000.0) / (48.0 * 3.45e10 * 2.0 / 3.0),
                 1e-9);
     m_reader.SetModel(nullptr);
 }
@@ -1034,9 +1066,11 @@ TEST_F(SolveJobLiveLoad, ImpactOfASimpleSpanFollowsItsFrequency) {
     m_reader.SetModel(nullptr);
 }
 
-// Over the pier of 2 × 30 m: the line −a(L² − a²)/4L² at the 5 m positions
-// sums to 2 × 5 × 10.9375 m² under the uniform load, −2.8125 m at 15 m under
-// the concentrated one; a continuous deck keeps its impact factors.
+// Over the pier of 2 × 30 m: the line −a(L² − a²)/4L² has the area
+// 2 × L²/16 = 112.5 m² under the uniform load and peaks at a = L/√3 with
+// −L/(6√3) = −2.886751 m under the concentrated one: −(10.5 × 112.5 +
+// 320 × 2.886751) = −2105.010 kN·m; a continuous deck keeps its impact
+// factors.
 TEST_F(SolveJobLiveLoad, TwoSpansGiveThePierMomentAndKeepTheirImpact) {
     ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("", true, 2));
     const HostRun solve = Run({"solve", "g.vnr", "--impact"});
@@ -1045,7 +1079,7 @@ TEST_F(SolveJobLiveLoad, TwoSpansGiveThePierMomentAndKeepTheirImpact) {
     ASSERT_TRUE(OpenResults());
     const VnData::LiveLoadResult* block = Block();
     ASSERT_NE(block, nullptr);
-    EXPECT_NEAR(block->GetEleForce(false, false, kSolveJobMy)->at(6).m_dValue[kSolveJobMy], -2048.4375e3,
+    EXPECT_NEAR(block->GetEleForce(false, false, kSolveJobMy)->at(6).m_dValue[kSolveJobMy], -2105.010431e3,
                 kSolveJobTolerance);
     EXPECT_NEAR(block->GetEleForce(false, true, kSolveJobMy)->at(6).m_dValue[kSolveJobMy], 0.0, kSolveJobTolerance);
 }

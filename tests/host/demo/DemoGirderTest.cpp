@@ -4,6 +4,7 @@
 // back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -65,15 +66,16 @@ TEST(DemoGirder, TheProjectsResultFileReadsBackThroughTheReader) {
         EXPECT_NEAR(moved.second[2], -row.w * L * L * L * L / (192 * EI), 1e-6);
     }
     // "汽车" in two lanes (factor 1.0) over the pier: the line
-    // −a(L² − a²)/4L² is 1.7578125, 2.8125 and 2.4609375 m at 7.5, 15 and
-    // 22.5 m of each span, 2 × 7.5 × 7.03125 m² under 10.5 kN/m, and the
-    // 320 kN of the 30 m span stands at 15 m.
+    // −a(L² − a²)/4L² has the area L²/16 = 56.25 m² in each span under
+    // 10.5 kN/m, and the 320 kN of the 30 m span stand at its peak, a = L/√3
+    // between the nodes, where it is −L/(6√3) = −2.886751 m: two lanes
+    // −2 × (1181.25 + 923.760) = −4210.021 kN·m.
     CVnDataIndex path;
     path.SetLiveLoadPath(Vn::STAGE_OPERATION, 0, "汽车", "公路-I级", 0);
     const auto* traffic =
         dynamic_cast<const VnData::LiveLoadResult*>(reader.GetResultFile()->ReadResult(path, -1));
     ASSERT_NE(traffic, nullptr);
-    EXPECT_NEAR(traffic->GetEleForce(false, false, 4)->at(4).m_dValue[4], -2.0 * (10.5e3 * 105.46875 + 320e3 * 2.8125),
+    EXPECT_NEAR(traffic->GetEleForce(false, false, 4)->at(4).m_dValue[4], -2.0 * (10.5e3 * 112.5 + 320e3 * L / (6.0 * std::sqrt(3.0))),
                 1.0);
 }
 

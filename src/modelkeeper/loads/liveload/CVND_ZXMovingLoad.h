@@ -107,6 +107,9 @@ public:
     std::vector<CVND_ZXfbLive> m_vecHxfbLive;
     double m_dImpactFactor = 0.0;
     double m_dImpactFactor_Ne = 0.0;
+    // The calculation span L0 in mm, as the model's other lengths (a value
+    // below 1000 is read as one entered in m); 0: the deck's longest span
+    // between vertical supports.
     double m_fSpan = 0.0;
     CString m_strRefLine;
     unsigned m_nRefLineID = 0;

@@ -38,7 +38,9 @@ TEST(LayoutObjectEdits, ModifyingAndDeletingKeepTheOtherIdsAndShapes) {
     ASSERT_EQ(ids.size(), 3u);
     for (unsigned id : ids) item.m_mapShape[id] = Marked(id);
 
+    item.SetModifyFlag(0);
     ASSERT_EQ(item.DeleteLay("B"), 1);
+    EXPECT_EQ(item.GetModifyFlag() & 1, 1u) << "a deletion is a change like an addition";
     EXPECT_EQ(item.DeleteLay("B"), 0);
     EXPECT_EQ(item.m_mapShape.count(ids[1]), 0u);
     ShapeData kept;

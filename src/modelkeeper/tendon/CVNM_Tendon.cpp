@@ -28,7 +28,8 @@ void CVNM_Tendon::Clear() {
 
 int CVNM_Tendon::IsEmpty() const {
     const bool noVertical = !m_pVerTendon || m_pVerTendon->m_vecItem.empty();
-    return noVertical && (!m_pTendon || m_pTendon->IsEmpty()) ? 1 : 0;
+    // Bends without tendon items laid along them hold no tendon.
+    return noVertical && (!m_pTendon || m_pTendon->m_mapItemTable.empty()) ? 1 : 0;
 }
 
 void CVNM_Tendon::SetRelationPointer() {

@@ -77,15 +77,20 @@ void CVnTendon::DeleteTendon(const CString& group, const CString& instance) {
         return;
     }
     if (!found->second) return;
-    for (CVnTendonItem& item : found->second->m_vecItems) {
-        const auto& layouts = item.GetLayout();
+    std::vector<CVnTendonItem>& items = found->second->m_vecItems;
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        const auto& layouts = item->GetLayout();
         const auto layout = std::find_if(layouts.begin(), layouts.end(),
                                          [&](const CVnLayoutItem& each) { return each.m_strName == instance; });
         if (layout == layouts.end()) continue;
         UnInstall(group, layout->m_nInstanceID);
-        item.DeleteLay(instance);
+        item->DeleteLay(instance);
+        // An item without layouts is no tendon: kept, it would be stored,
+        // counted and make the component look as if it had tendons.
+        if (item->GetLayout().empty()) items.erase(item);
         break;
     }
+    if (items.empty()) m_mapItemTable.erase(found);
     UpdateOtherCacheData();
     SetDirty(1);
 }

@@ -3,7 +3,14 @@
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "platform/afx/CArchive.h"
 
-const int CVnVerticalTendonItem::m_sVersion = 1;
+// 2: the bottom offset is written as a vertical tendon's; version 1 rows
+// wrote whatever the shared field held, the connectors' default when unset.
+const int CVnVerticalTendonItem::m_sVersion = 2;
+
+namespace {
+// What a row of version 1 held in its bottom offset when it was never set.
+constexpr double kConnectorStrengthDefaultMPa = 400.0;
+}  // namespace
 
 void CVnVerticalTendonItem::Serialize(CArchive& ar) {
     CVnDistributedSteel::Serialize(ar);
@@ -13,12 +20,15 @@ void CVnVerticalTendonItem::Serialize(CArchive& ar) {
         return;
     }
     ar >> version;
-    if (version != 1) ThrowUnknownVersion(ar);
+    if (version < 1 || version > m_sVersion) ThrowUnknownVersion(ar);
+    if (version == 1 && m_dTensileStrength == kConnectorStrengthDefaultMPa) m_dTensileStrength = 0.0;
 }
 
 bool CVnVerticalTendonItem::operator==(const CVnVerticalTendonItem& other) const {
     return IsDistributedNear(m_dStartPos, other.m_dStartPos) && IsDistributedNear(m_dSpacing, other.m_dSpacing) &&
            m_nCount == other.m_nCount && m_nLinkValue == other.m_nLinkValue && m_strLinkText == other.m_strLinkText &&
            IsDistributedNear(m_dDiameter, other.m_dDiameter) && m_nLegs == other.m_nLegs &&
-           m_Material == other.m_Material && m_strLabel == other.m_strLabel;
+           m_Material == other.m_Material && m_strLabel == other.m_strLabel &&
+           IsDistributedNear(m_dPlateThickness, other.m_dPlateThickness) &&
+           IsDistributedNear(m_dTensileStrength, other.m_dTensileStrength) && m_nStirrupKind == other.m_nStirrupKind;
 }

@@ -22,6 +22,20 @@ public:
         end = m_ptEndTangent;
     }
 
+    // The same spline moved rigidly: `point` maps its defining points,
+    // `direction` its end tangents and curvature vectors (the map's linear
+    // part). Chord lengths, and so the parameters and the part in use, stay.
+    template <class PointMap, class DirectionMap>
+    CQVCSBSpline2* Mapped(const PointMap& point, const DirectionMap& direction) const {
+        auto* mapped = new CQVCSBSpline2(*this);
+        for (CDblPoint& each : mapped->m_points) each = point(each);
+        for (CDblPoint& each : mapped->m_knotPoints) each = point(each);
+        for (CDblPoint& each : mapped->m_moments) each = direction(each);
+        mapped->m_ptStartTangent = direction(m_ptStartTangent);
+        mapped->m_ptEndTangent = direction(m_ptEndTangent);
+        return mapped;
+    }
+
     void ParaRange(double& t0, double& t1) const override;
     CDblPoint ParaPoint(double t) const override;
     CDblPoint ParaDerivative(double t) const override;

@@ -119,6 +119,9 @@ public:
     // Moves the start back along the first segment and the end on along the
     // last by the distance.
     int SelfTangentExtend(double distance);
+    // Moves and mirrors work on lines, arcs, splines (by their defining
+    // points) and their parallels; on a curve holding another kind they
+    // return 0 and leave the curve as it was.
     int SelfMove(double dx, double dy);
     // Mirrors about the infinite line through the segment; a segment of zero
     // length mirrors nothing.

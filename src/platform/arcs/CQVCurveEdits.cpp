@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/arcs/CQVCSArc2.h"
+#include "platform/arcs/CQVCSBSpline2.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/arcs/CQVCSOffset2.h"
 #include "platform/arcs/CQVCurve.h"
@@ -36,6 +37,7 @@ CDblPoint Mirrored(const CDblPoint& point, const CDblPoint& origin, const CDblPo
 
 const CQVCSArc2* AsArc(const CQVCurveSegment& segment) { return dynamic_cast<const CQVCSArc2*>(&segment); }
 
+// Null for a kind that cannot be moved.
 std::unique_ptr<CQVCurveSegment> MovedSegment(const CQVCurveSegment& segment, double dx, double dy)
 {
     const CDblPoint shift(dx, dy);
@@ -43,6 +45,15 @@ std::unique_ptr<CQVCurveSegment> MovedSegment(const CQVCurveSegment& segment, do
         return std::make_unique<CQVCSArc2>(arc->GetName(), arc->GetCenter() + shift, arc->GetRadius(),
                                            arc->GetStartAngle(), arc->GetSweep());
     }
+    if (const auto* spline = dynamic_cast<const CQVCSBSpline2*>(&segment)) {
+        return std::unique_ptr<CQVCurveSegment>(spline->Mapped([&](const CDblPoint& point) { return point + shift; },
+                                                               [](const CDblPoint& direction) { return direction; }));
+    }
+    if (const auto* offset = dynamic_cast<const CQVCSOffset2*>(&segment)) {
+        std::unique_ptr<CQVCurveSegment> base = MovedSegment(offset->GetBase(), dx, dy);
+        return base ? std::make_unique<CQVCSOffset2>(*base, offset->GetDistance()) : nullptr;
+    }
+    if (!dynamic_cast<const CQVCSLine2*>(&segment)) return nullptr;
     CLine2 line = LineOf(segment);
     line.SelfMove(dx, dy);
     return std::make_unique<CQVCSLine2>(segment.GetName(), line.m_pt1, line.m_pt2);
@@ -58,6 +69,19 @@ std::unique_ptr<CQVCurveSegment> MirroredSegment(const CQVCurveSegment& segment,
         return std::make_unique<CQVCSArc2>(arc->GetName(), Mirrored(arc->GetCenter(), origin, unit),
                                            arc->GetRadius(), 2 * alpha - arc->GetStartAngle(), -arc->GetSweep());
     }
+    if (const auto* spline = dynamic_cast<const CQVCSBSpline2*>(&segment)) {
+        const CDblPoint none;
+        return std::unique_ptr<CQVCurveSegment>(
+            spline->Mapped([&](const CDblPoint& point) { return Mirrored(point, origin, unit); },
+                           [&](const CDblPoint& direction) { return Mirrored(direction, none, unit); }));
+    }
+    // The mirror image runs the other way round, so its left is the
+    // original's right.
+    if (const auto* offset = dynamic_cast<const CQVCSOffset2*>(&segment)) {
+        std::unique_ptr<CQVCurveSegment> base = MirroredSegment(offset->GetBase(), origin, unit);
+        return base ? std::make_unique<CQVCSOffset2>(*base, -offset->GetDistance()) : nullptr;
+    }
+    if (!dynamic_cast<const CQVCSLine2*>(&segment)) return nullptr;
     const CLine2 line = LineOf(segment);
     return std::make_unique<CQVCSLine2>(segment.GetName(), Mirrored(line.m_pt1, origin, unit),
                                         Mirrored(line.m_pt2, origin, unit));
@@ -249,12 +273,13 @@ int CQVCurve::SelfTangentExtend(double distance)
 
 int CQVCurve::SelfMove(double dx, double dy)
 {
-    if (!IsLinesAndArcs(*this)) {
+    if (IsEmpty()) {
         return 0;
     }
     std::vector<std::unique_ptr<CQVCurveSegment>> segments;
     for (const auto& segment : m_segments) {
         segments.push_back(MovedSegment(*segment, dx, dy));
+        if (!segments.back()) return 0;
     }
     Assign(std::move(segments), m_names);
     return 1;
@@ -263,12 +288,13 @@ int CQVCurve::SelfMove(double dx, double dy)
 int CQVCurve::SelfMirror(const CQVCSLine2& axis)
 {
     const CDblPoint unit = axis.Direction().Unit();
-    if (!IsLinesAndArcs(*this) || unit.Length() <= 0) {
+    if (IsEmpty() || unit.Length() <= 0) {
         return 0;
     }
     std::vector<std::unique_ptr<CQVCurveSegment>> segments;
     for (const auto& segment : m_segments) {
         segments.push_back(MirroredSegment(*segment, axis.GetStart(), unit));
+        if (!segments.back()) return 0;
     }
     Assign(std::move(segments), m_names);
     return 1;

@@ -1,5 +1,7 @@
 #include "platform/inputdesk/CGeneralConstructionLine.h"
 
+#include "platform/inputshell/PrintEx.h"
+
 #include <algorithm>
 
 #include "platform/afx/CArchive.h"
@@ -23,12 +25,17 @@ bool CGeneralConstructionLine::GetRange(double& low, double& high) const {
     return true;
 }
 
-void CGeneralConstructionLine::Offset(double distance) {
-    if (m_nTrendType == REFLINE_X) Translate(distance, 0);
-    if (m_nTrendType == REFLINE_Y) Translate(0, distance);
+bool CGeneralConstructionLine::Offset(double distance) {
+    if (m_nTrendType == REFLINE_X) return Translate(distance, 0);
+    if (m_nTrendType == REFLINE_Y) return Translate(0, distance);
+    return true;
 }
 
-void CGeneralConstructionLine::Translate(double dx, double dy) { m_Curve.SelfMove(dx, dy); }
+bool CGeneralConstructionLine::Translate(double dx, double dy) {
+    if (m_Curve.IsEmpty() || m_Curve.SelfMove(dx, dy)) return true;
+    printEx(0, "参考线\"%s\"含有不能平移的线段，未能移动", m_strName.GetString());
+    return false;
+}
 
 CString CGeneralConstructionLine::GetExtendText(const CString& key) const {
     const auto found = m_mapExtend.find(key);

@@ -30,8 +30,10 @@ public:
     bool GetRange(double& low, double& high) const;
     // Moves the line across its direction: a vertical line by d in x, a
     // horizontal one by d in y; a line without direction stays.
-    void Offset(double distance);
-    void Translate(double dx, double dy);
+    // False, with an error naming the line, when its curve holds a kind of
+    // segment that cannot be moved (the line then stays where it was).
+    bool Offset(double distance);
+    bool Translate(double dx, double dy);
 
     const std::map<CString, CString>& GetExtendTexts() const { return m_mapExtend; }
     void SetExtendText(const CString& key, const CString& value) { m_mapExtend[key] = value; }

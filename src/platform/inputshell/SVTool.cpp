@@ -10,6 +10,7 @@
 
 #include "platform/arcs/CQVCSArc2.h"
 #include "platform/arcs/CQVCSLine2.h"
+#include "platform/inputshell/PrintEx.h"
 #include "platform/arcs/CQVCurve.h"
 #include "platform/arcs/CQVCurveSegment.h"
 #include "platform/arcs/CQVCurveServices.h"
@@ -79,7 +80,8 @@ CQVCurve SvToolMovedRefLine(const CQVCurve& curve, double offset, bool xLine, in
     CQVCurve moved;
     if (locationType == 0) {
         moved = curve;
-        moved.SelfMove(xLine ? offset : 0, xLine ? 0 : offset);
+        if (!curve.IsEmpty() && !moved.SelfMove(xLine ? offset : 0, xLine ? 0 : offset))
+            printEx(0, "参考线\"%s\"含有不能平移的线段，未能移动", curve.GetName().GetString());
     } else if (!curve.Offset(xLine ? -offset : offset, moved)) {
         moved = curve;
     }

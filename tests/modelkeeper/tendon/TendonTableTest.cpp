@@ -143,6 +143,20 @@ TEST_F(TendonTableOnGirders, TheCheckNamesPrestressedComponentsWithoutTendons) {
     EXPECT_TRUE(m_sink.Texts(2).empty()) << "reported only for a prestressed model";
 }
 
+TEST_F(TendonTableOnGirders, AComponentWhoseTendonsWereAllDeletedHasNone) {
+    CVNM_Tendon& entry = AddMainEntry();
+    CVnTendon& tendon = *entry.GetTendon();
+    tendon.DeleteTendon("SW1", "N1");
+    ASSERT_EQ(tendon.m_mapItemTable.size(), 1u) << "N2 is left";
+    EXPECT_EQ(m_model.m_TendonTable.Check(), std::vector<CString>{"边梁"});
+    tendon.DeleteTendon("SW1", "N2");
+    EXPECT_TRUE(tendon.m_mapItemTable.empty()) << "the item without layouts and its group are gone";
+    EXPECT_EQ(entry.IsEmpty(), 1) << "its bend alone is no tendon";
+    m_sink.Clear();
+    EXPECT_EQ(m_model.m_TendonTable.Check(), (std::vector<CString>{"主梁", "边梁"}));
+    EXPECT_TRUE(m_sink.Contains(2, "构件[主梁]没有输入钢束数据"));
+}
+
 TEST_F(TendonTableOnGirders, QueryRowsCarryLengthAndWeightOfEveryInstance) {
     AddMainEntry();
     m_model.m_TendonTable.InstallAllTendons(1);

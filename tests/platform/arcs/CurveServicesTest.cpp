@@ -77,6 +77,49 @@ TEST(CurveServices, MovesMirrorsAndTangentExtensionsTakeArcs) {
     EXPECT_EQ(arc.EndPoint(), CDblPoint(-10, 100));
 }
 
+TEST(CurveServices, ASplineAndItsParallelMoveAndMirrorByTheirDefiningPoints) {
+    // Through (0,0), (1000,500), (2000,0); moved by (100,50) every point of
+    // it moves by (100,50): start (100,50), end (2100,50), and the point at
+    // half its length too.
+    const auto through = [] {
+        CQVCurve curve;
+        curve.AddCurveSegment(new CQVCSBSpline2("s", CDblPointArray{{0, 0}, {1000, 500}, {2000, 0}}, {}, {}), "s", 1);
+        return curve;
+    };
+    const CQVCurve original = through();
+    CDblPoint middle;
+    ASSERT_TRUE(original.PointFromLength(original.Length() / 2, middle, 1));
+    CQVCurve moved = through();
+    ASSERT_TRUE(moved.SelfMove(100, 50));
+    EXPECT_NEAR(moved.StartPoint().DistanceTo({100, 50}), 0, 1e-9);
+    EXPECT_NEAR(moved.EndPoint().DistanceTo({2100, 50}), 0, 1e-9);
+    CDblPoint movedMiddle;
+    ASSERT_TRUE(moved.PointFromLength(moved.Length() / 2, movedMiddle, 1));
+    EXPECT_NEAR(movedMiddle.DistanceTo(middle + CDblPoint(100, 50)), 0, 1e-6);
+    CDblPointArray points;
+    dynamic_cast<const CQVCSBSpline2&>(*moved.GetSegment(0)).GetInfo(points);
+    EXPECT_EQ(points[1], CDblPoint(1100, 550)) << "the defining points themselves move";
+
+    // Mirrored about y = 0 the hump at 500 hangs at -500: (1000, 500) is
+    // on the curve, so (1000, -500) is on its image.
+    CQVCurve mirrored = through();
+    ASSERT_TRUE(mirrored.SelfMirror(CQVCSLine2("", {0, 0}, {1, 0})));
+    CDblPoint nearest;
+    EXPECT_NEAR(mirrored.ShortestDistance({1000, -500}, nearest), 0, 1e-6);
+    EXPECT_NEAR(mirrored.Length(), original.Length(), 1e-6);
+
+    // A parallel of the spline 100 to its left moves with it; mirrored, the
+    // parallel of the image lies on the image's other side, as the
+    // original's parallel did: the image of (1000, 600) is (1000, -600).
+    CQVCurve parallel;
+    ASSERT_TRUE(original.Offset(100, parallel));
+    CQVCurve movedParallel = parallel;
+    ASSERT_TRUE(movedParallel.SelfMove(100, 50));
+    EXPECT_NEAR(movedParallel.StartPoint().DistanceTo(parallel.StartPoint() + CDblPoint(100, 50)), 0, 1e-9);
+    ASSERT_TRUE(parallel.SelfMirror(CQVCSLine2("", {0, 0}, {1, 0})));
+    EXPECT_NEAR(parallel.ShortestDistance({1000, -600}, nearest), 0, 1e-6);
+}
+
 TEST(CurveServices, ExtentsTangentsAndPointsOnTheCurve) {
     const CQVCurve curve = LineArcLine();
     const CDblRect box = qv::Extent(curve);

@@ -183,9 +183,12 @@ double CVND_Position::ResolveDistance(const CVNM_Component& entry, const CVND_Co
     xOffset = 0;
     if (xText.Find('L') >= 0 || xText.Find('l') >= 0) {
         const bool derrick = design.IsKindOf(RUNTIME_CLASS(CVND_Derrick));
+        // The whole text is in metres, as a plain distance is: L is the
+        // component's length in m and the result goes to model millimetres.
+        const double lengthMetres = derrick ? 0.0 : design.GetLength(kAxisLength) / kTextToModelUnit;
         CVND_MathFunction formula(xText);
-        formula.SetMathVar({CVND_MathVariable("L", derrick ? 0.0 : design.GetLength(kAxisLength))});
-        return formula.MathValue(xText) + base;
+        formula.SetMathVar({CVND_MathVariable("L", lengthMetres)});
+        return formula.MathValue(xText) * kTextToModelUnit + base;
     }
     if (xText.Find('%') < 0) {
         xOffset = LeadingNumber(xText) * kTextToModelUnit;

@@ -13,9 +13,10 @@
 
 namespace {
 
-// The operation stage's cases that hold effects of the construction stages.
+// The operation stage's cases that hold effects of the construction stages,
+// under the names the model gives their cases.
 const char* const QueryLoadCasesConstructionEffects[] = {
-    "预加力_施工阶段", "预加力次效应_施工阶段", "预加力主效应_施工阶段", "收缩_施工阶段", "徐变_施工阶段",
+    "预应力总效应_施工阶段", "预应力次效应_施工阶段", "预应力主效应_施工阶段", "收缩_施工阶段", "徐变_施工阶段",
 };
 
 bool QueryLoadCasesIsConstructionEffect(const CString& loadType) {

@@ -12,6 +12,8 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/steel/bars/CVnSteelBar.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/hostlink/HostLink.h"
 #include "modelkeeper/steel/bars/CVnSteelBarItem.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
 #include "modelkeeper/steel/reference/RefComList.h"
@@ -81,7 +83,8 @@ void ItemShapeMoveByDepth(CQVCurve& curve, const ConstructionLineMap& lines, con
     if (std::fabs(amount) < eps) return;
     const double span = ItemShapeEdgeSpan(lines, edges);
     if (span < eps) {
-        curve.SelfMove(0, amount);
+        if (!curve.SelfMove(0, amount))
+            VnHostMessage(hostlink::kMessageError, "钢筋线\"%s\"含有不能平移的线段，未能移动", curve.GetName().GetString());
         return;
     }
     std::vector<CDblPoint> points;

@@ -78,6 +78,7 @@ int CVnLayoutObject::DeleteLay(const CString& name) {
     if (found == m_vecLayout.end()) return 0;
     DeleteCacheData(found->m_nInstanceID);
     m_vecLayout.erase(found);
+    m_nModifyFlag |= kModifiedLayouts;
     return 1;
 }
 

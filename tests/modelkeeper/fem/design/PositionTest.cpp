@@ -94,7 +94,9 @@ TEST(Position, ResolvesNodeDistanceAndOffsetsOnAComponent) {
         {Position("梁", "跨中", 1, "0.0000001"), 2, 5000, 1e-4, 0, 0},
         {Position("梁", "跨中", 1, "50%"), 2, 7500, 0, 0, 0},
         {Position("梁", "3", 0, "50%"), 3, 10000, 0, 0, 0},
-        {Position("梁", "1", 0, "0.5*L+1"), 1, 1, 0, 0, 0},
+        // A text with L is in metres like a plain one; this component has no
+        // control-line length, so L = 0 and 0.5 * 0 + 1 = 1 m.
+        {Position("梁", "1", 0, "0.5*L+1"), 1, 1000, 0, 0, 0},
         {Position("梁", "", 0, "", "abc"), 1, 0, 0, 0, 0},
     };
     for (const Case& test : cases) {

@@ -64,7 +64,14 @@ TEST(Concload, ActsAtANodeOrInsideAnElementAtItsFraction) {
         {"1", "", true, 11, 101, 0.0},
         {"4", "", true, 14, 103, 1.0},
         {"1", "5", false, 0, 101, 0.5},
+        // A text with L is in metres like a plain one: on the 30 m girder
+        // "L-2" is 30 - 2 = 28 m from node 1, 8 m into element 103 (0.8);
+        // "L/2" is 15 m, half of element 102; "0.5+0*L" is 0.5 m like
+        // "0.5", 0.05 of element 101.
         {"1", "L/2", false, 0, 102, 0.5},
+        {"1", "L-2", false, 0, 103, 0.8},
+        {"1", "0.5+0*L", false, 0, 101, 0.05},
+        {"1", "0.5", false, 0, 101, 0.05},
         {"1", "50%", false, 0, 101, 0.5},
         {"3", "2.5", false, 0, 103, 0.25},
     };

@@ -109,6 +109,20 @@ TEST_F(QueryLoadCasesTest, AConstructionEffectOfTheOperationStageIsAnsweredInThe
     EXPECT_EQ(stages, std::vector<unsigned>{2});
 }
 
+TEST_F(QueryLoadCasesTest, APrestressEffectOfTheOperationStageIsAnsweredInTheLastConstructionStage) {
+    m_model.m_SynModelGeneral.m_General.m_bPreStress = 1;
+    AddStages(4);
+    for (const char* name : {"预应力总效应_施工阶段", "预应力主效应_施工阶段", "预应力次效应_施工阶段"}) {
+        SCOPED_TRACE(name);
+        Vn::LoadCase out;
+        std::vector<unsigned> stages{0};
+        EXPECT_TRUE(GetLoadCase(out, &m_model, Vn::STAGE_OPERATION, stages, name, "", Vn::EFFECT_ELASTIC_STRESS));
+        EXPECT_EQ(out.m_eStageType, Vn::STAGE_CONSTRUCTION);
+        EXPECT_EQ(out.m_nStageNo, 4u);
+        EXPECT_EQ(stages, std::vector<unsigned>{4});
+    }
+}
+
 TEST_F(QueryLoadCasesTest, WithoutConstructionStagesOnlyTheStageTypeMoves) {
     Vn::LoadCase out;
     out.m_nStageNo = 7;

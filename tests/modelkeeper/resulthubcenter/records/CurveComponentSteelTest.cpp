@@ -48,7 +48,7 @@ CVnGuJinItem Row(double start, double spacing, int count, double diameter, int l
     return row;
 }
 
-// A vertical-tendon run that stops at neither edge short.
+// A vertical-tendon run whose end offsets are left as a new row has them.
 CVnVerticalTendonItem VerticalRow(double start, double spacing, int count, double diameter, int legs) {
     CVnVerticalTendonItem row;
     row.m_dStartPos = start;
@@ -56,7 +56,6 @@ CVnVerticalTendonItem VerticalRow(double start, double spacing, int count, doubl
     row.m_nCount = count;
     row.m_dDiameter = diameter;
     row.m_nLegs = legs;
-    row.m_dTensileStrength = 0;
     return row;
 }
 
@@ -696,26 +695,35 @@ protected:
 };
 
 TEST_F(InstalledGirderSteel, AVerticalTendonSpansTheSectionHeightLessItsEndDistances) {
-    CVnVerticalTendonItem row = VerticalRow(0, 500, 201, 32, 1);
-    row.m_dPlateThickness = 100;
-    row.m_dTensileStrength = 150;
     // Vertical tendons are found on a component of a prestressed check
     // type only.
     const std::unique_ptr<CGuiFanP0> code(ParseCode(
         "[规范]\nName=竖向预应力规范\nCalType=5\n[构件验算类型]\nName,CompType,StrengthType\n全预应力混凝土构件,3,\n"));
     const DesignCodeScope scope(code.get());
     m_girder->m_General.m_strCheckType = "全预应力混凝土构件";
-    AddVerticalTendonEntry(m_model, "主梁", {"主梁"}, VerticalSet({row}));
     // Heights: 3000 over the pier at 30 m, 2000 at mid-span, fitted
     // linearly between (2500 at 40 m), the edges straight between nodes.
+    // Offsets left unset span the whole height; a top offset of 100 and a
+    // bottom one of 150 take 250 off it (3000 - 250 = 2750 at 30 m).
+    AddVerticalTendonEntry(m_model, "主梁", {"主梁"}, VerticalSet({VerticalRow(0, 500, 201, 32, 1)}));
+    std::vector<CVnVerticalTendon*> stored;
+    m_model.m_TendonTable.FindVerTendon("主梁", stored);
+    ASSERT_EQ(stored.size(), 1u);
     const struct {
+        double top, bottom;
         double position;
         double length;
-    } rows[] = {{30000, 2750}, {35000, 2500}, {40000, 2250}, {50000, 1750}};
+    } rows[] = {{0, 0, 30000, 3000},     {0, 0, 40000, 2500},     {100, 150, 30000, 2750},
+                {100, 150, 35000, 2500}, {100, 150, 40000, 2250}, {100, 150, 50000, 1750}};
     for (const auto& case_ : rows) {
+        SCOPED_TRACE(testing::Message() << case_.top << " " << case_.bottom << " at " << case_.position);
+        if (case_.top > 0) {
+            stored[0]->m_vecItem[0].m_dPlateThickness = case_.top;
+            stored[0]->m_vecItem[0].m_dTensileStrength = case_.bottom;
+        }
         Vn::SectionTendon tendon;
-        ASSERT_TRUE(m_girder->GetPlaneTendons(case_.position, false, tendon)) << case_.position;
-        EXPECT_NEAR(tendon.m_dLength, case_.length, 1e-6) << case_.position;
+        ASSERT_TRUE(m_girder->GetPlaneTendons(case_.position, false, tendon));
+        EXPECT_NEAR(tendon.m_dLength, case_.length, 1e-6);
     }
 }
 

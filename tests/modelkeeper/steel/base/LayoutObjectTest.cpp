@@ -38,7 +38,9 @@ TEST(LayoutObjectEdits, ModifyingAndDeletingKeepTheOtherIdsAndShapes) {
     ASSERT_EQ(ids.size(), 3u);
     for (unsigned id : ids) item.m_mapShape[id] = Marked(id);
 
+    item.SetModifyFlag(0);
     ASSERT_EQ(item.DeleteLay("B"), 1);
+    EXPECT_EQ(item.GetModifyFlag() & 1, 1u) << "a deletion is a change like an addition";
     EXPECT_EQ(item.DeleteLay("B"), 0);
     EXPECT_EQ(item.m_mapShape.count(ids[1]), 0u);
     ShapeData kept;
@@ -166,14 +168,16 @@ TEST_F(LayoutOnGirder, ABarAlongTheBottomTakesAPointAtEveryElementEnd) {
     EXPECT_EQ(shape.m_dLength, 0);
     ASSERT_EQ(shape.m_vecPointA.size(), 11u);
     ASSERT_EQ(shape.m_vecPointB.size(), 11u);
+    // The bar lies 50 inside the side at 400 and 60 above the bottom: at
+    // section point (350, 60). The girder runs along global x from the
+    // origin with its section's first axis to the right of its run (global
+    // -y) and its second up (global z), so the point at station x is
+    // (x, -350, 60).
     const double stations[] = {50, 3000, 6000, 9000, 12000, 15000, 18000, 21000, 24000, 27000, 29950};
     for (std::size_t i = 0; i < 11; ++i) {
-        double x = stations[i];
-        const CVND_CompElement* element = m_list.GetInElement(&m_model, x);
-        ASSERT_NE(element, nullptr);
-        const CDblPoint3 expected = element->GetGlobalPoint(CDblPoint(350, 60), x, COMP_LENGTH_CONTROL_LINE);
-        EXPECT_EQ(shape.m_vecPointA[i], expected) << i;
-        EXPECT_EQ(shape.m_vecPointB[i], expected) << i;
+        const CDblPoint3 expected(stations[i], -350, 60);
+        EXPECT_NEAR((shape.m_vecPointA[i] - expected).Length(), 0, 1e-9) << i;
+        EXPECT_NEAR((shape.m_vecPointB[i] - expected).Length(), 0, 1e-9) << i;
     }
     EXPECT_TRUE(m_item.GetErrorMessage().empty());
 

@@ -18,6 +18,9 @@ struct Job {
     int maxArguments;
     // Arguments as GBK text. True when the job did what it was asked.
     bool (*run)(const std::vector<CString>& arguments);
+    // The argument naming the file the job writes, locked for the job's
+    // duration; -1 for a job that writes no project.
+    int lockedArgument = -1;
 };
 
 std::span<const Job> Jobs();

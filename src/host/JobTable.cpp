@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include "host/project/AddComponentJob.h"
@@ -15,6 +16,7 @@
 #include "host/project/ExportXmlJob.h"
 #include "host/stages/HingeJob.h"
 #include "host/Job.h"
+#include "host/JobLock.h"
 #include "host/model/LoadCasesJob.h"
 #include "host/model/MaterialsJob.h"
 #include "host/analysis/PostProcessJob.h"
@@ -35,6 +37,8 @@
 #include "host/stages/WaveJob.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/MessageSink.h"
+#include "platform/hostlink/RepeatFoldingSink.h"
 #include "platform/hostlink/command_line_interface.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "platform/rules/CVLGuiFanRule.h"
@@ -53,19 +57,19 @@ bool RunHelpJob(const std::vector<CString>& arguments);
 const Job kJobs[] = {
     {"help", "", "show the jobs of the host", 0, 0, RunHelpJob},
     {"demo", "FOLDER", "run the demonstration job, writing only inside FOLDER", 1, 1, RunDemoJob},
-    {"new", "FILE.vnr", "create an empty project and save it (an existing file is kept)", 1, 1, RunNewJob},
+    {"new", "FILE.vnr", "create an empty project and save it (an existing file is kept)", 1, 1, RunNewJob, 0},
     {"info", "FILE", "open a project and list its models and tables with their entry counts", 1, 1, RunInfoJob},
     {"save-as", "FILE OUT", "open a project and save it as OUT (.vnr, or .Json for the JSON form)", 2, 2,
-     RunSaveAsJob},
-    {"add-model", "FILE.vnr NAME [CODE]", "add a model on a design code to a project and save it", 2, 3, RunAddModelJob},
+     RunSaveAsJob, 1},
+    {"add-model", "FILE.vnr NAME [CODE]", "add a model on a design code to a project and save it", 2, 3, RunAddModelJob, 0},
     {"add-component", "FILE.vnr MODEL COMPONENT.json",
      "add a component given in its JSON form (\"classname\" and the class's keys) to a model and save the project",
-     3, 3, RunAddComponentJob},
+     3, 3, RunAddComponentJob, 0},
     {"add-stage", "FILE.vnr MODEL NAME STAGE.json [--earthquake] | FILE.vnr MODEL --operation OPER.json",
      "append a construction stage (with --earthquake an earthquake stage) read from its JSON form to a model's "
      "stages as NAME and save the project; with --operation set the model's operation stage (its loads, moving "
      "live loads, buckling definition and concurrent-reaction groups) from its JSON form",
-     4, 5, RunAddStageJob},
+     4, 5, RunAddStageJob, 0},
     {"stages", "FILE.vnr MODEL [NUMBER | --earthquake | --overload]",
      "list a model's defined construction stages: name, days, installed and removed sets, supports, loads and "
      "tendon groups; with NUMBER recalculate the model in memory and print, at the end of that stage, its day, "
@@ -109,7 +113,7 @@ const Job kJobs[] = {
      RunMaterialsJob},
     {"add-section", "FILE.vnr MODEL TEMPLATE.json",
      "add a section template given in its JSON form to a model's section table and save the project", 3, 3,
-     RunAddSectionJob},
+     RunAddSectionJob, 0},
     {"components", "FILE.vnr MODEL [NAME [--select EXPR | --lines | --spans | --steel-lines]]",
      "list a model's components with their kind and node, element and section counts, or NAME's parts, or the "
      "nodes or elements that the set expression EXPR names, or with --lines NAME's named reference lines in "
@@ -125,7 +129,7 @@ const Job kJobs[] = {
      "show the results of the project's latest model, or of the model of the object at the path OBJECT, in the "
      "result viewer of the application folder, or refresh a viewer that already shows them",
      1, 2, RunViewJob},
-    {"export-xml", "FILE.vnr MODEL [NAME]", "write a model's XML summary into its result folder", 2, 3, RunExportXmlJob},
+    {"export-xml", "FILE.vnr MODEL [NAME]", "write a model's XML summary into its result folder", 2, 3, RunExportXmlJob, 0},
     {"section", "TEMPLATE.json [--at X] [--stages] [--check] [--dxf OUT.dxf]",
      "instance a section template given as JSON at X mm, print its properties (with --stages those of its "
      "construction stages, with --check its check-section report on the model's design code) and draw its "
@@ -142,12 +146,12 @@ const Job kJobs[] = {
      "number STAGE (with --sub its sub-case NAME) and print each one's check state and the forces of its loads",
      5, 1000, RunSubstructureJob},
     {"recalc", "FILE.vnr", "recalculate every model into its stage models and save the project with its cache", 1, 1,
-     RunRecalcJob},
+     RunRecalcJob, 0},
     {"solve", "FILE.vnr [MODEL] [--impact]",
      "solve every model (or MODEL) stage by stage with the host's solver, recalculating one without stage models, "
      "and write its result file; --impact first sets the impact factors of live loads on simply supported decks "
      "from their frequency and saves them",
-     1, 3, RunSolveJob},
+     1, 3, RunSolveJob, 0},
     {"combine", "CODE COMBINATION EFFECTS.csv [GAMMA0 [MATERIAL]]",
      "combine the load effects of a CSV file (load case, load type, one column per component; 2n rows of one "
      "name make a compound case, maxima rows first) by a design code's combination on both combination engines, "
@@ -162,7 +166,7 @@ const Job kJobs[] = {
      "effects of the calculation plan's combinations, the elastic and principal stresses and the design code's "
      "checks, prints the summary of the operation stage's checks, writes it into the report "
      "\"计算书/运营阶段验算\" and prints each construction stage's normal stresses against their limits",
-     1, 2, RunPostProcessJob},
+     1, 2, RunPostProcessJob, 0},
     {"rebar", "FILE.vnr MODEL COMPONENT [SCRIPT] [--kj] [--save] [--dxf OUT.dxf]",
      "open the reinforcement editor on a component's steel entry (--kj: in shear-connector mode) and read its "
      "reinforcement in, run the editor actions of SCRIPT (one a line: view, command keywords, \"> TEXT\", pick, "
@@ -170,14 +174,14 @@ const Job kJobs[] = {
      "with their reference lines and objects and draw them into OUT.dxf (layers \"<viewport>-构造线\" and "
      "\"<viewport>-钢筋\"); --save hands the editor's state back to the entry and saves the project; a script "
      "line that cannot run fails the job before anything is drawn or saved",
-     3, 8, RunRebarJob},
+     3, 8, RunRebarJob, 0},
     {"rebar-bars", "FILE.vnr MODEL COMPONENT export|import PATH",
      "open the reinforcement editor on a component's steel entry and, in its section viewport, export every "
      "section bar (\"ET\") to PATH or import section bars with their owner bars from PATH (\"IM\"): a CSV file "
      "(\".csv\": per bar a row of line name, offset and the owner bar's start and end distances, then a row of "
      "positions) or a DXF drawing (\".dxf\": reference lines on \"构造线\", bar circles on a layer named after "
      "their line); lists the viewports, and an import saves the project; a DWG path is refused",
-     5, 5, RunRebarBarsJob},
+     5, 5, RunRebarBarsJob, 0},
     {"steel", "FILE.vnr MODEL [ENTRY]",
      "install a model's reinforcement and list its steel entries (components, validity, bar items, instances, "
      "stirrup, connector and stiffener items); with ENTRY, the section bar records at every element end of its "
@@ -196,11 +200,11 @@ const Job kJobs[] = {
     {"import-script", "FILE.vnr MODEL SCRIPT.json",
      "import the steel, stiffening-rib and tendon records of a model script in JSON form into the entries named "
      "after their components and save the project",
-     3, 3, RunImportScriptJob},
+     3, 3, RunImportScriptJob, 0},
     {"apply", "FILE.vnr MODEL SOURCE LIST...",
      "apply the steel or tendon entry SOURCE to further components (each LIST its components joined by \",\"), "
      "making its read-only copies, and save the project",
-     4, 64, RunApplyJob},
+     4, 64, RunApplyJob, 0},
     {"dump", "FILE.vnr MODEL ENTRY OPTIONS [--out FOLDER]",
      "install a model's reinforcement or tendons and dump what ENTRY produced (OPTIONS: LM PM DM ELE PT GJ QUERY "
      "INFO) into FOLDER, or a private folder made for the call",
@@ -276,6 +280,17 @@ std::optional<std::vector<CString>> GbkArguments(const std::vector<std::string>&
     return arguments;
 }
 
+// The file the job writes: its lockedArgument-th argument that is not an
+// option ("solve --impact FILE.vnr" names the project second).
+const CString* LockedFile(const Job& job, const std::vector<CString>& arguments) {
+    int position = 0;
+    for (const CString& argument : arguments) {
+        if (argument.Left(2) == "--") continue;
+        if (position++ == job.lockedArgument) return &argument;
+    }
+    return nullptr;
+}
+
 int RunJob(const Job& job, const std::vector<CString>& arguments) {
     const int count = static_cast<int>(arguments.size());
     if (count < job.minArguments || count > job.maxArguments) {
@@ -291,7 +306,17 @@ int RunJob(const Job& job, const std::vector<CString>& arguments) {
     command_line_interface* cli = GetCommandLineInterface();
     cli->reset_total_error_count();
     vn_global_parameters::clear_stop_calculate();
-    const bool done = job.run(arguments);
+    std::unique_ptr<win32::FileLock> lock;
+    const CString* written = LockedFile(job, arguments);
+    if (written && !LockJobFile(job.name, *written, lock)) return kExitFailed;
+    bool done = false;
+    {
+        // A message repeated at once is shown once, with its count.
+        const auto folding = std::make_shared<hostlink::RepeatFoldingSink>(hostlink::GetMessageSink());
+        const hostlink::MessageSinkScope messages(folding);
+        done = job.run(arguments);
+        folding->Flush();
+    }
     if (vn_global_parameters::need_stop_calculate()) {
         vn_print_info(hostlink::kMessageWarning, "job \"%s\" stopped by the user", job.name);
         return kExitStopped;

@@ -1,7 +1,9 @@
 #pragma once
 // A fresh application folder for one test: $VARNEL_HOME points at it while
-// the object lives and is restored afterwards. Files go under its "config"
-// folder as the settings readers expect them.
+// the object lives and is restored afterwards, and the user's configuration
+// folder ($XDG_CONFIG_HOME) at its "user" folder, so that what one test
+// remembers is not seen by the next. Files go under its "config" folder as
+// the settings readers expect them.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,13 +17,13 @@ public:
     AppFolder() {
         std::filesystem::create_directories(m_folder / "config");
         if (const char* old = std::getenv("VARNEL_HOME")) m_saved = old;
+        if (const char* old = std::getenv("XDG_CONFIG_HOME")) m_savedConfig = old;
         ::setenv("VARNEL_HOME", (m_folder.path().string() + "/").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (m_folder / "user").c_str(), 1);
     }
     ~AppFolder() {
-        if (m_saved)
-            ::setenv("VARNEL_HOME", m_saved->c_str(), 1);
-        else
-            ::unsetenv("VARNEL_HOME");
+        Restore("VARNEL_HOME", m_saved);
+        Restore("XDG_CONFIG_HOME", m_savedConfig);
     }
     AppFolder(const AppFolder&) = delete;
     AppFolder& operator=(const AppFolder&) = delete;
@@ -34,6 +36,14 @@ public:
     }
 
 private:
+    static void Restore(const char* name, const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+
     TempFolder m_folder;
     std::optional<std::string> m_saved;
+    std::optional<std::string> m_savedConfig;
 };

@@ -46,8 +46,11 @@ bool RunPostProcessJob(const std::vector<CString>& arguments) {
     bool done = true;
     for (CVNM_SynModel* model : models) {
         vn_print_info(hostlink::kMessageInformation, "模型\"%s\"后处理计算", model->GetName().GetString());
-        EnsureStageModels(*model);
-        if (vn_global_parameters::need_stop_calculate()) return false;
+        if (!EnsureStageModels(*model)) {
+            if (vn_global_parameters::need_stop_calculate()) return false;
+            done = false;
+            continue;
+        }
         CVnResultHubBase* hub = model->GetResultHubBase();
         // The command line asks for what the later checks read: the check
         // sections, the combined forces, displacements and reactions, the

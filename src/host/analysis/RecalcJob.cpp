@@ -4,6 +4,7 @@
 
 #include "host/analysis/EarthQuakeModelLines.h"
 #include "host/analysis/FemModelCounts.h"
+#include "host/ProjectModel.h"
 
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
@@ -13,6 +14,8 @@
 #include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/command_line_interface.h"
 #include "platform/hostlink/vn_global_parameters.h"
 
 namespace host {
@@ -36,14 +39,40 @@ CalculatingScope::CalculatingScope() : m_previous(vn_global_parameters::is_calcu
 
 CalculatingScope::~CalculatingScope() { vn_global_parameters::set_calculating(m_previous); }
 
-void EnsureStageModels(CVNM_SynModel& model) {
+bool RecalcStageModels(CVNM_SynModel& model, const VnModelPreprocessingOptions& options) {
+    const command_line_interface* commandLine = GetCommandLineInterface();
+    const int errors = commandLine ? commandLine->get_total_error_count() : 0;
+    model.SetStageModelsComplete(false);
+    {
+        const CalculatingScope calculating;
+        model.Recalc(options);
+        // A model without construction stages cannot be analysed, but its
+        // components are still laid out, so that their nodes, elements and
+        // sections can be listed and checked.
+        if (model.GetConsStageTable().empty()) model.ReInstall(options);
+    }
+    const bool complete = !vn_global_parameters::need_stop_calculate() &&
+                          (!commandLine || commandLine->get_total_error_count() == errors);
+    model.SetStageModelsComplete(complete);
+    return complete;
+}
+
+bool EnsureStageModels(CVNM_SynModel& model) {
     std::vector<CVNF_Model*> stageModels;
     model.GetFModel(stageModels);
-    if (!stageModels.empty()) return;
+    if (!stageModels.empty()) {
+        if (model.AreStageModelsComplete()) return true;
+        vn_print_info(hostlink::kMessageError, "模型\"%s\"的阶段模型不是一次完成的重新计算生成的, 请先重新计算 (recalc)",
+                      model.GetName().GetString());
+        return false;
+    }
     VnModelPreprocessingOptions options;
     options.Set(true);
-    const CalculatingScope calculating;
-    model.Recalc(options);
+    if (RecalcStageModels(model, options)) return true;
+    if (!vn_global_parameters::need_stop_calculate())
+        vn_print_info(hostlink::kMessageError, "模型\"%s\"的重新计算有错误, 请修改后重新计算 (recalc)",
+                      model.GetName().GetString());
+    return false;
 }
 
 bool RunRecalcJob(const std::vector<CString>& arguments) {
@@ -53,18 +82,13 @@ bool RunRecalcJob(const std::vector<CString>& arguments) {
     VnModelPreprocessingOptions options;
     options.Set(true);
     const CVNM_ModelTable& models = db->DirectGetProject()->GetModelTable();
+    bool stageModelsFailed = false;
     for (int position = 0; position < models.size(); ++position) {
         CVNMObject* entry = models[position];
         if (!entry || !entry->IsKindOf(RUNTIME_CLASS(CVNM_SynModel))) continue;
         auto* model = static_cast<CVNM_SynModel*>(entry);
-        {
-            const CalculatingScope calculating;
-            model->Recalc(options);
-            // A model without construction stages cannot be analysed, but
-            // its components are still laid out, so that their nodes,
-            // elements and sections can be listed and checked.
-            if (model->GetConsStageTable().empty()) model->ReInstall(options);
-        }
+        const bool complete = RecalcStageModels(*model, options);
+        if (!complete && !model->GetConsStageTable().empty()) stageModelsFailed = true;
         RecalcJobPostCalc(*model);
         if (vn_global_parameters::need_stop_calculate()) return false;
         std::vector<CVNF_Model*> stageModels;
@@ -73,6 +97,12 @@ bool RunRecalcJob(const std::vector<CString>& arguments) {
         PrintFemModelCounts(*model);
         PrintEarthQuakeModelLines(*model);
     }
+    // A recalculation of stage models that reported an error saves nothing:
+    // the project and its cache stay as the last good run left them. A
+    // model without construction stages has no stage model to solve; its
+    // layout is kept for the jobs that list it, and the job still fails on
+    // the errors it reported.
+    if (stageModelsFailed) return SaveUnlessFailed(path);
     return db->SaveFile(path, false, true) == 1;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "host/JobOutput.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
@@ -243,23 +244,11 @@ bool PrintToTerminal(CVnResultFile& file, const std::vector<CString>& paths) {
 // The report is written beside its place and renamed over it when whole.
 bool PrintToReport(CVnResultFile& file, const std::vector<CString>& paths, const CString& report,
                    const CString& preface = CString()) {
-    const std::filesystem::path target = codepage::ToFsPath(report);
-    std::filesystem::path partial = target;
-    partial += ".partial";
-    std::error_code error;
-    if (!PrintBlocks(file, paths, partial, preface)) {
-        std::filesystem::remove(partial, error);
-        return false;
-    }
-    std::filesystem::rename(partial, target, error);
-    if (error) {
-        vn_print_info(hostlink::kMessageError, "cannot write \"%s\": %s", codepage::FromFsPath(target).GetString(),
-                      codepage::Utf8ToGbk(error.message()).c_str());
-        std::filesystem::remove(partial, error);
-        return false;
-    }
+    const auto print = [&](const std::filesystem::path& text) { return PrintBlocks(file, paths, text, preface); };
+    if (!WriteOutputThrough(report, print)) return false;
     // The path as this system spells it, not the model's backslashed form.
-    vn_print_info(hostlink::kMessageInformation, "报告写入 \"%s\"", codepage::FromFsPath(target).GetString());
+    vn_print_info(hostlink::kMessageInformation, "报告写入 \"%s\"",
+                  codepage::FromFsPath(codepage::ToFsPath(report)).GetString());
     return true;
 }
 
@@ -272,23 +261,14 @@ bool DrawBlock(CVnResultFile& file, const CString& path, const CString& drawing)
         vn_print_info(hostlink::kMessageError, "\"%s\" 处没有可读的结果块", path.GetString());
         return false;
     }
-    const std::filesystem::path target = codepage::ToFsPath(drawing);
-    std::filesystem::path partial = target;
-    partial += ".partial";
-    std::error_code error;
-    std::filesystem::remove(partial, error);
-    block->OnDraw(codepage::FromFsPath(partial));
-    if (!std::filesystem::is_regular_file(partial, error)) {
+    const auto draw = [&](const std::filesystem::path& partial) {
+        block->OnDraw(codepage::FromFsPath(partial));
+        std::error_code error;
+        if (std::filesystem::is_regular_file(partial, error)) return true;
         vn_print_info(hostlink::kMessageError, "\"%s\" 处的结果块没有可绘制的图形", path.GetString());
         return false;
-    }
-    std::filesystem::rename(partial, target, error);
-    if (error) {
-        vn_print_info(hostlink::kMessageError, "cannot write \"%s\": %s", drawing.GetString(),
-                      codepage::Utf8ToGbk(error.message()).c_str());
-        std::filesystem::remove(partial, error);
-        return false;
-    }
+    };
+    if (!WriteOutputThrough(drawing, draw)) return false;
     vn_print_info(hostlink::kMessageInformation, "图形写入 \"%s\"", drawing.GetString());
     return true;
 }
@@ -298,6 +278,10 @@ bool DrawBlock(CVnResultFile& file, const CString& path, const CString& drawing)
 bool RunResultsJob(const std::vector<CString>& arguments) {
     ResultsRequest request;
     if (!ParseRequest(arguments, request)) return false;
+    JobOutput output;
+    output.Reads(request.file);
+    if (!request.report.IsEmpty() && !output.Allows(request.report)) return false;
+    if (!request.drawing.IsEmpty() && !output.Allows(request.drawing)) return false;
     CVnResultFile file;
     if (!file.OpenEx(request.file, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;
     if (request.paths.empty()) {

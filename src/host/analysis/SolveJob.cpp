@@ -51,8 +51,7 @@ void SolveJobImpact(CVNM_SynModel& model) {
 }
 
 bool SolveJobModel(CVNM_SynModel& model, bool impact) {
-    EnsureStageModels(model);
-    if (vn_global_parameters::need_stop_calculate()) return false;
+    if (!EnsureStageModels(model)) return false;
     PrintLine(model.GetName() + ":");
     if (impact) SolveJobImpact(model);
     std::vector<solver::SolvedStage> stages;
@@ -113,8 +112,9 @@ bool RunSolveJob(const std::vector<CString>& given) {
         vn_print_info(hostlink::kMessageError, "项目中没有模型\"%s\"", arguments[1].GetString());
         return false;
     }
-    // The impact factors set are kept with the project.
-    if (found && impact && db->SaveFile(arguments[0], false, false) != 1) {
+    // The impact factors set are kept with the project, by a solve that
+    // completed: a failed job saves nothing.
+    if (found && impact && solvedAll && db->SaveFile(arguments[0], false, false) != 1) {
         vn_print_info(hostlink::kMessageError, "项目\"%s\"保存失败", arguments[0].GetString());
         return false;
     }

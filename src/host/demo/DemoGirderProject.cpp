@@ -155,9 +155,6 @@ bool BuildDemoGirderProject(const CString& folder) {
     if (!WriteJobJsonFile(section, DemoGirderSection()) || !WriteJobJsonFile(girder, DemoGirderComponent()) ||
         !WriteJobJsonFile(stage, DemoGirderStage()) || !WriteJobJsonFile(operation, DemoGirderOperation()))
         return false;
-    // A project left by an earlier run is made anew.
-    std::error_code ignored;
-    std::filesystem::remove(codepage::ToFsPath(project), ignored);
     return RunNewJob({project}) && RunAddModelJob({project, model}) && DemoGirderLeaveOutTimeEffects(project, model) &&
            RunAddSectionJob({project, model, section}) &&
            RunAddComponentJob({project, model, girder}) && RunAddStageJob({project, model, "架梁", stage}) &&

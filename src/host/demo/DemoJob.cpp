@@ -4,6 +4,7 @@
 #include "host/demo/DemoGirderProject.h"
 #include "host/demo/SampleBridgeProject.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -196,15 +197,32 @@ const DemoStep kDemoSteps[] = {
     {"three-span prestressed box girder project from the shipped sample", BuildSampleBridge},
 };
 
+// The demonstration writes its samples under their own names: into a
+// folder the user keeps files in it could replace one of them, so it writes
+// only into a new or empty folder, and names the first file it finds in
+// any other.
 bool MakeFolder(const CString& folder) {
+    const std::filesystem::path path = codepage::ToFsPath(folder);
     std::error_code error;
-    std::filesystem::create_directories(codepage::ToFsPath(folder), error);
+    std::filesystem::create_directories(path, error);
     if (error) {
         vn_print_info(hostlink::kMessageError, "cannot create the folder \"%s\": %s", folder.GetString(),
                       codepage::Utf8ToGbk(error.message()).c_str());
         return false;
     }
-    return true;
+    std::vector<std::filesystem::path> entries;
+    for (std::filesystem::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error))
+        entries.push_back(entry->path());
+    if (error) {
+        vn_print_info(hostlink::kMessageError, "cannot read the folder \"%s\": %s", folder.GetString(),
+                      codepage::Utf8ToGbk(error.message()).c_str());
+        return false;
+    }
+    if (entries.empty()) return true;
+    std::sort(entries.begin(), entries.end());
+    vn_print_info(hostlink::kMessageError, "文件夹\"%s\"不是空的 (有\"%s\"): 演示只写入新的或空的文件夹, 不会覆盖已有的文件",
+                  folder.GetString(), codepage::FromFsPath(entries.front()).GetString());
+    return false;
 }
 
 }  // namespace

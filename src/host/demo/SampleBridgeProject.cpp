@@ -64,9 +64,6 @@ bool BuildSampleBridgeProject(const CString& sample, const CString& folder, CStr
     if (!root["operation"].isObject()) return SampleMissing(sample, "operation");
     project = folder + "/" + model + ".vnr";
     const CString prefix = folder + "/" + model + "-";
-    // A project left by an earlier run is made anew.
-    std::error_code ignored;
-    std::filesystem::remove(codepage::ToFsPath(project), ignored);
     if (!RunNewJob({project}) || !RunAddModelJob({project, model, code})) return false;
     int number = 0;
     for (const Json::Value& section : root["sections"]) {

@@ -1,5 +1,6 @@
 #include "host/project/ExportChecksJob.h"
 
+#include "host/JobOutput.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "platform/afx/CDialog.h"
 #include "platform/hostlink/FileDialog.h"
@@ -10,9 +11,12 @@
 namespace host {
 
 bool RunExportChecksJob(const std::vector<CString>& arguments) {
+    const CString& target = arguments[1];
+    JobOutput output;
+    output.Reads(arguments[0]);
+    if (!output.Allows(target)) return false;
     CVNDataBase* db = GetWorkingDataBase();
     if (db->OpenFile(arguments[0]) != 1) return false;
-    const CString& target = arguments[1];
     bool asked = false;
     hostlink::FileDialogHookScope fileDialog([&](const hostlink::FileDialogRequest&, CString& path) {
         asked = true;

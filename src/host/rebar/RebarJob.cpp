@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "host/JobOutput.h"
 #include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "host/rebar/RebarScript.h"
@@ -347,6 +348,10 @@ bool RunRebarJob(const std::vector<CString>& arguments) {
             return false;
         }
     }
+    JobOutput output;
+    output.Reads(arguments[0]);
+    if (!script.IsEmpty()) output.Reads(script);
+    if (!dxf.IsEmpty() && !output.Allows(dxf)) return false;
     RebarEditorSession session;
     if (!OpenRebarEditor(arguments, kangJian, session)) return false;
     CRebarDeskView* view = session.view;

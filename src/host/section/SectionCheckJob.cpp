@@ -6,6 +6,7 @@
 #include <memory>
 #include <system_error>
 
+#include "host/JobOutput.h"
 #include "host/PrintLine.h"
 #include "host/section/SectionCheckCase.h"
 #include "host/section/SectionCheckKeys.h"
@@ -96,28 +97,20 @@ bool RunChecks(const Json::Value& value, const std::vector<Check>& checks, Secti
 bool RunWithReport(const Json::Value& value, const std::vector<Check>& checks, SectionCheckCase& sectionCase,
                    CSectChecker& checker, const CString& report) {
     const std::filesystem::path target = codepage::ToFsPath(report);
-    std::filesystem::path partial = target;
-    partial += ".partial";
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     checker.m_bDetail = true;
     checker.m_strOutFolder = codepage::FromFsPath(folder);
     bool done = false;
-    {
+    const auto write = [&](const std::filesystem::path& partial) {
         VnMsgFileDirect redirect(codepage::FromFsPath(partial).str());
         CVnResultHub::LoadReportFormat();
         const bool xml = CVnResultHub::IsXmlFormat() != 0;
         if (xml) VnPrint("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n");
         done = RunChecks(value, checks, sectionCase, checker);
         if (xml) VnPrint("</Root>\n");
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, target, error);
-    if (error) {
-        vn_print_info(hostlink::kMessageError, "cannot write \"%s\": %s", codepage::FromFsPath(target).GetString(),
-                      codepage::Utf8ToGbk(error.message()).c_str());
-        std::filesystem::remove(partial, error);
-        return false;
-    }
+        return true;
+    };
+    if (!WriteOutputThrough(report, write)) return false;
     // The path as this system spells it, not the model's backslashed form.
     vn_print_info(hostlink::kMessageInformation, "报告写入 \"%s\"", codepage::FromFsPath(target).GetString());
     return done;
@@ -129,8 +122,11 @@ bool RunSectionCheckJob(const std::vector<CString>& arguments) {
     CString report;
     Json::Value value;
     std::vector<Check> checks;
-    if (!ParseArguments(arguments, report) || !ReadCase(arguments[0], value) || !ReadChecks(value, checks))
-        return false;
+    if (!ParseArguments(arguments, report)) return false;
+    JobOutput output;
+    output.Reads(arguments[0]);
+    if (!report.IsEmpty() && !output.Allows(report)) return false;
+    if (!ReadCase(arguments[0], value) || !ReadChecks(value, checks)) return false;
     auto sectionCase = std::make_unique<SectionCheckCase>();
     if (!ReadSectionCheckCase(value, *sectionCase)) return false;
     CSectChecker checker;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "curveworks/section/CMesh_SubSection.h"
+#include "host/JobOutput.h"
 #include "host/PrintLine.h"
 #include "host/section/SectionCheckReport.h"
 #include "modelkeeper/component/base/CVND_Component.h"
@@ -130,6 +131,9 @@ bool ParseArguments(const std::vector<CString>& arguments, SectionArguments& par
 bool RunSectionJob(const std::vector<CString>& arguments) {
     SectionArguments parsed;
     if (!ParseArguments(arguments, parsed)) return false;
+    JobOutput output;
+    output.Reads(arguments[0]);
+    if (!parsed.drawing.IsEmpty() && !output.Allows(parsed.drawing)) return false;
     CVND_Section section;
     if (!SectionTemplateFile::Read(arguments[0], section)) return false;
     VnModelPreprocessingOptions options;

@@ -75,8 +75,7 @@ bool DescribeHinge(CVNM_SynModel& model, int stage, const CString& name, VnData:
 
 bool RunHingeJob(const std::vector<CString>& arguments) {
     CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
-    if (!model) return false;
-    EnsureStageModels(*model);
+    if (!model || !EnsureStageModels(*model)) return false;
     const int stage = FindEarthQuakeStage(*model, arguments[2]);
     VnData::HingPropData hinge;
     if (stage == 0 || !DescribeHinge(*model, stage, arguments[3], hinge)) return false;

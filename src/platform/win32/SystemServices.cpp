@@ -42,6 +42,20 @@ CString ApplicationFolder() {
     return WithTrailingSeparator(codepage::FromFsPath(std::filesystem::current_path(error)));
 }
 
+CString UserConfigFolder() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::filesystem::path base;
+    // A relative value is to be ignored, as the base directory rules say.
+    if (config != nullptr && *config == '/') {
+        base = config;
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+        base = std::filesystem::path(home) / ".config";
+    } else {
+        return CString();
+    }
+    return WithTrailingSeparator(codepage::FromFsPath(base / "varnel"));
+}
+
 CString TemporaryFolder() {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::temp_directory_path(error);

@@ -10,6 +10,12 @@ namespace win32 {
 // "config\\...". GBK text.
 CString ApplicationFolder();
 
+// The user's configuration folder of the system, where the settings a run
+// changes are kept: $XDG_CONFIG_HOME/varnel/ when that is an absolute path,
+// else $HOME/.config/varnel/; with a trailing separator, GBK text; empty
+// when neither is known. Not created here.
+CString UserConfigFolder();
+
 // std::filesystem::temp_directory_path() with a trailing separator; GBK text.
 CString TemporaryFolder();
 

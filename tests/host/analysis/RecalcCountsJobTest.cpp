@@ -55,7 +55,10 @@ std::string RecalcCountsRefusedOperationJson() {
 
 }  // namespace
 
-TEST(RecalcCounts, RefusedOperationLoadsAreReportedAndTheRecalculationStillSavesItsModels) {
+// A recalculation that reports an error saves nothing, and the stage models
+// it made are never solved: the project and its cache keep their bytes, and
+// solve, which then recalculates in memory, refuses the model.
+TEST(RecalcCounts, RefusedOperationLoadsFailTheRecalculationWhichSavesNothingAndSolveRefuses) {
     TempFolder folder;
     const auto run = [&](const std::vector<std::string>& arguments) { return RunHost(folder.path(), arguments); };
     ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
@@ -63,19 +66,49 @@ TEST(RecalcCounts, RefusedOperationLoadsAreReportedAndTheRecalculationStillSaves
     WriteBytes(folder.path() / "oper.json", RecalcCountsRefusedOperationJson());
     ASSERT_EQ(run({"add-stage", "g.vnr", kSampleModel, Utf8(u8"架梁"), "stage.json"}).status, kDone);
     ASSERT_EQ(run({"add-stage", "g.vnr", kSampleModel, "--operation", "oper.json"}).status, kDone);
+    const std::string project = ReadBytes(folder / "g.vnr");
+    const std::string cache = ReadBytes(folder / "g.cache");
 
     const HostRun recalc = run({"recalc", "g.vnr"});
-    // The job fails on the reports, which name what to mend; the models are
-    // still generated and saved.
     EXPECT_EQ(recalc.status, kFailed);
     EXPECT_THAT(recalc.err, HasSubstr(Utf8(u8"运营分析中集中荷载不能采用系统荷载名称: 附加重力")));
     EXPECT_THAT(recalc.err,
                 HasSubstr(Utf8(u8"运营分析中集中荷载[风]的荷载类型[无此类型]不适用于运营阶段, 请修改荷载类型")));
-    const std::string operation = Utf8(u8"  运营分析: 节点 9  单元 8  支座 2  约束 0\n");
-    EXPECT_THAT(recalc.out, HasSubstr(operation));
-    const HostRun info = run({"info", "g.vnr"});
-    ASSERT_EQ(info.status, kDone) << info.err;
-    EXPECT_THAT(info.out, HasSubstr(operation));
+    EXPECT_THAT(recalc.err, HasSubstr(Utf8(u8"任务有错误，项目\"g.vnr\"未保存")));
+    EXPECT_EQ(ReadBytes(folder / "g.vnr"), project);
+    EXPECT_EQ(ReadBytes(folder / "g.cache"), cache);
+
+    const HostRun solve = run({"solve", "g.vnr"});
+    EXPECT_EQ(solve.status, kFailed);
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"模型\"") + kSampleModel + Utf8(u8"\"的重新计算有错误")));
+    EXPECT_FALSE(fs::exists(folder / "g" / kSampleModel / Utf8(u8"计算结果") / (kSampleModel + ".vn")));
+}
+
+// Stage models saved by a completed recalculation no longer belong to a
+// model changed after it: solve refuses them and asks for a recalculation,
+// and a recalculation that then fails leaves them refused.
+TEST(RecalcCounts, StageModelsOfAModelChangedSinceItsRecalculationAreRefused) {
+    TempFolder folder;
+    const auto run = [&](const std::vector<std::string>& arguments) { return RunHost(folder.path(), arguments); };
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+    WriteBytes(folder.path() / "stage.json", RecalcCountsStageJson());
+    WriteBytes(folder.path() / "oper.json", RecalcCountsRefusedOperationJson());
+    ASSERT_EQ(run({"add-stage", "g.vnr", kSampleModel, Utf8(u8"架梁"), "stage.json"}).status, kDone);
+    const HostRun recalc = run({"recalc", "g.vnr"});
+    ASSERT_EQ(recalc.status, kDone) << recalc.err;
+    ASSERT_EQ(run({"add-stage", "g.vnr", kSampleModel, "--operation", "oper.json"}).status, kDone);
+    const std::string refusal =
+        Utf8(u8"模型\"") + kSampleModel + Utf8(u8"\"的阶段模型不是一次完成的重新计算生成的, 请先重新计算");
+    for (const char* job : {"solve", "postprocess"}) {
+        SCOPED_TRACE(job);
+        const HostRun refused = run({job, "g.vnr"});
+        EXPECT_EQ(refused.status, kFailed);
+        EXPECT_THAT(refused.err, HasSubstr(refusal));
+    }
+    EXPECT_EQ(run({"recalc", "g.vnr"}).status, kFailed);
+    const HostRun solve = run({"solve", "g.vnr"});
+    EXPECT_EQ(solve.status, kFailed);
+    EXPECT_THAT(solve.err, HasSubstr(refusal));
 }
 
 TEST(RecalcCounts, RecalcPrintsTheGeneratedModelsAndInfoReadsThemFromTheCache) {

@@ -675,8 +675,10 @@ TEST_F(SolveJob, AModelWithoutConstructionStagesIsNamedAndFails) {
     ASSERT_NO_FATAL_FAILURE(MakeGirder(60000));
     const HostRun solve = Run({"solve", "g.vnr"});
     EXPECT_EQ(solve.status, kFailed);
-    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"模型\"主桥\"没有施工阶段模型, 无法计算")));
-    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"模型\"主桥\"无法计算")));
+    // The recalculation in memory names the cause, and the model is not
+    // solved on what it left.
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"模型\"主桥\"施工分析中没有定义施工阶段，不能进行分析")));
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"模型\"主桥\"的重新计算有错误, 请修改后重新计算")));
     EXPECT_EQ(Run({"solve", "g.vnr", Utf8(u8"引桥")}).status, kFailed);
 }
 

@@ -101,6 +101,7 @@ void CVNM_SynModel::Copy(const CVNMObject& other) {
         femModel->BuildCache();
     }
     m_nCalcMode = model.m_nCalcMode;
+    m_bStageModelsComplete = model.m_bStageModelsComplete;
     m_mapSectionFormulas = model.m_mapSectionFormulas;
 }
 
@@ -183,6 +184,7 @@ void CVNM_SynModel::clear_vnf_model() {
     // models are freed on every thread, one a task.
     tbb::parallel_for(std::size_t{0}, m_vecFemModel.size(), [this](std::size_t k) { delete m_vecFemModel[k]; });
     m_vecFemModel.clear();
+    m_bStageModelsComplete = false;
     m_mapElementSectionPolygon.clear();
     m_mapElementSectionPolygon.rehash(kOutlineBuckets);
 }

@@ -145,6 +145,13 @@ public:
     int GetCalcMode() const { return m_nCalcMode; }
     void SetCalcMode(int mode) { m_nCalcMode = mode; }
 
+    // Whether the stage models held are those of a recalculation that ran
+    // to its end without an error: set by whoever judges the run, cleared
+    // whenever the stage models are dropped, kept with them in the cache.
+    // Stage models of a failed or stopped run are never solved.
+    bool AreStageModelsComplete() const { return m_bStageModelsComplete; }
+    void SetStageModelsComplete(bool complete) { m_bStageModelsComplete = complete; }
+
     int main_cable_shape_finding_status() const { return m_nMainCableShapeFindingStatus; }
     void set_main_cable_shape_finding_status(int status) { m_nMainCableShapeFindingStatus = status; }
     CVNM_SynModel* main_cable_shape_finding_model() const { return m_pMainCableShapeFindingModel; }
@@ -440,6 +447,7 @@ private:
     CString m_strModelFullFolder;
     std::unordered_map<std::int64_t, std::vector<VND_Section3D>> m_mapElementSectionPolygon;
     int m_nCalcMode = 0;
+    bool m_bStageModelsComplete = false;
     // Set while a post-processor is being bound to the model: binding gives
     // it design-code settings, whose messages ask the current model for its
     // post-processor again, and that request must not make another one.

@@ -20,7 +20,7 @@ using vnrecord::SerializeValues;
 namespace {
 
 constexpr int kModelVersion = 13;
-constexpr int kModelCacheVersion = 3;
+constexpr int kModelCacheVersion = 4;
 constexpr int kShapeFindingBlockVersion = 2;
 
 // The first model-archive version of each group of the model's own fields.
@@ -30,6 +30,10 @@ constexpr int kSelectSetsVersion = 4;
 // The first cache version with the shape finding, and with the mode.
 constexpr int kShapeFindingCacheVersion = 2;
 constexpr int kCalcModeCacheVersion = 3;
+// The first cache version that says whether its stage models are complete;
+// those of an older cache count as incomplete, for the run that made them
+// may have failed.
+constexpr int kStageModelsCompleteCacheVersion = 4;
 // The first shape-finding block version that holds the analysis stages.
 constexpr int kShapeFindingStagesVersion = 2;
 
@@ -228,6 +232,15 @@ void CVNM_SynModel::SerializeCacheData(CArchive& ar) {
         SerializeMainCableShapeFindingModel(ar);
     }
     if (version >= kCalcModeCacheVersion) SerializeValue(ar, m_nCalcMode);
+    if (version >= kStageModelsCompleteCacheVersion) {
+        // Stage models of a model changed since they were made belong to
+        // the model as it was: they are stored as incomplete.
+        bool complete = m_bStageModelsComplete && GetModifiedFlag() == 0;
+        SerializeValue(ar, complete);
+        if (ar.IsLoading()) m_bStageModelsComplete = complete;
+    } else if (ar.IsLoading()) {
+        m_bStageModelsComplete = false;
+    }
     if (ar.IsStoring()) return;
     SetRelationPointer();
     // A restored model with its stage models counts as calculated, and the

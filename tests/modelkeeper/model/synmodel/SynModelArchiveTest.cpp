@@ -243,18 +243,54 @@ TEST(SynModelCache, TheShapeFoundCopyAndTheModeComeBack) {
     EXPECT_EQ(CacheOf(back), cache);
 }
 
+// The block, then the mode and whether the stage models are complete.
 TEST(SynModelCache, WithoutACopyTheBlockIsItsVersionAndAZeroByte) {
     auto model = PlainModel();
     model->SetCalcMode(1);
     const Bytes cache = CacheOf(*model);
-    const Bytes tail = ByteBuilder().Int32(-1).Int32(2).U8(0).Int32(1);
+    const Bytes tail = ByteBuilder().Int32(-1).Int32(2).U8(0).Int32(1).U8(0);
     EXPECT_EQ(cache.substr(cache.size() - tail.size()), tail);
+}
+
+// Stage models count as complete only when the recalculation that made them
+// said so and the model has not changed since; a cache older than the
+// flag gives incomplete ones, for the run that wrote it may have failed.
+TEST(SynModelCache, StageModelsAreCompleteOnlyAsTheirRecalculationLeftThem) {
+    const struct {
+        const char* what;
+        bool complete;
+        int modified;
+        int version;  // 0: as written
+        bool readBack;
+    } rows[] = {
+        {"completed, unchanged", true, 0, 0, true},
+        {"completed, changed since", true, 1, 0, false},
+        {"not completed", false, 0, 0, false},
+        {"a cache from before the flag", true, 0, 3, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto model = PlainModel();
+        model->SetStageModelsComplete(row.complete);
+        model->SetModifiedFlag(row.modified);
+        Bytes cache = CacheOf(*model);
+        EXPECT_EQ(cache.back(), row.complete && row.modified == 0 ? 1 : 0);
+        if (row.version != 0) {
+            cache.resize(cache.size() - 1);
+            cache = WithInt32At(cache, kCacheVersionAt, row.version);
+        }
+        CVNM_SynModel back;
+        ReadArchive(ArchiveOf(*model), back);
+        back.SetStageModelsComplete(!row.readBack);
+        ReadCache(cache, back);
+        EXPECT_EQ(back.AreStageModelsComplete(), row.readBack);
+    }
 }
 
 TEST(SynModelCache, AVersionOneCacheLeavesTheStatusAndTheMode) {
     auto model = PlainModel();
     Bytes cache = CacheOf(*model);
-    cache.resize(cache.size() - 13);
+    cache.resize(cache.size() - 14);
     cache = WithInt32At(cache, kCacheVersionAt, 1);
     CVNM_SynModel back;
     ReadArchive(ArchiveOf(*model), back);

@@ -1,0 +1,85 @@
+#include "host/JobOutput.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+#include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/win32/AtomicFile.h"
+#include "platform/win32/SystemServices.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The extensions of the files the system stores its data in: projects,
+// their caches and backups, and result files with their journals.
+constexpr const char* kStoredExtensions[] = {".vnr", ".cache", ".bak", ".p0", ".vn", ".vn-wal", ".vn-shm"};
+
+std::string Lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char character) { return static_cast<char>(std::tolower(character)); });
+    return text;
+}
+
+bool IsStoredData(const fs::path& path) {
+    const std::string name = Lowered(path.filename().string());
+    for (const char* extension : kStoredExtensions) {
+        const std::string ending(extension);
+        if (name.size() > ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether the two paths name one file: the same file when both exist (a
+// link or another spelling of the path included), else the same path once
+// made absolute.
+bool SameFile(const fs::path& first, const fs::path& second) {
+    std::error_code error;
+    if (fs::exists(first, error) && fs::exists(second, error)) {
+        const bool same = fs::equivalent(first, second, error);
+        if (!error) return same;
+    }
+    const fs::path a = fs::weakly_canonical(first, error);
+    if (error) return first == second;
+    const fs::path b = fs::weakly_canonical(second, error);
+    return !error && a == b;
+}
+
+}  // namespace
+
+void JobOutput::Reads(const CString& file) { m_inputs.push_back(file); }
+
+bool JobOutput::Allows(const CString& output) const {
+    const fs::path target = codepage::ToFsPath(output);
+    for (const CString& input : m_inputs) {
+        if (!SameFile(target, codepage::ToFsPath(input))) continue;
+        vn_print_info(hostlink::kMessageError, "输出文件\"%s\"是本任务读取的文件\"%s\", 不会覆盖", output.GetString(),
+                      input.GetString());
+        return false;
+    }
+    std::error_code error;
+    if (fs::exists(target, error) && IsStoredData(target)) {
+        vn_print_info(hostlink::kMessageError, "输出文件\"%s\"是已有的项目或结果文件, 不会覆盖", output.GetString());
+        return false;
+    }
+    return true;
+}
+
+bool WriteOutputThrough(const CString& output, const std::function<bool(const fs::path&)>& write) {
+    bool filled = false;
+    const auto fill = [&](const fs::path& temporary) { return filled = write(temporary); };
+    if (win32::WriteFileThrough(codepage::ToFsPath(output), fill)) return true;
+    // A writer that failed has said why.
+    if (!filled) return false;
+    vn_print_info(hostlink::kMessageError, "cannot write \"%s\": %s", output.GetString(),
+                  win32::SystemErrorText(errno).GetString());
+    return false;
+}
+
+}  // namespace host

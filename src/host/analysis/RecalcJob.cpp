@@ -44,6 +44,9 @@ void EnsureStageModels(CVNM_SynModel& model) {
     options.Set(true);
     const CalculatingScope calculating;
     model.Recalc(options);
+    // The same steps as the recalculation job's, so that what is rebuilt
+    // here is what the cache of that job holds.
+    RecalcJobPostCalc(model);
 }
 
 bool RunRecalcJob(const std::vector<CString>& arguments) {

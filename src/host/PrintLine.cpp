@@ -3,10 +3,13 @@
 #include <cstdio>
 
 #include "platform/afx/CodePage.h"
+#include "platform/hostlink/LineOutput.h"
 
 namespace host {
 
-void PrintLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
+// The line and its end go out in one write, so that no message of a
+// working thread lands inside it.
+void PrintLine(const CString& text) { hostlink::WriteLines(stdout, codepage::GbkToUtf8(text.str()) + "\n"); }
 
 void PrintField(const char* name, double value) {
     CString line;

@@ -17,7 +17,18 @@
 #include "platform/hostlink/TerminalProgress.h"
 #include "platform/hostlink/TerminalSink.h"
 
+namespace {
+
+// Longer than any line a job prints.
+constexpr std::size_t kStdoutBufferBytes = 1 << 16;
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Whatever a job prints with printf leaves in whole lines, as the
+    // messages on stderr do, so that the two never cut into each other's
+    // lines when both go to one file.
+    std::setvbuf(stdout, nullptr, _IOLBF, kStdoutBufferBytes);
     hostlink::StopOnInterrupt stopOnInterrupt;
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const bool verbose = host::TakeOption(arguments, "--verbose");

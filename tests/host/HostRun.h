@@ -2,6 +2,7 @@
 // The built host run as a user runs it, without a shell: each job inside a
 // given folder, its exit status and what it writes to stdout and stderr.
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,7 +39,23 @@ struct HostRun {
 struct Options {
     std::string home;      // VARNEL_HOME of the run; the build's when empty
     bool asNobody = false;  // drops root's rights before the host starts
+    int cpus = 0;           // runs on the first this many of the allowed cores; all when 0
 };
+
+// Keeps the calling process on the first `count` cores it may use (fewer
+// when it may use fewer): the thread count of the host's parallel work.
+inline bool KeepToCores(int count) {
+    cpu_set_t allowed;
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0) return false;
+    cpu_set_t kept;
+    CPU_ZERO(&kept);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu) {
+        if (!CPU_ISSET(cpu, &allowed)) continue;
+        CPU_SET(cpu, &kept);
+        ++taken;
+    }
+    return ::sched_setaffinity(0, sizeof kept, &kept) == 0;
+}
 
 // Runs the host with the arguments inside the folder, without a shell.
 inline HostRun RunHost(const fs::path& folder, std::vector<std::string> arguments, const Options& options = {}) {
@@ -57,6 +74,7 @@ inline HostRun RunHost(const fs::path& folder, std::vector<std::string> argument
             ::chdir(folder.c_str()) != 0)
             ::_exit(kCannotStart);
         if (!options.home.empty()) ::setenv("VARNEL_HOME", options.home.c_str(), 1);
+        if (options.cpus > 0 && !KeepToCores(options.cpus)) ::_exit(kCannotStart);
         if (options.asNobody && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(kCannotStart);
         ::execv(argv[0], argv.data());
         ::_exit(kCannotStart);

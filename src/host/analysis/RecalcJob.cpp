@@ -68,7 +68,12 @@ bool EnsureStageModels(CVNM_SynModel& model) {
     }
     VnModelPreprocessingOptions options;
     options.Set(true);
-    if (RecalcStageModels(model, options)) return true;
+    // The same steps as the recalculation job's, so that what is rebuilt
+    // here is what the cache of that job holds.
+    if (RecalcStageModels(model, options)) {
+        RecalcJobPostCalc(model);
+        return true;
+    }
     if (!vn_global_parameters::need_stop_calculate())
         vn_print_info(hostlink::kMessageError, "模型\"%s\"的重新计算有错误, 请修改后重新计算 (recalc)",
                       model.GetName().GetString());

@@ -3,6 +3,8 @@
 #include "modelkeeper/core/CVNDataBase.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,7 @@
 #include "platform/afx/CFile.h"
 #include "platform/afx/CMemFile.h"
 #include "platform/afx/CodePage.h"
+#include "platform/blockstore/PayloadChecksum.h"
 #include "platform/common/FileTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/command_line_interface.h"
@@ -151,6 +154,32 @@ bool BackupReplacedFile(const CString& targetPath, bool keepExistingBackup, CStr
     // Without its backup the replaced file would be lost: no save.
     errorText = "无法写入备份文件，保存已取消：" + FileErrorText(backup, errno != 0 ? errno : EACCES);
     return false;
+}
+
+// The cache ends with the CRC-32 of the bytes before it (little-endian) and
+// a mark, so that a cache changed after its save, cut short or written by
+// an earlier build is told from a good one before any byte of it is read.
+constexpr char kCacheChecksumMark[] = {'V', 'N', 'C', 'K'};
+constexpr std::size_t kCacheTrailerBytes = 4 + sizeof kCacheChecksumMark;
+
+std::string WithCacheChecksum(std::string bytes) {
+    const std::uint32_t checksum = PayloadChecksum(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((checksum >> shift) & 0xFF));
+    bytes.append(kCacheChecksumMark, sizeof kCacheChecksumMark);
+    return bytes;
+}
+
+// Strips the trailer when it holds the checksum of the bytes before it.
+bool TakeCacheChecksum(std::string& bytes) {
+    if (bytes.size() < kCacheTrailerBytes) return false;
+    const std::size_t payload = bytes.size() - kCacheTrailerBytes;
+    if (bytes.compare(payload + 4, sizeof kCacheChecksumMark, kCacheChecksumMark, sizeof kCacheChecksumMark) != 0)
+        return false;
+    std::uint32_t stored = 0;
+    for (int i = 3; i >= 0; --i) stored = (stored << 8) | static_cast<unsigned char>(bytes[payload + i]);
+    if (stored != PayloadChecksum(reinterpret_cast<const unsigned char*>(bytes.data()), payload)) return false;
+    bytes.resize(payload);
+    return true;
 }
 
 std::string MemoryBytes(CMemFile& memory) {
@@ -344,11 +373,22 @@ int CVNDataBase::OpenJsonFile(const CString& path) {
 int CVNDataBase::LoadCacheData() {
     if (m_bCacheLoaded || !m_pProject) return 1;
     const CString cachePath = WithExtension(GetFullPath(), ".cache");
-    CFile file;
-    if (!file.Open(cachePath.GetString(), CFile::modeRead | CFile::shareDenyWrite)) {
+    const std::filesystem::path fsPath = codepage::ToFsPath(cachePath);
+    std::error_code error;
+    if (!std::filesystem::exists(fsPath, error)) {
         m_bCacheLoaded = true;
         return 1;
     }
+    // A cache that cannot be read, or whose bytes are not those its save
+    // wrote, is dropped whole: the models are rebuilt from the project as
+    // though there were none.
+    std::string bytes;
+    if (!win32::ReadWholeFile(fsPath, bytes) || !TakeCacheChecksum(bytes)) {
+        VnWarn("缓存数据文件打开失败");
+        return 0;
+    }
+    // The memory file reads the bytes in place and never frees them.
+    CMemFile file(reinterpret_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
     // A cache that does not fit the project is read into a copy first, so
     // that it is dropped whole and never read half into the project.
     std::unique_ptr<CVNMObject> scratch(m_pProject->Clone());
@@ -361,14 +401,11 @@ int CVNDataBase::LoadCacheData() {
             target->SerializeCacheData(archive);
             archive.Close();
         }
-        file.Close();
     } catch (CException* exception) {
         exception->Delete();
-        file.Abort();
         VnWarn("缓存数据文件打开失败");
         return 0;
     } catch (...) {
-        file.Abort();
         VnWarn("缓存数据文件打开失败");
         return 0;
     }
@@ -475,8 +512,11 @@ void CVNDataBase::WriteCacheFile(const CString& path) {
     } catch (...) {
         return;
     }
-    CString ignored;
-    WriteWholeFile(path, MemoryBytes(memory), ignored);
+    CString errorText;
+    if (WriteWholeFile(path, WithCacheChecksum(MemoryBytes(memory)), errorText)) return;
+    // The project is saved; the next opening rebuilds what the cache
+    // would have held, but the user learns why it is missing.
+    VnHostMessage(kMessageWarning, "缓存数据文件\"%s\"未能写入: %s", path.GetString(), errorText.GetString());
 }
 
 int CVNDataBase::SaveFileImplAt(const CString& path, bool show) {

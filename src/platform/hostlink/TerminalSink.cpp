@@ -4,8 +4,16 @@
 
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/LineOutput.h"
 
 namespace hostlink {
+
+namespace {
+
+// Back to the line's start and clear it: where the progress bar stood.
+const std::string kWipeLine = "\r\033[K";
+
+}  // namespace
 
 TerminalSink::TerminalSink(std::FILE* stream, bool showDetail)
     : m_stream(stream), m_isTerminal(stream && ::isatty(::fileno(stream)) == 1), m_showDetail(showDetail) {}
@@ -27,30 +35,23 @@ void TerminalSink::Write(int messageType, const CString& text) {
     if (line.empty() || line.back() != '\n') line += '\n';
     std::lock_guard lock(m_mutex);
     if (!m_stream) return;
-    WipeProgressLine();
-    std::fwrite(line.data(), 1, line.size(), m_stream);
-    std::fflush(m_stream);
+    // The wiping of the progress bar and the message go out in one write.
+    if (m_progressShown) line.insert(0, kWipeLine);
+    m_progressShown = false;
+    WriteLines(m_stream, line);
 }
 
 void TerminalSink::DrawProgressLine(const std::string& line) {
     std::lock_guard lock(m_mutex);
     if (!m_stream || !m_isTerminal) return;
-    std::fputs("\r\033[K", m_stream);
-    std::fwrite(line.data(), 1, line.size(), m_stream);
-    std::fflush(m_stream);
+    WriteLines(m_stream, kWipeLine + line);
     m_progressShown = true;
 }
 
 void TerminalSink::ClearProgressLine() {
     std::lock_guard lock(m_mutex);
-    if (!m_stream) return;
-    WipeProgressLine();
-    std::fflush(m_stream);
-}
-
-void TerminalSink::WipeProgressLine() {
-    if (!m_progressShown) return;
-    std::fputs("\r\033[K", m_stream);
+    if (!m_stream || !m_progressShown) return;
+    WriteLines(m_stream, kWipeLine);
     m_progressShown = false;
 }
 

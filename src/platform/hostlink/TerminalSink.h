@@ -25,8 +25,6 @@ public:
     static std::string LevelPrefix(int messageType);
 
 private:
-    void WipeProgressLine();
-
     std::FILE* m_stream;
     bool m_isTerminal;
     bool m_showDetail;

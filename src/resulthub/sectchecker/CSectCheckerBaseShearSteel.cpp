@@ -342,6 +342,9 @@ private:
             record.compressed = false;
             m_context.engine->AppendPint(record);
         } else {
+            // A straight tendon that the section holds already is counted
+            // there: a second record would double its area in h0 and ρ.
+            if (InNormalSection(item.m_nKind)) return;
             obj_pbar record;
             record.id = id;
             CSectCheckerBase::SetCheckMatID(record, engineId);
@@ -358,6 +361,12 @@ private:
             TraceZeroArea(*material);
             m_context.engine->AppendPbar(record);
         }
+    }
+
+    bool InNormalSection(int tendon) const {
+        const std::vector<Vn::VnTendon>& tendons = m_context.section->m_vecTendons;
+        return std::any_of(tendons.begin(), tendons.end(),
+                           [tendon](const Vn::VnTendon& held) { return held.m_nID == tendon; });
     }
 
     static void TraceZeroArea(const Vn::VnLongitudinalTendon& material) {

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <thread>
+#include <tbb/task_arena.h>
 
 #include "platform/common/StringTools.h"
 #include "resulthub/settings/CVnIniReader.h"
@@ -99,8 +99,10 @@ int CVnTestConfigure::GetParallelNum() const {
 }
 
 int CVnTestConfigure::GetCpuCoreCount() {
-    const unsigned count = std::thread::hardware_concurrency();
-    return count > 0 ? static_cast<int>(count) : 1;
+    // The cores this process may use (its affinity, the arena it runs in),
+    // not the machine's: more groups than workers only queue.
+    const int count = tbb::this_task_arena::max_concurrency();
+    return count > 0 ? count : 1;
 }
 
 std::uint32_t CVnTestConfigure::GetMainThreadID() {

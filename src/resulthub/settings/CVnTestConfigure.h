@@ -25,7 +25,8 @@ public:
     // number or a range "a-b". 1 when the list is not empty.
     int GetIntList(const CString& key, std::vector<int>& out, int direct) const;
     // The group count of the parallel loops: "并行数量", the processor
-    // count when that is not a positive number.
+    // count (the cores the process may use) when that is not a positive
+    // number.
     int GetParallelNum() const;
 
     static int GetCpuCoreCount();

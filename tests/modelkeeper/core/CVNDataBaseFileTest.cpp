@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "modelkeeper/core/CVnScriptInterface.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ByteBuilder.h"
+#include "platform/blockstore/PayloadChecksum.h"
 
 namespace fs = std::filesystem;
 using hostlink::kMessageDetail;
@@ -181,6 +183,13 @@ TEST(CVNDataBaseFile, CacheOfAnotherSaveIsIgnored) {
     EXPECT_TRUE(sink.Texts(kMessageWarning).empty());
 }
 
+// A cache as its save ends it: the CRC-32 of its bytes, little-endian, and
+// the mark "VNCK".
+std::string WithCacheChecksum(std::string bytes) {
+    const std::uint32_t checksum = PayloadChecksum(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    return bytes + ByteBuilder().U32(checksum).bytes() + "VNCK";
+}
+
 TEST(CVNDataBaseFile, CacheThatDoesNotFitIsDroppedWhole) {
     TempFolder folder;
     SavedProject saved(folder);
@@ -191,10 +200,11 @@ TEST(CVNDataBaseFile, CacheThatDoesNotFitIsDroppedWhole) {
         const char* warning;
     };
     const Case cases[] = {
-        {"another kind", ByteBuilder().Int32(1).bytes() + "XC4" + std::string(1, '\0'), "不是Varnel4缓存数据文件，打开失败"},
+        {"another kind", WithCacheChecksum(ByteBuilder().Int32(1).bytes() + "XC4" + std::string(1, '\0')),
+         "不是Varnel4缓存数据文件，打开失败"},
         {"five models in the cache",
-         ByteBuilder().Int32(1).bytes() + std::string("VC4\0", 4) +
-             ByteBuilder().Int32(2).Text(guid).Int32(1).Int32(1).Int32(5).bytes(),
+         WithCacheChecksum(ByteBuilder().Int32(1).bytes() + std::string("VC4\0", 4) +
+                           ByteBuilder().Int32(2).Text(guid).Int32(1).Int32(1).Int32(5).bytes()),
          "缓存数据文件打开失败"},
         {"truncated", FileBytes(InFolder(folder.path(), "桥梁.cache")).substr(0, 40), "缓存数据文件打开失败"},
     };

@@ -101,6 +101,8 @@ public:
     void Check();
     // Refreshes the cached centre line from the control line.
     virtual void UpdateCenterlineCacheData();
+    // Refreshes the cached elevation lines and the tangent cache.
+    void UpdateCacheData();
 
     // The spans of the component's group (the component alone outside any
     // group), components taken in table order, bounded by the support and
@@ -385,8 +387,6 @@ public:
 protected:
     // Whether the node of the row at x needs a section instance of its own.
     int IsSectPosNode(const VnCompNodeData& row, double x) const;
-    // Refreshes the cached elevation lines and the tangent cache.
-    void UpdateCacheData();
     // Gives every element end a section instance.
     void Install_Section(const VnModelPreprocessingOptions& options);
     // The steps of Install_Section: the element ends at rows that name a

@@ -340,6 +340,12 @@ public:
     // The components and the whole-model finite-element model alone.
     void RecalcModelFem(const VnModelPreprocessingOptions& options);
     void ReInstall(const VnModelPreprocessingOptions& options) { Recalc_Install(options); }
+    // What an installation derives from the components and the cache does
+    // not hold: the curve components' elevation and centre lines, which
+    // the crack lines of the shear checks are drawn between. Rebuilt after
+    // a cache is read, so that a model restored from it answers as the
+    // recalculation that wrote it did.
+    void RefreshComponentLineCaches();
     // The switches of section "前处理" of the settings file as the latest
     // Recalc read them: tangents of the control lines for bars and tendons,
     // and their parallel installation.

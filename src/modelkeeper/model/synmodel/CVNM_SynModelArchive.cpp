@@ -246,6 +246,7 @@ void CVNM_SynModel::SerializeCacheData(CArchive& ar) {
     // A restored model with its stage models counts as calculated, and the
     // query functions may answer from its cache.
     if (m_vecFemModel.empty() || m_ConsStageTable.empty()) return;
+    RefreshComponentLineCaches();
     SetModifiedFlag(0);
     m_QueryTable.m_QueryCache.intial(this);
 }

@@ -108,6 +108,16 @@ void CVNM_SynModel::ReadPreprocessingSwitches() {
     g_steelParallelInstall = switches[1] == 1;
 }
 
+void CVNM_SynModel::RefreshComponentLineCaches() {
+    ReadPreprocessingSwitches();
+    for (int position = 0; position < m_ComponentTable.size(); ++position) {
+        CVND_CurveComponent* curve = CurveDesignObject(m_ComponentTable[position]);
+        if (!curve) continue;
+        curve->UpdateCacheData();
+        curve->UpdateCenterlineCacheData();
+    }
+}
+
 void CVNM_SynModel::SetDesignModel(CVND_SynModel* model) {
     if (model == m_pModel) return;
     delete m_pModel;

@@ -25,15 +25,22 @@ void EvaluateUnless(SectionCoorValue& value, const char* kept, CVND_Section* sec
     value.SetValue(section->DoEval(value.m_strValue, context));
 }
 
+// A record replaces the one of its instance, else goes before the first of
+// a later instance: the tendons and bars of a section come in instance order
+// whichever order the parallel installation added them in, so that the
+// stress points made from them, and the sums over them, are the same every
+// run.
 template <class Record>
 void AddByInstance(std::vector<Record>& records, const Record& record) {
     auto same = std::find_if(records.begin(), records.end(),
                              [&](const Record& held) { return held.m_nInstance == record.m_nInstance; });
     if (same != records.end()) {
         *same = record;
-    } else {
-        records.push_back(record);
+        return;
     }
+    const auto later = std::find_if(records.begin(), records.end(),
+                                    [&](const Record& held) { return held.m_nInstance > record.m_nInstance; });
+    records.insert(later, record);
 }
 
 CVnPoint2D Incentre(const CVnSectMesh::Node& p1, const CVnSectMesh::Node& p2, const CVnSectMesh::Node& p3) {

@@ -219,7 +219,11 @@ TEST_F(ModelFilesTest, ADamagedCacheIsDroppedWholeAndTheModelsStayAsRead) {
     SaveTwoModels(Path("工程.vnr"));
     const auto cachePath = codepage::ToFsPath(Path("工程.cache"));
     const std::string cache = ReadBytes(cachePath);
-    for (const std::string& damaged : {cache.substr(0, cache.size() - 7), cache.substr(0, cache.size() / 2)}) {
+    // One byte changed in the middle may still read as an archive: only
+    // the cache's checksum tells it from the bytes its save wrote.
+    std::string changed = cache;
+    changed[changed.size() / 2] = static_cast<char>(changed[changed.size() / 2] ^ 0x01);
+    for (const std::string& damaged : {cache.substr(0, cache.size() - 7), cache.substr(0, cache.size() / 2), changed}) {
         WriteBytes(cachePath, damaged);
         m_sink.Clear();
         Db().OpenFile(Path("工程.vnr"));

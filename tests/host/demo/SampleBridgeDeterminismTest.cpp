@@ -1,0 +1,138 @@
+// The shipped box girder gives one answer whatever the run: post-processed
+// with the cache its recalculation wrote, without it, with a damaged one,
+// and on one, two or eight cores, its summary and its calculation report
+// are the same to the byte.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "host/HostRun.h"
+#include "support/TempFolder.h"
+#include "support/bytes/FileBytes.h"
+
+namespace {
+
+using namespace host_test;
+
+const std::string kBridge = Utf8(u8"三跨预应力连续箱梁");
+
+fs::path CachePath(const fs::path& folder) { return folder / "d" / (kBridge + ".cache"); }
+
+fs::path ReportPath(const fs::path& folder) {
+    return folder / "d" / kBridge / kBridge / Utf8(u8"计算书") / Utf8(u8"运营阶段验算.xml");
+}
+
+std::string Project() { return "d/" + kBridge + ".vnr"; }
+
+// The summary on stdout and the report of one post-processing.
+struct Answer {
+    std::string summary;
+    std::string report;
+};
+
+class SampleBridgeRuns : public testing::Test {
+protected:
+    // The project recalculated and solved once; each case post-processes a
+    // copy of that folder.
+    static void SetUpTestSuite() {
+        solved_ = std::make_unique<TempFolder>();
+        ASSERT_EQ(RunHost(solved_->path(), {"demo", "d"}).status, kDone);
+        for (const char* job : {"recalc", "solve"}) {
+            const HostRun run = RunHost(solved_->path(), {job, Project()});
+            ASSERT_EQ(run.status, kDone) << job << "\n" << run.err;
+        }
+        ASSERT_TRUE(fs::is_regular_file(CachePath(solved_->path())));
+        reference_ = PostProcessCopy([](const fs::path&) {}, 0);
+    }
+    static void TearDownTestSuite() { solved_.reset(); }
+
+    // Post-processes a fresh copy of the solved folder after `prepare` has
+    // had its way with the copy, on `cpus` cores (all when 0).
+    template <class Prepare>
+    static Answer PostProcessCopy(Prepare prepare, int cpus) {
+        TempFolder copy;
+        fs::copy(solved_->path(), copy.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        prepare(copy.path());
+        Options options;
+        options.cpus = cpus;
+        const HostRun run = RunHost(copy.path(), {"postprocess", Project()}, options);
+        EXPECT_EQ(run.status, kDone) << run.err.substr(0, 2000);
+        return {run.out, ReadBytes(ReportPath(copy.path()))};
+    }
+
+    static inline std::unique_ptr<TempFolder> solved_;
+    static inline Answer reference_;
+};
+
+// The cache only saves the rebuilding: a model rebuilt without it, or in
+// place of a damaged one, is checked the same. The shear check of the end
+// section rebuilt once counted the straight tendons of its crack a second
+// time in h0 (its upper limit 6812.6 kN for 7320.6 kN); restored from the
+// cache it found no crack line at all. The tendon points of a section came
+// in the order the parallel installation reached them, so that the tendon
+// summary's governing point changed from run to run.
+TEST_F(SampleBridgeRuns, WithoutTheCacheOrWithADamagedOneTheReportIsTheSame) {
+    ASSERT_FALSE(reference_.summary.empty());
+    ASSERT_FALSE(reference_.report.empty());
+    // The upper limit 0.51e-3·√fcu,k·b·h0 (JTG 3362-2018 5.2.11) of the end
+    // section's check at x = 0.5 m, from its web b = 1801.78 mm (the two
+    // webs of T = 400 mm) and h0 to the resultant of the tension steel
+    // below the centroid: 19 Φ20 at 1940 mm (As·fsd = 19 × 314.16 × 330 =
+    // 1.9698e6 N) and the nine 15-strand tendons of B1 at 1059.37 mm
+    // (Ap·fpd = 9 × 2100 × 1260 = 23.814e6 N):
+    // h0 = (1.9698e6 × 1940 + 23.814e6 × 1059.37) / 25.784e6 = 1126.65 mm,
+    // 0.51e-3 × √50 × 1801.78 × 1126.65 = 7320.6 kN.
+    EXPECT_NE(reference_.summary.find(Utf8(u8"截面尺寸上限 7320.6 kN")), std::string::npos) << reference_.summary;
+    const struct {
+        const char* what;
+        void (*prepare)(const fs::path&);
+    } cases[] = {
+        {"without the cache", [](const fs::path& folder) { fs::remove(CachePath(folder)); }},
+        {"one byte of the cache changed",
+         [](const fs::path& folder) {
+             std::string bytes = ReadBytes(CachePath(folder));
+             bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5A);
+             WriteBytes(CachePath(folder), bytes);
+         }},
+        {"the cache cut short",
+         [](const fs::path& folder) {
+             const std::string bytes = ReadBytes(CachePath(folder));
+             WriteBytes(CachePath(folder), bytes.substr(0, bytes.size() / 3));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Answer answer = PostProcessCopy(c.prepare, 0);
+        EXPECT_EQ(answer.summary, reference_.summary);
+        EXPECT_TRUE(answer.report == reference_.report);
+    }
+}
+
+// The rebuilt model's checks on one, two and eight cores (fewer where the
+// machine has fewer), twice on eight: the groups of the parallel loops
+// follow the cores and the answer does not.
+TEST_F(SampleBridgeRuns, EveryThreadCountGivesTheSameReport) {
+    for (const int cpus : {1, 2, 8, 8, 2}) {
+        SCOPED_TRACE(cpus);
+        const Answer answer = PostProcessCopy([](const fs::path& folder) { fs::remove(CachePath(folder)); }, cpus);
+        EXPECT_EQ(answer.summary, reference_.summary);
+        EXPECT_TRUE(answer.report == reference_.report);
+    }
+}
+
+// A folder where the cache belongs cannot take the cache: the save names
+// it instead of ending as though all were written.
+TEST_F(SampleBridgeRuns, AFolderInTheCachesPlaceIsReported) {
+    TempFolder copy;
+    fs::copy(solved_->path(), copy.path(), fs::copy_options::recursive);
+    fs::remove(CachePath(copy.path()));
+    fs::create_directory(CachePath(copy.path()));
+    const HostRun run = RunHost(copy.path(), {"recalc", Project()});
+    const std::string named = Utf8(u8"缓存数据文件\"") + (fs::path("d") / (kBridge + ".cache")).string() + Utf8(u8"\"未能写入");
+    EXPECT_NE(run.err.find("warning: " + named), std::string::npos) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+    EXPECT_TRUE(fs::is_directory(CachePath(copy.path())));
+}
+
+}  // namespace

@@ -30,10 +30,18 @@ struct HighwayClauses {
     // tendon: β/(1 + 0.002/εcu + (fpd − σp0)/(Ep·εcu)). Strengths in MPa.
     static double RelativeHeightLimit(HighwayEdition edition, double grade, bool tendon, double tensileStrength,
                                       double characteristicStrength, double modulus, double sigma0);
+    // The eccentricity e0 (m) of a force N (N) with moment M (N·m) on a
+    // section of height h (m) that the amplification takes: |M/N|, in
+    // JTG 3362-2018 (5.3.9) not below 20 mm nor h/30; 0 without a force.
+    static double Eccentricity(HighwayEdition edition, double N, double M, double h);
     // 5.3.9 (JTG 3362-2018) or 5.3.10 (JTG D62-2004): the factor η of a
     // compressive force N (N) with moment M (N·m) over an effective length
-    // l0, radius of gyration i, height h and effective height h0 (m).
+    // l0, radius of gyration i, height h and effective height h0 (m); 1 for
+    // a tension force, l0/i up to 17.5 or no eccentricity.
     static double Amplification(HighwayEdition edition, double N, double M, double l0, double i, double h, double h0);
+    // Whether the amplification counts: a compressive force N (N) on a
+    // member with l0/i above 17.5 (l0 and i in m).
+    static bool Amplifies(double N, double l0, double i);
 };
 
 // Which side of the centroid line a steel at v (measured from the centroid
@@ -102,9 +110,21 @@ private:
                    double& tension, double& tensionPosition) const;
     // φ of bending about the section's own y (or z) axis.
     double ReductionAbout(bool aboutOwnY) const;
-    // η of a moment about the core's y axis (or z axis); aboutOwnY names
-    // the section's own axis for its effective length.
-    double Amplify(double N, double M, bool coreAxisY, bool aboutOwnY) const;
+    // The design moment (N·m) of the force N (N) with moment M (N·m) about
+    // the core's y axis (or z axis), and its η; aboutOwnY names the
+    // section's own axis for its effective length. A slender member under
+    // compression takes η·N·e0 with e0 of the edition (so a moment below
+    // N·e0, or none, still gets its least eccentricity), on the side of M,
+    // or of zeroSign when M is 0; any other keeps M with η = 1.
+    double AmplifiedMoment(double N, double M, bool coreAxisY, bool aboutOwnY, double zeroSign, double& eta) const;
+    // The effective length and radius of gyration (m) about the section's
+    // own y (or z) axis, the radius from the outline when none is given.
+    void Slenderness(bool aboutOwnY, double& l0, double& radius) const;
+    // Circles and rings: the rules of rectangular, T and I sections (moments
+    // about the compression bars below x = 2a′) do not hold for them.
+    bool Circular() const;
+    void PlaneResistanceUnder(HighwayUltimateRecord& record, double designM, bool ownY);
+    void BiaxialResistanceUnder(HighwayUltimateRecord& record, const SectionForces& design);
     double SteelStress(const CoreSteel& steel, double strain) const;
     double XiLimit(double ny, double nz) const;
 

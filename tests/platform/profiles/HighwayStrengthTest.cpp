@@ -559,3 +559,95 @@ TEST(HighwayStrength, SpiralsRaiseTheAxialResistanceOfACircularColumn) {
         EXPECT_NEAR(record.Nstability, -(spirals ? withSpirals : plain), 1e-3) << spirals;
     }
 }
+
+namespace {
+
+// The 300 × 600 beam as a column of effective length l0 (m) about y, its
+// radius of gyration from the outline (600/√12 = 173.21 mm).
+CSection_Export HighwayStrengthTestColumn(double l0) {
+    CSection_Export section = HighwayStrengthTestBeam();
+    obj_sect sect = section.GetInput().sect;
+    sect.lengthY = l0;
+    section.set_sect(sect);
+    return section;
+}
+
+}  // namespace
+
+TEST(HighwayStrength, ASlenderColumnTakesItsDesignMomentFromTheLeastEccentricity) {
+    // h = 600, h0 = 550 mm (sagging), l0 = 6 m: l0/i = 6000/173.21 = 34.64
+    // > 17.5, l0/h = 10, ζ2 = min(1.15 − 0.01·10, 1) = 1; N = −1,000 kN.
+    // 2018, M = 5 kN·m: e0 = max(5, 20, 600/30) = 20 mm, ζ1 = 0.2 + 2.7·20/550
+    // = 0.298182, η = 1 + 10²·0.298182/(1300·20/550) = 1.630769, design
+    // moment η·N·e0 = 1.630769·1,000·0.020 = 32.6154 kN·m; M = 0 the same.
+    // M = 100 kN·m: e0 = 100 mm, ζ1 = 0.690909, η = 1 + 100·0.690909/236.364
+    // = 1.292308, 129.2308 kN·m. 2004 (no least e0), M = 5 kN·m: ζ1 =
+    // 0.2 + 2.7·5/550 = 0.224545, η = 1 + 100·0.224545/(1400·5/550) =
+    // 2.764286, 13.8214 kN·m; M = 0 none. l0 = 2 m (l0/i = 11.5): M itself.
+    struct Case {
+        HighwayEdition edition;
+        double l0, M, amplified;
+    };
+    const Case cases[] = {
+        {HighwayEdition::JTG3362_2018, 6.0, -5.0e3, -32615.38},
+        {HighwayEdition::JTG3362_2018, 6.0, 0.0, -32615.38},
+        {HighwayEdition::JTG3362_2018, 6.0, -1.0e5, -129230.77},
+        {HighwayEdition::D62_2004, 6.0, -5.0e3, -13821.43},
+        {HighwayEdition::D62_2004, 6.0, 0.0, 0.0},
+        {HighwayEdition::JTG3362_2018, 2.0, -5.0e3, -5.0e3},
+    };
+    for (const Case& c : cases) {
+        const CSection_Export section = HighwayStrengthTestColumn(c.l0);
+        const bool newer = c.edition == HighwayEdition::JTG3362_2018;
+        AmplificationRecord amplification;
+        amplification.N = -1.0e6;
+        amplification.My = c.M;
+        ASSERT_TRUE(profiles::HighwayStrength(section, c.edition).Amplification(amplification)) << c.M;
+        EXPECT_NEAR(amplification.MyAmplified, c.amplified, 0.05) << newer << " " << c.l0 << " " << c.M;
+
+        // The ultimate check holds the same design moment: the axial force
+        // is searched under it.
+        JTG33622018res_ultimate record;
+        record.Nx = -1.0e6;
+        record.My = c.M;
+        record.option = StrengthOptionAxialFree;
+        record.is2Dcheck = true;
+        JTGD622004res_ultimate older;
+        static_cast<HighwayUltimateRecord&>(older) = record;
+        if (newer) {
+            ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record));
+        } else {
+            ASSERT_TRUE(CJtgD62_2004_Export().analyze(section, older));
+            static_cast<HighwayUltimateRecord&>(record) = older;
+        }
+        ASSERT_EQ(record.capacity.size(), 6u) << c.M;
+        EXPECT_NEAR(record.capacity[1], c.amplified, 0.05) << newer << " " << c.l0 << " " << c.M;
+        EXPECT_NEAR(record.capacity[4], c.amplified, 0.05) << newer << " " << c.l0 << " " << c.M;
+    }
+}
+
+TEST(HighwayStrength, EccentricCompressionBelowTwiceTheBarCoverTakesMomentsAboutTheCompressionBars) {
+    // 300 × 400 C30, 3Φ20 (942.478 mm²) HRB400 40 mm from both faces (h0
+    // 360 mm), e0 = 500 mm, not slender. With both bars at fsd, x =
+    // N/(13.8·300) = 70.7 mm < 2a′ = 80 mm, so the moments are taken about
+    // the compression bars: e′s = e0 − h/2 + a′ = 340 mm and
+    // N·e′s = fsd·As·(h0 − a′) gives Nu = 330·942.478·320/340 = 292,722.5 N,
+    // Mu = 0.5·Nu = 146,361.2 N·m.
+    CSection_Export section = HighwayRectangle(0.3, 0.4);
+    section.append_rbar(HighwayStrengthTestBarAt(-0.16, 0.02, 3, false));
+    section.append_rbar(HighwayStrengthTestBarAt(0.16, 0.02, 3, false));
+    section.append_mate(HighwayC30Concrete());
+    section.append_mate(HighwayHrb400Bar());
+    const double nu = 330e6 * 3 * std::numbers::pi * 1e-4 * 0.32 / 0.34;
+    EXPECT_NEAR(nu, 292722.5, 0.5);
+    JTG33622018res_ultimate record;
+    record.Nx = -1.0e5;
+    record.My = -5.0e4;
+    record.option = StrengthOptionAxialFree | StrengthOptionMomentYFree;
+    record.is2Dcheck = true;
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record));
+    ASSERT_EQ(record.capacity.size(), 6u);
+    EXPECT_NEAR(record.capacity[0], -nu, 1.0);
+    EXPECT_NEAR(record.capacity[1], -0.5 * nu, 0.5);
+    EXPECT_FALSE(record.isfailure);
+}

@@ -651,3 +651,121 @@ TEST(HighwayStrength, EccentricCompressionBelowTwiceTheBarCoverTakesMomentsAbout
     EXPECT_NEAR(record.capacity[1], -0.5 * nu, 0.5);
     EXPECT_FALSE(record.isfailure);
 }
+
+namespace {
+
+// A C30 circle of radius r (m) as a 360-gon, shape kind 5, with a ring of
+// `bars` HRB400 bars of the diameter at radius rs (m), the first on +z;
+// effective length l0 (m) about both axes.
+CSection_Export HighwayStrengthTestCircle(double r, double rs, int bars, double diameter, double l0) {
+    CSection_Export section(nullptr, false);
+    obj_sect sect;
+    sect.matId = 1;
+    sect.lengthY = sect.lengthZ = l0;
+    section.set_sect(sect);
+    obj_shap shape;
+    shape.kind = 5;
+    shape.size[0] = 2.0 * r;
+    section.set_shap(shape);
+    obj_loop loop;
+    loop.matId = 1;
+    for (int i = 0; i < 360; ++i) {
+        loop.y.push_back(r * std::cos(i * std::numbers::pi / 180.0));
+        loop.z.push_back(r * std::sin(i * std::numbers::pi / 180.0));
+    }
+    section.append_loop(loop);
+    for (int i = 0; i < bars; ++i) {
+        obj_rbar bar = HighwayStrengthTestBarAt(rs * std::cos(2.0 * std::numbers::pi * i / bars + std::numbers::pi / 2),
+                                                diameter, 1, true);
+        bar.z = rs * std::sin(2.0 * std::numbers::pi * i / bars + std::numbers::pi / 2);
+        section.append_rbar(bar);
+    }
+    section.append_mate(HighwayC30Concrete());
+    section.append_mate(HighwayHrb400Bar());
+    return section;
+}
+
+// The circular-section formulas with bars evenly on a ring, compression
+// positive, in N and mm:
+//   N = α·fcd·A·(1 − sin2πα/(2πα)) + (α − αt)·fsd·As,
+//   M = (2/3)·fcd·A·r·sin³πα/π + fsd·As·rs·(sinπα + sinπαt)/π,
+// αt = 1.25 − 2α, not below 0.
+struct HighwayStrengthCircleClause {
+    double fcd, area, r, fsd, bars, rs;
+    double At(double alpha) const { return std::max(1.25 - 2.0 * alpha, 0.0); }
+    double N(double alpha) const {
+        const double turn = 2.0 * std::numbers::pi * alpha;
+        return alpha * fcd * area * (1.0 - std::sin(turn) / turn) + (alpha - At(alpha)) * fsd * bars;
+    }
+    double M(double alpha) const {
+        const double pa = std::numbers::pi * alpha;
+        return 2.0 / 3.0 * fcd * area * r * std::pow(std::sin(pa), 3) / std::numbers::pi +
+               fsd * bars * rs * (std::sin(pa) + std::sin(std::numbers::pi * At(alpha))) / std::numbers::pi;
+    }
+    // The α in (0, 1) where f changes sign, by bisection.
+    template <class F>
+    static double Root(F f) {
+        double low = 1e-6, high = 1.0;
+        for (int i = 0; i < 200; ++i) {
+            const double middle = 0.5 * (low + high);
+            if ((f(middle) < 0.0) == (f(low) < 0.0)) {
+                low = middle;
+            } else {
+                high = middle;
+            }
+        }
+        return 0.5 * (low + high);
+    }
+};
+
+}  // namespace
+
+TEST(HighwayStrength, CircularSectionsFollowTheirOwnFormulaAndEffectiveHeight) {
+    // Bending, N = 0: D = 1,000 mm, 20Φ25 (9,817.5 mm²) at rs = 440 mm.
+    // N(α) = 0 gives α = 0.27947, αt = 0.69107 and Mu = 1,247.4 kN·m (by
+    // hand: 0.27947·10.8385e6·0.44165 ≈ 0.41·3.23978e6 at α ≈ 0.28). The
+    // section's own strain planes keep the bars near the axis below fsd,
+    // which the formula's two yielded arcs do not: within 1.5 % of it (the
+    // rule of moments about the compression bars, a rectangle's, gave 28 %
+    // less).
+    {
+        const HighwayStrengthCircleClause clause{13.8, std::numbers::pi * 500.0 * 500.0, 500.0,
+                                                 330.0, 20 * std::numbers::pi * 12.5 * 12.5, 440.0};
+        const double alpha = HighwayStrengthCircleClause::Root([&](double a) { return clause.N(a); });
+        EXPECT_NEAR(alpha, 0.27947, 1e-5);
+        const double mu = clause.M(alpha) * 1e-3;  // N·mm to N·m
+        EXPECT_NEAR(mu, 1.24745e6, 50.0);
+        JTG33622018res_ultimate record = HighwayStrengthTestPlaneRecord(StrengthOptionMomentYFree);
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(HighwayStrengthTestCircle(0.5, 0.44, 20, 0.025, 0.0), record));
+        ASSERT_EQ(record.capacity.size(), 6u);
+        EXPECT_NEAR(record.capacity[1], -mu, 0.015 * mu);
+        EXPECT_NEAR(record.capacity[4], mu, 0.015 * mu);
+    }
+    // A pier: D = 1,500 mm, 30Φ28 (18,472.6 mm²) at rs = 690 mm, l0 = 20 m
+    // (l0/i = 20/0.375 = 53.3), N = 10,000 kN, M = 2,000 kN·m: e0 = 200 mm,
+    // h0 = r + rs = 1,440 mm, ζ1 = 0.2 + 2.7·200/1,440 = 0.575, ζ2 =
+    // min(1.15 − 0.01·20/1.5, 1) = 1, η = 1 + (20/1.5)²·0.575/(1300·200/1440)
+    // = 1.566154. At e = η·e0 = 313.23 mm, N(α)·e = M(α) gives α = 0.55942
+    // and Nu = 17,668 kN, which the strain planes meet within 2 % (the
+    // effective height of the tension half ring, 1,189 mm, gave η = 1.532).
+    {
+        const double eta = 1.0 + std::pow(20.0 / 1.5, 2) * 0.575 / (1300.0 * 200.0 / 1440.0);
+        EXPECT_NEAR(eta, 1.566154, 1e-6);
+        const HighwayStrengthCircleClause clause{13.8, std::numbers::pi * 750.0 * 750.0, 750.0,
+                                                 330.0, 30 * std::numbers::pi * 14.0 * 14.0, 690.0};
+        const double e = eta * 200.0;
+        const double alpha = HighwayStrengthCircleClause::Root([&](double a) { return clause.N(a) * e - clause.M(a); });
+        const double nu = clause.N(alpha);
+        EXPECT_NEAR(nu, 1.76685e7, 50.0);
+        JTG33622018res_ultimate record;
+        record.Nx = -1.0e7;
+        record.My = -2.0e6;
+        record.option = StrengthOptionAxialFree | StrengthOptionMomentYFree;
+        record.is2Dcheck = true;
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(HighwayStrengthTestCircle(0.75, 0.69, 30, 0.028, 20.0), record));
+        EXPECT_NEAR(record.etay, eta, 1e-3);
+        ASSERT_EQ(record.capacity.size(), 6u);
+        EXPECT_NEAR(record.capacity[0], -nu, 0.02 * nu);
+        EXPECT_NEAR(record.capacity[1], -nu * e * 1e-3, 0.02 * nu * e * 1e-3);  // e in mm
+    }
+}

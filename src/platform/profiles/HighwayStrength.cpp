@@ -27,6 +27,9 @@ constexpr int HighwayStrengthRootBits = 50;
 constexpr std::uintmax_t HighwayStrengthRootIterations = 100;
 constexpr double HighwayStrengthTensionEnd = 1.0 - 1e-9;
 constexpr double HighwayStrengthTinyForce = 1e-3;  // N or N·m counted as none
+// A design moment this small (N·m) has no side: the checker's stand-in for
+// a zero force among them, 0.0011 N·m, is one.
+constexpr double HighwayStrengthNoMoment = 0.01;
 // Table 5.3.1 by l0/i.
 constexpr double HighwayStrengthSlenderness[] = {28,  35,  42,  48,  55,  62,  69,  76,  83,  90,  97,
                                                  104, 111, 118, 125, 132, 139, 146, 153, 160, 167, 174};
@@ -406,7 +409,7 @@ double HighwayStrength::AmplifiedMoment(double N, double M, bool coreAxisY, bool
     double l0 = 0.0, radius = 0.0;
     Slenderness(aboutOwnY, l0, radius);
     if (!HighwayClauses::Amplifies(N, l0, radius)) return M;
-    const double side = std::fabs(M) > 0.0 ? (M < 0.0 ? -1.0 : 1.0) : (zeroSign < 0.0 ? -1.0 : 1.0);
+    const double side = std::fabs(M) > HighwayStrengthNoMoment ? (M < 0.0 ? -1.0 : 1.0) : (zeroSign < 0.0 ? -1.0 : 1.0);
     // The compressed side of the moment: a negative My compresses +z, a
     // negative Mz compresses +y.
     const double ny = coreAxisY ? 0.0 : (side < 0.0 ? 1.0 : -1.0);
@@ -493,7 +496,7 @@ void HighwayStrength::PlaneResistance(HighwayUltimateRecord& record) {
     if (ownY) AmplifiedMoment(record.Nx, record.Mz, false, false, -1.0, etaOther);
     record.etay = ownY ? eta : 1.0;
     record.etaz = ownY ? etaOther : eta;
-    if (std::fabs(record.My) > 0.0 || std::fabs(designM) <= 0.0) {
+    if (std::fabs(record.My) > HighwayStrengthNoMoment || std::fabs(designM) <= HighwayStrengthNoMoment) {
         PlaneResistanceUnder(record, designM, ownY);
         return;
     }
@@ -738,31 +741,25 @@ double HighwayStrength::SurfaceMargin(const SectionForces& point) const {
 }
 
 void HighwayStrength::BiaxialResistance(HighwayUltimateRecord& record) {
-    const bool concentric = std::fabs(record.My) <= 0.0 && std::fabs(record.Mz) <= 0.0;
-    if (!concentric) {
-        // A moment about one axis alone bends the member in that plane: the
-        // other keeps its moment of none.
-        SectionForces design{record.Nx, record.My, record.Mz};
-        record.etay = record.etaz = 1.0;
-        if (std::fabs(record.My) > 0.0) design.My = AmplifiedMoment(record.Nx, record.My, true, true, -1.0, record.etay);
-        if (std::fabs(record.Mz) > 0.0)
-            design.Mz = AmplifiedMoment(record.Nx, record.Mz, false, false, -1.0, record.etaz);
-        BiaxialResistanceUnder(record, design);
-        return;
-    }
-    // A column without moments carries its least eccentricity about either
-    // axis on either side, one at a time: the first that fails governs, else
-    // the sagging one about y.
+    // Each axis of a slender column carries at least its least
+    // eccentricity; an axis without moment on either side, the first side
+    // that fails governing, else the sagging ones.
+    const bool zeroY = std::fabs(record.My) <= HighwayStrengthNoMoment;
+    const bool zeroZ = std::fabs(record.Mz) <= HighwayStrengthNoMoment;
     HighwayUltimateRecord governing;
     bool found = false;
-    for (const bool aboutY : {true, false}) {
-        for (const double sign : {-1.0, 1.0}) {
+    for (const double signY : {-1.0, 1.0}) {
+        if (signY > 0.0 && !zeroY) continue;
+        for (const double signZ : {-1.0, 1.0}) {
+            if (signZ > 0.0 && !zeroZ) continue;
             HighwayUltimateRecord trial = record;
-            double eta = 1.0;
-            const double moment = AmplifiedMoment(record.Nx, 0.0, aboutY, aboutY, sign, eta);
-            if (std::fabs(moment) <= 0.0 && found) continue;
-            (aboutY ? trial.etay : trial.etaz) = eta;
-            BiaxialResistanceUnder(trial, SectionForces{record.Nx, aboutY ? moment : 0.0, aboutY ? 0.0 : moment});
+            const SectionForces design{
+                record.Nx, AmplifiedMoment(record.Nx, record.My, true, true, signY, trial.etay),
+                AmplifiedMoment(record.Nx, record.Mz, false, false, signZ, trial.etaz)};
+            // Sides that give the same moments (no amplification) need no
+            // second search.
+            if ((signY > 0.0 && trial.etay == 1.0) || (signZ > 0.0 && trial.etaz == 1.0)) continue;
+            BiaxialResistanceUnder(trial, design);
             if (!found || (trial.isfailure && !governing.isfailure)) governing = trial;
             found = true;
         }

@@ -623,6 +623,16 @@ TEST(HighwayStrength, ASlenderColumnTakesItsDesignMomentFromTheLeastEccentricity
         ASSERT_EQ(record.capacity.size(), 6u) << c.M;
         EXPECT_NEAR(record.capacity[1], c.amplified, 0.05) << newer << " " << c.l0 << " " << c.M;
         EXPECT_NEAR(record.capacity[4], c.amplified, 0.05) << newer << " " << c.l0 << " " << c.M;
+        if (!newer) continue;
+        // The biaxial check holds it too (no effective length about z).
+        JTG33622018res_ultimate biaxial;
+        biaxial.Nx = -1.0e6;
+        biaxial.My = c.M;
+        biaxial.option = StrengthOptionAxialFree;
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, biaxial));
+        ASSERT_EQ(biaxial.capacity.size(), 6u) << c.M;
+        EXPECT_NEAR(biaxial.capacity[1], c.amplified, 0.05) << "biaxial " << c.l0 << " " << c.M;
+        EXPECT_NEAR(biaxial.capacity[2], 0.0, 1e-9) << "biaxial " << c.l0 << " " << c.M;
     }
 }
 

@@ -70,8 +70,9 @@ void JudgeCompressionZone(unsigned element, bool left, NormalStrength& result, d
 // 0 for another code or without a known steel.
 double ClauseRelativeHeightLimit(const CVnResultHub& hub, const CVnCheckSection& section);
 // Where the code data give no permitted compression-zone height (no
-// table), x <= ξb·h0 still binds: the permitted heights (mm) become the
-// clause's ξb times the effective heights h0 (mm). The ξb it used, else 0.
+// table), x <= ξb·h0 still binds a reinforced-concrete section: the
+// permitted heights (mm) become the clause's ξb times the effective heights
+// h0 (mm). The ξb it used, else 0.
 double FillClausePermitHeight(const CVnResultHub& hub, const CVnCheckSection& section, NormalStrength& result);
 // The earthquake stage of the number (from 1); null outside the table.
 const CVND_EarthQuakeStage* FindQuakeStage(const CVNM_SynModel* model, int quakeStage);

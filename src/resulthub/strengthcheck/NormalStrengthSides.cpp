@@ -332,7 +332,12 @@ double ClauseRelativeHeightLimit(const CVnResultHub& hub, const CVnCheckSection&
 
 double FillClausePermitHeight(const CVnResultHub& hub, const CVnCheckSection& section, NormalStrength& result) {
     if (result.m_dPermitCompressHeight[0] > 0.0 || result.m_dPermitCompressHeight[1] > 0.0) return 0.0;
-    if (section.m_nStrengthenType != 0) return 0.0;
+    // Strengthened, masonry, composite and tube sections have limits of
+    // their own.
+    const int shape = static_cast<int>(section.m_nShape);
+    if (section.m_nStrengthenType != 0 || section.m_nMasonryType != 0 || shape == kShapeComposite ||
+        shape == kShapeFilledTube)
+        return 0.0;
     const double xi = ClauseRelativeHeightLimit(hub, section);
     if (xi <= 0.0) return 0.0;
     for (int axis = 0; axis < 2; ++axis) result.m_dPermitCompressHeight[axis] = xi * result.m_dH0[axis];

@@ -14,6 +14,7 @@
 #include "host/solver/TendonLosses.h"
 #include "platform/afx/CodePage.h"
 #include "platform/rules/CVLGuiFanRule.h"
+#include "resulthub/checking/strength/CVnChecking_HingzoneShearCapacity.h"
 #include "support/TempFolder.h"
 #include "verification/VerificationCases.h"
 
@@ -215,12 +216,35 @@ Computed TendonLoss(const Json::Value&, const Json::Value& row) {
     return NotComputed("unknown loss " + loss);
 }
 
+// The hinge zone's yield and demand displacements through the call behind
+// the plastic-hinge shear check, in the units it is handed (N·m, Pa, mm⁴,
+// mm, rad); "field" "curvature" (1/m), "yieldDisp" or "demandDisp" (m) or
+// "ductility".
+Computed HingeDuctility(const Json::Value&, const Json::Value& row) {
+    const Json::Value& in = row["input"];
+    HingeZoneYield values;
+    values.moment = in["moment"].asDouble();
+    values.modulus = in["modulus"].asDouble();
+    values.inertia = in["inertia"].asDouble();
+    values.inertiaFactor = in["inertiaFactor"].asDouble();
+    values.distance = in["distance"].asDouble();
+    values.plasticRotation = in["plasticRotation"].asDouble();
+    if (!CalcHingeZoneYield(values)) return NotComputed("no yield displacement");
+    const std::string field = row["field"].asString();
+    if (field == "curvature") return Value(values.curvature);
+    if (field == "yieldDisp") return Value(values.yieldDisp);
+    if (field == "demandDisp") return Value(values.demandDisp);
+    if (field == "ductility") return Value(values.ductility);
+    return NotComputed("unknown field " + field);
+}
+
 const std::map<std::string, CasePath>& Paths() {
     static const std::map<std::string, CasePath> paths = {
         {"section-check", SectionCheck},
         {"combine", Combine},
         {"lane-load", LaneLoad},
         {"tendon-loss", TendonLoss},
+        {"hinge-ductility", HingeDuctility},
     };
     return paths;
 }

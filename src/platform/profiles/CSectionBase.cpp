@@ -28,6 +28,8 @@ std::string CSectionBase::getErrorInfo(int status) {
         return "未计算: 圆形截面的裂缝宽度公式只适用于钢筋混凝土构件, 配有预应力钢筋的圆形截面没有计算公式";
     case analyzeCrackNoFarBars:
         return "未计算: 偏心受拉构件离轴向拉力较远一侧没有钢筋, 无法按该侧钢筋取矩求钢筋应力";
+    case analyzeStrengthOneCrossing:
+        return "未计算: 设计内力的作用线只与承载力曲线相交一次, 另一侧的抗力无法确定";
     default:
         return "计算失败,状态=" + std::to_string(status);
     }

@@ -19,6 +19,9 @@ enum analyzeStatus : int {
     analyzeCrackCircleNotCompressed = 92,
     analyzeCrackCircleTendons = 93,
     analyzeCrackNoFarBars = 94,
+    // A plane strength check whose force line meets the ultimate curve
+    // once only: the resistance on the line's other side is unknown.
+    analyzeStrengthOneCrossing = 95,
 };
 
 class CSectionBase {

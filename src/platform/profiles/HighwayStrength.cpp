@@ -513,6 +513,43 @@ void HighwayStrength::PlaneResistance(HighwayUltimateRecord& record) {
     }
 }
 
+bool HighwayStrength::ChooseCrossings(std::vector<PlaneCrossing>& crossings, PlaneCrossing& positive,
+                                      PlaneCrossing& negative) {
+    positive = negative = PlaneCrossing{};
+    std::sort(crossings.begin(), crossings.end(),
+              [](const PlaneCrossing& a, const PlaneCrossing& b) { return a.lambda < b.lambda; });
+    // A sample on the line is met from both directions' curves (the ends
+    // of the curves are shared): one crossing.
+    double largest = 0.0;
+    for (const PlaneCrossing& crossing : crossings) largest = std::max(largest, std::fabs(crossing.lambda));
+    const double same = 1e-9 * (1.0 + largest);
+    crossings.erase(std::unique(crossings.begin(), crossings.end(),
+                                [same](const PlaneCrossing& a, const PlaneCrossing& b) {
+                                    return std::fabs(a.lambda - b.lambda) <= same;
+                                }),
+                    crossings.end());
+    if (crossings.empty()) return true;
+    const auto firstAhead = std::find_if(crossings.begin(), crossings.end(),
+                                         [](const PlaneCrossing& crossing) { return crossing.lambda >= 0.0; });
+    if (firstAhead != crossings.begin() && firstAhead != crossings.end()) {
+        positive = *firstAhead;
+        negative = *(firstAhead - 1);
+        return true;
+    }
+    // The base lies outside the curve: a T-beam with tendons alone, whose
+    // prestrain keeps the tendons in tension when the web's bottom crushes,
+    // resists no hogging moment at N = 0 and needs a least sagging one.
+    if (crossings.size() < 2) return false;
+    if (firstAhead == crossings.begin()) {
+        negative = crossings[0];
+        positive = crossings[1];
+    } else {
+        positive = crossings[crossings.size() - 1];
+        negative = crossings[crossings.size() - 2];
+    }
+    return true;
+}
+
 void HighwayStrength::PlaneResistanceUnder(HighwayUltimateRecord& record, double designM, bool ownY) {
     bool axialFree = (record.option & StrengthOptionAxialFree) != 0;
     bool momentFree = (record.option & StrengthOptionMomentYFree) != 0;
@@ -535,21 +572,11 @@ void HighwayStrength::PlaneResistanceUnder(HighwayUltimateRecord& record, double
     const double capN = AxialCompressionLimit();
 
     // Crossings of the line with the curves of both directions.
-    struct Crossing {
-        bool found = false;
-        double lambda = 0.0;
-        PlanePoint point;
-    };
-    Crossing positive, negative;
+    using Crossing = PlaneCrossing;
+    std::vector<Crossing> crossings;
     auto keep = [&](const PlanePoint& found) {
         const double lambda = ((found.forces.N - baseN) * eN + (found.forces.My - baseM) * eM) / eSquare;
-        Crossing& target = lambda >= 0.0 ? positive : negative;
-        const bool closer = lambda >= 0.0 ? lambda < target.lambda : lambda > target.lambda;
-        if (!target.found || closer) {
-            target.found = true;
-            target.lambda = lambda;
-            target.point = found;
-        }
+        crossings.push_back({true, lambda, found});
     };
     double least = 0.0, greatest = 0.0;
     m_core.Extent(0.0, 1.0, least, greatest);
@@ -587,6 +614,9 @@ void HighwayStrength::PlaneResistanceUnder(HighwayUltimateRecord& record, double
         }
     }
 
+    Crossing positive, negative;
+    const bool oneCrossing = !ChooseCrossings(crossings, positive, negative);
+
     // The axial compression limit cuts the curve.
     const bool baseFeasible = baseN >= capN;
     auto limitByCap = [&](Crossing& crossing) {
@@ -617,6 +647,9 @@ void HighwayStrength::PlaneResistanceUnder(HighwayUltimateRecord& record, double
     auto bySteelLever = [&](Crossing& crossing) {
         if (!crossing.found) return;
         PlanePoint& point = crossing.point;
+        // The tension end has no compression zone: every steel yields in
+        // tension (5.4.1), the bars at the centroid included.
+        if (point.t >= 1.0) return;
         double h0 = 0.0, compressionDepth = 0.0, compressionArea = 0.0, tension = 0.0, tensionPosition = 0.0;
         SideSteel(point.ny, point.nz, h0, compressionDepth, compressionArea, tension, tensionPosition);
         if (tension <= 0.0) return;
@@ -647,6 +680,16 @@ void HighwayStrength::PlaneResistanceUnder(HighwayUltimateRecord& record, double
     bySteelLever(positive);
     bySteelLever(negative);
 
+    if (baseFeasible && oneCrossing) {
+        // The line touches the curve once: the resistance on its other side
+        // is unknown, and neither a pass nor a failure may be told.
+        record.status = analyzeStrengthOneCrossing;
+        record.isfailure = false;
+        record.capacity.clear();
+        record.height.clear();
+        record.isoverrein.clear();
+        return;
+    }
     if (!baseFeasible || !positive.found || !negative.found) {
         record.isfailure = true;
         record.capacity = {baseN, baseM, 0.0, baseN, baseM, 0.0};

@@ -85,6 +85,20 @@ private:
         double ny = 0.0;
         double nz = 1.0;
     };
+    // Where the line base + λ·e of a plane check meets the ultimate curve.
+    struct PlaneCrossing {
+        bool found = false;
+        double lambda = 0.0;
+        PlanePoint point;
+    };
+    // The two crossings that bound the line's stretch inside the curve:
+    // with the base inside, the nearest on either side (positive: λ ≥ 0);
+    // with the base outside (a section whose resistance lies wholly on one
+    // side of it), the nearest and the next beyond it, positive the one of
+    // the larger λ. False when the crossings do not make a stretch (one
+    // crossing alone).
+    static bool ChooseCrossings(std::vector<PlaneCrossing>& crossings, PlaneCrossing& positive,
+                                PlaneCrossing& negative);
 
     // Sets the core and the laws for the rotation and the value set; false
     // when the section or its main material is missing.

@@ -779,3 +779,77 @@ TEST(HighwayStrength, CircularSectionsFollowTheirOwnFormulaAndEffectiveHeight) {
         EXPECT_NEAR(record.capacity[1], -nu * e * 1e-3, 0.02 * nu * e * 1e-3);  // e in mm
     }
 }
+
+TEST(HighwayStrength, APrestressedTeeWithTendonsAloneResistsBetweenTwoSaggingMoments) {
+    // A T-beam 1,000 mm deep, C50 (fcd 22.4 MPa, β 0.8, εcu 0.0033): a 1,500
+    // × 150 mm deck over a 200 mm web, one tendon of 14 strands (Ap = 1,960
+    // mm², fpd 1,260, f′pd 390 MPa, σp0 1,000 MPa) 100 mm above the bottom,
+    // no bars. N = 0, moments sagging (negative in the engines' sign).
+    // Sagging: fpd·Ap = 2,469.6 kN ≤ 22.4 × 1,500 × 150 = 5,040 kN, so
+    // x = 2,469,600/(22.4 × 1,500) = 73.50 mm in the deck and
+    // Mu = 2,469,600 × (900 − 36.75) = 2,131.88 kN·m.
+    // Hogging, the web's bottom crushed: the tendon in the compression zone
+    // keeps σp0 − f′pd = 610 MPa of tension (1,195.6 kN), x = 1,195,600/
+    // (22.4 × 200) = 266.88 mm, and the couple of the block at 133.44 mm
+    // and the tendon at 100 mm is sagging: 1,195,600 × 0.033438 = 39.98
+    // kN·m. So the section holds sagging moments from 39.98 to 2,131.88
+    // kN·m, no hogging moment and no moment at all.
+    CSection_Export section = HighwayOutline({-0.1, 0.1, 0.1, 0.75, 0.75, -0.75, -0.75, -0.1},
+                                             {-1.0, -1.0, -0.15, -0.15, 0.0, 0.0, -0.15, -0.15});
+    obj_mate concrete = HighwayC30Concrete();
+    concrete.grade = 5.0e7;
+    concrete.fcd = -22.4e6;
+    section.append_mate(concrete);
+    section.append_mate(HighwayHrb400Bar());
+    section.append_mate(HighwayStrand());
+    obj_pbar tendon = HighwayStrengthTestTendonAt(-0.9);
+    tendon.strands = 14;
+    section.append_pbar(tendon);
+
+    struct Case {
+        const char* name;
+        double design;  // N·m
+        bool fails;
+        double first, second;  // N·m: the resistance toward the design moment, then the other bound
+    };
+    const Case cases[] = {
+        {"sagging within the bounds", -1.0e6, false, -2.13188e6, -3.99786e4},
+        {"sagging beyond the resistance", -2.2e6, true, -2.13188e6, -3.99786e4},
+        {"sagging below the least", -2.0e4, true, -2.13188e6, -3.99786e4},
+        {"hogging", 1.0e5, true, -3.99786e4, -2.13188e6},
+    };
+    for (const Case& c : cases) {
+        JTG33622018res_ultimate record = HighwayStrengthTestPlaneRecord(StrengthOptionMomentYFree);
+        record.My = c.design;
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record)) << c.name;
+        EXPECT_EQ(record.status, analyzeSuccess) << c.name;
+        ASSERT_EQ(record.capacity.size(), 6u) << c.name;
+        EXPECT_NEAR(record.capacity[0], 0.0, 1e-3) << c.name;
+        EXPECT_NEAR(record.capacity[1], c.first, 0.002 * std::fabs(c.first)) << c.name;
+        EXPECT_NEAR(record.capacity[4], c.second, 0.002 * std::fabs(c.second)) << c.name;
+        EXPECT_EQ(record.isfailure, c.fails) << c.name;
+    }
+}
+
+TEST(HighwayStrength, AxialTensionYieldsEveryBar) {
+    // A 400 × 400 C30 tie with 3Φ20 50 mm from the bottom, 2Φ20 at the
+    // centroid and 3Φ20 50 mm from the top, As = 8 × 314.16 = 2,513.27 mm²,
+    // HRB400 fsd 330 MPa, under an axial tension alone: Nu = fsd·As =
+    // 330 × 2,513.27 = 829.38 kN, the bars at the centroid included (no
+    // compression zone, so no moments about compression bars).
+    CSection_Export section = HighwayRectangle(0.4, 0.4);
+    section.append_rbar(HighwayStrengthTestBarAt(-0.15, 0.020, 3, false));
+    section.append_rbar(HighwayStrengthTestBarAt(0.0, 0.020, 2, false));
+    section.append_rbar(HighwayStrengthTestBarAt(0.15, 0.020, 3, false));
+    section.append_mate(HighwayC30Concrete());
+    section.append_mate(HighwayHrb400Bar());
+    JTG33622018res_ultimate record = HighwayStrengthTestPlaneRecord(StrengthOptionAxialFree);
+    record.Nx = 5.0e5;
+    record.My = 0.0;
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record));
+    EXPECT_EQ(record.status, analyzeSuccess);
+    ASSERT_EQ(record.capacity.size(), 6u);
+    EXPECT_NEAR(record.capacity[0], 8.29380e5, 10.0);
+    EXPECT_NEAR(record.capacity[1], 0.0, 1.0);
+    EXPECT_FALSE(record.isfailure);
+}

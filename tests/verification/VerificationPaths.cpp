@@ -13,8 +13,11 @@
 #include "host/solver/LaneLoading.h"
 #include "host/solver/TendonLosses.h"
 #include "platform/afx/CodePage.h"
+#include "platform/mixer/CCombination_export.h"
+#include "platform/mixer/CContext_Export.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "resulthub/checking/strength/CVnChecking_HingzoneShearCapacity.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/TempFolder.h"
 #include "verification/VerificationCases.h"
 
@@ -110,13 +113,16 @@ bool CombinedValue(const std::string& out, const std::string& title, const std::
 }
 
 // The combine job on the row's effects (CSV lines, kN and kN·m as the
-// sample file gives them): of the two engines' values of the extreme
-// "row" in "column", the one farther from the reference.
+// sample file gives them, displacements in m), with the row's "gamma0" and
+// "material" when given: of the two engines' values of the extreme "row"
+// in "column", the one farther from the reference.
 Computed Combine(const Json::Value&, const Json::Value& row) {
     std::string effects;
     for (const Json::Value& line : row["effects"]) effects += line.asString() + "\n";
     std::vector<std::string> arguments = {"combine", row["code"].asString(), row["combination"].asString(), "@input"};
-    if (row.isMember("gamma0")) arguments.push_back(row["gamma0"].asString());
+    if (row.isMember("gamma0") || row.isMember("material")) arguments.push_back(row.get("gamma0", "1").asString());
+    // The concrete whose long-term factor scales a displacement combination.
+    if (row.isMember("material")) arguments.push_back(row["material"].asString());
     const host_test::HostRun& run = RunJob(arguments, "effects.csv", effects);
     if (run.status != host_test::kDone) return NotComputed(Failure(run));
     const double reference = row["reference"].asDouble();
@@ -238,6 +244,52 @@ Computed HingeDuctility(const Json::Value&, const Json::Value& row) {
     return NotComputed("unknown field " + field);
 }
 
+bool QuietEngine(int, const char*) { return false; }
+
+// The principal stresses of a stress point combined over the row's loads
+// by the combination engine in its principal-stress mode, as the
+// post-processor combines a point's σx, σz and τ (Pa, compression
+// positive): the context told the loads' types as the post-processor tells
+// it a model's. "field" "maxMajor" (the principal compressive stress at
+// its maximum) or "minMinor" (the principal tensile stress at its minimum).
+Computed PrincipalStress(const Json::Value&, const Json::Value& row) {
+    const std::string code = codepage::Utf8ToGbk(row["code"].asString());
+    const std::string combination = codepage::Utf8ToGbk(row["combination"].asString());
+    const std::string components = CCombination_export::kPrincipalComponents;
+    std::vector<std::string> types;
+    for (const Json::Value& load : row["loads"]) {
+        const std::string key =
+            CVnResultHub::GetLoadTypeKey(CString(codepage::Utf8ToGbk(load["loadType"].asString()).c_str())).str();
+        if (std::find(types.begin(), types.end(), key) == types.end()) types.push_back(key);
+    }
+    CContext_Export* context = CContext_Export::getContentPtr();
+    context->append(code, User_response{components, "", components, "", 0.0});
+    if (!context->setUserContext(code, types, {combination}, {components}, true))
+        return NotComputed("the engine's context refused the load types");
+    std::map<std::string, int> ids;
+    context->getLsetIDs(code, ids);
+    CCombination_export engine(QuietEngine, code, combination, components, false);
+    std::size_t index = 0;
+    for (const Json::Value& load : row["loads"]) {
+        User_load user;
+        user.name = "load" + std::to_string(++index);
+        const std::string key =
+            CVnResultHub::GetLoadTypeKey(CString(codepage::Utf8ToGbk(load["loadType"].asString()).c_str())).str();
+        user.loadTypeId = ids[key];
+        for (const Json::Value& value : load["values"]) user.values.push_back(value.asDouble());
+        if (!engine.append(user)) return NotComputed("the engine refused load " + user.name);
+    }
+    std::vector<double> values;
+    if (!engine.analyzeEx() || !engine.inquiry(QURY_COMBINATION, 0, values) || values.size() != 50)
+        return NotComputed("no principal-stress combination");
+    // Per target (the maximum, then the minimum, of σx, σz, τ, the major and
+    // the minor principal stress) the five quantities of its state.
+    const std::string field = row["field"].asString();
+    if (field == "maxMajor") return Value(values[3 * 5 + 3]);
+    if (field == "minMinor") return Value(values[9 * 5 + 4]);
+    return NotComputed("unknown field " + field);
+}
+
 const std::map<std::string, CasePath>& Paths() {
     static const std::map<std::string, CasePath> paths = {
         {"section-check", SectionCheck},
@@ -245,6 +297,7 @@ const std::map<std::string, CasePath>& Paths() {
         {"lane-load", LaneLoad},
         {"tendon-loss", TendonLoss},
         {"hinge-ductility", HingeDuctility},
+        {"principal-stress", PrincipalStress},
     };
     return paths;
 }

@@ -17,6 +17,7 @@ TEST(Verification, CrackWidth) { RunFamily("crack-width.json"); }
 TEST(Verification, PrestressedStresses) { RunFamily("prestressed-stresses.json"); }
 TEST(Verification, PrincipalStresses) { RunFamily("principal-stresses.json"); }
 TEST(Verification, Deflection) { RunFamily("deflection.json"); }
+TEST(Verification, DeflectionLongTerm) { RunFamily("deflection-long-term.json"); }
 TEST(Verification, PrestressLosses) { RunFamily("prestress-losses.json"); }
 TEST(Verification, Combinations) { RunFamily("combinations.json"); }
 TEST(Verification, LaneLoad) { RunFamily("lane-load.json"); }

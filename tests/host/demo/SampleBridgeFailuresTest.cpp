@@ -55,6 +55,10 @@ TEST_F(SampleBridge, WhatTheJobsShowPeopleIsInWordsAndInTheTerminalsEncoding) {
     ASSERT_EQ(help.status, kDone);
     EXPECT_TRUE(codepage::IsValidUtf8(help.out));
     EXPECT_THAT(help.out, HasSubstr(Utf8(u8"\"<viewport>-构造线\"")));
+    // A report printed on the terminal is UTF-8 and its declaration says so.
+    const HostRun results = RunHost(folder_->path(), {"results", "d/demo.vn", Utf8(u8"\\演示\\ResultFlags")});
+    ASSERT_EQ(results.status, kDone) << results.err;
+    EXPECT_EQ(results.out.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u) << results.out.substr(0, 80);
     // A file a job would show is named with '/'.
     const HostRun dump = RunHost(folder_->path(), {"dump", Project(), kBridge, Utf8(u8"主梁"), "ELE", "--out", "dumped"});
     ASSERT_EQ(dump.status, kDone) << dump.err;

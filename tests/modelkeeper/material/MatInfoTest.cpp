@@ -6,6 +6,7 @@
 
 #include "modelkeeper/material/VND_MatInfo.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/bytes/BlockBytes.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST(VND_MatInfo, ArchiveBlockAndJsonForms) {
     EXPECT_EQ(value["m_MatType"].asInt(), 3);
     VND_MatInfo fromJson;
     fromJson.FromJsonValue(value);
-    EXPECT_TRUE(fromJson.IsDataSame(info));  // the id comes back too
+    stored_forms::ExpectSameDocument(value, stored_forms::JsonOf(fromJson));  // the id comes back too
     value.removeMember("m_nID");
     VND_MatInfo withoutId;
     withoutId.FromJsonValue(value);

@@ -13,6 +13,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/bytes/ArchiveErrors.h"
 #include "support/CapturingSink.h"
 
@@ -285,7 +286,7 @@ TEST(ComponentBase, AWholeComponentComesBackFromItsArchiveCacheAndJson) {
     fromJson.m_Setting = written.m_Setting;
     fromJson.m_strCheckType = written.m_strCheckType;
     fromJson.FromJsonValue(json);
-    EXPECT_TRUE(fromJson.IsDataSame(written));
+    stored_forms::ExpectSameDocument(json, stored_forms::JsonOf(fromJson));
     ASSERT_EQ(fromJson.m_vecSegment.size(), 2u);
     EXPECT_EQ(fromJson.m_vecSegment[0]->GetComponent(), &fromJson);
     EXPECT_EQ(fromJson.m_vecSegment[1]->m_nID, 2u);

@@ -15,6 +15,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/models/TrussModel.h"
 
@@ -419,7 +420,7 @@ TEST(MainCableRecordTest, JsonKeepsTheOwnMembersAndJsonWithoutThemLeavesThem) {
     EXPECT_EQ(value["m_dArea"].asDouble(), 1);
     CVND_MainCable back;
     back.FromJsonValue(value);
-    EXPECT_TRUE(back.IsDataSame(cable));
+    stored_forms::ExpectSameDocument(value, stored_forms::JsonOf(back));
     ExpectSameUncompared(back, cable);
     EXPECT_EQ(back.m_vecShapePoint, cable.m_vecShapePoint);
 

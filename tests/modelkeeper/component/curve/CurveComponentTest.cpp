@@ -8,6 +8,7 @@
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/bytes/ArchiveErrors.h"
 #include "support/CapturingSink.h"
 #include "support/bytes/XmlText.h"
@@ -180,7 +181,7 @@ TEST(CurveComponentJson, KeepsTheControlLineAndTheDefinitionRows) {
 
     CVND_CurveComponent back;
     back.FromJsonValue(value);
-    EXPECT_TRUE(back.IsDataSame(girder));
+    stored_forms::ExpectSameDocument(value, stored_forms::JsonOf(back));
     EXPECT_EQ(back.m_CtrlLine.m_strName, "路线1");
     EXPECT_NEAR(back.m_CtrlLine.m_Curve.GetLength(), kGirderLength, 1e-6);
 }

@@ -14,6 +14,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/CVnAxis3D.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 
 namespace {
@@ -240,7 +241,7 @@ TEST(CapPileFoundation, JsonKeepsTheDesignAfterTheBase) {
     EXPECT_EQ(value["m_Location"]["m_vDirection"]["y"].asDouble(), 1.0);
     CVND_Fdn_CapPileFdn back;
     back.FromJsonValue(value);
-    EXPECT_TRUE(back.IsDataSame(foundation));
+    stored_forms::ExpectSameDocument(value, stored_forms::JsonOf(back));
 
     Json::Value base;
     foundation.CVND_Component::ToJsonValue(base);

@@ -4,6 +4,7 @@
 
 #include "modelkeeper/fem/design/CVND_MeshInfo.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -97,14 +98,14 @@ TEST(MeshInfo, StoredFormsAndComparison) {
     CVND_MeshInfo back = ArchiveRoundTrip<CVND_MeshInfo>(info, [](CVND_MeshInfo& record, CArchive& ar) {
         record.Serialize(ar);
     });
-    EXPECT_TRUE(back.IsDataSame(info));
+    stored_forms::ExpectStoredFormsKept(info);
 
     Json::Value value(Json::objectValue);
     info.ToJsonValue(value);
     EXPECT_EQ(value.getMemberNames(), (std::vector<std::string>{"m_Lens", "m_Mode", "m_dEqualLen", "m_nNum"}));
     CVND_MeshInfo fromJson;
     fromJson.FromJsonValue(value);
-    EXPECT_TRUE(fromJson.IsDataSame(info));
+    stored_forms::ExpectSameDocument(value, stored_forms::JsonOf(fromJson));
     fromJson.FromJsonValue(Json::Value(Json::objectValue));
     EXPECT_EQ(fromJson.m_nNum, 0) << "absent keys read as 0";
     EXPECT_TRUE(fromJson.m_Lens.empty());

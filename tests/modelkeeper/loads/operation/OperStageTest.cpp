@@ -15,6 +15,7 @@
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/models/GirderModel.h"
 
@@ -100,7 +101,7 @@ TEST(OperStage, ArchivesOfBothVersionsReadWhatTheyHold) {
     CVND_OperStage stage = OperStageFilled();
     const CVND_OperStage back =
         ArchiveRoundTrip<CVND_OperStage>(stage, [](CVND_OperStage& s, CArchive& ar) { s.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(stage));
+    stored_forms::ExpectStoredFormsKept(stage);
     EXPECT_EQ(back.m_vecBidirLoadName, std::vector<CString>{"风"});
     EXPECT_EQ(back.m_Overturning.m_nCheckMethod, 1);
 

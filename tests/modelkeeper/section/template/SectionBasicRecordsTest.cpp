@@ -2,6 +2,7 @@
 #include <json/value.h>
 
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/bytes/ByteBuilder.h"
 #include "modelkeeper/section/template/CVND_CorrugatedSteelWeb.h"
 #include "modelkeeper/section/template/CVND_Section.h"
@@ -172,7 +173,7 @@ TEST(SectionStrengthening, EvaluatesWithLabelsAndArchives) {
     EXPECT_DOUBLE_EQ(cloth.m_LowerStripWidth.m_dValue, 50);
     CVND_BondingFiberClothStrengthen clothBack = ArchiveRoundTrip<CVND_BondingFiberClothStrengthen>(
         cloth, [](CVND_BondingFiberClothStrengthen& record, CArchive& ar) { record.Serialize(ar); });
-    EXPECT_TRUE(clothBack.IsDataSame(cloth));
+    stored_forms::ExpectStoredFormsKept(cloth);
 
     CVND_PastedSection plate;
     plate.m_VerticalPos.SetValue(CString("-100"));
@@ -183,7 +184,7 @@ TEST(SectionStrengthening, EvaluatesWithLabelsAndArchives) {
     oblique.m_End.SetValue(3.0);
     CVND_ObliqueSectionSteelPlate obliqueBack = ArchiveRoundTrip<CVND_ObliqueSectionSteelPlate>(
         oblique, [](CVND_ObliqueSectionSteelPlate& record, CArchive& ar) { record.Serialize(ar); });
-    EXPECT_TRUE(obliqueBack.IsDataSame(oblique));
+    stored_forms::ExpectStoredFormsKept(oblique);
     EXPECT_FALSE(obliqueBack.IsDataSame(CVND_ObliqueSectionSteelPlate()));
 }
 

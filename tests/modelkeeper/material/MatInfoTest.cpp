@@ -39,7 +39,8 @@ TEST(VND_MatInfo, ArchiveBlockAndJsonForms) {
     EXPECT_EQ(archive, ByteBuilder().Int32(2).Text("HRB400").Int32(3).Int32(12).bytes());
     VND_MatInfo loaded;
     EXPECT_EQ(LoadBytes(archive, [&](CArchive& ar) { loaded.Serialize(ar); }), 0u);
-    EXPECT_TRUE(loaded.IsDataSame(info));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { loaded.Serialize(ar); }) == archive) << "stored again";
+    stored_forms::ExpectSameJsonForm(info, loaded);
     const Bytes version1 = ByteBuilder().Int32(1).Text("C40").Int32(1);
     VND_MatInfo old;
     EXPECT_EQ(LoadBytes(version1, [&](CArchive& ar) { old.Serialize(ar); }), 0u);

@@ -55,6 +55,14 @@ inline std::string DescribeDifference(const Json::Value& expected, const Json::V
     return text;
 }
 
+// Where two stores part: their sizes and the first offset that differs.
+inline std::string DescribeBytes(const Bytes& expected, const Bytes& actual) {
+    std::size_t offset = 0;
+    while (offset < expected.size() && offset < actual.size() && expected[offset] == actual[offset]) ++offset;
+    return "sizes " + std::to_string(expected.size()) + " and " + std::to_string(actual.size()) +
+           ", first difference at byte " + std::to_string(offset);
+}
+
 template <class Record>
 Json::Value JsonOf(const Record& record) {
     Json::Value value;
@@ -92,7 +100,7 @@ Record ExpectArchiveStable(Record& record, const Serializer<Record>& serialize =
     EXPECT_EQ(LoadBytes(first, [&](CArchive& ar) { serialize(back, ar); }), 0u) << "bytes left unread";
     const Bytes second = StoreBytes([&](CArchive& ar) { serialize(back, ar); });
     EXPECT_EQ(first.size(), second.size());
-    EXPECT_TRUE(first == second) << "a second store differs from the first";
+    EXPECT_TRUE(first == second) << "a second store differs from the first: " << DescribeBytes(first, second);
     return back;
 }
 
@@ -120,6 +128,13 @@ Record ExpectStoredFormsKept(Record& record, const Serializer<Record>& serialize
         ExpectSameDocument(document, JsonOf(back), "archive -> record -> JSON");
     }
     return back;
+}
+
+// For a record with a JSON form: the record read back writes the document
+// of the record stored. Nothing for a record without one.
+template <class Record>
+void ExpectSameJsonForm(const Record& written, const Record& back) {
+    if constexpr (HasJsonForm<Record>) ExpectSameDocument(JsonOf(written), JsonOf(back), "record read back");
 }
 
 }  // namespace stored_forms

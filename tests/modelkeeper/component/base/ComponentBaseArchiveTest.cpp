@@ -91,7 +91,8 @@ TEST(ComponentBase, OlderArchivesTakeTheDefaultSettingAndNoCheckType) {
     const Bytes bytes = StoreBytes([&](CArchive& ar) { written.Serialize(ar); });
     CVND_Component back;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(written));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) == bytes) << "stored again";
+    stored_forms::ExpectSameJsonForm(written, back);
     EXPECT_EQ(back.id(), 12u);
     back.m_vecConsElementsLoadAge[0].m_vecLoadAge[1] = 28.0000001;
     EXPECT_FALSE(back.IsDataSame(written));
@@ -254,7 +255,9 @@ TEST(ComponentBase, AWholeComponentComesBackFromItsArchiveCacheAndJson) {
     CVND_Component back;
     EXPECT_EQ(LoadBytes(archive, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
     EXPECT_EQ(LoadBytes(cache, [&](CArchive& ar) { back.SerializeCacheData(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(written));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) == archive) << "stored again";
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.SerializeCacheData(ar); }) == cache) << "cached again";
+    stored_forms::ExpectSameJsonForm(written, back);
     ASSERT_EQ(back.m_vecSegment.size(), 2u);
     ASSERT_EQ(back.m_vecBlockInst.size(), 1u);
     EXPECT_EQ(back.GetSegment("", 2), back.m_vecSegment[1].get());
@@ -354,7 +357,8 @@ TEST(ComponentRecords, OlderElementsAndNodesKeepTheDefaultsOfLaterFields) {
     const Bytes nodeBytes = StoreBytes([&](CArchive& ar) { node.Serialize(ar); });
     CVND_CompNode back;
     EXPECT_EQ(LoadBytes(nodeBytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(node));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) == nodeBytes) << "stored again";
+    stored_forms::ExpectSameJsonForm(node, back);
     EXPECT_EQ(back.m_data.m_vecPolyPoint.size(), 1u);
     EXPECT_EQ(back.m_data.m_dWeightSide, -1);
     Bytes version1 = nodeBytes.substr(0, nodeBytes.size() - 8);

@@ -369,7 +369,8 @@ TEST(MainCableRecordTest, TheArchiveKeepsEveryMemberButTheStatus) {
     const Bytes bytes = StoreBytes([&](CArchive& ar) { cable.Serialize(ar); });
     CVND_MainCable back;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(cable));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) == bytes) << "stored again";
+    stored_forms::ExpectSameJsonForm(cable, back);
     EXPECT_EQ(back.mian_cable_shape_finding_status(), -1);
     ExpectSameUncompared(back, cable);
     EXPECT_EQ(back.m_vecExtraValue, (std::vector<double>{11}));

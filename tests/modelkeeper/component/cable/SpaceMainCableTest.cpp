@@ -63,7 +63,8 @@ TEST(SpaceMainCableTest, TheArchiveKeepsTheMaterialTheSettingsAndBothRecordLists
     const Bytes bytes = StoreBytes([&](CArchive& ar) { cable.Serialize(ar); });
     CVND_SpaceMainCable back;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(cable));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) == bytes) << "stored again";
+    stored_forms::ExpectSameJsonForm(cable, back);
     ASSERT_EQ(back.m_vecNodeInfo.size(), 2u);
     EXPECT_EQ(back.m_vecNodeInfo[1].m_strNodeName, "跨中");
     EXPECT_EQ(back.m_vecNodeInfo[1].m_Vector1, CQVMathLib2::Vector3d(11, 12, 13));

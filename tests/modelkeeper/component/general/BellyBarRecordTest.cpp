@@ -72,7 +72,8 @@ TEST(BellyBarRecord, ArchivesKeepEveryStoredMember) {
     CVND_BellyBar back;
     const Bytes bytes = StoreBytes([&](CArchive& ar) { bar.Serialize(ar); });
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(bar));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) == bytes) << "stored again";
+    stored_forms::ExpectSameJsonForm(bar, back);
     EXPECT_EQ(back.m_vecBarNumber[0].m_vecSegmentName, bar.m_vecBarNumber[0].m_vecSegmentName);
     CVND_Coeff coeff = Coeff(2, 5);
     const CVND_Coeff coeffBack = ArchiveRoundTrip<CVND_Coeff>(coeff, [](CVND_Coeff& c, CArchive& ar) { c.Serialize(ar); });

@@ -200,7 +200,8 @@ TEST(CapPileFoundation, ArchiveKeepsEveryRecordAndReadsTheFirstVersion) {
     std::unique_ptr<CObject> owned(object);
     auto* back = dynamic_cast<CVND_Fdn_CapPileFdn*>(object);
     ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(back->IsDataSame(foundation));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { ar << object; }) == bytes) << "stored again";
+    stored_forms::ExpectSameDocument(stored_forms::JsonOf(foundation), stored_forms::JsonOf(*back));
     EXPECT_EQ(back->m_nCalcFlag, 0);
 
     // The base's form, then version 1 and the records without the flag.
@@ -250,7 +251,7 @@ TEST(CapPileFoundation, JsonKeepsTheDesignAfterTheBase) {
     kept.m_strName = "旧";
     kept.FromJsonValue(base);
     EXPECT_EQ(kept.m_strName, CString("基础2"));
-    EXPECT_TRUE(kept.IsDataSame(foundation));
+    stored_forms::ExpectSameDocument(stored_forms::JsonOf(foundation), stored_forms::JsonOf(kept));
 }
 
 TEST(CapPileFoundation, CopyAndEqualityCoverTheDesign) {

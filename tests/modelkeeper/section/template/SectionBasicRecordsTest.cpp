@@ -93,7 +93,8 @@ TEST(SectionBasic, ArchiveRoundTripOlderVersionAndJson) {
     const Bytes bytes = StoreBytes([&](CArchive& ar) { basic.Serialize(ar); });
     CVND_SectionBasic back;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(basic));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) == bytes) << "stored again";
+    stored_forms::ExpectSameJsonForm(basic, back);
     EXPECT_EQ(back.m_nSplitOption, 3);
     EXPECT_EQ(back.GetName(), CString("主梁"));
 
@@ -140,7 +141,8 @@ TEST(CorrugatedSteelWeb, EvaluatesOnlyItsInputsAndReadsVersionOne) {
     const Bytes bytes = StoreBytes([&](CArchive& ar) { web.Serialize(ar); });
     CVND_CorrugatedSteelWeb back;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(web));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) == bytes) << "stored again";
+    stored_forms::ExpectSameJsonForm(web, back);
     CVND_CorrugatedSteelWeb nudged = web;
     nudged.m_vecWebPlate[1].y += 1e-9;
     EXPECT_FALSE(nudged.IsDataSame(web));

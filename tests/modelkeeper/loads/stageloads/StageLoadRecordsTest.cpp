@@ -63,11 +63,16 @@ TEST(StageLoadVectors, LoadingResizesToTheStoredCountAndEveryElementReadsItself)
     std::vector<CVND_Concload> loaded(5, NamedConcload("旧", 1.0));
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { ArchiveSerializeVector(ar, loaded); }), 0u);
     ASSERT_EQ(loaded.size(), 3u);
-    EXPECT_TRUE(IsDataSameVector(loaded, stored));
+    // Each list read stores the bytes it was read from: nothing of the
+    // five old entries is left.
+    const auto storedAgain = [](std::vector<CVND_Concload>& list) {
+        return StoreBytes([&](CArchive& ar) { ArchiveSerializeVector(ar, list); });
+    };
+    EXPECT_TRUE(storedAgain(loaded) == bytes);
 
     std::vector<CVND_Concload> grown(1, NamedConcload("旧", 1.0));
     LoadBytes(bytes, [&](CArchive& ar) { ArchiveSerializeVector(ar, grown); });
-    EXPECT_TRUE(IsDataSameVector(grown, stored));
+    EXPECT_TRUE(storedAgain(grown) == bytes);
 }
 
 TEST(StageLoadVectors, ACountBelowZeroOrAboveAMillionIsAnArchiveError) {

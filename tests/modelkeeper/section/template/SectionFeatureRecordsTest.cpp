@@ -80,7 +80,8 @@ TEST(SectionValidWidth, ArchiveBytesArePinnedAndOlderVersionsReadDefaults) {
 
     CVND_SectionValidWidth back;
     EXPECT_EQ(LoadBytes(expected, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(line));
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), Bytes(expected)) << "stored again";
+    stored_forms::ExpectSameJsonForm(line, back);
     EXPECT_EQ(back.m_nWebAlignOrg, 2);
 
     // Version 1 has no right-bottom data, version 2 no original alignment.

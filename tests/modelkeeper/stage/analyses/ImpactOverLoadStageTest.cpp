@@ -106,8 +106,7 @@ TEST(OverLoadStage, MovingLoadsSurfacesAndOverturningAreStoredAndTheJsonFormWarn
     const CVND_OverLoadStage back = ArchiveRoundTrip<CVND_OverLoadStage>(
         written, [](CVND_OverLoadStage& stage, CArchive& ar) { stage.Serialize(ar); });
     ASSERT_EQ(back.m_vecInfluenceSurface.size(), 2u);
-    EXPECT_TRUE(back.m_vecInfluenceSurface[1].IsDataSame(written.m_vecInfluenceSurface[1]));
-    EXPECT_TRUE(back.m_Overturning.IsDataSame(written.m_Overturning));
+    stored_forms::ExpectArchiveStable(written);
 
     CVND_OverLoadStage moving = written;
     moving.m_vecHxLiveLoad.resize(1);

@@ -7,6 +7,7 @@
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
@@ -98,7 +99,7 @@ TEST(SeismicWave, StoresItsSamplesAndReadsTheFirstLayoutWithoutTimes) {
     wave.m_nAuxOption = 3;
     const CVND_SeismicWave back =
         ArchiveRoundTrip<CVND_SeismicWave>(wave, [](CVND_SeismicWave& w, CArchive& ar) { w.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(wave));
+    stored_forms::ExpectStoredFormsKept(wave);
     EXPECT_EQ(back.m_nAuxOption, 3);
 
     // Version 1: name, interval, values, the host value, and no times.

@@ -327,10 +327,7 @@ bool CSectCheckerBase::GetPointStress(const VnData::VnStressCalcOption& option, 
     CPointStressCalcu::SectionPara section;
     PointStressSection(option, section);
     CPointStressCalcu::EleWarpPara warping;
-    if (option.m_bWarping) {
-        PointStressWarping(option, warping);
-        PointStressWarpingNotice();
-    }
+    if (option.m_bWarping) PointStressWarping(option, warping);
     if (m_bDetail) PrintPointStressInput(forces, initialForces, kind0, kind1, section, warping, option.m_bWarping);
 
     CPointStressCalcu calculator;

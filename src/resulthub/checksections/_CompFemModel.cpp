@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <memory>
 
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/component/general/CVND_BellyBar.h"
@@ -81,27 +83,75 @@ void _CompFemModel::GetElementCheckTypes(const CVnResultHub*, int, std::vector<C
     }
 }
 
+std::shared_ptr<const CompFemPositionCache::Places> CompFemPositionCache::Get(
+    const CVnResultHub& hub, const std::vector<CVNF_Element*>& elements) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_places && m_places->hub == &hub && m_places->elements == elements.data() &&
+        m_places->count == elements.size())
+        return m_places;
+    auto built = std::make_shared<Places>();
+    built->hub = &hub;
+    built->elements = elements.data();
+    built->count = elements.size();
+    built->places.reserve(elements.size());
+    for (const CVNF_Element* element : elements) {
+        if (!element) continue;
+        built->places.push_back(
+            {hub.GetElementPosition(element, true), hub.GetElementPosition(element, false), element->GetFemID()});
+    }
+    built->ordered = true;
+    for (std::size_t k = 0; k < built->places.size() && built->ordered; ++k) {
+        const Place& place = built->places[k];
+        built->ordered = place.start <= place.end && (k == 0 || built->places[k - 1].end <= place.start);
+    }
+    m_places = std::move(built);
+    return m_places;
+}
+
+namespace {
+
+// The relative position of x in the place, -1 when the place does not hold
+// it: 1 at its end when atEnd, 0 at its start when not, inside by length.
+double CompFemModelRelative(const CompFemPositionCache::Place& place, bool atEnd, double x) {
+    if (atEnd && std::fabs(x - place.end) <= CompFemModelSamePosition) return 1;
+    if (!atEnd && std::fabs(x - place.start) <= CompFemModelSamePosition) return 0;
+    if (place.start < x && x < place.end) return (x - place.start) / (place.end - place.start);
+    return -1;
+}
+
+// The index of the first place that holds x, or -1. Of places in order only
+// the first whose end (atEnd) or start (not atEnd) is not below x, and the
+// one before it, can hold x first.
+std::ptrdiff_t CompFemModelFirstHolder(const CompFemPositionCache::Places& places, bool atEnd, double x) {
+    const std::vector<CompFemPositionCache::Place>& all = places.places;
+    if (!places.ordered) {
+        for (std::size_t k = 0; k < all.size(); ++k)
+            if (CompFemModelRelative(all[k], atEnd, x) >= 0) return static_cast<std::ptrdiff_t>(k);
+        return -1;
+    }
+    const double low = x - CompFemModelSamePosition;
+    const auto found = std::lower_bound(all.begin(), all.end(), low, [atEnd](const auto& place, double value) {
+        return (atEnd ? place.end : place.start) < value;
+    });
+    const std::ptrdiff_t k = found - all.begin();
+    for (std::ptrdiff_t candidate : {k - 1, k}) {
+        if (candidate < 0 || candidate >= static_cast<std::ptrdiff_t>(all.size())) continue;
+        if (CompFemModelRelative(all[static_cast<std::size_t>(candidate)], atEnd, x) >= 0) return candidate;
+    }
+    return -1;
+}
+
+}  // namespace
+
 double _CompFemModel::FindElementAtPosition(bool atEnd, const CVnResultHub* hub, double x, unsigned& id) const {
     id = static_cast<unsigned>(-1);
     if (!hub) return -1;
-    for (const CVNF_Element* element : m_vecElement) {
-        if (!element) continue;
-        const double start = hub->GetElementPosition(element, true);
-        const double end = hub->GetElementPosition(element, false);
-        double relative = -1;
-        if (atEnd && std::fabs(x - end) <= CompFemModelSamePosition) {
-            relative = 1;
-        } else if (!atEnd && std::fabs(x - start) <= CompFemModelSamePosition) {
-            relative = 0;
-        } else if (start < x && x < end) {
-            relative = (x - start) / (end - start);
-        } else {
-            continue;
-        }
-        id = element->GetFemID();
-        return relative;
-    }
-    return -1;
+    const std::shared_ptr<const CompFemPositionCache::Places> places = m_positions.Get(*hub, m_vecElement);
+    const std::ptrdiff_t k = CompFemModelFirstHolder(*places, atEnd, x);
+    if (k < 0) return -1;
+    const CompFemPositionCache::Place& place = places->places[static_cast<std::size_t>(k)];
+    id = place.id;
+    return CompFemModelRelative(place, atEnd, x);
 }
 
 void _CompFemModel::GetPositionsBeyond(const CVnResultHub* hub, double x, bool after,

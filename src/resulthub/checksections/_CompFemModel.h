@@ -1,7 +1,10 @@
 #pragma once
 // One component's share of a filtered stage model: the component, its
 // elements that a check walks, and the check type they are checked as.
+#include <cstddef>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -18,12 +21,51 @@ class CVNF_Element;
 class CVNF_Model;
 class CVnResultHub;
 
+// The places of a component's elements along it, built once on the first
+// look-up. A copy starts empty: it builds its own for its own elements.
+class CompFemPositionCache {
+public:
+    struct Place {
+        double start = 0.0;  // mm along the component
+        double end = 0.0;    // mm along the component
+        unsigned id = 0;
+    };
+    struct Places {
+        const CVnResultHub* hub = nullptr;
+        const void* elements = nullptr;  // the element list they were built from
+        std::size_t count = 0;
+        // In element order, null elements left out.
+        std::vector<Place> places;
+        // True when the places follow one another without overlap, so that
+        // a binary search finds the first that holds a position.
+        bool ordered = false;
+    };
+
+    CompFemPositionCache() = default;
+    CompFemPositionCache(const CompFemPositionCache&) {}
+    CompFemPositionCache& operator=(const CompFemPositionCache&) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_places.reset();
+        return *this;
+    }
+    // The places of the elements, built on the first call for this list
+    // and hub; the list must not change in between.
+    std::shared_ptr<const Places> Get(const CVnResultHub& hub, const std::vector<CVNF_Element*>& elements) const;
+
+private:
+    mutable std::mutex m_mutex;
+    mutable std::shared_ptr<const Places> m_places;
+};
+
 struct _CompFemModel {
     CVND_Component* m_pComponent = nullptr;  // borrowed from the model
     std::vector<CVNF_Element*> m_vecElement;  // borrowed from the stage model
     CString m_strCheckType;
     int m_nGJType = 0;
     CVNF_Model* m_pFemModel = nullptr;  // the stage model, borrowed
+    // The places of m_vecElement, built on the first position look-up: the
+    // list is filled before and kept as it is after.
+    CompFemPositionCache m_positions;
 
     // The component's own check type, for a curve or belly-bar component;
     // empty for other kinds.

@@ -49,6 +49,50 @@ TEST(CompFemModel, PositionsAlongTheComponentSelectTheElementThatHoldsThem) {
     EXPECT_EQ(static_cast<CVND_Component*>(checked.GetCurveComponent()), part.m_pComponent);
 }
 
+TEST(CompFemModel, ComponentEndsAndOutsidePositionsAreFoundInAnyElementOrder) {
+    // Elements 101 over [0, 2000], 102 over [2000, 5000] and 103 over
+    // [5000, 6000] mm.
+    GirderModel girder({0, 2, 5, 6}, {0, 6});
+    CVnResultHub hub;
+    auto* first = const_cast<CVNF_Element*>(girder.Element(1));
+    auto* second = const_cast<CVNF_Element*>(girder.Element(2));
+    auto* third = const_cast<CVNF_Element*>(girder.Element(3));
+    const struct {
+        double x;
+        bool atEnd;
+        double relative;
+        unsigned id;
+    } rows[] = {
+        {0, false, 0, 101},      {6000, true, 1, 103},    {5000, true, 1, 102},    {5000, false, 0, 103},
+        {2000, true, 1, 101},    {2000, false, 0, 102},   {6000, false, -1, ~0u},  {-1, true, -1, ~0u},
+        {6500, false, -1, ~0u},  {5500, true, 0.5, 103},  {1999.5, false, 1999.5 / 2000, 101},
+    };
+    // In element order, in reverse and with a null among them: the same
+    // element holds each position, whether the places are searched or walked.
+    const std::vector<std::vector<CVNF_Element*>> lists = {
+        {first, second, third}, {third, second, first}, {first, nullptr, second, third}};
+    for (const std::vector<CVNF_Element*>& list : lists) {
+        _CompFemModel part;
+        part.m_vecElement = list;
+        for (const auto& row : rows) {
+            unsigned id = 7;
+            EXPECT_DOUBLE_EQ(part.FindElementAtPosition(row.atEnd, &hub, row.x, id), row.relative)
+                << row.x << row.atEnd << list.size();
+            EXPECT_EQ(id, row.id) << row.x << row.atEnd << list.size();
+        }
+    }
+    // A copy, given other elements after the original's look-up, finds
+    // among its own.
+    _CompFemModel part;
+    part.m_vecElement = {first};
+    unsigned id = 7;
+    EXPECT_DOUBLE_EQ(part.FindElementAtPosition(false, &hub, 5500, id), -1);
+    _CompFemModel copy = part;
+    copy.m_vecElement = {third};
+    EXPECT_DOUBLE_EQ(copy.FindElementAtPosition(false, &hub, 5500, id), 0.5);
+    EXPECT_EQ(id, 103u);
+}
+
 TEST(CompFemModel, CheckTypesAreListedOnceInElementOrder) {
     std::vector<std::unique_ptr<CVNF_Element>> owned;
     _CompFemModel part;

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Bytes(const fs::path& path) {
+std::string FileText(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << file.rdbuf();
@@ -35,7 +35,7 @@ TEST(CWinApp, ReadsTheUsersSettingsOverTheInstalledOnesAndWritesOnlyTheUsers) {
     EXPECT_TRUE(application.WriteProfileInt("Settings", "X", 300));
     EXPECT_EQ(application.GetProfileInt("Settings", "X", -1), 300u);
     EXPECT_EQ(application.GetProfileInt("Settings", "Y", -1), 20u);  // not in the user's file
-    EXPECT_EQ(Bytes(installed), "[Settings]\r\nX=10\r\nY=20\r\n");
+    EXPECT_EQ(FileText(installed), "[Settings]\r\nX=10\r\nY=20\r\n");
     EXPECT_EQ(application.GetProfileFileName(), CString((folder.path() / "user" / "varnel" / "varnel.ini").c_str()));
-    EXPECT_NE(Bytes(folder.path() / "user" / "varnel" / "varnel.ini").find("X=300"), std::string::npos);
+    EXPECT_NE(FileText(folder.path() / "user" / "varnel" / "varnel.ini").find("X=300"), std::string::npos);
 }

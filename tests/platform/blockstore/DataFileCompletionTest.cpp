@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr ULONGLONG kVersion = 7;
+constexpr ULONGLONG kCompletionFileVersion = 7;
 using Action = CVnDataFile::Action;
 
 std::set<std::string> FolderNames(const std::filesystem::path& folder) {
@@ -29,14 +29,14 @@ std::set<std::string> FolderNames(const std::filesystem::path& folder) {
 // A file of one block whose text names it.
 void WriteOneBlockFile(const CString& path, const char* text) {
     CVnDataFile file;
-    ASSERT_EQ(file.OpenEx(path, CVnDataFile::modeCalculate, kVersion, CVnDataFile::flagCreate), 1);
+    ASSERT_EQ(file.OpenEx(path, CVnDataFile::modeCalculate, kCompletionFileVersion, CVnDataFile::flagCreate), 1);
     StoreTestBlock block(text, {1, 2});
     ASSERT_NE(file.WriteResult(MakePath({"\\", "块"}), &block, 0), 0);
 }
 
 CString TextOf(const CString& path) {
     CVnDataFile file;
-    if (file.OpenEx(path, CVnDataFile::modeQuery, kVersion) != 1) return "(不能打开)";
+    if (file.OpenEx(path, CVnDataFile::modeQuery, kCompletionFileVersion) != 1) return "(不能打开)";
     const auto* block = dynamic_cast<StoreTestBlock*>(file.ReadResult(MakePath({"\\", "块"})));
     return block ? block->m_text : CString("(无)");
 }
@@ -44,7 +44,7 @@ CString TextOf(const CString& path) {
 CVnDataFile::Completion CompletionOf(const CString& path) {
     CVnDataFile file;
     CVnDataFile::Completion completion;
-    EXPECT_EQ(file.OpenEx(path, CVnDataFile::modeQuery, kVersion), 1);
+    EXPECT_EQ(file.OpenEx(path, CVnDataFile::modeQuery, kCompletionFileVersion), 1);
     EXPECT_TRUE(file.ReadCompletion(completion));
     return completion;
 }
@@ -53,7 +53,7 @@ CVnDataFile::Completion CompletionOf(const CString& path) {
 // complete without committing, tells the parent and waits to be killed.
 [[noreturn]] void RunUnfinishedWriter(const CString& path, bool mark, const char* text, int ready) {
     CVnDataFile file;
-    bool ok = file.OpenEx(path, CVnDataFile::modeCalculate, kVersion, CVnDataFile::flagCreate) == 1;
+    bool ok = file.OpenEx(path, CVnDataFile::modeCalculate, kCompletionFileVersion, CVnDataFile::flagCreate) == 1;
     StoreTestBlock block(text, {3});
     ok = ok && file.WriteResult(MakePath({"\\", "块"}), &block, 0) != 0;
     file.Clear();
@@ -96,7 +96,7 @@ TEST_F(DataFileCompletion, TheRecordIsThereOnlyOnceCommittedAndReadsBackWhole) {
     const std::vector<CString> leftOut{"荷载工况\"温度\"", "钢束 1、2 的松弛损失"};
     {
         CVnDataFile writer;
-        ASSERT_EQ(writer.OpenEx(path, CVnDataFile::modeCalculate, kVersion, CVnDataFile::flagCreate), 1);
+        ASSERT_EQ(writer.OpenEx(path, CVnDataFile::modeCalculate, kCompletionFileVersion, CVnDataFile::flagCreate), 1);
         StoreTestBlock block("甲", {1});
         ASSERT_NE(writer.WriteResult(MakePath({"\\", "块"}), &block, 0), 0);
         writer.Clear();
@@ -110,7 +110,7 @@ TEST_F(DataFileCompletion, TheRecordIsThereOnlyOnceCommittedAndReadsBackWhole) {
     EXPECT_EQ(completion.leftOut, leftOut);
 
     CVnDataFile reader;
-    ASSERT_EQ(reader.OpenEx(path, CVnDataFile::modeQuery, kVersion), 1);
+    ASSERT_EQ(reader.OpenEx(path, CVnDataFile::modeQuery, kCompletionFileVersion), 1);
     CapturingSink sink;
     EXPECT_EQ(reader.MarkComplete(held, {}), 0);  // a query file writes nothing
 }
@@ -140,7 +140,7 @@ TEST_F(DataFileCompletion, AFinishedFileReplacesAnotherWithoutItsLog) {
 
     // A file still being written does not replace one.
     CVnDataFile writer;
-    ASSERT_EQ(writer.OpenEx(finished, CVnDataFile::modeCalculate, kVersion, CVnDataFile::flagCreate), 1);
+    ASSERT_EQ(writer.OpenEx(finished, CVnDataFile::modeCalculate, kCompletionFileVersion, CVnDataFile::flagCreate), 1);
     StoreTestBlock block("未完", {});
     ASSERT_NE(writer.WriteResult(MakePath({"\\", "块"}), &block, 0), 0);
     CapturingSink sink;
@@ -160,7 +160,7 @@ TEST_F(DataFileCompletion, AQueryLeavesNothingBesideTheFile) {
     ASSERT_EQ(before, (std::set<std::string>{"logged.vn", "rollback.vn"}));
     for (const char* name : {"rollback.vn", "logged.vn"}) {
         CVnDataFile file;
-        ASSERT_EQ(file.OpenEx(PathOf(name), CVnDataFile::modeQuery, kVersion), 1) << name;
+        ASSERT_EQ(file.OpenEx(PathOf(name), CVnDataFile::modeQuery, kCompletionFileVersion), 1) << name;
         const auto* block = dynamic_cast<StoreTestBlock*>(file.ReadResult(MakePath({"\\", "块"})));
         ASSERT_NE(block, nullptr) << name;
         EXPECT_EQ(block->m_text, "甲");
@@ -179,7 +179,7 @@ TEST_F(DataFileCompletion, AFailedReadIsNamedAsARead) {
     constexpr int kBlocks = 24;
     {
         CVnDataFile file;
-        ASSERT_EQ(file.OpenEx(path, CVnDataFile::modeCalculate, kVersion, CVnDataFile::flagCreate), 1);
+        ASSERT_EQ(file.OpenEx(path, CVnDataFile::modeCalculate, kCompletionFileVersion, CVnDataFile::flagCreate), 1);
         for (int i = 0; i < kBlocks; ++i) {
             StoreTestBlock block("大", std::vector<int>(10000, i));
             ASSERT_NE(file.WriteResult(MakePath({"\\", CString(std::to_string(i)).GetString()}), &block, 0), 0);
@@ -191,7 +191,7 @@ TEST_F(DataFileCompletion, AFailedReadIsNamedAsARead) {
     CapturingSink sink;
     {
         CVnDataFile file;
-        ASSERT_EQ(file.OpenEx(path, CVnDataFile::modeQuery, kVersion), 1) << testing::PrintToString(sink.Texts(hostlink::kMessageError));
+        ASSERT_EQ(file.OpenEx(path, CVnDataFile::modeQuery, kCompletionFileVersion), 1) << testing::PrintToString(sink.Texts(hostlink::kMessageError));
         int read = 0;
         for (int i = 0; i < kBlocks; ++i) {
             if (file.ReadResult(MakePath({"\\", CString(std::to_string(i)).GetString()}))) ++read;

@@ -61,7 +61,7 @@ bool CVND_SeismicWave::LoadFromFile(const CString& path) {
         vn_print_info(hostlink::kMessageError, "打开地震波文件\"%s\"失败", path.GetString());
         return false;
     }
-    const std::vector<std::string> lines = SeismicWaveLines(codepage::DecodeText(bytes));
+    const std::vector<std::string> lines = SeismicWaveLines(codepage::DecodeTextReported(bytes, path));
     // Read into new lists, so that the wave keeps its samples until the file
     // has been read whole.
     std::vector<double> times;

@@ -44,7 +44,7 @@ TEST(GirderSample, BuildsLaysOutAndSelectsItsNodesAndElements) {
     const HostRun nothing = run({"components", "g.vnr", kSampleModel, kSampleGirder, "--select", Utf8(u8"主梁@默认段|0@无此点|1")});
     EXPECT_EQ(nothing.status, kFailed);
     const HostRun usage = run({"components", "g.vnr", kSampleModel, kSampleGirder, "--choose", "x"});
-    EXPECT_EQ(usage.status, kFailed);
+    EXPECT_EQ(usage.status, kUsage);
     EXPECT_THAT(usage.err, HasSubstr("--select EXPR"));
 }
 

@@ -77,7 +77,7 @@ bool WriteOutputThrough(const CString& output, const std::function<bool(const fs
     if (win32::WriteFileThrough(codepage::ToFsPath(output), fill)) return true;
     // A writer that failed has said why.
     if (!filled) return false;
-    vn_print_info(hostlink::kMessageError, "cannot write \"%s\": %s", output.GetString(),
+    vn_print_info(hostlink::kMessageError, "无法写入\"%s\": %s", output.GetString(),
                   win32::SystemErrorText(errno).GetString());
     return false;
 }

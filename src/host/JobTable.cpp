@@ -91,7 +91,7 @@ const Job kJobs[] = {
     {"query",
      "items [KIND] | checks KIND | index ITEM | effects [TYPE] | FILE.vnr MODEL TYPE STAGES OBJECT [NAMES] [--names] "
      "[--checks] | FILE.vnr MODEL KIND [STAGE] --cases | --loads | --objects TYPE | --elements | "
-     "--positions COMPONENT | --connections [KIND] | --hinges | FILE.vnr MODEL [KIND [STAGE]] [--checks | "
+     "--positions COMPONENT | --connections [KIND] | --hinges | --piers [NAMES] | FILE.vnr MODEL [KIND [STAGE]] [--checks | "
      "--index ITEM [--foundations NAMES] [--pushover NAME] | --secprop]",
      "list the vocabulary of result queries: every query item or those of the stage kind KIND, the check items of "
      "KIND, the index texts of the query item ITEM, every effect type or the index names of TYPE with effect index, "
@@ -103,8 +103,8 @@ const Job kJobs[] = {
      "kind and number, a compound's sub-cases indented), with --loads the load names its query panes offer, "
      "with --objects the names of the objects of type TYPE, with --elements the ids of its elements, with "
      "--positions the section positions at the named nodes of COMPONENT, with --connections its connection "
-     "objects (of the connection kind KIND) by id and name and with --hinges the result names of its plastic "
-     "hinges; or the stage kinds a model has, and for KIND and STAGE the query items it can show, with --checks "
+     "objects (of the connection kind KIND) by id and name, with --hinges the result names of its plastic "
+     "hinges and with --piers its piers (or those of NAMES) with their supports; or the stage kinds a model has, and for KIND and STAGE the query items it can show, with --checks "
      "its check items, with --index the index texts of the query item ITEM (of the foundations NAMES and the "
      "push-over case NAME for the foundation items) and with --secprop its section-property items",
      1, 10, RunQueryJob},
@@ -266,19 +266,42 @@ std::optional<std::vector<CString>> GbkArguments(const std::vector<std::string>&
     for (size_t i = 1; i < utf8.size(); ++i) {
         const std::string& argument = utf8[i];
         if (!codepage::IsValidUtf8(argument)) {
-            vn_print_info(hostlink::kMessageError, "argument %zu \"%s\" is not valid UTF-8", i,
+            vn_print_info(hostlink::kMessageError, "第%zu个参数\"%s\"不是有效的UTF-8文本", i,
                           Printable(argument).c_str());
             return std::nullopt;
         }
         const std::string gbk = codepage::Utf8ToGbk(argument);
         if (codepage::GbkToUtf8(gbk) != argument) {
-            vn_print_info(hostlink::kMessageError, "argument %zu \"%s\" has a character that GBK cannot hold", i,
+            vn_print_info(hostlink::kMessageError, "第%zu个参数\"%s\"中有GBK不能表示的字符", i,
                           gbk.c_str());
             return std::nullopt;
         }
         arguments.emplace_back(gbk);
     }
     return arguments;
+}
+
+// The options a job takes are those its usage names ("[--sorted]", "--out
+// FOLDER"): one list, so that a misspelt option is never taken for a file or
+// a model name by the job's own reading of its arguments.
+bool OptionsKnown(const Job& job, const std::vector<CString>& arguments) {
+    const std::string_view usage = job.arguments;
+    for (const CString& argument : arguments) {
+        if (argument.Left(2) != "--") continue;
+        const std::string option = argument.str();
+        bool known = false;
+        for (size_t at = usage.find(option); at != std::string_view::npos && !known; at = usage.find(option, at + 1)) {
+            const size_t end = at + option.size();
+            known = (at == 0 || usage[at - 1] == ' ' || usage[at - 1] == '[') &&
+                    (end == usage.size() || usage[end] == ' ' || usage[end] == ']');
+        }
+        if (!known) {
+            vn_print_info(hostlink::kMessageError, "未知的选项%s: 任务\"%s\"的参数为 %s", argument.GetString(), job.name,
+                          *job.arguments ? job.arguments : "(无)");
+            return false;
+        }
+    }
+    return true;
 }
 
 // The file the job writes: its lockedArgument-th argument that is not an
@@ -293,9 +316,10 @@ const CString* LockedFile(const Job& job, const std::vector<CString>& arguments)
 }
 
 int RunJob(const Job& job, const std::vector<CString>& arguments) {
+    if (!OptionsKnown(job, arguments)) return kExitUsage;
     const int count = static_cast<int>(arguments.size());
     if (count < job.minArguments || count > job.maxArguments) {
-        vn_print_info(hostlink::kMessageError, "job \"%s\" takes %s%s", job.name, *job.arguments ? "" : "no arguments",
+        vn_print_info(hostlink::kMessageError, "任务\"%s\"%s%s", job.name, *job.arguments ? "的参数为 " : "不带参数",
                       job.arguments);
         PrintUsage(stderr);
         return kExitUsage;
@@ -319,7 +343,7 @@ int RunJob(const Job& job, const std::vector<CString>& arguments) {
         folding->Flush();
     }
     if (vn_global_parameters::need_stop_calculate()) {
-        vn_print_info(hostlink::kMessageWarning, "job \"%s\" stopped by the user", job.name);
+        vn_print_info(hostlink::kMessageWarning, "任务\"%s\"已被用户中止", job.name);
         return kExitStopped;
     }
     if (!done || cli->get_total_error_count() > 0) return kExitFailed;
@@ -359,7 +383,7 @@ int RunCommandLine(const std::vector<std::string>& arguments) {
     if (name == "--help" || name == "-h") name = "help";
     const Job* job = FindJob(name);
     if (!job) {
-        vn_print_info(hostlink::kMessageError, "unknown job \"%s\"; \"varnel help\" lists the jobs",
+        vn_print_info(hostlink::kMessageError, "没有任务\"%s\"; \"varnel help\"列出所有任务",
                       Printable(name).c_str());
         return kExitUsage;
     }

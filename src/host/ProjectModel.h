@@ -1,6 +1,8 @@
 #pragma once
 // The project file opened as the working project and one of its models
 // found by name: what the jobs that read one model start with.
+#include <vector>
+
 #include "platform/afx/CString.h"
 
 class CVNM_SynModel;
@@ -25,5 +27,17 @@ int ParseStageKind(const CString& text);
 // The number (from 1) of one of the model's construction stages written as
 // text; 0, reported, for a text that names none of them.
 int ParseStageNumber(const CVNM_SynModel& model, const CString& text);
+
+// True when number names a stage of the kind (1 to 5) in the model:
+// construction stages from 1 to the count of the last recalculation (of the
+// defined stages before one), earthquake stages from 1 to theirs, the one
+// stage of the other kinds as 0 or 1. Reported otherwise, with text as typed.
+bool IsStageInModel(const CVNM_SynModel& model, int kind, long long number, const CString& text);
+
+// The stage numbers of a list such as "1-3,5" (each piece a number or a
+// range of two, separated by ',' '，' or '/'), each checked by IsStageInModel
+// for the kinds 1 to 5. False, reported, for a piece that is no such number
+// or range; a range is taken from its low end, as the query window takes it.
+bool ParseStageList(const CVNM_SynModel& model, int kind, const CString& text, std::vector<unsigned>& numbers);
 
 }  // namespace host

@@ -1,11 +1,14 @@
 // The built host run as a user runs it: each job on files in a fresh folder,
 // its exit status and what it writes to stdout and stderr.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -42,11 +45,18 @@ TEST_F(HostJobs, UsageErrorsExitWithTwo) {
     };
     const Case cases[] = {
         {{}, "usage: varnel --version\n"},
-        {{"info"}, "error: job \"info\" takes FILE\n"},
-        {{"codes", "extra"}, "error: job \"codes\" takes no arguments\n"},
-        {{"bogus"}, "error: unknown job \"bogus\"; \"varnel help\" lists the jobs\n"},
-        {{"info", "\xFF.vnr"}, "error: argument 1 \"\\xFF.vnr\" is not valid UTF-8\n"},
-        {{"new", "a\xE4\xB8.vnr"}, "error: argument 1 \"a\\xE4\\xB8.vnr\" is not valid UTF-8\n"},
+        {{"info"}, Utf8(u8"error: 任务\"info\"的参数为 FILE\n")},
+        {{"codes", "extra"}, Utf8(u8"error: 任务\"codes\"不带参数\n")},
+        {{"fly"}, Utf8(u8"error: 没有任务\"fly\"; \"varnel help\"列出所有任务\n")},
+        {{"info", "\xFF.vnr"}, Utf8(u8"error: 第1个参数\"\\xFF.vnr\"不是有效的UTF-8文本\n")},
+        {{"new", "a\xE4\xB8.vnr"}, Utf8(u8"error: 第1个参数\"a\\xE4\\xB8.vnr\"不是有效的UTF-8文本\n")},
+        // An option the job does not take is refused before the job reads
+        // it as a file or model name.
+        {{"solve", "p.vnr", "--bogus"},
+         Utf8(u8"error: 未知的选项--bogus: 任务\"solve\"的参数为 FILE.vnr [MODEL] [--impact]\n")},
+        {{"loadcases", "p.vnr", "M", "2", "--sort"}, Utf8(u8"error: 未知的选项--sort: 任务\"loadcases\"的参数为")},
+        {{"results", "r.vn", "--drawing", "x.dxf"}, Utf8(u8"error: 未知的选项--drawing: 任务\"results\"")},
+        {{"codes", "--all"}, Utf8(u8"error: 未知的选项--all: 任务\"codes\"的参数为 (无)\n")},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::PrintToString(test.arguments));
@@ -131,6 +141,55 @@ TEST_F(HostJobs, BadFilesFailWithTheirCause) {
     }
     EXPECT_FALSE(fs::exists(m_folder / "y.txt"));
     EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), m_project);
+}
+
+// Runs the host inside a private mount of a 64 KiB file system that is
+// already full: in a user and mount namespace of its own, so that nothing
+// outside it changes. The status is kCannotStart where this machine allows
+// no such namespace.
+HostRun RunHostOnAFullDisk(const fs::path& folder, const std::string& arguments) {
+    if (std::system("unshare -rm true >/dev/null 2>&1") != 0) return HostRun{kCannotStart, "", "unshare refused"};
+    const fs::path full = folder / "full";
+    fs::create_directory(full);
+    const std::string script = "mount -t tmpfs -o size=64k tmpfs '" + full.string() + "' || exit 127; cd '" +
+                               full.string() + "' && (dd if=/dev/zero of=filler bs=1k count=128 2>/dev/null; " +
+                               "exec '" + test_paths::HostExecutable() + "' " + arguments + ")";
+    const fs::path err = folder / ".stderr";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        const int nothing = ::open("/dev/null", O_WRONLY);
+        if (errFile < 0 || nothing < 0 || ::dup2(errFile, 2) < 0 || ::dup2(nothing, 1) < 0) ::_exit(kCannotStart);
+        ::execlp("unshare", "unshare", "-rm", "sh", "-c", script.c_str(), static_cast<char*>(nullptr));
+        ::_exit(kCannotStart);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    HostRun run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = ReadBytes(err);
+    return run;
+}
+
+// A full disk is named as one, not as a hardware error.
+TEST_F(HostJobs, AFullDiskIsReportedAsFull) {
+    const std::string girder = test_paths::AppDir().string() + "/template/box-girder.json";
+    const struct {
+        std::string arguments;
+        std::string message;
+    } cases[] = {
+        {"new p.vnr", Utf8(u8"error: 磁盘已满：p.vnr")},
+        {"section '" + girder + "' --dxf box.dxf", Utf8(u8"error: DXF文件 \"box.dxf\" 写入失败: 磁盘已满。")},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.arguments);
+        const HostRun run = RunHostOnAFullDisk(m_folder.path(), row.arguments);
+        if (run.status == kCannotStart) GTEST_SKIP() << "no private mount here: " << run.err;
+        EXPECT_EQ(run.status, kFailed);
+        EXPECT_THAT(run.err, HasSubstr(row.message));
+        EXPECT_THAT(run.err, Not(HasSubstr(Utf8(u8"硬件错误"))));
+        EXPECT_THAT(run.err, Not(HasSubstr("Input/output error")));
+    }
 }
 
 // A folder the user cannot write and a file the user cannot read. Root

@@ -42,7 +42,7 @@ bool ParseRequest(const std::vector<CString>& arguments, ResultsRequest& request
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--out") {
             if (i + 1 >= arguments.size() || !request.report.IsEmpty()) {
-                vn_print_info(hostlink::kMessageError, "--out takes one REPORT file");
+                vn_print_info(hostlink::kMessageError, "--out后应为一个REPORT文件");
                 return false;
             }
             request.report = arguments[++i];
@@ -50,7 +50,7 @@ bool ParseRequest(const std::vector<CString>& arguments, ResultsRequest& request
         }
         if (arguments[i] == "--draw") {
             if (i + 1 >= arguments.size() || !request.drawing.IsEmpty()) {
-                vn_print_info(hostlink::kMessageError, "--draw takes one DXF file");
+                vn_print_info(hostlink::kMessageError, "--draw后应为一个DXF文件");
                 return false;
             }
             request.drawing = arguments[++i];
@@ -59,11 +59,11 @@ bool ParseRequest(const std::vector<CString>& arguments, ResultsRequest& request
         request.paths.push_back(arguments[i]);
     }
     if (!request.drawing.IsEmpty() && (request.paths.size() != 1 || !request.report.IsEmpty())) {
-        vn_print_info(hostlink::kMessageError, "--draw needs the PATH of exactly one block and no --out");
+        vn_print_info(hostlink::kMessageError, "--draw需要恰好一个数据块的PATH, 且不能与--out同用");
         return false;
     }
     if (!request.report.IsEmpty() && request.paths.empty()) {
-        vn_print_info(hostlink::kMessageError, "--out needs the PATH of at least one block");
+        vn_print_info(hostlink::kMessageError, "--out需要至少一个数据块的PATH");
         return false;
     }
     return true;
@@ -213,7 +213,7 @@ bool PrintBlocks(CVnResultFile& file, const std::vector<CString>& paths, const s
     }
     std::error_code error;
     if (!std::filesystem::is_regular_file(textPath, error)) {
-        vn_print_info(hostlink::kMessageError, "cannot write \"%s\"", codepage::FromFsPath(textPath).GetString());
+        vn_print_info(hostlink::kMessageError, "无法写入\"%s\"", codepage::FromFsPath(textPath).GetString());
         return false;
     }
     return printed;
@@ -226,7 +226,7 @@ bool PrintToTerminal(CVnResultFile& file, const std::vector<CString>& paths) {
     std::string pattern = (std::filesystem::temp_directory_path() / "varnel-results-XXXXXX").string();
     const int descriptor = ::mkstemp(pattern.data());
     if (descriptor < 0) {
-        vn_print_info(hostlink::kMessageError, "cannot make a temporary file in \"%s\"",
+        vn_print_info(hostlink::kMessageError, "无法在\"%s\"中建立临时文件",
                       std::filesystem::temp_directory_path().string().c_str());
         return false;
     }

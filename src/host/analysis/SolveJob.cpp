@@ -72,7 +72,7 @@ bool RunSolveJob(const std::vector<CString>& given) {
         }
     }
     if (arguments.empty() || arguments.size() > 2) {
-        vn_print_info(hostlink::kMessageError, "varnel solve FILE.vnr [MODEL] [--impact]");
+        vn_print_info(hostlink::kMessageError, "用法: varnel solve FILE.vnr [MODEL] [--impact]");
         return false;
     }
     CVNDataBase* db = GetWorkingDataBase();

@@ -55,7 +55,7 @@ bool ReadEffects(const CString& path, EffectsFile& file) {
         vn_print_info(hostlink::kMessageError, "无法读取效应文件\"%s\"", path.GetString());
         return false;
     }
-    const std::vector<CString> lines = string_tools::split_string(CString(codepage::DecodeText(bytes).c_str()), "\r\n", true);
+    const std::vector<CString> lines = string_tools::split_string(CString(codepage::DecodeTextReported(bytes, path).c_str()), "\r\n", true);
     int number = 0;
     for (const CString& line : lines) {
         ++number;

@@ -86,7 +86,7 @@ struct ArchiveSample {
 bool SerializeSample(const CString& path, UINT fileMode, UINT archiveMode, ArchiveSample& sample) {
     CFile file;
     if (!file.Open(path, fileMode)) {
-        vn_print_info(hostlink::kMessageError, "cannot open \"%s\"", path.GetString());
+        vn_print_info(hostlink::kMessageError, "无法打开\"%s\"", path.GetString());
         return false;
     }
     try {
@@ -96,7 +96,7 @@ bool SerializeSample(const CString& path, UINT fileMode, UINT archiveMode, Archi
     } catch (CException* exception) {
         const CString message = exception->GetErrorMessage();
         exception->Delete();
-        vn_print_info(hostlink::kMessageError, "archive \"%s\": %s", path.GetString(), message.GetString());
+        vn_print_info(hostlink::kMessageError, "存档\"%s\": %s", path.GetString(), message.GetString());
         return false;
     }
     return true;
@@ -206,7 +206,7 @@ bool MakeFolder(const CString& folder) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error) {
-        vn_print_info(hostlink::kMessageError, "cannot create the folder \"%s\": %s", folder.GetString(),
+        vn_print_info(hostlink::kMessageError, "无法建立文件夹\"%s\": %s", folder.GetString(),
                       codepage::Utf8ToGbk(error.message()).c_str());
         return false;
     }
@@ -214,7 +214,7 @@ bool MakeFolder(const CString& folder) {
     for (std::filesystem::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error))
         entries.push_back(entry->path());
     if (error) {
-        vn_print_info(hostlink::kMessageError, "cannot read the folder \"%s\": %s", folder.GetString(),
+        vn_print_info(hostlink::kMessageError, "无法读取文件夹\"%s\": %s", folder.GetString(),
                       codepage::Utf8ToGbk(error.message()).c_str());
         return false;
     }

@@ -7,6 +7,7 @@
 #include "modelkeeper/fem/model/FemModelIndex.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/query/lookups/QueryLoadCases.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace host {
@@ -49,6 +50,15 @@ bool RunLoadCasesJob(const std::vector<CString>& given) {
     }
     const CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
     if (!model) return false;
+    // A numbered kind lists the cases of one of its stages: without a number
+    // it would list those of a stage 0 that no model has.
+    const bool numbered = kind == Vn::STAGE_CONSTRUCTION || kind == Vn::STAGE_EARTHQUAKE;
+    if (numbered && arguments.size() < 4) {
+        vn_print_info(hostlink::kMessageError, "%s阶段的荷载工况需要阶段号NUMBER",
+                      Vn::GetStageName(static_cast<Vn::STAGE_TYPE>(kind)).GetString());
+        return false;
+    }
+    if (!IsStageInModel(*model, kind, number, arguments.size() > 3 ? arguments[3] : CString("0"))) return false;
     std::vector<Vn::LoadCase> list;
     model->GetLoadCaseList(FemModelIndex(kind, number, 0), list);
     if (sorted) SortCase(model, static_cast<Vn::STAGE_TYPE>(kind), list);

@@ -97,13 +97,10 @@ bool RunQueryModelJob(const std::vector<CString>& allArguments) {
         vn_print_info(hostlink::kMessageError, "对象类型\"%s\"不是1到9或对象名称", arguments[4].GetString());
         return false;
     }
-    const std::vector<unsigned> stages = ParseStr2VecInt(arguments[3]);
-    if (stages.empty()) {
-        vn_print_info(hostlink::kMessageError, "阶段号\"%s\"中没有阶段", arguments[3].GetString());
-        return false;
-    }
     CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
     if (!model) return false;
+    std::vector<unsigned> stages;
+    if (!ParseStageList(*model, stageType, arguments[3], stages)) return false;
     const CString names = arguments.size() > 5 ? arguments[5] : CString();
     const auto type = static_cast<Vn::STAGE_TYPE>(stageType);
     const auto object = static_cast<Vn::OBJECT_TYPE>(objectType);

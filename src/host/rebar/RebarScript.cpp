@@ -383,8 +383,15 @@ bool RunRebarScript(CRebarDeskView& view, const CString& path, const std::functi
         return false;
     }
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // A line that did not decode would run as another command: the script
+    // fails before any line runs.
+    const codepage::DecodedText decoded = codepage::DecodeTextLines(bytes);
+    for (const int line : decoded.undecodedLines) {
+        vn_print_info(hostlink::kMessageError, "脚本第%d行有不能按%s解码的字节", line, decoded.utf8 ? "UTF-8" : "GBK");
+    }
+    if (!decoded.undecodedLines.empty()) return false;
     std::vector<CString> lines;
-    for (CString line : string_tools::split_string(CString(codepage::DecodeText(bytes)), "\n", false)) {
+    for (CString line : string_tools::split_string(CString(decoded.text), "\n", false)) {
         line.TrimRight("\r");
         lines.push_back(line);
     }

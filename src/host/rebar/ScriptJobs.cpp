@@ -155,6 +155,28 @@ bool RunApplyJob(const std::vector<CString>& arguments) {
     return SaveUnlessFailed(arguments[0]);
 }
 
+namespace {
+
+// The dump reads its options as keywords anywhere in the text: a text
+// with anything else (a misspelt keyword) would dump less than was asked
+// for, without a word.
+bool DumpOptionsKnown(const CString& options) {
+    static const char* const kKeywords[] = {"QUERY", "INFO", "ELE", "LM", "PM", "DM", "PT", "GJ"};
+    CString rest = options;
+    rest.MakeUpper();  // as the dump reads them
+    for (const char* keyword : kKeywords) rest.Replace(keyword, " ");
+    for (const char* separator : {",", "|", "+", ";"}) rest.Replace(separator, " ");
+    rest.Trim();
+    if (!rest.IsEmpty() || CString(options).Trim().IsEmpty()) {
+        vn_print_info(hostlink::kMessageError, "dump的选项\"%s\"不全是LM PM DM ELE PT GJ QUERY INFO",
+                      options.GetString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool RunDumpJob(const std::vector<CString>& arguments) {
     CString folder;
     if (arguments.size() == 6) {
@@ -167,6 +189,7 @@ bool RunDumpJob(const std::vector<CString>& arguments) {
         vn_print_info(hostlink::kMessageError, "dump 需要 ENTRY OPTIONS [--out FOLDER]");
         return false;
     }
+    if (!DumpOptionsKnown(arguments[3])) return false;
     CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
     if (!model) return false;
     QVMonitorTakeItems();

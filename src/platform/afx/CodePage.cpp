@@ -6,15 +6,30 @@
 #include <cerrno>
 #include <memory>
 
+#include "platform/hostlink/HostLink.h"
+
 namespace codepage {
 namespace {
 
-// Byte length of the UTF-8 sequence that starts with lead (1 for a stray byte).
-size_t Utf8SequenceLength(unsigned char lead) {
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1;
+// Length of the valid UTF-8 sequence of a non-ASCII lead at bytes[i]; 0
+// when it is none (a stray, overlong, surrogate or cut-off sequence).
+size_t ValidUtf8Sequence(std::string_view bytes, size_t i) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    size_t length = 0;
+    unsigned minimum = 0;
+    if ((lead & 0xE0) == 0xC0) { length = 2; minimum = 0x80; }
+    else if ((lead & 0xF0) == 0xE0) { length = 3; minimum = 0x800; }
+    else if ((lead & 0xF8) == 0xF0) { length = 4; minimum = 0x10000; }
+    else return 0;
+    if (i + length > bytes.size()) return 0;
+    unsigned code = lead & (0xFF >> (length + 1));
+    for (size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(bytes[i + k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
 }
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
@@ -54,7 +69,11 @@ bool IsAsciiText(std::string_view text) {
 // A byte sequence the source cannot hold, or a character the target cannot
 // hold, becomes '?' and the conversion goes on after it. Both encodings
 // hold ASCII as it is.
-std::string Convert(std::string_view input, IconvConverter& converter, bool fromUtf8) {
+// Where failed is given, the offset in input of each sequence that did not
+// decode is added to it; a valid character that the target lacks decodes,
+// and becomes '?' without being added.
+std::string Convert(std::string_view input, IconvConverter& converter, bool fromUtf8,
+                    std::vector<size_t>* failed = nullptr) {
     if (IsAsciiText(input)) return std::string(input);
     const iconv_t raw = converter.Get();
     if (raw == kNoConverter) return std::string(input);
@@ -73,8 +92,13 @@ std::string Convert(std::string_view input, IconvConverter& converter, bool from
         if (errno == E2BIG) continue;
         // EILSEQ or EINVAL (a cut-off sequence at the end): skip the character.
         output += '?';
+        // A character the target lacks is skipped whole; a byte that begins
+        // no valid sequence alone, so that the bytes after it (a line feed
+        // above all) are still read.
+        const size_t character = fromUtf8 ? ValidUtf8Sequence(std::string_view(in, inLeft), 0) : 0;
+        if (failed && character == 0) failed->push_back(static_cast<size_t>(in - input.data()));
         size_t skip = 1;
-        if (fromUtf8 && errno == EILSEQ) skip = std::min(inLeft, Utf8SequenceLength(static_cast<unsigned char>(*in)));
+        if (fromUtf8 && errno == EILSEQ) skip = std::max<size_t>(1, character);
         in += skip;
         inLeft -= skip;
         iconv(raw, nullptr, nullptr, nullptr, nullptr);
@@ -89,33 +113,116 @@ std::string GbkToUtf8(std::string_view gbk) { return Convert(gbk, t_gbkToUtf8, f
 // A character that GBK cannot hold becomes one '?', not one per UTF-8 byte.
 std::string Utf8ToGbk(std::string_view utf8) { return Convert(utf8, t_utf8ToGbk, true); }
 
-bool IsValidUtf8(std::string_view bytes) {
-    size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        size_t length = 0;
-        unsigned minimum = 0;
-        if (lead < 0x80) { ++i; continue; }
-        if ((lead & 0xE0) == 0xC0) { length = 2; minimum = 0x80; }
-        else if ((lead & 0xF0) == 0xE0) { length = 3; minimum = 0x800; }
-        else if ((lead & 0xF8) == 0xF0) { length = 4; minimum = 0x10000; }
-        else return false;
-        if (i + length > bytes.size()) return false;
-        unsigned code = lead & (0xFF >> (length + 1));
-        for (size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
+namespace {
+
+// The valid multi-byte UTF-8 sequences of the bytes and the bytes that
+// begin none.
+struct Utf8Tally {
+    size_t valid = 0;
+    size_t invalid = 0;
+};
+
+Utf8Tally TallyUtf8(std::string_view bytes) {
+    Utf8Tally tally;
+    for (size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+        } else if (const size_t length = ValidUtf8Sequence(bytes, i)) {
+            ++tally.valid;
+            i += length;
+        } else {
+            ++tally.invalid;
+            ++i;
         }
-        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    }
+    return tally;
+}
+
+// GBK text forms a valid multi-byte UTF-8 sequence now and then by chance
+// (a fifth as many as it forms invalid ones in a page of Chinese text, a
+// few times that in a short piece); UTF-8 text with a stray byte forms
+// many more.
+constexpr size_t kValidPerInvalidUtf8 = 4;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool MarkedOrMostlyUtf8(std::string_view bytes, const Utf8Tally& tally) {
+    return bytes.starts_with(kByteOrderMark) || tally.invalid == 0 ||
+           tally.valid >= kValidPerInvalidUtf8 * tally.invalid;
+}
+
+// Numbers (from 1) of the lines holding the offsets, ascending and once each.
+std::vector<int> LinesOf(std::string_view bytes, const std::vector<size_t>& offsets) {
+    std::vector<int> lines;
+    size_t scanned = 0;
+    int line = 1;
+    for (const size_t offset : offsets) {
+        line += static_cast<int>(std::count(bytes.begin() + scanned, bytes.begin() + offset, '\n'));
+        scanned = offset;
+        if (lines.empty() || lines.back() != line) lines.push_back(line);
+    }
+    return lines;
+}
+
+// The GBK reading's failures, read into failed.
+std::string GbkAsIs(std::string_view bytes, std::vector<size_t>& failed) {
+    Convert(bytes, t_gbkToUtf8, false, &failed);
+    return std::string(bytes);
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t length = ValidUtf8Sequence(bytes, i);
+        if (length == 0) return false;
         i += length;
     }
     return true;
 }
 
-std::string DecodeText(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    return IsValidUtf8(bytes) ? Utf8ToGbk(bytes) : std::string(bytes);
+bool ReadsAsUtf8(std::string_view bytes) {
+    const Utf8Tally tally = TallyUtf8(bytes);
+    if (MarkedOrMostlyUtf8(bytes, tally)) return true;
+    std::vector<size_t> gbkFailures;
+    GbkAsIs(bytes, gbkFailures);
+    return !gbkFailures.empty() && gbkFailures.size() >= tally.invalid;
+}
+
+DecodedText DecodeTextLines(std::string_view bytes) {
+    DecodedText decoded;
+    const Utf8Tally tally = TallyUtf8(bytes);
+    std::vector<size_t> failed;
+    decoded.utf8 = MarkedOrMostlyUtf8(bytes, tally);
+    if (!decoded.utf8) {
+        decoded.text = GbkAsIs(bytes, failed);
+        // Neither reading is clean: the one that loses less.
+        if (!failed.empty() && failed.size() >= tally.invalid) {
+            decoded.utf8 = true;
+            failed.clear();
+        }
+    }
+    if (decoded.utf8) {
+        if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+        decoded.text = Convert(bytes, t_utf8ToGbk, true, &failed);
+    }
+    decoded.undecodedLines = LinesOf(bytes, failed);
+    return decoded;
+}
+
+std::string DecodeText(std::string_view bytes) { return DecodeTextLines(bytes).text; }
+
+std::string DecodeTextReported(std::string_view bytes, const CString& file) {
+    DecodedText decoded = DecodeTextLines(bytes);
+    for (const int line : decoded.undecodedLines) {
+        vn_print_info(hostlink::kMessageWarning, "文件\"%s\"第%d行有不能按%s解码的字节, 已读作\"?\"", file.GetString(),
+                      line, decoded.utf8 ? "UTF-8" : "GBK");
+    }
+    return std::move(decoded.text);
 }
 
 std::filesystem::path ToFsPath(const CString& path) {

@@ -67,7 +67,7 @@ bool import_data_from_csv(const CString& path, std::vector<std::vector<CString>>
     if (!win32::ReadWholeFileReported(codepage::ToFsPath(path), bytes)) return false;
     // A byte-order mark would otherwise stick to the first cell.
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-    parse_csv_text(codepage::DecodeText(bytes), rows, option);
+    parse_csv_text(codepage::DecodeTextReported(bytes, path), rows, option);
     return true;
 }
 

@@ -241,7 +241,7 @@ bool CXmlDocument::LoadFile(const CString& path) {
     std::ostringstream bytes;
     bytes << file.rdbuf();
     // Like every text file of the system: UTF-8 where it is valid, else GBK.
-    return Parse(codepage::DecodeText(bytes.str()));
+    return Parse(codepage::DecodeTextReported(bytes.str(), path));
 }
 
 const CXmlElement* CXmlDocument::FirstChildElement(const CString& name) const {

@@ -1,5 +1,7 @@
 #include "platform/drawkit/CGraphBase.h"
 
+#include <sys/statvfs.h>
+
 #include <dxflib/dl_dxf.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "platform/afx/CException.h"
 #include "platform/afx/CodePage.h"
 #include "platform/drawkit/DxfTables.h"
 #include "platform/hostlink/HostLink.h"
@@ -48,10 +51,21 @@ bool EndsWithEof(const std::filesystem::path& file) {
     return stream && tail.find("EOF") != std::string::npos;
 }
 
+// Why the drawing came out short, as dxflib keeps no error of its own: a
+// full disk, told by the folder's free blocks, else the error the failed
+// write left in errno, else an I/O error.
+int ShortFileCause(int writeError, const std::filesystem::path& file) {
+    struct statvfs space {};
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    if (::statvfs(folder.c_str(), &space) == 0 && space.f_bavail == 0) return ENOSPC;
+    return writeError != 0 ? writeError : EIO;
+}
+
 // dxflib writes only to a named file: it writes the temporary file beside
 // the target, which then replaces the target whole.
 bool WriteDrawing(const CGraphBase& graph, const std::filesystem::path& file) {
     DL_Dxf dxf;
+    errno = 0;
     std::unique_ptr<DL_WriterA> writer(dxf.out(file.c_str(), DL_Codes::AC1015));
     if (!writer) return false;
     drawkit::WriteHeader(dxf, *writer);
@@ -64,8 +78,9 @@ bool WriteDrawing(const CGraphBase& graph, const std::filesystem::path& file) {
     dxf.writeObjectsEnd(*writer);
     writer->dxfEOF();
     writer->close();
+    const int written = errno;
     if (EndsWithEof(file)) return true;
-    errno = EIO;
+    errno = ShortFileCause(written, file);
     return false;
 }
 
@@ -93,8 +108,11 @@ bool CGraphBase::ExportToDXF(const CString& path) const {
     }
     const auto write = [this](const std::filesystem::path& temporary) { return WriteDrawing(*this, temporary); };
     if (!win32::WriteFileThrough(codepage::ToFsPath(path), write)) {
-        vn_print_info(hostlink::kMessageError, "DXF文件 \"%s\" 写入失败: %s", path.GetString(),
-                      codepage::Utf8ToGbk(std::strerror(errno)).c_str());
+        // The cause in the system's words ("磁盘已满。"), the C library's after it.
+        const int error = errno;
+        const CString cause = CFileException(CFileException::OsErrorToException(error), error).GetErrorMessage();
+        vn_print_info(hostlink::kMessageError, "DXF文件 \"%s\" 写入失败: %s (%s)", path.GetString(), cause.GetString(),
+                      codepage::Utf8ToGbk(std::strerror(error)).c_str());
         return false;
     }
     return true;

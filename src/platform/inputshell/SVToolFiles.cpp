@@ -73,7 +73,7 @@ bool ReadCSVFile(const CString& path, std::vector<std::vector<CString>>& rows) {
         return false;
     }
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-    csv_tools::parse_csv_text(codepage::DecodeText(bytes), rows, SvToolFilesBlankRowOption);
+    csv_tools::parse_csv_text(codepage::DecodeTextReported(bytes, path), rows, SvToolFilesBlankRowOption);
     return true;
 }
 

@@ -81,7 +81,9 @@ struct steelBarItemBase {
     std::string material;
     int weldedSkeleton = 0;
     double diameter = 0.0;
-    int bundleCount = 0;
+    // Bars side by side in one bundle: one when the record names none, as a
+    // bar item has.
+    int bundleCount = 1;
     std::vector<steelBarPoint> points;
     std::vector<steelBarLayoutItem> layouts;
     std::vector<sectionLayoutItem> sectionLayouts;

@@ -5,6 +5,8 @@
 
 #include <json/value.h>
 
+#include "platform/common/ModelRecordRanges.h"
+
 namespace ModelScript {
 
 namespace {
@@ -69,8 +71,86 @@ void ScriptJsonRead(const Json::Value& object, const char* key, std::vector<Reco
 
 #define SCRIPT_FIELD(name) ScriptJsonRead(object, #name, record.name)
 
+// The ranges of the records' numbers, in mm along a component (no
+// component is longer than 10 km) or across a section (none is 100 m
+// wide), counts of bars, legs and copies, and the friction coefficients.
+// Each record checks its keys before it reads them.
+constexpr model_record::FieldRange kBarPointRanges[] = {
+    {"distX", -1e7, 1e7, "mm"},
+    {"distY", -1e7, 1e7, "mm"},
+    {"alongRefLine", 0, 1, ""},
+};
+constexpr model_record::FieldRange kOffsetRanges[] = {
+    {"offset", -1e5, 1e5, "mm"},
+    {"refLength", 0, 1e7, "mm"},
+};
+// Bars are from 1 to 100 mm thick; a bundle is of one bar or a few.
+constexpr model_record::FieldRange kBarRanges[] = {
+    {"weldedSkeleton", 0, 1, ""},
+    {"diameter", 1, 100, "mm"},
+    {"bundleCount", 1, 10, ""},
+    {"circleSpacing", 0, 1e5, "mm"},
+    {"circleCount", 0, 1e6, ""},
+};
+// Copies along a component: where the first lies, the step and how many.
+constexpr model_record::FieldRange kStirrupRanges[] = {
+    {"legs", 1, 100, ""},
+    {"diameter", 1, 100, "mm"},
+    {"legs2", 0, 100, ""},
+    {"diameter2", 0, 100, "mm"},
+    {"start", 0, 1e7, "mm"},
+    {"spacing", 0, 1e7, "mm"},
+    {"count", 0, 1e6, ""},
+};
+constexpr model_record::FieldRange kConnectorRanges[] = {
+    {"legs", 1, 100, ""},
+    {"diameter", 1, 100, "mm"},
+    {"holeDiameter", 0, 1000, "mm"},
+    {"plateThickness", 0, 1000, "mm"},
+    {"start", 0, 1e7, "mm"},
+    {"spacing", 0, 1e7, "mm"},
+    {"count", 0, 1e6, ""},
+};
+constexpr model_record::FieldRange kStiffenerRanges[] = {
+    {"start", 0, 1e7, "mm"},
+    {"spacing", 0, 1e7, "mm"},
+    {"count", 0, 1e6, ""},
+};
+// A tendon is of one strand up to a hundred; μ and κ are fractions.
+constexpr model_record::FieldRange kTendonMaterialRanges[] = {
+    {"holeArea", 0, 1e6, "mm^2"},
+    {"strandNum", 1, 100, ""},
+    {"frictionCoff", 0, 1, ""},
+    {"localCoff", 0, 1, "1/m"},
+    {"preTension", 0, 1, ""},
+    {"external", 0, 1, ""},
+};
+constexpr model_record::FieldRange kVerticalTendonRanges[] = {
+    {"legs", 1, 100, ""},
+    {"topOffset", -1e5, 1e5, "mm"},
+    {"bottomOffset", -1e5, 1e5, "mm"},
+    {"start", 0, 1e7, "mm"},
+    {"spacing", 0, 1e7, "mm"},
+    {"count", 0, 1e6, ""},
+};
+constexpr model_record::FieldRange kSegmentPointRanges[] = {
+    {"offset1", -1e7, 1e7, "mm"},
+    {"offset2", -1e7, 1e7, "mm"},
+    {"arc", 0, 1, ""},
+    {"radius", 0, 1e9, "mm"},
+};
+// A layout lays one tendon or more.
+constexpr model_record::FieldRange kTendonLayoutRanges[] = {
+    {"offset", -1e5, 1e5, "mm"},
+    {"count", 1, 1000, ""},
+};
+constexpr model_record::FieldRange kConnectorPointRanges[] = {
+    {"offset", -1e5, 1e5, "mm"},
+};
+
 template <>
 void ScriptJsonRecord(const Json::Value& object, steelBarPoint& record) {
+    model_record::CheckJson("钢筋点", object, kBarPointRanges);
     SCRIPT_FIELD(refLineX);
     SCRIPT_FIELD(refLineY);
     SCRIPT_FIELD(distX);
@@ -80,6 +160,7 @@ void ScriptJsonRecord(const Json::Value& object, steelBarPoint& record) {
 
 template <>
 void ScriptJsonRecord(const Json::Value& object, steelBarLayoutItem& record) {
+    model_record::CheckJson("钢筋布置", object, kOffsetRanges);
     SCRIPT_FIELD(name);
     SCRIPT_FIELD(refLine);
     SCRIPT_FIELD(offset);
@@ -87,6 +168,7 @@ void ScriptJsonRecord(const Json::Value& object, steelBarLayoutItem& record) {
 
 template <>
 void ScriptJsonRecord(const Json::Value& object, sectionLayoutItem& record) {
+    model_record::CheckJson("截面钢筋布置", object, kOffsetRanges);
     SCRIPT_FIELD(name);
     SCRIPT_FIELD(refLine);
     SCRIPT_FIELD(offset);
@@ -95,6 +177,7 @@ void ScriptJsonRecord(const Json::Value& object, sectionLayoutItem& record) {
 }
 
 void ScriptJsonBarBase(const Json::Value& object, steelBarItemBase& record) {
+    model_record::CheckJson("钢筋", object, kBarRanges);
     SCRIPT_FIELD(name);
     SCRIPT_FIELD(material);
     SCRIPT_FIELD(weldedSkeleton);
@@ -127,6 +210,7 @@ void ScriptJsonRecord(const Json::Value& object, slopeSteelBarItem& record) {
 
 template <>
 void ScriptJsonRecord(const Json::Value& object, stirrupItem& record) {
+    model_record::CheckJson("箍筋", object, kStirrupRanges);
     SCRIPT_FIELD(name);
     SCRIPT_FIELD(subSection);
     SCRIPT_FIELD(kind);
@@ -151,6 +235,7 @@ void ScriptJsonRecord(const Json::Value& object, SteelBar& record) {
 
 template <>
 void ScriptJsonRecord(const Json::Value& object, shearConnectorItem& record) {
+    model_record::CheckJson("剪力连接件", object, kConnectorRanges);
     SCRIPT_FIELD(connectorType);
     SCRIPT_FIELD(subSection);
     SCRIPT_FIELD(legs);
@@ -175,6 +260,7 @@ void ScriptJsonRecord(const Json::Value& object, ribItem& record) {
 
 template <>
 void ScriptJsonRecord(const Json::Value& object, stiffenerItem& record) {
+    model_record::CheckJson("加劲肋", object, kStiffenerRanges);
     SCRIPT_FIELD(ribs);
     SCRIPT_FIELD(start);
     SCRIPT_FIELD(spacing);
@@ -190,6 +276,7 @@ void ScriptJsonRecord(const Json::Value& object, StiffeningRib& record) {
 
 template <>
 void ScriptJsonRecord(const Json::Value& object, tendonMaterial& record) {
+    model_record::CheckJson("钢束材料", object, kTendonMaterialRanges);
     SCRIPT_FIELD(holeArea);
     SCRIPT_FIELD(strandNum);
     SCRIPT_FIELD(frictionCoff);
@@ -210,6 +297,7 @@ void ScriptJsonRecord(const Json::Value& object, tendonMaterial& record) {
 
 template <>
 void ScriptJsonRecord(const Json::Value& object, verticalTendonItem& record) {
+    model_record::CheckJson("竖向预应力", object, kVerticalTendonRanges);
     SCRIPT_FIELD(name);
     SCRIPT_FIELD(material);
     SCRIPT_FIELD(tensionEnd);
@@ -224,6 +312,7 @@ void ScriptJsonRecord(const Json::Value& object, verticalTendonItem& record) {
 
 template <>
 void ScriptJsonRecord(const Json::Value& object, tendonSegmentPoint& record) {
+    model_record::CheckJson("钢束点", object, kSegmentPointRanges);
     SCRIPT_FIELD(refLine1);
     SCRIPT_FIELD(refLine2);
     SCRIPT_FIELD(offset1);
@@ -241,6 +330,7 @@ void ScriptJsonRecord(const Json::Value& object, tendonPlanBend& record) {
 
 template <>
 void ScriptJsonRecord(const Json::Value& object, tendonLayoutItem& record) {
+    model_record::CheckJson("钢束布置", object, kTendonLayoutRanges);
     SCRIPT_FIELD(name);
     SCRIPT_FIELD(refLine);
     SCRIPT_FIELD(offset);
@@ -251,6 +341,7 @@ void ScriptJsonRecord(const Json::Value& object, tendonLayoutItem& record) {
 
 template <>
 void ScriptJsonRecord(const Json::Value& object, tendonConnector& record) {
+    model_record::CheckJson("钢束连接器", object, kConnectorPointRanges);
     SCRIPT_FIELD(refLine);
     SCRIPT_FIELD(offset);
     SCRIPT_FIELD(direction);
@@ -297,6 +388,9 @@ bool ReadScriptRecords(const Json::Value& root, ScriptRecords& out, CString& rea
         ScriptJsonRecord(root, records);
     } catch (const ScriptJsonError& error) {
         reason.Format("模型脚本中\"%s\"的值类型不对", error.what());
+        return false;
+    } catch (const model_record::OutOfRange& error) {
+        reason.Format("模型脚本中%s", error.what());
         return false;
     }
     out = std::move(records);

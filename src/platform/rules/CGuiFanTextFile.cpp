@@ -151,7 +151,7 @@ bool CGuiFanTextFile::Load(const std::filesystem::path& file, CString& error) {
         error = "无法读取文件 (" + win32::SystemErrorText(errno) + ")";
         return false;
     }
-    return Parse(codepage::DecodeText(bytes), error);
+    return Parse(codepage::DecodeTextReported(bytes, codepage::FromFsPath(file)), error);
 }
 
 bool CGuiFanTextFile::Parse(const std::string& gbkText, CString& error) {

@@ -98,7 +98,7 @@ bool IniDocument::Load(const std::filesystem::path& path) {
     std::string_view content(bytes);
     const bool marked = content.starts_with(kByteOrderMark);
     if (marked) content.remove_prefix(kByteOrderMark.size());
-    if (codepage::IsValidUtf8(content) && (marked || HasNonAscii(content))) {
+    if (codepage::ReadsAsUtf8(content) && (marked || HasNonAscii(content))) {
         m_encoding = marked ? Encoding::Utf8WithMark : Encoding::Utf8;
     }
     const size_t firstEnd = content.find('\n');
@@ -112,7 +112,7 @@ bool IniDocument::Load(const std::filesystem::path& path) {
         if (raw.ends_with('\r')) raw.remove_suffix(1);
         Line line;
         line.original = raw;
-        line.text = m_encoding == Encoding::Gbk ? std::string(raw) : codepage::DecodeText(raw);
+        line.text = m_encoding == Encoding::Gbk ? std::string(raw) : codepage::Utf8ToGbk(raw);
         m_lines.push_back(std::move(line));
     }
     return true;

@@ -5,9 +5,10 @@
 // non-blank character is ';' is a comment; lines before the first section
 // belong to no section.
 //
-// Encoding: a file whose bytes are valid UTF-8 (with or without a byte-order
-// mark) and hold at least one non-ASCII byte is a UTF-8 file; any other file,
-// and every new file, is GBK. Text in memory is GBK. Saving writes the file
+// Encoding: a file that reads as UTF-8 as every text file of the system
+// does (valid UTF-8, or UTF-8 but for a few stray bytes, with or without a
+// byte-order mark) and holds at least one non-ASCII byte is a UTF-8 file;
+// any other file, and every new file, is GBK. Text in memory is GBK. Saving writes the file
 // back in its own encoding, with its own line ends (CR LF for new files),
 // and writes the lines that were not edited with their original bytes, so a
 // character that GBK cannot hold survives an edit elsewhere in the file.

@@ -44,8 +44,34 @@ TEST(GirderSample, BuildsLaysOutAndSelectsItsNodesAndElements) {
     const HostRun nothing = run({"components", "g.vnr", kSampleModel, kSampleGirder, "--select", Utf8(u8"主梁@默认段|0@无此点|1")});
     EXPECT_EQ(nothing.status, kFailed);
     const HostRun usage = run({"components", "g.vnr", kSampleModel, kSampleGirder, "--choose", "x"});
-    EXPECT_EQ(usage.status, kFailed);
+    EXPECT_EQ(usage.status, kUsage);
     EXPECT_THAT(usage.err, HasSubstr("--select EXPR"));
+}
+
+// The girder's end section with its height written as a formula that has
+// no value is refused where it is added, naming the sub-section, the value
+// and the formula: it used to be a data warning, the height was taken as 0
+// and every job after it ran on another section.
+TEST(GirderSample, ASectionFormulaWithoutAValueIsRefused) {
+    TempFolder folder;
+    const auto run = [&](const std::vector<std::string>& arguments) { return RunHost(folder.path(), arguments); };
+    std::string end = ReadBytes(kSamples / "girder-end-section.json");
+    const size_t at = end.find("\"m_h\"");
+    ASSERT_NE(at, std::string::npos);
+    end.replace(at, end.find('}', at) + 1 - at, R"("m_h": {"m_strValue": "H/0"})");
+    end.insert(end.find('{') + 1, R"("m_VarList": [{"m_strName": "H", "m_strDefault": 2000}], )");
+    WriteBytes(folder / "end.json", end);
+    ASSERT_EQ(run({"new", "g.vnr"}).status, kDone);
+    ASSERT_EQ(run({"add-model", "g.vnr", kSampleModel}).status, kDone);
+    const std::string project = ReadBytes(folder / "g.vnr");
+
+    const HostRun added = run({"add-section", "g.vnr", kSampleModel, (folder / "end.json").string()});
+    EXPECT_EQ(added.status, kFailed);
+    EXPECT_THAT(added.err, HasSubstr(Utf8(u8"error: 子截面\"端截面\"的m_h,截面\"端截面\"中的公式\"H/0\" 计算出现错误")));
+    EXPECT_EQ(ReadBytes(folder / "g.vnr"), project);
+    const HostRun shown = run({"section", (folder / "end.json").string()});
+    EXPECT_EQ(shown.status, kFailed);
+    EXPECT_EQ(shown.out, "");
 }
 
 }  // namespace

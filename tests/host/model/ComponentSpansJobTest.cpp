@@ -29,7 +29,7 @@ TEST(ComponentSpansJob, PrintsTheGirdersSpansAndKd) {
     EXPECT_THAT(spans.out, HasSubstr(Utf8(u8"构件组跨径 30000 40000 30000  起点 0  终点 100000")));
 
     const HostRun usage = run({"components", "g.vnr", kSampleModel, Utf8(u8"主梁"), "--span"});
-    EXPECT_EQ(usage.status, kFailed);
+    EXPECT_EQ(usage.status, kUsage);
     EXPECT_THAT(usage.err, HasSubstr("--spans"));
 }
 

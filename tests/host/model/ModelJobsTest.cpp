@@ -110,13 +110,12 @@ TEST_F(ModelJobs, LoadCasesPrintsAStageList) {
     EXPECT_EQ(lines.back(), Utf8(u8"共") + std::to_string(lines.size() - 2) + Utf8(u8"个荷载工况"));
 
     // A construction stage by number: every case carries it.
+    WriteBytes(m_folder / "stage.json", "{}");
+    for (const char* name : {"S1", "S2", "S3"})
+        ASSERT_EQ(Run({"add-stage", "p.vnr", Utf8(u8"主桥"), name, "stage.json"}).status, kDone);
     const HostRun stage = Run({"loadcases", "p.vnr", Utf8(u8"主桥"), "1", "3"});
-    EXPECT_EQ(stage.status, kDone);
+    EXPECT_EQ(stage.status, kDone) << stage.err;
     EXPECT_THAT(stage.out, HasSubstr(Utf8(u8"结构重力\t结构重力\t0\t施工 3\t1")));
-    // An earthquake stage the model lacks gives an empty list.
-    const HostRun none = Run({"loadcases", "p.vnr", Utf8(u8"主桥"), "4", "1"});
-    EXPECT_EQ(none.status, kDone);
-    EXPECT_EQ(Lines(none.out).back(), Utf8(u8"共0个荷载工况"));
 
     // In the window's order the cumulative stage follows the self-weight
     // "结构重力" at once, the other cases keep their order behind it.
@@ -136,6 +135,12 @@ TEST_F(ModelJobs, LoadCasesPrintsAStageList) {
         {{Utf8(u8"主桥"), "2", "0", "1"}, Utf8(u8"用法: loadcases FILE.vnr MODEL KIND [NUMBER] [--sorted]")},
         {{Utf8(u8"主桥"), "2", "x"}, Utf8(u8"阶段号\"x\"不是整数")},
         {{Utf8(u8"引桥"), "2"}, Utf8(u8"项目中没有模型\"引桥\"")},
+        // A stage the model does not have lists the cases of none.
+        {{Utf8(u8"主桥"), "1", "-3"}, Utf8(u8"模型\"主桥\"中没有施工阶段\"-3\" (阶段号为1到3)")},
+        {{Utf8(u8"主桥"), "1", "99"}, Utf8(u8"模型\"主桥\"中没有施工阶段\"99\" (阶段号为1到3)")},
+        {{Utf8(u8"主桥"), "1"}, Utf8(u8"施工阶段的荷载工况需要阶段号NUMBER")},
+        {{Utf8(u8"主桥"), "4", "1"}, Utf8(u8"模型\"主桥\"中没有地震阶段, 阶段号\"1\"无效")},
+        {{Utf8(u8"主桥"), "2", "2"}, Utf8(u8"模型\"主桥\"中没有运营阶段\"2\" (阶段号为0到1)")},
     };
     for (const Case& test : refused) {
         std::vector<std::string> arguments{"loadcases", "p.vnr"};

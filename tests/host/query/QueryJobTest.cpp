@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -111,6 +112,11 @@ TEST_F(QueryJob, RefusesWhatIsNoPartOfTheVocabulary) {
 TEST_F(QueryJob, AModelSelectionListsItsCacheStageModelsElementsAndSubSections) {
     ASSERT_EQ(host_test::RunHost(m_folder.path(), {"new", "p.vnr"}).status, host_test::kDone);
     ASSERT_EQ(host_test::RunHost(m_folder.path(), {"add-model", "p.vnr", Utf8(u8"桥")}).status, host_test::kDone);
+    std::ofstream(m_folder / "stage.json") << "{}";
+    for (const char* stage : {"S1", "S2", "S3", "S4", "S5"}) {
+        ASSERT_EQ(host_test::RunHost(m_folder.path(), {"add-stage", "p.vnr", Utf8(u8"桥"), stage, "stage.json"}).status,
+                  host_test::kDone);
+    }
     const HostRun run = Run({"p.vnr", Utf8(u8"桥"), "1", "1-3,5", "3", "7,5"});
     ASSERT_EQ(run.status, host_test::kDone) << run.err;
     EXPECT_EQ(run.out, Utf8(u8"查询缓存：未绑定\n阶段模型：0个\n单元：0个\n子截面：\n  -1\t总截面\n"));
@@ -121,7 +127,13 @@ TEST_F(QueryJob, AModelSelectionListsItsCacheStageModelsElementsAndSubSections) 
     } rows[] = {
         {{"p.vnr", Utf8(u8"桥"), "6", "1", "3"}, Utf8(u8"阶段类型\"6\"不是1到5、100或阶段名称")},
         {{"p.vnr", Utf8(u8"桥"), Utf8(u8"施工阶段"), "1", Utf8(u8"桥面")}, Utf8(u8"对象类型\"桥面\"不是1到9或对象名称")},
-        {{"p.vnr", Utf8(u8"桥"), "1", "1-2-3", "3"}, Utf8(u8"阶段号\"1-2-3\"中没有阶段")},
+        {{"p.vnr", Utf8(u8"桥"), "1", "1-2-3", "3"}, Utf8(u8"阶段号\"1-2-3\"中的\"1-2-3\"不是阶段号或阶段号范围")},
+        // A number past the stages is refused, not left out of the list.
+        {{"p.vnr", Utf8(u8"桥"), "1", "3-1,99999999999", "3"},
+         Utf8(u8"阶段号\"3-1,99999999999\"中的\"99999999999\"不是阶段号或阶段号范围")},
+        {{"p.vnr", Utf8(u8"桥"), "1", "3-1,6", "3"}, Utf8(u8"模型\"桥\"中没有施工阶段\"6\" (阶段号为1到5)")},
+        {{"p.vnr", Utf8(u8"桥"), "1", "0", "3"}, Utf8(u8"模型\"桥\"中没有施工阶段\"0\" (阶段号为1到5)")},
+        {{"p.vnr", Utf8(u8"桥"), "4", "1", "3"}, Utf8(u8"模型\"桥\"中没有地震阶段, 阶段号\"1\"无效")},
         {{"p.vnr", Utf8(u8"无此模型"), "1", "1", Utf8(u8"单元")}, Utf8(u8"项目中没有模型\"无此模型\"")},
     };
     for (const auto& row : rows) {

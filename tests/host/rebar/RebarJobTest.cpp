@@ -270,6 +270,26 @@ TEST(RebarJob, RunsAScriptOfEditorActionsAndStopsAtTheFirstLineThatCannotRun) {
     EXPECT_EQ(RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "none.txt"}).status, kFailed);
 }
 
+// One byte that is not UTF-8 in a UTF-8 script is its line's fault alone:
+// the file is not read as GBK (which made "立面" of every line "绔嬮潰"), the
+// line is named and nothing runs. A script written in GBK runs as before.
+TEST(RebarJob, AStrayByteNamesItsLineAndAGbkScriptStillRuns) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+    WriteBytes(folder.path() / "stray.txt", Utf8(u8"# 立面的纵筋\n# ") + "\xFF\nlist\n" + Utf8(u8"view 立面\n"));
+    const HostRun stray = RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "stray.txt"});
+    EXPECT_EQ(stray.status, kFailed);
+    EXPECT_THAT(stray.err, HasSubstr(Utf8(u8"脚本第2行有不能按UTF-8解码的字节")));
+    EXPECT_THAT(stray.err, Not(HasSubstr(Utf8(u8"没有视口"))));
+    EXPECT_THAT(stray.out, Not(HasSubstr("[3] list")));
+
+    // Narrow literals are GBK.
+    WriteBytes(folder.path() / "gbk.txt", std::string("# 立面的纵筋\nview 立面\n"));
+    const HostRun gbk = RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "gbk.txt"});
+    EXPECT_EQ(gbk.status, kDone) << gbk.err;
+    EXPECT_THAT(gbk.out, HasSubstr(Utf8(u8"[2] view 立面")));
+}
+
 // The script answers the reference-line picks with the girder's lines, by
 // name or by a pick on them: the axis pick needs an object to start on and
 // takes only a first line that fixes x; a pick answers the point command.

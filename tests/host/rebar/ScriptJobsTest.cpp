@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "host/HostRun.h"
+#include "support/bytes/FileBytes.h"
 #include "support/models/GirderSampleProject.h"
 #include "support/TempFolder.h"
 
@@ -63,6 +64,41 @@ TEST(ScriptJobs, AStirrupRecordsMaterialReachesTheInstallation) {
     }
 }
 
+// A record's numbers are checked against their ranges before anything is
+// imported, and refused naming the record, the field and the value.
+TEST(ScriptJobs, ValuesOutsideTheirRangeAreRefusedNamingRecordFieldAndValue) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+    const std::string before = ReadBytes(folder.path() / "g.vnr");
+    const std::string girder = Utf8(u8R"({"steelBars": [{"componentName": "主梁", )");
+    const struct {
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {girder + R"("stirrups": [{"name": "GJ0", "legs": 4, "diameter": 12, "start": -1e308, "count": 5}]}]})",
+         Utf8(u8"模型脚本中箍筋\"GJ0\"的start为-1e+308, 不在0到10000000 mm之间")},
+        {girder + R"("stirrups": [{"name": "GJ0", "legs": 0, "diameter": 12}]}]})",
+         Utf8(u8"模型脚本中箍筋\"GJ0\"的legs为0, 不在1到100之间")},
+        {girder + R"("longitudinalBars": [{"name": "N1", "diameter": 25, "bundleCount": 0}]}]})",
+         Utf8(u8"模型脚本中钢筋\"N1\"的bundleCount为0, 不在1到10之间")},
+        {girder + R"("longitudinalBars": [{"name": "N1", "diameter": 1e308}]}]})",
+         Utf8(u8"模型脚本中钢筋\"N1\"的diameter为1e+308, 不在1到100 mm之间")},
+        {Utf8(u8R"({"tendons": [{"componentName": "主梁", "verticalBends": [{"name": "SW1", "items": [)")
+             + R"({"name": "N1", "count": 0}]}]}]})",
+         Utf8(u8"模型脚本中钢束布置\"N1\"的count为0, 不在1到1000之间")},
+        {Utf8(u8R"({"tendons": [{"componentName": "主梁", "materials": [{"name": "M", "frictionCoff": -0.25}]}]})"),
+         Utf8(u8"模型脚本中钢束材料\"M\"的frictionCoff为-0.25, 不在0到1之间")},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.script);
+        WriteBytes(folder.path() / "s.json", row.script);
+        const HostRun run = RunHost(folder.path(), {"import-script", "g.vnr", kSampleModel, "s.json"});
+        EXPECT_EQ(run.status, kFailed);
+        EXPECT_THAT(run.err, HasSubstr(row.message));
+        EXPECT_EQ(ReadBytes(folder.path() / "g.vnr"), before);
+    }
+}
+
 TEST(ScriptJobs, BadScriptsAndUnknownNamesFailAndSaveNothing) {
     TempFolder folder;
     ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
@@ -79,6 +115,12 @@ TEST(ScriptJobs, BadScriptsAndUnknownNamesFailAndSaveNothing) {
 
     EXPECT_EQ(RunHost(folder.path(), {"apply", "g.vnr", kSampleModel, Utf8(u8"无"), kSampleGirder}).status, kFailed);
     EXPECT_EQ(RunHost(folder.path(), {"dump", "g.vnr", kSampleModel, Utf8(u8"无"), "ELE"}).status, kFailed);
+    // An option the dump does not know would dump nothing without a word.
+    for (const char* options : {"BOGUS", "ELE PTX", ""}) {
+        const HostRun unknown = RunHost(folder.path(), {"dump", "g.vnr", kSampleModel, kSampleGirder, options});
+        EXPECT_EQ(unknown.status, kFailed) << options;
+        EXPECT_THAT(unknown.err, HasSubstr(Utf8(u8"dump的选项\"") + options + Utf8(u8"\"不全是LM PM DM ELE PT GJ QUERY INFO")));
+    }
 }
 
 }  // namespace

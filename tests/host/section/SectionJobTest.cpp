@@ -158,6 +158,42 @@ TEST(SectionJob, ACrossingOutlineOrAMissingFileFails) {
     EXPECT_THAT(broken.err, HasSubstr(Utf8(u8"截面模板文件\"broken.json\"格式错误")));
 }
 
+// A formula that cannot be evaluated fails the job, naming the section,
+// the field and the formula: the 0 it used to stand for gave the section
+// other properties, and every job built on it other results.
+TEST(SectionJob, AFormulaThatCannotBeEvaluatedFailsTheJob) {
+    TempFolder folder;
+    const auto square = [](const std::string& x2) {
+        return Utf8(u8R"({
+  "m_VarList": [{"m_strName": "H", "m_strDefault": 600}],
+  "m_vecSubSection": [{
+    "classname": "CVND_SubSection_Coord", "m_strName": "梁", "m_MatInfo": {"m_strName": "C50", "m_MatType": 1},
+    "m_CoorList": [
+      {"m_strName": "1", "m_X": {"m_dValue": 0, "m_bFlag": 1}, "m_Y": {"m_dValue": 0, "m_bFlag": 1}},
+      {"m_strName": "2", "m_X": {"m_strValue": ")") + x2 + Utf8(u8R"("}, "m_Y": {"m_dValue": 0, "m_bFlag": 1}},
+      {"m_strName": "3", "m_X": {"m_dValue": 300, "m_bFlag": 1}, "m_Y": {"m_strValue": "H"}},
+      {"m_strName": "4", "m_X": {"m_dValue": 0, "m_bFlag": 1}, "m_Y": {"m_strValue": "H"}}],
+    "m_EdgeList": [{"classname": "CVND_SectionPolygon", "m_strName": "1", "m_bSolid": 1, "m_nPointList": [1, 2, 3, 4]}]
+  }],
+  "m_Basic": {"m_strName": "矩形"}
+})");
+    };
+    std::ofstream(folder / "good.json") << square("H/2");
+    const HostRun good = RunHost(folder.path(), {"section", "good.json"});
+    ASSERT_EQ(good.status, kDone) << good.err;
+    // 300 mm by 600 mm: A = 180,000 mm².
+    EXPECT_NEAR(Value(good.out, Utf8(u8"梁"), "A"), 180000, 1e-6) << good.out;
+
+    for (const char* formula : {"H/0", "sqrt(-H)"}) {
+        std::ofstream(folder / "bad.json") << square(formula);
+        const HostRun bad = RunHost(folder.path(), {"section", "bad.json"});
+        EXPECT_EQ(bad.status, kFailed) << formula;
+        EXPECT_THAT(bad.err, HasSubstr(Utf8(u8"error: 子截面\"梁\"点\"2\"的X,截面\"矩形\"中的公式\"") + formula +
+                                       Utf8(u8"\" 计算出现错误")))
+            << bad.err;
+    }
+}
+
 TEST(SectionJob, DrawsEverySubSectionIntoOneDrawing) {
     TempFolder folder;
     const HostRun run = RunHost(folder.path(), {"section", kTemplate, "--dxf", "box.dxf"});

@@ -127,12 +127,13 @@ TEST_F(EarthQuakeStageJobs, RefusedInputLeavesTheFileUntouched) {
     };
     for (const auto& row : cases) {
         const HostRun run = Run({"add-stage", "p.vnr", EarthQuakeJobsModel, row.stage, row.file, row.option});
-        EXPECT_EQ(run.status, kFailed) << row.name;
+        // An option the job does not take is a usage error of the host's.
+        EXPECT_EQ(run.status, row.option == "--quake" ? kUsage : kFailed) << row.name;
         EXPECT_THAT(run.err, HasSubstr(row.message)) << row.name;
         EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), before) << row.name;
     }
     const HostRun listing = Run({"stages", "p.vnr", EarthQuakeJobsModel, "--all"});
-    EXPECT_EQ(listing.status, kFailed);
+    EXPECT_EQ(listing.status, kUsage);
     EXPECT_THAT(listing.err, HasSubstr(Utf8(u8"未知的选项--all")));
     EXPECT_EQ(Run({"stages", "p.vnr", Utf8(u8"引桥"), "--earthquake"}).status, kFailed);
     EXPECT_EQ(Run({"stages", "p.vnr", EarthQuakeJobsModel, "--earthquake", "x"}).status, kUsage);

@@ -127,6 +127,51 @@ TEST_F(StageJobs, RefusedInputLeavesTheFileUntouched) {
     EXPECT_EQ(Run({"stages", "p.vnr"}).status, kUsage);
 }
 
+// Each value is checked against its physical range where it is entered,
+// and refused naming the record, the field and the value; the project keeps
+// what it had.
+TEST_F(StageJobs, ValuesOutsideTheirRangeAreRefusedNamingRecordFieldAndValue) {
+    const std::string before = ReadBytes(m_folder / "p.vnr");
+    const struct {
+        bool operation;  // the operation stage's form, else a construction stage's
+        std::string json;
+        std::string message;
+    } cases[] = {
+        {false, R"({"m_General": {"m_nDurationDay": -1}})",
+         Utf8(u8"施工阶段总体信息的m_nDurationDay为-1, 不在0到36525 d之间")},
+        {false, R"({"m_General": {"m_dIncreTemp": 1e9}})",
+         Utf8(u8"施工阶段总体信息的m_dIncreTemp为1000000000, 不在-200到200 °C之间")},
+        {false, R"({"m_General": {"m_dDecreTemp": -1e9}})",
+         Utf8(u8"施工阶段总体信息的m_dDecreTemp为-1000000000, 不在-200到200 °C之间")},
+        {true, R"({"m_General": {"m_dIncreTemp": 1e9}})",
+         Utf8(u8"运营阶段总体信息的m_dIncreTemp为1000000000, 不在-200到200 °C之间")},
+        {true, R"({"m_General": {"m_fSpan": -30000}})",
+         Utf8(u8"运营阶段总体信息的m_fSpan为-30000, 不在0到10000000 mm之间")},
+        {true, Utf8(u8R"({"m_vecZxLiveLoad": [{"m_strName": "汽车", "m_dImpactFactor": -1e308}]})"),
+         Utf8(u8"纵向移动荷载\"汽车\"的m_dImpactFactor为-1e+308, 不在0到1之间")},
+        {true, R"({"m_vecZxLiveLoad": [{"m_fSpan": -1}]})", Utf8(u8"的m_fSpan为-1, 不在0到10000000 mm之间")},
+        {true, R"({"m_vecZxLiveLoad": [{"m_vecTransLane": [{"m_dStart": -1e308, "m_dEnd": 3750}]}]})",
+         Utf8(u8"横向车道的m_dStart为-1e+308, 不在-100000到100000 mm之间")},
+        {true, R"({"m_vecZxLiveLoad": [{"m_vecHxfbLive": [{"m_FactorList": [{"m_dFactor": 1e308}]}]}]})",
+         Utf8(u8"横向分布系数的m_dFactor为1e+308, 不在0到50之间")},
+        {true, R"({"m_vecHxLiveLoad": [{"m_dImpactFactor_Ne": 2}]})",
+         Utf8(u8"横向移动荷载的m_dImpactFactor_Ne为2, 不在0到1之间")},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.json);
+        WriteBytes(m_folder / "value.json", row.json);
+        const HostRun run = row.operation ? Run({"add-stage", "p.vnr", StageJobsModel, "--operation", "value.json"})
+                                          : Run({"add-stage", "p.vnr", StageJobsModel, "S", "value.json"});
+        EXPECT_EQ(run.status, kFailed);
+        EXPECT_THAT(run.err, HasSubstr(row.message));
+        EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), before);
+    }
+    // The ends of a range are inside it.
+    WriteBytes(m_folder / "edge.json", R"({"m_General": {"m_nDurationDay": 0, "m_dIncreTemp": 200}})");
+    const HostRun edge = Run({"add-stage", "p.vnr", StageJobsModel, "S", "edge.json"});
+    EXPECT_EQ(edge.status, kDone) << edge.err;
+}
+
 TEST_F(StageJobs, WithANumberTheStateAtTheEndOfThatStageIsPrintedAndNothingSaved) {
     // A stage naming no component passes the model's check (the erection
     // stage's girder and falsework are not in the model); installing nothing
@@ -201,7 +246,7 @@ TEST_F(StageJobs, TheOperationStageIsSetFromItsJsonFormAndKeptInTheProject) {
     written.m_vecBidirLoadName = {"风"};
     CVND_ZXMovingLoad& live = written.m_vecZxLiveLoad.emplace_back();
     live.m_strName = "汽车";
-    live.m_dImpactFactor = 1.2;
+    live.m_dImpactFactor = 0.2;
     live.SetTransLanes("0,3.75;3.75,7.5");
     live.m_vecHxfbLive.emplace_back().m_strLiveGuiFan = "公路-I级";
     written.m_vecHxLiveLoad.emplace_back().m_strName = "横向";

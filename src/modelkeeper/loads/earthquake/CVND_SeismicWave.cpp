@@ -62,7 +62,7 @@ bool CVND_SeismicWave::LoadFromFile(const CString& path) {
         vn_print_info(hostlink::kMessageError, "打开地震波文件\"%s\"失败", path.GetString());
         return false;
     }
-    std::vector<std::string> lines = SeismicWaveLines(codepage::DecodeText(bytes));
+    std::vector<std::string> lines = SeismicWaveLines(codepage::DecodeTextReported(bytes, path));
     // Blank lines at the end are an editor's, not samples.
     while (lines.size() > kSeismicWaveHeaderLines &&
            lines.back().find_first_not_of(" \t") == std::string::npos)

@@ -18,6 +18,7 @@
 #include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "platform/common/ModelRecordRanges.h"
 
 namespace {
 
@@ -31,6 +32,15 @@ bool HXMovingLoadSameList(const std::vector<Record>& a, const std::vector<Record
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](const Record& x, const Record& y) { return x.IsDataSame(y); });
 }
+
+// The impact factors are μ itself, which no design code takes above 1;
+// the factors are scales of the live load.
+constexpr model_record::FieldRange HXMovingLoadRanges[] = {
+    {"m_dImpactFactor", 0, 1, ""},
+    {"m_dImpactFactor_Ne", 0, 1, ""},
+    {"m_dFactor1", 0, 100, ""},
+    {"m_dFactor2", 0, 100, ""},
+};
 
 }  // namespace
 
@@ -55,6 +65,7 @@ void CVND_HXMovingLoad::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_HXMovingLoad::FromJsonValue(const Json::Value& value) {
+    model_record::CheckJson("横向移动荷载", value, HXMovingLoadRanges);
     TextFromJson(value, "m_strName", m_strName);
     Json2RecordList(value["m_DeckElement"], m_DeckElement);
     DoubleFromJson(value, "m_dTranverseCoffMode", m_dTranverseCoffMode);

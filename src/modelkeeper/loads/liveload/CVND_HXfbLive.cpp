@@ -10,6 +10,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/arcs/QVChainDistance.h"
+#include "platform/common/ModelRecordRanges.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/routines/QVAlgorTempl.h"
 
@@ -20,6 +21,12 @@ constexpr double HXfbLiveTolerance = 1e-6;
 // How far from the deck chain a factor position may lie and still be
 // placed on it, in mm.
 constexpr double HXfbLiveChainTolerance = 1.0;
+
+// A distribution factor is the share of lanes a member carries: never
+// below none, and no deck carries 50 lanes.
+constexpr model_record::FieldRange HXfbFactorRanges[] = {
+    {"m_dFactor", 0, 50, ""},
+};
 
 }  // namespace
 
@@ -34,6 +41,7 @@ void CVND_HXfbFactor::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_HXfbFactor::FromJsonValue(const Json::Value& value) {
+    model_record::CheckJson("横向分布系数", value, HXfbFactorRanges);
     RecordFromJson(value, "m_Pos", m_Pos);
     DoubleFromJson(value, "m_dFactor", m_dFactor);
 }

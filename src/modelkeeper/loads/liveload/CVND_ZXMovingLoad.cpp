@@ -23,6 +23,7 @@
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/arcs/CQVCurve.h"
 #include "platform/arcs/QVChainDistance.h"
+#include "platform/common/ModelRecordRanges.h"
 #include "platform/common/StringReaders.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -44,6 +45,24 @@ constexpr double ZXMovingLoadChainTolerance = 1.0;
 // Beyond this the plan length along the chain replaces the 3-D distance.
 constexpr double ZXMovingLoadPlanLengthGap = 100.0;
 constexpr size_t ZXMovingLoadLaneParts = 3;
+
+// The impact factors are μ itself, which no design code takes above 1;
+// the span and the lane widths are lengths in mm (the span 0 where the
+// deck's own longest span is taken), no deck being wider than 200 m;
+// the factors are scales of the live load.
+constexpr model_record::FieldRange ZXMovingLoadRanges[] = {
+    {"m_dImpactFactor", 0, 1, ""},
+    {"m_dImpactFactor_Ne", 0, 1, ""},
+    {"m_fSpan", 0, 1e7, "mm"},
+    {"m_dSingleLane", 0, 2e5, "mm"},
+    {"m_dFactor1", 0, 100, ""},
+    {"m_dFactor2", 0, 100, ""},
+};
+// A lane's edges across the deck in mm, either side of its line.
+constexpr model_record::FieldRange ZXMovingLoadLaneRanges[] = {
+    {"m_dStart", -1e5, 1e5, "mm"},
+    {"m_dEnd", -1e5, 1e5, "mm"},
+};
 
 bool ZXMovingLoadNear(double a, double b) { return IsSameDouble(a, b, ZXMovingLoadTolerance); }
 
@@ -143,6 +162,7 @@ void CVND_Translane::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_Translane::FromJsonValue(const Json::Value& value) {
+    model_record::CheckJson("横向车道", value, ZXMovingLoadLaneRanges);
     DoubleFromJson(value, "m_dStart", m_dStart);
     DoubleFromJson(value, "m_dEnd", m_dEnd);
     IntFromJson(value, "m_nValue", m_nValue);
@@ -181,6 +201,7 @@ void CVND_ZXMovingLoad::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_ZXMovingLoad::FromJsonValue(const Json::Value& value) {
+    model_record::CheckJson("纵向移动荷载", value, ZXMovingLoadRanges);
     TextFromJson(value, "m_strName", m_strName);
     Json2RecordList(value["m_DeckElement"], m_DeckElement);
     DoubleFromJson(value, "m_dLongDiscountMode", m_dLongDiscountMode);

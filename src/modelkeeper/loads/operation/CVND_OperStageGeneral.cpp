@@ -5,6 +5,7 @@
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "platform/common/ModelRecordRanges.h"
 #include "platform/common/StringReaders.h"
 #include "platform/common/StringTools.h"
 
@@ -16,6 +17,17 @@ constexpr double OperStageGeneralTolerance = 1e-6;
 constexpr size_t OperStageGeneralPositionParts = 6;
 
 bool OperStageGeneralNear(double a, double b) { return IsSameDouble(a, b, OperStageGeneralTolerance); }
+
+// The service creep runs for up to a century, the longest design life; no
+// bridge warms or cools as a whole by more than 200 °C; the span is a
+// length in mm, 0 where the model takes its own.
+constexpr model_record::FieldRange kOperStageGeneralRanges[] = {
+    {"m_nCSDuration", 0, 36525, "d"},
+    {"m_dIncreTemp", -200, 200, "°C"},
+    {"m_dDecreTemp", -200, 200, "°C"},
+    {"m_fSpan", 0, 1e7, "mm"},
+    {"m_bLoadCreep", 0, 1, ""},
+};
 
 }  // namespace
 
@@ -35,6 +47,7 @@ void CVND_OperStageGeneral::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_OperStageGeneral::FromJsonValue(const Json::Value& value) {
+    model_record::CheckJson("运营阶段总体信息", value, kOperStageGeneralRanges);
     m_nCSDuration = value.get("m_nCSDuration", 0).asInt();
     m_dIncreTemp = value.get("m_dIncreTemp", 0.0).asDouble();
     m_dDecreTemp = value.get("m_dDecreTemp", 0.0).asDouble();

@@ -99,9 +99,9 @@ bool CVND_SubSection_Standard::IsDataSame(const CVND_SubSection& other) const {
 void CVND_SubSection_Standard::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {
     CVND_SubSection::Instance(options, section);
     if (!section) return;
-    m_BasePoint.m_X.DoEval(section, CString());
-    m_BasePoint.m_Y.DoEval(section, CString());
-    m_Param.DoEval(section, CString());
+    m_BasePoint.m_X.DoEval(section, FieldContext("m_BasePoint.m_X"));
+    m_BasePoint.m_Y.DoEval(section, FieldContext("m_BasePoint.m_Y"));
+    m_Param.DoEval(section, FieldContext("m_Param"));
 }
 
 void CVND_SubSection_Standard::Clear() {

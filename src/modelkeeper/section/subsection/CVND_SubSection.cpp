@@ -288,6 +288,12 @@ unsigned CVND_SubSection::GetMaterialID(CVNM_SynModel* model) const {
     return model->m_Material.GetMaterialID(m_MatInfo, caller);
 }
 
+CString CVND_SubSection::FieldContext(const char* key) const {
+    CString context;
+    context.Format("子截面\"%s\"的%s", m_strName.GetString(), key);
+    return context;
+}
+
 CString CVND_SubSection::GetPrefix() const {
     const CString element = m_pSectionInst ? m_pSectionInst->GetCompElementPrefix() : CString();
     CString prefix;

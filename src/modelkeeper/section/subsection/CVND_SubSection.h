@@ -287,6 +287,9 @@ public:
     unsigned GetMaterialID(CVNM_SynModel* model) const;
     // Element prefix, section name and sub-section name.
     CString GetPrefix() const;
+    // The label of one of its values in a formula's message: the
+    // sub-section's name and the value's key, 子截面"腹板"的m_h.
+    CString FieldContext(const char* key) const;
 
     // The warping values of the named stress point; false, reported, for a
     // name no point has, and false when the point has no record.

@@ -166,7 +166,10 @@ double CachedValue(CVND_Section::ValueTable& table, CVND_Section::ParserCache& c
 
 // Evaluates a prepared, non-numeric formula. The parser stays cached when it
 // fails, so the same formula is reported again at every evaluation. Not only
-// NaN but also an infinite value (a division by zero) is no usable size.
+// NaN but also an infinite value (a division by zero) is no usable size: it
+// is an error, as a formula the parser refuses is, for the 0 that stands in
+// for it would give the section other properties and every job built on
+// it other results.
 Evaluation EvaluateFormula(CVND_Section::ValueTable& table, CVND_Section::ParserCache& cache, const CString& formula,
                            const CString& sectionName, const CString& context) {
     Evaluation result;
@@ -177,7 +180,8 @@ Evaluation EvaluateFormula(CVND_Section::ValueTable& table, CVND_Section::Parser
         } else {
             CString text;
             text.Format("截面\"%s\"中的公式\"%s\" 计算出现错误", sectionName.GetString(), formula.GetString());
-            Report(hostlink::kMessageDataError, context, text);
+            Report(hostlink::kMessageError, context, text);
+            result.failed = true;
         }
     } catch (const mu::Parser::exception_type& error) {
         CString text;

@@ -6,6 +6,7 @@
 
 #include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "platform/common/ModelRecordRanges.h"
 
 namespace {
 
@@ -14,6 +15,16 @@ constexpr int kConsStageScriptVersion = 1;
 constexpr double kConsStageTemperatureTolerance = 1e-6;
 
 bool ConsStageTemperatureNear(double a, double b) { return std::fabs(a - b) < kConsStageTemperatureTolerance; }
+
+// A stage lasts from no day (a tensioning) to a century, the longest
+// design life; no bridge warms or cools as a whole by more than 200 °C, nor
+// has a mean temperature beyond ±100 °C.
+constexpr model_record::FieldRange kConsStageGeneralRanges[] = {
+    {"m_nDurationDay", 0, 36525, "d"},
+    {"m_dIncreTemp", -200, 200, "°C"},
+    {"m_dDecreTemp", -200, 200, "°C"},
+    {"m_dAvarageTemp", -100, 100, "°C"},
+};
 
 }  // namespace
 
@@ -31,6 +42,7 @@ void CVND_ConsStageGeneral::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_ConsStageGeneral::FromJsonValue(const Json::Value& value) {
+    model_record::CheckJson("施工阶段总体信息", value, kConsStageGeneralRanges);
     IntFromJson(value, "m_nDurationDay", m_nDurationDay);
     DoubleFromJson(value, "m_dIncreTemp", m_dIncreTemp);
     DoubleFromJson(value, "m_dDecreTemp", m_dDecreTemp);

@@ -189,7 +189,7 @@ TEST(ZXMovingLoad, LaneTextsSetLanesOrTheSingleLaneValue) {
 TEST(ZXMovingLoad, StoredFormsKeepEveryMemberAndOlderVersionsKeepTheirDefaults) {
     CVND_ZXMovingLoad load;
     load.m_strName = "汽车";
-    load.m_dImpactFactor = 1.2;
+    load.m_dImpactFactor = 0.2;  // μ, as the JSON reading takes it
     load.m_strRefLine = "道路中线";
     load.m_nRefLineID = 4;
     load.SetTransLanes("0,3.75;3.75,7.5");
@@ -233,8 +233,8 @@ TEST(ZXMovingLoad, StoredFormsKeepEveryMemberAndOlderVersionsKeepTheirDefaults) 
 TEST(HXMovingLoad, StoredFormsKeepTheImpactFactorsAndVersionOneTheFactorDefaults) {
     CVND_HXMovingLoad load;
     load.m_strName = "横向";
-    load.m_dImpactFactor = 1.25;
-    load.m_dImpactFactor_Ne = 1.1;
+    load.m_dImpactFactor = 0.25;  // μ, as the JSON reading takes it
+    load.m_dImpactFactor_Ne = 0.1;
     load.m_dFactor2 = 0.7;
     load.m_vecHxfbLive.emplace_back();
     load.m_vecHxfbLive[0].m_FactorList = {MovingLoadFactor("2", 0.4)};
@@ -246,8 +246,8 @@ TEST(HXMovingLoad, StoredFormsKeepTheImpactFactorsAndVersionOneTheFactorDefaults
     EXPECT_TRUE(value["m_vecTransInfo"].isNull());
     CVND_HXMovingLoad read;
     read.FromJsonValue(value);
-    EXPECT_DOUBLE_EQ(read.m_dImpactFactor, 1.25);
-    EXPECT_DOUBLE_EQ(read.m_dImpactFactor_Ne, 1.1);
+    EXPECT_DOUBLE_EQ(read.m_dImpactFactor, 0.25);
+    EXPECT_DOUBLE_EQ(read.m_dImpactFactor_Ne, 0.1);
     EXPECT_DOUBLE_EQ(read.m_dFactor2, 0.7);
     CVND_HXMovingLoad other = load;
     other.m_vecHxfbLive[0].m_FactorList[0].m_dFactor = 0.41;

@@ -87,7 +87,7 @@ CVND_OperStage OperStageFilled() {
     stage.m_vecForcedDisplace.emplace_back().m_strName = "沉降";
     stage.m_vecZxLiveLoad.emplace_back().m_strName = "汽车";
     stage.m_vecZxLiveLoad[0].SetTransLanes("0,3.75");
-    stage.m_vecHxLiveLoad.emplace_back().m_dImpactFactor = 1.3;
+    stage.m_vecHxLiveLoad.emplace_back().m_dImpactFactor = 0.3;
     stage.m_Bucking.m_nModeNum = 4;
     stage.m_Overturning.m_nCheckMethod = 1;
     stage.m_vecConcurrentReaction.emplace_back().m_strName = "墩1";
@@ -135,7 +135,7 @@ TEST(OperStage, AJsonRoundTripKeepsTheListsTheBucklingTheGroupsAndTheBidirection
     ASSERT_EQ(read.m_vecZxLiveLoad.size(), 1u);
     EXPECT_EQ(read.m_vecZxLiveLoad[0].m_vecTransLane.size(), 1u);
     ASSERT_EQ(read.m_vecHxLiveLoad.size(), 1u);
-    EXPECT_DOUBLE_EQ(read.m_vecHxLiveLoad[0].m_dImpactFactor, 1.3);
+    EXPECT_DOUBLE_EQ(read.m_vecHxLiveLoad[0].m_dImpactFactor, 0.3);
     EXPECT_EQ(read.m_Bucking.m_nModeNum, 4);
     EXPECT_DOUBLE_EQ(read.m_General.m_dIncreTemp, 20);
     EXPECT_EQ(read.m_Overturning.m_nCheckMethod, 0) << "the overturning definition has no JSON form";

@@ -88,12 +88,15 @@ TEST(SectionEvaluation, AnUndefinedNameIsReportedAtEveryEvaluation) {
     EXPECT_EQ(section.m_mapParser.size(), 1u);
 }
 
-TEST(SectionEvaluation, NonFiniteResultsAreReportedAndGiveZero) {
+// An error, not a data warning: the 0 it gives would make another section,
+// and the job that reads it must fail.
+TEST(SectionEvaluation, NonFiniteResultsAreErrorsAndGiveZero) {
     for (const char* formula : {"1/0", "sqrt(-1)", "-1/0"}) {
         CapturingSink sink;
         CVND_Section section = MakeSection({});
         EXPECT_DOUBLE_EQ(section.DoEval(formula, "宽度"), 0) << formula;
-        const std::vector<CString> texts = sink.Texts(kMessageDataError);
+        EXPECT_TRUE(sink.Texts(kMessageDataError).empty()) << formula;
+        const std::vector<CString> texts = sink.Texts(kMessageError);
         ASSERT_EQ(texts.size(), 1u) << formula;
         EXPECT_EQ(texts[0], CString("宽度,截面\"主梁\"中的公式\"") + formula + "\" 计算出现错误");
     }
@@ -160,13 +163,13 @@ TEST(SectionEvaluation, AFormulaThatNamesAnEntryIsReadFromTheTable) {
     // A value that is no size is reported as a formula's would be.
     section.m_mapVarValue["b"] = std::numeric_limits<double>::infinity();
     EXPECT_DOUBLE_EQ(section.DoEval("b", "宽度"), 0);
-    EXPECT_EQ(sink.Texts(kMessageDataError), std::vector<CString>{"宽度,截面\"主梁\"中的公式\"b\" 计算出现错误"});
+    EXPECT_EQ(sink.Texts(kMessageError), std::vector<CString>{"宽度,截面\"主梁\"中的公式\"b\" 计算出现错误"});
     // An entry gone from the table leaves the name undefined.
     section.m_mapVarValue.erase("b");
     EXPECT_DOUBLE_EQ(section.DoEval("b", ""), 0);
     const std::vector<CString> errors = sink.Texts(kMessageError);
-    ASSERT_EQ(errors.size(), 1u);
-    ExpectStartsWith(errors[0], "截面\"主梁\"中的\"b\"定义有误,错误为");
+    ASSERT_EQ(errors.size(), 2u);
+    ExpectStartsWith(errors[1], "截面\"主梁\"中的\"b\"定义有误,错误为");
 }
 
 TEST(SectionEvaluation, ANameTheParserWouldReportStillGoesThroughIt) {

@@ -1,0 +1,44 @@
+#pragma once
+// The physical range of each numeric field of a model record, kept in a
+// small table beside the record's reading, and the one check that every
+// place where such values are entered (the JSON forms of the project and its records, model scripts)
+// applies. A value outside its range is refused naming the record, the
+// field and the value: a stage of -1 days or a factor of 1e308 would
+// otherwise run on to results that nobody asked for.
+//
+// The ranges are bounds of what can be physical, not design limits: a
+// value inside them may still fail a check of the design code.
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace Json {
+class Value;
+}  // namespace Json
+
+namespace model_record {
+
+// Both ends included, in the field's own unit.
+struct FieldRange {
+    const char* field;  // as the record's JSON form names it
+    double lowest;
+    double highest;
+    const char* unit;  // shown after the range; "" for a pure number
+};
+
+// What() names the record, the field, the value and the range (GBK).
+struct OutOfRange : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Empty when the value lies within the range (NaN never does), else the
+// reason, e.g. 施工阶段总体信息的m_nDurationDay为-1, 不在0到36525 d之间.
+std::string Violation(const char* record, const FieldRange& range, double value);
+
+// Raises OutOfRange for the first numeric member of the object that the
+// table names and whose value lies outside its range. Members the table
+// does not name, and members of another type (which the record's reading
+// refuses on its own), pass.
+void CheckJson(const char* record, const Json::Value& object, std::span<const FieldRange> table);
+
+}  // namespace model_record

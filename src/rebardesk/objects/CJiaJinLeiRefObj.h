@@ -15,13 +15,19 @@ class CSimpleInputDialogEx;
 class CJiaJinLeiRefObj : public CDrawableObject {
     DECLARE_SERIAL(CJiaJinLeiRefObj)
 public:
+    // The rib positions split into runs of equal spacing: document id and
+    // point of each rib.
+    using Groups = std::vector<std::vector<std::pair<unsigned, CDblPoint>>>;
+
     CJiaJinLeiRefObj();
     ~CJiaJinLeiRefObj() override = default;
 
     using CDrawableObject::OnDimEditImp;
     using CDrawableObject::Stretch;
 
-    // The framework part, then the int 1 (read back and not tested).
+    // The framework part, the schema 2, then the rib assignments, start and
+    // end point, spacings, runs, template name and link state; a row of
+    // schema 1 (the framework part alone) reads back with the defaults.
     void Serialize(CArchive& ar) override;
     void Copy(const CRefDataObject* source) override;
 
@@ -60,7 +66,7 @@ public:
     int ApplySpacingEdit(const CSimpleInputDialogEx* dialog);
 
     JiaJinLeiLayoutData m_layout;
-    std::vector<std::vector<std::pair<unsigned, CDblPoint>>> m_groups;
+    Groups m_groups;
     CString m_templateName;
     int m_linkState = 0;
 };

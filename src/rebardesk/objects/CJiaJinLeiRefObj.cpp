@@ -1,7 +1,6 @@
 #include "rebardesk/objects/CJiaJinLeiRefObj.h"
 
 #include "platform/afx/CArchive.h"
-#include "platform/afx/CException.h"
 #include "platform/inputshell/SVTool.h"
 #include "platform/numerics/CLine2.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
@@ -10,83 +9,27 @@
 #include "rebardesk/drawing/SteelEntityBuilder.h"
 #include "rebardesk/objects/DistributedLayoutTools.h"
 #include "rebardesk/objects/DistributedObjectEdit.h"
+#include "rebardesk/objects/DistributedRowArchive.h"
 
 IMPLEMENT_SERIAL(CJiaJinLeiRefObj, CDrawableObject, 1 | VERSIONABLE_SCHEMA)
 
 CJiaJinLeiRefObj::CJiaJinLeiRefObj() { SetUniqueID(SVTool::CreateGUIDTag()); }
 
-namespace {
-
-// Schema 1 stored the framework part alone; 2 adds the row's own data.
-constexpr int kRibArchiveSchema = 2;
-// Lists longer than this are taken for a damaged archive.
-constexpr int kRibArchiveMaxCount = 1000000;
-
-int RibReadCount(CArchive& ar) {
-    int count = 0;
-    ar >> count;
-    if (count < 0 || count > kRibArchiveMaxCount) AfxThrowArchiveException(CArchiveException::badIndex);
-    return count;
-}
-
-void RibStore(CArchive& ar, JiaJinLeiLayoutData& layout, CJiaJinLeiRefObj::Groups& groups,
-              const CString& templateName, int linkState) {
-    ar << static_cast<int>(layout.m_plates.size());
-    for (const JiaJinLeiPlateInfo& plate : layout.m_plates)
-        ar << plate.m_masterName << plate.m_typeName << plate.m_typeId << plate.m_layoutSide << plate.m_nValue;
-    layout.m_start.Serialize(ar);
-    layout.m_end.Serialize(ar);
-    ar << static_cast<int>(layout.m_values.size());
-    for (double value : layout.m_values) ar << value;
-    ar << static_cast<int>(groups.size());
-    for (const auto& group : groups) {
-        ar << static_cast<int>(group.size());
-        for (const auto& [id, point] : group) ar << id << point.x << point.y;
-    }
-    ar << templateName << linkState;
-}
-
-void RibLoad(CArchive& ar, JiaJinLeiLayoutData& layout, CJiaJinLeiRefObj::Groups& groups, CString& templateName,
-             int& linkState) {
-    layout.m_plates.resize(static_cast<std::size_t>(RibReadCount(ar)));
-    for (JiaJinLeiPlateInfo& plate : layout.m_plates)
-        ar >> plate.m_masterName >> plate.m_typeName >> plate.m_typeId >> plate.m_layoutSide >> plate.m_nValue;
-    layout.m_start.Serialize(ar);
-    layout.m_end.Serialize(ar);
-    layout.m_values.resize(static_cast<std::size_t>(RibReadCount(ar)));
-    for (double& value : layout.m_values) ar >> value;
-    groups.resize(static_cast<std::size_t>(RibReadCount(ar)));
-    for (auto& group : groups) {
-        group.resize(static_cast<std::size_t>(RibReadCount(ar)));
-        for (auto& [id, point] : group) ar >> id >> point.x >> point.y;
-    }
-    ar >> templateName >> linkState;
-}
-
-}  // namespace
-
 void CJiaJinLeiRefObj::Serialize(CArchive& ar) {
     CDrawableObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << kRibArchiveSchema;
-        RibStore(ar, m_layout, m_groups, m_templateName, m_linkState);
-        return;
-    }
-    int schema = 0;
-    ar >> schema;
-    // A row stored before its data was kept comes back with the defaults.
-    if (schema == 1) return;
-    if (schema != kRibArchiveSchema) AfxThrowArchiveException(CArchiveException::badSchema);
-    // Read into scratch first: a damaged archive leaves this row as it was.
-    JiaJinLeiLayoutData layout;
-    Groups groups;
-    CString templateName;
-    int linkState = 0;
-    RibLoad(ar, layout, groups, templateName, linkState);
-    m_layout = std::move(layout);
-    m_groups = std::move(groups);
-    m_templateName = templateName;
-    m_linkState = linkState;
+    SerializeDistributedRow(ar, *this, [](CArchive& archive, JiaJinLeiLayoutData& layout) {
+        if (archive.IsStoring()) {
+            archive << static_cast<int>(layout.m_plates.size());
+            for (const JiaJinLeiPlateInfo& plate : layout.m_plates)
+                archive << plate.m_masterName << plate.m_typeName << plate.m_typeId << plate.m_layoutSide
+                        << plate.m_nValue;
+            return;
+        }
+        layout.m_plates.resize(static_cast<std::size_t>(ReadDistributedCount(archive)));
+        for (JiaJinLeiPlateInfo& plate : layout.m_plates)
+            archive >> plate.m_masterName >> plate.m_typeName >> plate.m_typeId >> plate.m_layoutSide >>
+                plate.m_nValue;
+    });
 }
 
 void CJiaJinLeiRefObj::Copy(const CRefDataObject* source) {

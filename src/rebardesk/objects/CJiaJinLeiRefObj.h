@@ -25,9 +25,8 @@ public:
     using CDrawableObject::OnDimEditImp;
     using CDrawableObject::Stretch;
 
-    // The framework part, the schema 2, then the rib assignments, start and
-    // end point, spacings, runs, template name and link state; a row of
-    // schema 1 (the framework part alone) reads back with the defaults.
+    // The shared stored form of distributed rows (DistributedRowArchive.h),
+    // the kind's own fields being the rib assignments.
     void Serialize(CArchive& ar) override;
     void Copy(const CRefDataObject* source) override;
 

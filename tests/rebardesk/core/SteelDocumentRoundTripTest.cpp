@@ -1,5 +1,5 @@
-// A save and reopen of the editor document gives back its rib rows and
-// section rows field by field, and documents saved before these rows kept
+// A save and reopen of the editor document gives back its rib, connector
+// and section rows field by field, and documents saved before these rows kept
 // their data still open.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "platform/afx/CException.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/objects/CJiaJinLeiRefObj.h"
+#include "rebardesk/objects/CKangJianRefObj.h"
 #include "rebardesk/objects/CSteelSectionRefObject.h"
 #include "support/bytes/ArchiveBytes.h"
 #include "support/bytes/ByteBuilder.h"
@@ -90,6 +91,47 @@ TEST(SteelDocumentRoundTrip, ARibRowOfTheFrameworkPartAloneOpensWithTheDefaults)
               }),
               CArchiveException::badSchema);
     EXPECT_EQ(read.m_templateName, CString("kept"));
+}
+
+TEST(SteelDocumentRoundTrip, AConnectorRowKeepsItsStudsAndLink) {
+    CGeneralSteelP0Data document;
+    auto* row = new CKangJianRefObj;
+    row->SetName("KJ1");
+    KangJianLayoutData& layout = row->m_layout;
+    layout.m_diameter = 19;
+    layout.m_count = 3;
+    layout.m_kind = 1;
+    layout.m_tensileStrength = 450;  // MPa
+    layout.m_holeDiameter = 60;
+    layout.m_elasticModulus = 200000;  // MPa
+    layout.m_subSection = "子截面";
+    layout.m_plateThickness = 16;
+    layout.m_plateMaterial = "Q345";
+    layout.m_barMaterial = "HRB400";
+    layout.m_start = RoundTripPoint("左端线", 200, "顶缘线", 0);
+    layout.m_values = {200, 150, 150};
+    row->m_templateName = "T2";
+    row->m_linkState = 1;
+    const unsigned id = document.Add(row, false);
+
+    CGeneralSteelP0Data back;
+    const auto* read = ReopenedObject<CKangJianRefObj>(document, id, back);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetName(), CString("KJ1"));
+    EXPECT_DOUBLE_EQ(read->m_layout.m_diameter, 19);
+    EXPECT_EQ(read->m_layout.m_count, 3);
+    EXPECT_EQ(read->m_layout.m_kind, 1);
+    EXPECT_DOUBLE_EQ(read->m_layout.m_tensileStrength, 450);
+    EXPECT_DOUBLE_EQ(read->m_layout.m_holeDiameter, 60);
+    EXPECT_DOUBLE_EQ(read->m_layout.m_elasticModulus, 200000);
+    EXPECT_EQ(read->m_layout.m_subSection, CString("子截面"));
+    EXPECT_DOUBLE_EQ(read->m_layout.m_plateThickness, 16);
+    EXPECT_EQ(read->m_layout.m_plateMaterial, CString("Q345"));
+    EXPECT_EQ(read->m_layout.m_barMaterial, CString("HRB400"));
+    ExpectSamePoint(read->m_layout.m_start, layout.m_start);
+    EXPECT_EQ(read->m_layout.m_values, layout.m_values);
+    EXPECT_EQ(read->m_templateName, CString("T2"));
+    EXPECT_TRUE(read->IsLinkSource());
 }
 
 CSteelSectionRefObject* RoundTripSectionRow() {

@@ -25,6 +25,8 @@ const char* const CAddSteelInSectionHandler::kRangePrompt = "指定纵向范围<
 const char* const CAddSteelInSectionHandler::kOffsetPrompt = "指定首尾偏距<%g,%g>:";
 const char* const CAddSteelInSectionHandler::kSpacingPrompt = "输入布置间距[或布置根数(C)]<%g>:";
 const char* const CAddSteelInSectionHandler::kCountPrompt = "输入布置根数<%d>:";
+const char* const CAddSteelInSectionHandler::kNoOwnerPlaneText =
+    "没有名为\"模板\"的立面视口，也没有\"立面\"参考面，无法生成截面钢筋所属的纵筋，未布置";
 double CAddSteelInSectionHandler::s_sectionEdge = 60.0;
 double CAddSteelInSectionHandler::s_sectionRangeStart = 0;
 double CAddSteelInSectionHandler::s_sectionRangeEnd = 0;
@@ -164,8 +166,10 @@ void CAddSteelInSectionHandler::HandleSpacing(const CString& text) {
         return;
     }
     s_sectionSpacing = spacing;
-    LayoutSectionBySpacing(*this);
-    FinishCommand(1, 1);
+    if (LayoutSectionBySpacing(*this))
+        FinishCommand(1, 1);
+    else
+        ExitCommand();
 }
 
 void CAddSteelInSectionHandler::HandleCount(const CString& text) {
@@ -175,8 +179,10 @@ void CAddSteelInSectionHandler::HandleCount(const CString& text) {
         return;
     }
     s_sectionCount = count;
-    LayoutSectionByCount(*this);
-    FinishCommand(1, 1);
+    if (LayoutSectionByCount(*this))
+        FinishCommand(1, 1);
+    else
+        ExitCommand();
 }
 
 namespace {
@@ -203,14 +209,32 @@ int SectionElevationPlane(CGeneralSteelP0Data* document) {
     return CreateRefPlaneViewport(*document, "\\立面布置\\立面", "模板");
 }
 
+// The plane, edge line and offset of a section row's owner bar: the top
+// edge for a row along "LHT", else the bottom edge; false when no elevation
+// plane can be had or it lacks that edge line.
+bool SectionOwnerPlacement(CGeneralSteelP0Data* document, const CString& lineName, double offset, unsigned& plane,
+                           CString& yLine, double& yOffset) {
+    const int planeID = SectionElevationPlane(document);
+    if (planeID < 0) return false;
+    yLine = LayoutBottomEdgeLine();
+    yOffset = -std::fabs(offset);
+    if (lineName == "LHT" || lineName == "LHB") {
+        yLine = lineName == "LHT" ? LayoutTopEdgeLine() : LayoutBottomEdgeLine();
+        yOffset = offset;
+    }
+    plane = static_cast<unsigned>(planeID);
+    CGeneralConstructionLine line;
+    return document->FindRefLine(plane, yLine, line);
+}
+
 }  // namespace
 
-void LayoutSectionBySpacing(CAddSteelInSectionHandler& handler) {
+bool LayoutSectionBySpacing(CAddSteelInSectionHandler& handler) {
     using Section = CAddSteelInSectionHandler;
     CGeneralSteelP0Data* document = nullptr;
     unsigned planeID = 0;
     double length = 0;
-    if (!SectionLayoutLength(handler, document, planeID, length)) return;
+    if (!SectionLayoutLength(handler, document, planeID, length)) return false;
     const int count = static_cast<int>(
         (length - (Section::s_sectionFirstOffset + Section::s_sectionLastOffset)) / Section::s_sectionSpacing);
     // The count the spacing gave is the default of the next count prompt.
@@ -218,31 +242,41 @@ void LayoutSectionBySpacing(CAddSteelInSectionHandler& handler) {
     std::vector<double> positions;
     for (int i = 0; i < count; ++i) positions.push_back(Section::s_sectionFirstOffset + i * Section::s_sectionSpacing);
     positions.push_back(length - Section::s_sectionLastOffset);
-    CreateSectionSteel(handler, document, planeID, positions);
+    return CreateSectionSteel(handler, document, planeID, positions);
 }
 
-void LayoutSectionByCount(CAddSteelInSectionHandler& handler) {
+bool LayoutSectionByCount(CAddSteelInSectionHandler& handler) {
     using Section = CAddSteelInSectionHandler;
     CGeneralSteelP0Data* document = nullptr;
     unsigned planeID = 0;
     double length = 0;
-    if (!SectionLayoutLength(handler, document, planeID, length)) return;
+    if (!SectionLayoutLength(handler, document, planeID, length)) return false;
     const int count = Section::s_sectionCount;
     const double step =
         count > 1 ? (length - Section::s_sectionFirstOffset - Section::s_sectionLastOffset) / (count - 1) : 0;
     std::vector<double> positions;
     for (int i = 0; i + 1 < count; ++i) positions.push_back(Section::s_sectionFirstOffset + i * step);
     positions.push_back(length - Section::s_sectionLastOffset);
-    CreateSectionSteel(handler, document, planeID, positions);
+    return CreateSectionSteel(handler, document, planeID, positions);
 }
 
-void CreateSectionSteel(CAddSteelInSectionHandler& handler, CGeneralSteelP0Data* document, unsigned planeID,
+bool CreateSectionSteel(CAddSteelInSectionHandler& handler, CGeneralSteelP0Data* document, unsigned planeID,
                         const std::vector<double>& positions) {
     CString lineName;
     double length = 0;
-    if (!handler.GetOffsetLine(lineName, length)) return;
+    if (!handler.GetOffsetLine(lineName, length)) return false;
     const double edge = CAddSteelInSectionHandler::s_sectionEdge;
+    // A row without its owner bar cannot be edited or written back: refuse
+    // before anything is made.
+    unsigned ownerPlane = 0;
+    CString yLine;
+    double yOffset = 0;
     document->BeginTransaction(0);
+    if (!SectionOwnerPlacement(document, lineName, edge, ownerPlane, yLine, yOffset)) {
+        document->Commit(0);
+        handler.AddText(CAddSteelInSectionHandler::kNoOwnerPlaneText);
+        return false;
+    }
     auto* row = new CSteelSectionRefObject;
     InitRefObjViewport(row, document, planeID);
     row->SetName(document->GetNamer().NewSectionSteelName());
@@ -256,22 +290,16 @@ void CreateSectionSteel(CAddSteelInSectionHandler& handler, CGeneralSteelP0Data*
     row->m_nOwnerID = static_cast<unsigned>(owner);
     document->Add(row, true);
     document->Commit(0);
+    return true;
 }
 
 int CreateElevationBarForSection(CGeneralSteelP0Data* document, const std::vector<unsigned>& itemIDs,
                                  const CString& lineName, double offset, double startDistance, double endDistance) {
     const SteelBarDefaults defaults = GetDefaultGuJinGrade(document);
-    const int planeID = SectionElevationPlane(document);
-    if (planeID < 0) return -1;
-    CString yLine = LayoutBottomEdgeLine();
-    double yOffset = -std::fabs(offset);
-    if (lineName == "LHT" || lineName == "LHB") {
-        yLine = lineName == "LHT" ? LayoutTopEdgeLine() : LayoutBottomEdgeLine();
-        yOffset = offset;
-    }
-    const unsigned plane = static_cast<unsigned>(planeID);
-    CGeneralConstructionLine line;
-    if (!document->FindRefLine(plane, yLine, line)) return -1;
+    unsigned plane = 0;
+    CString yLine;
+    double yOffset = 0;
+    if (!SectionOwnerPlacement(document, lineName, offset, plane, yLine, yOffset)) return -1;
     auto* bar = new CLMSteelRefDataObject;
     InitRefObjViewport(bar, document, plane);
     // Driven by its section row: the row decides its transverse bars.

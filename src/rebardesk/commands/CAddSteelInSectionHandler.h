@@ -28,6 +28,8 @@ public:
     static const char* const kOffsetPrompt;
     static const char* const kSpacingPrompt;
     static const char* const kCountPrompt;
+    // The refusal when no elevation plane can hold the row's owner bar.
+    static const char* const kNoOwnerPlaneText;
     // The values last accepted, shown as the prompts' defaults.
     static double s_sectionEdge;
     static double s_sectionRangeStart;
@@ -57,9 +59,11 @@ private:
 };
 
 // The positions along the offset line and the row made of them.
-void LayoutSectionBySpacing(CAddSteelInSectionHandler& handler);
-void LayoutSectionByCount(CAddSteelInSectionHandler& handler);
-void CreateSectionSteel(CAddSteelInSectionHandler& handler, CGeneralSteelP0Data* document, unsigned planeID,
+// False, with nothing made, when the row cannot be laid or its owner bar
+// cannot be made.
+bool LayoutSectionBySpacing(CAddSteelInSectionHandler& handler);
+bool LayoutSectionByCount(CAddSteelInSectionHandler& handler);
+bool CreateSectionSteel(CAddSteelInSectionHandler& handler, CGeneralSteelP0Data* document, unsigned planeID,
                         const std::vector<double>& positions);
 // The read-only elevation bar that owns a section row: from the left to
 // the right end line of the elevation template plane, on the top edge line

@@ -85,7 +85,9 @@ int CreateRefPlaneViewport(CP0Data& document, const CString& templateName, const
     info.SetLocation(CDblPoint(top.x, top.y + gap));
     info.SetFullName(templateName);
     if (info.GetTemplateName().IsEmpty()) info.SetTemplateName(item.GetName());
-    info.SetName(viewportName, info.GetViewTypeName(), info.GetTemplateName(), info.GetCategory());
+    // The category is the view type, as for a viewport the desktop stored:
+    // a look-up by category then finds this one instead of making another.
+    info.SetName(viewportName, info.GetViewTypeName(), info.GetTemplateName(), info.GetViewTypeName());
 
     CPreEditorBase* editor = document.GetEditor();
     CReferencePlaneBase* plane = editor ? editor->CreateRefPlaneObject(info) : nullptr;

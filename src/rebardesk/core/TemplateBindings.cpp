@@ -133,6 +133,9 @@ void MapBindings(const CP0Data* document, unsigned planeKey, const CDblPoint& so
 }
 
 CString MapRefLineName(const CString& name, const RefLineBindings& source, const RefLineBindings& copy) {
+    // A copy bound to no line (its plane's lines are not at hand) must not
+    // keep the source's names: it would stay tied to the source's lines.
+    if (copy.empty()) return CString();
     if (source.size() != copy.size()) return name;
     for (size_t k = 0; k < source.size(); ++k) {
         if (!source[k].Contains(name)) continue;

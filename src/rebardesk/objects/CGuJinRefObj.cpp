@@ -10,6 +10,7 @@
 #include "platform/numerics/CLine2.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/core/RefLineTools.h"
+#include "rebardesk/objects/DistributedRowArchive.h"
 #include "rebardesk/dialogs/CGJJiaMiDlg.h"
 #include "rebardesk/dialogs/CLayotSimplyDlg.h"
 #include "rebardesk/dialogs/CSimpleInputDialogEx.h"
@@ -38,9 +39,14 @@ CGuJinRefObj::CGuJinRefObj() { SetUniqueID(SVTool::CreateGUIDTag()); }
 
 void CGuJinRefObj::Serialize(CArchive& ar) {
     CDrawableObject::Serialize(ar);
-    int schema = 1;
-    if (ar.IsStoring()) ar << schema;
-    else ar >> schema;
+    SerializeDistributedRow(ar, *this, [](CArchive& archive, GuJinLayoutData& layout) {
+        if (archive.IsStoring())
+            archive << layout.m_diameter << layout.m_legCount << layout.m_grade << layout.m_kind << layout.m_hDiameter
+                    << layout.m_hLegCount << layout.m_subSection;
+        else
+            archive >> layout.m_diameter >> layout.m_legCount >> layout.m_grade >> layout.m_kind >>
+                layout.m_hDiameter >> layout.m_hLegCount >> layout.m_subSection;
+    });
 }
 
 void CGuJinRefObj::Copy(const CRefDataObject* source) {

@@ -9,6 +9,7 @@
 #include "rebardesk/drawing/SteelEntityBuilder.h"
 #include "rebardesk/objects/DistributedLayoutTools.h"
 #include "rebardesk/objects/DistributedObjectEdit.h"
+#include "rebardesk/objects/DistributedRowArchive.h"
 
 IMPLEMENT_SERIAL(CJiaJinLeiRefObj, CDrawableObject, 1 | VERSIONABLE_SCHEMA)
 
@@ -16,9 +17,19 @@ CJiaJinLeiRefObj::CJiaJinLeiRefObj() { SetUniqueID(SVTool::CreateGUIDTag()); }
 
 void CJiaJinLeiRefObj::Serialize(CArchive& ar) {
     CDrawableObject::Serialize(ar);
-    int schema = 1;
-    if (ar.IsStoring()) ar << schema;
-    else ar >> schema;
+    SerializeDistributedRow(ar, *this, [](CArchive& archive, JiaJinLeiLayoutData& layout) {
+        if (archive.IsStoring()) {
+            archive << static_cast<int>(layout.m_plates.size());
+            for (const JiaJinLeiPlateInfo& plate : layout.m_plates)
+                archive << plate.m_masterName << plate.m_typeName << plate.m_typeId << plate.m_layoutSide
+                        << plate.m_nValue;
+            return;
+        }
+        layout.m_plates.resize(static_cast<std::size_t>(ReadDistributedCount(archive)));
+        for (JiaJinLeiPlateInfo& plate : layout.m_plates)
+            archive >> plate.m_masterName >> plate.m_typeName >> plate.m_typeId >> plate.m_layoutSide >>
+                plate.m_nValue;
+    });
 }
 
 void CJiaJinLeiRefObj::Copy(const CRefDataObject* source) {

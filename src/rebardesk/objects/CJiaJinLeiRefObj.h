@@ -15,13 +15,18 @@ class CSimpleInputDialogEx;
 class CJiaJinLeiRefObj : public CDrawableObject {
     DECLARE_SERIAL(CJiaJinLeiRefObj)
 public:
+    // The rib positions split into runs of equal spacing: document id and
+    // point of each rib.
+    using Groups = std::vector<std::vector<std::pair<unsigned, CDblPoint>>>;
+
     CJiaJinLeiRefObj();
     ~CJiaJinLeiRefObj() override = default;
 
     using CDrawableObject::OnDimEditImp;
     using CDrawableObject::Stretch;
 
-    // The framework part, then the int 1 (read back and not tested).
+    // The shared stored form of distributed rows (DistributedRowArchive.h),
+    // the kind's own fields being the rib assignments.
     void Serialize(CArchive& ar) override;
     void Copy(const CRefDataObject* source) override;
 
@@ -60,7 +65,7 @@ public:
     int ApplySpacingEdit(const CSimpleInputDialogEx* dialog);
 
     JiaJinLeiLayoutData m_layout;
-    std::vector<std::vector<std::pair<unsigned, CDblPoint>>> m_groups;
+    Groups m_groups;
     CString m_templateName;
     int m_linkState = 0;
 };

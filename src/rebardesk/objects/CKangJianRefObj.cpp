@@ -9,6 +9,7 @@
 #include "rebardesk/drawing/SteelEntityBuilder.h"
 #include "rebardesk/objects/DistributedLayoutTools.h"
 #include "rebardesk/objects/DistributedObjectEdit.h"
+#include "rebardesk/objects/DistributedRowArchive.h"
 
 IMPLEMENT_SERIAL(CKangJianRefObj, CDrawableObject, 1 | VERSIONABLE_SCHEMA)
 
@@ -16,9 +17,16 @@ CKangJianRefObj::CKangJianRefObj() { SetUniqueID(SVTool::CreateGUIDTag()); }
 
 void CKangJianRefObj::Serialize(CArchive& ar) {
     CDrawableObject::Serialize(ar);
-    int schema = 1;
-    if (ar.IsStoring()) ar << schema;
-    else ar >> schema;
+    SerializeDistributedRow(ar, *this, [](CArchive& archive, KangJianLayoutData& layout) {
+        if (archive.IsStoring())
+            archive << layout.m_diameter << layout.m_count << layout.m_kind << layout.m_tensileStrength
+                    << layout.m_holeDiameter << layout.m_elasticModulus << layout.m_subSection
+                    << layout.m_plateThickness << layout.m_plateMaterial << layout.m_barMaterial;
+        else
+            archive >> layout.m_diameter >> layout.m_count >> layout.m_kind >> layout.m_tensileStrength >>
+                layout.m_holeDiameter >> layout.m_elasticModulus >> layout.m_subSection >> layout.m_plateThickness >>
+                layout.m_plateMaterial >> layout.m_barMaterial;
+    });
 }
 
 void CKangJianRefObj::Copy(const CRefDataObject* source) {

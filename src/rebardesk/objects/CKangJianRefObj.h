@@ -21,7 +21,7 @@ public:
     using CDrawableObject::OnDimEditImp;
     using CDrawableObject::Stretch;
 
-    // The framework part, then the int 1 (read back and not tested).
+    // The shared stored form of distributed rows (DistributedRowArchive.h).
     void Serialize(CArchive& ar) override;
     void Copy(const CRefDataObject* source) override;
 

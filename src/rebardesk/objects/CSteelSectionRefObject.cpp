@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CException.h"
 #include "platform/inputdesk/CGContructionLineRefObject.h"
 #include "platform/inputdesk/CP0Data.h"
 #include "platform/inputshell/SVTool.h"
@@ -11,9 +13,62 @@
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/objects/CSteelSectionItemRefObject.h"
 
-IMPLEMENT_SERIAL(CSteelSectionRefObject, CDrawableObject, 1 | VERSIONABLE_SCHEMA)
+// Schema 1 stored the framework part alone; 2 adds the row's own data.
+IMPLEMENT_SERIAL(CSteelSectionRefObject, CDrawableObject, 2 | VERSIONABLE_SCHEMA)
 
 CSteelSectionRefObject::CSteelSectionRefObject() { SetUniqueID(SVTool::CreateGUIDTag()); }
+
+namespace {
+
+constexpr UINT kSectionRowFrameworkOnlySchema = 1;
+// Lists longer than this are taken for a damaged archive.
+constexpr int kSectionRowMaxCount = 1000000;
+
+int SectionRowReadCount(CArchive& ar) {
+    int count = 0;
+    ar >> count;
+    if (count < 0 || count > kSectionRowMaxCount) AfxThrowArchiveException(CArchiveException::badIndex);
+    return count;
+}
+
+}  // namespace
+
+void CSteelSectionRefObject::Serialize(CArchive& ar) {
+    // Asked first: the framework part may read objects of its own.
+    const UINT schema = ar.IsStoring() ? 0 : ar.GetObjectSchema();
+    CDrawableObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << m_strLayoutLine << m_dOffset << static_cast<int>(m_vecPosition.size());
+        for (double position : m_vecPosition) ar << position;
+        ar << static_cast<int>(m_vecInstance.size());
+        for (auto& [id, instance] : m_vecInstance) {
+            ar << id;
+            instance.Serialize(ar);
+        }
+        ar << m_nOwnerID << m_nSectionPlaneID;
+        return;
+    }
+    // A row stored before its data was kept comes back with the defaults.
+    if (schema == kSectionRowFrameworkOnlySchema) return;
+    // Read into scratch first: a damaged archive leaves this row as it was.
+    CSteelSectionRefObject read;
+    ar >> read.m_strLayoutLine >> read.m_dOffset;
+    read.m_vecPosition.resize(static_cast<std::size_t>(SectionRowReadCount(ar)));
+    for (double& position : read.m_vecPosition) ar >> position;
+    read.m_vecInstance.resize(static_cast<std::size_t>(SectionRowReadCount(ar)));
+    for (auto& [id, instance] : read.m_vecInstance) {
+        ar >> id;
+        instance.Serialize(ar);
+    }
+    ar >> read.m_nOwnerID >> read.m_nSectionPlaneID;
+    m_strLayoutLine = read.m_strLayoutLine;
+    m_dOffset = read.m_dOffset;
+    m_vecPosition = std::move(read.m_vecPosition);
+    m_vecInstance = std::move(read.m_vecInstance);
+    m_nOwnerID = read.m_nOwnerID;
+    m_nSectionPlaneID = read.m_nSectionPlaneID;
+    m_vecBarPointCache.clear();
+}
 
 namespace {
 

@@ -2,8 +2,7 @@
 // The section layout object of a section viewport: a layout line with its
 // offset and positions, the bar items laid along it (item id and
 // instance), the elevation object that owns it and the document id of the
-// reference plane of its section viewport. Its archive form is the
-// framework part: the data exchange rebuilds rows from the project.
+// reference plane of its section viewport.
 #include <utility>
 #include <vector>
 
@@ -22,6 +21,10 @@ public:
     CSteelSectionRefObject();
     ~CSteelSectionRefObject() override = default;
 
+    // The framework part, then the line, offset, positions, items, owner
+    // and section plane ids (the point cache is rebuilt); a row of class
+    // schema 1 (the framework part alone) reads back with the defaults.
+    void Serialize(CArchive& ar) override;
     void Copy(const CRefDataObject* source) override;
     // Gives a copied row items of its own, copied from the source's.
     void DisposePostCopy(CP0DataBase* document) override;

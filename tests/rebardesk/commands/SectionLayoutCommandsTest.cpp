@@ -12,6 +12,7 @@
 #include "rebardesk/commands/CAddSteelInSectionHandler.h"
 #include "rebardesk/objects/CGuJinRefObj.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
+#include "rebardesk/objects/CSteelSectionItemRefObject.h"
 #include "rebardesk/objects/CSteelSectionRefObject.h"
 #include "rebardesk/support/SteelEditorFixture.h"
 
@@ -153,3 +154,25 @@ TEST(SectionLayoutCommands, CaRemovesEveryViewportOnlyWhenConfirmed) {
 }
 
 }  // namespace
+
+// Without a viewport named "模板" and without an elevation template "立面"
+// there is no plane for the owner bar: the row is refused, said on the
+// command line, and nothing is made (no row, no items, no undo step).
+TEST(SectionLayoutCommands, TsWithoutAnElevationPlaneForTheOwnerIsRefused) {
+    SteelEditorFixture editor;
+    CAddSteelInSectionHandler::ResetDefaults();
+    editor.AddSectionViewport();
+    ASSERT_TRUE(editor.view->StartCommand("TS"));
+    editor.view->SendCommandInput("500,0", SV2::SV2_SOURCE_PICK);
+    for (int i = 0; i < 5; ++i) editor.view->SendCommandInput(CString(), SV2::SV2_SOURCE_KEYBOARD);
+    EXPECT_FALSE(editor.view->IsCommandRunning());
+    const std::vector<CString> lines = editor.view->GetCommandSession().TakeLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), CString(CAddSteelInSectionHandler::kNoOwnerPlaneText));
+    std::vector<CRefDataObject*> made;
+    editor.document->FindObject(RUNTIME_CLASS(CSteelSectionRefObject), made);
+    EXPECT_TRUE(made.empty());
+    editor.document->FindObject(RUNTIME_CLASS(CSteelSectionItemRefObject), made);
+    EXPECT_TRUE(made.empty());
+    EXPECT_FALSE(editor.document->Undo(1)) << "nothing to undo";
+}

@@ -331,6 +331,21 @@ TEST(DataIn, AnEmptyExchangeObjectGetsAnElevationViewportAndTheFirstBarANewOne) 
     EXPECT_TRUE(data.sink.Contains(4, "对象CLMSteelRefDataObject:ZJ0没有找到视口!"));
 }
 
+// The elevation viewport a load makes is found by its category on the next
+// load: one viewport, not one more each time.
+TEST(DataIn, TheElevationViewportALoadMakesIsFoundAgainByItsCategory) {
+    RebarEditor editor;
+    const int first = FindOrCreateElevationViewport(*editor.document, "\\立面布置\\立面", "箍筋");
+    ASSERT_GT(first, 0);
+    const auto* plane = dynamic_cast<const CReferencePlaneBase*>(editor.document->Find(first));
+    ASSERT_NE(plane, nullptr);
+    EXPECT_EQ(plane->GetWndInfo().GetCategory(), CString("立面布置"));
+    EXPECT_EQ(FindOrCreateElevationViewport(*editor.document, "\\立面布置\\立面", "横竖肋"), first);
+    std::vector<CRefDataObject*> planes;
+    editor.document->FindObjectKindOf(RUNTIME_CLASS(CReferencePlaneBase), planes);
+    EXPECT_EQ(planes.size(), 1u);
+}
+
 TEST(DataIn, AnEntryWhoseComponentWasDeletedIsNotLoaded) {
     DataInEditor data;
     data.project.Bars().AddBarItem(DataInBar("ZJ0", {DataInPoint("左端线", 50, "底缘线", 60, {50, -940})}));

@@ -170,6 +170,27 @@ TEST_F(TemplateBindings, AShortSideBorrowsTheNearestLinesOfTheOther) {
     EXPECT_TRUE(copy.empty());
 }
 
+// Into a plane the viewport cache does not hold the copy has no bindings:
+// its points lose the source's line names and keep their plain offsets
+// (0, 3, 0), not the offsets shifted by the 100 between the bases.
+TEST_F(TemplateBindings, ACopyIntoAPlaneWithoutCachedLinesKeepsNoSourceLine) {
+    const unsigned id = SourceBar();
+    CSteelRefDataTemplateGroup group;
+    group.SetSourceObject(dynamic_cast<CDrawableObject*>(m_editor.document->Find(id)), {10, 0}, 0);
+    const unsigned uncached = 9999;
+    const int copyID = group.CreateCopy(m_editor.document, uncached, {110, 0});
+    ASSERT_GT(copyID, 0);
+    ASSERT_EQ(group.GetCopies().size(), 1u);
+    EXPECT_TRUE(group.GetCopies()[0].m_vecBindings.empty());
+    const CLMSteelRefDataObject& copy = Bar(copyID);
+    const double offsets[] = {0, 3, 0};
+    ASSERT_EQ(copy.m_vecControlPoint.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(copy.m_vecControlPoint[i].GetXRefLineName(), CString()) << i;
+        EXPECT_DOUBLE_EQ(copy.m_vecControlPoint[i].GetXOffset(), offsets[i]) << i;
+    }
+}
+
 TEST(TemplateBindingNames, ALineMapsByItsRankOnlyWhenBothListsAreAsLong) {
     const RefLineBindings source = {{0, "A0"}, {5, "A5"}};
     RefLineLocation unnamed;
@@ -183,6 +204,7 @@ TEST(TemplateBindingNames, ALineMapsByItsRankOnlyWhenBothListsAreAsLong) {
         {"A5", {{100, "B100"}}, "A5"},                // fewer lines: unchanged
         {"左端线", {{100, "B100"}, {105, "B105"}}, ""},  // not among the source's
         {"A5", {{100, "B100"}, unnamed}, ""},
+        {"A5", {}, ""},  // a copy bound to no line keeps no source name
     };
     for (const auto& row : rows) EXPECT_EQ(MapRefLineName(row.name, source, row.copy), CString(row.mapped)) << row.name;
     EXPECT_EQ(MapRefLineName("A0", {}, {}), CString());

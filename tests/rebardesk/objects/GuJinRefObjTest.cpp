@@ -242,17 +242,44 @@ TEST(GuJinRefObj, PropertyDialogSetsTheRowAndLockedRowsTakeNoEdit) {
     EXPECT_FALSE(fixture.editor.document->IsInTransaction());
 }
 
-TEST(GuJinRefObj, ArchivesTheFrameworkPartAndTheSchemaOnly) {
+TEST(GuJinRefObj, ArchivesItsLayoutAndLinkAndReadsTheFrameworkOnlyFormWithDefaults) {
     CGuJinRefObj stirrup;
     stirrup.SetName("GJ1");
+    stirrup.m_layout.m_diameter = 12;
+    stirrup.m_layout.m_legCount = 4;
+    stirrup.m_layout.m_grade = "HRB400";
+    stirrup.m_layout.m_kind = 1;
+    stirrup.m_layout.m_hDiameter = 10;
+    stirrup.m_layout.m_hLegCount = 2;
+    stirrup.m_layout.m_subSection = "主截面";
+    stirrup.m_layout.m_start.SetRefLines("左端线", "顶缘线", 100, 0);
     stirrup.m_layout.m_values = {0, 100};
+    stirrup.m_templateName = "T1";
+    stirrup.m_linkState = 1;
     const Bytes bytes = StoreBytes([&](CArchive& ar) { stirrup.Serialize(ar); });
-    const Bytes base = StoreBytes([&](CArchive& ar) { stirrup.CDrawableObject::Serialize(ar); });
-    EXPECT_EQ(bytes, ByteBuilder().Append(base).Int32(1).bytes());
     CGuJinRefObj read;
-    LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
     EXPECT_EQ(read.GetName(), CString("GJ1"));
-    EXPECT_TRUE(read.m_layout.m_values.empty());
+    EXPECT_DOUBLE_EQ(read.m_layout.m_diameter, 12);
+    EXPECT_EQ(read.m_layout.m_legCount, 4);
+    EXPECT_EQ(read.m_layout.m_grade, CString("HRB400"));
+    EXPECT_EQ(read.m_layout.m_kind, 1);
+    EXPECT_DOUBLE_EQ(read.m_layout.m_hDiameter, 10);
+    EXPECT_EQ(read.m_layout.m_hLegCount, 2);
+    EXPECT_EQ(read.m_layout.m_subSection, CString("主截面"));
+    EXPECT_EQ(read.m_layout.m_start.GetXRefLineName(), CString("左端线"));
+    EXPECT_DOUBLE_EQ(read.m_layout.m_start.GetXOffset(), 100);
+    EXPECT_EQ(read.m_layout.m_values, (std::vector<double>{0, 100}));
+    EXPECT_EQ(read.m_templateName, CString("T1"));
+    EXPECT_TRUE(read.IsLinkSource());
+
+    // Stored before the row kept its data: the framework part and 1.
+    const Bytes base = StoreBytes([&](CArchive& ar) { stirrup.CDrawableObject::Serialize(ar); });
+    CGuJinRefObj old;
+    EXPECT_EQ(LoadBytes(ByteBuilder().Append(base).Int32(1).bytes(), [&](CArchive& ar) { old.Serialize(ar); }), 0u);
+    EXPECT_EQ(old.GetName(), CString("GJ1"));
+    EXPECT_TRUE(old.m_layout.m_values.empty());
+    EXPECT_EQ(old.m_linkState, 0);
 }
 
 TEST(GuJinRefObj, DefaultsTakeTheProjectGradeAndFollowTheLastDrawnRow) {

@@ -23,7 +23,6 @@ class CVNM_SteelTable : public CVNMTableObject {
 
 public:
     static const int m_sVersion;
-    static unsigned s_maxRibID;
 
     CVNM_SteelTable() = default;
     ~CVNM_SteelTable() override = default;
@@ -68,7 +67,8 @@ public:
     void GetUsedMaterialInfo(std::map<unsigned, CString>& used) const;
 
     void SetRibVec(const std::vector<CVn_Rib>& ribs);
-    static unsigned GenIDNext();
+    // One past the largest rib-type id this table holds (1 for a table without ids).
+    unsigned GenIDNext() const;
     // Every name of the entry's components is among the names.
     static bool EntryFitsNames(const CVNM_Steel& entry, const std::vector<CString>& names);
 
@@ -78,6 +78,5 @@ public:
     std::map<CString, CString> m_mapCopiedPathName;
 
 private:
-    void ResetMaxRibID();
     CVNM_Steel* EntryAt(int position) const;
 };

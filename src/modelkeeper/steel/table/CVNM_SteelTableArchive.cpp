@@ -29,7 +29,6 @@ void CVNM_SteelTable::Serialize(CArchive& ar) {
     else
         m_JiaJinRefManager = RefComponentManager();
     UnifyName();
-    ResetMaxRibID();
 }
 
 void CVNM_SteelTable::SerializeCacheData(CArchive& ar) {

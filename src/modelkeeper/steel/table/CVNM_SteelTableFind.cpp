@@ -15,7 +15,6 @@
 #include "modelkeeper/steel/base/OneSteelShape.h"
 #include "platform/hostlink/HostLink.h"
 
-unsigned CVNM_SteelTable::s_maxRibID = 0;
 
 namespace {
 
@@ -220,16 +219,18 @@ void CVNM_SteelTable::GetUsedMaterialInfo(std::map<unsigned, CString>& used) con
     }
 }
 
-void CVNM_SteelTable::ResetMaxRibID() {
-    s_maxRibID = 0;
-    for (const CVn_Rib& rib : m_vecRib)
-        if (rib.m_typeName.m_nID != NameIDStruc::kNoID) s_maxRibID = std::max(s_maxRibID, rib.m_typeName.m_nID);
-}
-
 void CVNM_SteelTable::SetRibVec(const std::vector<CVn_Rib>& ribs) {
     if (&ribs != &m_vecRib) m_vecRib = ribs;
+    unsigned next = GenIDNext();
     for (CVn_Rib& rib : m_vecRib)
-        if (rib.m_typeName.m_nID == NameIDStruc::kNoID) rib.m_typeName.m_nID = ++s_maxRibID;
+        if (rib.m_typeName.m_nID == NameIDStruc::kNoID) rib.m_typeName.m_nID = next++;
 }
 
-unsigned CVNM_SteelTable::GenIDNext() { return ++s_maxRibID; }
+// Taken from the table itself: a counter shared by every table of the process
+// could hand a table built in memory an id it already holds.
+unsigned CVNM_SteelTable::GenIDNext() const {
+    unsigned largest = 0;
+    for (const CVn_Rib& rib : m_vecRib)
+        if (rib.m_typeName.m_nID != NameIDStruc::kNoID) largest = std::max(largest, rib.m_typeName.m_nID);
+    return largest + 1;
+}

@@ -178,14 +178,12 @@ TEST(SteelTable, RibIdsAreNumberedOnAndAFirstVersionHasNoStiffenerManager) {
     CVn_Rib rib;
     rib.m_typeName = NameIDStruc("U1", 3);
     std::vector<CVn_Rib> ribs = {rib, CVn_Rib(), CVn_Rib()};
-    CVNM_SteelTable::s_maxRibID = 3;
     table.SetRibVec(ribs);
     ASSERT_EQ(table.m_vecRib.size(), 3u);
     EXPECT_EQ(table.m_vecRib[0].m_typeName.m_nID, 3u);
     EXPECT_EQ(table.m_vecRib[1].m_typeName.m_nID, 4u);
     EXPECT_EQ(table.m_vecRib[2].m_typeName.m_nID, 5u);
-    EXPECT_EQ(CVNM_SteelTable::s_maxRibID, 5u);
-    EXPECT_EQ(CVNM_SteelTable::GenIDNext(), 6u);
+    EXPECT_EQ(table.GenIDNext(), 6u);
 
     table.m_JiaJinRefManager.m_strTextA = "旧";
     const Bytes whole = StoreBytes([&](CArchive& ar) { table.Serialize(ar); });
@@ -193,7 +191,7 @@ TEST(SteelTable, RibIdsAreNumberedOnAndAFirstVersionHasNoStiffenerManager) {
     EXPECT_EQ(LoadBytes(whole, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
     EXPECT_EQ(back.m_vecRib.size(), 3u);
     EXPECT_EQ(back.m_JiaJinRefManager.m_strTextA, CString("旧"));
-    EXPECT_EQ(CVNM_SteelTable::s_maxRibID, 5u) << "recomputed from the loaded ribs";
+    EXPECT_EQ(back.GenIDNext(), 6u) << "after the loaded ribs";
 
     // The table part of an empty table, then version 1: the steel manager
     // and no ribs.
@@ -268,3 +266,24 @@ TEST(SteelEntry, ADeletedComponentInvalidatesOnlyTheEntriesThatHoldIt) {
 }
 
 }  // namespace
+
+// A table read from a file with ids up to 9 must not make the numbering of a
+// table built in memory start past its own ids, nor let it reuse one.
+TEST(SteelTable, NewRibIdsFollowTheTableItselfNotAnotherTable) {
+    CVNM_SteelTable loaded;
+    CVn_Rib high;
+    high.m_typeName = NameIDStruc("U9", 9);
+    loaded.SetRibVec({high});
+    const Bytes stored = StoreBytes([&](CArchive& ar) { loaded.Serialize(ar); });
+    CVNM_SteelTable reopened;
+    ASSERT_EQ(LoadBytes(stored, [&](CArchive& ar) { reopened.Serialize(ar); }), 0u);
+
+    CVNM_SteelTable inMemory;
+    std::vector<CVn_Rib> ribs(3);
+    for (unsigned id = 1; id <= 3; ++id) ribs[id - 1].m_typeName = NameIDStruc("R", id);
+    inMemory.m_vecRib = ribs;
+    EXPECT_EQ(inMemory.GenIDNext(), 4u);
+    inMemory.SetRibVec(std::vector<CVn_Rib>{ribs[0], ribs[1], ribs[2], CVn_Rib()});
+    EXPECT_EQ(inMemory.m_vecRib[3].m_typeName.m_nID, 4u);
+    EXPECT_EQ(CVNM_SteelTable().GenIDNext(), 1u) << "an empty table starts at 1";
+}

@@ -218,8 +218,9 @@ const Job kJobs[] = {
 void PrintUsage(std::FILE* stream) {
     std::fprintf(stream, "usage: varnel --version\n");
     for (const Job& job : kJobs) {
+        // The texts are GBK inside; the terminal reads UTF-8.
         std::fprintf(stream, "       varnel [--verbose] %s%s%s\n", job.name, *job.arguments ? " " : "",
-                     job.arguments);
+                     codepage::GbkToUtf8(job.arguments).c_str());
     }
 }
 
@@ -230,7 +231,7 @@ bool RunHelpJob(const std::vector<CString>&) {
     std::printf("\njobs:\n");
     int width = 0;
     for (const Job& job : kJobs) width = std::max(width, static_cast<int>(std::strlen(job.name)));
-    for (const Job& job : kJobs) std::printf("  %-*s  %s\n", width, job.name, job.summary);
+    for (const Job& job : kJobs) std::printf("  %-*s  %s\n", width, job.name, codepage::GbkToUtf8(job.summary).c_str());
     std::printf("\nMessages go to stderr, each prefixed with its level; detail messages only with --verbose.\n"
                 "Ctrl-C asks the running job to stop.\n");
     return true;

@@ -39,16 +39,17 @@ int main(int argc, char** argv) {
     // No shell is run from the terminal: a file the program would show the
     // user is named on stdout instead.
     hostlink::ShellOpenHookScope shell([](const CString& verb, const CString& path) {
+        // The path as Linux spells it, with '/'.
         std::printf("would %s: %s\n", codepage::GbkToUtf8(verb.GetString()).c_str(),
-                    codepage::GbkToUtf8(path.GetString()).c_str());
+                    codepage::ToFsPath(path).string().c_str());
         return true;
     });
     // A program that a command starts (the result viewer) is started with
     // its one argument, never through a shell; one that cannot start is
-    // named.
+    // named as an error, which fails the job.
     hostlink::ShellStartHookScope start([](const CString& program, const CString& parameter) {
         if (hostlink::SpawnWithOneArgument(program, parameter)) return true;
-        vn_print_info(hostlink::kMessageWarning, "程序\"%s\"未能启动", program.GetString());
+        vn_print_info(hostlink::kMessageError, "程序\"%s\"未能启动", program.GetString());
         return false;
     });
     return host::RunCommandLine(arguments);

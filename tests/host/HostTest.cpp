@@ -273,8 +273,8 @@ TEST_F(HostJobs, ExportXmlWritesIntoTheModelsResultFolder) {
     ASSERT_EQ(RunHost(m_folder.path(), {"add-model", "p.vnr", model}).status, kDone);
     const HostRun info = RunHost(m_folder.path(), {"info", "p.vnr"});
     EXPECT_EQ(info.status, kDone) << info.err;
-    EXPECT_THAT(info.out, HasSubstr("    m_CtrlLineTable          0\n"));
-    EXPECT_THAT(info.out, HasSubstr("    m_CompTemplateTable"));
+    EXPECT_THAT(info.out, HasSubstr(Utf8(u8"    控制线表                 0\n")));
+    EXPECT_THAT(info.out, HasSubstr(Utf8(u8"    构件模板表")));
     EXPECT_THAT(info.out, Not(HasSubstr("m_Basic ")));
 
     const fs::path results = m_folder / "p" / model / Utf8(u8"计算结果");

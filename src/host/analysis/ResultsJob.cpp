@@ -235,7 +235,11 @@ bool PrintToTerminal(CVnResultFile& file, const std::vector<CString>& paths) {
     const bool printed = PrintBlocks(file, paths, text);
     std::string gbk;
     const bool read = win32::ReadWholeFile(text, gbk);
-    std::fputs(codepage::GbkToUtf8(gbk).c_str(), stdout);
+    // The terminal gets UTF-8, and an XML report's declaration says so.
+    std::string shown = codepage::GbkToUtf8(gbk);
+    const std::string declared = "<?xml version=\"1.0\" encoding=\"GB2312\"?>";
+    if (shown.rfind(declared, 0) == 0) shown.replace(0, declared.size(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    std::fputs(shown.c_str(), stdout);
     std::error_code ignored;
     std::filesystem::remove(text, ignored);
     return printed && read;

@@ -4,6 +4,7 @@
 
 #include "host/PrintLine.h"
 #include "host/analysis/RecalcJob.h"
+#include "host/analysis/SolveReactionTable.h"
 #include "host/solver/LiveLoadSolver.h"
 #include "host/solver/ModelSolver.h"
 #include "host/solver/StageFrame.h"
@@ -20,11 +21,6 @@
 namespace host {
 
 namespace {
-
-constexpr double SolveJobKilonewtons = 1e-3;
-
-// A value that rounds to zero in the printed digits is shown as 0, not -0.
-double SolveJobShown(double value) { return std::fabs(value) < 5e-4 ? 0.0 : value; }
 
 // Sets the impact factors of the model's longitudinal live loads on a
 // simply supported deck from the deck's frequency; a continuous deck keeps
@@ -56,22 +52,7 @@ bool SolveJobModel(CVNM_SynModel& model, bool impact) {
     if (impact) SolveJobImpact(model);
     std::vector<solver::SolvedStage> stages;
     const solver::SolveOutcome outcome = solver::SolveSynModel(model, stages);
-    for (const solver::SolvedStage& stage : stages) {
-        for (const solver::SolvedCase& loadCase : stage.cases) {
-            CString line;
-            line.Format("  %s %s: 竖向反力 增量 %.3f kN  全量 %.3f kN", stage.prefix.c_str(), loadCase.name.c_str(),
-                        SolveJobShown(loadCase.incrementFz * SolveJobKilonewtons),
-                        SolveJobShown(loadCase.totalFz * SolveJobKilonewtons));
-            PrintLine(line);
-        }
-        for (const solver::SolvedLiveLoad& live : stage.liveLoads) {
-            CString line;
-            line.Format("  %s 活载\"%s\" %s: My 最大 %.3f kN·m (单元 %d)  最小 %.3f kN·m (单元 %d)",
-                        stage.prefix.c_str(), live.name.c_str(), live.pattern.c_str(), SolveJobShown(live.maxMy * SolveJobKilonewtons),
-                        live.maxElement, SolveJobShown(live.minMy * SolveJobKilonewtons), live.minElement);
-            PrintLine(line);
-        }
-    }
+    for (const solver::SolvedStage& stage : stages) PrintSolvedStage(model, stage);
     // An incomplete solve has named what it left out.
     if (outcome == solver::SolveOutcome::Failed)
         vn_print_info(hostlink::kMessageError, "模型\"%s\"无法计算", model.GetName().GetString());

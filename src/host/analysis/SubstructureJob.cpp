@@ -55,7 +55,12 @@ bool RunSubstructureJob(const std::vector<CString>& given) {
     auto* hub = model ? dynamic_cast<CVnResultHub*>(model->GetResultHubBase()) : nullptr;
     if (!hub) return false;
     const std::vector<CString> components(arguments.begin() + 4, arguments.end());
-    if (!hub->ReloadSubstructureResult(components, kind, stage, subName)) return false;
+    if (!hub->ReloadSubstructureResult(components, kind, stage, subName)) {
+        vn_print_info(hostlink::kMessageError,
+                      "模型\"%s\"没有所给构件在该阶段的下部结构计算结果: 模型文件夹中的下部结构文件 (.vnsam) 经 postprocess 计算后才有",
+                      arguments[1].GetString());
+        return false;
+    }
     for (const vn_substructure::Component& component : hub->substructure_result()->GetComponents()) {
         CString line;
         line.Format("构件[%s] %s阶段(%d): %s", component.m_strName.GetString(),

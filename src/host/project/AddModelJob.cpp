@@ -102,6 +102,10 @@ bool RunAddModelJob(const std::vector<CString>& arguments) {
     }
     if (!CheckModelName(*db->DirectGetProject(), *model) || !CheckCode(model->GetSynModelGeneral().m_General.m_strCurCode))
         return false;
+    // Without a code the model takes the first shipped one: the user is told which.
+    if (arguments.size() <= 2)
+        vn_print_info(hostlink::kMessageInformation, "未给出设计规范, 模型\"%s\"取规范\"%s\"", arguments[1].GetString(),
+                      code.GetString());
     if (!db->BeginTransanction("添加模型")) return false;
     const bool added = db->TransAddObject(model.release(), kModelTablePath, -1, 0, nullptr);
     db->Commit();

@@ -4,6 +4,7 @@
 
 #include "host/analysis/FemModelCounts.h"
 #include "host/PrintLine.h"
+#include "host/project/ModelPartWords.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/material/CVNM_Material.h"
@@ -19,7 +20,7 @@ namespace {
 
 void PrintTable(const char* name, const CVNMTableObject& table) {
     CString line;
-    line.Format("  %-22s %d", name, table.size());
+    line.Format("  %-22s %d", ModelPartWords(name).GetString(), table.size());
     PrintLine(line);
 }
 
@@ -37,7 +38,7 @@ void PrintModelTables(CVNM_SynModel& model) {
         const int count = EntryCount(table);
         if (count < 0) continue;
         CString line;
-        line.Format("    %-24s %d", table->GetMgrName().GetString(), count);
+        line.Format("    %-24s %d", ModelPartWords(table->GetMgrName()).GetString(), count);
         PrintLine(line);
     }
 }
@@ -65,7 +66,7 @@ void NameJsonLeftOut(const CVnManager& project) {
         if (!models[i] || !models[i]->IsKindOf(RUNTIME_CLASS(CVNM_SynModel))) continue;
         const auto* model = static_cast<const CVNM_SynModel*>(models[i]);
         CString names;
-        for (const CString& name : GetJsonLeftOut(*model)) names += (names.IsEmpty() ? "" : ", ") + name;
+        for (const CString& name : GetJsonLeftOut(*model)) names += (names.IsEmpty() ? "" : "、") + ModelPartWords(name);
         if (names.IsEmpty()) continue;
         vn_print_info(hostlink::kMessageWarning, "JSON格式不能保存模型\"%s\"的这些数据，未写入: %s",
                       model->GetName().GetString(), names.GetString());

@@ -1,7 +1,9 @@
 #include "host/rebar/RebarJob.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "host/JobOutput.h"
 #include "host/PrintLine.h"
@@ -11,6 +13,8 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/steel/table/CVNM_Steel.h"
 #include "modelkeeper/steel/reference/RefComList.h"
+#include "platform/afx/CodePage.h"
+#include "platform/win32/AtomicFile.h"
 #include "platform/common/StringTools.h"
 #include "platform/afx/CFileDialog.h"
 #include "platform/drawkit/CGraph.h"
@@ -370,6 +374,25 @@ bool RunRebarJob(const std::vector<CString>& arguments) {
     return SaveUnlessFailed(arguments[0]);
 }
 
+namespace {
+
+// A CSV export that wrote no section bar row is no export: it is named and
+// its empty file removed. (A drawing holds the reference lines whatever the
+// bars, and a row read back from the project draws no circle until it is
+// laid out again, so a drawing cannot tell.)
+bool RebarBarsExported(const CString& path, bool csv, const CString& component) {
+    if (!csv) return true;
+    const std::filesystem::path file = codepage::ToFsPath(path);
+    std::string text;
+    if (win32::ReadWholeFile(file, text) && text.find_first_not_of(" \t\r\n") != std::string::npos) return true;
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    vn_print_info(hostlink::kMessageError, "构件\"%s\"的断面视口中没有截面钢筋, 未导出任何钢筋", component.GetString());
+    return false;
+}
+
+}  // namespace
+
 bool RunRebarBarsJob(const std::vector<CString>& arguments) {
     const CString& direction = arguments[3];
     const CString& path = arguments[4];
@@ -405,7 +428,7 @@ bool RunRebarBarsJob(const std::vector<CString>& arguments) {
     if (!RunRebarSectionCommand(*session.view, exporting ? "ET" : "IM", answers, path)) return false;
     if (GetCommandLineInterface()->get_total_error_count() != errors) return false;
     RebarPrintViewports(*session.view);
-    if (exporting) return true;
+    if (exporting) return RebarBarsExported(path, csv, arguments[2]);
     if (session.readIn) session.view->OnDataOut(session.exchange.get());
     return SaveUnlessFailed(arguments[0]);
 }

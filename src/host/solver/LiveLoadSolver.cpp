@@ -228,10 +228,12 @@ void LiveLoadSolverExtremes(const VnData::LiveLoadResult& result, SolvedLiveLoad
                 if (!any || value > solved.maxMy + margin) {
                     solved.maxMy = value;
                     solved.maxElement = id;
+                    solved.maxAtLeft = left;
                 }
                 if (!any || value < solved.minMy - margin) {
                     solved.minMy = value;
                     solved.minElement = id;
+                    solved.minAtLeft = left;
                 }
                 any = true;
             }

@@ -18,15 +18,17 @@ class SolverResultWriter;
 
 // One live load's pattern as written: its name, pattern, the number of
 // loads that share the name, and the extremes of My (N·m) over the ends of
-// its elements with the element that gives each.
+// its elements with the element and the end that give each.
 struct SolvedLiveLoad {
     std::string name;
     std::string pattern;
     int loads = 0;
     double maxMy = 0.0;
     int maxElement = 0;
+    bool maxAtLeft = true;  // the extreme is at the element's left end
     double minMy = 0.0;
     int minElement = 0;
+    bool minAtLeft = true;
 };
 
 // Solves the operation stage's live loads on the frame of its model and

@@ -288,7 +288,8 @@ bool ModelSolverRun::WriteCase(const Vn::LoadCase& loadCase, const ModelSolverCa
 }
 
 void ModelSolverRun::Record(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects, SolvedStage& solved) {
-    solved.cases.push_back({loadCase.m_strName.str(), ModelSolverVerticalReaction(effects.increment), ModelSolverVerticalReaction(effects.total)});
+    solved.cases.push_back({loadCase.m_strName.str(), ModelSolverVerticalReaction(effects.increment),
+                            ModelSolverVerticalReaction(effects.total), effects.increment.supports, effects.total.supports});
 }
 
 // The cases of a stage that its own loads make, with the loads: the

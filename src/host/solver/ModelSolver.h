@@ -6,18 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "host/solver/FrameResult.h"
 #include "host/solver/LiveLoadSolver.h"
 
 class CVNM_SynModel;
 
 namespace solver {
 
-// One solved load case of a stage: its name and the sums of the vertical
-// reactions (N, upwards positive) of its increment and its total.
+// One solved load case of a stage: its name, the sums of the vertical
+// reactions (N, upwards positive) of its increment and its total, and the
+// reactions of every support node (N, N·m, global axes) of both.
 struct SolvedCase {
     std::string name;
     double incrementFz = 0.0;
     double totalFz = 0.0;
+    std::vector<SupportResult> incrementSupports{};
+    std::vector<SupportResult> totalSupports{};
 };
 
 // What one stage model gave, under its load-case prefix.

@@ -124,6 +124,10 @@ bool RunAddEarthQuakeStageJob(const std::vector<CString>& arguments) {
 bool RunEarthQuakeStagesJob(const std::vector<CString>& arguments) {
     const CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
     if (!model) return false;
+    if (model->m_EarthQuakeTable.size() == 0) {
+        vn_print_info(hostlink::kMessageError, "模型\"%s\"没有地震阶段", model->GetName().GetString());
+        return false;
+    }
     for (int position = 0; position < model->m_EarthQuakeTable.size(); ++position) {
         if (const CVNM_EarthQuakeStage* stage = EarthQuakeStageAt(*model, position)) PrintEarthQuakeStage(*stage);
     }

@@ -1,6 +1,7 @@
 #include "host/stages/OverLoadStageJobs.h"
 
 #include "host/PrintLine.h"
+#include "platform/hostlink/HostLink.h"
 #include "host/ProjectModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/stages/CVNM_OverLoadStage.h"
@@ -40,6 +41,10 @@ bool RunOverLoadStagesJob(const std::vector<CString>& arguments) {
     const CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
     if (!model) return false;
     const std::vector<CVND_OverLoadStage>& stages = model->m_OverLoad.m_vecOverLoadStage;
+    if (stages.empty()) {
+        vn_print_info(hostlink::kMessageError, "模型\"%s\"没有超载阶段", model->GetName().GetString());
+        return false;
+    }
     for (std::size_t index = 0; index < stages.size(); ++index) {
         const CVND_OverLoadStage& stage = stages[index];
         std::vector<CString> groups;

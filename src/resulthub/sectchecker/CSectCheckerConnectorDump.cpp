@@ -52,7 +52,7 @@ void CSectChecker::XMLDumpRecord(const GB509172013res_WeldstudShear& record) con
     XMLPrint("<栓钉抗拉强度设计值m_fsd>%G</栓钉抗拉强度设计值m_fsd>\n", record.m_fsd);
     XMLPrint("<混凝土抗压强度设计值m_fcd>%G</混凝土抗压强度设计值m_fcd>\n", record.m_fcd);
     XMLPrint("<混凝土弹性模量m_Ec>%G</混凝土弹性模量m_Ec>\n", record.m_Ec);
-    XMLPrint("<混凝土立方体抗压强度m_Ec>%G</混凝土立方体抗压强度m_Ec>\n", record.m_fcu);
+    XMLPrint("<混凝土立方体抗压强度m_fcu>%G</混凝土立方体抗压强度m_fcu>\n", record.m_fcu);
     XMLPrint("<抗剪承载力m_Nvc>%G</抗剪承载力m_Nvc>\n", record.m_Nvc);
     XMLPrint("</GB509172013res_WeldstudShear>\n");
 }

@@ -166,8 +166,8 @@ protected:
 TEST_F(PrestressSolveJob, ASimpleSpanTakesItsTendonsAsPrimaryEffectWithoutSecondaryOrReactions) {
     ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false));
     // Free to shorten and bend, the girder holds the tendons' forces itself.
-    EXPECT_THAT(m_solveOut, HasSubstr(Utf8(u8"施工分析1 预应力总效应_施工阶段: 竖向反力 增量 0.000 kN  全量 0.000 kN")));
-    EXPECT_THAT(m_solveOut, HasSubstr(Utf8(u8"运营分析 预应力总效应_施工阶段: 竖向反力 增量 0.000 kN  全量 0.000 kN")));
+    EXPECT_THAT(m_solveOut, HasSubstr(Utf8(u8"施工分析1 预应力总效应_施工阶段: 竖向反力 增量 0 kN  全量 0 kN")));
+    EXPECT_THAT(m_solveOut, HasSubstr(Utf8(u8"运营分析 预应力总效应_施工阶段: 竖向反力 增量 0 kN  全量 0 kN")));
     const std::vector<double> stresses = MidSpanStresses();
     ASSERT_EQ(stresses.size(), 2u);
     for (double stress : stresses) EXPECT_NEAR(stress, kPrestressMidStress, 0.01e6);

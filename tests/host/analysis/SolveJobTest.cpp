@@ -140,8 +140,8 @@ TEST_F(SolveJob, TwoSpanGirderCarriesItsWeightAsTheContinuousBeamFormulasSay) {
     ASSERT_EQ(solve.status, kDone) << solve.err;
     // 3wL/8 + 10wL/8 + 3wL/8 = 2wL = 3120 kN, in the stage and carried on
     // into the operation stage, which adds nothing to it.
-    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析1 结构重力: 竖向反力 增量 3120.000 kN  全量 3120.000 kN"))) << solve.err;
-    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"运营分析 结构重力: 竖向反力 增量 0.000 kN  全量 3120.000 kN"))) << solve.err;
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析1 结构重力: 竖向反力 增量 3120.0 kN  全量 3120.0 kN"))) << solve.err;
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"运营分析 结构重力: 竖向反力 增量 0 kN  全量 3120.0 kN"))) << solve.err;
 
     ASSERT_TRUE(OpenResults());
     for (const Vn::LoadCase& weight : {SolveJobCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT, 1, 0),
@@ -235,7 +235,7 @@ TEST_F(SolveJob, AStageWarmingCompressesAGirderHeldAtBothEnds) {
     ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"架梁"), {{"1", true}, {"5", false}, {"9", true}}, "主梁", 20));
     const HostRun solve = Run({"solve", "g.vnr"});
     ASSERT_EQ(solve.status, kDone) << solve.err;
-    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析1 阶段升温: 竖向反力 增量 0.000 kN  全量 0.000 kN")));
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析1 阶段升温: 竖向反力 增量 0 kN  全量 0 kN")));
     ASSERT_TRUE(OpenResults());
     const Vn::LoadCase warming = SolveJobCase("阶段升温", Vn::LOAD_STAGE_TEMPERATURE, 1, 0);
     for (unsigned element = 1; element <= 8; ++element) {
@@ -507,7 +507,7 @@ TEST_F(SolveJob, AConcentratedLoadInsideAnElementActsWhereItIsGiven) {
                                                "结构重力", "1", "10", {0, 0, -100})));
     const HostRun solve = Run({"solve", "g.vnr"});
     ASSERT_EQ(solve.status, kDone) << solve.err;
-    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析1 附加荷载: 竖向反力 增量 100.000 kN  全量 100.000 kN")));
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析1 附加荷载: 竖向反力 增量 100.0 kN  全量 100.0 kN")));
     EXPECT_THAT(solve.err, testing::Not(HasSubstr(Utf8(u8"附加荷载\"未计算"))));
     ASSERT_TRUE(OpenResults());
     for (const Vn::LoadCase& added : {SolveJobUserCase("附加荷载", Vn::LOAD_STRUCTURE_WEIGHT, 1, 0),
@@ -518,7 +518,7 @@ TEST_F(SolveJob, AConcentratedLoadInsideAnElementActsWhereItIsGiven) {
         EXPECT_NEAR(Reaction(9, added), -7.407e3, 1.0);
         EXPECT_NEAR(Moment(4, false, added), -222.222e3, 1.0);
     }
-    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"运营分析 附加荷载: 竖向反力 增量 0.000 kN  全量 100.000 kN")));
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"运营分析 附加荷载: 竖向反力 增量 0 kN  全量 100.0 kN")));
 }
 
 // A second stage that installs nothing lists the first stage's creeping
@@ -531,7 +531,7 @@ TEST_F(SolveJob, ALaterStageKeepsTheTotalOfAnEarlierStagesLoad) {
     ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"落梁"), {{"1", true}, {"5", false}, {"9", false}}, ""));
     const HostRun solve = Run({"solve", "g.vnr"});
     ASSERT_EQ(solve.status, kDone) << solve.err;
-    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析2 附加荷载: 竖向反力 增量 0.000 kN  全量 100.000 kN")));
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析2 附加荷载: 竖向反力 增量 0 kN  全量 100.0 kN")));
     ASSERT_TRUE(OpenResults());
     EXPECT_NEAR(Reaction(1, SolveJobUserCase("附加荷载", Vn::LOAD_STRUCTURE_WEIGHT, 2, 0)), 59.259e3, 1.0);
     EXPECT_NEAR(Reaction(1, SolveJobUserCase("附加荷载", Vn::LOAD_STRUCTURE_WEIGHT, 2, 1)), 0.0, 1e-6);
@@ -590,7 +590,7 @@ TEST_F(SolveJob, AForcedDisplacementLowersItsSupport) {
     ASSERT_NO_FATAL_FAILURE(SetOperation(operation));
     const HostRun solve = Run({"solve", "g.vnr"});
     ASSERT_EQ(solve.status, kDone) << solve.err;
-    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析1 沉降: 竖向反力 增量 0.000 kN  全量 0.000 kN")));
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析1 沉降: 竖向反力 增量 0 kN  全量 0 kN")));
     ASSERT_TRUE(OpenResults());
     const double P = 6 * 2.3e10 * 0.01 / (30.0 * 30.0 * 30.0);
     for (const Vn::LoadCase& lowered : {SolveJobUserCase("沉降", Vn::LOAD_FORCED_DISPLACEMENT, 1, 0),
@@ -694,7 +694,7 @@ TEST(SolveJobDemo, TheDemoProjectSolvesIntoAFileThatResultsListsAndPostprocessOp
     const HostRun solve = run({"solve", project});
     ASSERT_EQ(solve.status, kDone) << solve.err;
     // 2wL of the 2 × 30 m girder at 52 kN/m.
-    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析1 结构重力: 竖向反力 增量 3120.000 kN  全量 3120.000 kN")));
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析1 结构重力: 竖向反力 增量 3120.0 kN  全量 3120.0 kN")));
     const HostRun listed = run({"results", "d/" + Utf8(u8"两跨连续梁/两跨连续梁/计算结果/两跨连续梁.vn")});
     ASSERT_EQ(listed.status, kDone) << listed.err;
     EXPECT_THAT(listed.out, HasSubstr(Utf8(u8"\\施工\\1\\效应\\单项\\结构重力\\单元\\增量\tStgBasicRst")));
@@ -819,7 +819,10 @@ TEST_F(SolveJobLiveLoad, FactorsOfOneGiveTheLaneLoadOnTheInfluenceLines) {
     ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("", true));
     const HostRun solve = Run({"solve", "g.vnr"});
     ASSERT_EQ(solve.status, kDone) << solve.err;
-    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"运营分析 活载\"汽车\" 公路-I级: My 最大 3581.250 kN·m (单元 3)  最小 0.000 kN·m (单元 1)")))
+    // The extremes are named by the component's element, its end and x
+    // (3581.25 kN·m, whose last digit the printed 0.1 kN·m rounds).
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"运营分析 活载\"汽车\" 公路-I级: My 最大 3581.")));
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8" kN·m (主梁 单元3 右端, x = 15 m)  最小 0 kN·m (主梁 单元1 左端, x = 0 m)")))
         << solve.out;
     EXPECT_THAT(solve.err, testing::Not(HasSubstr(Utf8(u8"荷载工况\"汽车"))));
     ASSERT_TRUE(OpenResults());

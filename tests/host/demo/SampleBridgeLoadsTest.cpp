@@ -85,17 +85,18 @@ TEST_F(SampleBridge, SelfWeightReactionsAreTheGirdersWeightStageByStage) {
 }
 
 // The prestress of every stage and the temperatures are self-balanced: no
-// vertical reaction in all, which the solve prints as 0.000 kN, never as
-// the -0.000 of a rounding residue below zero.
+// vertical reaction in all, which the solve prints as 0 kN, never as
+// the -0 of a rounding residue below zero.
 TEST_F(SampleBridge, SelfBalancedCasesPrintNoReaction) {
     const std::string& out = Run("solve").out;
     int balanced = 0;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("  ", 0) != 0) continue;  // the model's name
+        if (line.rfind("  ", 0) != 0) continue;   // the model's name
+        if (line.rfind("    ", 0) == 0) continue;  // the table of a case's supports
         if (line.find(Utf8(u8"预应力")) == std::string::npos && line.find(Utf8(u8"温")) == std::string::npos) continue;
         ++balanced;
-        EXPECT_NE(line.find(Utf8(u8"竖向反力 增量 0.000 kN  全量 0.000 kN")), std::string::npos) << line;
+        EXPECT_NE(line.find(Utf8(u8"竖向反力 增量 0 kN  全量 0 kN")), std::string::npos) << line;
     }
     // Three prestress cases in each of the three construction stages, six in
     // the operation stage (its own and the construction stages' carried on),

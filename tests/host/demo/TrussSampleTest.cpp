@@ -40,7 +40,7 @@ TEST(TrussSample, TheProjectSavedFromJsonReopensWithItsCache) {
     const HostRun reopened = RunHost(folder.path(), {"info", "truss.vnr"});
     ASSERT_EQ(reopened.status, kDone) << reopened.err;
     EXPECT_EQ(reopened.err.find(Utf8(u8"缓存数据文件打开失败")), std::string::npos) << reopened.err;
-    EXPECT_NE(reopened.out.find("m_CompTemplateTable      3"), std::string::npos) << reopened.out;
+    EXPECT_NE(reopened.out.find(Utf8(u8"构件模板表               3")), std::string::npos) << reopened.out;
 }
 
 // Its chords, bars and hangers install: the sample holds no construction

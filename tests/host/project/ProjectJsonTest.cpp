@@ -36,7 +36,7 @@ TEST(ProjectJson, TheGirderSampleComesBackWholeFromItsJsonForm) {
     const HostRun saved = run({"save-as", "g.vnr", "a.Json"});
     ASSERT_EQ(saved.status, kDone) << saved.err;
     // The component templates that a new model gets have no JSON form.
-    EXPECT_THAT(saved.err, HasSubstr(Utf8(u8"JSON格式不能保存模型\"主桥\"的这些数据，未写入: m_CompTemplateTable")));
+    EXPECT_THAT(saved.err, HasSubstr(Utf8(u8"JSON格式不能保存模型\"主桥\"的这些数据，未写入: 构件模板表")));
     const HostRun reopened = run({"save-as", "a.Json", "b.vnr"});
     ASSERT_EQ(reopened.status, kDone) << reopened.err;
     ASSERT_EQ(run({"save-as", "b.vnr", "b.Json"}).status, kDone);

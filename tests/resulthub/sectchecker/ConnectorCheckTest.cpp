@@ -133,7 +133,7 @@ TEST(ConnectorCheck, DumpsGiveWhatTheEnginesGet) {
         {"fck", Stud(), ConnectorJTGD6401, true,
          "<混凝土抗压强度标准值m_fck>2.68E+07</混凝土抗压强度标准值m_fck>\n"},
         {"status", Stud(), ConnectorJTGD6401, false, "<JTGD6401_2015res_WeldstudShear Status=\"90\">\n"},
-        {"cube", Stud(), ConnectorGB50917, false, "<混凝土立方体抗压强度m_Ec>4E+07</混凝土立方体抗压强度m_Ec>\n"},
+        {"cube", Stud(), ConnectorGB50917, false, "<混凝土立方体抗压强度m_fcu>4E+07</混凝土立方体抗压强度m_fcu>\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

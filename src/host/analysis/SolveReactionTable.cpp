@@ -1,0 +1,181 @@
+#include "host/analysis/SolveReactionTable.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "host/FigureText.h"
+#include "host/PrintLine.h"
+#include "modelkeeper/fem/elements/CVNF_Element.h"
+#include "modelkeeper/fem/model/CVNF_Model.h"
+#include "modelkeeper/fem/model/CVNF_Node.h"
+#include "modelkeeper/fem/model/CVNF_Support.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+
+namespace host {
+
+namespace {
+
+constexpr double SolveReactionKilo = 1e-3;          // N to kN, N·m to kN·m
+constexpr double SolveReactionMetresPerMm = 1e-3;   // mm to m
+constexpr int SolveReactionDecimals = 1;            // kN and kN·m to 0.1
+constexpr int SolveReactionLabelWidth = 34;         // GBK bytes: one a column on the terminal
+constexpr int SolveReactionColumnWidth = 11;
+
+// A force (N) or moment (N·m) in kN or kN·m to 0.1, with its unit.
+CString SolveReactionFigure(double value, const char* unit) {
+    return FixedText(value * SolveReactionKilo, SolveReactionDecimals) + " " + unit;
+}
+
+// The stage model whose load cases carry the prefix; null when none.
+const CVNF_Model* SolveReactionStageModel(const CVNM_SynModel& model, const std::string& prefix) {
+    std::vector<CVNF_Model*> models;
+    model.GetFModel(models);
+    for (const CVNF_Model* stage : models) {
+        if (stage && stage->GetFemModelIndex().GetLoadCasePrefix().str() == prefix) return stage;
+    }
+    return nullptr;
+}
+
+// "主梁 节点13, x = 30 m" of the node's master record; "节点 N" of a node
+// without one.
+CString SolveReactionNodePlace(const CVNF_Model* stage, unsigned node) {
+    const CVNF_Node* found = stage ? stage->GetFemNode(node) : nullptr;
+    CString place;
+    if (!found || found->m_vecCompNodeData.empty()) {
+        place.Format("节点 %u", node);
+        return place;
+    }
+    const CVNF_CompNodeData& record = found->m_vecCompNodeData.front();
+    place.Format("%s 节点%u, x = %s", record.m_strComponentName.GetString(), record.m_nCompNodeID,
+                 (TrimmedText(record.m_xStart * SolveReactionMetresPerMm, 3) + " m").GetString());
+    return place;
+}
+
+// Each support node's label: the names of the stage's supports on it, then
+// where it lies.
+std::map<int, CString> SolveReactionLabels(const CVNF_Model* stage, const std::vector<solver::SupportResult>& supports) {
+    std::map<unsigned, CVNF_Support*> defined;
+    if (stage) stage->GetMapSupport(defined);
+    std::map<int, CString> labels;
+    for (const solver::SupportResult& support : supports) {
+        CString names;
+        for (const auto& [id, entry] : defined) {
+            if (!entry || static_cast<int>(entry->m_nFemNodeID) != support.node || entry->m_Support.GetName().IsEmpty()) continue;
+            names += (names.IsEmpty() ? "" : "/") + entry->m_Support.GetName();
+        }
+        const CString place = SolveReactionNodePlace(stage, static_cast<unsigned>(support.node));
+        labels[support.node] = names.IsEmpty() ? place : names + " (" + place + ")";
+    }
+    return labels;
+}
+
+bool SolveReactionAllZero(const std::vector<solver::SupportResult>& supports) {
+    for (const solver::SupportResult& support : supports) {
+        for (double value : support.force) {
+            if (FixedText(value * SolveReactionKilo, SolveReactionDecimals) != "0") return false;
+        }
+    }
+    return true;
+}
+
+bool SolveReactionSame(const std::vector<solver::SupportResult>& a, const std::vector<solver::SupportResult>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (std::size_t k = 0; k < 6; ++k) {
+            if (FixedText(a[i].force[k] * SolveReactionKilo, SolveReactionDecimals) !=
+                FixedText(b[i].force[k] * SolveReactionKilo, SolveReactionDecimals))
+                return false;
+        }
+    }
+    return true;
+}
+
+void SolveReactionRow(const CString& label, const char* kind, const solver::Six& force) {
+    CString line;
+    line.Format("    %-*s %-4s", SolveReactionLabelWidth, label.GetString(), kind);
+    for (double value : force) {
+        CString column;
+        column.Format(" %*s", SolveReactionColumnWidth, FixedText(value * SolveReactionKilo, SolveReactionDecimals).GetString());
+        line += column;
+    }
+    PrintLine(line);
+}
+
+// The rows of one kind (全量 or 增量) and, after them, their sum.
+void SolveReactionRows(const std::map<int, CString>& labels, const std::vector<solver::SupportResult>& supports,
+                       const char* kind, solver::Six& sum) {
+    for (const solver::SupportResult& support : supports) {
+        SolveReactionRow(labels.at(support.node), kind, support.force);
+        for (std::size_t k = 0; k < 6; ++k) sum[k] += support.force[k];
+    }
+}
+
+void PrintSolvedCase(const CVNF_Model* stage, const std::string& prefix, const solver::SolvedCase& loadCase) {
+    CString line;
+    line.Format("  %s %s: 竖向反力 增量 %s  全量 %s", prefix.c_str(), loadCase.name.c_str(),
+                SolveReactionFigure(loadCase.incrementFz, "kN").GetString(),
+                SolveReactionFigure(loadCase.totalFz, "kN").GetString());
+    PrintLine(line);
+    if (loadCase.totalSupports.empty()) return;
+    const bool incrementZero = SolveReactionAllZero(loadCase.incrementSupports);
+    if (incrementZero && SolveReactionAllZero(loadCase.totalSupports)) {
+        PrintLine("    各支座反力均为 0");
+        return;
+    }
+    CString head;
+    head.Format("    %-*s %-4s", SolveReactionLabelWidth, "支座", "");
+    for (const char* column : {"Fx (kN)", "Fy (kN)", "Fz (kN)", "Mx (kN·m)", "My (kN·m)", "Mz (kN·m)"}) {
+        CString cell;
+        cell.Format(" %*s", SolveReactionColumnWidth, column);
+        head += cell;
+    }
+    PrintLine(head);
+    const std::map<int, CString> labels = SolveReactionLabels(stage, loadCase.totalSupports);
+    solver::Six total{};
+    SolveReactionRows(labels, loadCase.totalSupports, "全量", total);
+    SolveReactionRow("合计", "全量", total);
+    // The stage's own share, where it is not the whole.
+    if (incrementZero || SolveReactionSame(loadCase.incrementSupports, loadCase.totalSupports)) return;
+    const std::map<int, CString> incrementLabels = SolveReactionLabels(stage, loadCase.incrementSupports);
+    solver::Six increment{};
+    SolveReactionRows(incrementLabels, loadCase.incrementSupports, "增量", increment);
+    SolveReactionRow("合计", "增量", increment);
+}
+
+// "主梁 单元20 右端, x = 50 m" of the element end; "单元 N" of an element
+// the stage does not know.
+CString SolveReactionElementPlace(const CVNF_Model* stage, int element, bool left) {
+    const CVNF_Element* found = stage ? stage->GetFemElement(static_cast<unsigned>(element)) : nullptr;
+    CString place;
+    if (!found) {
+        place.Format("单元 %d", element);
+        return place;
+    }
+    const unsigned node = found->GetNodeID(left ? 1 : 0);
+    const CVNF_Node* end = stage->GetFemNode(node);
+    CVNF_CompNodeData record;
+    const bool located = end && end->FindCompNode(found->GetComponentName(), found->GetCompNodeId(left ? 1 : 0), record);
+    place.Format("%s 单元%u %s", found->GetComponentName().GetString(), found->GetCompElementID(), left ? "左端" : "右端");
+    if (located) place += ", x = " + TrimmedText(record.m_xStart * SolveReactionMetresPerMm, 3) + " m";
+    return place;
+}
+
+}  // namespace
+
+void PrintSolvedStage(const CVNM_SynModel& model, const solver::SolvedStage& stage) {
+    const CVNF_Model* stageModel = SolveReactionStageModel(model, stage.prefix);
+    for (const solver::SolvedCase& loadCase : stage.cases) PrintSolvedCase(stageModel, stage.prefix, loadCase);
+    for (const solver::SolvedLiveLoad& live : stage.liveLoads) {
+        CString line;
+        line.Format("  %s 活载\"%s\" %s: My 最大 %s (%s)  最小 %s (%s)", stage.prefix.c_str(), live.name.c_str(),
+                    live.pattern.c_str(), SolveReactionFigure(live.maxMy, "kN·m").GetString(),
+                    SolveReactionElementPlace(stageModel, live.maxElement, live.maxAtLeft).GetString(),
+                    SolveReactionFigure(live.minMy, "kN·m").GetString(),
+                    SolveReactionElementPlace(stageModel, live.minElement, live.minAtLeft).GetString());
+        PrintLine(line);
+    }
+}
+
+}  // namespace host

@@ -1,8 +1,8 @@
 #pragma once
 // While a scope lives, the process's design-code library holds only the
 // codes of the given texts (each in the library's file form, UTF-8); the
-// codes of the application folder come back at its end. Pointers to codes
-// taken inside the scope die with it.
+// codes of the application folder come back at its end. Codes taken inside
+// the scope stay alive but are no longer looked up after it.
 #include <gtest/gtest.h>
 
 #include <initializer_list>

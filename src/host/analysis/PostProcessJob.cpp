@@ -5,11 +5,13 @@
 #include "host/reports/ConstructionStressReport.h"
 #include "host/reports/OperationCheckReport.h"
 #include "host/analysis/RecalcJob.h"
+#include "host/analysis/ResultFileCheck.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/tables/CVNM_ModelTable.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CVnResultHubBase.h"
+#include "platform/blockstore/CVnDataFile.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 
@@ -36,6 +38,15 @@ std::vector<CVNM_SynModel*> ChosenModels(const CVnManager& project, const std::v
         if (entry && entry->IsKindOf(RUNTIME_CLASS(CVNM_SynModel))) models.push_back(static_cast<CVNM_SynModel*>(entry));
     }
     return models;
+}
+
+// Checks judged on a result file that refused some of its blocks would
+// judge without them: no report is written then.
+bool ReportedOnWholeResults(const CVNM_SynModel& model, int refusedBefore) {
+    if (CVnDataFile::GetRefusedBlockCount() == refusedBefore) return true;
+    vn_print_info(hostlink::kMessageError, "结果文件\"%s\"有不能读取的结果块, 验算报告未写出",
+                  model.GetResultFileName().GetString());
+    return false;
 }
 
 }  // namespace
@@ -65,6 +76,10 @@ bool RunPostProcessJob(const std::vector<CString>& given) {
         vn_print_info(hostlink::kMessageInformation, "模型\"%s\"后处理计算", model->GetName().GetString());
         if (!EnsureStageModels(*model)) {
             if (vn_global_parameters::need_stop_calculate()) return false;
+            done = false;
+            continue;
+        }
+        if (!CheckResultFileForPostProcess(*model)) {
             done = false;
             continue;
         }
@@ -102,8 +117,10 @@ bool RunPostProcessJob(const std::vector<CString>& given) {
             flag.m_nSubstructure = 1;
         }
         CalculationBook book;
-        if (!hub || !hub->ReloadResult(true) || !ReportOperationChecks(*model, book) ||
-            !ReportConstructionStresses(*model, book) || !WriteCalculationBook(*model, book, utf8))
+        const int refused = CVnDataFile::GetRefusedBlockCount();
+        if (!hub || !hub->ReloadResult(true) || !ReportedOnWholeResults(*model, refused) ||
+            !ReportOperationChecks(*model, book) || !ReportConstructionStresses(*model, book) ||
+            !WriteCalculationBook(*model, book, utf8))
             done = false;
         if (vn_global_parameters::need_stop_calculate()) return false;
     }

@@ -11,11 +11,14 @@
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/StringTools.h"
+#include "platform/common/ValueRange.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/mixer/CContext_Export.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "platform/rules/CombinationRules.h"
 #include "platform/rules/CZuHeCalUIProp.h"
+#include "platform/rules/CGuiFanMatColl.h"
+#include "platform/rules/CGuiFanP0.h"
 #include "platform/shapes/CVnMatrix.h"
 #include "platform/win32/AtomicFile.h"
 #include "resulthub/combination/CEffectCombTool.h"
@@ -33,6 +36,7 @@ constexpr int kDigits = 6;
 struct CaseRows {
     CString name;
     CString loadType;
+    int line = 0;  // the file's line of the case's first row
     std::vector<std::vector<double>> rows;
 };
 
@@ -40,13 +44,10 @@ struct EffectsFile {
     std::vector<CString> components;
     std::vector<CaseRows> cases;
 };
-
-
-bool ReadNumber(const CString& text, double& value) {
-    char* end = nullptr;
-    value = std::strtod(text.GetString(), &end);
-    return end != text.GetString() && *end == '\0' && std::isfinite(value);
-}
+// The structure importance factor γ0 multiplies every design effect; the
+// codes' own factors lie close to 1, so a value past these bounds can only
+// be a slip of the keyboard.
+const value_range::Range kImportanceRange = value_range::PositiveUpTo(2.0);
 
 bool ReadEffects(const CString& path, EffectsFile& file) {
     std::string bytes;
@@ -72,12 +73,12 @@ bool ReadEffects(const CString& path, EffectsFile& file) {
         }
         std::vector<double> row(file.components.size(), 0.0);
         for (std::size_t i = 0; i < row.size(); ++i) {
-            if (!ReadNumber(cells[i + 2], row[i])) {
+            if (!value_range::ReadFinite(cells[i + 2], row[i])) {
                 vn_print_info(hostlink::kMessageError, "效应文件第%d行的\"%s\"不是数值", number, cells[i + 2].GetString());
                 return false;
             }
         }
-        if (file.cases.empty() || file.cases.back().name != cells[0]) file.cases.push_back({cells[0], cells[1], {}});
+        if (file.cases.empty() || file.cases.back().name != cells[0]) file.cases.push_back({cells[0], cells[1], number, {}});
         file.cases.back().rows.push_back(std::move(row));
     }
     if (file.components.empty() || file.cases.empty()) {
@@ -210,23 +211,52 @@ bool RunEngine(bool outside, const JobSettings& settings, const EffectsFile& fil
     return done;
 }
 
+// Every load type of the file is one the code combines: a type it does not
+// know would drop out of every combination, the dead load with it.
+bool AreLoadTypesKnown(const CGuiFanP0& code, const EffectsFile& file) {
+    for (const CaseRows& loadCase : file.cases) {
+        if (CombinationRules::IsKnownLoadType(code, CombinationRules::ShortLoadTypeName(loadCase.loadType))) continue;
+        vn_print_info(hostlink::kMessageError, "效应文件第%d行荷载\"%s\"的荷载类型\"%s\"不是规范\"%s\"的荷载类型",
+                      loadCase.line, loadCase.name.GetString(), loadCase.loadType.GetString(),
+                      code.m_strName.GetString());
+        return false;
+    }
+    return true;
+}
+
+bool ReadSettings(const std::vector<CString>& arguments, JobSettings& settings) {
+    settings.code = arguments[0];
+    settings.combination = arguments[1];
+    if (arguments.size() > 3) {
+        if (!value_range::ReadFinite(arguments[3], settings.importance)) {
+            vn_print_info(hostlink::kMessageError, "结构重要性系数\"%s\"不是数", arguments[3].GetString());
+            return false;
+        }
+        if (!value_range::Check("", "结构重要性系数", settings.importance, kImportanceRange)) return false;
+    }
+    if (arguments.size() > 4) settings.material = arguments[4];
+    const CGuiFanP0* code = GetVLGuiFanRule()->GetGuiFan(settings.code);
+    if (!code) {
+        vn_print_info(hostlink::kMessageError, "规范库中没有设计规范\"%s\"", settings.code.GetString());
+        return false;
+    }
+    // The material is the concrete whose grade sets a deflection's long-term factor.
+    if (!settings.material.IsEmpty() && !code->m_MatColl.Find(GuiFanConst::MAT_Concrete, settings.material)) {
+        vn_print_info(hostlink::kMessageError, "规范\"%s\"中没有混凝土材料\"%s\"", settings.code.GetString(),
+                      settings.material.GetString());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool RunCombineJob(const std::vector<CString>& arguments) {
     JobSettings settings;
-    settings.code = arguments[0];
-    settings.combination = arguments[1];
-    if (arguments.size() > 3 && (!ReadNumber(arguments[3], settings.importance) || settings.importance <= 0.0)) {
-        vn_print_info(hostlink::kMessageError, "结构重要性系数\"%s\"不是正数", arguments[3].GetString());
-        return false;
-    }
-    if (arguments.size() > 4) settings.material = arguments[4];
-    if (!GetVLGuiFanRule()->GetGuiFan(settings.code)) {
-        vn_print_info(hostlink::kMessageError, "规范库中没有设计规范\"%s\"", settings.code.GetString());
-        return false;
-    }
+    if (!ReadSettings(arguments, settings)) return false;
     EffectsFile file;
-    if (!ReadEffects(arguments[2], file)) return false;
+    if (!ReadEffects(arguments[2], file) || !AreLoadTypesKnown(*GetVLGuiFanRule()->GetGuiFan(settings.code), file))
+        return false;
     if (!TellEngines(settings.code, settings.combination, settings.importance, file)) return false;
     const bool onCode = RunEngine(false, settings, file);
     const bool onOutside = RunEngine(true, settings, file);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -14,10 +15,12 @@
 #include "curveworks/section/SectionCalcProp.h"
 #include "host/section/SectionCheckKeys.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
+#include "platform/common/ValueRange.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanMat.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CVLGuiFanRule.h"
+#include "platform/shapes/CVnPolygon2D.h"
 
 namespace host {
 
@@ -71,14 +74,14 @@ bool ReadCode(const SectionCheckKeys& keys, CaseReader& reader) {
 // the case's "fy", else that of the code's band of the case's "thickness".
 bool ReadPlateYield(const SectionCheckKeys& keys, const CGuiFanP0& code, CVND_PlateSteel& plate) {
     const CString name = plate.GetGuifanName();
-    if (keys.Has("fy")) return keys.Number("fy", plate.m_fFy);
+    if (keys.Has("fy")) return keys.Number("fy", plate.m_fFy, value_range::Positive("MPa"));
     if (!keys.Has("thickness")) {
         vn_print_info(hostlink::kMessageError, "截面验算文件中钢板材料\"%s\"要有\"fy\"或\"thickness\" (%s)",
                       name.GetString(), keys.Place("fy").GetString());
         return false;
     }
     double thickness = 0;
-    if (!keys.Number("thickness", thickness, true)) return false;
+    if (!keys.Number("thickness", thickness, value_range::Positive("mm"), true)) return false;
     const CCGuiFanMatGangban* band = code.m_MatColl.GetGC(name, thickness);
     if (!band || band->m_dFy <= 0) {
         vn_print_info(hostlink::kMessageError, "规范\"%s\"中没有厚度%G mm的钢材\"%s\"的屈服强度, 请给出\"fy\" (%s)",
@@ -93,8 +96,10 @@ bool ReadPlateYield(const SectionCheckKeys& keys, const CGuiFanP0& code, CVND_Pl
 // fibre grades. Modulus and tensile strengths in MPa.
 bool ReadFibre(const SectionCheckKeys& keys, CVND_XianWei& fibre) {
     double modulus = 0;
-    if (!keys.Number("E", modulus, true) || !keys.Number("ffk", fibre.m_fCodeValue1, true) ||
-        !keys.Number("ffd", fibre.m_fCodeValue2, true) || !keys.Number("eu", fibre.m_fCodeValue3, true) ||
+    const value_range::Range stress = value_range::Positive("MPa");
+    if (!keys.Number("E", modulus, stress, true) || !keys.Number("ffk", fibre.m_fCodeValue1, stress, true) ||
+        !keys.Number("ffd", fibre.m_fCodeValue2, stress, true) ||
+        !keys.Number("eu", fibre.m_fCodeValue3, value_range::PositiveUpTo(1.0), true) ||
         !keys.Integer("fiberKind", fibre.m_nFiberKind))
         return false;
     fibre.m_fE = modulus;
@@ -319,7 +324,7 @@ bool ReadShape(const SectionCheckKeys& keys, CVnCheckSection& section) {
         section.m_vecSubSectSize = {width / 2};
     } else if (shape == "ring") {
         double wall = 0;
-        if (!keys.Number("wall", wall, true)) return false;
+        if (!keys.Number("wall", wall, value_range::PositiveUpTo(width / 2, "mm"), true)) return false;
         section.m_nShape = CVnCheckSection::SHAPE_RING;
         section.m_vecSubSectSize = {width / 2, wall};
     } else if (shape != "other") {
@@ -342,9 +347,40 @@ bool ReadCount(const SectionCheckKeys& keys, const char* key, int& count) {
 }
 
 bool ReadPositive(const SectionCheckKeys& keys, const char* key, double& value) {
-    if (!keys.Number(key, value, true)) return false;
-    if (value > 0) return true;
-    vn_print_info(hostlink::kMessageError, "截面验算文件中\"%s\"应大于0", keys.Place(key).GetString());
+    return keys.Number(key, value, value_range::Positive("mm"), true);
+}
+
+// The distance (mm) from a point to the nearest edge of the loops.
+double EdgeDistance(const std::vector<Vn::VnLoop>& loops, const CVnPoint2D& point) {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const Vn::VnLoop& loop : loops) {
+        const std::vector<CVnPoint2D>& corners = loop.m_vecPoint;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const CVnPoint2D& a = corners[i];
+            const CVnPoint2D& b = corners[(i + 1) % corners.size()];
+            const double dx = b.x - a.x, dy = b.y - a.y;
+            const double length2 = dx * dx + dy * dy;
+            const double t = length2 > 0 ? std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+            nearest = std::min(nearest, std::hypot(point.x - (a.x + t * dx), point.y - (a.y + t * dy)));
+        }
+    }
+    return nearest;
+}
+
+// A bar or duct of the radius (mm) at the point lies wholly in the solid
+// part of the section: inside a solid loop, outside every hole, and no
+// nearer an edge than its radius. Else reported naming the entry.
+bool IsInsideSection(const SectionCheckKeys& keys, const CVnCheckSection& section, const CVnPoint2D& point,
+                     double radius) {
+    bool solid = false, hole = false;
+    for (const Vn::VnLoop& loop : section.m_vecWholeLoops) {
+        const bool inside = CVnPolygon2D(loop.m_vecPoint, loop.m_nKind != 0).IsPointInside(point);
+        (loop.m_nKind != 0 ? solid : hole) |= inside;
+    }
+    if (solid && !hole && EdgeDistance(section.m_vecWholeLoops, point) >= radius) return true;
+    vn_print_info(hostlink::kMessageError,
+                  "截面验算文件中\"%s\"在(x = %.6G, y = %.6G) mm处直径%.6G mm, 不全在截面的实心部分之内",
+                  keys.GetPlace().GetString(), point.x, point.y, 2 * radius);
     return false;
 }
 
@@ -376,7 +412,8 @@ bool ReadBar(const SectionCheckKeys& keys, CaseReader& reader, int id) {
     Vn::VnBar bar;
     bar.m_nCount = 1;
     if (!keys.IsObject() || !keys.Text("material", name, true) || !ReadPositive(keys, "diameter", diameter) ||
-        !ReadPosition(keys, bar.m_Pos) || !ReadCount(keys, "count", bar.m_nCount))
+        !ReadPosition(keys, bar.m_Pos) || !ReadCount(keys, "count", bar.m_nCount) ||
+        !IsInsideSection(keys, reader.target.section, bar.m_Pos, diameter / 2))
         return false;
     const CaseMaterial* material = FindMaterial(keys, reader, "material", {VND_MAT_BAR}, name);
     if (!material) return false;
@@ -417,8 +454,8 @@ bool ReadTendon(const SectionCheckKeys& keys, CaseReader& reader, int id) {
     tendon.m_nCount = 1;
     if (!keys.IsObject() || !keys.Text("material", name, true) || !ReadCount(keys, "strands", strands) ||
         !ReadPosition(keys, tendon.m_Pos) || !ReadCount(keys, "count", tendon.m_nCount) ||
-        !keys.Number("sigmaP0", initial) || !keys.Number("sigmaEf", effective) || !keys.Number("ductArea", duct) ||
-        !keys.Flag("grouted", grouted) || !keys.Flag("pretensioned", pretensioned))
+        !keys.Number("ductArea", duct, value_range::NotNegative("mm²")) || !keys.Flag("grouted", grouted) ||
+        !keys.Flag("pretensioned", pretensioned))
         return false;
     const auto* steel =
         dynamic_cast<const CCGuiFanMatPreSteel*>(reader.code->m_MatColl.Find(GuiFanConst::MAT_PreStressSteel, name));
@@ -427,6 +464,13 @@ bool ReadTendon(const SectionCheckKeys& keys, CaseReader& reader, int id) {
                       name.GetString(), keys.Place("material").GetString());
         return false;
     }
+    // Stresses from none to the steel's characteristic strength; the duct,
+    // else the strand, inside the concrete.
+    const value_range::Range stress = value_range::Between(0.0, steel->m_dFpk, "MPa");
+    const double radius = std::sqrt((duct > 0 ? duct : strands * steel->m_dArea) / std::numbers::pi);
+    if (!keys.Number("sigmaP0", initial, stress) || !keys.Number("sigmaEf", effective, stress) ||
+        !IsInsideSection(keys, reader.target.section, tendon.m_Pos, radius))
+        return false;
     tendon.m_nID = id;
     tendon.m_nMatID = TendonType(reader, name, *steel, strands, duct, pretensioned);
     tendon.m_nSubSection = 1;
@@ -445,7 +489,11 @@ bool ReadStirrup(const SectionCheckKeys& keys, CaseReader& reader) {
     Vn::VnVerSteel hoop;
     hoop.m_nLegs = 2;
     hoop.m_dLength = 1.0;
-    if (!keys.IsObject() || !keys.Text("material", name, true) || !ReadPositive(keys, "diameter", hoop.m_dDiameter) ||
+    const CVnCheckSection& section = reader.target.section;
+    // Two legs side by side fit across the section's smaller extent.
+    const double smaller = std::min(section.m_dXMax - section.m_dXMin, section.m_dYMax - section.m_dYMin);
+    if (!keys.IsObject() || !keys.Text("material", name, true) ||
+        !keys.Number("diameter", hoop.m_dDiameter, value_range::PositiveUpTo(smaller / 2, "mm"), true) ||
         !ReadPositive(keys, "spacing", hoop.m_dSpacing) || !ReadCount(keys, "legs", hoop.m_nLegs) ||
         !keys.Text("kind", kind) || !keys.Text("direction", direction))
         return false;
@@ -508,13 +556,17 @@ bool ReadEach(const SectionCheckKeys& keys, const char* key, Read read) {
 
 // The covers (mm) of the top, bottom, left and right sides and the
 // effective lengths (m) for bending about y and about z.
+// A cover lies within half the section's extent across it.
 bool ReadSides(const SectionCheckKeys& keys, CVnCheckSection& section) {
     const SectionCheckKeys covers = keys.Child("covers");
     const SectionCheckKeys lengths = keys.Child("effectiveLengths");
-    return covers.IsObject() && covers.Number("top", section.m_dCover[0]) &&
-           covers.Number("bottom", section.m_dCover[1]) && covers.Number("left", section.m_dCover[2]) &&
-           covers.Number("right", section.m_dCover[3]) && lengths.IsObject() &&
-           lengths.Number("y", section.m_dCalcLength[0]) && lengths.Number("z", section.m_dCalcLength[1]);
+    const value_range::Range across = value_range::Between(0.0, (section.m_dYMax - section.m_dYMin) / 2, "mm");
+    const value_range::Range sideways = value_range::Between(0.0, (section.m_dXMax - section.m_dXMin) / 2, "mm");
+    const value_range::Range length = value_range::NotNegative("m");
+    return covers.IsObject() && covers.Number("top", section.m_dCover[0], across) &&
+           covers.Number("bottom", section.m_dCover[1], across) && covers.Number("left", section.m_dCover[2], sideways) &&
+           covers.Number("right", section.m_dCover[3], sideways) && lengths.IsObject() &&
+           lengths.Number("y", section.m_dCalcLength[0], length) && lengths.Number("z", section.m_dCalcLength[1], length);
 }
 
 // The strengthening kind (0 none, 2 strengthening sub-sections, 3 bonded
@@ -559,7 +611,9 @@ bool ReadSectionCheckCase(const Json::Value& value, SectionCheckCase& sectionCas
     std::vector<int> counted;
     for (const auto& [part, material] : section.m_mapSubSectMat) counted.push_back(part);
     section.CalcValidHeight(0, &sectionCase.model, 0.0, counted);
-    return true;
+    // A mesh the case gives is checked now, whether a check takes it or not.
+    const SectionCheckKeys mesh = keys.Child("mesh");
+    return !(mesh.Has("nodes") || mesh.Has("triangles")) || EnsureSectionCheckMesh(sectionCase);
 }
 
 }  // namespace host

@@ -7,6 +7,12 @@
 
 namespace host {
 
+namespace {
+
+const char* const kPlace = "截面验算文件中";
+
+}  // namespace
+
 SectionCheckKeys::SectionCheckKeys(const Json::Value& object, CString place)
     : m_Object(object), m_strPlace(std::move(place)) {}
 
@@ -45,6 +51,15 @@ bool SectionCheckKeys::Number(const char* key, double& value, bool required) con
     if (!found) return !required;
     if (!found->isNumeric() || !std::isfinite(found->asDouble())) return Wrong(key, "数");
     value = found->asDouble();
+    return true;
+}
+
+bool SectionCheckKeys::Number(const char* key, double& value, const value_range::Range& range, bool required) const {
+    double read = value;
+    if (!Number(key, read, required)) return false;
+    if (!Has(key)) return true;
+    if (!value_range::Check(kPlace, Place(key), read, range)) return false;
+    value = read;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <json/value.h>
 
 #include "platform/afx/CString.h"
+#include "platform/common/ValueRange.h"
 
 namespace host {
 
@@ -18,6 +19,8 @@ public:
     bool Has(const char* key) const;
     // A missing optional key keeps the value as it was.
     bool Number(const char* key, double& value, bool required = false) const;
+    // A number that must lie in its physical range, refused naming the key.
+    bool Number(const char* key, double& value, const value_range::Range& range, bool required = false) const;
     bool Integer(const char* key, int& value, bool required = false) const;
     bool Text(const char* key, CString& value, bool required = false) const;
     bool Flag(const char* key, bool& value) const;
@@ -32,6 +35,8 @@ public:
     // The place of an entry of the list under the key, or of a key.
     CString Place(const char* key, int index) const;
     CString Place(const char* key) const;
+    // The place of the object itself.
+    const CString& GetPlace() const { return m_strPlace; }
 
 private:
     const Json::Value* Find(const char* key, bool required) const;

@@ -43,6 +43,7 @@ bool ReadTriangle(const Json::Value& item, int nodes, CSectionMesh::ele& triangl
         if (!item[i].isInt() || item[i].asInt() < 1 || item[i].asInt() > nodes) return false;
         corners[i] = item[i].asInt();
     }
+    if (corners[0] == corners[1] || corners[1] == corners[2] || corners[0] == corners[2]) return false;
     triangle.node1 = corners[0];
     triangle.node2 = corners[1];
     triangle.node3 = corners[2];
@@ -69,7 +70,7 @@ bool ReadGivenMesh(const SectionCheckKeys& keys, CVnSectMesh& mesh) {
         CSectionMesh::ele triangle;
         triangle.id = static_cast<int>(i) + 1;
         if (!ReadTriangle((*triangles)[i], static_cast<int>(nodes->size()), triangle)) {
-            vn_print_info(hostlink::kMessageError, "截面验算文件中\"%s\"应为三个1到%u的结点号",
+            vn_print_info(hostlink::kMessageError, "截面验算文件中\"%s\"应为三个不同的1到%u的结点号",
                           keys.Place("triangles", static_cast<int>(i)).GetString(), nodes->size());
             return false;
         }

@@ -2,11 +2,17 @@
 // section shear strength in the entry's plane, and the torsion strength of
 // the simplified rectangle or box that the entry gives, by the code
 // edition's engine; every field of the result printed by name.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
 #include "host/PrintLine.h"
 #include "host/section/SectionCheckCase.h"
 #include "host/section/SectionCheckKeys.h"
 #include "host/section/SectionCheckKinds.h"
 #include "modelkeeper/material/CVND_Material.h"
+#include "platform/common/ValueRange.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/records/strengths/ShearStrength.h"
@@ -31,14 +37,18 @@ bool ReadShearOption(const SectionCheckKeys& keys, const CGuiFanP0& code, VnData
                      VnData::SectShearStrength& strength) {
     option.m_nCodeID = code.m_eCalType;
     bool standard = false;
+    const value_range::Range factor = value_range::Positive();
+    const value_range::Range size = value_range::NotNegative("mm");
     const bool read =
-        ReadShearForces(keys, option.m_Force) && keys.Number("CodeFactor1", option.m_dCoef[0]) &&
-        keys.Number("Alpha1", option.m_dCoef[1]) && keys.Number("CodeFactor2", option.m_dCoef[2]) &&
-        keys.Number("CodeFactor3", option.m_dCoef[4]) && keys.Flag("IsXOZ", option.m_bXOZ) &&
-        keys.Number("SpanLength", option.m_dSpan) && keys.Number("SectionHeight", option.m_dSectionHeight) &&
-        keys.Flag("CapBeam", option.m_bCapBeam) && keys.Flag("Cantilever", option.m_bCantilever) &&
-        keys.Number("BMin", option.m_dBmin) && keys.Number("H0Min", option.m_dH0min) &&
-        keys.Number("PrestressDegree", option.m_dPrestressDegree) && keys.Integer("CodeType", option.m_nCodeID) &&
+        ReadShearForces(keys, option.m_Force) && keys.Number("CodeFactor1", option.m_dCoef[0], factor) &&
+        keys.Number("Alpha1", option.m_dCoef[1], factor) && keys.Number("CodeFactor2", option.m_dCoef[2], factor) &&
+        keys.Number("CodeFactor3", option.m_dCoef[4], factor) && keys.Flag("IsXOZ", option.m_bXOZ) &&
+        keys.Number("SpanLength", option.m_dSpan, value_range::NotNegative("m")) &&
+        keys.Number("SectionHeight", option.m_dSectionHeight, size) && keys.Flag("CapBeam", option.m_bCapBeam) &&
+        keys.Flag("Cantilever", option.m_bCantilever) && keys.Number("BMin", option.m_dBmin, size) &&
+        keys.Number("H0Min", option.m_dH0min, size) &&
+        keys.Number("PrestressDegree", option.m_dPrestressDegree, value_range::NotNegative()) &&
+        keys.Integer("CodeType", option.m_nCodeID) &&
         keys.Number("MaxShearInCrack", strength.m_dMaxShearInCrack) && keys.Flag("StandardStrength", standard);
     strength.m_bStandardValue = standard ? 1 : 0;
     if (read && option.m_bCapBeam && option.m_dSectionHeight <= 0.0) {
@@ -93,16 +103,21 @@ bool ReadTorsionSection(const SectionCheckKeys& check, const SectionCheckCase& s
     }
     torsion.m_nType = type == "box" ? Vn::TorsionSection::SECTION_BOX : Vn::TorsionSection::SECTION_RECTANGLE;
     const bool box = torsion.m_nType == Vn::TorsionSection::SECTION_BOX;
-    if (!keys.Number("height", torsion.m_dHeight, true) || !keys.Number("width", torsion.m_dWidth, true) ||
-        !keys.Number("topThickness", torsion.m_dTopThickness, box) ||
-        !keys.Number("bottomThickness", torsion.m_dBottomThickness, box) ||
-        !keys.Number("webThickness", torsion.m_dWebThickness, box) ||
-        !keys.Number("coreWidth", torsion.m_dCoreWidth, true) ||
-        !keys.Number("coreHeight", torsion.m_dCoreHeight, true) ||
-        !ReadTorsionMaterial(keys, sectionCase, "barMaterial", torsion.m_Material) ||
+    const value_range::Range size = value_range::Positive("mm");
+    if (!keys.Number("height", torsion.m_dHeight, size, true) || !keys.Number("width", torsion.m_dWidth, size, true) ||
+        !keys.Number("topThickness", torsion.m_dTopThickness, size, box) ||
+        !keys.Number("bottomThickness", torsion.m_dBottomThickness, size, box) ||
+        !keys.Number("webThickness", torsion.m_dWebThickness, size, box) ||
+        !keys.Number("coreWidth", torsion.m_dCoreWidth, value_range::PositiveUpTo(torsion.m_dWidth, "mm"), true) ||
+        !keys.Number("coreHeight", torsion.m_dCoreHeight, value_range::PositiveUpTo(torsion.m_dHeight, "mm"), true))
+        return false;
+    // A hoop or a bar fits twice across the core.
+    const value_range::Range diameters =
+        value_range::PositiveUpTo(std::min(torsion.m_dCoreWidth, torsion.m_dCoreHeight) / 2, "mm");
+    if (!ReadTorsionMaterial(keys, sectionCase, "barMaterial", torsion.m_Material) ||
         !ReadTorsionMaterial(keys, sectionCase, "hoopMaterial", torsion.m_HoopMaterial) ||
-        !keys.Number("hoopDiameter", torsion.m_dHoopDiameter, true) ||
-        !keys.Number("hoopSpacing", torsion.m_dHoopSpacing, true))
+        !keys.Number("hoopDiameter", torsion.m_dHoopDiameter, diameters, true) ||
+        !keys.Number("hoopSpacing", torsion.m_dHoopSpacing, size, true))
         return false;
     const Json::Value* bars = keys.List("bars", true);
     if (!bars) return false;
@@ -110,13 +125,22 @@ bool ReadTorsionSection(const SectionCheckKeys& check, const SectionCheckCase& s
         const SectionCheckKeys bar((*bars)[i], keys.Place("bars", static_cast<int>(i)));
         double diameter = 0.0;
         int count = 0;
-        if (!bar.IsObject() || !bar.Number("diameter", diameter, true) || !bar.Integer("count", count, true)) return false;
+        if (!bar.IsObject() || !bar.Number("diameter", diameter, diameters, true) || !bar.Integer("count", count, true))
+            return false;
+        if (count < 1) {
+            vn_print_info(hostlink::kMessageError, "截面验算文件中\"%s\"应不小于1", bar.Place("count").GetString());
+            return false;
+        }
         torsion.m_vecValue1.push_back(diameter);
         torsion.m_vecValue2.push_back(count);
     }
+    // What is left to refuse is a box whose flanges or webs meet.
     if (!torsion.IsValid()) {
-        vn_print_info(hostlink::kMessageError, "截面验算文件中\"%s\"的尺寸不能构成%s", keys.Place("height").GetString(),
-                      box ? "箱形" : "矩形");
+        vn_print_info(hostlink::kMessageError,
+                      "截面验算文件中\"%s\"与\"%s\"之和应小于\"%s\", \"%s\"的两倍应小于\"%s\": 不能构成箱形",
+                      keys.Place("topThickness").GetString(), keys.Place("bottomThickness").GetString(),
+                      keys.Place("height").GetString(), keys.Place("webThickness").GetString(),
+                      keys.Place("width").GetString());
         return false;
     }
     return true;
@@ -147,6 +171,18 @@ void PrintTorsionStrength(const VnData::SectTorsionStrength& s) {
     PrintField("StrengthRatioOK", static_cast<int>(s.m_bRatioOK));
 }
 
+// A result that overflowed is no result: the check is refused naming it.
+bool AreFinite(const SectionCheckCase& sectionCase, const char* check,
+               std::initializer_list<std::pair<const char*, double>> results) {
+    for (const auto& [name, value] : results) {
+        if (std::isfinite(value)) continue;
+        vn_print_info(hostlink::kMessageError, "截面\"%s\"的%s未计算: 结果%s不是有限数, 请检查输入的尺寸与力",
+                      sectionCase.section.m_strName.GetString(), check, name);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool RunShearCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check) {
@@ -157,7 +193,11 @@ bool RunShearCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const S
     option.m_nElement = sectionCase.section.m_nElementID;
     const bool valid = checker.GetSectShear(&sectionCase.section, option, strength);
     PrintShearStrength(strength);
-    if (valid && strength.m_bValid) return true;
+    if (valid && strength.m_bValid) {
+        return AreFinite(sectionCase, "斜截面抗剪强度",
+                         {{"LowerLimit", strength.m_dLowerLimit}, {"UpperLimit", strength.m_dUpperLimit},
+                          {"Resistance", strength.m_dUltimate}, {"SafetyFactor", strength.m_dSafety}});
+    }
     vn_print_info(hostlink::kMessageError, "截面\"%s\"的斜截面抗剪强度未能计算", sectionCase.section.m_strName.GetString());
     return false;
 }
@@ -172,7 +212,11 @@ bool RunTorsionCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const
     sectionCase.section.m_vecTorsion = {torsion};
     const bool computed = checker.GetSectTorsion(&sectionCase.section, option, strength);
     PrintTorsionStrength(strength);
-    if (computed) return true;
+    if (computed) {
+        return AreFinite(sectionCase, "抗扭强度",
+                         {{"TorsionStress", strength.m_dTorsionStress}, {"ShearResistance", strength.m_dShearCapacity},
+                          {"TorsionResistance", strength.m_dTorsionCapacity}, {"StrengthRatio", strength.m_dStrengthRatio}});
+    }
     vn_print_info(hostlink::kMessageError, "截面\"%s\"的抗扭强度未能计算", sectionCase.section.m_strName.GetString());
     return false;
 }

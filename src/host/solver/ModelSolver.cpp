@@ -184,9 +184,16 @@ private:
     bool WriteTendonBlocks(const Vn::LoadCase* primary, unsigned stage);
     bool WriteCase(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects);
     void ReportNotComputed(const Vn::LoadCase& loadCase);
+    // What the solve left out, in the system's words: the stages that
+    // could not be solved, the load cases, live loads and self strains, and
+    // the tendons' losses.
+    std::vector<std::string> LeftOut() const;
     // Names in one error every load case and tendon loss left out, each
     // reported with its cause where it was met; false when none was.
     bool ReportIncomplete() const;
+    // Writes the self strains beside the result file, then puts the file in
+    // place with what it holds and lacks; false, reported, when it cannot be.
+    bool FinishResults();
     void Record(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects, SolvedStage& solved);
     // Keeps the self strains of the stage just solved under its number.
     void KeepSelfStrains(int stage);
@@ -196,6 +203,10 @@ private:
     const CVNF_Model* m_operation = nullptr;
     std::vector<const CVNF_Model*> m_construction;
     std::unique_ptr<SolverResultWriter> m_writer;
+    // The load cases written, by their stage's load-case prefix, and the
+    // stages that could not be solved, as the errors name them.
+    std::vector<CVnDataFile::Action> m_held;
+    std::vector<std::string> m_failedStages;
     // The design code's static-load table; null without a code.
     const CGuiFanJingZai* m_staticLoads = nullptr;
     // The construction stages' totals by case name, up to the last stage
@@ -242,8 +253,8 @@ void ModelSolverRun::ReportNotComputed(const Vn::LoadCase& loadCase) {
     vn_print_info(hostlink::kMessageWarning, "荷载工况\"%s\"未计算", loadCase.m_strName.GetString());
 }
 
-bool ModelSolverRun::ReportIncomplete() const {
-    std::vector<std::string> groups;
+std::vector<std::string> ModelSolverRun::LeftOut() const {
+    std::vector<std::string> groups = m_failedStages;
     std::string cases;
     for (const std::string& name : m_notComputed) cases += (cases.empty() ? "荷载工况\"" : "、\"") + name + "\"";
     if (!cases.empty()) groups.push_back(cases);
@@ -262,6 +273,12 @@ bool ModelSolverRun::ReportIncomplete() const {
         for (int tendon : tendons) steel += (steel.empty() ? "钢束 " : "、") + std::to_string(tendon);
         groups.push_back(steel + " 的" + names);
     }
+    return groups;
+}
+
+bool ModelSolverRun::ReportIncomplete() const {
+    std::vector<std::string> groups = LeftOut();
+    groups.erase(groups.begin(), groups.begin() + static_cast<std::ptrdiff_t>(m_failedStages.size()));
     if (groups.empty()) return false;
     // The groups in one sentence, the last after "及".
     std::string missing = groups.front();
@@ -290,6 +307,7 @@ bool ModelSolverRun::WriteCase(const Vn::LoadCase& loadCase, const ModelSolverCa
 void ModelSolverRun::Record(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects, SolvedStage& solved) {
     solved.cases.push_back({loadCase.m_strName.str(), ModelSolverVerticalReaction(effects.increment),
                             ModelSolverVerticalReaction(effects.total), effects.increment.supports, effects.total.supports});
+    m_held.push_back({CString(solved.prefix.c_str()), loadCase.m_strName});
 }
 
 // The cases of a stage that its own loads make, with the loads: the
@@ -590,7 +608,13 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
         if (loadCase.m_eStageType != Vn::STAGE_CONSTRUCTION && !WriteCase(loadCase, effects)) return false;
         Record(loadCase, effects, solved);
     }
-    return SolveLiveLoads(m_model, stage, frame, *m_writer, solved.liveLoads, m_otherNotComputed);
+    if (!SolveLiveLoads(m_model, stage, frame, *m_writer, solved.liveLoads, m_otherNotComputed)) return false;
+    // The live-load solve names what of the live loads it left out.
+    for (const Vn::LoadCase& loadCase : cases) {
+        if (loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT || loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT)
+            m_held.push_back({CString(solved.prefix.c_str()), loadCase.m_strName});
+    }
+    return true;
 }
 
 SolveOutcome ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
@@ -612,10 +636,13 @@ SolveOutcome ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
         // A stage that cannot be solved leaves the totals as the stage
         // before left them.
         const std::map<std::string, LoadCaseResult> before = m_totals;
+        const size_t heldBefore = m_held.size();
         m_stageSelfStrains.clear();
         if (!SolveConstruction(*stage, previous, solved)) {
             m_totals = before;
+            m_held.resize(heldBefore);
             solvedAll = false;
+            m_failedStages.push_back(solved.prefix + ": 结构无法求解");
             vn_print_info(hostlink::kMessageError, "%s: 结构无法求解", solved.prefix.c_str());
         } else {
             stages.push_back(solved);
@@ -633,18 +660,32 @@ SolveOutcome ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
         // construction stage.
         KeepSelfStrains(static_cast<int>(m_model.m_ConsStageTable.size()) + 1);
     }
-    m_writer->Close();
-    if (written) {
-        m_selfStrains.Write(m_model.GetModelFullFolder(), m_otherNotComputed);
-        m_creep.WriteSelfStrains(m_model.GetModelFullFolder(), m_otherNotComputed);
-    }
     if (!written) {
-        CVnDataFile::Remove(path);
-        vn_print_info(hostlink::kMessageError, "计算结果文件\"%s\"写入失败", path.GetString());
+        m_writer->Abandon();
+        vn_print_info(hostlink::kMessageError, "计算结果文件\"%s\"写入失败, 原有结果未改动", path.GetString());
         return SolveOutcome::Failed;
     }
-    if (!solvedAll || vn_global_parameters::need_stop_calculate()) return SolveOutcome::Failed;
+    // A solve stopped part way keeps the results of the one before.
+    if (vn_global_parameters::need_stop_calculate()) {
+        m_writer->Abandon();
+        vn_print_info(hostlink::kMessageWarning, "计算已中止, 结果文件\"%s\"保持原样", path.GetString());
+        return SolveOutcome::Failed;
+    }
+    if (!FinishResults()) return SolveOutcome::Failed;
+    if (!solvedAll) return SolveOutcome::Failed;
     return ReportIncomplete() ? SolveOutcome::Incomplete : SolveOutcome::Complete;
+}
+
+bool ModelSolverRun::FinishResults() {
+    // First the self strains, so that the record names those not written.
+    m_selfStrains.Write(m_model.GetModelFullFolder(), m_otherNotComputed);
+    m_creep.WriteSelfStrains(m_model.GetModelFullFolder(), m_otherNotComputed);
+    std::vector<CString> leftOut;
+    for (const std::string& text : LeftOut()) leftOut.emplace_back(text.c_str());
+    if (m_writer->Finish(m_held, leftOut)) return true;
+    vn_print_info(hostlink::kMessageError, "计算结果文件\"%s\"写入失败, 原有结果未改动",
+                  m_model.GetResultFileName().GetString());
+    return false;
 }
 
 }  // namespace

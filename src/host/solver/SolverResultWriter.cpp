@@ -1,9 +1,17 @@
 #include "host/solver/SolverResultWriter.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <unordered_map>
 
+#include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "resulthub/records/seismic/BuckEffect.h"
 #include "resulthub/records/seismic/ModalEffect.h"
@@ -22,6 +30,8 @@ namespace solver {
 namespace {
 
 constexpr const char* kStructureWeight = "结构重力";
+// Between the result file's name and the writing process's number.
+constexpr const char* kWritingMark = ".new-";
 constexpr double kMillimetresPerMetre = 1000.0;
 // The result fields of the element results: the stage's total and its increment.
 constexpr int kResultFields[] = {0, 1};
@@ -44,12 +54,49 @@ double ElementLength(const FrameElement& element, const std::unordered_map<int, 
                       right->second->z - left->second->z);
 }
 
+// The file a solve writes beside the result file: named after this process,
+// so that two solves never write into one file.
+CString WritingPath(const CString& path) {
+    CString writing;
+    writing.Format("%s%s%d", path.GetString(), kWritingMark, static_cast<int>(::getpid()));
+    return writing;
+}
+
+// The files of solves that were killed before they finished: those whose
+// process is gone.
+void RemoveAbandoned(const CString& path) {
+    const std::filesystem::path target = codepage::ToFsPath(path);
+    const std::string prefix = target.filename().string() + kWritingMark;
+    std::error_code error;
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string number = name.substr(prefix.size());
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) continue;
+        const long process = std::strtol(number.c_str(), nullptr, 10);
+        if (process <= 0 || process == ::getpid() || ::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH)
+            continue;
+        CVnDataFile::Remove(codepage::FromFsPath(entry.path()));
+    }
+}
+
+bool IsMarkedComplete(const CString& path) {
+    CVnResultFile file;
+    CVnDataFile::Completion completion;
+    return file.OpenEx(path, CVnDataFile::modeQuery, CVnFileVersion::nVersion) != 0 &&
+           file.ReadCompletion(completion) && completion.complete;
+}
+
 }  // namespace
 
-SolverResultWriter::SolverResultWriter(const CString& path) {
-    CVnDataFile::Remove(path);
-    m_open = m_file.OpenEx(path, CVnDataFile::modeCalculate, CVnFileVersion::nVersion, CVnDataFile::flagCreate) != 0;
+SolverResultWriter::SolverResultWriter(const CString& path) : m_path(path), m_writing(WritingPath(path)) {
+    RemoveAbandoned(path);
+    CVnDataFile::Remove(m_writing);
+    m_open = m_file.OpenEx(m_writing, CVnDataFile::modeCalculate, CVnFileVersion::nVersion, CVnDataFile::flagCreate) != 0;
 }
+
+SolverResultWriter::~SolverResultWriter() { Abandon(); }
 
 bool SolverResultWriter::Write(const CVnDataIndex& path, const DataBlock& block) {
     return m_open && m_file.WriteObject(path, block) != 0;
@@ -126,9 +173,24 @@ bool SolverResultWriter::WriteBucklingMode(unsigned stage, int mode, const VnDat
     return Write(path, buckling);
 }
 
-void SolverResultWriter::Close() {
+bool SolverResultWriter::Finish(const std::vector<CVnDataFile::Action>& held, const std::vector<CString>& leftOut) {
+    if (!m_open) return false;
+    const bool marked = m_file.MarkComplete(held, leftOut) != 0;
     m_file.Close();
     m_open = false;
+    // Read back before it replaces anything: its commit may have failed.
+    if (marked && IsMarkedComplete(m_writing) && CVnDataFile::ReplaceFile(m_writing, m_path)) return true;
+    CVnDataFile::Remove(m_writing);
+    return false;
+}
+
+void SolverResultWriter::Close() { Finish({}, {}); }
+
+void SolverResultWriter::Abandon() {
+    if (!m_open) return;
+    m_file.Close();
+    m_open = false;
+    CVnDataFile::Remove(m_writing);
 }
 
 VnData::FemStructure SolverResultWriter::MakeStructure(const FrameModel& model) {
@@ -213,10 +275,10 @@ void SolverResultWriter::LoadCasePath(const std::string& name, int field, CVnDat
 
 bool WriteSolverResults(const CString& path, const FrameModel& model, const std::vector<LoadCaseResult>& results) {
     SolverResultWriter writer(path);
-    const bool written = writer.IsOpen() && writer.WriteFrame(model, results);
-    writer.Close();
-    // A file that misses blocks is not left behind as if it were whole.
-    if (!written) CVnDataFile::Remove(path);
+    std::vector<CVnDataFile::Action> held;
+    for (const LoadCaseResult& result : results) held.push_back({CString(), CString(result.name.c_str())});
+    // A file that misses blocks never takes the place of the one before.
+    const bool written = writer.IsOpen() && writer.WriteFrame(model, results) && writer.Finish(held, {});
     if (!written) vn_print_info(hostlink::kMessageError, "计算结果文件\"%s\"写入失败", path.GetString());
     return written;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The solver's result file: a new file of the current result-file version,
 // written in the store's create mode, with its blocks under the paths of the
-// result path index. A solved frame gives the finite-element structure of
+// result path index. It is written beside the file it replaces and put in
+// its place only when finished, so that a solve cut short, however it ends,
+// leaves the earlier results whole. A solved frame gives the finite-element structure of
 // the operation stage and, per load case, its stage results both as the
 // stage's total ("单元"/"全量") and as its increment ("单元"/"增量"): a
 // linear frame has one stage, so the two are the same.
@@ -30,13 +32,17 @@ namespace solver {
 
 class SolverResultWriter {
 public:
-    // A file already at the path is replaced; a path that cannot be written
-    // leaves the writer closed.
+    // The file at the path stays as it is until the writer finishes; a
+    // folder that cannot be written leaves the writer closed.
     explicit SolverResultWriter(const CString& path);
+    // An unfinished file is dropped.
+    ~SolverResultWriter();
     SolverResultWriter(const SolverResultWriter&) = delete;
     SolverResultWriter& operator=(const SolverResultWriter&) = delete;
 
     bool IsOpen() const { return m_open; }
+    // Where the blocks go until the file is finished.
+    const CString& GetWritingPath() const { return m_writing; }
 
     bool Write(const CVnDataIndex& path, const DataBlock& block);
     // The stage's results of its self-weight load case (code 0: the whole effect).
@@ -60,8 +66,14 @@ public:
     bool WritePushSteps(unsigned quakeStage, const CString& pushover, const VnData::PushStep& steps);
     bool WriteMode(unsigned quakeStage, int mode, const VnData::ModalEffect& modal);
     bool WriteBucklingMode(unsigned stage, int mode, const VnData::BuckEffect& buckling);
-    // Commits what was written; the writer writes nothing more.
+    // Records that the file is whole with the actions it holds and those
+    // left out, and puts it in the place of the file at the path; false,
+    // reported, leaves that file as it was. The writer writes nothing more.
+    bool Finish(const std::vector<CVnDataFile::Action>& held, const std::vector<CString>& leftOut);
+    // Finishes the file without naming its actions.
     void Close();
+    // Drops what was written; the file at the path stays as it was.
+    void Abandon();
 
     // The frame as the post-processor reads it: elements with their nodes and
     // section ids, and one component of all elements with their lengths (mm).
@@ -85,6 +97,8 @@ public:
 
 private:
     CVnResultFile m_file;
+    CString m_path;
+    CString m_writing;
     bool m_open = false;
 };
 

@@ -104,12 +104,34 @@ std::string BlockTableImmutableUri(const std::filesystem::path& path) {
     return uri + "?immutable=1";
 }
 
-// Whether a writer may still hold blocks in the write-ahead log: an
-// immutable connection would not see them.
-bool BlockTableHasLog(const std::filesystem::path& path) {
+// Whether a companion file with content lies beside the file: a write-ahead
+// log that may hold committed blocks, or a rollback journal that a writer
+// killed mid-phase left for the next writer to undo.
+bool BlockTableHasCompanion(const std::filesystem::path& path, const char* suffix) {
     std::error_code error;
-    const std::filesystem::path log = path.string() + "-wal";
-    return std::filesystem::exists(log, error) && std::filesystem::file_size(log, error) > 0;
+    const std::filesystem::path companion = path.string() + suffix;
+    return std::filesystem::exists(companion, error) && std::filesystem::file_size(companion, error) > 0;
+}
+
+// Whether the file's header says it is kept under a write-ahead log (its
+// read and write format bytes are 2): a connection that may not write then
+// needs a "-shm" beside it, unless it reads the file as immutable.
+bool BlockTableHeaderSaysLog(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    std::array<char, 20> header{};
+    stream.read(header.data(), header.size());
+    return stream.gcount() == static_cast<std::streamsize>(header.size()) && header[18] == 2 && header[19] == 2;
+}
+
+// The flags of a connection that only reads; it writes nothing beside the
+// file. A file at rest is kept with a rollback journal, which a read-only
+// connection reads with its shared lock alone. A file under a log with no
+// log beside it holds every block in itself and is read as immutable. Only
+// where a log holds blocks (a writer is at work, or was killed) does the
+// connection need the log's shared memory.
+int BlockTableReadOnlyFlags(const std::filesystem::path& path) {
+    if (BlockTableHasCompanion(path, "-wal") || !BlockTableHeaderSaysLog(path)) return SQLITE_OPEN_READONLY;
+    return SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
 }
 
 // Whether this process may write the file and make files beside it.
@@ -118,11 +140,25 @@ bool BlockTableMayWrite(const std::filesystem::path& path) {
     return ::access(path.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
 }
 
-// The flags of a connection that only reads: immutable where this process
-// can write nothing beside the file and no log is there to read.
-int BlockTableReadOnlyFlags(const std::filesystem::path& path) {
-    if (BlockTableMayWrite(path) || BlockTableHasLog(path)) return SQLITE_OPEN_READONLY;
-    return SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+// The causes of SQLite's result codes in the system's own words.
+const char* BlockTableCause(int code) {
+    switch (code & 0xFF) {
+    case SQLITE_CORRUPT: return "文件已损坏";
+    case SQLITE_NOTADB: return "文件不是结果数据库或已损坏";
+    case SQLITE_IOERR: return "磁盘读写出错";
+    case SQLITE_FULL: return "磁盘已满";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "文件正被其他作业使用";
+    case SQLITE_READONLY: return "文件只能读取";
+    case SQLITE_CANTOPEN: return "文件无法打开";
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return "没有访问权限";
+    case SQLITE_NOMEM: return "内存不足";
+    case SQLITE_TOOBIG: return "数据过大";
+    case SQLITE_CONSTRAINT: return "数据不符合表的约束";
+    case SQLITE_ERROR: return "数据库语句出错";
+    default: return "数据库出错";
+    }
 }
 
 }  // namespace
@@ -130,14 +166,19 @@ int BlockTableReadOnlyFlags(const std::filesystem::path& path) {
 CVnBlockTable::~CVnBlockTable() { Close(); }
 
 void CVnBlockTable::Report(const char* what) {
-    vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": %s: %s", m_path.GetString(), what,
-                  m_db ? sqlite3_errmsg(m_db) : "");
+    ReportCode(what, m_db ? sqlite3_extended_errcode(m_db) : SQLITE_CANTOPEN);
+}
+
+void CVnBlockTable::ReportCode(const char* what, int code) {
+    vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": %s: %s (代码 %d)", m_path.GetString(), what,
+                  BlockTableCause(code), code);
 }
 
 bool CVnBlockTable::OpenConnection(const CString& path, int flags) {
     m_path = path;
     // SQLITE_OPEN_URI here always means the immutable form of the path.
     const std::filesystem::path fsPath = codepage::ToFsPath(path);
+    m_fsPath = fsPath;
     const std::string name = (flags & SQLITE_OPEN_URI) != 0 ? BlockTableImmutableUri(fsPath) : fsPath.string();
     if (sqlite3_open_v2(name.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
         Report("不能打开");
@@ -150,11 +191,11 @@ bool CVnBlockTable::OpenConnection(const CString& path, int flags) {
     return true;
 }
 
+// Every statement executed whole is part of a write.
 bool CVnBlockTable::Execute(const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &error) == SQLITE_OK) return true;
-    vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": %s", m_path.GetString(), error ? error : "");
-    sqlite3_free(error);
+    const int code = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) return true;
+    ReportCode("不能写入", sqlite3_extended_errcode(m_db));
     return false;
 }
 
@@ -242,12 +283,8 @@ bool CVnBlockTable::OpenExisting(const CString& path, bool writable, bool checkV
     return true;
 }
 
-// A query connection writes no block. It opens the file for writing where
-// it may, so that its close can fold the write-ahead log back into the file
-// and remove "-wal" and "-shm", which a read-only connection leaves behind.
-// Where it may not (a folder the user cannot write, a read-only file
-// system) no writer can make a log either: without one the file is opened
-// immutable, which needs neither a lock nor a "-shm" beside it.
+// A query connection writes nothing, not even beside the file (see
+// BlockTableReadOnlyFlags).
 //
 // Queries read the file with read calls, not through a memory map: a
 // mapping is made anew for every connection, and a result block of a few
@@ -256,8 +293,11 @@ bool CVnBlockTable::OpenExisting(const CString& path, bool writable, bool checkV
 // read 1.5 to 1.8 times as long mapped; only 1 KB blocks read faster).
 bool CVnBlockTable::OpenForQueries(const CString& path, ULONGLONG version) {
     const std::filesystem::path fsPath = codepage::ToFsPath(path);
-    const int flags = BlockTableMayWrite(fsPath) ? SQLITE_OPEN_READWRITE : BlockTableReadOnlyFlags(fsPath);
+    const int flags = BlockTableReadOnlyFlags(fsPath);
     if (!OpenConnection(path, flags)) return false;
+    // Under a rollback journal a read transaction held from query to query
+    // would keep a writer from committing: each query then reads on its own.
+    m_holdReads = (flags & SQLITE_OPEN_URI) != 0 || BlockTableHeaderSaysLog(fsPath);
     m_version = version;
     return true;
 }
@@ -310,9 +350,12 @@ void CVnBlockTable::Close() {
     for (auto& [sql, statement] : m_statements) sqlite3_finalize(statement);
     m_statements.clear();
     Commit();
+    if (m_writable) LeaveWithoutLog();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
+    if (!m_writable) FoldBackLog(m_fsPath);
     m_writable = false;
+    m_holdReads = true;
     m_inTransaction = false;
     m_readTransaction = false;
     m_pendingBytes = 0;
@@ -322,7 +365,7 @@ void CVnBlockTable::Close() {
 // file's lock for every statement would cost more than the look-up itself.
 // Under the write-ahead log it never keeps a writer waiting.
 void CVnBlockTable::BeginRead() {
-    if (m_writable || m_readTransaction) return;
+    if (m_writable || m_readTransaction || !m_holdReads) return;
     m_readTransaction = sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
@@ -505,11 +548,36 @@ std::vector<VnData::DataBlockBaseInfo> CVnBlockTable::List(const std::string& pr
     return rows;
 }
 
+// A writer that closes its file as its last connection folds the log back
+// into the file and goes back to a rollback journal, which removes "-wal"
+// and "-shm": readers then need nothing beside the file. Where another
+// connection still reads, the log stays and the next writer folds it in.
+void CVnBlockTable::LeaveWithoutLog() {
+    sqlite3_busy_timeout(m_db, 0);
+    sqlite3_exec(m_db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+}
+
+// A reader that found the file under a rollback journal may meet a log a
+// writer made meanwhile, and cannot remove it itself; when the log is still
+// there at its close and no connection uses it, a connection that may write
+// folds it back, so that no log stays beside a file nobody writes.
+void CVnBlockTable::FoldBackLog(const std::filesystem::path& fsPath) {
+    if (!std::filesystem::exists(fsPath.string() + "-wal") || !BlockTableMayWrite(fsPath)) return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(fsPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(db);
+}
+
 bool CVnBlockTable::Commit() {
     CloseReader();
     if (m_readTransaction) {
+        // Ending a read loses nothing: a failure here is no failed save.
         m_readTransaction = false;
-        return sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return true;
     }
     if (!m_inTransaction) return true;
     m_inTransaction = false;
@@ -517,4 +585,70 @@ bool CVnBlockTable::Commit() {
     if (Execute("COMMIT")) return true;
     Execute("ROLLBACK");
     return false;
+}
+
+// The record is an "actions" table beside the blocks, held actions with
+// their stage and the left-out ones as a text alone, and the "complete"
+// mark in "meta"; both texts in UTF-8, as the paths, for viewers. It goes
+// into the phase's transaction, so that it is committed with the last
+// blocks or not at all.
+bool CVnBlockTable::MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut) {
+    if (!m_writable || !BeginIfNeeded()) return false;
+    if (!Execute("CREATE TABLE IF NOT EXISTS actions(position INTEGER PRIMARY KEY, stage TEXT NOT NULL,"
+                 " name TEXT NOT NULL, held INTEGER NOT NULL);"
+                 "DELETE FROM actions;"
+                 "INSERT OR REPLACE INTO meta VALUES('complete', 1);"))
+        return false;
+    Statement insert(m_db, "INSERT INTO actions(stage, name, held) VALUES(?1, ?2, ?3)");
+    const auto add = [&](const CString& stage, const CString& name, bool isHeld) {
+        const std::string utf8Stage = codepage::GbkToUtf8(stage.str());
+        const std::string utf8Name = codepage::GbkToUtf8(name.str());
+        const bool done = insert.ok() && insert.BindText(1, utf8Stage) && insert.BindText(2, utf8Name) &&
+                          sqlite3_bind_int(insert.get(), 3, isHeld ? 1 : 0) == SQLITE_OK &&
+                          sqlite3_step(insert.get()) == SQLITE_DONE;
+        if (insert.ok()) sqlite3_reset(insert.get());
+        return done;
+    };
+    for (const Action& action : held) {
+        if (!add(action.stage, action.name, true)) {
+            Report("不能写入");
+            return false;
+        }
+    }
+    for (const CString& text : leftOut) {
+        if (!add(CString(), text, false)) {
+            Report("不能写入");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CVnBlockTable::ReadCompletion(Completion& completion) {
+    completion = Completion();
+    BeginRead();
+    long long complete = 0;
+    long long tables = 0;
+    if (!QueryInteger("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='actions'", tables)) {
+        Report("不能读取");
+        return false;
+    }
+    if (!QueryInteger("SELECT value FROM meta WHERE name='complete'", complete) || tables == 0) return true;
+    Statement rows(m_db, "SELECT stage, name, held FROM actions ORDER BY position");
+    int step = SQLITE_ROW;
+    while (rows.ok() && (step = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        const CString stage(codepage::Utf8ToGbk(rows.ColumnBytes(0)));
+        const CString name(codepage::Utf8ToGbk(rows.ColumnBytes(1)));
+        if (sqlite3_column_int(rows.get(), 2) != 0) {
+            completion.held.push_back({stage, name});
+        } else {
+            completion.leftOut.push_back(name);
+        }
+    }
+    if (!rows.ok() || step != SQLITE_DONE) {
+        Report("不能读取");
+        return false;
+    }
+    completion.complete = complete == 1;
+    return true;
 }

@@ -6,6 +6,7 @@
 // Every failure is reported through the host's messages and answered with
 // false or an empty result; nothing here throws.
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,6 +27,21 @@ public:
         CString type;
         std::uint32_t crc = 0;
         std::vector<BYTE> payload;
+    };
+
+    // One action a completed write holds: a stage and a case of it.
+    struct Action {
+        CString stage;
+        CString name;
+        bool operator==(const Action&) const = default;
+    };
+    // What the writer of a file recorded when it finished: whether it ran
+    // to its end, the actions it holds and, in its own words, what it left
+    // out. A file without the record was never finished.
+    struct Completion {
+        bool complete = false;
+        std::vector<Action> held;
+        std::vector<CString> leftOut;
     };
 
     // The marks that make a file a result data file of this store.
@@ -61,6 +77,13 @@ public:
     // The rows whose key starts with the prefix, in key order.
     std::vector<VnData::DataBlockBaseInfo> List(const std::string& prefix);
 
+    // Records, in the phase's transaction, that the file is whole, with its
+    // actions; a file is marked once.
+    bool MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut);
+    // False, reported, when the record cannot be read; a file without one
+    // reads as not complete.
+    bool ReadCompletion(Completion& completion);
+
     // Writes go into the phase's transaction, queries into a read
     // transaction; Commit ends either.
     bool Commit();
@@ -77,6 +100,13 @@ private:
     void BeginRead();
     bool OpenForQueries(const CString& path, ULONGLONG version);
     void Report(const char* what);
+    void ReportCode(const char* what, int code);
+    // Leaves a file that was written with no log beside it, so that a
+    // reader needs nothing but the file.
+    void LeaveWithoutLog();
+    // Called from Close, which may run while the process ends: it takes the
+    // path already converted.
+    static void FoldBackLog(const std::filesystem::path& fsPath);
     bool ReadPayload(long long rowid, long long count, std::vector<BYTE>& payload);
     std::optional<Row> FindConverted(const std::string& key, Row row, bool& failed);
     void CloseReader();
@@ -88,9 +118,12 @@ private:
     // The payload reader of the read transaction, moved from row to row.
     sqlite3_blob* m_payloadReader = nullptr;
     CString m_path;
+    std::filesystem::path m_fsPath;
     bool m_writable = false;
     bool m_inTransaction = false;
     bool m_readTransaction = false;
+    // Whether queries share one read transaction until the next commit.
+    bool m_holdReads = true;
     ULONGLONG m_pendingBytes = 0;
     ULONGLONG m_version = 0;
 };

@@ -1,6 +1,11 @@
 #include "platform/blockstore/CVnDataFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -12,13 +17,29 @@
 #include "platform/blockstore/PayloadChecksum.h"
 #include "platform/common/WorkingMemory.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/win32/SystemServices.h"
 
 namespace {
 
 std::uint32_t PayloadCrc(const std::vector<BYTE>& payload) { return PayloadChecksum(payload.data(), payload.size()); }
 
-void TraceBlock(const char* format, const CPathString& path, const CString& type = CString()) {
-    vn_print_info(hostlink::kMessageDetail, format, path.c_str().GetString(), type.GetString());
+std::atomic<int> g_refusedBlocks{0};
+
+// A block that cannot be read is an error of the job: a result missing
+// without a word would change what the checks conclude.
+void RefuseBlock(const CString& file, const char* cause, const CPathString& path, const CString& type = CString()) {
+    g_refusedBlocks.fetch_add(1, std::memory_order_relaxed);
+    const CString kind = type.IsEmpty() ? CString() : " (" + type + ")";
+    vn_print_info(hostlink::kMessageError, "不能读取结果文件 \"%s\" 的结果块 \"%s\"%s: %s", file.GetString(),
+                  path.c_str().GetString(), kind.GetString(), cause);
+}
+
+// The folder's entry of a renamed file reaches the disk only with the folder.
+bool SyncFolder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && synced;
 }
 
 }  // namespace
@@ -83,6 +104,51 @@ bool CVnDataFile::Remove(const CString& path) {
     return gone;
 }
 
+int CVnDataFile::GetRefusedBlockCount() { return g_refusedBlocks.load(std::memory_order_relaxed); }
+
+bool CVnDataFile::ReplaceFile(const CString& finished, const CString& target) {
+    const std::filesystem::path from = codepage::ToFsPath(finished);
+    const std::filesystem::path to = codepage::ToFsPath(target);
+    std::error_code error;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        if (std::filesystem::exists(codepage::ToFsPath(finished + suffix), error)) {
+            vn_print_info(hostlink::kMessageError, "结果文件 \"%s\" 仍在使用中, 不能替换 \"%s\"", finished.GetString(),
+                          target.GetString());
+            return false;
+        }
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::remove(codepage::ToFsPath(target + suffix), error);
+        if (error) {
+            vn_print_info(hostlink::kMessageError, "结果文件 \"%s%s\" 不能删除: %s", target.GetString(), suffix,
+                          win32::SystemErrorText(error.value()).GetString());
+            return false;
+        }
+    }
+    std::filesystem::rename(from, to, error);
+    if (error) {
+        vn_print_info(hostlink::kMessageError, "结果文件 \"%s\" 不能替换为 \"%s\": %s", target.GetString(),
+                      finished.GetString(), win32::SystemErrorText(error.value()).GetString());
+        return false;
+    }
+    if (!SyncFolder(to.parent_path())) {
+        vn_print_info(hostlink::kMessageWarning, "结果文件 \"%s\" 所在文件夹未能写入磁盘", target.GetString());
+    }
+    return true;
+}
+
+int CVnDataFile::MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut) {
+    std::lock_guard lock(m_mutex);
+    if (!m_table.IsOpen() || !m_table.IsWritable()) return 0;
+    return m_table.MarkComplete(held, leftOut) ? 1 : 0;
+}
+
+bool CVnDataFile::ReadCompletion(Completion& completion) {
+    std::lock_guard lock(m_mutex);
+    completion = Completion();
+    return m_table.IsOpen() && m_table.ReadCompletion(completion);
+}
+
 CVnDataBlock* CVnDataFile::ReadResult(const CPathString& path, int stage) {
     std::lock_guard lock(m_mutex);
     return ReadLocked(path, stage);
@@ -114,13 +180,13 @@ CVnDataBlock* CVnDataFile::ReadLocked(const CPathString& path, int stage) {
 // only when its bytes are whole, match their checksum and are all read.
 CVnDataBlock* CVnDataFile::MakeBlock(const CPathString& path, CVnBlockTable::Row row) {
     if (PayloadCrc(row.payload) != row.crc) {
-        TraceBlock("结果块 \"%s\" 已损坏: 校验和不符", path);
+        RefuseBlock(m_strPath, "已损坏, 校验和不符", path, row.type);
         m_readBuffer = std::move(row.payload);
         return nullptr;
     }
     std::unique_ptr<CVnDataBlock> block(CVnBlockObjectManager::Inst().Create(row.type));
     if (!block) {
-        TraceBlock("结果块 \"%s\" 的类型 \"%s\" 无法创建", path, row.type);
+        RefuseBlock(m_strPath, "类型未知, 无法创建", path, row.type);
         return nullptr;
     }
     CVnBlockFile file(std::move(row.payload));
@@ -129,11 +195,11 @@ CVnDataBlock* CVnDataFile::MakeBlock(const CPathString& path, CVnBlockTable::Row
     const bool whole = file.GetRemaining() == 0;
     m_readBuffer = file.TakePayload();
     if (failed) {
-        TraceBlock("结果块 \"%s\" (%s) 读取失败: 数据不完整", path, row.type);
+        RefuseBlock(m_strPath, "数据不完整", path, row.type);
         return nullptr;
     }
     if (!whole) {
-        TraceBlock("结果块 \"%s\" (%s) 读取失败: 有多余的字节", path, row.type);
+        RefuseBlock(m_strPath, "有多余的字节", path, row.type);
         return nullptr;
     }
     return block.release();

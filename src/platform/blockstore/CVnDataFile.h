@@ -58,11 +58,32 @@ public:
     // Deletes the file with its "-wal" and "-shm" companions; true when none
     // of them is left.
     static bool Remove(const CString& path);
+    // Puts a finished file, closed, in the place of the file at target in
+    // one step, the target's own companions removed first, since a log left
+    // beside the old file would be replayed onto the new one. The folder is
+    // synced, so that the new file is in place once this answers true; on
+    // false, reported, the file at target is as it was.
+    static bool ReplaceFile(const CString& finished, const CString& target);
+
+    using Action = CVnBlockTable::Action;
+    using Completion = CVnBlockTable::Completion;
+    // Records, with the phase's last blocks, that the file is whole and
+    // which actions it holds and which its writer left out. Nonzero on
+    // success.
+    int MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut);
+    // The record; false, reported, when it cannot be read. A file written
+    // without one reads as not complete.
+    bool ReadCompletion(Completion& completion);
 
     // The block at the path, created by its type's factory and read, or
-    // null: quietly when nothing is stored there, with a trace when the
-    // type is unknown or the bytes are damaged. The file keeps the block.
+    // null: quietly when nothing is stored there, with an error naming the
+    // block and the file when the type is unknown or the bytes are damaged
+    // (a checksum that does not match, a record that does not read whole),
+    // so that the job that reads it fails. The file keeps the block.
     CVnDataBlock* ReadResult(const CPathString& path, int stage = -1);
+    // How many blocks the files of this process have refused so far, so
+    // that a job can tell whether what it read was whole.
+    static int GetRefusedBlockCount();
     CVnDataBlock* ReadResult(const std::string& pathText, int stage = -1);
     // Null exactly when no block is stored at the path.
     std::unique_ptr<VnData::DataBlockBaseInfo> GetBlockInfo(const CPathString& path);

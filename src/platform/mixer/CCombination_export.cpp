@@ -20,6 +20,7 @@ CCombination_export::CCombination_export(User_callback callback, const std::stri
 
 void CCombination_export::clear() {
     m_vecLoads.clear();
+    m_mapLoadPlace.clear();
     m_vecPrincipal.clear();
     m_nNextId = 0;
     m_bAnalyzed = false;
@@ -33,11 +34,10 @@ bool CCombination_export::append(const User_load& load) {
     const std::size_t m = m_vecComponents.size();
     if (m == 0 || load.values.empty() || load.values.size() % m != 0) return false;
     m_bAnalyzed = false;
-    for (Held& held : m_vecLoads) {
-        if (held.load.name == load.name) {
-            held.load = load;
-            return true;
-        }
+    const auto [place, added] = m_mapLoadPlace.try_emplace(load.name, m_vecLoads.size());
+    if (!added) {
+        m_vecLoads[place->second].load = load;
+        return true;
     }
     m_vecLoads.push_back({load, m_nNextId++});
     return true;

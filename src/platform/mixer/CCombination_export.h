@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rules/CombinationRules.h"
@@ -125,6 +126,9 @@ private:
     bool m_bTrace = false;
     std::map<int, double> m_mapSysv;
     std::vector<Held> m_vecLoads;
+    // The place of each held load in m_vecLoads by its name, so that adding
+    // a load costs the same however many are held.
+    std::unordered_map<std::string, std::size_t> m_mapLoadPlace;
     std::uint64_t m_nNextId = 0;
     bool m_bAnalyzed = false;
     std::vector<CombinationLoad> m_vecCombined;

@@ -27,6 +27,9 @@ constexpr int HighwayStrengthRootBits = 50;
 constexpr std::uintmax_t HighwayStrengthRootIterations = 100;
 constexpr double HighwayStrengthTensionEnd = 1.0 - 1e-9;
 constexpr double HighwayStrengthTinyForce = 1e-3;  // N or N·m counted as none
+// A design moment this small (N·m) has no side: the checker's stand-in for
+// a zero force among them, 0.0011 N·m, is one.
+constexpr double HighwayStrengthNoMoment = 0.01;
 // Table 5.3.1 by l0/i.
 constexpr double HighwayStrengthSlenderness[] = {28,  35,  42,  48,  55,  62,  69,  76,  83,  90,  97,
                                                  104, 111, 118, 125, 132, 139, 146, 153, 160, 167, 174};
@@ -143,18 +146,25 @@ double HighwayClauses::RelativeHeightLimit(HighwayEdition edition, double grade,
     return beta / (1.0 + tensileStrength / (modulus * epsCu));
 }
 
+double HighwayClauses::Eccentricity(HighwayEdition edition, double N, double M, double h) {
+    if (std::fabs(N) <= HighwayStrengthTinyForce) return 0.0;
+    const double e0 = std::fabs(M / N);
+    // 5.3.9: e0 not below 20 mm nor h/30; the 2004 edition takes M/N.
+    if (edition == HighwayEdition::JTG3362_2018) return std::max(e0, std::max(0.020, h / 30.0));
+    return e0;
+}
+
+bool HighwayClauses::Amplifies(double N, double l0, double i) {
+    return N < -HighwayStrengthTinyForce && l0 > 0.0 && i > 0.0 && l0 / i > 17.5;
+}
+
 double HighwayClauses::Amplification(HighwayEdition edition, double N, double M, double l0, double i, double h,
                                      double h0) {
-    if (N >= -HighwayStrengthTinyForce || std::fabs(M) <= 0.0 || l0 <= 0.0 || i <= 0.0 || h <= 0.0) return 1.0;
-    if (l0 / i <= 17.5) return 1.0;
+    if (!Amplifies(N, l0, i) || h <= 0.0) return 1.0;
     if (h0 <= 0.0) h0 = h;
-    double e0 = std::fabs(M / N);
-    double stiffness = 1400.0;
-    if (edition == HighwayEdition::JTG3362_2018) {
-        // 5.3.9: e0 not below 20 mm nor h/30.
-        e0 = std::max(e0, std::max(0.020, h / 30.0));
-        stiffness = 1300.0;
-    }
+    const double e0 = Eccentricity(edition, N, M, h);
+    if (e0 <= 0.0) return 1.0;
+    const double stiffness = edition == HighwayEdition::JTG3362_2018 ? 1300.0 : 1400.0;
     const double zeta1 = std::min(0.2 + 2.7 * e0 / h0, 1.0);
     const double zeta2 = std::min(1.15 - 0.01 * l0 / h, 1.0);
     return 1.0 + (l0 / h) * (l0 / h) * zeta1 * zeta2 / (stiffness * e0 / h0);
@@ -285,15 +295,9 @@ double HighwayStrength::TensionResistance() const { return m_tension; }
 double HighwayStrength::AxialCompressionLimit() const { return m_axialLimit; }
 
 double HighwayStrength::ReductionAbout(bool aboutOwnY) const {
-    const obj_sect& sect = m_section.GetInput().sect;
-    const double l0 = aboutOwnY ? sect.lengthY : sect.lengthZ;
-    double radius = aboutOwnY ? sect.radiusY : sect.radiusZ;
-    if (l0 <= 0.0) return 1.0;
-    if (radius <= 0.0) {
-        const CoreProperties own = SectionCore(m_section.GetInput(), 0.0).LoopProperties();
-        radius = own.area > 0.0 ? std::sqrt((aboutOwnY ? own.Iyy : own.Izz) / own.area) : 0.0;
-    }
-    return radius > 0.0 ? HighwayClauses::ReductionFactor(l0 / radius) : 1.0;
+    double l0 = 0.0, radius = 0.0;
+    Slenderness(aboutOwnY, l0, radius);
+    return l0 > 0.0 && radius > 0.0 ? HighwayClauses::ReductionFactor(l0 / radius) : 1.0;
 }
 
 double HighwayStrength::ComputeAxialCompressionLimit() const {
@@ -384,24 +388,55 @@ double HighwayStrength::XiLimit(double ny, double nz) const {
     return found ? limit : m_beta;
 }
 
-double HighwayStrength::Amplify(double N, double M, bool coreAxisY, bool aboutOwnY) const {
+void HighwayStrength::Slenderness(bool aboutOwnY, double& l0, double& radius) const {
     const obj_sect& sect = m_section.GetInput().sect;
-    const double l0 = aboutOwnY ? sect.lengthY : sect.lengthZ;
-    double radius = aboutOwnY ? sect.radiusY : sect.radiusZ;
+    l0 = aboutOwnY ? sect.lengthY : sect.lengthZ;
+    radius = aboutOwnY ? sect.radiusY : sect.radiusZ;
     if (radius <= 0.0) {
         const CoreProperties own = SectionCore(m_section.GetInput(), 0.0).LoopProperties();
         radius = own.area > 0.0 ? std::sqrt((aboutOwnY ? own.Iyy : own.Izz) / own.area) : 0.0;
     }
+}
+
+bool HighwayStrength::Circular() const {
+    const int kind = m_section.GetInput().shap.kind;
+    return kind == 5 || kind == 6;
+}
+
+double HighwayStrength::AmplifiedMoment(double N, double M, bool coreAxisY, bool aboutOwnY, double zeroSign,
+                                        double& eta) const {
+    eta = 1.0;
+    double l0 = 0.0, radius = 0.0;
+    Slenderness(aboutOwnY, l0, radius);
+    if (!HighwayClauses::Amplifies(N, l0, radius)) return M;
+    const double side = std::fabs(M) > HighwayStrengthNoMoment ? (M < 0.0 ? -1.0 : 1.0) : (zeroSign < 0.0 ? -1.0 : 1.0);
     // The compressed side of the moment: a negative My compresses +z, a
     // negative Mz compresses +y.
-    const double ny = coreAxisY ? 0.0 : (M < 0.0 ? 1.0 : -1.0);
-    const double nz = coreAxisY ? (M < 0.0 ? 1.0 : -1.0) : 0.0;
+    const double ny = coreAxisY ? 0.0 : (side < 0.0 ? 1.0 : -1.0);
+    const double nz = coreAxisY ? (side < 0.0 ? 1.0 : -1.0) : 0.0;
     double least = 0.0, greatest = 0.0;
     m_core.Extent(ny, nz, least, greatest);
-    double h0 = 0.0, compressionDepth = 0.0, compressionArea = 0.0, tension = 0.0, position = 0.0;
-    SideSteel(ny, nz, h0, compressionDepth, compressionArea, tension, position);
-    if (tension <= 0.0) h0 = greatest - least;
-    return HighwayClauses::Amplification(m_edition, N, M, l0, radius, greatest - least, h0);
+    const double h = greatest - least;
+    double h0 = 0.0;
+    if (m_section.GetInput().shap.kind == 5) {
+        // 5.3.9: a circle takes h0 = r + rs, rs the radius of its bar ring.
+        double barArea = 0.0, radiusSum = 0.0;
+        for (const CoreSteel& steel : m_core.Steels()) {
+            if (steel.kind != CoreSteel::Bar) continue;
+            barArea += steel.area;
+            radiusSum += steel.area * std::hypot(steel.point.y - m_core.Reference().y,
+                                                 steel.point.z - m_core.Reference().z);
+        }
+        h0 = 0.5 * h + (barArea > 0.0 ? radiusSum / barArea : 0.0);
+    } else {
+        double compressionDepth = 0.0, compressionArea = 0.0, tension = 0.0, position = 0.0;
+        SideSteel(ny, nz, h0, compressionDepth, compressionArea, tension, position);
+        if (tension <= 0.0) h0 = h;
+    }
+    const double e0 = HighwayClauses::Eccentricity(m_edition, N, M, h);
+    if (e0 <= 0.0) return M;
+    eta = HighwayClauses::Amplification(m_edition, N, side * std::fabs(N) * e0, l0, radius, h, h0);
+    return side * eta * std::fabs(N) * e0;
 }
 
 int HighwayStrength::ForceState(double N, double M, double x, double xLimit, double eccentricityLimit) const {
@@ -456,15 +491,33 @@ void HighwayStrength::PlaneResistance(HighwayUltimateRecord& record) {
     // The plane moment is the core's My: about the section's own z axis
     // when the section is turned by 90.
     const bool ownY = std::fabs(std::remainder(m_rotation, 180.0)) < 45.0;
-    const double eta = Amplify(record.Nx, record.My, true, ownY);
+    double eta = 1.0, etaOther = 1.0;
+    const double designM = AmplifiedMoment(record.Nx, record.My, true, ownY, -1.0, eta);
+    if (ownY) AmplifiedMoment(record.Nx, record.Mz, false, false, -1.0, etaOther);
     record.etay = ownY ? eta : 1.0;
-    record.etaz = ownY ? Amplify(record.Nx, record.Mz, false, false) : eta;
+    record.etaz = ownY ? etaOther : eta;
+    if (std::fabs(record.My) > HighwayStrengthNoMoment || std::fabs(designM) <= HighwayStrengthNoMoment) {
+        PlaneResistanceUnder(record, designM, ownY);
+        return;
+    }
+    // A column without moment carries its least eccentricity on either
+    // side: the side that fails governs, else the sagging one.
+    double etaMirrored = 1.0;
+    HighwayUltimateRecord mirrored = record;
+    const double mirroredM = AmplifiedMoment(record.Nx, record.My, true, ownY, 1.0, etaMirrored);
+    PlaneResistanceUnder(record, designM, ownY);
+    PlaneResistanceUnder(mirrored, mirroredM, ownY);
+    if (mirrored.isfailure && !record.isfailure) {
+        (ownY ? mirrored.etay : mirrored.etaz) = etaMirrored;
+        record = mirrored;
+    }
+}
 
+void HighwayStrength::PlaneResistanceUnder(HighwayUltimateRecord& record, double designM, bool ownY) {
     bool axialFree = (record.option & StrengthOptionAxialFree) != 0;
     bool momentFree = (record.option & StrengthOptionMomentYFree) != 0;
     if (!axialFree && !momentFree) momentFree = true;
     const double designN = record.Nx;
-    const double designM = record.My * eta;
     // The line base + λ·e through the design force.
     double baseN = axialFree ? 0.0 : designN;
     double baseM = momentFree ? 0.0 : designM;
@@ -552,29 +605,44 @@ void HighwayStrength::PlaneResistance(HighwayUltimateRecord& record) {
     limitByCap(positive);
     limitByCap(negative);
 
-    // With the axial force held: below x = 2a′ the moment is taken about the
-    // compression bars (5.2.4); cap beams with 2.5 < l/h ≤ 5 take the lever
-    // arm z = (0.75 + 0.05·l/h)(h0 − 0.5x) (8.4.2, 8.4.3).
-    const bool capBeam = record.slenderRatio > 2.5 && record.slenderRatio <= 5.0;
+    // Below x = 2a′ the compression resultant is taken at the compression
+    // bars, so the moment is that of the tension steel about them (5.2.4 in
+    // bending, 5.3.6 in eccentric compression, 5.4.3 in eccentric tension):
+    // for rectangular, T and I sections only, a circle's bar ring being in
+    // its own formula. Cap beams with 2.5 < l/h ≤ 5 bent under a held axial
+    // force take the lever arm z = (0.75 + 0.05·l/h)(h0 − 0.5x) (8.4.2,
+    // 8.4.3).
+    const bool capBeam = !axialFree && record.slenderRatio > 2.5 && record.slenderRatio <= 5.0;
+    const bool circular = Circular();
     auto bySteelLever = [&](Crossing& crossing) {
-        if (!crossing.found || axialFree) return;
+        if (!crossing.found) return;
         PlanePoint& point = crossing.point;
         double h0 = 0.0, compressionDepth = 0.0, compressionArea = 0.0, tension = 0.0, tensionPosition = 0.0;
         SideSteel(point.ny, point.nz, h0, compressionDepth, compressionArea, tension, tensionPosition);
         if (tension <= 0.0) return;
         double least = 0.0, greatest = 0.0;
         m_core.Extent(point.ny, point.nz, least, greatest);
-        double along = 0.0;
         if (capBeam) {
-            along = -tension * (0.75 + 0.05 * record.slenderRatio) * (h0 - 0.5 * point.x);
-        } else if (compressionArea > 0.0 && point.x < 2.0 * compressionDepth) {
-            along = tension * tensionPosition + (point.forces.N - tension) * (greatest - compressionDepth);
-        } else {
+            point.forces.My = -point.nz * tension * (0.75 + 0.05 * record.slenderRatio) * (h0 - 0.5 * point.x);
+            point.forces.Mz = 0.0;
+            crossing.lambda = eM != 0.0 ? (point.forces.My - baseM) / eM : crossing.lambda;
             return;
         }
-        point.forces.My = point.nz * along;
+        if (circular || compressionArea <= 0.0 || point.x >= 2.0 * compressionDepth) return;
+        // The moment about the centroid of the tension steel T at its level
+        // vT and of the compression N − T at the bars' level v′:
+        // My = nz·(T·vT + (N − T)·v′), met by the line N = baseN + λ·eN,
+        // My = baseM + λ·eM.
+        const double barLevel = greatest - compressionDepth;
+        const double denominator = eM - point.nz * barLevel * eN;
+        if (std::fabs(denominator) <= 0.0) return;
+        const double lambda =
+            (point.nz * (tension * (tensionPosition - barLevel) + barLevel * baseN) - baseM) / denominator;
+        if ((lambda < 0.0) != (crossing.lambda < 0.0)) return;
+        crossing.lambda = lambda;
+        point.forces.N = baseN + lambda * eN;
+        point.forces.My = baseM + lambda * eM;
         point.forces.Mz = 0.0;
-        crossing.lambda = eM != 0.0 ? (point.forces.My - baseM) / eM : crossing.lambda;
     };
     bySteelLever(positive);
     bySteelLever(negative);
@@ -673,9 +741,33 @@ double HighwayStrength::SurfaceMargin(const SectionForces& point) const {
 }
 
 void HighwayStrength::BiaxialResistance(HighwayUltimateRecord& record) {
-    record.etay = Amplify(record.Nx, record.My, true, true);
-    record.etaz = Amplify(record.Nx, record.Mz, false, false);
-    const SectionForces design{record.Nx, record.My * record.etay, record.Mz * record.etaz};
+    // Each axis of a slender column carries at least its least
+    // eccentricity; an axis without moment on either side, the first side
+    // that fails governing, else the sagging ones.
+    const bool zeroY = std::fabs(record.My) <= HighwayStrengthNoMoment;
+    const bool zeroZ = std::fabs(record.Mz) <= HighwayStrengthNoMoment;
+    HighwayUltimateRecord governing;
+    bool found = false;
+    for (const double signY : {-1.0, 1.0}) {
+        if (signY > 0.0 && !zeroY) continue;
+        for (const double signZ : {-1.0, 1.0}) {
+            if (signZ > 0.0 && !zeroZ) continue;
+            HighwayUltimateRecord trial = record;
+            const SectionForces design{
+                record.Nx, AmplifiedMoment(record.Nx, record.My, true, true, signY, trial.etay),
+                AmplifiedMoment(record.Nx, record.Mz, false, false, signZ, trial.etaz)};
+            // Sides that give the same moments (no amplification) need no
+            // second search.
+            if ((signY > 0.0 && trial.etay == 1.0) || (signZ > 0.0 && trial.etaz == 1.0)) continue;
+            BiaxialResistanceUnder(trial, design);
+            if (!found || (trial.isfailure && !governing.isfailure)) governing = trial;
+            found = true;
+        }
+    }
+    record = governing;
+}
+
+void HighwayStrength::BiaxialResistanceUnder(HighwayUltimateRecord& record, const SectionForces& design) {
     const bool axialFree = (record.option & StrengthOptionAxialFree) != 0;
     bool myFree = (record.option & StrengthOptionMomentYFree) != 0;
     bool mzFree = (record.option & StrengthOptionMomentZFree) != 0;
@@ -842,8 +934,9 @@ bool HighwayStrength::CrackMoment(CrackMomentRecord& record) {
 
 bool HighwayStrength::Amplification(AmplificationRecord& record) {
     if (!Prepare(0.0, false)) return false;
-    record.MyAmplified = record.My * Amplify(record.N, record.My, true, true);
-    record.MzAmplified = record.Mz * Amplify(record.N, record.Mz, false, false);
+    double eta = 1.0;
+    record.MyAmplified = AmplifiedMoment(record.N, record.My, true, true, -1.0, eta);
+    record.MzAmplified = AmplifiedMoment(record.N, record.Mz, false, false, -1.0, eta);
     return true;
 }
 

@@ -84,7 +84,7 @@ struct SeismicDesignres_yieldsurface {
 
 // The stirrup ratio curve of a section under the axial force.
 struct SeismicDesignres_StirrupRatio {
-    double N = 0.0;
+    double N = 0.0;  // kN, tension positive: unlike the other records, not N
     int status = 0;
     std::vector<double> first;
     std::vector<double> second;

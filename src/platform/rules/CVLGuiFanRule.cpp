@@ -74,7 +74,9 @@ const CVLGuiFanRule::Entry* CVLGuiFanRule::FindEntry(const CString& name) const 
 
 CGuiFanP0* CVLGuiFanRule::GetGuiFan(const CString& name) const {
     const Entry* entry = FindEntry(name);
-    return entry == nullptr ? nullptr : entry->code.get();
+    if (entry == nullptr) return nullptr;
+    entry->handedOut->store(true, std::memory_order_relaxed);
+    return entry->code.get();
 }
 
 std::vector<CString> CVLGuiFanRule::DoUI(bool /*showDialog*/) const {
@@ -87,11 +89,20 @@ std::vector<CString> CVLGuiFanRule::DoUI(bool /*showDialog*/) const {
 
 const CVLGuiFanRuleTool* CVLGuiFanRule::Tool(const CString& name) const {
     const Entry* entry = FindEntry(name);
-    return entry == nullptr ? nullptr : entry->tool.get();
+    if (entry == nullptr) return nullptr;
+    entry->handedOut->store(true, std::memory_order_relaxed);
+    return entry->tool.get();
+}
+
+void CVLGuiFanRule::RetireCodes() {
+    for (Entry& entry : m_vecCodes) {
+        if (entry.handedOut->load(std::memory_order_relaxed)) m_vecRetired.push_back(std::move(entry));
+    }
+    m_vecCodes.clear();
 }
 
 bool CVLGuiFanRule::Load(const std::filesystem::path& folder) {
-    m_vecCodes.clear();
+    RetireCodes();
     m_vecLoadErrors.clear();
     std::error_code failure;
     std::vector<std::filesystem::path> files;

@@ -5,6 +5,7 @@
 // left out as a whole and its reason kept, so that no check ever runs on half
 // a code. The rolled steel shape catalogue that every code shares is read
 // from the files of its sub-folder "shapes".
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <shared_mutex>
@@ -41,14 +42,19 @@ private:
 
 class CVLGuiFanRule {
 public:
-    CGuiFanP0* GetGuiFan(const CString& name) const;  // null for a name the library lacks
+    // Null for a name the library lacks. A code (and its tool) once handed
+    // out is never freed by a reload: callers keep borrowed pointers to a
+    // code and to its tables for a whole run, so a reload gives later
+    // look-ups the new codes and keeps the old ones alive, as they were
+    // read, until the library itself goes.
+    CGuiFanP0* GetGuiFan(const CString& name) const;
     // The names of the codes in order. The library has no dialog here, so
     // asking for one changes nothing.
     std::vector<CString> DoUI(bool showDialog) const;
     const CVLGuiFanRuleTool* Tool(const CString& name) const;  // null for a name it lacks
 
-    // Replaces the codes by those of the folder. Pointers handed out before
-    // stay valid only until then. False when the folder held no readable code.
+    // Replaces the codes by those of the folder; codes handed out before
+    // stay alive (see GetGuiFan). False when the folder held no readable code.
     bool Load(const std::filesystem::path& folder);
     // Why files of the last load were left out, one text per file, naming
     // the file and, for a malformed one, the line.
@@ -75,10 +81,15 @@ private:
         std::unique_ptr<CGuiFanP0> code;
         std::unique_ptr<CVLGuiFanRuleTool> tool;
         std::filesystem::path file;
+        // Set once a pointer to the code or its tool has left the library.
+        std::unique_ptr<std::atomic<bool>> handedOut = std::make_unique<std::atomic<bool>>(false);
     };
     const Entry* FindEntry(const CString& name) const;
+    // Moves the current codes out of the look-up: those handed out are kept.
+    void RetireCodes();
 
     std::vector<Entry> m_vecCodes;
+    std::vector<Entry> m_vecRetired;  // handed out before a reload; never looked up
     std::vector<CString> m_vecLoadErrors;
     std::vector<std::unique_ptr<CZuHeCalUIProp>> m_vecZuHeProps;
     mutable std::shared_mutex m_mutexZuHeProps;

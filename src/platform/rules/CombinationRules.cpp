@@ -491,6 +491,11 @@ bool CombinationRules::TakesSecondaryPrestress(const CString& combination) {
                        [&](const char* name) { return combination == name; });
 }
 
+bool CombinationRules::IsKnownLoadType(const CGuiFanP0& code, const CString& loadType) {
+    Kind kind = Kind::permanent;
+    return KindOf(code, loadType, kind);
+}
+
 CString CombinationRules::ShortLoadTypeName(const CString& text) {
     const std::vector<CString> parts = string_tools::split_string(text, ".");
     return parts.size() == 2 ? parts.front() : text;

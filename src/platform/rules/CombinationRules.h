@@ -123,6 +123,9 @@ public:
     // two parts separated by "." is shortened to the first, any other stays
     // whole ("汽车荷载.公路-I级" gives "汽车荷载", "a.b.c" stays).
     static CString ShortLoadTypeName(const CString& text);
+    // Whether the code knows the load type (its short name): the code gives
+    // it a category of action or it is the type of one of its live loads.
+    static bool IsKnownLoadType(const CGuiFanP0& code, const CString& loadType);
     // Of a stage's prestress given as its total effect with its primary and
     // secondary parts, a combination takes one, so that the tendons count
     // once: an ultimate combination (basic, accidental, seismic) the

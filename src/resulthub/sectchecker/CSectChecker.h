@@ -220,7 +220,7 @@ public:
     // was not 0 or a critical force was unbounded.
     bool GetNormalStrength_Abutment(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
                                     VnData::NormalStrength& result);
-    // Masonry shear: the resistance, negated for a negative design Qz, and
+    // Masonry shear: the resistance (N), negated for a negative design Qz, and
     // whether it suffices; false when the engine gave no resistance, so
     // that no shear record reads as checked.
     bool GetSectShear_Masonry(const CVnCheckSection* section, const VnData::SectShearCalcOption& option,
@@ -353,7 +353,7 @@ public:
     // option's detail text the drawing of the filled section beside it.
     bool GetNormalStrength_Comp(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
                                 VnData::NormalStrength& strength);
-    // The vertical shear resistance, given the sign of the shear Qz
+    // The vertical shear resistance (N), given the sign of the shear Qz
     // whatever the engine's outcome.
     bool GetSectShear_Comp(const CVnCheckSection* section, VnData::SectShearCalcOption option, double& resistance);
     // The deck's crack width at its top edge under the short-term moment:
@@ -398,7 +398,7 @@ public:
     // another type.
     bool GetNormalStrength_Tube(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
                                 VnData::NormalStrength& strength);
-    // The shear resistance by JTG/T D65-06-2015, given the sign of the shear
+    // The shear resistance (N) by JTG/T D65-06-2015, given the sign of the shear
     // Qz whatever the engine's outcome once the part is filled.
     bool GetSectShear_Tube(const CVnCheckSection* section, const VnData::SectShearCalcOption& option,
                            double& resistance);

@@ -168,7 +168,7 @@ public:
                                     const CString& codeName, unsigned id, GuiFanConst::ECalType calType) const;
     // The share of its strength that a pretensioned tendon develops at the
     // distance (mm) from its start: rising over the transfer length from
-    // either end; 1 where the transfer length is unknown.
+    // either end; 1 where the transfer length is unknown. Diameter in mm.
     double GetPreTensionTendonFactor(const CString& codeName, const CString& concrete, double distance,
                                      unsigned tendonId, double diameter) const;
     // A bonded fibre sheet of the total thickness (mm) as a tension-only
@@ -179,6 +179,7 @@ public:
     // The model material as a steel-engine material; a plate's thickness
     // band by the thickness's size, the steel-tube values when it is
     // negative. False when the id was handled or the material is missing.
+    // Thickness in mm.
     bool CheckCompMaterial(const CVnCheckSection* section, CSteelVN_ExportEx* engine, unsigned id,
                            GuiFanConst::ECalType calType, double thickness) const;
     // Fills the steel engine from a composite section: the concrete and bar
@@ -389,7 +390,8 @@ public:
     mutable std::map<int, int> m_mapTendonMat;
     const CVNM_Material* m_pExternalMat = nullptr;
     CGuiFanP0* m_pGuiFan = nullptr;
-    // The limit strain of the ultimate curve of reinforcing bars.
+    // The limit strain of the ultimate curve of reinforcing bars (a strain,
+    // dimensionless).
     double m_dBarUltStrain = 0.1;
     // The model's stress point behind each engine point.
     mutable std::map<int, Vn::VnStressPoint> m_mapStressPoint;
@@ -397,7 +399,8 @@ public:
     mutable std::map<int, Vn::VnStressPoint> m_mapBarPoint;
     // The check material made for each prestressing-steel key.
     mutable std::map<CString, unsigned> m_mapPreStressMatKey;
-    // The mortar strength of the last masonry material passed.
+    // The mortar strength of the last masonry material passed, as the model
+    // material gives it.
     mutable double m_dMortarStrength = 0.0;
     // Ducts of tendons not yet grouted are passed as holes.
     bool m_bDeductDuct = false;

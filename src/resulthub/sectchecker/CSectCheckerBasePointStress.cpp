@@ -1,7 +1,6 @@
 // The section checker's road to the point-stress calculator: the option of
 // the stress calculation becomes the calculator's records in m, m², m⁴ and
 // Pa, and its answer the stress vector and the point's assist stresses.
-#include <mutex>
 #include <utility>
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
@@ -121,13 +120,6 @@ void PointStressToVector(const CPointStressCalcu::PointStress& result, bool main
         out.TaoXY() += result.torsionTaux;
         out.TaoZX() += result.torsionTauy;
     }
-}
-
-// The calculator gives no warping stresses here: said once per run, so that
-// a reader of the trace knows the warping share is absent, not zero.
-void PointStressWarpingNotice() {
-    static std::once_flag once;
-    std::call_once(once, [] { VnTrace("翘曲应力未计算,按0处理"); });
 }
 
 void PointStressPrintPrestress(const CPointStressCalcu::Sigmacyz& record, bool xml) {
@@ -335,10 +327,7 @@ bool CSectCheckerBase::GetPointStress(const VnData::VnStressCalcOption& option, 
     CPointStressCalcu::SectionPara section;
     PointStressSection(option, section);
     CPointStressCalcu::EleWarpPara warping;
-    if (option.m_bWarping) {
-        PointStressWarping(option, warping);
-        PointStressWarpingNotice();
-    }
+    if (option.m_bWarping) PointStressWarping(option, warping);
     if (m_bDetail) PrintPointStressInput(forces, initialForces, kind0, kind1, section, warping, option.m_bWarping);
 
     CPointStressCalcu calculator;

@@ -168,7 +168,7 @@ void CompositeStressCheck::RunGB(int kind) {
             return;
         }
         GB509172013res_lateralStability record;
-        record.Mcr = m_Option.m_dLateralLength * 1000.0;
+        record.Mcr = m_Option.m_dLateralLength * 1000.0;  // the engine's unbraced length, m to mm
         record.k1 = m_Option.m_dCoef2;
         record.k2 = m_Option.m_dCoef3;
         const bool holds = CompositeStressHolds(engine, m_Steel, record);
@@ -217,7 +217,7 @@ void CompositeStressCheck::RunJTG(int kind) {
     } else if (kind == 3) {
         if (std::fabs(m_Option.m_dLateralLength) < CompositeStressTiny) return;
         JTGD6401_2015res_lateralStability record;
-        record.Mcr = m_Option.m_dLateralLength * 1000.0;
+        record.Mcr = m_Option.m_dLateralLength * 1000.0;  // the engine's unbraced length, m to mm
         const bool holds = CompositeStressHolds(engine, m_Steel, record);
         if (m_bXml) m_Checker.XMLDumpRecord(record);
         if (holds) m_Result.AddSteelStress(CString(), record.Mstability, StressStability);

@@ -54,8 +54,8 @@ bool FlexFactorComposite16(const CSteelVN_ExportEx& engine, const VnData::VnFlex
     record.modulusRatio = option.m_dModulusRatio;
     record.connectorValue1 = option.m_dConnectorValue1;
     record.connectorStiffness = option.m_dConnectorStiffness;
-    record.connectorValue2 = option.m_dConnectorValue2 * 0.001;
-    record.span = option.m_dSpan * 1000.0;
+    record.connectorValue2 = option.m_dConnectorValue2 * 0.001;  // connector spacing, mm to m
+    record.span = option.m_dSpan * 1000.0;                       // m to mm
     if (!CJTGD6401_2015_Export().analyze(engine, record)) return false;
     if (record.status != analyzeSuccess) {
         WarnEngineStatus(FlexFactorCheck, section, record.status);
@@ -74,13 +74,13 @@ bool FlexFactorComposite17(const CSteelVN_ExportEx& engine, const VnData::VnFlex
     record.connectorValue1 = static_cast<int>(option.m_dConnectorValue1);
     record.connectorValue4 = option.m_dConnectorValue4;
     record.connectorStiffness = option.m_dConnectorStiffness;
-    record.connectorValue2 = option.m_dConnectorValue2 * 0.001;
+    record.connectorValue2 = option.m_dConnectorValue2 * 0.001;  // connector spacing, mm to m
     if (!CGB50917_2013_Export().analyze(engine, record)) return false;
     if (record.status != analyzeSuccess) {
         WarnEngineStatus(FlexFactorCheck, section, record.status);
         return false;
     }
-    const double L = option.m_dSpan;
+    const double L = option.m_dSpan;  // m, with B and Bs in N·m²
     const double b2 = record.bSquare;
     factor.m_dB = record.B;
     factor.m_dBs = record.Bs;

@@ -15,8 +15,8 @@
 namespace {
 
 constexpr int HingeShearAllBars = 2;
-constexpr double HingeShearSquareMetre = 1e-6;
-constexpr double HingeShearKilo = 0.001;
+constexpr double HingeShearSquareMetre = 1e-6;  // mm² to m²
+constexpr double HingeShearKilo = 0.001;  // N to kN, for the hoop-ratio record
 // The share of the gross area that carries the shear of the 2008 code.
 constexpr double HingeShearAreaShare = 0.8;
 constexpr int HingeShearCodeB02 = 25;

@@ -198,7 +198,8 @@ bool CSectChecker::GetSectShear_JTG_D62(const CVnCheckSection* section, const Vn
         }
         JTG33622018res_shearUltimate record;
         SectShearHighwayInputs(option, loads, alpha1, !countBentBars, standard, record);
-        record.MaxShearInCrack = -strength.m_dMaxShearInCrack;
+        const double checked = option.CheckedShear(strength);
+        record.MaxShearInCrack = -checked;
         const bool minimum = !IsShearMinimumSizeIgnored();
         record.bMin = minimum ? option.m_dBmin * SectShearMetre : 0.0;
         record.h0Min = minimum ? option.m_dH0min * SectShearMetre : 0.0;
@@ -213,8 +214,8 @@ bool CSectChecker::GetSectShear_JTG_D62(const CVnCheckSection* section, const Vn
         status = record.status;
         if (ran && status == analyzeSuccess) {
             SectShearCopyResults(record, strength);
-            // The limits hold against the largest shear in the crack, with its sign.
-            const double sign = strength.m_dMaxShearInCrack < 0.0 ? -1.0 : 1.0;
+            // The limits hold against the checked shear, with its sign.
+            const double sign = checked < 0.0 ? -1.0 : 1.0;
             strength.m_dUpperLimit = sign * std::fabs(strength.m_dUpperLimit);
             strength.m_dLowerLimit = sign * std::fabs(strength.m_dLowerLimit);
         }

@@ -39,8 +39,8 @@ public:
     void AddBarPoint(const steel_rbsp& record);
     void AddTendonPoint(const steel_pbsp& record);
 
-    // The point's initial stresses with the steel component's sign; (0, 0)
-    // and false for a point never added.
+    // The point's initial stresses (Pa) with the steel component's sign;
+    // (0, 0) and false for a point never added.
     bool GetPointStressPair(int id, double& normal, double& shear) const;
 
     CSectChecker* m_pOwner = nullptr;

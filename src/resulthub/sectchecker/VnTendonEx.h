@@ -14,6 +14,8 @@ struct VnTendonEx : VnTendon {
         m_dValue = tendon.m_dValue;
     }
 
+    // The characteristic and the two design strengths of the code's grade,
+    // MPa as the code data give them (the fill turns them into Pa).
     double fpk = 0.0;
     double fpd = 0.0;
     double fpdp = 0.0;

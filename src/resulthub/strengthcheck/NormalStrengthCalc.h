@@ -16,6 +16,7 @@ class CVNM_SynModel;
 class CVNF_Element;
 class CVNF_Model;
 class CVnResultHub;
+class CVnCheckSection;
 
 namespace VnData {
 
@@ -60,8 +61,19 @@ bool CalcElementNormalStrength(bool exhaustive, CVnResultHub* hub, const CVNF_El
 // the road codes' x <= ξb·h0; never one without a permitted height.
 bool IsOverReinforced(const NormalStrength& result);
 // Fails an over-reinforced end of the element, with a trace naming both
-// heights; any other end is left as it is.
-void JudgeCompressionZone(unsigned element, bool left, NormalStrength& result);
+// heights (and ξb, when clauseXi > 0 says the permitted height came from
+// the clause's ξb); any other end is left as it is.
+void JudgeCompressionZone(unsigned element, bool left, NormalStrength& result, double clauseXi = 0.0);
+// The least relative compression-zone limit ξb of the section's bars and
+// tendons by the highway editions' table 5.2.1 or its formula (concrete
+// grade, strengths and moduli in MPa as the model's materials hold them);
+// 0 for another code or without a known steel.
+double ClauseRelativeHeightLimit(const CVnResultHub& hub, const CVnCheckSection& section);
+// Where the code data give no permitted compression-zone height (no
+// table), x <= ξb·h0 still binds a reinforced-concrete section: the
+// permitted heights (mm) become the clause's ξb times the effective heights
+// h0 (mm). The ξb it used, else 0.
+double FillClausePermitHeight(const CVnResultHub& hub, const CVnCheckSection& section, NormalStrength& result);
 // The earthquake stage of the number (from 1); null outside the table.
 const CVND_EarthQuakeStage* FindQuakeStage(const CVNM_SynModel* model, int quakeStage);
 // The pushover normal strength of the earthquake stage under the given

@@ -10,7 +10,10 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"
+#include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 #include "platform/common/FileNameTools.h"
+#include "platform/profiles/HighwayStrength.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/log/CheckHelpers.h"
 #include "resulthub/log/ReportMessages.h"
@@ -259,7 +262,7 @@ SideOutcome CalcSide(bool exhaustive, CVnResultHub* hub, const CVNF_Element* ele
         static_cast<int>(section->m_nShape) == kShapeFilledTube) {
         if (!answer) return SideOutcome::refused;
         section->GetMaxPressHeight(hub->GetModel(), result);
-        JudgeCompressionZone(id, left, result);
+        JudgeCompressionZone(id, left, result, FillClausePermitHeight(*hub, *section, result));
         return SideOutcome::computed;
     }
     JudgeWithoutSteel(force, option, result);
@@ -271,11 +274,74 @@ SideOutcome CalcSide(bool exhaustive, CVnResultHub* hub, const CVNF_Element* ele
 
 // An over-reinforced end fails: its tension steel would not yield before
 // the concrete crushes, whatever the resistance.
-void JudgeCompressionZone(unsigned id, bool left, NormalStrength& result) {
+void JudgeCompressionZone(unsigned id, bool left, NormalStrength& result, double clauseXi) {
     if (!IsOverReinforced(result)) return;
     result.m_bOK = 0;
+    if (clauseXi > 0.0) {
+        VnTrace("单元[%d]的%s截面受压区高度x=%.1f超过容许高度ξb·h0=%.3f×%.1f=%.1f(超筋),正截面强度不满足",
+                static_cast<int>(id), SideName(left), result.m_dCompressHeight[0], clauseXi, result.m_dH0[0],
+                result.m_dPermitCompressHeight[0]);
+        return;
+    }
     VnTrace("单元[%d]的%s截面受压区高度x=%.1f超过容许高度%.1f(超筋),正截面强度不满足", static_cast<int>(id),
             SideName(left), result.m_dCompressHeight[0], result.m_dPermitCompressHeight[0]);
+}
+
+double ClauseRelativeHeightLimit(const CVnResultHub& hub, const CVnCheckSection& section) {
+    const CGuiFanP0* code = hub.GetGuiFan();
+    const CVNM_SynModel* model = hub.GetModel();
+    if (!code || !model) return 0.0;
+    profiles::HighwayEdition edition;
+    if (code->m_eCalType == GuiFanConst::CAL_JTG_3362_2018) {
+        edition = profiles::HighwayEdition::JTG3362_2018;
+    } else if (code->m_eCalType == GuiFanConst::CAL_JTG_D62_2004) {
+        edition = profiles::HighwayEdition::D62_2004;
+    } else {
+        return 0.0;
+    }
+    const auto* concrete = dynamic_cast<const CVND_Concrete*>(
+        model->m_Material.GetMaterial(static_cast<unsigned>(section.GetSubSectionMatID(section.m_nReferSubSection))));
+    const Vn::VnLongitudinalSteelAndTendon* tables = hub.GetLongiSteelAndTendon();
+    if (!concrete || !tables) return 0.0;
+    const double grade = concrete->m_fR;  // MPa
+    double least = 0.0;
+    const auto keep = [&least](double xi) {
+        if (xi > 0.0 && (least <= 0.0 || xi < least)) least = xi;
+    };
+    // Strengths and moduli in MPa, as the model's materials hold them.
+    for (const Vn::VnBar& bar : section.m_vecBars) {
+        const Vn::VnLongitudinalSteel* type = bar.GetBarMat(tables);
+        const auto* steel = type ? dynamic_cast<const CVND_BarSteel*>(model->m_Material.GetMaterial(
+                                       static_cast<unsigned>(type->m_nMatConstID)))
+                                 : nullptr;
+        if (!steel || steel->m_fFSd <= 0.0) continue;
+        keep(profiles::HighwayClauses::RelativeHeightLimit(edition, grade, false, steel->m_fFSd, steel->m_fFSk,
+                                                           steel->m_fE, 0.0));
+    }
+    for (const Vn::VnTendon& tendon : section.m_vecTendons) {
+        const Vn::VnLongitudinalTendon* type = tendon.GetTendonMat(tables);
+        const auto* steel = type ? dynamic_cast<const CVND_PreStressSteel*>(model->m_Material.GetMaterial(
+                                       static_cast<unsigned>(type->m_nMatConstID)))
+                                 : nullptr;
+        if (!steel || steel->m_fPd <= 0.0) continue;
+        keep(profiles::HighwayClauses::RelativeHeightLimit(edition, grade, true, steel->m_fPd, steel->m_fPk,
+                                                           steel->m_fE, tendon.GetSigmaP0()));
+    }
+    return least;
+}
+
+double FillClausePermitHeight(const CVnResultHub& hub, const CVnCheckSection& section, NormalStrength& result) {
+    if (result.m_dPermitCompressHeight[0] > 0.0 || result.m_dPermitCompressHeight[1] > 0.0) return 0.0;
+    // Strengthened, masonry, composite and tube sections have limits of
+    // their own.
+    const int shape = static_cast<int>(section.m_nShape);
+    if (section.m_nStrengthenType != 0 || section.m_nMasonryType != 0 || shape == kShapeComposite ||
+        shape == kShapeFilledTube)
+        return 0.0;
+    const double xi = ClauseRelativeHeightLimit(hub, section);
+    if (xi <= 0.0) return 0.0;
+    for (int axis = 0; axis < 2; ++axis) result.m_dPermitCompressHeight[axis] = xi * result.m_dH0[axis];
+    return xi;
 }
 
 bool IsOverReinforced(const NormalStrength& result) {

@@ -537,6 +537,28 @@ TEST_F(SolveJob, ALaterStageKeepsTheTotalOfAnEarlierStagesLoad) {
     EXPECT_NEAR(Reaction(1, SolveJobUserCase("附加荷载", Vn::LOAD_STRUCTURE_WEIGHT, 2, 1)), 0.0, 1e-6);
 }
 
+// The construction load "附加" typed as the structure's weight is carried
+// into the operation stage under its name and type; an operation load of
+// that name typed as wind would be solved as nothing there, so the
+// recalculation names both loads and fails.
+TEST_F(SolveJob, AnOperationLoadNamedLikeACarriedLoadOfAnotherTypeFailsTheRecalculation) {
+    ASSERT_NO_FATAL_FAILURE(MakeGirder(60000));
+    ASSERT_NO_FATAL_FAILURE(AddStageJson(
+        Utf8(u8"架梁"), SolveJobLoadedStageJson({{{"1", true}, ""}, {{"5", false}, ""}, {{"9", false}, ""}}, "附加",
+                                               "结构重力", "1", "15", {0, 0, -100})));
+    CVND_OperStage operation;
+    CVND_Concload& wind = operation.m_vecConcload.emplace_back();
+    wind.m_strName = "附加";
+    wind.m_strLoadType = "风荷载";
+    wind.m_Fz = -100.0;
+    wind.m_Position.SetExpression("主梁", "", "1", 0, "15", "", "");
+    ASSERT_NO_FATAL_FAILURE(SetOperation(operation));
+    const HostRun recalc = Run({"recalc", "g.vnr"});
+    EXPECT_EQ(recalc.status, kFailed);
+    EXPECT_THAT(recalc.err, HasSubstr(Utf8(u8"运营分析中集中荷载[附加]的荷载类型[风荷载]与施工分析\"架梁\"中集中荷载[附加]的"
+                                          "荷载类型[结构重力]不一致, 请修改荷载名称或荷载类型")));
+}
+
 // A 30 m span whose first support sits on the seat 0.8 m below the
 // centroid, pulled along its axis by 100 kN at its far end: the seat's
 // push back makes a couple of 100 kN × 0.8 m = 80 kN·m, which the supports

@@ -37,6 +37,9 @@ TEST(CombineJob, BadInputsFailWithTheirCause) {
     TempFolder folder;
     WriteBytes(folder / "short.csv", Utf8(u8"荷载,荷载类型,N,My\n结构重力,结构重力,1\n"));
     WriteBytes(folder / "rows.csv", Utf8(u8"荷载,荷载类型,N\n汽车,汽车荷载,1\n汽车,汽车荷载,2\n汽车,汽车荷载,3\n"));
+    // A misspelt dead load, and effects past what a double holds.
+    WriteBytes(folder / "type.csv", Utf8(u8"荷载,荷载类型,N\n温度,均匀温度作用,1\n结构重力,结构重力x,1\n"));
+    WriteBytes(folder / "huge.csv", Utf8(u8"荷载,荷载类型,N\n结构重力,结构重力,1e400\n"));
     struct Case {
         std::vector<std::string> arguments;
         const char8_t* cause;
@@ -45,13 +48,24 @@ TEST(CombineJob, BadInputsFailWithTheirCause) {
         {{"combine", Utf8(u8"无此规范"), Utf8(u8"基本组合"), kEffects}, u8"规范库中没有设计规范"},
         {{"combine", Utf8(u8"2018公路规范"), Utf8(u8"基本组合"), (folder / "short.csv").string()}, u8"第2行"},
         {{"combine", Utf8(u8"2018公路规范"), Utf8(u8"基本组合"), (folder / "rows.csv").string()}, u8"有3行"},
-        {{"combine", Utf8(u8"2018公路规范"), Utf8(u8"基本组合"), kEffects, "-1"}, u8"不是正数"},
+        {{"combine", Utf8(u8"2018公路规范"), Utf8(u8"基本组合"), kEffects, "-1"},
+         u8"\"结构重要性系数\"应大于0且不大于2, 而不是-1"},
+        {{"combine", Utf8(u8"2018公路规范"), Utf8(u8"基本组合"), kEffects, "1e308"},
+         u8"\"结构重要性系数\"应大于0且不大于2, 而不是1E+308"},
+        {{"combine", Utf8(u8"2018公路规范"), Utf8(u8"基本组合"), kEffects, "1.1x"}, u8"结构重要性系数\"1.1x\"不是数"},
+        {{"combine", Utf8(u8"2018公路规范"), Utf8(u8"基本组合"), kEffects, "1.1", "C99"},
+         u8"规范\"2018公路规范\"中没有混凝土材料\"C99\""},
+        {{"combine", Utf8(u8"2018公路规范"), Utf8(u8"基本组合"), (folder / "type.csv").string()},
+         u8"效应文件第3行荷载\"结构重力\"的荷载类型\"结构重力x\"不是规范\"2018公路规范\"的荷载类型"},
+        {{"combine", Utf8(u8"2018公路规范"), Utf8(u8"基本组合"), (folder / "huge.csv").string()},
+         u8"效应文件第2行的\"1e400\"不是数值"},
         {{"combine", Utf8(u8"2018公路规范"), Utf8(u8"无此组合"), kEffects}, u8"没有结果"},
     };
     for (const Case& c : cases) {
         const HostRun run = RunHost(folder.path(), c.arguments);
-        EXPECT_EQ(run.status, kFailed) << c.arguments[3];
-        EXPECT_THAT(run.err, HasSubstr(Utf8(c.cause))) << c.arguments[3];
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        EXPECT_EQ(run.status, kFailed);
+        EXPECT_THAT(run.err, HasSubstr(Utf8(c.cause)));
     }
 }
 

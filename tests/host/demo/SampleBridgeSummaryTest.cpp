@@ -63,7 +63,7 @@ TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationRep
              u8"  已算出而不单独计入组合的作用 (组合取预应力的总效应或次效应): "
              u8"预应力主效应_运营阶段, 预应力主效应_施工阶段\n",
              u8"  斜截面抗剪承载力: 基本组合\n    ",
-             u8"  抗扭承载力: 未计算 (规范验算项要求: 基本组合)\n",
+             u8"  抗扭承载力: 基本组合\n    没有计算出抗力的截面, 不作判断\n",
              u8"  正截面应力 (抗裂与压应力): 标准组合, 频遇组合\n",
          })
         EXPECT_NE(out.find(Utf8(line)), std::string::npos) << Utf8(line) << "\n" << out;
@@ -76,7 +76,7 @@ TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationRep
     EXPECT_NE(messages.find(Utf8(u8"报告写入 \"") + written + "\""), std::string::npos) << messages.substr(0, 2000);
     const std::string text = codepage::GbkToUtf8(ReadBytes(report));
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n<", 0), 0u) << text.substr(0, 200);
-    EXPECT_NE(text.find(Utf8(u8"<行>  抗扭承载力: 未计算 (规范验算项要求: 基本组合)</行>")), std::string::npos);
+    EXPECT_NE(text.find(Utf8(u8"<行>  抗扭承载力: 基本组合</行>")), std::string::npos);
     // The blocks stand in the book's appendix beside it, under the same
     // title. The ratio block's ratios are fractions and its minimums percent
     // (the class A variant's 0.0030768 beside 0.3), the shear block's crack
@@ -131,12 +131,13 @@ TEST_F(SampleBridge, TheUpliftSummaryGivesTheSmallestReactionOfTheStoredBlock) {
 // σpe + σp ≤ 0.65·fpk), the deflection under the frequent one (6.5) and the
 // overturning under the standard one (4.1.8), each once though the
 // girder's check type lists its items twice. A kind without blocks says
-// whether the items ask for it: the torsion under the basic combination
-// (5.5) is asked and not computed, the crack width is not asked of a fully
-// prestressed member (6.4 checks reinforced and class B members).
+// whether the items ask for it: the crack width is not asked of a fully
+// prestressed member (6.4 checks reinforced and class B members). The
+// torsion under the basic combination (5.5) is asked and checked on the
+// girder's torsion box, whose sections the engine does not cover.
 TEST_F(SampleBridge, TheSummaryTellsTheCodesCheckItemsItDoesNotComputeOrRead) {
     const std::string& out = Run("postprocess").out;
-    EXPECT_NE(out.find(Utf8(u8"  抗扭承载力: 未计算 (规范验算项要求: 基本组合)\n")), std::string::npos) << out;
+    EXPECT_NE(out.find(Utf8(u8"  抗扭承载力: 基本组合\n")), std::string::npos) << out;
     EXPECT_NE(out.find(Utf8(u8"  裂缝宽度: 未计算 (规范验算项未要求)\n")), std::string::npos) << out;
     EXPECT_NE(out.find(Utf8(u8"  规范验算项中本汇总未含的项, 不作判断: "
                             u8"验算结构刚度 (频遇组合), 验算结构倾覆稳定 (标准组合)\n")),

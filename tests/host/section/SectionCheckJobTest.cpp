@@ -437,3 +437,87 @@ TEST(SectionCheckJob, ServiceabilityChecksOfABeam) {
     EXPECT_EQ(refused.status, kFailed);
     EXPECT_THAT(refused.err, HasSubstr(Utf8(u8"的配筋率未能计算")));
 }
+
+// Each value of the shipped beam put outside its physical range is refused
+// naming its key, and the job fails: bounds from the 300 x 600 outline (a
+// cover up to 600 / 2, a stirrup up to 300 / 2, the torsion core's hoop up
+// to 240 / 2), a strand's stress up to its fpk of 1860 MPa.
+TEST(SectionCheckJob, InputsOutsideTheirRangeAreRefusedNamingTheirKey) {
+    const std::string beam = ReadBytes(kBeam);
+    const std::string tendon = Utf8(u8"\"tendons\": [{\"material\": \"钢绞线d=15.2_fpk=1860\", \"strands\": 3, \"x\": 0, "
+                                    u8"\"y\": Y, \"sigmaP0\": S, \"sigmaEf\": 900}], \"stirrups\"");
+    const struct {
+        const char* name;
+        std::string from, to;
+        std::string message;
+    } rows[] = {
+        {"bar 5 m below", "\"y\": 50, \"count\": 4", "\"y\": -5000, \"count\": 4",
+         Utf8(u8"截面验算文件中\"bars[0]\"在(x = 0, y = -5000) mm处直径25 mm, 不全在截面的实心部分之内")},
+        // 10 mm from the bottom, a 25 mm bar sticks out by 2.5 mm.
+        {"bar through the face", "\"y\": 50, \"count\": 4", "\"y\": 10, \"count\": 4",
+         Utf8(u8"\"bars[0]\"在(x = 0, y = 10) mm处直径25 mm, 不全在截面的实心部分之内")},
+        {"bar diameter", "\"diameter\": 25", "\"diameter\": 1e308",
+         Utf8(u8"\"bars[0]\"在(x = 0, y = 50) mm处直径1E+308 mm, 不全在截面的实心部分之内")},
+        {"stirrup diameter", "\"diameter\": 10", "\"diameter\": 1e308",
+         Utf8(u8"截面验算文件中\"stirrups[0].diameter\"应大于0且不大于150 mm, 而不是1E+308")},
+        {"stirrup spacing", "\"spacing\": 100", "\"spacing\": -100",
+         Utf8(u8"\"stirrups[0].spacing\"应大于0 mm, 而不是-100")},
+        {"cover", "\"top\": 30", "\"top\": -30", Utf8(u8"\"covers.top\"应在0到300 mm之间, 而不是-30")},
+        {"effective length", "\"y\": 0, \"z\": 0", "\"y\": -1, \"z\": 0",
+         Utf8(u8"\"effectiveLengths.y\"应不小于0 m, 而不是-1")},
+        {"torsion width", "\"width\": 300", "\"width\": -300",
+         Utf8(u8"\"checks[2].torsionSection.width\"应大于0 mm, 而不是-300")},
+        {"hoop diameter", "\"hoopDiameter\": 12", "\"hoopDiameter\": 1e308",
+         Utf8(u8"\"checks[2].torsionSection.hoopDiameter\"应大于0且不大于120 mm, 而不是1E+308")},
+        {"torsion width overflowing", "\"width\": 300", "\"width\": 1e308",
+         Utf8(u8"截面\"矩形梁\"的抗扭强度未计算: 结果TorsionResistance不是有限数")},
+        {"hoop spacing overflowing", "\"hoopSpacing\": 100", "\"hoopSpacing\": 1e308",
+         Utf8(u8"截面\"矩形梁\"的抗扭强度未计算: 结果StrengthRatio不是有限数")},
+        {"mesh node", "\"checks\": [", "\"mesh\": {\"nodes\": [[0, 0], [1, 0]], \"triangles\": [[1, 2, 7]]}, \"checks\": [",
+         Utf8(u8"\"mesh.triangles[0]\"应为三个不同的1到2的结点号")},
+        {"tendon outside", "\"stirrups\"", Replaced(Replaced(tendon, "Y", "700"), "S", "1000"),
+         Utf8(u8"\"tendons[0]\"在(x = 0, y = 700) mm处直径")},
+        {"tendon stress", "\"stirrups\"", Replaced(Replaced(tendon, "Y", "100"), "S", "2000"),
+         Utf8(u8"\"tendons[0].sigmaP0\"应在0到1860 MPa之间, 而不是2000")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        const std::string text = Replaced(beam, row.from, row.to);
+        ASSERT_NE(text, beam);
+        WriteBytes(folder / "case.json", text);
+        const HostRun run = RunHost(folder.path(), {"section-check", "case.json"});
+        EXPECT_EQ(run.status, kFailed) << run.err;
+        EXPECT_THAT(run.err, HasSubstr(row.message));
+    }
+}
+
+// The shear verdict and the safety factor come from one comparison of the
+// resistance with the checked shear, the larger of the section's own and
+// the largest in the inclined crack. With stirrups at 150 the resistance is
+// the 307.25 kN worked above: against a crack shear of 400 kN the factor is
+// 307.25 / 400 = 0.7681 and the check fails; against a section shear of
+// 1e308 N, 3.0725e5 / 1e308 = 3.0725e-303, and it fails.
+TEST(SectionCheckJob, ShearVerdictAndFactorComeFromOneComparison) {
+    const std::string beam = Replaced(ReadBytes(kBeam), "\"spacing\": 100", "\"spacing\": 150");
+    const size_t checks = beam.find("\"checks\"");
+    ASSERT_NE(checks, std::string::npos);
+    const struct {
+        const char* force;
+        const char* crack;
+        double factor, tolerance;
+    } rows[] = {{"250000", "400000", 0.7681, 1e-4}, {"1e308", "250000", 3.0725e-303, 1e-306}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.force);
+        TempFolder folder;
+        WriteBytes(folder / "beam.json", beam.substr(0, checks) +
+                                             "\"checks\": [{\"kind\": \"shear\", \"ForceQz\": " + row.force +
+                                             ", \"ForceMy\": 100000, \"CodeFactor1\": 1, \"Alpha1\": 1, "
+                                             "\"CodeFactor2\": 1, \"MaxShearInCrack\": " + row.crack + "}]}");
+        const HostRun run = RunHost(folder.path(), {"section-check", "beam.json"});
+        ASSERT_EQ(run.status, kDone) << run.err;
+        EXPECT_NEAR(Field(run.out, "Resistance"), 3.0725e5, 30);
+        EXPECT_NEAR(Field(run.out, "SafetyFactor"), row.factor, row.tolerance);
+        EXPECT_EQ(Field(run.out, "ResistanceCheck"), 0);
+    }
+}

@@ -25,6 +25,30 @@ TEST(WaveJob, PrintsTheSampleCountTheIntervalAndTheFirstSamples) {
     EXPECT_EQ(run.out.find("0.2\t5\n"), std::string::npos);
 }
 
+// A wave the solver could not step through fails the job naming the line.
+TEST(WaveJob, AWaveWithoutAnIncreasingRunOfFiniteSamplesFailsNamingTheLine) {
+    const struct {
+        const char* text;
+        const char8_t* message;
+    } cases[] = {
+        {"", u8"地震波文件\"wave.txt\"有0个采样点, 至少要2个"},
+        {"a\nb\n0\t1\n", u8"地震波文件\"wave.txt\"有1个采样点, 至少要2个"},
+        {"a\nb\n0\t1\n0.02\t2\n0.01\t3\n", u8"地震波文件\"wave.txt\"第5行的时间0.01应大于上一行的时间0.02"},
+        {"a\nb\n0\t1\n0.02\tnan\n", u8"地震波文件\"wave.txt\"第4行的数值\"nan\"不是有限的数"},
+        {"a\nb\n0\t1\n0.02\t1e400\n", u8"地震波文件\"wave.txt\"第4行的数值\"1e400\"不是有限的数"},
+        {"a\nb\n0\t1\nx\t2\n", u8"地震波文件\"wave.txt\"第4行的时间\"x\"不是有限的数"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.text);
+        TempFolder folder;
+        WriteBytes(folder / "wave.txt", test.text);
+        const HostRun run = RunHost(folder.path(), {"wave", "wave.txt"});
+        EXPECT_EQ(run.status, kFailed);
+        EXPECT_THAT(run.err, HasSubstr(Utf8(test.message)));
+        EXPECT_EQ(run.out, "");
+    }
+}
+
 TEST(WaveJob, AMissingFileFailsNamingIt) {
     TempFolder folder;
     const HostRun run = RunHost(folder.path(), {"wave", "missing.txt"});

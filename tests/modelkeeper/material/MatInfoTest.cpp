@@ -6,6 +6,7 @@
 
 #include "modelkeeper/material/VND_MatInfo.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/bytes/BlockBytes.h"
 
 namespace {
@@ -38,7 +39,8 @@ TEST(VND_MatInfo, ArchiveBlockAndJsonForms) {
     EXPECT_EQ(archive, ByteBuilder().Int32(2).Text("HRB400").Int32(3).Int32(12).bytes());
     VND_MatInfo loaded;
     EXPECT_EQ(LoadBytes(archive, [&](CArchive& ar) { loaded.Serialize(ar); }), 0u);
-    EXPECT_TRUE(loaded.IsDataSame(info));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { loaded.Serialize(ar); }) == archive) << "stored again";
+    stored_forms::ExpectSameJsonForm(info, loaded);
     const Bytes version1 = ByteBuilder().Int32(1).Text("C40").Int32(1);
     VND_MatInfo old;
     EXPECT_EQ(LoadBytes(version1, [&](CArchive& ar) { old.Serialize(ar); }), 0u);
@@ -52,7 +54,7 @@ TEST(VND_MatInfo, ArchiveBlockAndJsonForms) {
     EXPECT_EQ(value["m_MatType"].asInt(), 3);
     VND_MatInfo fromJson;
     fromJson.FromJsonValue(value);
-    EXPECT_TRUE(fromJson.IsDataSame(info));  // the id comes back too
+    stored_forms::ExpectSameDocument(value, stored_forms::JsonOf(fromJson));  // the id comes back too
     value.removeMember("m_nID");
     VND_MatInfo withoutId;
     withoutId.FromJsonValue(value);

@@ -6,6 +6,7 @@
 #include "modelkeeper/tendon/CVnTendonWan.h"
 #include "platform/arcs/CQVCurveServices.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 
 namespace {
@@ -141,11 +142,13 @@ TEST(TendonBendArchive, BendsRoundTripAndOldFormsRead) {
     EXPECT_EQ(CVnTendonWan::GetMofifyFlag(bend, back), 0u);
     EXPECT_EQ(back.GetDxPoints(), bend.GetDxPoints());
     EXPECT_EQ(back.GetLJQInfo()[0].m_strName, CString("LJQ1"));
+    stored_forms::ExpectStoredFormsKept(bend);
     CQVCurve curve;
     curve.AddCurveSegment(new CQVCSLine2("0", {0, 600}, {15000, 150}), "0", 1);
     bend.SetCurve(curve);
     back = ArchiveRoundTrip<CVnTendonWan>(bend, [](CVnTendonWan& b, CArchive& ar) { b.SerializeCacheData(ar); });
     EXPECT_EQ(back.GetCurve().Length(), curve.Length());
+    stored_forms::ExpectArchiveStable<CVnTendonWan>(bend, [](CVnTendonWan& b, CArchive& ar) { b.SerializeCacheData(ar); });
 
     const auto segmentBytes = StoreBytes([&](CArchive& ar) { CVnTendonSegment(bend.GetSegments()[0]).Serialize(ar); });
     const Bytes lineBytes = StoreBytes([](CArchive& ar) {

@@ -15,6 +15,7 @@
 #include "modelkeeper/tendon/CVnTendonItemTable.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
 #include "support/models/ModelMaterials.h"
@@ -402,6 +403,7 @@ TEST(TendonItemArchive, ItemsAndTablesRoundTripAndUnknownVersionsAreRefused) {
     CVnTendonItemTable back =
         ArchiveRoundTrip<CVnTendonItemTable>(table, [](CVnTendonItemTable& t, CArchive& ar) { t.Serialize(ar); });
     EXPECT_EQ(back.m_strGroupName, CString("SW1"));
+    stored_forms::ExpectStoredFormsKept(table);
     ASSERT_EQ(back.m_vecItems.size(), 2u);
     const CVnTendonItem& read = back.m_vecItems[1];
     CString real;

@@ -19,6 +19,7 @@
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "platform/afx/CException.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
 #include "support/models/ModelMaterials.h"
@@ -175,6 +176,7 @@ TEST(TendonObjectArchive, TheProjectFormKeepsGroupsBendsAndParameters) {
     EXPECT_EQ(back.m_UserParam.m_strOption1, CString("挂篮"));
     EXPECT_EQ(back.m_UserParam.m_mapOption17, (std::map<CString, double>{{"N1", 2.5}}));
     EXPECT_EQ(back.m_mapInstance.count(4u), 1u) << "the index is rebuilt on loading";
+    stored_forms::ExpectStoredFormsKept(tendon);
 
     // Version 1 stored no user parameters: the steel part, the version,
     // then no group and no bends.

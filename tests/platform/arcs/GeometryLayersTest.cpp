@@ -194,7 +194,8 @@ TEST(CurveEdits, OffsetsOfAnLMeetAtMitres) {
     ASSERT_EQ(spline.Offset(1, left), 1);
     CDblPoint nearest;
     EXPECT_NEAR(spline.ShortestDistance(left.GetSegment(0)->MiddlePoint(), nearest), 1, 1e-9);
-    EXPECT_EQ(spline.SelfMove(1, 1), 0);
+    EXPECT_EQ(spline.SelfMove(1, 1), 1) << "a spline moves by its defining points";
+    EXPECT_EQ(spline.StartPoint(), CDblPoint(1, 1));
 }
 
 TEST(CurveEdits, ExtendMoveAndMirrorInPlace) {

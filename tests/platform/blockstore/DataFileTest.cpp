@@ -66,7 +66,7 @@ TEST_F(DataFileTest, BlocksRoundTripAcrossReopening) {
     EXPECT_EQ(sink.ErrorCount(), 1);
 }
 
-TEST_F(DataFileTest, AQueryFileSeesAWritersCommitsAfterItsNextRelease) {
+TEST_F(DataFileTest, AQueryFileSeesAWritersCommitsAndNoLogStaysBehind) {
     const CString path = MakeThreeBlockFile("shared.vn");
     CVnDataFile reader;
     ASSERT_EQ(reader.OpenEx(path, CVnDataFile::modeQuery, kVersion), 1);
@@ -78,7 +78,10 @@ TEST_F(DataFileTest, AQueryFileSeesAWritersCommitsAfterItsNextRelease) {
         StoreTestBlock block("后", {8});
         ASSERT_NE(writer.WriteResult(later, &block, 0), 0);
         writer.Clear();  // committed while the reader is open
-        EXPECT_EQ(reader.GetBlockInfo(later), nullptr);
+        // A file at rest is under a rollback journal, whose readers hold no
+        // transaction from query to query (it would keep the writer from
+        // committing): the reader's next query sees the commit.
+        EXPECT_NE(reader.GetBlockInfo(later), nullptr);
     }
     reader.Clear();
     EXPECT_NE(reader.GetBlockInfo(later), nullptr);
@@ -135,7 +138,7 @@ TEST_F(DataFileTest, FilesThatAreNotOursFailWithAMessageAndStayUntouched) {
     EXPECT_EQ(file.OpenEx(ours, CVnDataFile::modeQuery, kVersion), 1);
 }
 
-TEST_F(DataFileTest, DamagedBlocksFailWithATraceAndTheOthersRead) {
+TEST_F(DataFileTest, DamagedBlocksAreRefusedByNameAndTheOthersRead) {
     const CString path = MakeThreeBlockFile("damaged.vn");
     const std::filesystem::path fsPath = m_folder / "damaged.vn";
     const CPathString a = MakePath({"\\", "运营", "0", "a"});
@@ -180,7 +183,10 @@ TEST_F(DataFileTest, DamagedBlocksFailWithATraceAndTheOthersRead) {
     for (const Case& row : cases) {
         CapturingSink sink;
         EXPECT_EQ(file.ReadResult(*row.path), nullptr) << row.trace;
-        EXPECT_TRUE(HasMessage(sink, hostlink::kMessageDetail, row.trace)) << row.trace;
+        // An error, so that the job reading it fails, naming file and block.
+        EXPECT_TRUE(HasMessage(sink, hostlink::kMessageError, row.trace)) << row.trace;
+        const CString named = CString("不能读取结果文件 \"") + path + "\" 的结果块 \"" + row.path->c_str() + "\"";
+        EXPECT_TRUE(HasMessage(sink, hostlink::kMessageError, named.GetString())) << row.trace;
         EXPECT_NE(file.GetBlockInfo(*row.path), nullptr);  // it is there, only unreadable
     }
     auto* read = dynamic_cast<StoreTestBlock*>(file.ReadResult(MakePath({"\\", "好"})));

@@ -559,3 +559,223 @@ TEST(HighwayStrength, SpiralsRaiseTheAxialResistanceOfACircularColumn) {
         EXPECT_NEAR(record.Nstability, -(spirals ? withSpirals : plain), 1e-3) << spirals;
     }
 }
+
+namespace {
+
+// The 300 × 600 beam as a column of effective length l0 (m) about y, its
+// radius of gyration from the outline (600/√12 = 173.21 mm).
+CSection_Export HighwayStrengthTestColumn(double l0) {
+    CSection_Export section = HighwayStrengthTestBeam();
+    obj_sect sect = section.GetInput().sect;
+    sect.lengthY = l0;
+    section.set_sect(sect);
+    return section;
+}
+
+}  // namespace
+
+TEST(HighwayStrength, ASlenderColumnTakesItsDesignMomentFromTheLeastEccentricity) {
+    // h = 600, h0 = 550 mm (sagging), l0 = 6 m: l0/i = 6000/173.21 = 34.64
+    // > 17.5, l0/h = 10, ζ2 = min(1.15 − 0.01·10, 1) = 1; N = −1,000 kN.
+    // 2018, M = 5 kN·m: e0 = max(5, 20, 600/30) = 20 mm, ζ1 = 0.2 + 2.7·20/550
+    // = 0.298182, η = 1 + 10²·0.298182/(1300·20/550) = 1.630769, design
+    // moment η·N·e0 = 1.630769·1,000·0.020 = 32.6154 kN·m; M = 0 the same.
+    // M = 100 kN·m: e0 = 100 mm, ζ1 = 0.690909, η = 1 + 100·0.690909/236.364
+    // = 1.292308, 129.2308 kN·m. 2004 (no least e0), M = 5 kN·m: ζ1 =
+    // 0.2 + 2.7·5/550 = 0.224545, η = 1 + 100·0.224545/(1400·5/550) =
+    // 2.764286, 13.8214 kN·m; M = 0 none. l0 = 2 m (l0/i = 11.5): M itself.
+    struct Case {
+        HighwayEdition edition;
+        double l0, M, amplified;
+    };
+    const Case cases[] = {
+        {HighwayEdition::JTG3362_2018, 6.0, -5.0e3, -32615.38},
+        {HighwayEdition::JTG3362_2018, 6.0, 0.0, -32615.38},
+        {HighwayEdition::JTG3362_2018, 6.0, -1.0e5, -129230.77},
+        {HighwayEdition::D62_2004, 6.0, -5.0e3, -13821.43},
+        {HighwayEdition::D62_2004, 6.0, 0.0, 0.0},
+        {HighwayEdition::JTG3362_2018, 2.0, -5.0e3, -5.0e3},
+    };
+    for (const Case& c : cases) {
+        const CSection_Export section = HighwayStrengthTestColumn(c.l0);
+        const bool newer = c.edition == HighwayEdition::JTG3362_2018;
+        AmplificationRecord amplification;
+        amplification.N = -1.0e6;
+        amplification.My = c.M;
+        ASSERT_TRUE(profiles::HighwayStrength(section, c.edition).Amplification(amplification)) << c.M;
+        EXPECT_NEAR(amplification.MyAmplified, c.amplified, 0.05) << newer << " " << c.l0 << " " << c.M;
+
+        // The ultimate check holds the same design moment: the axial force
+        // is searched under it.
+        JTG33622018res_ultimate record;
+        record.Nx = -1.0e6;
+        record.My = c.M;
+        record.option = StrengthOptionAxialFree;
+        record.is2Dcheck = true;
+        JTGD622004res_ultimate older;
+        static_cast<HighwayUltimateRecord&>(older) = record;
+        if (newer) {
+            ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record));
+        } else {
+            ASSERT_TRUE(CJtgD62_2004_Export().analyze(section, older));
+            static_cast<HighwayUltimateRecord&>(record) = older;
+        }
+        ASSERT_EQ(record.capacity.size(), 6u) << c.M;
+        EXPECT_NEAR(record.capacity[1], c.amplified, 0.05) << newer << " " << c.l0 << " " << c.M;
+        EXPECT_NEAR(record.capacity[4], c.amplified, 0.05) << newer << " " << c.l0 << " " << c.M;
+        if (!newer) continue;
+        // The biaxial check holds it too (no effective length about z).
+        JTG33622018res_ultimate biaxial;
+        biaxial.Nx = -1.0e6;
+        biaxial.My = c.M;
+        biaxial.option = StrengthOptionAxialFree;
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, biaxial));
+        ASSERT_EQ(biaxial.capacity.size(), 6u) << c.M;
+        EXPECT_NEAR(biaxial.capacity[1], c.amplified, 0.05) << "biaxial " << c.l0 << " " << c.M;
+        EXPECT_NEAR(biaxial.capacity[2], 0.0, 1e-9) << "biaxial " << c.l0 << " " << c.M;
+    }
+}
+
+TEST(HighwayStrength, EccentricCompressionBelowTwiceTheBarCoverTakesMomentsAboutTheCompressionBars) {
+    // 300 × 400 C30, 3Φ20 (942.478 mm²) HRB400 40 mm from both faces (h0
+    // 360 mm), e0 = 500 mm, not slender. With both bars at fsd, x =
+    // N/(13.8·300) = 70.7 mm < 2a′ = 80 mm, so the moments are taken about
+    // the compression bars: e′s = e0 − h/2 + a′ = 340 mm and
+    // N·e′s = fsd·As·(h0 − a′) gives Nu = 330·942.478·320/340 = 292,722.5 N,
+    // Mu = 0.5·Nu = 146,361.2 N·m.
+    CSection_Export section = HighwayRectangle(0.3, 0.4);
+    section.append_rbar(HighwayStrengthTestBarAt(-0.16, 0.02, 3, false));
+    section.append_rbar(HighwayStrengthTestBarAt(0.16, 0.02, 3, false));
+    section.append_mate(HighwayC30Concrete());
+    section.append_mate(HighwayHrb400Bar());
+    const double nu = 330e6 * 3 * std::numbers::pi * 1e-4 * 0.32 / 0.34;
+    EXPECT_NEAR(nu, 292722.5, 0.5);
+    JTG33622018res_ultimate record;
+    record.Nx = -1.0e5;
+    record.My = -5.0e4;
+    record.option = StrengthOptionAxialFree | StrengthOptionMomentYFree;
+    record.is2Dcheck = true;
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record));
+    ASSERT_EQ(record.capacity.size(), 6u);
+    EXPECT_NEAR(record.capacity[0], -nu, 1.0);
+    EXPECT_NEAR(record.capacity[1], -0.5 * nu, 0.5);
+    EXPECT_FALSE(record.isfailure);
+}
+
+namespace {
+
+// A C30 circle of radius r (m) as a 360-gon, shape kind 5, with a ring of
+// `bars` HRB400 bars of the diameter at radius rs (m), the first on +z;
+// effective length l0 (m) about both axes.
+CSection_Export HighwayStrengthTestCircle(double r, double rs, int bars, double diameter, double l0) {
+    CSection_Export section(nullptr, false);
+    obj_sect sect;
+    sect.matId = 1;
+    sect.lengthY = sect.lengthZ = l0;
+    section.set_sect(sect);
+    obj_shap shape;
+    shape.kind = 5;
+    shape.size[0] = 2.0 * r;
+    section.set_shap(shape);
+    obj_loop loop;
+    loop.matId = 1;
+    for (int i = 0; i < 360; ++i) {
+        loop.y.push_back(r * std::cos(i * std::numbers::pi / 180.0));
+        loop.z.push_back(r * std::sin(i * std::numbers::pi / 180.0));
+    }
+    section.append_loop(loop);
+    for (int i = 0; i < bars; ++i) {
+        obj_rbar bar = HighwayStrengthTestBarAt(rs * std::cos(2.0 * std::numbers::pi * i / bars + std::numbers::pi / 2),
+                                                diameter, 1, true);
+        bar.z = rs * std::sin(2.0 * std::numbers::pi * i / bars + std::numbers::pi / 2);
+        section.append_rbar(bar);
+    }
+    section.append_mate(HighwayC30Concrete());
+    section.append_mate(HighwayHrb400Bar());
+    return section;
+}
+
+// The circular-section formulas with bars evenly on a ring, compression
+// positive, in N and mm:
+//   N = α·fcd·A·(1 − sin2πα/(2πα)) + (α − αt)·fsd·As,
+//   M = (2/3)·fcd·A·r·sin³πα/π + fsd·As·rs·(sinπα + sinπαt)/π,
+// αt = 1.25 − 2α, not below 0.
+struct HighwayStrengthCircleClause {
+    double fcd, area, r, fsd, bars, rs;
+    double At(double alpha) const { return std::max(1.25 - 2.0 * alpha, 0.0); }
+    double N(double alpha) const {
+        const double turn = 2.0 * std::numbers::pi * alpha;
+        return alpha * fcd * area * (1.0 - std::sin(turn) / turn) + (alpha - At(alpha)) * fsd * bars;
+    }
+    double M(double alpha) const {
+        const double pa = std::numbers::pi * alpha;
+        return 2.0 / 3.0 * fcd * area * r * std::pow(std::sin(pa), 3) / std::numbers::pi +
+               fsd * bars * rs * (std::sin(pa) + std::sin(std::numbers::pi * At(alpha))) / std::numbers::pi;
+    }
+    // The α in (0, 1) where f changes sign, by bisection.
+    template <class F>
+    static double Root(F f) {
+        double low = 1e-6, high = 1.0;
+        for (int i = 0; i < 200; ++i) {
+            const double middle = 0.5 * (low + high);
+            if ((f(middle) < 0.0) == (f(low) < 0.0)) {
+                low = middle;
+            } else {
+                high = middle;
+            }
+        }
+        return 0.5 * (low + high);
+    }
+};
+
+}  // namespace
+
+TEST(HighwayStrength, CircularSectionsFollowTheirOwnFormulaAndEffectiveHeight) {
+    // Bending, N = 0: D = 1,000 mm, 20Φ25 (9,817.5 mm²) at rs = 440 mm.
+    // N(α) = 0 gives α = 0.27947, αt = 0.69107 and Mu = 1,247.4 kN·m (by
+    // hand: 0.27947·10.8385e6·0.44165 ≈ 0.41·3.23978e6 at α ≈ 0.28). The
+    // section's own strain planes keep the bars near the axis below fsd,
+    // which the formula's two yielded arcs do not: within 1.5 % of it (the
+    // rule of moments about the compression bars, a rectangle's, gave 28 %
+    // less).
+    {
+        const HighwayStrengthCircleClause clause{13.8, std::numbers::pi * 500.0 * 500.0, 500.0,
+                                                 330.0, 20 * std::numbers::pi * 12.5 * 12.5, 440.0};
+        const double alpha = HighwayStrengthCircleClause::Root([&](double a) { return clause.N(a); });
+        EXPECT_NEAR(alpha, 0.27947, 1e-5);
+        const double mu = clause.M(alpha) * 1e-3;  // N·mm to N·m
+        EXPECT_NEAR(mu, 1.24745e6, 50.0);
+        JTG33622018res_ultimate record = HighwayStrengthTestPlaneRecord(StrengthOptionMomentYFree);
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(HighwayStrengthTestCircle(0.5, 0.44, 20, 0.025, 0.0), record));
+        ASSERT_EQ(record.capacity.size(), 6u);
+        EXPECT_NEAR(record.capacity[1], -mu, 0.015 * mu);
+        EXPECT_NEAR(record.capacity[4], mu, 0.015 * mu);
+    }
+    // A pier: D = 1,500 mm, 30Φ28 (18,472.6 mm²) at rs = 690 mm, l0 = 20 m
+    // (l0/i = 20/0.375 = 53.3), N = 10,000 kN, M = 2,000 kN·m: e0 = 200 mm,
+    // h0 = r + rs = 1,440 mm, ζ1 = 0.2 + 2.7·200/1,440 = 0.575, ζ2 =
+    // min(1.15 − 0.01·20/1.5, 1) = 1, η = 1 + (20/1.5)²·0.575/(1300·200/1440)
+    // = 1.566154. At e = η·e0 = 313.23 mm, N(α)·e = M(α) gives α = 0.55942
+    // and Nu = 17,668 kN, which the strain planes meet within 2 % (the
+    // effective height of the tension half ring, 1,189 mm, gave η = 1.532).
+    {
+        const double eta = 1.0 + std::pow(20.0 / 1.5, 2) * 0.575 / (1300.0 * 200.0 / 1440.0);
+        EXPECT_NEAR(eta, 1.566154, 1e-6);
+        const HighwayStrengthCircleClause clause{13.8, std::numbers::pi * 750.0 * 750.0, 750.0,
+                                                 330.0, 30 * std::numbers::pi * 14.0 * 14.0, 690.0};
+        const double e = eta * 200.0;
+        const double alpha = HighwayStrengthCircleClause::Root([&](double a) { return clause.N(a) * e - clause.M(a); });
+        const double nu = clause.N(alpha);
+        EXPECT_NEAR(nu, 1.76685e7, 50.0);
+        JTG33622018res_ultimate record;
+        record.Nx = -1.0e7;
+        record.My = -2.0e6;
+        record.option = StrengthOptionAxialFree | StrengthOptionMomentYFree;
+        record.is2Dcheck = true;
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(HighwayStrengthTestCircle(0.75, 0.69, 30, 0.028, 20.0), record));
+        EXPECT_NEAR(record.etay, eta, 1e-3);
+        ASSERT_EQ(record.capacity.size(), 6u);
+        EXPECT_NEAR(record.capacity[0], -nu, 0.02 * nu);
+        EXPECT_NEAR(record.capacity[1], -nu * e * 1e-3, 0.02 * nu * e * 1e-3);  // e in mm
+    }
+}

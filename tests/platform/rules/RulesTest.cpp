@@ -710,6 +710,28 @@ TEST_F(RulesLoading, GbkFilesAndCompoundCombinations) {
     EXPECT_TRUE(code->m_ZuHeColl.GetAllHeZaiType("甲乙").empty());
 }
 
+// Callers keep the code (and its tool) they were handed for a whole run; a
+// reload must not free it under them. Later look-ups see the new file.
+TEST_F(RulesLoading, AReloadKeepsHandedOutCodesAliveAndLooksUpTheNewOnes) {
+    Write("a.txt", std::string(kMinimal) + "ForceDigits=3\n");
+    CVLGuiFanRule library;
+    ASSERT_TRUE(library.Load(m_folder.path()));
+    const CGuiFanP0* before = library.GetGuiFan("试验规范");
+    const CVLGuiFanRuleTool* tool = library.Tool("试验规范");
+    ASSERT_NE(before, nullptr);
+    ASSERT_NE(tool, nullptr);
+    Write("a.txt", std::string(kMinimal) + "ForceDigits=5\n");
+    ASSERT_TRUE(library.Load(m_folder.path()));
+    // Read through the old pointers: the sanitizer build catches a freed code.
+    EXPECT_EQ(before->m_strName, CString("试验规范"));
+    EXPECT_EQ(before->m_nForceDigits, 3);
+    EXPECT_TRUE(tool->GetHeZai("试验规范", 1, GuiFanConst::HZ_All).empty());
+    const CGuiFanP0* after = library.GetGuiFan("试验规范");
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after->m_nForceDigits, 5);
+}
+
 TEST_F(RulesLoading, EmptyOrMissingFolderGivesNoCodes) {
     CVLGuiFanRule library;
     EXPECT_FALSE(library.Load(m_folder.path()));

@@ -104,6 +104,34 @@ TEST(CompositeStressCheck, LateralStabilityBySignOfTheMoment) {
     }
 }
 
+// The option gives the unbraced length in m; the engines take it in mm (in
+// their field "Mcr"): 12.5 m goes in as 12,500 mm under either code.
+TEST(CompositeStressCheck, TheUnbracedLengthReachesTheEngineInMillimetres) {
+    const struct {
+        int code;
+        const char* record;
+    } rows[] = {{CompositeStressGB, "<GB509172013res_lateralStability "},
+                {CompositeStressJTG, "<JTGD6401_2015res_lateralStability "}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code);
+        CompositeStressFixture fixture;
+        CVnResultHub::ThreadReportFormat xml(1);
+        fixture.checker.m_bDetail = true;
+        fixture.checker.m_setGroupPoint.clear();
+        fixture.option.m_strDetailPath = "girder";
+        fixture.option.m_nCalType = row.code;
+        fixture.option.m_Force1[4] = -2e5;  // hogging: the bottom flange is compressed
+        fixture.option.m_dLateralLength = 12.5;
+        VnMsgFileDirect collect;
+        ASSERT_TRUE(fixture.Check());
+        const CString& report = VnMsgFileDirect::m_strOutputText;
+        const int record = report.Find(row.record);
+        ASSERT_GE(record, 0) << report.str();
+        EXPECT_EQ(report.Find("<Mcr>", record), report.Find("<Mcr>12500</Mcr>", record)) << report.str();
+        EXPECT_GE(report.Find("<Mcr>12500</Mcr>", record), 0);
+    }
+}
+
 TEST(CompositeStressCheck, DeckCrackedByTheCodesJudgement) {
     // The code judges by the deck's initial tension, or else by the
     // section's fully-cracked mark.

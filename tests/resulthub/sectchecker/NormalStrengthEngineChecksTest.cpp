@@ -111,10 +111,14 @@ struct EngineColumnFixture : EngineBeamFixture {
 TEST(NormalStrengthEngineChecks, AmplifiedMomentsOfAColumn) {
     // e0 = 100 mm, h0 = 450 mm, l0 / h = 20: ζ1 = 0.2 + 2.7 · 100 / 450 = 0.8,
     // ζ2 = 1.15 − 0.01 · 20 = 0.95, η = 1 + 400 · 0.8 · 0.95 / (K · 100 / 450).
+    // Without moment about z the 2018 edition still takes its least
+    // eccentricity there: η·N·e0 = 77.981 kN·m as in the plane checks
+    // below; the 2004 edition none.
     const struct {
         GuiFanConst::ECalType edition;
         double moment;  // K 1300 in 2018, 1400 in 2004
-    } rows[] = {{GuiFanConst::CAL_JTG_3362_2018, 2.0523e5}, {GuiFanConst::CAL_JTG_D62_2004, 1.9771e5}};
+        double momentZ;
+    } rows[] = {{GuiFanConst::CAL_JTG_3362_2018, 2.0523e5, 7.7981e4}, {GuiFanConst::CAL_JTG_D62_2004, 1.9771e5, 0.0}};
     for (const auto& row : rows) {
         EngineColumnFixture fixture;
         ASSERT_NE(fixture.checker.m_pGuiFan, nullptr);
@@ -128,7 +132,7 @@ TEST(NormalStrengthEngineChecks, AmplifiedMomentsOfAColumn) {
         force.m_dValue[4] = 1e5;  // My
         EXPECT_TRUE(fixture.checker.GetAmplifyForce(&fixture.section, force));
         EXPECT_NEAR(force.m_dValue[4], row.moment, 0.0005 * row.moment) << row.edition;
-        EXPECT_EQ(force.m_dValue[5], 0.0) << "no moment about z to amplify";
+        EXPECT_NEAR(force.m_dValue[5], row.momentZ, 0.0005 * row.momentZ) << row.edition;
         EXPECT_EQ(force.m_dValue[0], 1e6);
         code.m_eCalType = edition;
     }
@@ -139,7 +143,12 @@ TEST(NormalStrengthEngineChecks, AmplifiedMomentsOfAColumn) {
 // amplification gives: the column's η about y as above (2.0523 with K 1300),
 // the beam's 1 (no buckling length, 5.3.9 does not apply). The moment of
 // a plane not checked (the 0.0011 a free zero force is raised to) stays out
-// of the record.
+// of the record. The column's plane about z, checked on its own without
+// moment, carries its least eccentricity: the bars on the centre line give
+// h0 = h = 400 mm, e0 = max(20, 400/30) = 20 mm, l0/i = 10/0.1155 = 86.6,
+// ζ1 = 0.2 + 2.7·20/400 = 0.335, ζ2 = 1.15 − 0.01·10/0.4 = 0.9,
+// η = 1 + 25²·0.335·0.9/(1300·20/400) = 3.899038 and
+// η·N·e0 = 3.899038·1,000·0.020 = 77.981 kN·m.
 TEST(NormalStrengthEngineChecks, PlaneChecksOf2018KeepTheirDesignForces) {
     const struct {
         const char* name;
@@ -149,7 +158,7 @@ TEST(NormalStrengthEngineChecks, PlaneChecksOf2018KeepTheirDesignForces) {
         double n0, n90, myDesign, mzDesign, myMagnified, mzMagnified;  // read back
     } rows[] = {
         {"0° plane", true, 0, 1e6, 1e5, 0.0011, 1e6, 0.0, 1e5, 0.0, 2.0523e5, 0.0},
-        {"both planes", true, 3, 1e6, 1e5, 0.0, 1e6, 1e6, 1e5, 0.0, 2.0523e5, 0.0},
+        {"both planes", true, 3, 1e6, 1e5, 0.0, 1e6, 1e6, 1e5, 0.0, 2.0523e5, 7.7981e4},
         {"90° plane", false, 1, 1e5, 0.0011, 5e4, 0.0, 1e5, 0.0, 5e4, 0.0, 5e4},
     };
     for (const auto& row : rows) {

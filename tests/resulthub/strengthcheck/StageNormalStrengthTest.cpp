@@ -30,6 +30,8 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/afx/CodePage.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "platform/rules/CGuiFanP0.h"
+#include "platform/rules/CGuiFanYSPressHeight.h"
 #include "resulthub/records/effects/StageEffect.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/records/strengths/NormalStrengthOption.h"
@@ -203,26 +205,48 @@ TEST_F(StageNormalStrengthRun, TheGirderGetsItsHandCalculatedResistanceAtBothEnd
 // 0.8 and Es = 2e5 MPa, 18.4 × 500 · x = As · 660 · (760 / x − 1) gives x =
 // 547.33 mm (σs = 256.5 MPa < 330), past ξb·h0 = 503.5 mm, though Mu =
 // 18.4 × 500 · x · (950 − x / 2) = 3405.6 kN·m is 6.81 times the moment.
+// Code data without the compression-zone table still bind x ≤ ξb·h0: ξb of
+// HRB400 (fsd 330 MPa) in C40 is 0.53 by the table of the clause.
 TEST_F(StageNormalStrengthRun, AnOverReinforcedGirderFailsOnItsCompressionZoneWhateverItsResistance) {
+    const struct {
+        bool table;
+        const char* trace;
+    } rows[] = {
+        {true, "单元[7]的左截面受压区高度x=547.3超过容许高度503.5(超筋),正截面强度不满足"},
+        {false, "单元[7]的左截面受压区高度x=547.3超过容许高度ξb·h0=0.530×950.0=503.5(超筋),正截面强度不满足"},
+    };
+    CGuiFanP0* code = m_fixture.model.GetGuiFan();
+    ASSERT_NE(code, nullptr);
+    // The code data are given back as they were, whatever fails.
+    struct TableKeeper {
+        CGuiFanP0* code;
+        CGuiFanYSPressHeight table;
+        ~TableKeeper() { code->m_YSPressHeight = table; }
+    } keeper{code, code->m_YSPressHeight};
+    const CGuiFanYSPressHeight& table = keeper.table;
     m_fixture.section.m_vecBars = {SectionFillBar(1, 50, 40)};
     m_fixture.section.m_dValidHeight = {950.0, 1000.0, 500.0, 500.0};
     m_sections.m_mapElement.clear();
     UseSections();
     SetParallel(1);
-    TraceCapture traces;
-    VnData::StageNormalStrength block;
-    ASSERT_TRUE(block.Calc(Vn::STAGE_OPERATION, kBasicComb, &m_fixture.hub, 1, 0));
-    VnData::ElementNormalStrength element;
-    ASSERT_TRUE(block.Find(kMaxMy - 1, 7, element));
-    const VnData::NormalStrength& end = element.m_Left;
-    EXPECT_NEAR(end.m_dCompressHeight[0], 547.33, 0.3);
-    EXPECT_NEAR(end.m_dPermitCompressHeight[0], 503.5, 1e-9);
-    EXPECT_NEAR(end.m_My1, 3405.6e3, 3e3);
-    EXPECT_GT(end.m_dSafetyX, 1.0);
-    EXPECT_EQ(end.m_nForceTypeX, VnData::FORCE_PURE_BENDING);
-    EXPECT_EQ(end.m_bOK, 0);
-    EXPECT_EQ(element.m_Right.m_bOK, 0);
-    EXPECT_TRUE(traces.HasTrace("单元[7]的左截面受压区高度x=547.3超过容许高度503.5(超筋),正截面强度不满足"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.table);
+        code->m_YSPressHeight = row.table ? table : CGuiFanYSPressHeight();
+        TraceCapture traces;
+        VnData::StageNormalStrength block;
+        ASSERT_TRUE(block.Calc(Vn::STAGE_OPERATION, kBasicComb, &m_fixture.hub, 1, 0));
+        VnData::ElementNormalStrength element;
+        ASSERT_TRUE(block.Find(kMaxMy - 1, 7, element));
+        const VnData::NormalStrength& end = element.m_Left;
+        EXPECT_NEAR(end.m_dCompressHeight[0], 547.33, 0.3);
+        EXPECT_NEAR(end.m_dPermitCompressHeight[0], 503.5, 1e-9);
+        EXPECT_NEAR(end.m_My1, 3405.6e3, 3e3);
+        EXPECT_GT(end.m_dSafetyX, 1.0);
+        EXPECT_EQ(end.m_nForceTypeX, VnData::FORCE_PURE_BENDING);
+        EXPECT_EQ(end.m_bOK, 0);
+        EXPECT_EQ(element.m_Right.m_bOK, 0);
+        EXPECT_TRUE(traces.HasTrace(row.trace));
+    }
 }
 
 // x ≤ ξb·h0 binds a bending end only: a zone reaching its permitted height
@@ -246,6 +270,17 @@ TEST(NormalStrengthZone, OnlyABendingEndPastItsPermittedHeightIsOverReinforced) 
         VnData::JudgeCompressionZone(7, true, end);
         EXPECT_EQ(end.m_bOK, row.over ? 0 : 1) << row.kind << " " << row.zone << " " << row.permitted;
     }
+    // C30, b = 300, h0 = 550 mm, As = 6,000 mm² HRB400: x = 330·6000/(13.8·300)
+    // = 478.3 mm past ξb·h0 = 0.53·550 = 291.5 mm; the message names both.
+    VnData::NormalStrength end;
+    end.m_nForceTypeX = VnData::FORCE_PURE_BENDING;
+    end.m_dCompressHeight[0] = 330.0 * 6000.0 / (13.8 * 300.0);
+    end.m_dH0[0] = 550.0;
+    end.m_dPermitCompressHeight[0] = 0.53 * 550.0;
+    TraceCapture traces;
+    VnData::JudgeCompressionZone(7, true, end, 0.53);
+    EXPECT_EQ(end.m_bOK, 0);
+    EXPECT_TRUE(traces.HasTrace("单元[7]的左截面受压区高度x=478.3超过容许高度ξb·h0=0.530×550.0=291.5(超筋),正截面强度不满足"));
 }
 
 TEST_F(StageNormalStrengthGroups, OneAndFourParallelGroupsGiveTheSameBlock) {

@@ -194,7 +194,11 @@ void CVND_Component::FromJsonValue(const Json::Value& value) {
         std::unique_ptr<CVND_SectionInst> section(CreateJsonObject<CVND_SectionInst>(entry["classname"]));
         if (!section) continue;
         section->FromJsonValue(entry["object"]);
-        sections[entry["id"].asUInt()] = std::move(section);
+        // The instance's document has no id of its own: it is the key the
+        // elements and nodes name it by, which linking them takes from it.
+        const unsigned sectionId = entry["id"].asUInt();
+        section->set_id(static_cast<int>(sectionId));
+        sections[sectionId] = std::move(section);
     }
     std::vector<CVND_ConsElementsLoadAge> loadAges = m_vecConsElementsLoadAge;
     RecordListMemberFromJson(value, kLoadAgesKey, loadAges);

@@ -414,6 +414,11 @@ public:
     std::unique_ptr<CVND_SectionInst> GenerateNodeSectionInst(const VnModelPreprocessingOptions& options,
                                                               const sectinstance& request,
                                                               std::unique_ptr<CVND_SectionInst> spare);
+    // Reports, at the place the text names, each key row of the range
+    // without an anchor instance for the fit (its section missing from the
+    // table or not made); true when there is any.
+    bool ReportMissingAnchors(const SectionRangeItem& range, const std::vector<std::pair<double, unsigned>>& anchorIds,
+                              const CString& place) const;
     // The instance at the element end at x within 0.1 mm: side non-zero
     // looks at the elements' left ends first, 0 at their right ends; then
     // any end there. Another component asking installs this one first.

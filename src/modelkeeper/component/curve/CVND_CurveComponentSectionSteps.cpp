@@ -24,6 +24,7 @@
 #include "modelkeeper/component/curve/SectionRangeSearch.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/model/tables/CVNM_SectionTable.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
@@ -545,6 +546,12 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
             slot.left.messages.Emit();
             if (!slot.left.fitted) {
                 vn_print_info(hostlink::kMessageError, kNoLeftSection, name, slot.number);
+                // The right end is left without an instance, as it always
+                // has been; when it could not be fitted either, it says why.
+                if (slot.right.needed && !slot.right.fitted) {
+                    slot.right.messages.Emit();
+                    vn_print_info(hostlink::kMessageError, kNoRightSection, name, slot.number);
+                }
                 return;
             }
             storeEnd(slot, slot.left, true);
@@ -634,6 +641,25 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
     PutInFront(m_mapCompSection, fittedInstances);
 }
 
+bool CVND_CurveComponent::ReportMissingAnchors(const SectionRangeItem& range,
+                                               const std::vector<std::pair<double, unsigned>>& anchorIds,
+                                               const CString& place) const {
+    const std::vector<std::pair<double, CString>> missing =
+        MissingRangeAnchors(range, anchorIds, [this](unsigned id) { return GetSectionInst(id) != nullptr; });
+    for (const auto& [x, name] : missing) {
+        const CString at = string_tools::num_to_string(x / 1000, kCurveComponentSectionStepsNumberDigits);
+        const bool inTable = m_pModel && !name.IsEmpty() && m_pModel->GetSectionTable().GetSection(name);
+        if (inTable) {
+            vn_print_info(hostlink::kMessageError, "%s拟合所需的距起点[%s]m处的截面\"%s\"未能生成，不予拟合。",
+                          place.GetString(), at.GetString(), name.GetString());
+        } else {
+            vn_print_info(hostlink::kMessageError, "%s拟合所需的距起点[%s]m处的截面\"%s\"在截面表中不存在，不予拟合。",
+                          place.GetString(), at.GetString(), name.GetString());
+        }
+    }
+    return !missing.empty();
+}
+
 std::unique_ptr<CVND_SectionInst> CVND_CurveComponent::GenerateNodeSectionInst(const VnModelPreprocessingOptions& options,
                                                                                const sectinstance& request,
                                                                                std::unique_ptr<CVND_SectionInst> spare) {
@@ -645,6 +671,10 @@ std::unique_ptr<CVND_SectionInst> CVND_CurveComponent::GenerateNodeSectionInst(c
     anchors.reserve(anchorIds.size());
     for (const auto& anchor : anchorIds) {
         if (CVND_SectionInst* section = GetSectionInst(anchor.second)) anchors.emplace_back(anchor.first, section);
+    }
+    if (range->m_nFitMode == kCurveComponentSectionStepsModeInterpolate ||
+        range->m_nFitMode == kCurveComponentSectionStepsModeThroughAll) {
+        if (ReportMissingAnchors(*range, anchorIds, request.m_strText)) return nullptr;
     }
     const CString text = request.m_strText + "拟合";
     // The fitting puts the anchors' outlines in order: one fitting at a time
@@ -681,16 +711,23 @@ std::unique_ptr<CVND_SectionInst> CVND_CurveComponent::GenerateNodeSectionInst(c
 namespace {
 
 // A copy of the instance the block's own component has at the row's place
-// in the block, for the node at one end of the element; nothing without
-// that component, null (reported) when it has no instance there.
+// in the block, for the node at one end of the element; null (reported)
+// when the model has no such component or it has no instance there.
 CVND_SectionInst* CopyBlockSection(CVND_CurveComponent& component, const VnModelPreprocessingOptions& options,
                                    TempInsSection& run, const CVND_CompElement& element, const CVND_CompNode& node,
-                                   double x, int side, const char* missing, int number) {
+                                   double x, int side, bool leftEnd, int number) {
     const VnCompNodeData& row = node.m_data;
     CVNM_SynModel* model = component.GetModel();
     const CVNM_Component* entry = model ? model->m_ComponentTable.GetComponent(row.m_strSectComponent, 0) : nullptr;
     const CVND_Component* owner = entry ? entry->GetComponent() : nullptr;
-    if (!owner) return nullptr;
+    if (!owner) {
+        vn_print_info(hostlink::kMessageError, "构件\"%s\"单元[%d]的%s截面位于块上，但块所属的构件\"%s\"不存在，请检查块的属性。",
+                      component.m_strName.GetString(), number, leftEnd ? "左" : "右",
+                      row.m_strSectComponent.GetString());
+        return nullptr;
+    }
+    const char* const missing = leftEnd ? "单元[%d]的左截面位于块上，但求不到，请检查块的属性。"
+                                        : "单元[%d]的右截面位于块上，但求不到，请检查块的属性。";
     const CVND_SectionInst* found = owner->FindSectionInst(&component, row.m_dBlockPos, side);
     if (!found) {
         vn_print_info(hostlink::kMessageError, missing, number);
@@ -733,8 +770,7 @@ void CVND_CurveComponent::Install_SectionStep3(const VnModelPreprocessingOptions
         if (left->m_data.m_bInBlockR != 0) {
             const int side = left->m_data.m_bBlockMirror == 0 ? kSideEnding : kCurveComponentSectionStepsSideStarting;
             if (CVND_SectionInst* section =
-                    CopyBlockSection(*this, options, run, *element, *left, element->m_dLeftPos, side,
-                                     "单元[%d]的左截面位于块上，但求不到，请检查块的属性。", number)) {
+                    CopyBlockSection(*this, options, run, *element, *left, element->m_dLeftPos, side, true, number)) {
                 element->set_left_section(section);
                 left->m_vecCompSection.push_back(element->m_LeftSection);
             }
@@ -742,8 +778,7 @@ void CVND_CurveComponent::Install_SectionStep3(const VnModelPreprocessingOptions
         if (right->m_data.m_bInBlockL != 0) {
             const int side = right->m_data.m_bBlockMirror != 0 ? kSideEnding : kCurveComponentSectionStepsSideStarting;
             if (CVND_SectionInst* section =
-                    CopyBlockSection(*this, options, run, *element, *right, element->m_dRightPos, side,
-                                     "单元[%d]的右截面位于块上，但求不到，请检查块的属性。", number)) {
+                    CopyBlockSection(*this, options, run, *element, *right, element->m_dRightPos, side, false, number)) {
                 element->set_right_section(section);
                 right->m_vecCompSection.push_back(element->m_RightSection);
             }

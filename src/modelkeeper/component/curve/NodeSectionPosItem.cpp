@@ -81,3 +81,19 @@ std::vector<std::pair<double, unsigned>> RangeAnchorIdsInOrder(const SectionRang
     if (range.m_dStart <= range.m_dEnd) first = FirstItemNotBelow(items.begin(), items.end(), range.m_dStart);
     return RangeAnchorIdsFrom(range, first, items.end());
 }
+
+std::vector<std::pair<double, CString>> MissingRangeAnchors(const SectionRangeItem& range,
+                                                            const std::vector<std::pair<double, unsigned>>& anchorIds,
+                                                            const std::function<bool(unsigned)>& hasInstance) {
+    std::vector<std::pair<double, CString>> missing;
+    const auto need = [&](double x, const CString& name) {
+        const bool held = std::any_of(anchorIds.begin(), anchorIds.end(), [&](const std::pair<double, unsigned>& anchor) {
+            return IsEqualEps(anchor.first, x) && anchor.second != 0 && hasInstance(anchor.second);
+        });
+        if (!held) missing.emplace_back(x, name);
+    };
+    need(range.m_dStart, range.m_strStartSection);
+    for (const auto& [x, name] : range.m_vecInnerSections) need(x, name);
+    need(range.m_dEnd, range.m_strEndSection);
+    return missing;
+}

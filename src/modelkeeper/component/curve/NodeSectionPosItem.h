@@ -3,8 +3,11 @@
 // of its own: the instance ending the element before it (left side) and
 // the one starting the element after it (right side), 0 for none. The
 // section installation keeps a list of them to fit sections in between.
+#include <functional>
 #include <utility>
 #include <vector>
+
+#include "platform/afx/CString.h"
 
 struct SectionRangeItem;
 
@@ -37,3 +40,12 @@ std::vector<std::pair<double, unsigned>> RangeAnchorIds(const SectionRangeItem& 
 // The same for a list sorted by position, unchecked.
 std::vector<std::pair<double, unsigned>> RangeAnchorIdsInOrder(const SectionRangeItem& range,
                                                                const std::vector<NodeSectionPosItem>& items);
+
+// The key rows of the range a fit over it rests on (its start, its inner
+// rows, its end) that have no anchor with an instance, as hasInstance
+// tells of an id: the position of each and the section name the range
+// gives it, in the range's order. A fit without them would rest on the
+// anchors that are left and give another section than the rows name.
+std::vector<std::pair<double, CString>> MissingRangeAnchors(const SectionRangeItem& range,
+                                                            const std::vector<std::pair<double, unsigned>>& anchorIds,
+                                                            const std::function<bool(unsigned)>& hasInstance);

@@ -175,9 +175,28 @@ std::unique_ptr<CVND_SectionInst> CVND_BellyBar::GenerateNodeSectionInst(const V
         return IsGreaterEps(x, r.m_dStart) && IsLessEps(x, r.m_dEnd);
     });
     if (range == m_vecSectionRange.end()) return nullptr;
+    const std::vector<std::pair<double, unsigned>> anchorIds = RangeAnchorIds(*range, anchors);
     std::vector<SectionInstAtPos> pairs;
-    for (const auto& [position, id] : RangeAnchorIds(*range, anchors)) {
+    for (const auto& [position, id] : anchorIds) {
         if (CVND_SectionInst* section = GetSectionInst(id)) pairs.emplace_back(position, section);
+    }
+    // A fit without the section of one of the range's rows would rest on
+    // the others and give a section the rows do not name: none, each
+    // missing row reported.
+    if (range->m_nFitMode == kBellyBarSectionModeInterpolate || range->m_nFitMode == kBellyBarSectionModeThroughAll) {
+        const auto missing =
+            MissingRangeAnchors(*range, anchorIds, [this](unsigned id) { return GetSectionInst(id) != nullptr; });
+        for (const auto& [position, section] : missing) {
+            const bool inTable = m_pModel && !section.IsEmpty() && m_pModel->GetSectionTable().GetSection(section);
+            vn_print_info(hostlink::kMessageError,
+                          inTable ? "构件\"%s\"距起点[%s]m处拟合所需的距起点[%s]m处的截面\"%s\"未能生成，不予拟合。"
+                                  : "构件\"%s\"距起点[%s]m处拟合所需的距起点[%s]m处的截面\"%s\"在截面表中不存在，不予拟合。",
+                          m_strName.GetString(),
+                          string_tools::num_to_string(x / 1000, kBellyBarSectionNumberDigits).GetString(),
+                          string_tools::num_to_string(position / 1000, kBellyBarSectionNumberDigits).GetString(),
+                          section.GetString());
+        }
+        if (!missing.empty()) return nullptr;
     }
     std::unique_ptr<CVND_SectionInst> fitted;
     if (range->m_nFitMode == kBellyBarSectionModeInterpolate) {

@@ -8,6 +8,7 @@
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "platform/common/CompareTools.h"
+#include "platform/numerics/NumericsCount.h"
 
 void CVND_MeshInfo::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
@@ -86,8 +87,9 @@ bool CVND_MeshInfo::Mesh(double length, std::vector<double>& points) const {
             points = {0, length};
             break;
         }
-        // Whole steps only, so no element is shorter than the target.
-        const int count = static_cast<int>(length / m_dEqualLen);
+        // Whole steps only, so no element is shorter than the target; a
+        // length a hair short of a whole number of steps holds them all.
+        const int count = TruncatedCount(length / m_dEqualLen);
         for (int index = 0; count > 0 && index <= count; ++index) points.push_back(index * (length / count));
         break;
     }

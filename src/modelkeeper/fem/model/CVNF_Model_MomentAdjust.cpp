@@ -1,7 +1,15 @@
 // The zones over the supports of finite width in which the live-load
 // results reduce the moment peak: one record per support node that asks
-// for it, with its zone widths and the element ends inside the zone.
+// for it, with its zone widths and the element ends inside the zone. A
+// support whose row switch is on spreads its reaction at 45 degrees from
+// the bearing edges up to the girder's centroid axis, which widens the
+// zone (JTG 3362-2018 4.3.5: a is the length over which the reaction,
+// spread at 45 degrees on both sides, meets the centroid axis).
 #include <cmath>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <vector>
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/base/CVND_CompNode.h"
@@ -11,6 +19,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/CVnMomentAdjust.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "platform/common/CompareTools.h"
 #include "platform/rules/CGuiFanP0.h"
 
@@ -37,6 +46,77 @@ bool IsInMomentAdjustZone(double position, double start, double end) {
     return IsGreaterEqualEps(position, start) && IsLessEqualEps(position, end);
 }
 
+// A point of a component's centroid axis: position along the component
+// and height of the centroid in section coordinates, both mm.
+struct AxisPoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+using CentroidAxis = std::vector<AxisPoint>;
+
+// The polyline through the centroids of the main sub-sections at the
+// component's nodes, in node order.
+CentroidAxis MakeCentroidAxis(const CVND_Component& component) {
+    CentroidAxis axis;
+    std::vector<CVND_SectionInst*> sections;
+    for (const auto& node : component.m_vecCompNode) {
+        if (!node) continue;
+        node->GetSectionInst(sections);
+        for (const CVND_SectionInst* section : sections) {
+            const CVND_SubSection* main = section ? section->GetMainSubSection() : nullptr;
+            if (!main) continue;
+            double x = 0.0, y = 0.0;
+            main->GetCentroid(x, y, true);
+            axis.push_back({node->m_xStart, y});
+        }
+    }
+    return axis;
+}
+
+// Where the line through the bearing edge at the angle (rad), extended
+// both ways, meets the axis nearest to the edge; none when it misses.
+std::optional<AxisPoint> SpreadOntoAxis(const CentroidAxis& axis, AxisPoint edge, double angle) {
+    const double dx = std::cos(angle), dy = std::sin(angle);
+    std::optional<AxisPoint> nearest;
+    double nearestDistance = 0.0;
+    for (std::size_t i = 1; i < axis.size(); ++i) {
+        const AxisPoint& a = axis[i - 1];
+        const double ex = axis[i].x - a.x, ey = axis[i].y - a.y;
+        const double cross = dx * ey - dy * ex;
+        if (IsEqualEps(cross, 0.0)) continue;  // parallel, or a segment of no length
+        const double wx = a.x - edge.x, wy = a.y - edge.y;
+        const double along = (wx * ey - wy * ex) / cross;           // on the line, mm
+        const double onSegment = (wx * dy - wy * dx) / cross;       // 0 … 1 on the segment
+        if (IsLessEps(onSegment, 0.0) || IsGreaterEps(onSegment, 1.0)) continue;
+        const double distance = std::fabs(along);
+        if (nearest && !IsLessEps(distance, nearestDistance)) continue;
+        nearest = AxisPoint{edge.x + along * dx, edge.y + along * dy};
+        nearestDistance = distance;
+    }
+    return nearest;
+}
+
+// The zone [start, end] (mm along the component) of a support node with
+// its main sub-section: the bearing widths, spread when the row asks.
+struct MomentAdjustZone {
+    double start = 0.0;
+    double end = 0.0;
+};
+
+MomentAdjustZone SpreadZone(const CVND_CompNode& node, const CVND_SubSection& main, const CentroidAxis& axis,
+                            double widthLeft, double widthRight) {
+    const double centre = node.m_xStart;
+    MomentAdjustZone zone{centre - widthLeft, centre + widthRight};
+    double x = 0.0, centroid = 0.0;
+    main.GetCentroid(x, centroid, true);
+    const double bottom = centroid - main.GetDownDistance();
+    constexpr double kLeftSpread = 0.75 * std::numbers::pi;  // 135 degrees
+    constexpr double kRightSpread = 0.25 * std::numbers::pi;  // 45 degrees
+    if (const auto left = SpreadOntoAxis(axis, {zone.start, bottom}, kLeftSpread)) zone.start = left->x;
+    if (const auto right = SpreadOntoAxis(axis, {zone.end, bottom}, kRightSpread)) zone.end = right->x;
+    return zone;
+}
+
 }  // namespace
 
 void CVNF_Model::GetMomentAdjust(CVnMomentAdjust& adjust) const {
@@ -47,14 +127,23 @@ void CVNF_Model::GetMomentAdjust(CVnMomentAdjust& adjust) const {
     // The support node of a component end that starts the model is only
     // the start node of its first element; every other support node ends
     // some element.
-    const auto examine = [&](const CVND_CompNode& node, const CVND_Component& component) {
+    std::map<const CVND_Component*, CentroidAxis> axes;
+    const auto examine = [&](const CVND_CompNode& node, const CVND_SubSection& main, const CVND_Component& component) {
         if (!IsMomentAdjustNode(node)) return;
         const CString& name = component.GetName();
         const double centre = node.m_xStart;
         const double widthLeft = node.m_data.m_dSuppordWidth > 0 ? node.m_data.m_dSuppordWidth : 0.0;
         const double widthRight = node.m_data.m_dSuppordWidth2 > 0 ? node.m_data.m_dSuppordWidth2 : 0.0;
-        const double start = centre - widthLeft;
-        const double end = centre + widthRight;
+        double start = centre - widthLeft;
+        double end = centre + widthRight;
+        // The row switch turns the 45-degree spread on.
+        if (node.m_data.m_nRowSwitch != 0) {
+            auto cached = axes.find(&component);
+            if (cached == axes.end()) cached = axes.emplace(&component, MakeCentroidAxis(component)).first;
+            const MomentAdjustZone zone = SpreadZone(node, main, cached->second, widthLeft, widthRight);
+            start = zone.start;
+            end = zone.end;
+        }
 
         CVnMomentAdjustInfo info;
         const CVND_CompElement* before = node.GetCompElement(1);
@@ -103,7 +192,7 @@ void CVNF_Model::GetMomentAdjust(CVnMomentAdjust& adjust) const {
             !endSection->GetMainSubSection()) {
             continue;
         }
-        if (isFirst) examine(*startNode, *component);
-        examine(*endNode, *component);
+        if (isFirst) examine(*startNode, *startSection->GetMainSubSection(), *component);
+        examine(*endNode, *endSection->GetMainSubSection(), *component);
     }
 }

@@ -1,11 +1,11 @@
 #include "modelkeeper/loads/earthquake/CVND_SeismicWave.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include <json/value.h>
 
@@ -15,6 +15,7 @@
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/StringTools.h"
+#include "platform/common/ValueRange.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {
@@ -61,20 +62,46 @@ bool CVND_SeismicWave::LoadFromFile(const CString& path) {
         vn_print_info(hostlink::kMessageError, "打开地震波文件\"%s\"失败", path.GetString());
         return false;
     }
-    const std::vector<std::string> lines = SeismicWaveLines(codepage::DecodeText(bytes));
+    std::vector<std::string> lines = SeismicWaveLines(codepage::DecodeText(bytes));
+    // Blank lines at the end are an editor's, not samples.
+    while (lines.size() > kSeismicWaveHeaderLines &&
+           lines.back().find_first_not_of(" \t") == std::string::npos)
+        lines.pop_back();
     // Read into new lists, so that the wave keeps its samples until the file
     // has been read whole.
     std::vector<double> times;
     std::vector<double> values;
     for (std::size_t index = kSeismicWaveHeaderLines; index < lines.size(); ++index) {
-        std::vector<CString> fields = string_tools::split_string(CString(lines[index].c_str()), "\t");
-        fields.resize(2);
-        times.push_back(std::atof(fields[0].GetString()));
-        values.push_back(std::atof(fields[1].GetString()));
+        const int number = static_cast<int>(index) + 1;
+        const std::vector<CString> fields = string_tools::split_string(CString(lines[index].c_str()), "\t");
+        if (fields.size() < 2) {
+            vn_print_info(hostlink::kMessageError, "地震波文件\"%s\"第%d行应为时间和数值, 以制表符分隔",
+                          path.GetString(), number);
+            return false;
+        }
+        double time = 0.0, value = 0.0;
+        for (const auto& [text, read, what] : {std::tuple{&fields[0], &time, "时间"}, std::tuple{&fields[1], &value, "数值"}}) {
+            if (value_range::ReadFinite(*text, *read)) continue;
+            vn_print_info(hostlink::kMessageError, "地震波文件\"%s\"第%d行的%s\"%s\"不是有限的数", path.GetString(),
+                          number, what, text->GetString());
+            return false;
+        }
+        if (!times.empty() && time <= times.back()) {
+            vn_print_info(hostlink::kMessageError, "地震波文件\"%s\"第%d行的时间%.6G应大于上一行的时间%.6G",
+                          path.GetString(), number, time, times.back());
+            return false;
+        }
+        times.push_back(time);
+        values.push_back(value);
+    }
+    if (times.size() < 2) {
+        vn_print_info(hostlink::kMessageError, "地震波文件\"%s\"有%d个采样点, 至少要2个", path.GetString(),
+                      static_cast<int>(times.size()));
+        return false;
     }
     m_vecTime = std::move(times);
     m_vecFrequency = std::move(values);
-    m_dInterval = m_vecTime.size() >= 2 ? m_vecTime[1] - m_vecTime[0] : 0.0;
+    m_dInterval = m_vecTime[1] - m_vecTime[0];
     return true;
 }
 

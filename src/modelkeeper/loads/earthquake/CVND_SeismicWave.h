@@ -29,10 +29,13 @@ public:
     bool IsDataSame(const CVND_SeismicWave& other) const;
 
     // Replaces the samples by those of the wave file: two header lines, then
-    // one sample a line, its time and value separated by a tab (a missing or
-    // non-numeric field reads as 0, a blank line as the sample (0, 0)). The
-    // interval is the second time minus the first. A path that is empty or
-    // cannot be opened is reported and leaves the wave as it was; false then.
+    // one sample a line, its time (s) and value separated by a tab, further
+    // fields ignored, blank lines at the end dropped. The interval is the
+    // second time minus the first. A path that is empty or cannot be opened,
+    // a line without both numbers, a field that is not wholly a finite
+    // number, a time not after the one before and a file of fewer than two
+    // samples are reported naming the file and line, and leave the wave as
+    // it was; false then.
     bool LoadFromFile(const CString& path);
 
     CString m_strName;

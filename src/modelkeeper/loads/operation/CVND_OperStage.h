@@ -17,6 +17,7 @@
 #include "modelkeeper/loads/operation/CVND_OperStageGeneral.h"
 #include "modelkeeper/loads/operation/CVND_Overturning.h"
 #include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
+#include "modelkeeper/loads/stageloads/LoadNameUse.h"
 #include "modelkeeper/loads/liveload/CVND_ZXMovingLoad.h"
 #include "modelkeeper/stage/analyses/CVND_Buckling.h"
 #include "modelkeeper/stage/analyses/CVND_Vibration.h"
@@ -93,8 +94,9 @@ public:
     // recalculation runs once; reports each fault and answers 1.
     int CheckLoadName() const;
     // Reports a load name used with another load type than the one the
-    // model-wide record, shared with the construction stages, holds.
-    void CheckIdenticalLoad(std::unordered_map<std::string, CString>& loadTypes) const;
+    // model-wide record, shared with the construction stages, holds; false
+    // when there is one.
+    bool CheckIdenticalLoad(LoadNameUses& uses) const;
 
     CVND_OperStageGeneral m_General;
     std::vector<CVND_Concload> m_vecConcload;

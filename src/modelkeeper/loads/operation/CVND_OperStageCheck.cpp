@@ -67,22 +67,20 @@ void OperStageCheckRefreshId(CVND_Position& position,
 
 }  // namespace
 
-void CVND_OperStage::CheckIdenticalLoad(std::unordered_map<std::string, CString>& loadTypes) const {
-    if (!m_pModel) return;
-    for (const CVND_Concload& load : m_vecConcload)
-        CVND_ConstructStage::CheckLoadTypeConsistency(load.m_strName, load.m_strLoadType, "集中荷载",
-                                                      OperStageCheckText, loadTypes);
-    for (const CVND_LinearLoad& load : m_vecLinearLoad)
-        CVND_ConstructStage::CheckLoadTypeConsistency(load.m_strName, load.m_strLoadType, "线性荷载",
-                                                      OperStageCheckText, loadTypes);
+bool CVND_OperStage::CheckIdenticalLoad(LoadNameUses& uses) const {
+    if (!m_pModel) return true;
+    bool consistent = true;
+    const auto check = [&](const CString& name, const CString& type, const char* kind) {
+        if (!CVND_ConstructStage::CheckLoadTypeConsistency(name, type, kind, OperStageCheckText, uses))
+            consistent = false;
+    };
+    for (const CVND_Concload& load : m_vecConcload) check(load.m_strName, load.m_strLoadType, "集中荷载");
+    for (const CVND_LinearLoad& load : m_vecLinearLoad) check(load.m_strName, load.m_strLoadType, "线性荷载");
     const CString gradient = OperStageCheckCodeType(m_pModel, "梯度温度");
-    for (const CVND_GradientTemperature& load : m_vecGradientTemperature)
-        CVND_ConstructStage::CheckLoadTypeConsistency(load.m_strName, gradient, "梯度温度", OperStageCheckText,
-                                                      loadTypes);
+    for (const CVND_GradientTemperature& load : m_vecGradientTemperature) check(load.m_strName, gradient, "梯度温度");
     const CString displacement = OperStageCheckCodeType(m_pModel, "运营期强迫位移");
-    for (const CVND_ForcedDisplace& load : m_vecForcedDisplace)
-        CVND_ConstructStage::CheckLoadTypeConsistency(load.m_strName, displacement, "强迫位移", OperStageCheckText,
-                                                      loadTypes);
+    for (const CVND_ForcedDisplace& load : m_vecForcedDisplace) check(load.m_strName, displacement, "强迫位移");
+    return consistent;
 }
 
 int CVND_OperStage::CheckLoadName() const {

@@ -229,12 +229,15 @@ int CVNM_SynModel::Check() {
         if (entry && entry->IsKindOf(RUNTIME_CLASS(CVNM_EarthQuakeStage)))
             static_cast<const CVNM_EarthQuakeStage*>(entry)->GetEarthquakeStage().Check();
     }
-    std::unordered_map<std::string, CString> loadTypes;
+    // The stages' loads are solved by name and type: a name with two types
+    // would lose the loads of one of them, so no stage model is made.
+    LoadNameUses loadNames;
     for (int position = 0; position < m_ConsStageTable.size(); ++position) {
-        if (const CVNM_ConstructStage* stage = m_ConsStageTable.GetConstructStageAt(position))
-            stage->GetVNDConstructStage().CheckIdenticalLoad(loadTypes);
+        if (const CVNM_ConstructStage* stage = m_ConsStageTable.GetConstructStageAt(position)) {
+            if (!stage->GetVNDConstructStage().CheckIdenticalLoad(loadNames)) result = false;
+        }
     }
-    m_Operation.GetVNDOperStage().CheckIdenticalLoad(loadTypes);
+    if (!m_Operation.GetVNDOperStage().CheckIdenticalLoad(loadNames)) result = false;
     if (m_SynModelGeneral.m_General.m_modeType == "平面杆系") {
         for (int position = 0; position < m_ComponentTable.size(); ++position) {
             const CVND_CurveComponent* curve = CurveDesignObject(m_ComponentTable[position]);

@@ -112,6 +112,7 @@ void CVND_SectionInst::ToJsonValue(Json::Value& value) const {
     RecordList2JsonOrNull(value["m_vecAnchorPoint"], m_vecAnchorPoint);
     RecordList2JsonOrNull(value["m_vecSteelReferPoint"], m_vecSteelReferPoint);
     RecordList2JsonOrNull(value["m_vecValidWidth"], m_vecValidWidth);
+    m_Torsion.ToJsonValue(value["m_Torsion"]);
 }
 
 void CVND_SectionInst::FromJsonValue(const Json::Value& value) {
@@ -123,4 +124,6 @@ void CVND_SectionInst::FromJsonValue(const Json::Value& value) {
     Json2RecordList(value["m_vecSteelReferPoint"], m_vecSteelReferPoint);
     Json2RecordList(value["m_vecValidWidth"], m_vecValidWidth);
     SetSubSectionInstPointer();
+    // Files written before the torsion data had a JSON form keep what is held.
+    if (value.isMember("m_Torsion")) m_Torsion.FromJsonValue(value["m_Torsion"]);
 }

@@ -85,6 +85,7 @@ void CVND_Section::ToJsonValue(Json::Value& value) const {
     RecordList2JsonOrNull(value["m_vecSteelReferPoint"], m_vecSteelReferPoint);
     RecordList2JsonOrNull(value["m_vecStressPoint"], m_vecStressPoint);
     RecordList2JsonOrNull(value["m_vecValidWidth"], m_vecValidWidth);
+    m_Torsion.ToJsonValue(value["m_Torsion"]);
 }
 
 void CVND_Section::FromJsonValue(const Json::Value& value) {
@@ -97,4 +98,6 @@ void CVND_Section::FromJsonValue(const Json::Value& value) {
     Json2RecordList(value["m_vecStressPoint"], m_vecStressPoint);
     // Each effective-width definition keeps what its entry holds.
     Json2RecordList(value["m_vecValidWidth"], m_vecValidWidth);
+    // Files written before the torsion data had a JSON form keep what is held.
+    if (value.isMember("m_Torsion")) m_Torsion.FromJsonValue(value["m_Torsion"]);
 }

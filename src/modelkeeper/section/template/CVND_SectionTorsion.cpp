@@ -1,5 +1,8 @@
 #include "modelkeeper/section/template/CVND_SectionTorsion.h"
 
+#include <json/value.h>
+
+#include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 
@@ -47,4 +50,40 @@ void CVND_SectionTorsion::Serialize(CArchive& ar) {
     SerializeFields(ar, m_nType, m_Height, m_Width, m_TopThickness, m_BottomThickness, m_WebThickness,
                     m_CoreWidth, m_CoreHeight, m_StirrupMat, m_LongBarMat, m_StirrupDia, m_StirrupSpace,
                     m_vecLongBarDia, m_vecLongBarNum);
+}
+
+void CVND_SectionTorsion::ToJsonValue(Json::Value& value) const {
+    value["m_nType"] = m_nType;
+    m_Height.ToJsonValue(value["m_Height"]);
+    m_Width.ToJsonValue(value["m_Width"]);
+    m_TopThickness.ToJsonValue(value["m_TopThickness"]);
+    m_BottomThickness.ToJsonValue(value["m_BottomThickness"]);
+    m_WebThickness.ToJsonValue(value["m_WebThickness"]);
+    m_CoreWidth.ToJsonValue(value["m_CoreWidth"]);
+    m_CoreHeight.ToJsonValue(value["m_CoreHeight"]);
+    m_StirrupMat.ToJsonValue(value["m_StirrupMat"]);
+    m_LongBarMat.ToJsonValue(value["m_LongBarMat"]);
+    m_StirrupDia.ToJsonValue(value["m_StirrupDia"]);
+    m_StirrupSpace.ToJsonValue(value["m_StirrupSpace"]);
+    RecordList2JsonOrNull(value["m_vecLongBarDia"], m_vecLongBarDia);
+    RecordList2JsonOrNull(value["m_vecLongBarNum"], m_vecLongBarNum);
+}
+
+void CVND_SectionTorsion::FromJsonValue(const Json::Value& value) {
+    m_nType = value.get("m_nType", 2).asInt();
+    m_Height.FromJsonValue(value["m_Height"]);
+    m_Width.FromJsonValue(value["m_Width"]);
+    m_TopThickness.FromJsonValue(value["m_TopThickness"]);
+    m_BottomThickness.FromJsonValue(value["m_BottomThickness"]);
+    m_WebThickness.FromJsonValue(value["m_WebThickness"]);
+    m_CoreWidth.FromJsonValue(value["m_CoreWidth"]);
+    m_CoreHeight.FromJsonValue(value["m_CoreHeight"]);
+    m_StirrupMat = VND_MatInfo();
+    m_LongBarMat = VND_MatInfo();
+    if (value["m_StirrupMat"].isObject()) m_StirrupMat.FromJsonValue(value["m_StirrupMat"]);
+    if (value["m_LongBarMat"].isObject()) m_LongBarMat.FromJsonValue(value["m_LongBarMat"]);
+    m_StirrupDia.FromJsonValue(value["m_StirrupDia"]);
+    m_StirrupSpace.FromJsonValue(value["m_StirrupSpace"]);
+    Json2RecordList(value["m_vecLongBarDia"], m_vecLongBarDia);
+    Json2RecordList(value["m_vecLongBarNum"], m_vecLongBarNum);
 }

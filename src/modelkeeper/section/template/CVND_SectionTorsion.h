@@ -4,6 +4,8 @@
 // slab and web thicknesses as 0.
 #include <vector>
 
+#include <json/forwards.h>
+
 #include "modelkeeper/material/VND_MatInfo.h"
 #include "modelkeeper/section/template/SectionCoorValue.h"
 
@@ -18,6 +20,10 @@ public:
     void Clear();
     bool IsDataSame(const CVND_SectionTorsion& other) const;
     void Serialize(CArchive& ar);
+    // Keys are the member names, in the archive's order; each list is an
+    // array, null when empty. A key that is absent reads its default.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
 
     int m_nType = 2;
     SectionCoorValue m_Height;

@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "modelkeeper/loads/stageloads/LoadNameUse.h"
 #include "modelkeeper/component/general/CVND_ConstructSet.h"
 #include "modelkeeper/fem/design/CVND_FreedomRelease.h"
 #include "modelkeeper/fem/design/CVND_NonlinearSupport.h"
@@ -162,8 +163,9 @@ public:
     // types the design code does not allow in construction stages; always 1.
     int CheckLoadName() const;
     // Every load name keeps the load type of its first use across the
-    // stages that share the map.
-    void CheckIdenticalLoad(std::unordered_map<std::string, CString>& loadTypes) const;
+    // stages that share the record; false when one does not (reported
+    // with both loads).
+    bool CheckIdenticalLoad(LoadNameUses& uses) const;
     // A support of both stages by name whose data differ is reported.
     void CheckIdenticalSupport(const CVND_ConstructStage& other) const;
     // Drops the supports whose element is not installed as of this stage.
@@ -175,8 +177,10 @@ public:
     static void CheckSystemLoadName(const CString& name, const CString& kind, const CString& prefix);
     static void CheckLoadType(const CString& name, const CString& type, const CString& kind, const CString& stageKind,
                               const CString& prefix, const std::vector<CString>& allowed);
-    static void CheckLoadTypeConsistency(const CString& name, const CString& type, const CString& kind,
-                                         const CString& prefix, std::unordered_map<std::string, CString>& loadTypes);
+    // False, reported with the first load of the name, when the name was
+    // first used with another type; the first use is recorded otherwise.
+    static bool CheckLoadTypeConsistency(const CString& name, const CString& type, const CString& kind,
+                                         const CString& place, LoadNameUses& uses);
     // The load-case names the system gives its own loads.
     static const std::unordered_set<std::string>& GetSystemLoadNames();
     // "施工阶段[name]中" and "施工分析\"name\"" (empty without an owner).

@@ -120,13 +120,15 @@ void CVND_ConstructStage::CheckLoadType(const CString& name, const CString& type
                                                   stageKind + ", 请修改荷载类型");
 }
 
-void CVND_ConstructStage::CheckLoadTypeConsistency(const CString& name, const CString& type, const CString& kind,
-                                                   const CString& prefix,
-                                                   std::unordered_map<std::string, CString>& loadTypes) {
-    const auto [found, added] = loadTypes.emplace(name.str(), type);
-    if (added || found->second == type) return;
-    StageCheckReport(hostlink::kMessageError, prefix + "中" + kind + "[" + name + "]的荷载类型[" + type + "]与前面的不一致" +
-                                                  ", 请修改荷载名称或荷载类型");
+bool CVND_ConstructStage::CheckLoadTypeConsistency(const CString& name, const CString& type, const CString& kind,
+                                                   const CString& place, LoadNameUses& uses) {
+    const auto [found, added] = uses.emplace(name.str(), LoadNameUse{type, kind, place});
+    const LoadNameUse& first = found->second;
+    if (added || first.type == type) return true;
+    StageCheckReport(hostlink::kMessageError, place + "中" + kind + "[" + name + "]的荷载类型[" + type + "]与" + first.place +
+                                                  "中" + first.kind + "[" + name + "]的荷载类型[" + first.type +
+                                                  "]不一致, 请修改荷载名称或荷载类型");
+    return false;
 }
 
 int CVND_ConstructStage::CheckCableForce() const {
@@ -182,18 +184,19 @@ int CVND_ConstructStage::CheckLoadName() const {
     return 1;
 }
 
-void CVND_ConstructStage::CheckIdenticalLoad(std::unordered_map<std::string, CString>& loadTypes) const {
+bool CVND_ConstructStage::CheckIdenticalLoad(LoadNameUses& uses) const {
     const CString prefix = AnalysisPrefix();
-    for (const CVND_Concload& load : m_vecConcload)
-        CheckLoadTypeConsistency(load.m_strName, load.m_strLoadType, "集中荷载", prefix, loadTypes);
-    for (const CVND_LinearLoad& load : m_vecLinearLoad)
-        CheckLoadTypeConsistency(load.m_strName, load.m_strLoadType, "线性荷载", prefix, loadTypes);
+    bool consistent = true;
+    const auto check = [&](const CString& name, const CString& type, const char* kind) {
+        if (!CheckLoadTypeConsistency(name, type, kind, prefix, uses)) consistent = false;
+    };
+    for (const CVND_Concload& load : m_vecConcload) check(load.m_strName, load.m_strLoadType, "集中荷载");
+    for (const CVND_LinearLoad& load : m_vecLinearLoad) check(load.m_strName, load.m_strLoadType, "线性荷载");
     const CString gradient = StageCheckCodeType(m_pModel, "梯度温度");
-    for (const CVND_GradientTemperature& load : m_vecGradientTemperature)
-        CheckLoadTypeConsistency(load.m_strName, gradient, "梯度温度", prefix, loadTypes);
+    for (const CVND_GradientTemperature& load : m_vecGradientTemperature) check(load.m_strName, gradient, "梯度温度");
     const CString displacement = StageCheckCodeType(m_pModel, "施工强迫位移");
-    for (const CVND_ForcedDisplace& load : m_vecForcedDisplace)
-        CheckLoadTypeConsistency(load.m_strName, displacement, "强迫位移", prefix, loadTypes);
+    for (const CVND_ForcedDisplace& load : m_vecForcedDisplace) check(load.m_strName, displacement, "强迫位移");
+    return consistent;
 }
 
 int CVND_ConstructStage::Check() const {

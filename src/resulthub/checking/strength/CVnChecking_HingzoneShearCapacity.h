@@ -73,6 +73,7 @@ private:
                                 const CString& caseName, bool directionY);
     bool IsDemandReached(int direction, double displacement, int element, double factor) const;
     void ApplyExtraCases(int link, VnData::ForcePair& linkForces, VnData::Force& hingeForce);
+    // minAxial and maxAxial in N, as the result file gives them.
     bool CheckShear(int link, double minAxial, double maxAxial, bool directionY,
                     VnData::HingeShear& record);
     void FillRecord(VnData::HingeShear& record, bool detail, bool directionY) const;
@@ -83,26 +84,26 @@ public:
     VnData::HingeStatus m_HingeStatus;
     VnData::HingeShears m_HingeShears;
     int m_nStage = 0;
-    double m_dDuctility = 0.0;
-    double m_dMinAxial = 0.0;
-    double m_dAxial = 0.0;
+    double m_dDuctility = 0.0;      // μ, dimensionless
+    double m_dMinAxial = 0.0;       // N
+    double m_dAxial = 0.0;          // N, of the extra cases
     double m_dHingeDist = 0.0;      // H, mm
     double m_dYieldCurv = 0.0;      // φy, 1/m
     double m_dEc = 0.0;             // Pa
     double m_dInertia = 0.0;        // mm⁴
-    double m_dInertiaFactor = 0.0;
+    double m_dInertiaFactor = 0.0;  // kI, dimensionless
     double m_dPlasticRot = 0.0;     // rad
     double m_dDemandDisp = 0.0;     // Δp, m
     double m_dYieldDisp = 0.0;      // Δy, m
-    double m_dDesignShear = 0.0;
-    double m_dInitShear = 0.0;
+    double m_dDesignShear = 0.0;    // N
+    double m_dInitShear = 0.0;      // N, of the extra cases
     int m_nLinkElem = 0;
     int m_nHingeElem = 0;
     int m_nDemandStep = 0;
-    std::array<double, 2> m_dEndPos{};
-    std::array<double, 2> m_dEndMoment{};
-    double m_dLinkHingeMoment = 0.0;
-    double m_dHingeMoment = 0.0;
+    std::array<double, 2> m_dEndPos{};     // positions of the linked element's ends, mm
+    std::array<double, 2> m_dEndMoment{};  // its end moments, N·m
+    double m_dLinkHingeMoment = 0.0;       // N·m
+    double m_dHingeMoment = 0.0;           // N·m
     CString m_strCase;
     CString m_strHinge;
     std::map<CString, VnData::ForcePair> m_mapExtForce;

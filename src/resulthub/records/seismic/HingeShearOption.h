@@ -9,9 +9,11 @@ struct HingeShearOption {
     // The ductility factors of the Y and of the Z direction.
     double m_dMuY = 0.0;
     double m_dMuZ = 0.0;
-    // The checker negates it into the minimum axial force.
+    // The minimum axial force (N, compression positive); the checker
+    // negates it for the engine.
     double m_dPcInput = 0.0;
-    // The axial force of the hoop-ratio check, times -0.001 in the checker.
+    // The axial force of the hoop-ratio check (N, compression positive); the
+    // checker hands the engine −m_dHoopN in kN.
     double m_dHoopN = 0.0;
 };
 

@@ -29,16 +29,18 @@ public:
 
     // η = (aw + bw) / (aw + cw).
     double GetYita() const;
-    // Mean shear stress of the shear V over the webs.
+    // Mean shear stress (MPa) of the shear V (N) over the webs.
     double GetTaum(double shear) const;
-    // Shear stress of the torsion T in the webs of the closed cell.
+    // Shear stress (MPa) of the torsion T (N·m, taken to N·mm) in the webs
+    // of the closed cell.
     double GetTaut(double torsion) const;
-    // GetTaum of Qz plus GetTaut of T.
+    // GetTaum of Qz plus GetTaut of T, the force in N and N·m as the result
+    // file holds it; MPa.
     double GetTau(const Force& force) const;
 
-    // Shear buckling strengths from Poisson's ratio, the elastic modulus and
-    // the shear strength of the web steel: of one panel, of the whole web,
-    // and of the two interacting.
+    // Shear buckling strengths (MPa) from Poisson's ratio, the elastic
+    // modulus and the shear strength (MPa) of the web steel: of one panel,
+    // of the whole web, and of the two interacting.
     double GetTaucrL(double poisson, double modulus, double shearStrength) const;
     double GetTaucrG(double poisson, double modulus, double shearStrength) const;
     double GetTauStability(double poisson, double modulus, double shearStrength) const;
@@ -49,6 +51,7 @@ public:
 
     friend bool operator==(const CorrugatedSteelWeb&, const CorrugatedSteelWeb&) = default;
 
+    // The lengths in mm.
     double m_b0 = 0.0;
     double m_h0 = 0.0;
     double m_t3 = 0.0;

@@ -82,6 +82,9 @@ public:
 
     friend bool operator==(const NormalStrength&, const NormalStrength&) = default;
 
+    // Units: forces N and moments N·m (compression positive, as the check's
+    // design forces), the heights and effective heights mm; the factors and
+    // ratios have none.
     double m_N1 = 0.0;
     double m_My1 = 0.0;
     double m_Mz1 = 0.0;

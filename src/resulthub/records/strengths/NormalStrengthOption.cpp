@@ -9,6 +9,9 @@
 namespace {
 
 constexpr double NormalStrengthOptionTiny = 1e-30;
+// A design moment this small (N·m) has no side: the check's stand-in for a
+// zero force, 0.0011 N·m, is one.
+constexpr double NormalStrengthOptionNoMoment = 0.01;
 // No safety factor is reported above this.
 constexpr double NormalStrengthOptionMaxFactor = 100.0;
 // The mortar strength from which the masonry factor alpha stays at its
@@ -49,12 +52,24 @@ double NormalStrengthOption::CalcRangeSafeFactor(double a, double b, double c) {
 
 void NormalStrengthOption::CalcSafeFactor(NormalStrength& strength, bool first) const {
     if (m_bMomentForm) {
-        const double moment = first ? m_dDesignMy : m_dDesignMz;
+        // The resistance is compared with the moment the check held: the
+        // amplified one where the check found one, so that the factor and
+        // the verdict come from the same comparison.
+        const double design = first ? m_dDesignMy : m_dDesignMz;
+        const double amplified = first ? strength.m_MyMagnified : strength.m_MzMagnified;
+        const double moment = std::fabs(amplified) >= NormalStrengthOptionTiny ? amplified : design;
+        const double a = first ? strength.m_My1 : strength.m_Mz1;
+        const double b = first ? strength.m_My2 : strength.m_Mz2;
         double& factor = first ? strength.m_dSafetyX : strength.m_dSafetyY;
-        factor = std::fabs(moment) < NormalStrengthOptionTiny
-                     ? NormalStrengthOptionMaxFactor
-                     : (first ? CalcRangeSafeFactor(strength.m_My1, strength.m_My2, moment)
-                              : CalcRangeSafeFactor(strength.m_Mz1, strength.m_Mz2, moment));
+        if (std::fabs(moment) < NormalStrengthOptionTiny) {
+            factor = NormalStrengthOptionMaxFactor;
+            return;
+        }
+        factor = CalcRangeSafeFactor(a, b, moment);
+        // A column without moment carries its least eccentricity on either
+        // side: the weaker side governs.
+        if (std::fabs(design) <= NormalStrengthOptionNoMoment)
+            factor = std::min(factor, CalcRangeSafeFactor(a, b, -moment));
         return;
     }
     if (std::fabs(m_dDesignN) < NormalStrengthOptionTiny) {

@@ -25,8 +25,11 @@ public:
     // resistances of one sign give their ratio to c on their side, 0 on
     // the other.
     static double CalcRangeSafeFactor(double a, double b, double c);
-    // The factor of the first plane (about y) or the second; in axial form
-    // both planes take the axial force, x alone when there is none.
+    // The factor of the first plane (about y) or the second; in moment form
+    // against the moment with amplified eccentricity where the check gave
+    // one (a column without moment on its weaker side), else the design
+    // moment; in axial form both planes take the axial force, x alone when
+    // there is none.
     void CalcSafeFactor(NormalStrength& strength, bool first) const;
     void CalcSafeFactor(NormalStrength& strength) const;
     // The margin of the design value inside the resistances of the plane

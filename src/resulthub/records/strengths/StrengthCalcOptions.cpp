@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/rules/GuiFanConst.h"
 #include "resulthub/records/strengths/ShearStrength.h"
 
 namespace VnData {
@@ -15,8 +16,14 @@ constexpr int StrengthCalcOptionsQz = 2;
 
 }  // namespace
 
-void SectShearCalcOption::CalcSafeFactor(SectShearStrength& strength) const {
+double SectShearCalcOption::CheckedShear(const SectShearStrength& strength) const {
     const double shear = m_Force[m_bXOZ ? StrengthCalcOptionsQz : StrengthCalcOptionsQy];
+    const bool crack = m_nCodeID == GuiFanConst::CAL_JTG_3362_2018;
+    return crack && std::fabs(strength.m_dMaxShearInCrack) > std::fabs(shear) ? strength.m_dMaxShearInCrack : shear;
+}
+
+void SectShearCalcOption::CalcSafeFactor(SectShearStrength& strength) const {
+    const double shear = CheckedShear(strength);
     if (std::fabs(shear) <= StrengthCalcOptionsZeroShear || strength.m_nLowerCheck != 0) {
         strength.m_dSafety = kSafeFactorLimit;
         return;

@@ -23,10 +23,16 @@ public:
     // A safety factor above this is taken as this.
     static constexpr double kSafeFactorLimit = 100.0;
 
-    // The strength's safety factor: the resistance over the design shear of
-    // the plane (Qz in XOZ, Qy in XOY), at most the limit; the limit
-    // without shear or when the shear stays under the lower limit.
+    // The strength's safety factor: the resistance over the checked shear,
+    // at most the limit; the limit without shear or when the shear stays
+    // under the lower limit.
     void CalcSafeFactor(SectShearStrength& strength) const;
+    // The shear (N, the program's sign) the resistance is checked against,
+    // so that the verdict and the safety factor come from one comparison:
+    // the design shear of the plane (Qz in XOZ, Qy in XOY), and for the 2018
+    // highway edition the largest shear within the inclined crack where
+    // that is larger.
+    double CheckedShear(const SectShearStrength& strength) const;
     // The span-to-depth ratio of a cap beam (span in m over the height in
     // mm); 0 for other members and for a cantilevered cap beam.
     double GetSlenderRation() const;

@@ -13,6 +13,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/bytes/ArchiveErrors.h"
 #include "support/CapturingSink.h"
 
@@ -90,7 +91,8 @@ TEST(ComponentBase, OlderArchivesTakeTheDefaultSettingAndNoCheckType) {
     const Bytes bytes = StoreBytes([&](CArchive& ar) { written.Serialize(ar); });
     CVND_Component back;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(written));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) == bytes) << "stored again";
+    stored_forms::ExpectSameJsonForm(written, back);
     EXPECT_EQ(back.id(), 12u);
     back.m_vecConsElementsLoadAge[0].m_vecLoadAge[1] = 28.0000001;
     EXPECT_FALSE(back.IsDataSame(written));
@@ -253,7 +255,9 @@ TEST(ComponentBase, AWholeComponentComesBackFromItsArchiveCacheAndJson) {
     CVND_Component back;
     EXPECT_EQ(LoadBytes(archive, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
     EXPECT_EQ(LoadBytes(cache, [&](CArchive& ar) { back.SerializeCacheData(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(written));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) == archive) << "stored again";
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.SerializeCacheData(ar); }) == cache) << "cached again";
+    stored_forms::ExpectSameJsonForm(written, back);
     ASSERT_EQ(back.m_vecSegment.size(), 2u);
     ASSERT_EQ(back.m_vecBlockInst.size(), 1u);
     EXPECT_EQ(back.GetSegment("", 2), back.m_vecSegment[1].get());
@@ -285,7 +289,7 @@ TEST(ComponentBase, AWholeComponentComesBackFromItsArchiveCacheAndJson) {
     fromJson.m_Setting = written.m_Setting;
     fromJson.m_strCheckType = written.m_strCheckType;
     fromJson.FromJsonValue(json);
-    EXPECT_TRUE(fromJson.IsDataSame(written));
+    stored_forms::ExpectSameDocument(json, stored_forms::JsonOf(fromJson));
     ASSERT_EQ(fromJson.m_vecSegment.size(), 2u);
     EXPECT_EQ(fromJson.m_vecSegment[0]->GetComponent(), &fromJson);
     EXPECT_EQ(fromJson.m_vecSegment[1]->m_nID, 2u);
@@ -353,7 +357,8 @@ TEST(ComponentRecords, OlderElementsAndNodesKeepTheDefaultsOfLaterFields) {
     const Bytes nodeBytes = StoreBytes([&](CArchive& ar) { node.Serialize(ar); });
     CVND_CompNode back;
     EXPECT_EQ(LoadBytes(nodeBytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(node));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) == nodeBytes) << "stored again";
+    stored_forms::ExpectSameJsonForm(node, back);
     EXPECT_EQ(back.m_data.m_vecPolyPoint.size(), 1u);
     EXPECT_EQ(back.m_data.m_dWeightSide, -1);
     Bytes version1 = nodeBytes.substr(0, nodeBytes.size() - 8);

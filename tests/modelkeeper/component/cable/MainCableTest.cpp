@@ -15,6 +15,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/models/TrussModel.h"
 
@@ -368,7 +369,8 @@ TEST(MainCableRecordTest, TheArchiveKeepsEveryMemberButTheStatus) {
     const Bytes bytes = StoreBytes([&](CArchive& ar) { cable.Serialize(ar); });
     CVND_MainCable back;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(cable));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) == bytes) << "stored again";
+    stored_forms::ExpectSameJsonForm(cable, back);
     EXPECT_EQ(back.mian_cable_shape_finding_status(), -1);
     ExpectSameUncompared(back, cable);
     EXPECT_EQ(back.m_vecExtraValue, (std::vector<double>{11}));
@@ -419,7 +421,7 @@ TEST(MainCableRecordTest, JsonKeepsTheOwnMembersAndJsonWithoutThemLeavesThem) {
     EXPECT_EQ(value["m_dArea"].asDouble(), 1);
     CVND_MainCable back;
     back.FromJsonValue(value);
-    EXPECT_TRUE(back.IsDataSame(cable));
+    stored_forms::ExpectSameDocument(value, stored_forms::JsonOf(back));
     ExpectSameUncompared(back, cable);
     EXPECT_EQ(back.m_vecShapePoint, cable.m_vecShapePoint);
 

@@ -4,6 +4,7 @@
 #include "modelkeeper/component/cable/CVND_SpaceMainCable.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/models/TrussModel.h"
 
 namespace {
@@ -62,7 +63,8 @@ TEST(SpaceMainCableTest, TheArchiveKeepsTheMaterialTheSettingsAndBothRecordLists
     const Bytes bytes = StoreBytes([&](CArchive& ar) { cable.Serialize(ar); });
     CVND_SpaceMainCable back;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(cable));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) == bytes) << "stored again";
+    stored_forms::ExpectSameJsonForm(cable, back);
     ASSERT_EQ(back.m_vecNodeInfo.size(), 2u);
     EXPECT_EQ(back.m_vecNodeInfo[1].m_strNodeName, "跨中");
     EXPECT_EQ(back.m_vecNodeInfo[1].m_Vector1, CQVMathLib2::Vector3d(11, 12, 13));
@@ -80,7 +82,7 @@ TEST(SpaceMainCableTest, JsonKeepsTheMaterialTheSettingsAndBothRecordLists) {
     cable.ToJsonValue(json);
     CVND_SpaceMainCable back;
     back.FromJsonValue(json);
-    EXPECT_TRUE(back.IsDataSame(cable));
+    stored_forms::ExpectSameDocument(json, stored_forms::JsonOf(back));
     EXPECT_EQ(back.m_CableMatInfo.m_strName, "钢丝");
     EXPECT_EQ(back.m_strParam, "参数");
     EXPECT_EQ(back.m_dParam2, 4.5);
@@ -89,12 +91,14 @@ TEST(SpaceMainCableTest, JsonKeepsTheMaterialTheSettingsAndBothRecordLists) {
     EXPECT_EQ(back.m_vecDerrickInfo[0].m_strName2, "主梁");
     EXPECT_EQ(back.m_CtrlLine.m_strName, "主缆线");
 
-    // JSON of the curve-component part alone keeps the cable's own data.
+    // JSON of the curve-component part alone keeps the cable's own data:
+    // the record writes the whole document again.
+    const Json::Value whole = json;
     for (const char* key : {"m_CableMatInfo", "m_dParam1", "m_nParam1", "m_nParam2", "m_strParam", "m_dParam2",
                             "m_vecNodeInfo", "m_vecDerrickInfo"})
         json.removeMember(key);
     back.FromJsonValue(json);
-    EXPECT_TRUE(back.IsDataSame(cable));
+    stored_forms::ExpectSameDocument(whole, stored_forms::JsonOf(back));
 }
 
 TEST(SpaceMainCableTest, TheComparisonTakesTheOwnDataAndTheComponentBaseOnly) {

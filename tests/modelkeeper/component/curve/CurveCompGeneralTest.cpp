@@ -12,6 +12,7 @@
 
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/bytes/FileBytes.h"
@@ -178,7 +179,7 @@ TEST(CurveCompGeneral, ArchiveRoundTripKeepsEveryStoredMember) {
     const CVND_CurveCompGeneral back = ArchiveRoundTrip<CVND_CurveCompGeneral>(
         girder, [](CVND_CurveCompGeneral& s, CArchive& ar) { s.Serialize(ar); });
     girder.m_vecVolumeHoopingRate.clear();  // not stored
-    EXPECT_TRUE(back.IsDataSame(girder));
+    stored_forms::ExpectStoredFormsKept(girder);
     EXPECT_EQ(back.m_nTemplateInt, 0);
     // The uncompared members are stored too.
     ASSERT_EQ(back.m_vecBendingMomentInfluCoeff.size(), 1u);
@@ -301,7 +302,7 @@ TEST(CurveCompGeneral, JsonCarriesEveryStoredMember) {
     girder.ToJsonValue(value);
     CVND_CurveCompGeneral back;
     back.FromJsonValue(value);
-    EXPECT_TRUE(back.IsDataSame(girder));
+    stored_forms::ExpectSameDocument(value, stored_forms::JsonOf(back));
     ASSERT_EQ(back.m_vecBendingMomentInfluCoeff.size(), 1u);
     EXPECT_EQ(back.m_vecBendingMomentInfluCoeff[0].m_dValue, 0.95);
     EXPECT_EQ(back.m_vecTransRibsLay[0].m_vecRibLay[0].m_strRibName, "板肋");

@@ -18,6 +18,7 @@
 #include "modelkeeper/component/curve/CVND_ShearConnector.h"
 #include "modelkeeper/component/curve/CVND_TransRibsLay.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -135,20 +136,16 @@ TEST(CurveCompRecords, RoundTripsKeepEveryMember) {
     cut.m_NegativeNodeSet.m_strExpression = "梁@5";
     cut.m_nType = 1;
     cut.m_nNegativeEnd = 0;
-    EXPECT_TRUE(ArchiveRoundTrip<CCrossCut>(cut, [](CCrossCut& r, CArchive& ar) { r.Serialize(ar); }).IsDataSame(cut));
+    stored_forms::ExpectStoredFormsKept(cut);
     CMasonryAttribute masonry;
     masonry.m_dValue2 = 1.5;
     masonry.m_nParam1 = 2;
     masonry.m_NodeSet2.m_strExpression = "墩@1";
-    EXPECT_TRUE(ArchiveRoundTrip<CMasonryAttribute>(masonry, [](CMasonryAttribute& r, CArchive& ar) {
-                    r.Serialize(ar);
-                }).IsDataSame(masonry));
+    stored_forms::ExpectStoredFormsKept(masonry);
     CVND_CFTLayoutItem layout;
     layout.m_vecPos = {0, 2500.5, 5000};
     layout.m_nPosType = 1;
-    EXPECT_TRUE(ArchiveRoundTrip<CVND_CFTLayoutItem>(layout, [](CVND_CFTLayoutItem& r, CArchive& ar) {
-                    r.Serialize(ar);
-                }).IsDataSame(layout));
+    stored_forms::ExpectStoredFormsKept(layout);
     CVND_CFTBranchPipeItem pipe;
     pipe.m_strName = "腹杆";
     pipe.m_strStartEnd = "T1.1,3";
@@ -156,9 +153,7 @@ TEST(CurveCompRecords, RoundTripsKeepEveryMember) {
     pipe.m_dRadius = 150;
     pipe.m_dThickness = 12;
     pipe.m_nBranchType = 2;
-    EXPECT_TRUE(ArchiveRoundTrip<CVND_CFTBranchPipeItem>(pipe, [](CVND_CFTBranchPipeItem& r, CArchive& ar) {
-                    r.Serialize(ar);
-                }).IsDataSame(pipe));
+    stored_forms::ExpectStoredFormsKept(pipe);
 }
 
 TEST(CurveCompRecords, LatticeLayoutPositionsCompareExactlyAndPipesWithinTolerance) {
@@ -182,7 +177,7 @@ TEST(CurveCompRecords, JsonRoundTripsAndKeepsMembersWithoutKeys) {
     connector.ToJsonValue(value);
     CVND_ShearConnector back;
     back.FromJsonValue(value);
-    EXPECT_TRUE(back.IsDataSame(connector));
+    stored_forms::ExpectSameDocument(value, stored_forms::JsonOf(back));
 
     CVND_TransRibsLay lay;
     lay.m_strMasterPlate = "顶板";
@@ -193,7 +188,7 @@ TEST(CurveCompRecords, JsonRoundTripsAndKeepsMembersWithoutKeys) {
     lay.ToJsonValue(layValue);
     CVND_TransRibsLay layBack;
     layBack.FromJsonValue(layValue);
-    EXPECT_TRUE(layBack.IsDataSame(lay));
+    stored_forms::ExpectSameDocument(layValue, stored_forms::JsonOf(layBack));
 
     CCrossCut cut;
     cut.m_nPositiveEnd = 0;
@@ -209,7 +204,7 @@ TEST(CurveCompRecords, JsonRoundTripsAndKeepsMembersWithoutKeys) {
     layout.ToJsonValue(layoutValue);
     CVND_CFTLayoutItem layoutBack;
     layoutBack.FromJsonValue(layoutValue);
-    EXPECT_TRUE(layoutBack.IsDataSame(layout));
+    stored_forms::ExpectSameDocument(layoutValue, stored_forms::JsonOf(layoutBack));
 }
 
 }  // namespace

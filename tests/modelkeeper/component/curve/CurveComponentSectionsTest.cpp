@@ -179,6 +179,56 @@ TEST_F(CurveComponentSectionsTest, FitModeZeroBetweenDifferentSectionsReportsEve
     EXPECT_EQ(m_beam->m_mapCompSection.size(), 2u);
 }
 
+TEST_F(CurveComponentSectionsTest, AFitWhoseKeyRowNamesNoSectionOfTheTableInstallsNoneAndNamesEachEnd) {
+    // Rows at 0 m (A) and 10 m (NOPE, not in the table), a node every 2 m,
+    // fitted between the two: without NOPE there is nothing to fit to, so
+    // no end from 2 m to 8 m gets a section, and each says which is
+    // missing.
+    Install(*m_beam, {SectionsRow(0, "", "A"), SectionsRow(2000), SectionsRow(4000), SectionsRow(6000),
+                      SectionsRow(8000), SectionsRow(kCurveComponentSectionsLength, "NOPE", "", 1)});
+    const auto missing = [](int element, const char* side) {
+        CString text;
+        text.Format("构件[梁]单元[%d]的%s节点处拟合所需的距起点[10]m处的截面\"NOPE\"在截面表中不存在，不予拟合。", element,
+                    side);
+        return text;
+    };
+    const auto none = [](int element, const char* side) {
+        CString text;
+        text.Format("构件\"梁\"单元[%d]的%s节点无匹配的截面", element, side);
+        return text;
+    };
+    EXPECT_EQ(Errors(), (std::vector<CString>{none(5, "右"),                        // the named end at 10 m
+                                              missing(1, "右"), none(1, "右"),      // 2 m
+                                              missing(2, "左"), none(2, "左"),      // 2 m
+                                              missing(2, "右"), none(2, "右"),      // 4 m
+                                              missing(3, "左"), none(3, "左"),      // 4 m
+                                              missing(3, "右"), none(3, "右"),      // 6 m
+                                              missing(4, "左"), none(4, "左"),      // 6 m
+                                              missing(4, "右"), none(4, "右"),      // 8 m
+                                              missing(5, "左"), none(5, "左")}));  // 8 m
+    for (std::size_t i = 0; i < 5; ++i) {
+        if (i > 0) EXPECT_EQ(Element(i).GetSectionInst(1), nullptr) << "element " << i + 1;
+        EXPECT_EQ(Element(i).GetSectionInst(0), nullptr) << "element " << i + 1;
+    }
+    EXPECT_DOUBLE_EQ(Width(Element(0), 1), 100);
+    EXPECT_EQ(m_beam->m_mapCompSection.size(), 1u) << "only the instance of A at 0 m";
+}
+
+TEST_F(CurveComponentSectionsTest, AnEndInABlockOfAComponentTheModelLacksIsReported) {
+    std::vector<VnCompNodeData> rows = {SectionsRow(0, "", "A"), SectionsRow(6000, "A", ""), SectionsRow(8000)};
+    rows[1].m_bInBlockR = 1;
+    rows[1].m_strSectComponent = "无此构件";
+    rows[2].m_bInBlockL = 1;
+    rows[2].m_strSectComponent = "无此构件";
+    rows[2].m_dBlockPos = 2000;
+    Install(*m_beam, rows);
+    EXPECT_EQ(Errors(),
+              (std::vector<CString>{"构件\"梁\"单元[2]的左截面位于块上，但块所属的构件\"无此构件\"不存在，请检查块的属性。",
+                                    "构件\"梁\"单元[2]的右截面位于块上，但块所属的构件\"无此构件\"不存在，请检查块的属性。"}));
+    EXPECT_EQ(Element(1).GetSectionInst(1), nullptr);
+    EXPECT_EQ(Element(1).GetSectionInst(0), nullptr);
+}
+
 TEST_F(CurveComponentSectionsTest, RangesFollowTheKeyRowsAndTheirFitModes) {
     struct Range {
         double start, end;

@@ -8,6 +8,7 @@
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/bytes/ArchiveErrors.h"
 #include "support/CapturingSink.h"
 #include "support/bytes/XmlText.h"
@@ -134,7 +135,20 @@ TEST(CurveComponentArchive, ProjectAndCacheFormsReadBackTheSameComponent) {
     EXPECT_EQ(LoadBytes(design, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
     EXPECT_TRUE(back.m_vecCompNodeData.empty());
     EXPECT_EQ(LoadBytes(cache, [&](CArchive& ar) { back.SerializeCacheData(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(girder));
+    // The curve stores its segment lengths, which reading drops to refill
+    // them on demand: the stores of what was read are those of a curve
+    // without them, and read and stored once more they give the same
+    // bytes. The JSON document is the one of the girder written.
+    const Bytes designAgain = StoreBytes([&](CArchive& ar) { back.Serialize(ar); });
+    const Bytes cacheAgain = StoreBytes([&](CArchive& ar) { back.SerializeCacheData(ar); });
+    CVND_CurveComponent again;
+    EXPECT_EQ(LoadBytes(designAgain, [&](CArchive& ar) { again.Serialize(ar); }), 0u);
+    EXPECT_EQ(LoadBytes(cacheAgain, [&](CArchive& ar) { again.SerializeCacheData(ar); }), 0u);
+    const Bytes designThird = StoreBytes([&](CArchive& ar) { again.Serialize(ar); });
+    const Bytes cacheThird = StoreBytes([&](CArchive& ar) { again.SerializeCacheData(ar); });
+    EXPECT_TRUE(designThird == designAgain) << stored_forms::DescribeBytes(designAgain, designThird);
+    EXPECT_TRUE(cacheThird == cacheAgain) << stored_forms::DescribeBytes(cacheAgain, cacheThird);
+    stored_forms::ExpectSameDocument(stored_forms::JsonOf(girder), stored_forms::JsonOf(back));
     EXPECT_EQ(back.m_CenterLine.m_nScale, 100000);
     EXPECT_NEAR(back.m_CenterLine.GetLength(), kGirderLength, 1e-6);
     const CDblPoint3 read = back.GetRealPoint(5000);
@@ -180,7 +194,7 @@ TEST(CurveComponentJson, KeepsTheControlLineAndTheDefinitionRows) {
 
     CVND_CurveComponent back;
     back.FromJsonValue(value);
-    EXPECT_TRUE(back.IsDataSame(girder));
+    stored_forms::ExpectSameDocument(value, stored_forms::JsonOf(back));
     EXPECT_EQ(back.m_CtrlLine.m_strName, "路线1");
     EXPECT_NEAR(back.m_CtrlLine.m_Curve.GetLength(), kGirderLength, 1e-6);
 }
@@ -230,7 +244,7 @@ TEST(CurveComponentJson, DefinitionRowsKeepTheirSectionsJointsAndAxes) {
     CVND_CurveComponent back;
     back.FromJsonValue(value);
     ASSERT_EQ(back.m_vecCompNodeDataDefine.size(), 2u);
-    EXPECT_TRUE(back.m_vecCompNodeDataDefine.front().IsDataSame(row));
+    stored_forms::ExpectSameDocument(written, stored_forms::JsonOf(back.m_vecCompNodeDataDefine.front()));
     EXPECT_EQ(back.m_vecCompNodeDataDefine.front().m_vecPolyPoint.size(), 2u);
 
     // A row written with the first keys only leaves the rest as it was.
@@ -238,7 +252,7 @@ TEST(CurveComponentJson, DefinitionRowsKeepTheirSectionsJointsAndAxes) {
     for (const char* key : {"m_strPos", "m_sFeatureName", "m_dPos"}) firstKeysOnly[key] = written[key];
     VnCompNodeData reader = row;
     reader.FromJsonValue(firstKeysOnly);
-    EXPECT_TRUE(reader.IsDataSame(row));
+    stored_forms::ExpectSameDocument(written, stored_forms::JsonOf(reader));
 }
 
 TEST(CurveComponentCopy, CopiesTheDesignDataAndComparesEveryPart) {

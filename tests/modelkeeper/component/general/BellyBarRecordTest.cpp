@@ -6,6 +6,7 @@
 #include "modelkeeper/component/general/CVND_BellyBar.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/bytes/ByteBuilder.h"
 #include "support/models/TrussModel.h"
 #include "modelkeeper/DesignCodeTestSupport.h"
@@ -71,11 +72,12 @@ TEST(BellyBarRecord, ArchivesKeepEveryStoredMember) {
     CVND_BellyBar back;
     const Bytes bytes = StoreBytes([&](CArchive& ar) { bar.Serialize(ar); });
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(bar));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) == bytes) << "stored again";
+    stored_forms::ExpectSameJsonForm(bar, back);
     EXPECT_EQ(back.m_vecBarNumber[0].m_vecSegmentName, bar.m_vecBarNumber[0].m_vecSegmentName);
     CVND_Coeff coeff = Coeff(2, 5);
     const CVND_Coeff coeffBack = ArchiveRoundTrip<CVND_Coeff>(coeff, [](CVND_Coeff& c, CArchive& ar) { c.Serialize(ar); });
-    EXPECT_TRUE(coeffBack.IsDataSame(coeff));
+    stored_forms::ExpectStoredFormsKept(coeff);
 }
 
 TEST(BellyBarRecord, AVersionTwoBarNumberReadsItsNodeSetsFromTheStoredListsAndWritesVersionSeven) {
@@ -131,7 +133,7 @@ TEST(BellyBarRecord, JsonKeepsEveryMemberAndReadsTheFormOfNamesAlone) {
     bar.ToJsonValue(json);
     CVND_BellyBar back;
     back.FromJsonValue(json);
-    EXPECT_TRUE(back.IsDataSame(bar));
+    stored_forms::ExpectSameDocument(json, stored_forms::JsonOf(back));
     EXPECT_EQ(back.m_vecBarNumber[1].m_vecNodeData[0].m_strSectVarName, "x1");
     EXPECT_EQ(back.m_vecBarNumber[1].m_vecNodeData[1].m_strLeftSectPos, "梁1");
 

@@ -89,6 +89,20 @@ TEST_F(BellyBarSectionTest, ModeOneInterpolatesBothEndsBetweenTheRangesEnds) {
     EXPECT_EQ(m_bar->m_mapCompSection.size(), 4u);
 }
 
+TEST_F(BellyBarSectionTest, AFitToARowWhoseSectionTheTableLacksInstallsNoneAndNamesIt) {
+    // Fitted from A at 0 m to NOPE at 10 m, which the table lacks: the ends
+    // at 5 m take no section (A alone would give them A).
+    Install({Row("0", "", "A"), Row("5"), Row("10", "NOPE", "", 1)});
+    const CString missing = "构件\"腹杆\"距起点[5]m处拟合所需的距起点[10]m处的截面\"NOPE\"在截面表中不存在，不予拟合。";
+    EXPECT_EQ(Errors(), (std::vector<CString>{"构件\"腹杆\"单元[2]的右节点无匹配的截面", missing,
+                                              "构件\"腹杆\"单元[1]的右节点无匹配的截面", missing,
+                                              "构件\"腹杆\"单元[2]的左节点无匹配的截面"}));
+    EXPECT_DOUBLE_EQ(Width(0, 1), 100);
+    EXPECT_DOUBLE_EQ(Width(0, 0), -1);
+    EXPECT_DOUBLE_EQ(Width(1, 1), -1);
+    EXPECT_EQ(m_bar->m_mapCompSection.size(), 1u);
+}
+
 TEST_F(BellyBarSectionTest, ModeTwoFitsThroughTheInnerDefiningPositionAndSharesItsInstance) {
     Install({Row("0", "", "A"), Row("4", "C", "C", 3), Row("7"), Row("10", "B", "", 2)});
     EXPECT_TRUE(Errors().empty());

@@ -11,6 +11,7 @@
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 
 namespace {
@@ -290,7 +291,7 @@ TEST(ComponentConsSegments, CableForceItemsKeepTheirStoredFormsByVersion) {
     forces.m_vecForceItem = {item, ForceItem("索群", "C2", 80.0)};
     const CVND_CableForce back =
         ArchiveRoundTrip<CVND_CableForce>(forces, [](CVND_CableForce& f, CArchive& ar) { f.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(forces));
+    stored_forms::ExpectStoredFormsKept(forces);
     EXPECT_EQ(back.m_vecForceItem[0].m_MatInfo, item.m_MatInfo);
 
     VND_MatInfo material;

@@ -16,6 +16,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 
 namespace {
@@ -180,7 +181,7 @@ TEST(Segment, CopyArchiveAndJsonKeepTheWholeSegment) {
 
     const CVND_Segment back =
         ArchiveRoundTrip<CVND_Segment>(*segment, [](CVND_Segment& s, CArchive& ar) { s.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(*segment));
+    stored_forms::ExpectStoredFormsKept(*segment);
     EXPECT_EQ(back.m_nID, 3u);
 
     Json::Value json;
@@ -188,7 +189,7 @@ TEST(Segment, CopyArchiveAndJsonKeepTheWholeSegment) {
     EXPECT_EQ(json["m_dStartX"]["m_strValue"].asString(), "L/4");
     CVND_Segment read;
     read.FromJsonValue(json);
-    EXPECT_TRUE(read.IsDataSame(*segment));
+    stored_forms::ExpectSameDocument(json, stored_forms::JsonOf(read));
     EXPECT_EQ(read.m_nID, 3u);
 }
 
@@ -340,14 +341,14 @@ TEST(BlockInst, CopyArchiveAndJsonKeepTheWholeInstance) {
 
     const CVND_BlockInst back =
         ArchiveRoundTrip<CVND_BlockInst>(instance, [](CVND_BlockInst& b, CArchive& ar) { b.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(instance));
+    stored_forms::ExpectStoredFormsKept(instance);
 
     Json::Value json;
     instance.ToJsonValue(json);
     EXPECT_TRUE(json["m_bMirror"].isBool());
     CVND_BlockInst read;
     read.FromJsonValue(json);
-    EXPECT_TRUE(read.IsDataSame(instance));
+    stored_forms::ExpectSameDocument(json, stored_forms::JsonOf(read));
     EXPECT_EQ(read.m_strOrigin, "12.5");
 }
 

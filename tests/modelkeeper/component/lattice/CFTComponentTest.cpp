@@ -23,6 +23,7 @@
 #include "modelkeeper/section/kinds/CVND_SubSection_Ring.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/models/LatticeModel.h"
 #include "support/models/TrussModel.h"
@@ -563,7 +564,7 @@ TEST_F(CFTLattice, JsonKeepsTheRecordsAndTheCacheBoundToTheReadingModel) {
     CVND_CFTComponent& back = *other.m_lattice;
     back.m_vecLayoutItem1.clear();
     back.FromJsonValue(json);
-    EXPECT_TRUE(back.IsDataSame(*m_lattice));
+    stored_forms::ExpectSameDocument(json, stored_forms::JsonOf(back));
     EXPECT_EQ(back.m_vecCableNode[0].m_strBranchPipe, "斜腹杆");
     EXPECT_EQ(back.m_vecCheckingSection[0].m_vecPos, checks.m_vecPos);
     EXPECT_EQ(back.m_dSpanLength, 120000);

@@ -14,6 +14,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/CVnAxis3D.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 
 namespace {
@@ -199,7 +200,8 @@ TEST(CapPileFoundation, ArchiveKeepsEveryRecordAndReadsTheFirstVersion) {
     std::unique_ptr<CObject> owned(object);
     auto* back = dynamic_cast<CVND_Fdn_CapPileFdn*>(object);
     ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(back->IsDataSame(foundation));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { ar << object; }) == bytes) << "stored again";
+    stored_forms::ExpectSameDocument(stored_forms::JsonOf(foundation), stored_forms::JsonOf(*back));
     EXPECT_EQ(back->m_nCalcFlag, 0);
 
     // The base's form, then version 1 and the records without the flag.
@@ -240,7 +242,7 @@ TEST(CapPileFoundation, JsonKeepsTheDesignAfterTheBase) {
     EXPECT_EQ(value["m_Location"]["m_vDirection"]["y"].asDouble(), 1.0);
     CVND_Fdn_CapPileFdn back;
     back.FromJsonValue(value);
-    EXPECT_TRUE(back.IsDataSame(foundation));
+    stored_forms::ExpectSameDocument(value, stored_forms::JsonOf(back));
 
     Json::Value base;
     foundation.CVND_Component::ToJsonValue(base);
@@ -249,7 +251,7 @@ TEST(CapPileFoundation, JsonKeepsTheDesignAfterTheBase) {
     kept.m_strName = "旧";
     kept.FromJsonValue(base);
     EXPECT_EQ(kept.m_strName, CString("基础2"));
-    EXPECT_TRUE(kept.IsDataSame(foundation));
+    stored_forms::ExpectSameDocument(stored_forms::JsonOf(foundation), stored_forms::JsonOf(kept));
 }
 
 TEST(CapPileFoundation, CopyAndEqualityCoverTheDesign) {

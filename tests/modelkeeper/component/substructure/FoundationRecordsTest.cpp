@@ -12,6 +12,7 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_UEx.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 
 namespace {
@@ -207,7 +208,7 @@ TEST(FoundationRecords, EveryRecordRoundTripsEqual) {
     location.m_NodeData.m_sFeatureName = "基础";
     const CVND_Fdn_Location back = ArchiveRoundTrip<CVND_Fdn_Location>(
         location, [](CVND_Fdn_Location& record, CArchive& ar) { record.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(location));
+    stored_forms::ExpectStoredFormsKept(location);
     EXPECT_EQ(back.m_vDirection.y, 0.8);
 
     CVND_Fdn_UEx u;
@@ -217,23 +218,17 @@ TEST(FoundationRecords, EveryRecordRoundTripsEqual) {
     u.m_vecStep[1].m_dValue4 = 4;
     u.m_Material = VND_MatInfo("M10", VND_MAT_MASONRY);
     u.m_nMatType = 4;
-    EXPECT_TRUE(ArchiveRoundTrip<CVND_Fdn_UEx>(u, [](CVND_Fdn_UEx& record, CArchive& ar) {
-                    record.Serialize(ar);
-                }).IsDataSame(u));
+    stored_forms::ExpectStoredFormsKept(u);
 
     CVND_Fdn_RectEx rect;
     rect.m_vecStep.resize(1);
     rect.m_vecStep[0].m_dValue5 = 5;
     rect.m_strText = "矩形";
-    EXPECT_TRUE(ArchiveRoundTrip<CVND_Fdn_RectEx>(rect, [](CVND_Fdn_RectEx& record, CArchive& ar) {
-                    record.Serialize(ar);
-                }).IsDataSame(rect));
+    stored_forms::ExpectStoredFormsKept(rect);
 
     CVND_Fdn_Check check;
     check.m_strText4 = "验算";
-    EXPECT_TRUE(ArchiveRoundTrip<CVND_Fdn_Check>(check, [](CVND_Fdn_Check& record, CArchive& ar) {
-                    record.Serialize(ar);
-                }).IsDataSame(check));
+    stored_forms::ExpectStoredFormsKept(check);
 }
 
 // Numbers compare within 1e-6, lists of numbers exactly; the layout, the
@@ -284,7 +279,7 @@ TEST(FoundationRecords, JsonKeepsEveryFieldUnderItsMemberName) {
     EXPECT_EQ(value["m_PileStruct"]["m_PileSteel"]["m_strMatName2"].asString(), "HRB500");
     CVND_Fdn_CapStruct back;
     back.FromJsonValue(value);
-    EXPECT_TRUE(back.IsDataSame(cap));
+    stored_forms::ExpectSameDocument(value, stored_forms::JsonOf(back));
     // Names that are missing leave their fields alone.
     Json::Value partial;
     partial["m_dThickness"] = 9.0;

@@ -6,6 +6,7 @@
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/models/ComponentFrameFixture.h"
 #include "support/models/ComponentInstance.h"
@@ -54,7 +55,7 @@ TEST(PierAbut, ArrangementsRoundTripAndCompareEveryField) {
     pierAbut.m_vecLoad = {CVND_PierAbut_Load("制动", "汽车荷载", 5)};
     const CVND_PierAbut back = ArchiveRoundTrip<CVND_PierAbut>(
         pierAbut, [](CVND_PierAbut& record, CArchive& ar) { record.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(pierAbut));
+    stored_forms::ExpectStoredFormsKept(pierAbut);
     EXPECT_EQ(back.m_vecLoad[0].m_nDirection, 5);
 
     const CVND_PierAbut_Arrange arrange = Arrangement();

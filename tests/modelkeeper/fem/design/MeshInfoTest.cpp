@@ -4,6 +4,7 @@
 
 #include "modelkeeper/fem/design/CVND_MeshInfo.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -25,6 +26,13 @@ CVND_MeshInfo ByLengths(const std::vector<double>& lengths) {
     return info;
 }
 
+// 0, L/n, 2L/n, ..., L.
+std::vector<double> EqualSteps(double length, int count) {
+    std::vector<double> points;
+    for (int index = 0; index <= count; ++index) points.push_back(index * (length / count));
+    return points;
+}
+
 }  // namespace
 
 TEST(MeshInfo, BoundariesByNumberStepAndLengths) {
@@ -40,6 +48,12 @@ TEST(MeshInfo, BoundariesByNumberStepAndLengths) {
         {"step 3 of 10", ByStep(3), 10, {0, 10.0 / 3, 20.0 / 3, 10}},
         {"step the whole length", ByStep(1200), 1200, {0, 1200}},
         {"step past the end", ByStep(1300), 1200, {0, 1200}},
+        // 29,999.9999 / 2,000 = 14.99999995 steps: a 30 m component whose
+        // length computes a hair short still takes 15 elements of about
+        // 2 m (plain truncation gave 14 of 2,142.9 mm).
+        {"step 2000 of a hair short of 30 m", ByStep(2000), 29999.9999, EqualSteps(29999.9999, 15)},
+        // 29,999 / 2,000 = 14.9995 is short by far more than a hair: 14.
+        {"step 2000 of 29,999 mm", ByStep(2000), 29999, EqualSteps(29999, 14)},
         {"step 0", ByStep(0), 1200, {0, 1200}},
         {"lengths with a remainder", ByLengths({300, 300}), 1000, {0, 300, 600, 1000}},
         {"a length past the end is dropped", ByLengths({600, 600}), 1000, {0, 600}},
@@ -84,14 +98,14 @@ TEST(MeshInfo, StoredFormsAndComparison) {
     CVND_MeshInfo back = ArchiveRoundTrip<CVND_MeshInfo>(info, [](CVND_MeshInfo& record, CArchive& ar) {
         record.Serialize(ar);
     });
-    EXPECT_TRUE(back.IsDataSame(info));
+    stored_forms::ExpectStoredFormsKept(info);
 
     Json::Value value(Json::objectValue);
     info.ToJsonValue(value);
     EXPECT_EQ(value.getMemberNames(), (std::vector<std::string>{"m_Lens", "m_Mode", "m_dEqualLen", "m_nNum"}));
     CVND_MeshInfo fromJson;
     fromJson.FromJsonValue(value);
-    EXPECT_TRUE(fromJson.IsDataSame(info));
+    stored_forms::ExpectSameDocument(value, stored_forms::JsonOf(fromJson));
     fromJson.FromJsonValue(Json::Value(Json::objectValue));
     EXPECT_EQ(fromJson.m_nNum, 0) << "absent keys read as 0";
     EXPECT_TRUE(fromJson.m_Lens.empty());

@@ -83,6 +83,15 @@ protected:
         Node(id).m_data.m_dSuppordWidth2 = widthRight;
     }
 
+    // Every node carries section 1 whose main sub-section has its centroid
+    // at the height (mm) and its bottom edge the distance below it.
+    void GiveSections(double centroid, double downDistance) {
+        CVND_SubSection* main = m_girder->GetSectionInst(1)->GetMainSubSection();
+        main->m_fyC = centroid;
+        main->m_fDownDistance = downDistance;
+        for (auto& node : m_girder->m_vecCompNode) node->m_vecCompSection = {1};
+    }
+
     CVNM_SynModel m_model;
     CVNF_Model m_fem;
     CVND_Component* m_girder = nullptr;
@@ -142,6 +151,61 @@ TEST_F(MomentAdjustTest, ComponentEndsHaveOneElementOnBothSides) {
     EXPECT_EQ(end.m_bStartOfB, 0);
     EXPECT_DOUBLE_EQ(end.m_dL1, 0.3);
     EXPECT_EQ(end.m_dL2, 0);
+}
+
+// The reaction spreads at 45 degrees from the bearing edges, on the
+// section's bottom edge, up to the centroid axis. Centroid 1200 mm, bottom
+// 800 mm below it, bearing widths 100 mm each side of node 3 (20000 mm):
+// a level axis is met 800 mm beyond each edge, at 20000 − 100 − 800 =
+// 19100 and 20000 + 100 + 800 = 20900, so the zone takes nodes 2 (19600)
+// and 4 (20600) as well. Switched off, the zone is the bearing alone.
+TEST_F(MomentAdjustTest, TheSpreadZoneWidensByTheRiseToTheCentroidAxis) {
+    GiveSections(1200, 800);
+    struct Case {
+        int spread;
+        double L1, L2;  // m
+        std::vector<unsigned> nodes;
+    };
+    const Case cases[] = {
+        {1, 0.9, 0.9, {2, 2, 3, 3, 4, 4}},
+        {0, 0.1, 0.1, {3, 3}},
+    };
+    for (const Case& c : cases) {
+        AskForReduction(3, 100, 100);
+        Node(3).m_data.m_nRowSwitch = c.spread;
+        CVnMomentAdjust adjust;
+        m_fem.GetMomentAdjust(adjust);
+        ASSERT_EQ(adjust.m_vecInfo.size(), 1u) << c.spread;
+        const CVnMomentAdjustInfo& support = adjust.m_vecInfo[0];
+        EXPECT_NEAR(support.m_dL1, c.L1, 1e-9) << c.spread;
+        EXPECT_NEAR(support.m_dL2, c.L2, 1e-9) << c.spread;
+        ASSERT_EQ(support.m_vecNode.size(), c.nodes.size()) << c.spread;
+        for (std::size_t i = 0; i < c.nodes.size(); ++i)
+            EXPECT_EQ(support.m_vecNode[i].m_nNode, kMomentAdjustFemNode + c.nodes[i]) << c.spread << " " << i;
+    }
+}
+
+// A centroid axis that rises from 1200 mm at node 4 (20600) to 3140 mm at
+// node 5 (40000), y = 1200 + 0.1 (x − 20600): the right spread line from
+// (20100, 400), y = x − 19700, misses the level part (it meets y = 1200 at
+// 20900 > 20600) and meets the slope where 0.9 x = 19700 − 2060 + 1200, x =
+// 20933.33, so L2 = 0.93333 m; the left side stays level: L1 = 0.9 m.
+TEST_F(MomentAdjustTest, TheSpreadMeetsARisingCentroidAxisOnItsSlope) {
+    GiveSections(1200, 800);
+    auto raised = std::make_unique<CVND_SectionInst>();
+    auto main = std::make_unique<CVND_SubSection>();
+    main->m_bMainSection = 1;
+    main->m_fyC = 3140;
+    main->m_fDownDistance = 800;
+    raised->AddSubSection(std::move(main));
+    m_girder->SetSectionInst(2, std::move(raised));
+    Node(5).m_vecCompSection = {2};
+    AskForReduction(3, 100, 100);
+    CVnMomentAdjust adjust;
+    m_fem.GetMomentAdjust(adjust);
+    ASSERT_EQ(adjust.m_vecInfo.size(), 1u);
+    EXPECT_NEAR(adjust.m_vecInfo[0].m_dL1, 0.9, 1e-9);
+    EXPECT_NEAR(adjust.m_vecInfo[0].m_dL2, 18840.0 / 0.9 / 1000 - 20.0, 1e-9);
 }
 
 TEST_F(MomentAdjustTest, WithoutTheReductionOrACodeNothingIsAllowed) {

@@ -8,6 +8,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/sections/SectionInstFixture.h"
 #include "support/models/SeismicGirder.h"
@@ -184,7 +185,7 @@ TEST(BendRigiRdjust, StoresItsPointListsAndReadsTheFirstLayoutWithoutTheHostNode
     adjust.m_AuxNodeSet.SetExpression("主梁", "", "2", 0, 0);
     const CVND_BendRigiRdjust back = ArchiveRoundTrip<CVND_BendRigiRdjust>(
         adjust, [](CVND_BendRigiRdjust& a, CArchive& ar) { a.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(adjust));
+    stored_forms::ExpectStoredFormsKept(adjust);
     EXPECT_TRUE(back.m_AuxNodeSet.IsDataSame(adjust.m_AuxNodeSet));
 
     const Bytes first = StoreBytes([&](CArchive& ar) {

@@ -15,6 +15,7 @@
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/models/SeismicGirder.h"
 
@@ -212,7 +213,7 @@ TEST(AnalogDamper, StoresItsIdsAndReadsTheFirstTwoLayouts) {
     damper.m_nFemElement = 10;
     CVND_AnalogDamper back =
         ArchiveRoundTrip<CVND_AnalogDamper>(damper, [](CVND_AnalogDamper& d, CArchive& ar) { d.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(damper));
+    stored_forms::ExpectStoredFormsKept(damper);
     EXPECT_EQ(back.m_nLeftFemNodeID, 8u);
     EXPECT_EQ(back.m_nFemElement, 10u);
 
@@ -274,7 +275,7 @@ TEST(PushOver, ReversingTwiceRestoresTheCaseAndTheStrengthWishIsNeverStored) {
     pushOver.ToJsonValue(value);
     CVND_PushOver fromJson;
     fromJson.FromJsonValue(value);
-    EXPECT_TRUE(fromJson.IsDataSame(pushOver));
+    stored_forms::ExpectSameDocument(value, stored_forms::JsonOf(fromJson));
     EXPECT_EQ(fromJson.m_bStrengthRequest, 1);
     EXPECT_EQ(fromJson.m_vecDispCheckNode[0].m_dAuxFactor, 1.0);
 }

@@ -6,6 +6,7 @@
 #include "modelkeeper/loads/earthquake/CVND_EarthQuakeProperty.h"
 #include "modelkeeper/loads/earthquake/CVND_EarthQuakeRecords.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/models/SeismicGirder.h"
 
 namespace {
@@ -125,7 +126,7 @@ TEST(EarthQuakeResponseSpectrum, TheFirstLayoutHasNoCasesAndEachLaterOneAddsItsM
     spectrum.m_HorSpectrumFunc.m_HorSpectrumPoint = {{0.1, 0.45}};
     const CVND_EarthQuakeResponseSpectrum back = ArchiveRoundTrip<CVND_EarthQuakeResponseSpectrum>(
         spectrum, [](CVND_EarthQuakeResponseSpectrum& s, CArchive& ar) { s.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(spectrum));
+    stored_forms::ExpectStoredFormsKept(spectrum);
     EXPECT_EQ(back.m_mapAuxValue, spectrum.m_mapAuxValue);
     ASSERT_EQ(back.m_vecAuxRecord.size(), 1u);
     EXPECT_EQ(back.m_vecAuxRecord[0].m_nID, 9);
@@ -162,7 +163,7 @@ TEST(EarthQuakeResponseSpectrum, AFunctionKeepsItsParametersAndPointsThroughJson
     CVND_EarthQuakeResponseSpectrumFunc back;
     back.m_left_param = {{"old", "x"}};
     back.FromJsonValue(value);
-    EXPECT_TRUE(back.IsDataSame(function));
+    stored_forms::ExpectSameDocument(value, stored_forms::JsonOf(back));
     back.m_HorSpectrumPoint[0].m_dvalue += 1e-7;
     EXPECT_TRUE(back.IsDataSame(function));
     back.m_HorSpectrumPoint[0].m_dvalue += 1e-5;
@@ -192,7 +193,7 @@ TEST(EarthQuakeTimeHistory, TheFirstLayoutEndsAfterTheHostValue) {
     history.m_vecAuxValues = {0.0, 90.0};
     const CVND_EarthQuakeTimeHistory back = ArchiveRoundTrip<CVND_EarthQuakeTimeHistory>(
         history, [](CVND_EarthQuakeTimeHistory& h, CArchive& ar) { h.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(history));
+    stored_forms::ExpectStoredFormsKept(history);
     EXPECT_EQ(back.m_nAuxOption, 3);
 
     Bytes bytes = StoreBytes([&](CArchive& ar) { history.Serialize(ar); });

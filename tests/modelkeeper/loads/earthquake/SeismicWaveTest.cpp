@@ -7,6 +7,7 @@
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
@@ -38,15 +39,12 @@ TEST(SeismicWave, EachLineAfterTheHeadersIsATimeAndAValueSplitAtTabs) {
         double interval;
     };
     const Case cases[] = {
-        // A lone number, extra fields, a trailing blank line, CR LF ends.
-        {"h1\r\nh2\r\n1.5\r\n0.1\t2\t7\r\n\r\n", {{1.5, 0}, {0.1, 2}, {0, 0}}, -1.4},
         {"t\nv\n0.00\t0.0012\n0.02\t-0.0035\n0.04\t0.0107", {{0, 0.0012}, {0.02, -0.0035}, {0.04, 0.0107}}, 0.02},
         // Uneven times: only the first two decide the interval.
         {"a\nb\n0\t1\n0.01\t2\n0.03\t3\n", {{0, 1}, {0.01, 2}, {0.03, 3}}, 0.01},
-        {"a\nb\n", {}, 0.0},
-        {"a\nb\n2.5\t1e-3\n", {{2.5, 0.001}}, 0.0},
-        // An empty first field and a field that starts with no number.
-        {"a\nb\n\t4\nx\ty\n", {{0, 4}, {0, 0}}, 0.0},
+        // CR LF ends, a third field left aside, blanks around a number,
+        // blank lines at the end dropped.
+        {"h1\r\nh2\r\n0\t1.5\r\n0.1\t 2 \t7\r\n\r\n \r\n", {{0, 1.5}, {0.1, 2}}, 0.1},
     };
     TempFolder folder;
     for (const Case& test : cases) {
@@ -60,21 +58,58 @@ TEST(SeismicWave, EachLineAfterTheHeadersIsATimeAndAValueSplitAtTabs) {
     }
 }
 
+// A file the solver could not step through is refused naming its line, and
+// the wave keeps the samples it had.
+TEST(SeismicWave, AFileWithoutAnIncreasingRunOfFiniteSamplesIsRefusedByItsLine) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"", "有0个采样点, 至少要2个"},
+        {"a\nb\n", "有0个采样点, 至少要2个"},
+        {"a\nb\n2.5\t1e-3\n", "有1个采样点, 至少要2个"},
+        {"a\nb\n0\t1\n0\t2\n", "第4行的时间0应大于上一行的时间0"},
+        {"a\nb\n0\t1\n0.02\t2\n0.01\t3\n", "第5行的时间0.01应大于上一行的时间0.02"},
+        {"a\nb\n0\tnan\n0.02\t2\n", "第3行的数值\"nan\"不是有限的数"},
+        {"a\nb\n0\t1\n0.02\tinf\n", "第4行的数值\"inf\"不是有限的数"},
+        {"a\nb\n0\t1\n0.02\t1e400\n", "第4行的数值\"1e400\"不是有限的数"},
+        {"a\nb\n0\t1\nx\ty\n", "第4行的时间\"x\"不是有限的数"},
+        {"a\nb\n0\t1\n0.02\t3g\n", "第4行的数值\"3g\"不是有限的数"},
+        {"a\nb\n1.5\n0.1\t2\n", "第3行应为时间和数值, 以制表符分隔"},
+        {"a\nb\n0\t1\n\n0.04\t2\n", "第4行应为时间和数值, 以制表符分隔"},
+    };
+    TempFolder folder;
+    WriteBytes(folder / "good.txt", "a\nb\n0\t1\n0.5\t2\n");
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.text);
+        CVND_SeismicWave wave;
+        ASSERT_TRUE(wave.LoadFromFile(SeismicWavePath(folder / "good.txt")));
+        WriteBytes(folder / "wave.txt", test.text);
+        CapturingSink sink;
+        const CString path = SeismicWavePath(folder / "wave.txt");
+        EXPECT_FALSE(wave.LoadFromFile(path));
+        EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "地震波文件\"" + path + "\"" + test.message))
+            << testing::PrintToString(sink.Texts(hostlink::kMessageError));
+        ExpectSeismicWaveSamples(wave, {{0, 1}, {0.5, 2}});
+        EXPECT_DOUBLE_EQ(wave.m_dInterval, 0.5);
+    }
+}
+
 TEST(SeismicWave, AGbkFileReadsAsGbkAndAUtf8FileAsUtf8) {
     TempFolder folder;
     // "时间" in GBK (B0 CA BC E4) is no valid UTF-8.
-    WriteBytes(folder / "gbk.txt", "\xCA\xB1\xBC\xE4\n\n1\t2\n");
-    WriteBytes(folder / "utf8.txt", "\xE6\x97\xB6\xE9\x97\xB4\n\n1\t2\n");
+    WriteBytes(folder / "gbk.txt", "\xCA\xB1\xBC\xE4\n\n1\t2\n2\t3\n");
+    WriteBytes(folder / "utf8.txt", "\xE6\x97\xB6\xE9\x97\xB4\n\n1\t2\n2\t3\n");
     for (const char* name : {"gbk.txt", "utf8.txt"}) {
         CVND_SeismicWave wave;
         ASSERT_TRUE(wave.LoadFromFile(SeismicWavePath(folder / name))) << name;
-        ExpectSeismicWaveSamples(wave, {{1, 2}});
+        ExpectSeismicWaveSamples(wave, {{1, 2}, {2, 3}});
     }
 }
 
 TEST(SeismicWave, AFileThatCannotBeOpenedIsReportedAndTheLoadedSamplesStay) {
     TempFolder folder;
-    WriteBytes(folder / "wave.txt", "h1\r\nh2\r\n1.5\r\n0.1\t2\t7\r\n\r\n");
+    WriteBytes(folder / "wave.txt", "h1\r\nh2\r\n0\t1.5\r\n0.1\t2\t7\r\n");
     CVND_SeismicWave wave;
     ASSERT_TRUE(wave.LoadFromFile(SeismicWavePath(folder / "wave.txt")));
 
@@ -85,8 +120,8 @@ TEST(SeismicWave, AFileThatCannotBeOpenedIsReportedAndTheLoadedSamplesStay) {
     EXPECT_FALSE(wave.LoadFromFile(SeismicWavePath(folder.path())));
     EXPECT_FALSE(wave.LoadFromFile(""));
     EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "地震波文件为空"));
-    ExpectSeismicWaveSamples(wave, {{1.5, 0}, {0.1, 2}, {0, 0}});
-    EXPECT_NEAR(wave.m_dInterval, -1.4, 1e-12);
+    ExpectSeismicWaveSamples(wave, {{0, 1.5}, {0.1, 2}});
+    EXPECT_NEAR(wave.m_dInterval, 0.1, 1e-12);
 }
 
 TEST(SeismicWave, StoresItsSamplesAndReadsTheFirstLayoutWithoutTimes) {
@@ -98,7 +133,7 @@ TEST(SeismicWave, StoresItsSamplesAndReadsTheFirstLayoutWithoutTimes) {
     wave.m_nAuxOption = 3;
     const CVND_SeismicWave back =
         ArchiveRoundTrip<CVND_SeismicWave>(wave, [](CVND_SeismicWave& w, CArchive& ar) { w.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(wave));
+    stored_forms::ExpectStoredFormsKept(wave);
     EXPECT_EQ(back.m_nAuxOption, 3);
 
     // Version 1: name, interval, values, the host value, and no times.

@@ -12,6 +12,7 @@
 #include "modelkeeper/model/tables/CVNM_CtrlLine.h"
 #include "platform/arcs/CQVCurve.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/models/GirderModel.h"
 
@@ -84,7 +85,7 @@ TEST(DeckTransLine, TheStoredFormKeepsTheFlagsAndTheJsonFormResetsThem) {
     written.m_Position.m_strExpression = "主梁@@2|0@@@";
     CVND_DeckTransLine back = ArchiveRoundTrip<CVND_DeckTransLine>(
         written, [](CVND_DeckTransLine& line, CArchive& ar) { line.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(written));
+    stored_forms::ExpectStoredFormsKept(written);
     EXPECT_FALSE(back.m_Segments[0].m_bFlag);
 
     Json::Value json;
@@ -164,5 +165,5 @@ TEST(InfluSurfArea, BoundariesAreTheControlLinesOffsetToTheRightByTheirOffsets) 
     area.m_nRightLineID = 4294967295u;
     const CVND_InfluSurfArea back = ArchiveRoundTrip<CVND_InfluSurfArea>(
         area, [](CVND_InfluSurfArea& record, CArchive& ar) { record.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(area));
+    stored_forms::ExpectStoredFormsKept(area);
 }

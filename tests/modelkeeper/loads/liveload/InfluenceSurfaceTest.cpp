@@ -13,6 +13,7 @@
 #include "platform/arcs/CQVCurve.h"
 #include "platform/numerics/CLine2.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -303,7 +304,7 @@ TEST(SurfaceArchive, ASurfaceRoundTripsAndOlderVersionsKeepWhatTheyLack) {
     written.set_id(7);
     const CVND_InfluenceSurface back = ArchiveRoundTrip<CVND_InfluenceSurface>(
         written, [](CVND_InfluenceSurface& surface, CArchive& ar) { surface.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(written));
+    stored_forms::ExpectStoredFormsKept(written);
     EXPECT_EQ(back.id(), 7u);
     CVND_InfluenceSurface other = written;
     other.m_vecLineObject[0].m_vecCurveItem[1].m_bFlag2 = 0;

@@ -16,6 +16,7 @@
 #include "modelkeeper/loads/liveload/CVND_ZXMovingLoad.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
 #include "support/models/GirderModel.h"
@@ -112,7 +113,7 @@ TEST(OperStageGeneral, OlderArchivesKeepTheTextsAndEveryMemberCounts) {
 
     const CVND_OperStageGeneral back = ArchiveRoundTrip<CVND_OperStageGeneral>(
         general, [](CVND_OperStageGeneral& record, CArchive& ar) { record.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(general));
+    stored_forms::ExpectStoredFormsKept(general);
 
     const struct {
         const char* what;
@@ -198,7 +199,7 @@ TEST(ZXMovingLoad, StoredFormsKeepEveryMemberAndOlderVersionsKeepTheirDefaults) 
     load.m_vecHxfbLive[0].m_FactorList = {MovingLoadFactor("1", 0.5)};
     const CVND_ZXMovingLoad back =
         ArchiveRoundTrip<CVND_ZXMovingLoad>(load, [](CVND_ZXMovingLoad& l, CArchive& ar) { l.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(load));
+    stored_forms::ExpectStoredFormsKept(load);
     EXPECT_EQ(back.m_vecTransLane.size(), 2u);
 
     // The JSON form carries the lanes, the reference line and the factors.
@@ -239,7 +240,7 @@ TEST(HXMovingLoad, StoredFormsKeepTheImpactFactorsAndVersionOneTheFactorDefaults
     load.m_vecHxfbLive[0].m_FactorList = {MovingLoadFactor("2", 0.4)};
     const CVND_HXMovingLoad back =
         ArchiveRoundTrip<CVND_HXMovingLoad>(load, [](CVND_HXMovingLoad& l, CArchive& ar) { l.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(load));
+    stored_forms::ExpectStoredFormsKept(load);
     Json::Value value;
     load.ToJsonValue(value);
     EXPECT_TRUE(value["m_vecTransInfo"].isNull());

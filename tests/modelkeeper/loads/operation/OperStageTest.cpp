@@ -12,8 +12,10 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "modelkeeper/stage/construction/StageLoadGroups.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/models/GirderModel.h"
 
@@ -99,7 +101,7 @@ TEST(OperStage, ArchivesOfBothVersionsReadWhatTheyHold) {
     CVND_OperStage stage = OperStageFilled();
     const CVND_OperStage back =
         ArchiveRoundTrip<CVND_OperStage>(stage, [](CVND_OperStage& s, CArchive& ar) { s.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(stage));
+    stored_forms::ExpectStoredFormsKept(stage);
     EXPECT_EQ(back.m_vecBidirLoadName, std::vector<CString>{"风"});
     EXPECT_EQ(back.m_Overturning.m_nCheckMethod, 1);
 
@@ -254,17 +256,20 @@ TEST_F(OperStageChecks, LoadNamesDrawTheirReportsAndTheStageStaysAsItIs) {
 }
 
 TEST_F(OperStageChecks, ALoadTypeDifferingFromAConstructionStageIsReportedOnce) {
-    CVND_ConstructStage construction;
+    CVNM_ConstructStage owner;
+    owner.SetName("一期");
+    CVND_ConstructStage& construction = owner.GetVNDConstructStage();
+    construction.SetMConstructStage(&owner);
     construction.m_vecConcload = {OperStageConcload("风", 1)};
     construction.m_vecConcload[0].m_strLoadType = "风荷载";
     m_stage.m_vecConcload = {OperStageConcload("风", 1)};
     m_stage.m_vecConcload[0].m_strLoadType = "温度作用";
     m_stage.m_vecUniformLoad.emplace_back().m_strName = "风";
-    std::unordered_map<std::string, CString> types;
-    construction.CheckIdenticalLoad(types);
-    m_stage.CheckIdenticalLoad(types);
-    EXPECT_EQ(StageErrors(),
-              std::vector<CString>{"运营分析中集中荷载[风]的荷载类型[温度作用]与前面的不一致, 请修改荷载名称或荷载类型"})
+    LoadNameUses types;
+    EXPECT_TRUE(construction.CheckIdenticalLoad(types));
+    EXPECT_FALSE(m_stage.CheckIdenticalLoad(types));
+    EXPECT_EQ(StageErrors(), std::vector<CString>{"运营分析中集中荷载[风]的荷载类型[温度作用]与施工分析\"一期\"中集中荷载[风]的"
+                                                  "荷载类型[风荷载]不一致, 请修改荷载名称或荷载类型"})
         << "uniform loads take no part";
 }
 

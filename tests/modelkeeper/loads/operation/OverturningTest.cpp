@@ -5,6 +5,7 @@
 #include "modelkeeper/loads/operation/CVND_ConcurrentReaction.h"
 #include "modelkeeper/loads/operation/CVND_Overturning.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST(Overturning, ADefinitionRoundTripsAndOlderLayoutsLeaveWhatTheyLack) {
     written.m_vecItem[0].m_vecAxis = {axis};
     const CVND_Overturning back = ArchiveRoundTrip<CVND_Overturning>(
         written, [](CVND_Overturning& overturning, CArchive& ar) { overturning.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(written));
+    stored_forms::ExpectStoredFormsKept(written);
     EXPECT_EQ(back.m_nCheckMethod, 1);
 
     // A definition of version 1 holding one row of version 1.
@@ -111,9 +112,7 @@ TEST(ConcurrentReaction, AFirstLayoutGroupReadsOnlyItsNameAndSupports) {
     written.m_vecSupportID = {11};
     written.m_vecElasticLinkName = {"L1"};
     written.m_vecElasticLinkID = {21};
-    EXPECT_TRUE(ArchiveRoundTrip<CVND_ConcurrentReaction>(written, [](CVND_ConcurrentReaction& group, CArchive& ar) {
-                    group.Serialize(ar);
-                }).IsDataSame(written));
+    stored_forms::ExpectStoredFormsKept(written);
 
     const Bytes first = StoreBytes([](CArchive& ar) { ar << 1 << CString("B") << 1 << CString("S2"); });
     CVND_ConcurrentReaction read = written;

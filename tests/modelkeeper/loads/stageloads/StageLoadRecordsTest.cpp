@@ -8,6 +8,7 @@
 #include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
 #include "modelkeeper/stage/construction/StageLoadVectors.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -62,11 +63,16 @@ TEST(StageLoadVectors, LoadingResizesToTheStoredCountAndEveryElementReadsItself)
     std::vector<CVND_Concload> loaded(5, NamedConcload("旧", 1.0));
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { ArchiveSerializeVector(ar, loaded); }), 0u);
     ASSERT_EQ(loaded.size(), 3u);
-    EXPECT_TRUE(IsDataSameVector(loaded, stored));
+    // Each list read stores the bytes it was read from: nothing of the
+    // five old entries is left.
+    const auto storedAgain = [](std::vector<CVND_Concload>& list) {
+        return StoreBytes([&](CArchive& ar) { ArchiveSerializeVector(ar, list); });
+    };
+    EXPECT_TRUE(storedAgain(loaded) == bytes);
 
     std::vector<CVND_Concload> grown(1, NamedConcload("旧", 1.0));
     LoadBytes(bytes, [&](CArchive& ar) { ArchiveSerializeVector(ar, grown); });
-    EXPECT_TRUE(IsDataSameVector(grown, stored));
+    EXPECT_TRUE(storedAgain(grown) == bytes);
 }
 
 TEST(StageLoadVectors, ACountBelowZeroOrAboveAMillionIsAnArchiveError) {
@@ -144,9 +150,78 @@ TEST(StageLoadRecords, OlderLinearLoadsReadTheirLayoutAndDeriveTheCurveFlag) {
         EXPECT_EQ(read.id(), 8u);
     }
     CVND_LinearLoad current = CurveLoad();
-    EXPECT_TRUE(ArchiveRoundTrip<CVND_LinearLoad>(current, [](CVND_LinearLoad& load, CArchive& ar) {
-                    load.Serialize(ar);
-                }).IsDataSame(current));
+    stored_forms::ExpectStoredFormsKept(current);
+}
+
+// Every field of each load record set apart from its default: the archive
+// stores what it loads, and the JSON document, read back alone or from the
+// record the archive loaded, is the document written.
+TEST(StageLoadRecords, EveryLoadRecordKeepsEachFieldInBothStoredForms) {
+    CVND_Concload point = NamedConcload("P1", -10.0);
+    point.m_Fx = 1;
+    point.m_Fy = 2;
+    point.m_Mx = 3;
+    point.m_My = 4;
+    point.m_Mz = 5;
+    point.m_CoordType = 1;
+    point.m_strLoadType = "结构重力";
+    point.m_strMemo = "栏杆";
+    point.m_Position.SetExpression("主梁", "段1", "2", 1, "0.5", "0.3", "0.2");
+    {
+        SCOPED_TRACE("concentrated");
+        stored_forms::ExpectStoredFormsKept(point);
+    }
+
+    CVND_LinearLoad linear = CurveLoad();
+    linear.m_CoordType = 1;
+    {
+        SCOPED_TRACE("linear");
+        stored_forms::ExpectStoredFormsKept(linear);
+    }
+
+    CVND_UniformLoad uniform;
+    uniform.m_strName = "铺装";
+    uniform.m_Dir = 1;
+    uniform.m_StartPos.SetExpression("主梁", "", "1", 0, "1", "0.5", "");
+    uniform.m_EndPos.SetExpression("主梁", "", "3", 0, "", "0.5", "");
+    uniform.m_LoadValue = -12.5;
+    uniform.m_CoordType = 1;
+    uniform.m_strLoadType = "结构重力";
+    uniform.m_strMemo = "二期";
+    uniform.m_nExtra = 3;
+    uniform.set_id(5);
+    {
+        SCOPED_TRACE("uniform");
+        stored_forms::ExpectStoredFormsKept(uniform);
+    }
+
+    CVND_ForcedDisplace displace;
+    displace.m_strName = "沉降";
+    displace.m_strSupportName = "支座1";
+    displace.m_Dx = 0.001;
+    displace.m_Dy = 0.002;
+    displace.m_Dz = -0.01;
+    displace.m_Rx = 0.0001;
+    displace.m_Ry = 0.0002;
+    displace.m_Rz = 0.0003;
+    displace.set_support_id(3);
+    displace.set_id(6);
+    {
+        SCOPED_TRACE("displacement");
+        stored_forms::ExpectStoredFormsKept(displace);
+    }
+
+    CVND_GradientTemperature gradient;
+    gradient.m_strName = "梯度";
+    gradient.m_sComponent.SetExpression("主梁", "", "1-3", 0);
+    gradient.m_bVertical = 0;
+    gradient.m_strPattern = "横向梯度温度";
+    gradient.SetIsotherm(true);
+    gradient.set_id(7);
+    {
+        SCOPED_TRACE("gradient");
+        stored_forms::ExpectStoredFormsKept(gradient);
+    }
 }
 
 TEST(StageLoadRecords, AVersionNoLayoutIsKnownForIsAnArchiveError) {

@@ -5,6 +5,7 @@
 #include <json/json.h>
 
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "modelkeeper/FakeResultHub.h"
 #include "modelkeeper/ProjectTestSupport.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
@@ -171,7 +172,8 @@ TEST(SynModelGeneral, RigidConnectionsAndLaterSettingsTravelInBothForms) {
     ASSERT_EQ(read.m_vecRigidConnect.size(), 2u);
     EXPECT_EQ(read.m_vecRigidConnect[0].size(), 2u);
     EXPECT_EQ(read.m_vecRigidConnect[1][0].GetUserExpression(), general.m_vecRigidConnect[1][0].GetUserExpression());
-    EXPECT_TRUE(read.IsDataSame(general));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { read.Serialize(ar); }) == bytes) << "stored again";
+    stored_forms::ExpectSameJsonForm(general, read);
     read.m_vecRigidConnect[0][1] = SynModelGeneralNodeSet("桥墩", "3");
     EXPECT_FALSE(read.IsDataSame(general));
     read.m_vecRigidConnect.pop_back();

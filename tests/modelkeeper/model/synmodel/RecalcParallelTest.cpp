@@ -266,12 +266,13 @@ TEST(RecalcParallel, SeveralThreadsGiveTheRecordsOfOne) {
     // that meet there, and 180 element ends fitted between them; the range
     // without fitting loses the right end of element 41 and the left ends
     // of elements 42 to 50, whose right ends are then left out (but that of
-    // element 50, at a named row): 11 + 180 - 10 - 8. Each failure prints
-    // two errors. The stage installs nothing and has no supports: three
-    // errors for its model and three again for the operation model built
-    // from it.
+    // element 50, at a named row): 11 + 180 - 10 - 8. Each failed end
+    // prints two errors, the 8 left out after their left end too:
+    // (10 + 8) × 2 = 36. The stage installs nothing and has no supports:
+    // three errors for its model and three again for the operation model
+    // built from it.
     ASSERT_EQ(sequential.instances.size(), 173u);
-    EXPECT_EQ(sequential.errors, 20 + 3 + 3);
+    EXPECT_EQ(sequential.errors, 36 + 3 + 3);
     for (int run = 0; run < 3; ++run) ExpectSameRecords(RecalcOn(kParallelThreads), sequential, std::to_string(run));
 }
 
@@ -384,9 +385,13 @@ TEST(RecalcParallel, EndsWithoutTheirSectionAreReportedInTheOrderOfOneThread) {
     ASSERT_NE(right, sequential.messages.end());
     ASSERT_NE(left, sequential.messages.end());
     EXPECT_LT(right, left);
-    // Only the instance of row 70 is missing from the 173 of the whole
-    // girder: the two elements that meet there have none at the row.
-    EXPECT_EQ(sequential.instances.size(), 172u);
+    // The instance of row 70 is missing from the 173 of the whole girder,
+    // and so are the 18 fitted ends of each range that row 70 bounds (rows
+    // 60 to 70 and 70 to 80: 9 inner rows, two ends each), which have
+    // nothing to fit to there: 173 - 1 - 2 × 18 = 136.
+    EXPECT_EQ(sequential.instances.size(), 136u);
+    EXPECT_NE(find("单元[61]的右节点处拟合所需的距起点[70]m处的截面\"无\"在截面表中不存在"), sequential.messages.end());
+    EXPECT_NE(find("单元[80]的左节点处拟合所需的距起点[70]m处的截面\"无\"在截面表中不存在"), sequential.messages.end());
     for (int run = 0; run < 3; ++run)
         ExpectSameRecords(RecalcOn(kParallelThreads, false, 1, 70), sequential, std::to_string(run));
 }

@@ -17,6 +17,7 @@
 #include "modelkeeper/fem/model/FemModelIndex.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/tables/CVNM_Section.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/steel/table/CVNM_Steel.h"
 #include "support/AppFolder.h"
@@ -167,6 +168,36 @@ TEST_F(RecalcTest, AFailedCheckReportsWhyDropsOldStageModelsAndKeepsTheModelModi
     bool closed = false;
     for (const CString& text : m_sink.Texts(kInfo)) closed = closed || text.Find("前处理生成有限元结束: ") == 0;
     EXPECT_TRUE(closed);
+    EXPECT_TRUE(Keys(m_model).empty());
+    EXPECT_NE(m_model.GetModifiedFlag(), 0);
+}
+
+// The stages' loads are solved by name and type: an operation load named
+// like a construction load of another type would be solved with neither
+// (its increment 0), so the recalculation names both and makes no stage
+// model; the model stays to be recalculated.
+TEST_F(RecalcTest, ALoadNameWithTwoTypesNamesBothLoadsAndMakesNoStageModel) {
+    PrepareRecalcModel(m_model, {"一期"});
+    m_model.Recalc(AllOptions());
+    ASSERT_FALSE(Keys(m_model).empty());
+    const auto load = [](const char* type) {
+        // 100 kN down at 15 m of the first 30 m span.
+        CVND_Concload added;
+        added.m_strName = "附加";
+        added.m_strLoadType = type;
+        added.m_Position.SetExpression("主梁", "", "1", 0, "15", "", "");
+        added.m_Fz = -100.0;
+        return added;
+    };
+    auto* stage = static_cast<CVNM_ConstructStage*>(m_model.m_ConsStageDefineTable[0]);
+    stage->GetVNDConstructStage().m_vecConcload.push_back(load("结构重力"));
+    m_model.m_Operation.GetVNDOperStage().m_vecConcload.push_back(load("风荷载"));
+    // As opening a project does, the operation stage learns its model.
+    m_model.m_Operation.SetRelationPointer();
+    m_sink.Clear();
+    m_model.Recalc(AllOptions());
+    EXPECT_TRUE(m_sink.Contains(kError, "运营分析中集中荷载[附加]的荷载类型[风荷载]与施工分析\"一期\"中集中荷载[附加]的"
+                                        "荷载类型[结构重力]不一致, 请修改荷载名称或荷载类型"));
     EXPECT_TRUE(Keys(m_model).empty());
     EXPECT_NE(m_model.GetModifiedFlag(), 0);
 }

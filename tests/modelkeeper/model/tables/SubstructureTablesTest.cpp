@@ -7,6 +7,7 @@
 #include "modelkeeper/model/tables/CVNM_PierAbut.h"
 #include "modelkeeper/model/tables/CVNM_Water.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/bytes/XmlText.h"
 
 namespace {
@@ -117,7 +118,8 @@ TEST(WaterTable, StoresEveryFieldAndComparesInOrder) {
     EXPECT_EQ(bytes.size(), 4u + 1 + 6 + 12 * 8 + 3 * 4 + 4);
     CVND_Water read;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
-    EXPECT_TRUE(read.IsDataSame(water));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { read.Serialize(ar); }) == bytes) << "stored again";
+    stored_forms::ExpectSameJsonForm(water, read);
     CVND_Water otherId = water;
     otherId.set_id(5);
     EXPECT_FALSE(otherId.IsDataSame(water));

@@ -6,6 +6,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_VirtualCrossbeam.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ TEST(VirtualCrossbeam, KeepsItsDimensionsThroughArchiveJsonAndCopy) {
     const Bytes bytes = StoreBytes([&](CArchive& ar) { beam.Serialize(ar); });
     CVND_SubSection_VirtualCrossbeam back;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(beam));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) == bytes) << "stored again";
+    stored_forms::ExpectSameJsonForm(beam, back);
     Json::Value value;
     beam.ToJsonValue(value);
     CVND_SubSection_VirtualCrossbeam fromJson;

@@ -15,6 +15,7 @@
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/bytes/ByteBuilder.h"
 
 namespace {
@@ -122,7 +123,13 @@ TEST(FoldedPlateSubSection, ArchiveRoundTripsPlatesAndDropsEmptyEdgeEntries) {
     const Bytes bytes = StoreBytes([&](CArchive& ar) { plate.Serialize(ar); });
     CVND_SubSection_FoldedPlate back;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(plate));
+    // Stored again, it gives the bytes of the plate without its empty
+    // entry.
+    plate.m_vecSectionEdge.erase(plate.m_vecSectionEdge.begin() + 1);
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) ==
+                StoreBytes([&](CArchive& ar) { plate.Serialize(ar); }))
+        << "stored again";
+    stored_forms::ExpectSameJsonForm(plate, back);
     ASSERT_EQ(back.m_vecMasterPlate.size(), 2u);
     EXPECT_EQ(back.m_vecMasterPlate[0].m_vecRibLayGroup.size(), 1u);
     EXPECT_EQ(back.m_vecGeometry.size(), 1u);

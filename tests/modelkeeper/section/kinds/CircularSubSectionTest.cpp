@@ -17,6 +17,7 @@
 #include "modelkeeper/section/kinds/UnitCircleTable.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/sections/SectionOptions.h"
 #include "support/bytes/XmlText.h"
@@ -118,7 +119,7 @@ TEST(CircleSubSection, DrawsWritesAndRefusesAsItsKind) {
 
     const CVND_SubSection_Circle back = ArchiveRoundTrip<CVND_SubSection_Circle>(
         *circle, [](CVND_SubSection_Circle& c, CArchive& ar) { c.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(*circle));
+    stored_forms::ExpectStoredFormsKept(*circle);
     circle->m_nOption2 = 0;
     EXPECT_FALSE(back.IsEqual(*circle));
 }

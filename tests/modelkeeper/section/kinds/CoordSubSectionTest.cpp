@@ -7,6 +7,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/numerics/CLine2.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
 
@@ -184,7 +185,12 @@ TEST(CoordSubSection, ArchiveKeepsPointsAndEdgesAndDropsEmptyEntries) {
     back.AddCoor(1, 9, 9);
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
     coord.m_EdgeList.pop_back();
-    EXPECT_TRUE(back.IsDataSame(coord));
+    // Stored again, it gives the bytes of the outline without its empty
+    // entry.
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) ==
+                StoreBytes([&](CArchive& ar) { coord.Serialize(ar); }))
+        << "stored again";
+    stored_forms::ExpectSameJsonForm(coord, back);
     ASSERT_EQ(back.m_EdgeList.size(), 3u);
     EXPECT_TRUE(dynamic_cast<CVND_SectionRect*>(back.m_EdgeList[2].get()));
 

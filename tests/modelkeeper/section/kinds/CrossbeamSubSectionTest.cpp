@@ -11,6 +11,7 @@
 #include "modelkeeper/section/kinds/CVND_SubSection_VirtualCrossbeam.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 
 namespace {
@@ -103,7 +104,7 @@ TEST(VirtualCrossbeam, ReadsTheFirstStoredFormWithoutACentre) {
 
     const CVND_SubSection_VirtualCrossbeam back = ArchiveRoundTrip<CVND_SubSection_VirtualCrossbeam>(
         *beam, [](CVND_SubSection_VirtualCrossbeam& b, CArchive& ar) { b.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(*beam));
+    stored_forms::ExpectStoredFormsKept(*beam);
 }
 
 TEST(VirtualCrossbeam, KeepsItsDimensionsAndCentreInJson) {

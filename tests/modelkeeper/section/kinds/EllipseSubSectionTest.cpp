@@ -12,6 +12,7 @@
 #include "modelkeeper/section/subsection/VnSectionMeshEx.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 
 namespace {
@@ -112,7 +113,7 @@ TEST(EllipseSubSection, MovesAndMirrorsWithItsStressPoints) {
 
     const CVND_SubSection_Ellipse back = ArchiveRoundTrip<CVND_SubSection_Ellipse>(
         *ellipse, [](CVND_SubSection_Ellipse& e, CArchive& ar) { e.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(*ellipse));
+    stored_forms::ExpectStoredFormsKept(*ellipse);
     Json::Value value;
     ellipse->ToJsonValue(value);
     EXPECT_TRUE(value.isMember("m_a") && value.isMember("m_b"));

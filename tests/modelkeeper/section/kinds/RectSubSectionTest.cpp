@@ -19,6 +19,7 @@
 #include "modelkeeper/section/subsection/VnSectionMeshEx.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/sections/SectionOptions.h"
 
@@ -254,12 +255,12 @@ TEST(RectSubSection, KeepsItsValuesThroughArchiveAndJson) {
     rect->m_l = SectionCoorValue("B+1");
     const CVND_SubSection_Rect back =
         ArchiveRoundTrip<CVND_SubSection_Rect>(*rect, [](CVND_SubSection_Rect& r, CArchive& ar) { r.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(*rect));
+    stored_forms::ExpectStoredFormsKept(*rect);
     Json::Value value;
     rect->ToJsonValue(value);
     EXPECT_TRUE(value.isMember("m_Center") && value.isMember("m_l") && value.isMember("m_h"));
     CVND_SubSection_Rect fromJson;
     fromJson.FromJsonValue(value);
-    EXPECT_TRUE(fromJson.IsDataSame(*rect));
+    stored_forms::ExpectSameDocument(value, stored_forms::JsonOf(fromJson));
     EXPECT_FALSE(fromJson.IsEqual(*Rect(1, 2, 300, 41)));
 }

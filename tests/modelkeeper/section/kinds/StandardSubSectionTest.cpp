@@ -17,6 +17,7 @@
 #include "platform/rules/CVLGuiFanRule.h"
 #include "platform/shapes/CVnPolygon2D.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 
 namespace {
@@ -288,7 +289,7 @@ TEST(StandardSubSection, ComparesCopiesAndKeepsItsShape) {
     shape->m_Param = SectionCoorValue("B/2");
     const CVND_SubSection_Standard back = ArchiveRoundTrip<CVND_SubSection_Standard>(
         *shape, [](CVND_SubSection_Standard& s, CArchive& ar) { s.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(*shape));
+    stored_forms::ExpectStoredFormsKept(*shape);
     EXPECT_EQ(back.m_strShapeName, CString("I20a"));
     ASSERT_EQ(back.m_EdgeList.size(), 1u);
     CVND_SubSection_Standard copy;

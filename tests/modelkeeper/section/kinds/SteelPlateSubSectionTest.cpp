@@ -20,6 +20,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/numerics/CLine2.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/sections/SectionOptions.h"
 
@@ -239,7 +240,7 @@ TEST(SteelPlateSubSection, ComparesAndKeepsItsLineAndWidth) {
     plate->m_Width = SectionCoorValue("T");
     const CVND_SubSection_SteelPlate back = ArchiveRoundTrip<CVND_SubSection_SteelPlate>(
         *plate, [](CVND_SubSection_SteelPlate& p, CArchive& ar) { p.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(*plate));
+    stored_forms::ExpectStoredFormsKept(*plate);
     EXPECT_EQ(back.m_nLinePos, 2);
     CVND_SubSection_SteelPlate copy;
     copy.Copy(*plate);

@@ -2,6 +2,7 @@
 #include <json/value.h>
 
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/bytes/ByteBuilder.h"
 #include "modelkeeper/component/general/CVND_NodeSet.h"
 #include "modelkeeper/section/template/CVND_CompSectionItem.h"
@@ -108,7 +109,7 @@ TEST(CompSectionItem, EqualityArchiveAndJson) {
 
     CVND_CompSectionItem back = ArchiveRoundTrip<CVND_CompSectionItem>(
         item, [](CVND_CompSectionItem& record, CArchive& ar) { record.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(item));
+    stored_forms::ExpectStoredFormsKept(item);
 
     Json::Value json;
     item.ToJsonValue(json);

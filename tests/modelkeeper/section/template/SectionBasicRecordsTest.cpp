@@ -2,6 +2,7 @@
 #include <json/value.h>
 
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/bytes/ByteBuilder.h"
 #include "modelkeeper/section/template/CVND_CorrugatedSteelWeb.h"
 #include "modelkeeper/section/template/CVND_Section.h"
@@ -92,7 +93,8 @@ TEST(SectionBasic, ArchiveRoundTripOlderVersionAndJson) {
     const Bytes bytes = StoreBytes([&](CArchive& ar) { basic.Serialize(ar); });
     CVND_SectionBasic back;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(basic));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) == bytes) << "stored again";
+    stored_forms::ExpectSameJsonForm(basic, back);
     EXPECT_EQ(back.m_nSplitOption, 3);
     EXPECT_EQ(back.GetName(), CString("主梁"));
 
@@ -139,7 +141,8 @@ TEST(CorrugatedSteelWeb, EvaluatesOnlyItsInputsAndReadsVersionOne) {
     const Bytes bytes = StoreBytes([&](CArchive& ar) { web.Serialize(ar); });
     CVND_CorrugatedSteelWeb back;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(web));
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) == bytes) << "stored again";
+    stored_forms::ExpectSameJsonForm(web, back);
     CVND_CorrugatedSteelWeb nudged = web;
     nudged.m_vecWebPlate[1].y += 1e-9;
     EXPECT_FALSE(nudged.IsDataSame(web));
@@ -172,7 +175,7 @@ TEST(SectionStrengthening, EvaluatesWithLabelsAndArchives) {
     EXPECT_DOUBLE_EQ(cloth.m_LowerStripWidth.m_dValue, 50);
     CVND_BondingFiberClothStrengthen clothBack = ArchiveRoundTrip<CVND_BondingFiberClothStrengthen>(
         cloth, [](CVND_BondingFiberClothStrengthen& record, CArchive& ar) { record.Serialize(ar); });
-    EXPECT_TRUE(clothBack.IsDataSame(cloth));
+    stored_forms::ExpectStoredFormsKept(cloth);
 
     CVND_PastedSection plate;
     plate.m_VerticalPos.SetValue(CString("-100"));
@@ -183,7 +186,7 @@ TEST(SectionStrengthening, EvaluatesWithLabelsAndArchives) {
     oblique.m_End.SetValue(3.0);
     CVND_ObliqueSectionSteelPlate obliqueBack = ArchiveRoundTrip<CVND_ObliqueSectionSteelPlate>(
         oblique, [](CVND_ObliqueSectionSteelPlate& record, CArchive& ar) { record.Serialize(ar); });
-    EXPECT_TRUE(obliqueBack.IsDataSame(oblique));
+    stored_forms::ExpectStoredFormsKept(oblique);
     EXPECT_FALSE(obliqueBack.IsDataSame(CVND_ObliqueSectionSteelPlate()));
 }
 

@@ -2,6 +2,7 @@
 #include <json/value.h>
 
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/bytes/ByteBuilder.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/template/CVND_SectionFeaturePoints.h"
@@ -79,7 +80,8 @@ TEST(SectionValidWidth, ArchiveBytesArePinnedAndOlderVersionsReadDefaults) {
 
     CVND_SectionValidWidth back;
     EXPECT_EQ(LoadBytes(expected, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(line));
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), Bytes(expected)) << "stored again";
+    stored_forms::ExpectSameJsonForm(line, back);
     EXPECT_EQ(back.m_nWebAlignOrg, 2);
 
     // Version 1 has no right-bottom data, version 2 no original alignment.
@@ -109,7 +111,7 @@ TEST(SectionFeaturePoints, JsonKeepsWhatTheUserEntered) {
     line.ToJsonValue(lineJson);
     CVND_SectionValidWidth lineBack;
     lineBack.FromJsonValue(lineJson);
-    EXPECT_TRUE(lineBack.IsDataSame(line));
+    stored_forms::ExpectSameDocument(lineJson, stored_forms::JsonOf(lineBack));
 
     CVND_SectionConsPoint joint;
     joint.m_strName = "J1";
@@ -122,7 +124,7 @@ TEST(SectionFeaturePoints, JsonKeepsWhatTheUserEntered) {
     joint.ToJsonValue(jointJson);
     CVND_SectionConsPoint jointBack;
     jointBack.FromJsonValue(jointJson);
-    EXPECT_TRUE(jointBack.IsDataSame(joint));
+    stored_forms::ExpectSameDocument(jointJson, stored_forms::JsonOf(jointBack));
 
     CVND_SectionStressPoint point;
     point.m_strName = "上缘";
@@ -134,7 +136,7 @@ TEST(SectionFeaturePoints, JsonKeepsWhatTheUserEntered) {
     point.ToJsonValue(pointJson);
     CVND_SectionStressPoint pointBack;
     pointBack.FromJsonValue(pointJson);
-    EXPECT_TRUE(pointBack.IsDataSame(point));
+    stored_forms::ExpectSameDocument(pointJson, stored_forms::JsonOf(pointBack));
 
     // The older forms: empty for joints and lines, three keys for points.
     CVND_SectionConsPoint emptyJoint;
@@ -217,7 +219,7 @@ TEST(SectionIsotherm, ArchiveRoundTripAndDamagedPointCount) {
     isotherm.set_id(9);
     CVND_SectionIsotherm back = ArchiveRoundTrip<CVND_SectionIsotherm>(
         isotherm, [](CVND_SectionIsotherm& record, CArchive& ar) { record.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(isotherm));
+    stored_forms::ExpectStoredFormsKept(isotherm);
     EXPECT_TRUE(back.IsEqual(isotherm));
 
     const Bytes damaged = ByteBuilder().Int32(2).Text("T1").Text("").F64(0).Text("").F64(0).Int32(
@@ -245,7 +247,7 @@ TEST(SectionTorsion, EvaluatesOnceAndArchives) {
     EXPECT_TRUE(torsion.IsDataSame(once));
     CVND_SectionTorsion back = ArchiveRoundTrip<CVND_SectionTorsion>(
         torsion, [](CVND_SectionTorsion& record, CArchive& ar) { record.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(torsion));
+    stored_forms::ExpectStoredFormsKept(torsion);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
 
@@ -76,9 +77,7 @@ bool SameSubSections(const CVND_Section& first, const CVND_Section& second) {
 TEST(SectionTemplate, ArchiveRoundTripKeepsEveryList) {
     CVND_Section section;
     Fill(section);
-    CVND_Section back;
-    EXPECT_EQ(LoadBytes(Stored(section), [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(section));
+    const CVND_Section back = stored_forms::ExpectStoredFormsKept(section);
     EXPECT_TRUE(SameSubSections(back, section));
     EXPECT_DOUBLE_EQ(back.m_vecSubSection[1]->m_fArea, 3);
     ASSERT_EQ(back.m_vecRib.size(), 1u);

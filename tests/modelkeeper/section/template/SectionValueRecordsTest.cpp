@@ -7,6 +7,7 @@
 #include <json/value.h>
 
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/bytes/ByteBuilder.h"
 #include "modelkeeper/core/CXmlFileWriter.h"
 #include "modelkeeper/section/template/CVND_Section.h"
@@ -187,7 +188,7 @@ TEST(SectVariable, ArchiveReadsOldValuePointsAndRefusesDamagedCounts) {
     variable.m_Values[1].m_nTag = 4;
     CVND_SectVariable back = ArchiveRoundTrip<CVND_SectVariable>(
         variable, [](CVND_SectVariable& record, CArchive& ar) { record.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(variable));
+    stored_forms::ExpectStoredFormsKept(variable);
 
     for (int count : {1000001, -1}) {
         const Bytes damaged = ByteBuilder().Int32(1).Text("h").F64(0).Int32(count);
@@ -207,7 +208,7 @@ TEST(SectVariable, JsonKeepsPositionsAndTagAndReadsOlderForms) {
     EXPECT_DOUBLE_EQ(json["m_strDefault"].asDouble(), 2);
     CVND_SectVariable back;
     back.FromJsonValue(json);
-    EXPECT_TRUE(back.IsDataSame(variable));
+    stored_forms::ExpectSameDocument(json, stored_forms::JsonOf(back));
 
     Json::Value older;
     older["m_strName"] = "h";

@@ -11,6 +11,7 @@
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/models/TrussModel.h"
 
@@ -68,7 +69,7 @@ TEST(Buckling, ADefinitionRoundTripsWholeAndItsIndexAndNamesStayOutOfJson) {
     CVND_Buckling written = BucklingOfTwoCases();
     const CVND_Buckling back = ArchiveRoundTrip<CVND_Buckling>(
         written, [](CVND_Buckling& buckling, CArchive& ar) { buckling.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(written));
+    stored_forms::ExpectStoredFormsKept(written);
 
     Json::Value json;
     written.ToJsonValue(json);

@@ -10,6 +10,7 @@
 #include "modelkeeper/stage/analyses/CVND_Vibration.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/bytes/ArchiveErrors.h"
 #include "support/CapturingSink.h"
 #include "support/models/TrussModel.h"
@@ -63,7 +64,7 @@ TEST(ImpactStage, LoadsRoundTripAndFollowTheirComponents) {
     written.m_vecConcload = {ImpactLoad("I1", "汽车撞击作用"), ImpactLoad("I2", "汽车撞击作用", "横梁")};
     const CVND_ImpactStage back = ArchiveRoundTrip<CVND_ImpactStage>(
         written, [](CVND_ImpactStage& stage, CArchive& ar) { stage.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(written));
+    stored_forms::ExpectStoredFormsKept(written);
     Json::Value json;
     written.ToJsonValue(json);
     CVND_ImpactStage read;
@@ -105,8 +106,7 @@ TEST(OverLoadStage, MovingLoadsSurfacesAndOverturningAreStoredAndTheJsonFormWarn
     const CVND_OverLoadStage back = ArchiveRoundTrip<CVND_OverLoadStage>(
         written, [](CVND_OverLoadStage& stage, CArchive& ar) { stage.Serialize(ar); });
     ASSERT_EQ(back.m_vecInfluenceSurface.size(), 2u);
-    EXPECT_TRUE(back.m_vecInfluenceSurface[1].IsDataSame(written.m_vecInfluenceSurface[1]));
-    EXPECT_TRUE(back.m_Overturning.IsDataSame(written.m_Overturning));
+    stored_forms::ExpectArchiveStable(written);
 
     CVND_OverLoadStage moving = written;
     moving.m_vecHxLiveLoad.resize(1);
@@ -177,7 +177,7 @@ TEST(Vibration, LoadsCompareWithoutTheirIdsAndRoundTrip) {
 
     const CVND_Vibration back =
         ArchiveRoundTrip<CVND_Vibration>(first, [](CVND_Vibration& record, CArchive& ar) { record.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(first));
+    stored_forms::ExpectStoredFormsKept(first);
     EXPECT_EQ(back.m_vecVibrationLoad[0].id(), 3u);
     CVND_Vibration corrupt;
     EXPECT_TRUE(RaisesArchiveError(Bytes(ByteBuilder().Int32(1).Int32(0).Int32(0).Int32(1000001)),

@@ -104,16 +104,16 @@ TEST(ConstructStageCheck, ALoadNameKeepsItsFirstTypeAcrossStages) {
     CVND_LinearLoad& line = second.m_vecLinearLoad.emplace_back();
     line.m_strName = "Q";
     line.m_strLoadType = "T2";
-    std::unordered_map<std::string, CString> types;
-    first.CheckIdenticalLoad(types);
-    second.CheckIdenticalLoad(types);
+    LoadNameUses types;
+    EXPECT_TRUE(first.CheckIdenticalLoad(types));
+    EXPECT_FALSE(second.CheckIdenticalLoad(types));
     std::vector<CString> conflicts;
     for (const CString& error : sink.Texts(hostlink::kMessageError)) {
         if (error.Find("不一致") >= 0) conflicts.push_back(error);
     }
-    EXPECT_EQ(conflicts,
-              std::vector<CString>{"施工分析\"S2\"中线性荷载[Q]的荷载类型[T2]与前面的不一致, 请修改荷载名称或荷载类型"});
-    EXPECT_EQ(types.at("Q"), "T1");
+    EXPECT_EQ(conflicts, std::vector<CString>{"施工分析\"S2\"中线性荷载[Q]的荷载类型[T2]与施工分析\"S1\"中集中荷载[Q]的"
+                                              "荷载类型[T1]不一致, 请修改荷载名称或荷载类型"});
+    EXPECT_EQ(types.at("Q").type, "T1");
 }
 
 TEST(ConstructStageCheck, ANegativeCableForceFailsTheCheckUnlessItIsADisplacement) {

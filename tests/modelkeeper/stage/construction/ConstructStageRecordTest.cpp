@@ -6,6 +6,7 @@
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST(ConstructStageRecord, BoundaryConditionsAndInstalledSubSectionsRoundTrip) {
     stage.m_vecFreedomRelease.back().m_nReleaseFlags[4] = 1;
     CVND_ConstructStage back = ArchiveRoundTrip<CVND_ConstructStage>(
         stage, [](CVND_ConstructStage& record, CArchive& ar) { record.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(stage));
+    stored_forms::ExpectStoredFormsKept(stage);
     EXPECT_EQ(back.m_vecSupportConstrian.at(0).m_strSeatName, CString("S"));
     EXPECT_EQ(back.m_vecFreedomRelease.at(0).m_nReleaseFlags[4], 1);
     back.m_vecFreedomRelease[0].m_nReleaseFlags[8] = 0;
@@ -98,7 +99,7 @@ TEST(ConstructStageRecord, LoadsRoundTripAndRebuildTheSetIndexes) {
     stage.m_vecUnInstalledComp[0].m_strExpression = "G@@3-4|0";
     CVND_ConstructStage back = ArchiveRoundTrip<CVND_ConstructStage>(
         stage, [](CVND_ConstructStage& record, CArchive& ar) { record.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(stage));
+    stored_forms::ExpectStoredFormsKept(stage);
     // A repeated expression keeps its last index.
     EXPECT_EQ(back.m_mapInstalledIndex.at("G@@|1"), 2);
     EXPECT_EQ(back.m_mapInstalledIndex.at("H@@|1"), 1);

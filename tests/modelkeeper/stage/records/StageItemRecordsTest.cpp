@@ -14,6 +14,7 @@
 #include "modelkeeper/stage/records/CVND_InstallSection.h"
 #include "modelkeeper/stage/records/CVND_StageOperations.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/models/TrussModel.h"
 
@@ -107,9 +108,7 @@ TEST(ConsStageGeneral, ANewStageLastsOneDayAndItsOptionStaysOutOfJson) {
     general.m_dAvarageTemp = 12.5;
     general.m_strRemarks = "合龙";
     general.m_nOption = 3;
-    EXPECT_TRUE(ArchiveRoundTrip<CVND_ConsStageGeneral>(general, [](CVND_ConsStageGeneral& record, CArchive& ar) {
-                    record.Serialize(ar);
-                }).IsDataSame(general));
+    stored_forms::ExpectStoredFormsKept(general);
     Json::Value json;
     general.ToJsonValue(json);
     EXPECT_FALSE(json.isMember("m_nOption"));
@@ -185,7 +184,7 @@ TEST(BasketOper, TheFiveTravellerListsRoundTripAndCompare) {
     oper.m_vecForward = {"挂篮2"};
     CVND_BasketOper read = ArchiveRoundTrip<CVND_BasketOper>(
         oper, [](CVND_BasketOper& record, CArchive& ar) { record.Serialize(ar); });
-    EXPECT_TRUE(read.IsDataSame(oper));
+    stored_forms::ExpectStoredFormsKept(oper);
     read.m_vecRemove = {"挂篮1"};
     EXPECT_FALSE(read.IsDataSame(oper));
 }

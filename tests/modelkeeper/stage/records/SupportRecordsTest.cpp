@@ -9,6 +9,7 @@
 #include "modelkeeper/fem/model/FemModelIndex.h"
 #include "modelkeeper/stage/records/CVND_Support.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/models/TrussModel.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST(SupportRecords, ASupportArchiveRoundTripsAndVersionOneKeepsTheSeatId) {
     support.m_nID = 3;
     CVND_Support back =
         ArchiveRoundTrip<CVND_Support>(support, [](CVND_Support& record, CArchive& ar) { record.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(support));
+    stored_forms::ExpectStoredFormsKept(support);
 
     Bytes bytes = StoreBytes([&](CArchive& ar) { support.Serialize(ar); });
     bytes.replace(0, 4, ByteBuilder().Int32(1).bytes());
@@ -202,7 +203,7 @@ TEST(SupportRecords, AnOlderNonlinearSupportKeepsItsLaterLaws) {
     support.m_dExtParams[7] = 1.5;
     CVND_NonlinearSupport back = ArchiveRoundTrip<CVND_NonlinearSupport>(
         support, [](CVND_NonlinearSupport& record, CArchive& ar) { record.Serialize(ar); });
-    EXPECT_TRUE(back.IsDataSame(support));
+    stored_forms::ExpectStoredFormsKept(support);
     EXPECT_EQ(back.m_dExtParams[7], 1.5);
 
     // Version 2 ends after the seat ids.

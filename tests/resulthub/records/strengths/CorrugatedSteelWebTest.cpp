@@ -37,14 +37,16 @@ TEST(CorrugatedSteelWeb, TorsionFactorSwitchesOnAboveARatioOfOneFifth) {
     CorrugatedSteelWeb web;
     web.m_tw = 10.0;
     web.m_b0 = 5000.0;
+    // T = 1,000 kN·m = 1e9 N·mm over 2·h0·b0·tw·(1 + k): h0 = 1,000 mm (h0/b0
+    // = 0.2, k = 0) gives 1e9/(2·1000·5000·10) = 10 MPa; h0 = 2,500 mm
+    // (k = 0.4·0.5 − 0.06 = 0.14) 1e9/(2·2500·5000·10·1.14) = 3.50877 MPa.
     const struct {
         double h0;
-        double k;
-    } rows[] = {{1000.0, 0.0}, {2500.0, 0.14}};
+        double tau;
+    } rows[] = {{1000.0, 10.0}, {2500.0, 3.50877}};
     for (const auto& row : rows) {
         web.m_h0 = row.h0;
-        const double expected = 1e6 * 1000.0 / (2.0 * row.h0 * 5000.0 * 10.0 * (1.0 + row.k));
-        EXPECT_NEAR(web.GetTaut(1e6), expected, 1e-9) << row.h0;
+        EXPECT_NEAR(web.GetTaut(1e6), row.tau, 1e-5) << row.h0;
     }
     web.m_tw = 12.0;
     web.m_hw = 2000.0;

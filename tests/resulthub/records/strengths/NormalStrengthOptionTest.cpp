@@ -60,6 +60,27 @@ TEST(NormalStrengthOption, SafeFactorsByPlaneAndForm) {
     EXPECT_EQ(strength.m_dSafetyY, 7.0);
 }
 
+// A slender column's resistance is compared with its amplified moment, the
+// one the check's verdict rests on: 300/400 = 0.75 where the design moment
+// alone gave 300/250 = 1.2 and a pass beside a failure. Without amplified
+// moment the design moment stands; a column without moment takes its least
+// eccentricity on the weaker side, −100/−50 = 2 (it read 100).
+TEST(NormalStrengthOption, MomentSafeFactorTakesTheAmplifiedMoment) {
+    const struct {
+        double design, magnified, factor;
+    } rows[] = {{250e3, 400e3, 0.75}, {250e3, 0.0, 1.2}, {0.0, 50e3, 2.0}, {0.0, 0.0, 100.0}};
+    for (const auto& row : rows) {
+        VnData::NormalStrengthOption option;
+        option.m_dDesignMz = row.design;
+        VnData::NormalStrength strength;
+        strength.m_Mz1 = 300e3;
+        strength.m_Mz2 = -100e3;
+        strength.m_MzMagnified = row.magnified;
+        option.CalcSafeFactor(strength, false);
+        EXPECT_NEAR(strength.m_dSafetyY, row.factor, 1e-12) << row.design << " " << row.magnified;
+    }
+}
+
 TEST(NormalStrengthOption, SmallOperations) {
     VnData::NormalStrengthOption option;
     EXPECT_EQ(option.GetOption(), 7u);

@@ -358,8 +358,9 @@ TEST(AssistStress, TheStoreDropsADamagedBlock) {
     ASSERT_EQ(file.OpenEx(name, CVnDataFile::modeQuery, CVnFileVersion::nVersion), 1);
     EXPECT_EQ(file.ReadResult(torsionPath, -1), nullptr);
     CString dropped;
-    dropped.Format("结果块 \"%s\" (VnStructTorsionStress) 读取失败: 数据不完整", torsionPath.c_str().GetString());
-    EXPECT_TRUE(sink.Contains(hostlink::kMessageDetail, dropped));
+    dropped.Format("不能读取结果文件 \"%s\" 的结果块 \"%s\" (VnStructTorsionStress): 数据不完整", name.GetString(),
+                   torsionPath.c_str().GetString());
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, dropped));
     EXPECT_NE(dynamic_cast<const VnStructSelfStress*>(file.ReadResult(selfPath, -1)), nullptr);
 }
 

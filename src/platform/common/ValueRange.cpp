@@ -1,0 +1,78 @@
+#include "platform/common/ValueRange.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/hostlink/HostLink.h"
+
+namespace value_range {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+CString Bound(double value) {
+    CString text;
+    text.Format("%.6G", value);
+    return text;
+}
+
+CString WithUnit(const CString& text, const char* unit) {
+    return unit && *unit ? text + " " + unit : text;
+}
+
+}  // namespace
+
+Range Positive(const char* unit) { return Range{0.0, std::numeric_limits<double>::infinity(), false, true, unit}; }
+
+Range NotNegative(const char* unit) { return Range{0.0, std::numeric_limits<double>::infinity(), true, true, unit}; }
+
+Range Between(double low, double high, const char* unit) { return Range{low, high, true, true, unit}; }
+
+Range PositiveUpTo(double high, const char* unit) { return Range{0.0, high, false, true, unit}; }
+
+bool Holds(const Range& range, double value) {
+    if (!std::isfinite(value)) return false;
+    const bool aboveLow = range.lowIncluded ? value >= range.low : value > range.low;
+    const bool belowHigh = range.highIncluded ? value <= range.high : value < range.high;
+    return aboveLow && belowHigh;
+}
+
+CString Describe(const Range& range) {
+    const bool bounded = std::isfinite(range.high);
+    const CString low = range.lowIncluded ? "不小于" + Bound(range.low) : "大于" + Bound(range.low);
+    if (!std::isfinite(range.low)) {
+        return WithUnit(range.highIncluded ? "不大于" + Bound(range.high) : "小于" + Bound(range.high), range.unit);
+    }
+    if (!bounded) return WithUnit(low, range.unit);
+    if (range.lowIncluded && range.highIncluded) {
+        return WithUnit("在" + Bound(range.low) + "到" + Bound(range.high), range.unit) + "之间";
+    }
+    return WithUnit(low + "且" + (range.highIncluded ? "不大于" : "小于") + Bound(range.high), range.unit);
+}
+
+bool ReadFinite(const CString& text, double& value) {
+    const char* start = text.GetString();
+    while (IsBlank(*start)) ++start;
+    if (*start == '\0') return false;
+    char* end = nullptr;
+    errno = 0;
+    const double read = std::strtod(start, &end);
+    // strtod answers ±HUGE_VAL with ERANGE past the largest double; an
+    // underflow to a tiny value stays a number.
+    if (end == start || (errno == ERANGE && std::fabs(read) > 1.0) || !std::isfinite(read)) return false;
+    while (IsBlank(*end)) ++end;
+    if (*end != '\0') return false;
+    value = read;
+    return true;
+}
+
+bool Check(const char* place, const CString& key, double value, const Range& range) {
+    if (Holds(range, value)) return true;
+    vn_print_info(hostlink::kMessageError, "%s\"%s\"应%s, 而不是%s", place, key.GetString(),
+                  Describe(range).GetString(), Bound(value).GetString());
+    return false;
+}
+
+}  // namespace value_range

@@ -1,0 +1,212 @@
+// A result file says whether its writer finished it and which actions it
+// holds; a finished file replaces another whole; a reader leaves nothing
+// beside the file and names a failed read in the system's words.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "StoreTestSupport.h"
+#include "platform/hostlink/HostLink.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr ULONGLONG kVersion = 7;
+using Action = CVnDataFile::Action;
+
+std::set<std::string> FolderNames(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A file of one block whose text names it.
+void WriteOneBlockFile(const CString& path, const char* text) {
+    CVnDataFile file;
+    ASSERT_EQ(file.OpenEx(path, CVnDataFile::modeCalculate, kVersion, CVnDataFile::flagCreate), 1);
+    StoreTestBlock block(text, {1, 2});
+    ASSERT_NE(file.WriteResult(MakePath({"\\", "块"}), &block, 0), 0);
+}
+
+CString TextOf(const CString& path) {
+    CVnDataFile file;
+    if (file.OpenEx(path, CVnDataFile::modeQuery, kVersion) != 1) return "(不能打开)";
+    const auto* block = dynamic_cast<StoreTestBlock*>(file.ReadResult(MakePath({"\\", "块"})));
+    return block ? block->m_text : CString("(无)");
+}
+
+CVnDataFile::Completion CompletionOf(const CString& path) {
+    CVnDataFile file;
+    CVnDataFile::Completion completion;
+    EXPECT_EQ(file.OpenEx(path, CVnDataFile::modeQuery, kVersion), 1);
+    EXPECT_TRUE(file.ReadCompletion(completion));
+    return completion;
+}
+
+// The child writes a committed block, then (when asked) marks the file
+// complete without committing, tells the parent and waits to be killed.
+[[noreturn]] void RunUnfinishedWriter(const CString& path, bool mark, const char* text, int ready) {
+    CVnDataFile file;
+    bool ok = file.OpenEx(path, CVnDataFile::modeCalculate, kVersion, CVnDataFile::flagCreate) == 1;
+    StoreTestBlock block(text, {3});
+    ok = ok && file.WriteResult(MakePath({"\\", "块"}), &block, 0) != 0;
+    file.Clear();
+    if (mark) ok = ok && file.MarkComplete({{"施工分析1", "结构重力"}}, {}) != 0;
+    const char answer = ok ? 'y' : 'n';
+    if (::write(ready, &answer, 1) != 1) ::_exit(3);
+    for (;;) ::pause();
+}
+
+// Runs an unfinished writer in a child and kills it; true when it got as
+// far as it was asked to.
+bool KillUnfinishedWriter(const CString& path, bool mark, const char* text) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        RunUnfinishedWriter(path, mark, text, pipeEnds[1]);
+    }
+    ::close(pipeEnds[1]);
+    char answer = 0;
+    const bool told = ::read(pipeEnds[0], &answer, 1) == 1;
+    ::close(pipeEnds[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return told && answer == 'y' && WIFSIGNALED(status);
+}
+
+class DataFileCompletion : public testing::Test {
+protected:
+    void SetUp() override { StoreTestBlock::RegisterOnce(); }
+    CString PathOf(const char* name) const { return GbkPath(m_folder / name); }
+    TempFolder m_folder;
+};
+
+TEST_F(DataFileCompletion, TheRecordIsThereOnlyOnceCommittedAndReadsBackWhole) {
+    const CString path = PathOf("record.vn");
+    const std::vector<Action> held{{"施工分析1", "结构重力"}, {"运营分析", "汽车"}};
+    const std::vector<CString> leftOut{"荷载工况\"温度\"", "钢束 1、2 的松弛损失"};
+    {
+        CVnDataFile writer;
+        ASSERT_EQ(writer.OpenEx(path, CVnDataFile::modeCalculate, kVersion, CVnDataFile::flagCreate), 1);
+        StoreTestBlock block("甲", {1});
+        ASSERT_NE(writer.WriteResult(MakePath({"\\", "块"}), &block, 0), 0);
+        writer.Clear();
+        EXPECT_FALSE(CompletionOf(path).complete);  // blocks alone do not finish a file
+        ASSERT_NE(writer.MarkComplete(held, leftOut), 0);
+        EXPECT_FALSE(CompletionOf(path).complete);  // not committed yet
+    }
+    const CVnDataFile::Completion completion = CompletionOf(path);
+    EXPECT_TRUE(completion.complete);
+    EXPECT_EQ(completion.held, held);
+    EXPECT_EQ(completion.leftOut, leftOut);
+
+    CVnDataFile reader;
+    ASSERT_EQ(reader.OpenEx(path, CVnDataFile::modeQuery, kVersion), 1);
+    CapturingSink sink;
+    EXPECT_EQ(reader.MarkComplete(held, {}), 0);  // a query file writes nothing
+}
+
+// The mark goes with the writer's last phase: killed before that phase is
+// committed, the file holds its earlier blocks and reads as unfinished.
+TEST_F(DataFileCompletion, AWriterKilledBeforeItsLastCommitLeavesAnUnfinishedFile) {
+    const CString path = PathOf("killed.vn");
+    ASSERT_TRUE(KillUnfinishedWriter(path, true, "半"));
+    EXPECT_EQ(TextOf(path), "半");
+    EXPECT_FALSE(CompletionOf(path).complete);
+}
+
+TEST_F(DataFileCompletion, AFinishedFileReplacesAnotherWithoutItsLog) {
+    // The old file keeps a committed block in a log that its killed writer
+    // never folded back: replayed onto the new file, it would bring the old
+    // block back (or damage the new file).
+    const CString target = PathOf("result.vn");
+    ASSERT_TRUE(KillUnfinishedWriter(target, false, "旧"));
+    ASSERT_TRUE(std::filesystem::exists(m_folder / "result.vn-wal"));
+    const CString finished = PathOf("result.vn.new");
+    WriteOneBlockFile(finished, "新");
+
+    EXPECT_TRUE(CVnDataFile::ReplaceFile(finished, target));
+    EXPECT_EQ(TextOf(target), "新");
+    EXPECT_EQ(FolderNames(m_folder.path()), (std::set<std::string>{"result.vn"}));
+
+    // A file still being written does not replace one.
+    CVnDataFile writer;
+    ASSERT_EQ(writer.OpenEx(finished, CVnDataFile::modeCalculate, kVersion, CVnDataFile::flagCreate), 1);
+    StoreTestBlock block("未完", {});
+    ASSERT_NE(writer.WriteResult(MakePath({"\\", "块"}), &block, 0), 0);
+    CapturingSink sink;
+    EXPECT_FALSE(CVnDataFile::ReplaceFile(finished, target));
+    EXPECT_TRUE(HasMessage(sink, hostlink::kMessageError, "不能替换"));
+    EXPECT_EQ(TextOf(target), "新");
+}
+
+// Kept with a rollback journal, as writers leave their files, and under a
+// log without one, as earlier builds left them: reading makes no file.
+TEST_F(DataFileCompletion, AQueryLeavesNothingBesideTheFile) {
+    const CString rollback = PathOf("rollback.vn");
+    WriteOneBlockFile(rollback, "甲");
+    std::filesystem::copy_file(m_folder / "rollback.vn", m_folder / "logged.vn");
+    ASSERT_TRUE(RawExecute(m_folder / "logged.vn", "PRAGMA journal_mode=WAL"));
+    const std::set<std::string> before = FolderNames(m_folder.path());
+    ASSERT_EQ(before, (std::set<std::string>{"logged.vn", "rollback.vn"}));
+    for (const char* name : {"rollback.vn", "logged.vn"}) {
+        CVnDataFile file;
+        ASSERT_EQ(file.OpenEx(PathOf(name), CVnDataFile::modeQuery, kVersion), 1) << name;
+        const auto* block = dynamic_cast<StoreTestBlock*>(file.ReadResult(MakePath({"\\", "块"})));
+        ASSERT_NE(block, nullptr) << name;
+        EXPECT_EQ(block->m_text, "甲");
+        EXPECT_EQ(file.GetBlockList(CPathString()).size(), 1u);
+        EXPECT_EQ(FolderNames(m_folder.path()), before) << name << " while open";
+        file.Close();
+        EXPECT_EQ(FolderNames(m_folder.path()), before) << name << " after closing";
+    }
+}
+
+// A file damaged under its blocks (the second half of its pages overwritten): the
+// reads that fail say they are reads, in the system's words, and never that
+// results were not saved.
+TEST_F(DataFileCompletion, AFailedReadIsNamedAsARead) {
+    const CString path = PathOf("cut.vn");
+    constexpr int kBlocks = 24;
+    {
+        CVnDataFile file;
+        ASSERT_EQ(file.OpenEx(path, CVnDataFile::modeCalculate, kVersion, CVnDataFile::flagCreate), 1);
+        for (int i = 0; i < kBlocks; ++i) {
+            StoreTestBlock block("大", std::vector<int>(10000, i));
+            ASSERT_NE(file.WriteResult(MakePath({"\\", CString(std::to_string(i)).GetString()}), &block, 0), 0);
+        }
+    }
+    std::string bytes = FileBytes(m_folder / "cut.vn");
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2), bytes.end(), '\xFF');
+    WriteFileBytes(m_folder / "cut.vn", bytes);
+    CapturingSink sink;
+    {
+        CVnDataFile file;
+        ASSERT_EQ(file.OpenEx(path, CVnDataFile::modeQuery, kVersion), 1) << testing::PrintToString(sink.Texts(hostlink::kMessageError));
+        int read = 0;
+        for (int i = 0; i < kBlocks; ++i) {
+            if (file.ReadResult(MakePath({"\\", CString(std::to_string(i)).GetString()}))) ++read;
+        }
+        EXPECT_LT(read, kBlocks);
+    }
+    const std::vector<CString> errors = sink.Texts(hostlink::kMessageError);
+    ASSERT_FALSE(errors.empty());
+    for (const CString& error : errors) {
+        EXPECT_GE(error.Find("不能读取"), 0) << error;
+        EXPECT_LT(error.Find("未能保存"), 0) << error;
+        for (const char* english : {"database", "malformed", "disk", "error"}) {
+            EXPECT_LT(error.Find(english), 0) << "SQLite's own text: " << error;
+        }
+    }
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "host/JobOutput.h"
 #include "host/analysis/ResultsJob.h"
 #include "host/analysis/SolveReactionTable.h"
+#include "host/reports/OperationCheckReportKinds.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/fem/model/FemModelIndex.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -163,6 +164,19 @@ std::string NameSupports(const CVNM_SynModel& model, const std::string& source) 
     return named + source.substr(at);
 }
 
+// The figures the check blocks draw (the shear check's cracks and its
+// resistance diagram), one DXF file per block beside the book:
+// "斜截面强度_基本组合.dxf".
+bool WriteDrawings(CVNM_SynModel& model, const CalculationBook& book) {
+    const CString shear = "\\斜截面强度\\";
+    for (const CString& path : book.blocks) {
+        if (path.Find(shear) < 0) continue;
+        const CString drawing = model.GetModelCalcBookFullFolder() + "\\斜截面强度_" + CombinationOf(path) + ".dxf";
+        if (!WriteBlockDrawing(model.GetResultFileName(), path, drawing)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 CString CheckClause(const CString& codeName, const CString& check) {
@@ -212,6 +226,7 @@ bool WriteCalculationBook(CVNM_SynModel& model, const CalculationBook& book, boo
                                     : title + "\n" + kBlockUnits + "\n\n";
         if (!WriteBlocksReport(model.GetResultFileName(), book.blocks, appendix, preface)) return false;
     }
+    if (!WriteDrawings(model, book)) return false;
     const CString name = codepage::FromFsPath(codepage::ToFsPath(appendix).filename());
     const CString text = BookText(book, xml, name);
     const CString path = BookPath(model, xml);

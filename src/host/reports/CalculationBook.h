@@ -40,7 +40,9 @@ CString NamePlaces(const CVNM_SynModel& model, const CString& text);
 // Writes the book ("运营阶段验算.xml", or ".txt" when the settings ask
 // for plain text) in GBK as the report's frame declares, its appendix
 // ("运营阶段验算_附录" in the same form) and, with utf8, a UTF-8 copy of
-// the book ("运营阶段验算_UTF8"). The report of the other form this job
+// the book ("运营阶段验算_UTF8"), and beside them the figures the check
+// blocks draw, as DXF (the shear check's cracks and resistance diagram:
+// "斜截面强度_COMBINATION.dxf"). The report of the other form this job
 // wrote earlier is removed with its appendix. False, reported, when a file
 // cannot be written or the result file does not open.
 bool WriteCalculationBook(CVNM_SynModel& model, const CalculationBook& book, bool utf8);

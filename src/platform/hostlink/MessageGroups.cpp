@@ -84,10 +84,11 @@ std::string GroupKey(const std::vector<std::string>& wording) {
     return key;
 }
 
-// The double-byte characters that end the wording before a number (spaces
-// passed by), at most kLabelCharacters of them.
+// The double-byte characters that end the wording before a number (spaces,
+// '=' and ':' passed by: "单元=1"), at most kLabelCharacters of them.
 std::string Label(std::string wording) {
-    while (!wording.empty() && wording.back() == ' ') wording.pop_back();
+    while (!wording.empty() && (wording.back() == ' ' || wording.back() == '=' || wording.back() == ':'))
+        wording.pop_back();
     std::vector<std::size_t> starts;  // of the double-byte characters at the end
     for (std::size_t at = 0; at < wording.size();) {
         const bool pair = IsLeadByte(static_cast<unsigned char>(wording[at])) && at + 1 < wording.size();

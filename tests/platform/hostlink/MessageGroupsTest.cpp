@@ -69,8 +69,8 @@ TEST(MessageGroups, TextsDifferingInTheirNumbersAreToldOnceWithTheirCountAndValu
 }
 
 // Signed and decimal numbers vary as numbers (sorted by value, not by
-// text), a number that stays keeps its place, and past eight values the
-// list ends in "…".
+// text), a number that stays keeps its place, past eight values the list
+// ends in "…", and the word naming the values passes by an '='.
 TEST(MessageGroups, ManyValuesAreCutAfterEight) {
     std::vector<std::pair<int, CString>> messages;
     for (int step = 0; step < 10; ++step) {
@@ -78,7 +78,13 @@ TEST(MessageGroups, ManyValuesAreCutAfterEight) {
         text.Format("拉应力 %.2f MPa 超限, 位置 x = 12.5 m", -0.05 * step - 0.5);
         messages.emplace_back(kMessageWarning, text);
     }
+    for (int element = 1; element <= 4; ++element) {
+        CString text;
+        text.Format("抗扭承载力计算单元=%d的左截面: 未收录", element);
+        messages.emplace_back(kMessageWarning, text);
+    }
     const std::vector<hostlink::RecordedMessage> expected{
+        {kMessageWarning, "抗扭承载力计算单元=的左截面: 未收录 ×4, 单元 1, 2, 3, 4"},
         {kMessageWarning, "拉应力 MPa 超限, 位置 x = 12.5 m ×10, 应力 -0.95, -0.90, -0.85, -0.80, -0.75, -0.70, -0.65, "
                           "-0.60 …"},
     };

@@ -16,6 +16,7 @@
 #include "host/project/ExportXmlJob.h"
 #include "host/stages/HingeJob.h"
 #include "host/Job.h"
+#include "host/JobMessages.h"
 #include "host/JobLock.h"
 #include "host/model/LoadCasesJob.h"
 #include "host/model/MaterialsJob.h"
@@ -38,7 +39,6 @@
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/MessageSink.h"
-#include "platform/hostlink/RepeatFoldingSink.h"
 #include "platform/hostlink/command_line_interface.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "platform/rules/CVLGuiFanRule.h"
@@ -161,12 +161,13 @@ const Job kJobs[] = {
      "print the query settings of a project (without FILE, those of a new project) in the layout of the query "
      "settings file",
      0, 1, RunQuerySettingsJob},
-    {"postprocess", "FILE.vnr [MODEL]",
+    {"postprocess", "FILE.vnr [MODEL] [--utf8]",
      "reload every model's results (or MODEL's) with a post-processing calculation that writes the combined "
      "effects of the calculation plan's combinations, the elastic and principal stresses and the design code's "
-     "checks, prints the summary of the operation stage's checks, writes it into the report "
-     "\"计算书/运营阶段验算\" and prints each construction stage's normal stresses against their limits",
-     1, 2, RunPostProcessJob, 0},
+     "checks, prints the summary of the operation stage's checks and each construction stage's normal stresses "
+     "against their limits, and writes the calculation book \"计算书/运营阶段验算\" (GBK; --utf8 adds a UTF-8 "
+     "copy \"运营阶段验算_UTF8\") with the check blocks in its appendix \"运营阶段验算_附录\"",
+     1, 3, RunPostProcessJob, 0},
     {"rebar", "FILE.vnr MODEL COMPONENT [SCRIPT] [--kj] [--save] [--dxf OUT.dxf]",
      "open the reinforcement editor on a component's steel entry (--kj: in shear-connector mode) and read its "
      "reinforcement in, run the editor actions of SCRIPT (one a line: view, command keywords, \"> TEXT\", pick, "
@@ -232,7 +233,9 @@ bool RunHelpJob(const std::vector<CString>&) {
     int width = 0;
     for (const Job& job : kJobs) width = std::max(width, static_cast<int>(std::strlen(job.name)));
     for (const Job& job : kJobs) std::printf("  %-*s  %s\n", width, job.name, codepage::GbkToUtf8(job.summary).c_str());
-    std::printf("\nMessages go to stderr, each prefixed with its level; detail messages only with --verbose.\n"
+    std::printf("\nMessages go to stderr, each prefixed with its level: errors and information as they come, the\n"
+                "warnings gathered with their counts at the job's end; details and traces go to the log beside the\n"
+                "result file (MODEL.log). --verbose (-v) shows every message as it comes.\n"
                 "Ctrl-C asks the running job to stop.\n");
     return true;
 }
@@ -336,11 +339,8 @@ int RunJob(const Job& job, const std::vector<CString>& arguments) {
     if (written && !LockJobFile(job.name, *written, lock)) return kExitFailed;
     bool done = false;
     {
-        // A message repeated at once is shown once, with its count.
-        const auto folding = std::make_shared<hostlink::RepeatFoldingSink>(hostlink::GetMessageSink());
-        const hostlink::MessageSinkScope messages(folding);
+        JobMessages messages(job.name);
         done = job.run(arguments);
-        folding->Flush();
     }
     if (vn_global_parameters::need_stop_calculate()) {
         vn_print_info(hostlink::kMessageWarning, "任务\"%s\"已被用户中止", job.name);

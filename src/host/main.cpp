@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/Job.h"
+#include "host/JobMessages.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/MessageSink.h"
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, kStdoutBufferBytes);
     hostlink::StopOnInterrupt stopOnInterrupt;
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    const bool verbose = host::TakeOption(arguments, "--verbose");
+    const bool verbose = host::TakeOption(arguments, "--verbose") | host::TakeOption(arguments, "-v");
+    host::SetVerboseOutput(verbose);
     auto terminal = std::make_shared<hostlink::TerminalSink>(stderr, verbose);
     hostlink::MessageSinkScope messages(terminal);
     std::optional<hostlink::ProgressSinkScope> progress;

@@ -1,5 +1,7 @@
 #include "host/analysis/PostProcessJob.h"
 
+#include "host/JobMessages.h"
+#include "host/reports/CalculationBook.h"
 #include "host/reports/ConstructionStressReport.h"
 #include "host/reports/OperationCheckReport.h"
 #include "host/analysis/RecalcJob.h"
@@ -49,13 +51,28 @@ bool ReportedOnWholeResults(const CVNM_SynModel& model, int refusedBefore) {
 
 }  // namespace
 
-bool RunPostProcessJob(const std::vector<CString>& arguments) {
+bool RunPostProcessJob(const std::vector<CString>& given) {
+    // --utf8 writes a UTF-8 copy of each calculation book beside it.
+    std::vector<CString> arguments;
+    bool utf8 = false;
+    for (const CString& argument : given) {
+        if (argument == "--utf8") {
+            utf8 = true;
+        } else {
+            arguments.push_back(argument);
+        }
+    }
+    if (arguments.empty() || arguments.size() > 2) {
+        vn_print_info(hostlink::kMessageError, "varnel postprocess FILE.vnr [MODEL] [--utf8]");
+        return false;
+    }
     CVNDataBase* db = GetWorkingDataBase();
     if (db->OpenFile(arguments[0]) != 1) return false;
     const std::vector<CVNM_SynModel*> models = ChosenModels(*db->DirectGetProject(), arguments);
     if (models.empty()) return arguments.size() == 1;
     bool done = true;
     for (CVNM_SynModel* model : models) {
+        LogBesideResults(model->GetResultFileName());
         vn_print_info(hostlink::kMessageInformation, "模型\"%s\"后处理计算", model->GetName().GetString());
         if (!EnsureStageModels(*model)) {
             if (vn_global_parameters::need_stop_calculate()) return false;
@@ -99,9 +116,11 @@ bool RunPostProcessJob(const std::vector<CString>& arguments) {
             flag.m_nDeflection = 1;
             flag.m_nSubstructure = 1;
         }
+        CalculationBook book;
         const int refused = CVnDataFile::GetRefusedBlockCount();
         if (!hub || !hub->ReloadResult(true) || !ReportedOnWholeResults(*model, refused) ||
-            !ReportOperationChecks(*model) || !ReportConstructionStresses(*model))
+            !ReportOperationChecks(*model, book) || !ReportConstructionStresses(*model, book) ||
+            !WriteCalculationBook(*model, book, utf8))
             done = false;
         if (vn_global_parameters::need_stop_calculate()) return false;
     }

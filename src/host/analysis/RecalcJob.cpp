@@ -1,5 +1,6 @@
 #include "host/analysis/RecalcJob.h"
 
+#include "host/JobMessages.h"
 #include <cstdio>
 
 #include "host/analysis/EarthQuakeModelLines.h"
@@ -92,6 +93,7 @@ bool RunRecalcJob(const std::vector<CString>& arguments) {
         CVNMObject* entry = models[position];
         if (!entry || !entry->IsKindOf(RUNTIME_CLASS(CVNM_SynModel))) continue;
         auto* model = static_cast<CVNM_SynModel*>(entry);
+        LogBesideResults(model->GetResultFileName());
         const bool complete = RecalcStageModels(*model, options);
         if (!complete && !model->GetConsStageTable().empty()) stageModelsFailed = true;
         RecalcJobPostCalc(*model);

@@ -304,4 +304,25 @@ bool WriteBlocksReport(const CString& path, const std::vector<CString>& paths, c
     return PrintToReport(file, paths, report, preface);
 }
 
+bool WriteBlockDrawing(const CString& path, const CString& block, const CString& drawing) {
+    CVnResultFile file;
+    if (!file.OpenEx(path, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;
+    DataBlock* read = file.ReadResult(block, -1);
+    if (!read) {
+        vn_print_info(hostlink::kMessageError, "\"%s\" 处没有可读的结果块", block.GetString());
+        return false;
+    }
+    bool drawn = false;
+    const auto draw = [&](const std::filesystem::path& partial) {
+        read->OnDraw(codepage::FromFsPath(partial));
+        std::error_code error;
+        drawn = std::filesystem::is_regular_file(partial, error);
+        // Nothing drawn: nothing to rename, and an earlier drawing stays.
+        return drawn;
+    };
+    if (!WriteOutputThrough(drawing, draw) && drawn) return false;
+    if (drawn) vn_print_info(hostlink::kMessageInformation, "图形写入 \"%s\"", codepage::FromFsPath(codepage::ToFsPath(drawing)).GetString());
+    return true;
+}
+
 }  // namespace host

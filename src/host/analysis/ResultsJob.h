@@ -16,4 +16,10 @@ bool RunResultsJob(const std::vector<CString>& arguments);
 bool WriteBlocksReport(const CString& file, const std::vector<CString>& paths, const CString& report,
                        const CString& preface);
 
+// The drawing of the block at the path (its resistance diagram, its
+// cracks) written into the DXF file, as "--draw" writes it; a block that
+// draws nothing leaves no file and is no failure. False, reported, when the
+// result file or the block cannot be read or the drawing cannot be written.
+bool WriteBlockDrawing(const CString& file, const CString& path, const CString& drawing);
+
 }  // namespace host

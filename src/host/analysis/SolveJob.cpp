@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/JobMessages.h"
 #include "host/PrintLine.h"
 #include "host/analysis/RecalcJob.h"
 #include "host/analysis/SolveReactionTable.h"
@@ -86,6 +87,7 @@ bool RunSolveJob(const std::vector<CString>& given) {
         auto* model = static_cast<CVNM_SynModel*>(entry);
         if (arguments.size() > 1 && model->GetName() != arguments[1]) continue;
         found = true;
+        LogBesideResults(model->GetResultFileName());
         solvedAll = SolveJobModel(*model, impact) && solvedAll;
         if (vn_global_parameters::need_stop_calculate()) return false;
     }

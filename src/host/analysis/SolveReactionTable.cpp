@@ -144,6 +144,8 @@ void PrintSolvedCase(const CVNF_Model* stage, const std::string& prefix, const s
     SolveReactionRow("合计", "增量", increment);
 }
 
+}  // namespace
+
 // "主梁 单元20 右端, x = 50 m" of the element end; "单元 N" of an element
 // the stage does not know.
 CString SolveReactionElementPlace(const CVNF_Model* stage, int element, bool left) {
@@ -162,7 +164,11 @@ CString SolveReactionElementPlace(const CVNF_Model* stage, int element, bool lef
     return place;
 }
 
-}  // namespace
+CString SolveReactionSupportLabel(const CVNF_Model* stage, int node) {
+    solver::SupportResult support;
+    support.node = node;
+    return SolveReactionLabels(stage, {support})[node];
+}
 
 void PrintSolvedStage(const CVNM_SynModel& model, const solver::SolvedStage& stage) {
     const CVNF_Model* stageModel = SolveReactionStageModel(model, stage.prefix);

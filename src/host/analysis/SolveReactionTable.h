@@ -5,11 +5,20 @@
 // with Fx, Fy, Fz in kN and Mx, My, Mz in kN·m and their sum; then the
 // stage's live-load extremes at the component, element and x that give them.
 #include "host/solver/ModelSolver.h"
+#include "platform/afx/CString.h"
 
+class CVNF_Model;
 class CVNM_SynModel;
 
 namespace host {
 
 void PrintSolvedStage(const CVNM_SynModel& model, const solver::SolvedStage& stage);
+
+// "主梁 单元20 右端, x = 50 m" of the element end in the stage's model;
+// "单元 N" of an element the model does not know.
+CString SolveReactionElementPlace(const CVNF_Model* stage, int element, bool left);
+// The label of the support on the node as the solve's tables give it:
+// "Z0 (主梁 节点1, x = 0 m)".
+CString SolveReactionSupportLabel(const CVNF_Model* stage, int node);
 
 }  // namespace host

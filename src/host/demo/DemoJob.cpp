@@ -1,5 +1,6 @@
 #include "host/demo/DemoJob.h"
 
+#include "host/JobMessages.h"
 #include "host/demo/DemoBlockFills.h"
 #include "host/demo/DemoGirderProject.h"
 #include "host/demo/SampleBridgeProject.h"
@@ -230,6 +231,8 @@ bool MakeFolder(const CString& folder) {
 bool RunDemoJob(const std::vector<CString>& arguments) {
     const CString& folder = arguments.at(0);
     if (!MakeFolder(folder)) return false;
+    // The demonstration's log lies beside its result file "demo.vn".
+    LogBesideResults(folder + "/demo.vn");
     vn_print_info(hostlink::kMessageInformation, "varnel %s demo in \"%s\"", VARNEL_VERSION, folder.GetString());
     for (const DemoStep& step : kDemoSteps) {
         if (vn_global_parameters::need_stop_calculate()) return false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/PrintLine.h"
+#include "host/reports/CalculationBook.h"
 #include "host/reports/OperationCheckReportKinds.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
@@ -69,6 +70,20 @@ void SummariseStage(CVNM_SynModel& model, CVnResultFile& file, const std::vector
     summary->Lines(lines);
 }
 
+// The stage's section of the book: its lines from `first` on, each place
+// named in full.
+void AddStageSection(CVNM_SynModel& model, int number, const std::vector<CString>& lines, std::size_t first,
+                     CalculationBook& book) {
+    const auto* hub = dynamic_cast<const CVnResultHub*>(model.GetResultHubBase());
+    const CGuiFanP0* code = hub ? hub->GetGuiFan() : nullptr;
+    CString stage = StageTitle(model, number);
+    stage.Trim();
+    stage.TrimRight(':');
+    BookSection section{stage, "短暂状况正应力", CheckClause(code ? code->m_strName : CString(), "施工阶段应力"), {}};
+    for (std::size_t at = first; at < lines.size(); ++at) section.lines.push_back(NamePlaces(model, lines[at]).Trim());
+    book.sections.push_back(section);
+}
+
 // The code's reinforcement of the pre-tensioned zone, which goes with the
 // tension judged there and which the summary does not check; nothing where
 // the code's data give none.
@@ -91,7 +106,7 @@ void SummariseZoneRatio(CVNM_SynModel& model, std::vector<CString>& lines) {
 
 }  // namespace
 
-bool ReportConstructionStresses(CVNM_SynModel& model) {
+bool ReportConstructionStresses(CVNM_SynModel& model, CalculationBook& book) {
     const int stages = model.GetConsStageTable().size();
     if (stages == 0) return true;
     std::vector<CString> lines{"施工阶段短暂状况应力验算汇总 (" + model.GetName() + "):"};
@@ -105,10 +120,15 @@ bool ReportConstructionStresses(CVNM_SynModel& model) {
         }
         std::vector<CString> paths;
         for (const VnData::DataBlockBaseInfo& info : file.GetBlockList(CPathString())) paths.emplace_back(info.GetPath().c_str());
-        for (int number = 1; number <= stages; ++number) SummariseStage(model, file, paths, number, lines, tensionJudged);
+        for (int number = 1; number <= stages; ++number) {
+            const std::size_t first = lines.size();
+            SummariseStage(model, file, paths, number, lines, tensionJudged);
+            AddStageSection(model, number, lines, first, book);
+        }
     }
     if (tensionJudged) SummariseZoneRatio(model, lines);
     for (const CString& line : lines) PrintLine(line);
+    book.summary.insert(book.summary.end(), lines.begin(), lines.end());
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "host/reports/OperationCheckReportKinds.h"
+#include "host/reports/CalculationBook.h"
+#include "platform/rules/CGuiFanP0.h"
 #include "host/PrintLine.h"
 #include "host/analysis/ResultsJob.h"
 #include "modelkeeper/fem/model/FemModelIndex.h"
@@ -231,84 +233,27 @@ bool IsReported(const CString& word, const CString& path) {
     return !stress || path.Find("\\组合\\") >= 0;
 }
 
-CString XmlText(const CString& text) {
-    CString escaped = text;
-    escaped.Replace("&", "&amp;");
-    escaped.Replace("<", "&lt;");
-    escaped.Replace(">", "&gt;");
-    return escaped;
+// The design code's name of the model, for the clauses of its checks.
+CString CodeName(CVNM_SynModel& model) {
+    const auto* hub = dynamic_cast<const CVnResultHub*>(model.GetResultHubBase());
+    const CGuiFanP0* code = hub ? hub->GetGuiFan() : nullptr;
+    return code ? code->m_strName : CString();
 }
 
-const char* const kXmlFrame = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n";
-const char* const kSummaryTag = "<验算汇总>\n";
-
-CString PrefaceLine(const CString& line, bool xml) { return xml ? "<行>" + XmlText(line) + "</行>\n" : line + "\n"; }
-
-// The summary at the head of the report, in the report's form, with the
-// units of the blocks' own figures after it.
-CString ReportPreface(const std::vector<CString>& lines, bool xml) {
-    // The ratio records keep their ratios as fractions beside minimums in
-    // percent, and the shear records their crack's angle in radians.
-    const char* units = "结果块中的数值单位: 力 N, 弯矩 N·m, 应力 Pa, 截面尺寸、坐标和长度 mm, 角度 rad; "
-                        "配筋率为比值, 最小配筋率为百分数; 安全系数和各系数无量纲; 汇总中的单位如各行所注";
-    CString preface = xml ? kSummaryTag : "";
-    for (const CString& line : lines) preface += PrefaceLine(line, xml);
-    preface += xml ? CString("<单位>") + units + "</单位>\n</验算汇总>\n" : CString(units) + "\n\n";
-    return preface;
-}
-
-// The report in the XML-tagged form or the plain one.
-CString ReportPath(const CVNM_SynModel& model, bool xml) {
-    return model.GetModelCalcBookFullFolder() + (xml ? "\\运营阶段验算.xml" : "\\运营阶段验算.txt");
-}
-
-// The bytes a report of this job opens with in that form: the frame of
-// the XML-tagged form, then the summary's title line.
-std::string ReportHead(const CString& title, bool xml) {
-    const CString head = (xml ? CString(kXmlFrame) + kSummaryTag : CString()) + PrefaceLine(title, xml);
-    return head.GetString();
-}
-
-// Whether the file of that status is a regular one that opens with these
-// bytes. Nothing else is opened: a link is never followed, and a pipe
-// would hold the job waiting for a writer.
-bool OpensAs(const std::filesystem::path& path, const std::filesystem::file_status& status, const std::string& head) {
-    if (!std::filesystem::is_regular_file(status)) return false;
-    std::string opening(head.size(), '\0');
-    std::ifstream in(path, std::ios::binary);
-    return in.read(opening.data(), static_cast<std::streamsize>(opening.size())) && opening == head;
-}
-
-// The report this job wrote earlier in the other form would read as the
-// current one beside the report written now: it is removed. A file there
-// that does not open as this job's report of the model (a note, another
-// model's report, a link) is someone else's and stays, with a warning
-// that it is not the current report. False, reported, when the earlier
-// report cannot be removed.
-bool RemoveEarlierReport(const CString& report, const CString& title, bool xml) {
-    const std::filesystem::path path = codepage::ToFsPath(report);
-    const CString shown = codepage::FromFsPath(path);
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
-    if (!std::filesystem::exists(status)) return true;
-    if (!OpensAs(path, status, ReportHead(title, xml))) {
-        vn_print_info(hostlink::kMessageWarning, "\"%s\" 不是本作业写入的运营阶段验算报告, 未删除; 它不是本次计算的报告",
-                      shown.GetString());
-        return true;
-    }
-    std::filesystem::remove(path, error);
-    if (error) {
-        vn_print_info(hostlink::kMessageError, "无法删除旧报告 \"%s\": %s", shown.GetString(),
-                      codepage::Utf8ToGbk(error.message()).c_str());
-        return false;
-    }
-    vn_print_info(hostlink::kMessageInformation, "删除旧报告 \"%s\", 它不是本次计算的结果", shown.GetString());
-    return true;
+// The kind's section of the book: its lines from its title's on, each
+// place named in full.
+void AddSection(CVNM_SynModel& model, const CString& code, const CheckKind& kind, const std::vector<CString>& lines,
+                std::size_t first, CalculationBook& book) {
+    BookSection section{"运营阶段", kind.title,
+                        CheckClause(code, kind.codeType == kTendonStressType ? CString("钢束应力") : CString(kind.word)),
+                        {}};
+    for (std::size_t at = first; at < lines.size(); ++at) section.lines.push_back(NamePlaces(model, lines[at]).Trim());
+    book.sections.push_back(section);
 }
 
 }  // namespace
 
-bool ReportOperationChecks(CVNM_SynModel& model) {
+bool ReportOperationChecks(CVNM_SynModel& model, CalculationBook& book) {
     const CString resultFile = model.GetResultFileName();
     std::map<CString, std::vector<CString>> paths;  // check word to block paths
     std::map<CString, std::vector<CString>> combinations;  // check word to its blocks' combinations
@@ -355,10 +300,13 @@ bool ReportOperationChecks(CVNM_SynModel& model) {
     std::vector<CString> lines{"运营阶段验算汇总 (" + model.GetName() + "):"};
     SummariseActions(model, blocks, lines);
     std::vector<CString> reported;
+    const CString code = CodeName(model);
     for (const CheckKind& kind : kOperationChecks) {
+        const std::size_t first = lines.size();
         const auto found = paths.find(kind.word);
         if (found == paths.end()) {
             lines.push_back(CString("  ") + kind.title + ": " + NotComputed(kind, items));
+            AddSection(model, code, kind, lines, first, book);
             continue;
         }
         for (const CString& path : found->second)
@@ -368,17 +316,15 @@ bool ReportOperationChecks(CVNM_SynModel& model) {
         if (const auto& summary = summaries[kind.title]) {
             summary->Lines(lines);
         } else {
-            lines.emplace_back("    已计算, 逐项结果见计算书; 本汇总不读取该项的记录, 不作判断");
+            lines.emplace_back("    已计算, 逐项结果见计算书附录; 本汇总不读取该项的记录, 不作判断");
         }
+        AddSection(model, code, kind, lines, first, book);
     }
     SummariseUnreadItems(items, lines);
     for (const CString& line : lines) PrintLine(line);
-    if (reported.empty()) return true;
-    model.CreateModelCalcFolder();
-    CVnResultHub::LoadReportFormat();
-    const bool xml = CVnResultHub::IsXmlFormat() != 0;
-    if (!WriteBlocksReport(resultFile, reported, ReportPath(model, xml), ReportPreface(lines, xml))) return false;
-    return RemoveEarlierReport(ReportPath(model, !xml), lines.front(), !xml);
+    book.summary.insert(book.summary.end(), lines.begin(), lines.end());
+    book.blocks = reported;
+    return true;
 }
 
 }  // namespace host

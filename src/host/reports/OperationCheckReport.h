@@ -1,11 +1,12 @@
 #pragma once
 // What varnel postprocess tells of a model's operation stage once its
-// checks are stored: a summary of every check kind on the terminal, and the
-// calculation report of the stage's check blocks in the model's "计算书"
-// folder.
+// checks are stored: a summary of every check kind on the terminal and in
+// the calculation book.
 class CVNM_SynModel;
 
 namespace host {
+
+struct CalculationBook;
 
 // The summary prints the operation stage's actions that its combinations
 // take and those whose effects were not computed (and so enter none), then,
@@ -15,12 +16,9 @@ namespace host {
 // each line names, and the verdict the record holds; a kind whose records
 // hold no verdict is summarised without one, and a kind without blocks is
 // listed as not computed.
-// The report is "运营阶段验算.txt", or ".xml" when the post-processing
-// settings ask for the XML-tagged form. Once it is written, the report
-// this job wrote earlier in the other form is removed, so that no report
-// of earlier results stands beside it; a file of that name that this job
-// did not write stays. False, reported, when the result file does not
-// open, the report cannot be written or an earlier one cannot be removed.
-bool ReportOperationChecks(CVNM_SynModel& model);
+// The summary's lines go into the book, each kind's lines into its
+// section, and the kinds' block paths into its appendix. False, reported,
+// when the result file does not open.
+bool ReportOperationChecks(CVNM_SynModel& model, CalculationBook& book);
 
 }  // namespace host

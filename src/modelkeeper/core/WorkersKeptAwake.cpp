@@ -1,5 +1,6 @@
 #include "modelkeeper/core/WorkersKeptAwake.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -23,7 +24,11 @@ struct Keeper {
     // A task of an earlier generation ends, so that a keeper made just after
     // the last one went never doubles the spinning.
     std::atomic<std::uint64_t> spinning{0};
-    tbb::task_arena arena{tbb::task_arena::automatic, 0, tbb::task_arena::priority::low};
+    // As many slots as spinning tasks, none kept for a calling thread: an
+    // arena asking for more workers than the process may have makes the
+    // scheduler print a notice on stderr.
+    tbb::task_arena arena{static_cast<int>(std::max<std::size_t>(AllowedThreads(), 2) - 1), 0,
+                          tbb::task_arena::priority::low};
 };
 
 // Never destroyed: a last spinning task may still be queued at exit.

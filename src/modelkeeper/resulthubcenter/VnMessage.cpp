@@ -96,6 +96,18 @@ bool DivertPrint(const CString& text) {
     return false;
 }
 
+void PrintAt(int hostLevel, CVnResultHubBase::CALC_LOG_LEVEL logLevel, const CString& text) {
+    if (DivertPrint(text)) return;
+    const CString escaped = Escape(text);
+    if (g_echo.load()) {
+        SendToHost(hostLevel, escaped);
+    } else if (hostLevel != hostlink::kMessageTrace) {
+        std::fputs(codepage::GbkToUtf8(text.str()).c_str(), stdout);
+        std::fputc('\n', stdout);
+    }
+    WriteToLog(logLevel, escaped);
+}
+
 }  // namespace
 
 void VnPrint(const char* format, ...) {
@@ -103,15 +115,15 @@ void VnPrint(const char* format, ...) {
     va_start(arguments, format);
     const CString text = FormatText(format, arguments);
     va_end(arguments);
-    if (DivertPrint(text)) return;
-    const CString escaped = Escape(text);
-    if (g_echo.load()) {
-        SendToHost(hostlink::kMessageInformation, escaped);
-    } else {
-        std::fputs(codepage::GbkToUtf8(text.str()).c_str(), stdout);
-        std::fputc('\n', stdout);
-    }
-    WriteToLog(CVnResultHubBase::LOG_INFO, escaped);
+    PrintAt(hostlink::kMessageInformation, CVnResultHubBase::LOG_INFO, text);
+}
+
+void VnPrintTrace(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    const CString text = FormatText(format, arguments);
+    va_end(arguments);
+    PrintAt(hostlink::kMessageTrace, CVnResultHubBase::LOG_TRACE, text);
 }
 
 void VnWarn(const char* format, ...) {

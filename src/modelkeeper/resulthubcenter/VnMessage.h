@@ -18,6 +18,10 @@ class CVNM_SynModel;
 void VnPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void VnWarn(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void VnError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A calculation's trace line (a block's path, an iteration's values): as
+// VnPrint, at the host's trace level, which the host keeps in the run's log
+// and shows only when asked.
+void VnPrintTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A trace line for the calculation log only.
 void VnTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A trace line headed by its source position.

@@ -11,6 +11,9 @@ constexpr int kMessageWarning = 1;
 constexpr int kMessageDataError = 2;  // formula and input-data errors
 constexpr int kMessageInformation = 3;
 constexpr int kMessageDetail = 4;
+// A calculation's internal trace (block paths, iteration values): for the
+// run's log, shown only on request.
+constexpr int kMessageTrace = 5;
 
 }  // namespace hostlink
 

@@ -25,12 +25,13 @@ std::string TerminalSink::LevelPrefix(int messageType) {
         case kMessageDataError: return "data error: ";
         case kMessageInformation: return "info: ";
         case kMessageDetail: return "detail: ";
+        case kMessageTrace: return "trace: ";
         default: return "message " + std::to_string(messageType) + ": ";
     }
 }
 
 void TerminalSink::Write(int messageType, const CString& text) {
-    if (messageType == kMessageDetail && !m_showDetail) return;
+    if ((messageType == kMessageDetail || messageType == kMessageTrace) && !m_showDetail) return;
     std::string line = LevelPrefix(messageType) + codepage::GbkToUtf8(text.str());
     if (line.empty() || line.back() != '\n') line += '\n';
     std::lock_guard lock(m_mutex);

@@ -2,7 +2,8 @@
 // The terminal host's sink: each message on one stream (stderr), its type as
 // a prefix, converted from GBK to UTF-8. A progress bar drawn through the same
 // sink is wiped before a message is written, and drawn again on its next step.
-// Detail-level messages are shown only when the sink is asked to show them.
+// Detail and trace messages are shown only when the sink is asked to show
+// them.
 #include <cstdio>
 #include <mutex>
 #include <string>

@@ -1,5 +1,7 @@
 #include "resulthub/checking/CVnCheckingItemManager.h"
 
+#include <algorithm>
+
 #include <memory>
 
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
@@ -120,13 +122,31 @@ void CVnCheckingItemManager::StepProgress() {
     progress->PeekAndPump(true);
 }
 
+CString CVnCheckingItemManager::StageCaption(int stageKind, int stageNumber) const {
+    CString caption;
+    if (stageKind == Vn::STAGE_CONSTRUCTION) caption.Format("施工阶段 %d/%d", stageNumber, ConstructionStageCount());
+    if (stageKind == Vn::STAGE_OPERATION) caption = "运营阶段";
+    if (stageKind == Vn::STAGE_EARTHQUAKE) caption.Format("地震阶段 %d/%d", stageNumber, EarthquakeStageCount());
+    if (stageKind == Vn::STAGE_IMPACT) caption = "撞击阶段";
+    return caption;
+}
+
 void CVnCheckingItemManager::RunItems(int stageKind, int stageNumber, bool lastConsStage, bool clearAfterItem,
                                       bool timed) {
     CProgressWnd* progress = m_pHub->GetProgress();
+    const CString stage = StageCaption(stageKind, stageNumber);
+    const int checks = static_cast<int>(
+        std::count_if(m_vecItems.begin(), m_vecItems.end(), [](CVnCheckingItemBase* item) { return item->IsItemEnabled(); }));
+    int check = 0;
     for (CVnCheckingItemBase* item : m_vecItems) {
         if (!m_pHub->IsCaculationContinueEx()) break;
         if (!item->IsItemEnabled()) continue;
+        ++check;
         if (timed && progress) progress->SetText(true, "%s", item->GetDisplayName().GetString());
+        // The overall caption tells the stage and the check the run is at.
+        if (progress && !stage.IsEmpty())
+            progress->SetText(false, "%s, 验算 %d/%d %s", stage.GetString(), check, checks,
+                              item->GetDisplayName().GetString());
         g_pCurrentCheckingItem = item;
         const DWORD start = GetTickCount();
         item->Run(stageKind, stageNumber);
@@ -142,7 +162,7 @@ void CVnCheckingItemManager::RunConstructionStages(int filter) {
         const CProgressWnd* progress = m_pHub->GetProgress();
         if (!m_pHub->IsCaculationContinueEx() || (progress && progress->Cancelled())) break;
         if (filter != -1 && filter != stage) continue;
-        VnPrint("  [施工阶段-%d]:", stage);
+        VnPrintTrace("  [施工阶段-%d]:", stage);
         if (CProgressWnd* window = m_pHub->GetProgress()) window->SetText(false, "施工阶段: %d/%d", stage, stages);
         m_pHub->TempBufferStart();
         RunItems(Vn::STAGE_CONSTRUCTION, stage, stage == stages, false, true);
@@ -154,7 +174,7 @@ void CVnCheckingItemManager::RunConstructionStages(int filter) {
 void CVnCheckingItemManager::RunOperationStage() {
     m_pHub->ClearDataBlockBuffer();
     if (CProgressWnd* progress = m_pHub->GetProgress()) progress->SetText(false, "运营阶段");
-    VnPrint("  [运营阶段]:");
+    VnPrintTrace("  [运营阶段]:");
     RunItems(Vn::STAGE_OPERATION, 0, false, true, true);
     StepProgress();
 }
@@ -162,19 +182,19 @@ void CVnCheckingItemManager::RunOperationStage() {
 void CVnCheckingItemManager::RunEarthquakeStages() {
     const int stages = EarthquakeStageCount();
     if (!IsSeismic() || stages <= 0) return;
-    VnPrint("地震阶段:");
+    VnPrintTrace("地震阶段:");
     for (int stage = 1; stage <= stages; ++stage) {
         const CProgressWnd* progress = m_pHub->GetProgress();
         if (!m_pHub->IsCaculationContinueEx() || (progress && progress->Cancelled())) break;
         if (CProgressWnd* window = m_pHub->GetProgress()) window->SetText(false, "地震阶段: %d/%d", stage, stages);
-        VnPrint("  [地震阶段-%d]:", stage);
+        VnPrintTrace("  [地震阶段-%d]:", stage);
         RunItems(Vn::STAGE_EARTHQUAKE, stage, false, false, true);
     }
 }
 
 void CVnCheckingItemManager::RunImpactStage() {
     if (m_pModel->m_Impact.GetImpactStage().m_vecConcload.empty()) return;
-    VnPrint("撞击阶段:");
+    VnPrintTrace("撞击阶段:");
     if (CProgressWnd* progress = m_pHub->GetProgress()) progress->SetText(false, "撞击阶段");
     RunItems(Vn::STAGE_IMPACT, 0, false, false, false);
 }
@@ -208,7 +228,7 @@ void CVnCheckingItemManager::Run() {
     CreateProgress();
     // All bits set (-1) is every stage.
     const int filter = static_cast<int>(m_pHub->m_CalcFlag.m_uStageFilter);
-    VnPrint("施工阶段:");
+    VnPrintTrace("施工阶段:");
     RunConstructionStages(filter);
     if (filter == -1 || filter == 0) RunOperationStage();
     RunEarthquakeStages();

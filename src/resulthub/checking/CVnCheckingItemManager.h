@@ -51,6 +51,8 @@ private:
     int EarthquakeStageCount() const;
     bool IsSeismic() const;
     int ProgressRange() const;
+    // The stage the run is at, for the progress caption ("施工阶段 2/3").
+    CString StageCaption(int stageKind, int stageNumber) const;
     // Every enabled item on one stage, until the run is stopped. Timed runs
     // show the item on the thread's bar and add up its time.
     void RunItems(int stageKind, int stageNumber, bool lastConsStage, bool clearAfterItem, bool timed);

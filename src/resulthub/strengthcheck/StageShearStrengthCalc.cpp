@@ -199,7 +199,7 @@ bool CalcCheckPoints(const ComponentRun& job, const CVND_CurveComponent& curve, 
                 context.SetPoint(x, section == &result.m_Left ? 1 : 0, maximum);
                 context.CalcSection(*job.run, *section);
             }
-            if (maximum) VnPrint("XOZ_MAX: %12.3E  --> %12.3E\n", x, result.m_Right.m_dCompXi);
+            if (maximum) VnPrintTrace("XOZ_MAX: %12.3E  --> %12.3E\n", x, result.m_Right.m_dCompXi);
         }
         stored = true;
     }

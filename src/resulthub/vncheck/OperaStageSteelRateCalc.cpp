@@ -194,7 +194,7 @@ void OperaStageSteelRate::Save(CVnResultFile* file, int stageKind, int stageNumb
     CVnDataIndex path;
     path.SetSteelRatePath(static_cast<Vn::STAGE_TYPE>(stageKind), stageNumber);
     file->WriteObject(path, *this);
-    VnPrint("    %s\n", path.c_str().GetString());
+    VnPrintTrace("    %s\n", path.c_str().GetString());
 }
 
 void OperaStageSteelRate::CalcSteelRateAll(CVnResultHub* hub, int stageKind, int stageNumber) {

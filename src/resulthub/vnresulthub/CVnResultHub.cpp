@@ -73,13 +73,13 @@ void CVnResultHub::GetLogFileName(bool calculation, CString& out) const {
 
 int CVnResultHub::WriteObject(const CVnDataIndex& path, const DataBlock* block) {
     if (!block) return 0;
-    if (block->IsDataValid()) VnPrint("    %s", path.c_str().GetString());
+    if (block->IsDataValid()) VnPrintTrace("    %s", path.c_str().GetString());
     return m_ResultFile.WriteObject(path, *block);
 }
 
 int CVnResultHub::WritePointer(const CVnDataIndex& path, const DataBlock* block, int mode) {
     if (!block) return 0;
-    if (block->IsDataValid()) VnPrint("    %s", path.c_str().GetString());
+    if (block->IsDataValid()) VnPrintTrace("    %s", path.c_str().GetString());
     return m_ResultFile.WritePointer(path, block, mode);
 }
 

@@ -69,9 +69,10 @@ TEST_F(PostProcessJob, EachStagesCheckSectionsAreWrittenAndPrinted) {
 
 // The operation stage's strength and crack checks file their blocks; the
 // girder's single construction stage gives the elastic envelopes nothing,
-// so they are neither stored nor announced, while the cracking envelope is.
+// so they are neither stored nor announced (in the trace that -v shows),
+// while the cracking envelope is.
 TEST_F(PostProcessJob, TheOperationStagesChecksAreFiledAndAnEmptyEnvelopeIsNot) {
-    const HostRun run = RunHost(m_folder.path(), {"postprocess", m_project});
+    const HostRun run = RunHost(m_folder.path(), {"-v", "postprocess", m_project});
     ASSERT_EQ(run.status, kDone) << run.err;
     const std::string listed = ListedBlocks();
     for (const char8_t* path : {u8"\\运营\\0\\正截面强度\\基本组合\tStageNormalStrength",

@@ -70,6 +70,13 @@ TEST(PostProcessShearStrength, TheCheckPointMethodStoresAndDrawsTheGirdersCracks
     const HostRun drawn = RunHost(folder.path(), {"results", file, path, "--draw", "d/shear.dxf"});
     ASSERT_EQ(drawn.status, kDone) << drawn.err;
     EXPECT_TRUE(fs::is_regular_file(folder / "d" / "shear.dxf"));
+    // The post-processing put the same drawing beside its calculation book,
+    // named by the block's combination.
+    const std::string combination = path.substr(path.rfind('\\') + 1);
+    const fs::path book = folder / "d" / Utf8(u8"两跨连续梁") / Utf8(u8"两跨连续梁") / Utf8(u8"计算书") /
+                          (Utf8(u8"斜截面强度_") + combination + ".dxf");
+    ASSERT_TRUE(fs::is_regular_file(book)) << book;
+    EXPECT_EQ(ReadBytes(book), ReadBytes(folder / "d" / "shear.dxf"));
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ using namespace sample_bridge;
 // governing end and that end's resistance as the block's record holds it,
 // and a verdict from the record (the other kinds' lines are tested apart),
 // and the kinds without blocks as not computed, never as passed. The
-// calculation report in the model's "计算书" folder opens with the same
-// summary and frames each block with its path.
+// calculation book in the model's "计算书" folder opens with the same
+// summary, and its appendix frames each block with its path.
 TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationReport) {
     const std::string& out = Run("postprocess").out;
     const std::string head = Utf8(u8"  正截面抗弯承载力: 基本组合\n    控制截面: 单元 ");
@@ -77,14 +77,20 @@ TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationRep
     const std::string text = codepage::GbkToUtf8(ReadBytes(report));
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n<", 0), 0u) << text.substr(0, 200);
     EXPECT_NE(text.find(Utf8(u8"<行>  抗扭承载力: 基本组合</行>")), std::string::npos);
-    // The ratio block's ratios are fractions and its minimums percent (the
-    // class A variant's 0.0030768 beside 0.3), the shear block's crack angle
-    // radians (-2.48 at 0.5 m): the units line names each.
-    EXPECT_NE(text.find(Utf8(u8"<单位>结果块中的数值单位: 力 N, 弯矩 N·m, 应力 Pa, 截面尺寸、坐标和长度 mm, 角度 rad; "
+    // The blocks stand in the book's appendix beside it, under the same
+    // title. The ratio block's ratios are fractions and its minimums percent
+    // (the class A variant's 0.0030768 beside 0.3), the shear block's crack
+    // angle radians (-2.48 at 0.5 m): the units line names each.
+    EXPECT_EQ(text.find(Utf8(u8"<结果块 ")), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 8), "</Root>\n");
+    const std::string appendix =
+        codepage::GbkToUtf8(ReadBytes(report.parent_path() / Utf8(u8"运营阶段验算_附录.xml")));
+    EXPECT_EQ(appendix.rfind("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n<", 0), 0u) << appendix.substr(0, 200);
+    EXPECT_NE(appendix.find(Utf8(u8"<单位>结果块中的数值单位: 力 N, 弯矩 N·m, 应力 Pa, 截面尺寸、坐标和长度 mm, 角度 rad; "
                              u8"配筋率为比值, 最小配筋率为百分数; 安全系数和各系数无量纲; 汇总中的单位如各行所注</单位>")),
               std::string::npos);
-    EXPECT_NE(text.find(Utf8(u8"<结果块 路径=\"\\运营\\0\\正截面强度\\基本组合\">")), std::string::npos);
-    EXPECT_EQ(text.substr(text.size() - 8), "</Root>\n");
+    EXPECT_NE(appendix.find(Utf8(u8"<结果块 路径=\"\\运营\\0\\正截面强度\\基本组合\">")), std::string::npos);
+    EXPECT_EQ(appendix.substr(appendix.size() - 8), "</Root>\n");
 }
 
 // The support uplift is summarised by the support of the smallest reaction

@@ -26,7 +26,10 @@ TEST_F(SampleBridge, TheTorsionCheckReachesEverySectionOfTheGirder) {
     EXPECT_NE(torsion.find(Utf8(u8"未计算")), std::string::npos) << torsion;
     EXPECT_NE(torsion.find(Utf8(u8"共 79 个截面")), std::string::npos) << torsion;
     EXPECT_EQ(torsion.find(Utf8(u8"通过")), std::string::npos) << torsion;
-    EXPECT_NE(run.err.find(Utf8(u8"抗扭承载力计算单元=1的左截面")), std::string::npos);
+    // The engine's reason comes once for all the left sections, with their
+    // count and the elements from the first.
+    EXPECT_NE(run.err.find(Utf8(u8"抗扭承载力计算单元=的左截面: ")), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(Utf8(u8", 单元 1, 2, 3, 4, 5, 6, 7, 8 …")), std::string::npos) << run.err;
 }
 
 }  // namespace

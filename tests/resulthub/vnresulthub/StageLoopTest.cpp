@@ -71,8 +71,9 @@ protected:
     CVNM_SynModel m_model;
 };
 
+// The stage headings are the run's trace, the timings information.
 bool Printed(const CapturingSink& sink, const char* text) {
-    return sink.Contains(hostlink::kMessageInformation, text);
+    return sink.Contains(hostlink::kMessageInformation, text) || sink.Contains(hostlink::kMessageTrace, text);
 }
 
 }  // namespace

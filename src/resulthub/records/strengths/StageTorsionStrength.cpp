@@ -119,7 +119,7 @@ void StageTorsionStrength::Save(CVnResultHub* hub, const CString& stage, const C
     CVnDataIndex path;
     path.SetTorsionStrengthPath(stage, comb, static_cast<unsigned>(m_nStage));
     hub->WriteObject(path, this);
-    VnPrint("   %s\n", path.GetPathString().GetString());
+    VnPrintTrace("   %s\n", path.GetPathString().GetString());
 }
 
 void SectTorsionStrength::Fill(NodeSimpleEffect& effect) const {

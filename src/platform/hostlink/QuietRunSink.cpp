@@ -1,0 +1,87 @@
+#include "platform/hostlink/QuietRunSink.h"
+
+#include <cstdio>
+
+#include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/TerminalSink.h"
+
+namespace hostlink {
+
+namespace {
+
+// Lines kept before a log is named; a job that never names one keeps no
+// more than these.
+constexpr std::size_t kKeptLines = 200000;
+
+bool IsGathered(int messageType) { return messageType == kMessageWarning || messageType == kMessageDataError; }
+bool IsLogOnly(int messageType) { return messageType == kMessageDetail || messageType == kMessageTrace; }
+
+}  // namespace
+
+QuietRunSink::~QuietRunSink() {
+    std::lock_guard lock(m_mutex);
+    if (m_log) std::fclose(m_log);
+}
+
+std::string QuietRunSink::LogLine(int messageType, const CString& text) {
+    std::string line = TerminalSink::LevelPrefix(messageType) + codepage::GbkToUtf8(text.str());
+    if (line.empty() || line.back() != '\n') line += '\n';
+    return line;
+}
+
+void QuietRunSink::Log(const std::string& line) {
+    if (m_log) {
+        std::fputs(line.c_str(), m_log);
+    } else if (m_kept.size() < kKeptLines) {
+        m_kept.push_back(line);
+    }
+}
+
+void QuietRunSink::Write(int messageType, const CString& text) {
+    {
+        std::lock_guard lock(m_mutex);
+        Log(LogLine(messageType, text));
+        if (m_quiet && IsLogOnly(messageType)) return;
+        if (m_quiet && IsGathered(messageType)) {
+            m_groups.Add(messageType, text);
+            return;
+        }
+    }
+    if (m_terminal) m_terminal->Write(messageType, text);
+}
+
+bool QuietRunSink::OpenLog(const std::filesystem::path& path) {
+    std::lock_guard lock(m_mutex);
+    if (m_log) {
+        std::fclose(m_log);
+        m_log = nullptr;
+        m_logPath.clear();
+    }
+    m_log = std::fopen(path.c_str(), "a");
+    if (!m_log) return false;
+    m_logPath = path;
+    for (const std::string& line : m_kept) std::fputs(line.c_str(), m_log);
+    m_kept.clear();
+    std::fflush(m_log);
+    return true;
+}
+
+std::filesystem::path QuietRunSink::LogPath() const {
+    std::lock_guard lock(m_mutex);
+    return m_logPath;
+}
+
+void QuietRunSink::TellGroups() {
+    std::vector<RecordedMessage> summary;
+    {
+        std::lock_guard lock(m_mutex);
+        summary = m_groups.Summary();
+        m_groups = MessageGroups();
+        if (m_log) std::fflush(m_log);
+    }
+    if (!m_terminal) return;
+    for (const RecordedMessage& message : summary) m_terminal->Write(message.messageType, message.text);
+}
+
+}  // namespace hostlink

@@ -142,6 +142,11 @@ TEST_F(OperationCheckReport, APipeOfTheOtherFormsNameOrALinkToOneIsNeitherOpened
 TEST_F(OperationCheckReport, AnEarlierReportThatCannotBeRemovedFailsTheJobAndStays) {
     if (::geteuid() != 0) GTEST_SKIP() << "the earlier report needs an owner other than the job's";
     const std::string earlier = ReadBytes(Report(true));
+    // Only the earlier report is to stand in the job's way: the drawings
+    // the earlier run left beside it go, as the job could not replace them
+    // in a sticky folder either.
+    for (const fs::directory_entry& entry : fs::directory_iterator(Report(true).parent_path()))
+        if (entry.path().extension() == ".dxf") fs::remove(entry.path());
     const fs::perms everyone = fs::perms::others_read | fs::perms::others_write | fs::perms::others_exec;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_folder.path()))
         fs::permissions(entry.path(), entry.is_directory() ? everyone : fs::perms::others_read | fs::perms::others_write,

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "host/JobOutput.h"
+#include "host/analysis/ReportStepPrinter.h"
 #include "host/analysis/ResultsTables.h"
 #include "modelkeeper/cases/VnMessage.h"
 #include "platform/afx/CodePage.h"
@@ -25,6 +26,7 @@
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/file/CVnResultFile.h"
 #include "resulthub/checks/sections/SubStageCheckSection.h"
+#include "resulthub/settings/CVnTestConfigure.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace host {
@@ -81,27 +83,38 @@ void ListBlocks(CVnResultFile& file) {
 }
 
 // The block has no report of its own: each governing effect's element ends
-// and lattice sections, in the effects' order.
-void PrintNormalStrength(const VnData::StageNormalStrength& block) {
+// and lattice sections, in the effects' order, an element or a lattice
+// section a step.
+void NormalStrengthSteps(const VnData::StageNormalStrength& block, std::vector<ReportStep>& steps) {
     for (int slot = 0; slot < VnData::StageNormalStrength::kSlots; ++slot) {
         if (block.m_mapElement[slot].empty() && block.m_mapLattice[slot].empty()) continue;
         CString effect;
         Vn::GetForceTypeString(slot + 1, effect);
-        VnPrint("<%s>\n", effect.GetString());
+        steps.push_back([effect] { VnPrint("<%s>\n", effect.GetString()); });
         for (const auto& [id, element] : block.m_mapElement[slot]) {
-            VnPrint("<单元 ID=\"%u\">\n", id);
-            element.Print();
-            VnPrint("</单元>\n");
+            steps.push_back([shown = id, record = &element] {
+                VnPrint("<单元 ID=\"%u\">\n", shown);
+                record->Print();
+                VnPrint("</单元>\n");
+            });
         }
         for (const auto& [name, lattice] : block.m_mapLattice[slot]) {
             for (const auto& [section, strength] : lattice.m_mapStrength) {
-                VnPrint("<构件 Name=\"%s\" Section=\"%d\">\n", name.GetString(), section);
-                strength.Print();
-                VnPrint("</构件>\n");
+                steps.push_back([component = &name, shown = section, record = &strength] {
+                    VnPrint("<构件 Name=\"%s\" Section=\"%d\">\n", component->GetString(), shown);
+                    record->Print();
+                    VnPrint("</构件>\n");
+                });
             }
         }
-        VnPrint("</%s>\n", effect.GetString());
+        steps.push_back([effect] { VnPrint("</%s>\n", effect.GetString()); });
     }
+}
+
+void PrintNormalStrength(const VnData::StageNormalStrength& block) {
+    std::vector<ReportStep> steps;
+    NormalStrengthSteps(block, steps);
+    for (const ReportStep& step : steps) step();
 }
 
 // The block has no report of its own: each element's tendons at its two
@@ -189,13 +202,64 @@ void PrintBlock(const DataBlock& block, const CString& path) {
     }
 }
 
-// The report text of every block, framed as the report writers frame theirs,
-// through the report printing of the blocks into the file at textPath; after
-// a preface each block stands under its path.
-// On the terminal (tables true) every block stands under its path, and the
-// blocks that have tables print those in the engineer's units.
+// The steps of a block's report: the blocks PrintBlock prints by their
+// type in one step (the normal strength an element a step), the others as
+// they split themselves.
+void BlockSteps(const DataBlock& block, const CString& path, std::vector<ReportStep>& steps) {
+    if (const auto* normal = dynamic_cast<const VnData::StageNormalStrength*>(&block)) {
+        NormalStrengthSteps(*normal, steps);
+        return;
+    }
+    const bool byType = dynamic_cast<const VnData::NodeEffectResults*>(&block) ||
+                        dynamic_cast<const VnData::ElementResults*>(&block) ||
+                        dynamic_cast<const VnData::ReactionRsts*>(&block) ||
+                        dynamic_cast<const VnData::SubStageCheckSection*>(&block) ||
+                        dynamic_cast<const VnData::TendonStageRst*>(&block) ||
+                        dynamic_cast<const VnData::SubStageStressSection*>(&block) ||
+                        dynamic_cast<const VnData::StageElementProp*>(&block) ||
+                        dynamic_cast<const VnData::StageTimeEffect*>(&block) ||
+                        dynamic_cast<const VnData::LiveLoadResult*>(&block);
+    if (byType) {
+        steps.push_back([&block, path] { PrintBlock(block, path); });
+        return;
+    }
+    block.PrintSteps(steps);
+}
+
+// The report text of every block, framed as the report writers frame
+// theirs, into the file at textPath; after a preface each block stands
+// under its path. The blocks are read first, then printed on the cores the
+// process may use, in their order.
+bool PrintBlocksReport(CVnResultFile& file, const std::vector<CString>& paths, const std::filesystem::path& textPath,
+                       const CString& preface) {
+    bool printed = true;
+    CVnResultHub::LoadReportFormat();
+    const bool xml = CVnResultHub::IsXmlFormat() != 0;
+    std::vector<ReportStep> steps;
+    if (xml) steps.push_back([] { VnPrint("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n"); });
+    steps.push_back([preface] { VnPrint("%s", preface.GetString()); });
+    const bool framed = !preface.IsEmpty();
+    for (const CString& path : paths) {
+        const DataBlock* block = file.ReadResult(path, -1);
+        if (!block) {
+            vn_print_info(hostlink::kMessageError, "\"%s\" 处没有可读的结果块", path.GetString());
+            printed = false;
+            continue;
+        }
+        // A calculation report names each block's path, its stage, check and combination.
+        if (framed) steps.push_back([xml, path] { VnPrint(xml ? "<结果块 路径=\"%s\">\n" : "结果块 %s\n", path.GetString()); });
+        BlockSteps(*block, path, steps);
+        if (framed) steps.push_back([xml] { VnPrint(xml ? "</结果块>\n" : "\n"); });
+    }
+    if (xml) steps.push_back([] { VnPrint("</Root>\n"); });
+    return PrintReportSteps(steps, textPath, CVnTestConfigure::GetCpuCoreCount()) && printed;
+}
+
+// The text of every block into the file at textPath for the terminal: each
+// block under its path, and the blocks that have tables print those in the
+// engineer's units.
 bool PrintBlocks(CVnResultFile& file, const std::vector<CString>& paths, const std::filesystem::path& textPath,
-                 const CString& preface = CString(), bool tables = false) {
+                 const CString& preface) {
     bool printed = true;
     {
         VnMsgFileDirect redirect(codepage::FromFsPath(textPath).str());
@@ -203,7 +267,6 @@ bool PrintBlocks(CVnResultFile& file, const std::vector<CString>& paths, const s
         const bool xml = CVnResultHub::IsXmlFormat() != 0;
         if (xml) VnPrint("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n");
         VnPrint("%s", preface.GetString());
-        const bool framed = tables || !preface.IsEmpty();
         for (const CString& path : paths) {
             DataBlock* block = file.ReadResult(path, -1);
             if (!block) {
@@ -211,16 +274,15 @@ bool PrintBlocks(CVnResultFile& file, const std::vector<CString>& paths, const s
                 printed = false;
                 continue;
             }
-            // A calculation report names each block's path, its stage, check and combination.
-            if (framed) VnPrint(xml ? "<结果块 路径=\"%s\">\n" : "结果块 %s\n", path.GetString());
-            if (tables && HasResultTables(*block, path)) {
+            VnPrint(xml ? "<结果块 路径=\"%s\">\n" : "结果块 %s\n", path.GetString());
+            if (HasResultTables(*block, path)) {
                 if (xml) VnPrint("<结果表>\n");
                 PrintResultTables(*block, path, IsForcePath(path));
                 if (xml) VnPrint("</结果表>\n");
             } else {
                 PrintBlock(*block, path);
             }
-            if (framed) VnPrint(xml ? "</结果块>\n" : "\n");
+            VnPrint(xml ? "</结果块>\n" : "\n");
         }
         if (xml) VnPrint("</Root>\n");
     }
@@ -258,7 +320,7 @@ bool PrintToTerminal(CVnResultFile& file, const std::vector<CString>& paths) {
     ::close(descriptor);
     const std::filesystem::path text(pattern);
     // The terminal's preface names each block and what it is written in.
-    const bool printed = PrintBlocks(file, paths, text, TerminalPreface(XmlReports()), true);
+    const bool printed = PrintBlocks(file, paths, text, TerminalPreface(XmlReports()));
     std::string gbk;
     const bool read = win32::ReadWholeFile(text, gbk);
     // The terminal gets UTF-8, and an XML report's declaration says so.
@@ -274,7 +336,7 @@ bool PrintToTerminal(CVnResultFile& file, const std::vector<CString>& paths) {
 // The report is written beside its place and renamed over it when whole.
 bool PrintToReport(CVnResultFile& file, const std::vector<CString>& paths, const CString& report,
                    const CString& preface = CString()) {
-    const auto print = [&](const std::filesystem::path& text) { return PrintBlocks(file, paths, text, preface); };
+    const auto print = [&](const std::filesystem::path& text) { return PrintBlocksReport(file, paths, text, preface); };
     if (!WriteOutputThrough(report, print)) return false;
     // The path as this system spells it, not the model's backslashed form.
     vn_print_info(hostlink::kMessageInformation, "报告写入 \"%s\"",

@@ -31,11 +31,18 @@ void VnStructElasticCombStress::Write(CVnBlockFile* file) const { VnResultMap<Vn
 void VnStructElasticCombStress::Read(CVnBlockFile* file) { VnResultMap<VnElementElasticCombStress>::Read(file); }
 
 void VnStructElasticCombStress::Print() const {
+    std::vector<PrintStep> steps;
+    PrintSteps(steps);
+    for (const PrintStep& step : steps) step();
+}
+
+void VnStructElasticCombStress::PrintSteps(std::vector<PrintStep>& steps) const {
     std::vector<int> ids;
     GetIDList(ids);
-    VnPrint("<应力 nCount=\"%d\">\n", static_cast<int>(ids.size()));
-    for (int id : ids) GetAt(id)->Print(id);
-    VnPrint("</应力>\n");
+    const int count = static_cast<int>(ids.size());
+    steps.push_back([count] { VnPrint("<应力 nCount=\"%d\">\n", count); });
+    for (int id : ids) steps.push_back([this, id] { GetAt(id)->Print(id); });
+    steps.push_back([] { VnPrint("</应力>\n"); });
 }
 
 void VnStructElasticCombStress::GetElementIDList(std::vector<unsigned>& out) const {

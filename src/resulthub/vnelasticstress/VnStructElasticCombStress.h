@@ -32,6 +32,8 @@ public:
     using DataBlock::Print;
     void Print(const std::vector<int>&) const override {}
     void Print() const override;
+    // A step per element between the count and the closing tag.
+    void PrintSteps(std::vector<PrintStep>& steps) const override;
     // Without an element there is nothing to keep.
     bool IsDataValid() const override { return VnResultMap<VnElementElasticCombStress>::IsValid(); }
     void OnDraw(const CString&) override {}

@@ -10,6 +10,10 @@ void DataBlock::Print(const std::vector<int>&) const {}
 
 void DataBlock::Print() const {}
 
+void DataBlock::PrintSteps(std::vector<PrintStep>& steps) const {
+    steps.push_back([this] { Print(); });
+}
+
 bool DataBlock::IsDataValid() const { return true; }
 
 void DataBlock::OnDraw(const CString&) {}

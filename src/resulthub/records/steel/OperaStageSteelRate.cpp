@@ -138,11 +138,13 @@ bool StructSteelRate::Find(int selector, unsigned element, ElementSteelRate& out
 
 void StructSteelRate::Print(int slot) const {
     if (slot < 0 || slot >= kSlotCount) return;
-    for (const auto& [id, element] : m_mapElement[static_cast<std::size_t>(slot)]) {
-        VnPrint("<单元 ID=\"%d\">\n", static_cast<int>(id));
-        element.Print();
-        VnPrint("</单元>\n");
-    }
+    for (const auto& [id, element] : m_mapElement[static_cast<std::size_t>(slot)]) PrintElement(id, element);
+}
+
+void StructSteelRate::PrintElement(unsigned id, const ElementSteelRate& element) {
+    VnPrint("<单元 ID=\"%d\">\n", static_cast<int>(id));
+    element.Print();
+    VnPrint("</单元>\n");
 }
 
 void StructSteelRate::Write(CVnBlockFile* file) const { vncontainer::WriteSlotMaps(file, m_mapElement); }
@@ -163,15 +165,24 @@ void OperaStageSteelRate::Read(CVnBlockFile* file) {
 }
 
 void OperaStageSteelRate::Print() const {
+    std::vector<PrintStep> steps;
+    PrintSteps(steps);
+    for (const PrintStep& step : steps) step();
+}
+
+void OperaStageSteelRate::PrintSteps(std::vector<PrintStep>& steps) const {
     for (const auto& [comb, stage] : m_mapComb) {
-        VnPrint("<组合 Name=\"%s\">\n", comb.GetString());
+        const CString* name = &comb;
+        steps.push_back([name] { VnPrint("<组合 Name=\"%s\">\n", name->GetString()); });
         for (int slot = 0; slot < kSlotCount; ++slot) {
             if (stage.m_mapElement[static_cast<std::size_t>(slot)].empty()) continue;
-            VnPrint("<Data MaxIndex=\"%d\">\n", slot + 1);
-            stage.Print(slot);
-            VnPrint("</Data>\n");
+            steps.push_back([slot] { VnPrint("<Data MaxIndex=\"%d\">\n", slot + 1); });
+            for (const auto& [id, element] : stage.m_mapElement[static_cast<std::size_t>(slot)]) {
+                steps.push_back([shown = id, record = &element] { StructSteelRate::PrintElement(shown, *record); });
+            }
+            steps.push_back([] { VnPrint("</Data>\n"); });
         }
-        VnPrint("</组合>\n");
+        steps.push_back([] { VnPrint("</组合>\n"); });
     }
 }
 

@@ -82,6 +82,8 @@ struct StructSteelRate {
     // The elements of map slot, in id order; nothing for a slot outside
     // 0 to 11.
     void Print(int slot) const;
+    // One element of a slot, under its id.
+    static void PrintElement(unsigned id, const ElementSteelRate& element);
     void Write(CVnBlockFile* file) const;
     bool Read(CVnBlockFile* file);
 
@@ -106,6 +108,8 @@ public:
     using DataBlock::Print;
     // Each combination with the elements of its non-empty slots.
     void Print() const override;
+    // A step per element of each slot, between their tags.
+    void PrintSteps(std::vector<PrintStep>& steps) const override;
 
     // The element's ratios under the combination and the envelope selector
     // 1 to 12; false when absent or for a selector outside that range.

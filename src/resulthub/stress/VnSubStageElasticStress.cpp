@@ -1,5 +1,7 @@
 #include "resulthub/stress/VnSubStageElasticStress.h"
 
+#include <algorithm>
+#include <atomic>
 #include <tbb/parallel_for.h>
 
 #include <map>
@@ -13,7 +15,6 @@
 #include "codes/rules/CGuiFanP0.h"
 #include "resulthub/checks/items/_CompFemModel.h"
 #include "resulthub/checks/items/_FemModelFilter.h"
-#include "resulthub/log/ParallelGroups.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
 #include "resulthub/records/stresses/VnPointAssistStressAll.h"
 #include "resulthub/records/stresses/VnStageEnvelopStress.h"
@@ -167,17 +168,16 @@ bool VnSubStageElasticStress::CalcSubStageStress_Single(CVNM_SynModel* model, CV
         }
         work.push_back(loadCase);
     }
-    // The groups compute in parallel; the sums are then formed and the
-    // blocks filed in list order, so that they do not hang on the
+    // The groups compute in parallel, each taking the next case no group
+    // has taken (the cases differ much in cost); the sums are then formed
+    // and the blocks filed in list order, so that they do not hang on the
     // parallel count.
-    std::vector<std::size_t> positions(work.size());
-    for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = i;
-    std::vector<std::vector<std::size_t>> groups;
-    SplitIntoParallelGroups(positions, hub->GetTestConfigure().GetParallelNum(), groups);
+    const int groups = std::max(hub->GetTestConfigure().GetParallelNum(), 1);
+    std::atomic<std::size_t> next{0};
     std::vector<SubStageCaseResult> results(work.size());
     hub->BeginTasks();
-    tbb::parallel_for(0, static_cast<int>(groups.size()), [&](int group) {
-        for (const std::size_t position : groups[static_cast<std::size_t>(group)]) {
+    tbb::parallel_for(0, groups, [&](int) {
+        for (std::size_t position = next++; position < work.size(); position = next++) {
             if (!CVnResultHub::IsCaculationContinue()) break;
             SubStageCalcCase(model, hub, work[position], kind, components, results[position]);
         }

@@ -3,29 +3,34 @@
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <numeric>
 
-#include "resulthub/log/ParallelGroups.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace VnData {
 
 namespace {
 
+// Each group is one task that takes the next item not yet taken, so that
+// a group whose items cost more (the elements over a support, the check
+// points where the bars are dense) does not keep the others waiting; its
+// progress bar counts an even share of the items.
 template <class Item>
 void RunItemGroupsWith(CVnResultHub& hub, const std::vector<Item>& items, int groupCount,
                        const ElementGroupTitle& titleOf, const std::function<std::function<void(Item)>(int)>& stepOf) {
-    std::vector<std::vector<Item>> groups;
-    SplitIntoParallelGroups(items, groupCount, groups);
+    const int groups = std::max(groupCount, 1);
+    std::atomic<std::size_t> next{0};
     hub.BeginTasks();
-    tbb::parallel_for(0, static_cast<int>(groups.size()), [&](int group) {
-        const std::vector<Item>& members = groups[static_cast<std::size_t>(group)];
-        hub.BeginProgress(titleOf(group + 1), static_cast<int>(members.size()));
+    tbb::parallel_for(0, groups, [&](int group) {
+        const std::size_t share = items.size() / static_cast<std::size_t>(groups);
+        const std::size_t shown = group + 1 == groups ? items.size() - share * static_cast<std::size_t>(groups - 1) : share;
+        hub.BeginProgress(titleOf(group + 1), static_cast<int>(shown));
         const std::function<void(Item)> step = stepOf(group + 1);
-        for (const Item& item : members) {
+        for (std::size_t at = next++; at < items.size(); at = next++) {
             if (!CVnResultHub::IsCaculationContinue()) break;
-            step(item);
+            step(items[at]);
             hub.StepProgress();
         }
         hub.EndProgress();

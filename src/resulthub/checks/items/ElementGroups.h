@@ -1,9 +1,13 @@
 #pragma once
-// The parallel loop of a stage check over a component's elements: the
-// elements are cut into the run's parallel groups, and each group runs as
-// one task with a progress bar of its own, titled by the check and the
-// group's number from 1, stepped once per element and ended when the group
-// is through. Once the run is stopped, a group takes no further element.
+// The parallel loop of a stage check over a component's elements: the run's
+// parallel groups each run as one task with a progress bar of its own,
+// titled by the check and the group's number from 1, and take the elements
+// one at a time in their order, each the next one no group has taken, so
+// that every element is stepped once and a group of costly elements does
+// not hold the others up. Which group steps an element changes from run to
+// run: a step's result must not depend on it (a group's state is a tool of
+// its own, never an answer). Once the run is stopped, a group takes no
+// further element.
 #include <functional>
 #include <vector>
 
@@ -30,9 +34,9 @@ void RunElementGroupsWith(CVnResultHub& hub, const std::vector<CVNF_Element*>& e
                           const ElementGroupTitle& titleOf, const std::function<ElementGroupStep(int)>& stepOf);
 
 // The same loop over the positions 0 to count − 1 of a check that walks
-// something other than elements (the check points along a component): each
-// group takes a run of consecutive positions, and stepOf makes the step of
-// the group numbered from 1 inside its task.
+// something other than elements (the check points along a component): the
+// groups take the positions as they take elements, and stepOf makes the
+// step of the group numbered from 1 inside its task.
 using PositionGroupStep = std::function<void(int)>;
 void RunPositionGroupsWith(CVnResultHub& hub, int count, int groupCount, const ElementGroupTitle& titleOf,
                            const std::function<PositionGroupStep(int)>& stepOf);

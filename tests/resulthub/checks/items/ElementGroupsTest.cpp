@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <tbb/task_arena.h>
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <set>
@@ -43,37 +46,70 @@ std::vector<CVNF_Element*> Pointers(std::array<CVNF_Element, 10>& elements, std:
     return out;
 }
 
-// 10 elements in 4 groups: 2, 2, 2 and the last 4, each stepped once in
-// the group its place gives it.
-TEST(ElementGroups, EveryElementStepsOnceInItsOwnGroup) {
+// 10 elements in 4 groups: each element stepped once, by one of the
+// groups, and every group titled once.
+TEST(ElementGroups, EveryElementStepsOnceInOneOfTheGroups) {
     std::array<CVNF_Element, 10> elements;
     CVnResultHub hub;
     GroupLog log;
     VnData::RunElementGroupsWith(hub, Pointers(elements, 10), 4, log.Title(), log.Steps());
-    const int expected[10] = {1, 1, 2, 2, 3, 3, 4, 4, 4, 4};
     ASSERT_EQ(log.groupsOf.size(), 10u);
     for (std::size_t i = 0; i < 10; ++i) {
-        EXPECT_EQ(log.groupsOf[&elements[i]], std::vector<int>{expected[i]}) << i;
+        ASSERT_EQ(log.groupsOf[&elements[i]].size(), 1u) << i;
+        EXPECT_GE(log.groupsOf[&elements[i]].front(), 1) << i;
+        EXPECT_LE(log.groupsOf[&elements[i]].front(), 4) << i;
     }
     EXPECT_EQ(log.titled, (std::multiset<int>{1, 2, 3, 4}));
 }
 
-// Fewer elements than groups leave the first groups empty: they still run
-// and are titled, and the last group takes every element; a null element
-// is handed on too.
-TEST(ElementGroups, EmptyGroupsRunAndANullElementIsHandedOn) {
+// Fewer elements than groups: every group still runs and is titled, and
+// every element is stepped once, a null one included.
+TEST(ElementGroups, EveryGroupRunsAndANullElementIsHandedOn) {
     std::array<CVNF_Element, 10> elements;
     std::vector<CVNF_Element*> listed = Pointers(elements, 2);
     listed.push_back(nullptr);
     CVnResultHub hub;
     GroupLog log;
     int plainSteps = 0;
-    VnData::RunElementGroups(hub, listed, 4, log.Title(), [&](CVNF_Element*) { ++plainSteps; });
+    std::mutex plainLock;
+    VnData::RunElementGroups(hub, listed, 4, log.Title(), [&](CVNF_Element*) {
+        const std::lock_guard<std::mutex> guard(plainLock);
+        ++plainSteps;
+    });
     EXPECT_EQ(plainSteps, 3);
     VnData::RunElementGroupsWith(hub, listed, 4, log.Title(), log.Steps());
-    EXPECT_EQ(log.groupsOf[nullptr], std::vector<int>{4});
-    EXPECT_EQ(log.groupsOf[&elements[1]], std::vector<int>{4});
+    EXPECT_EQ(log.groupsOf[nullptr].size(), 1u);
+    EXPECT_EQ(log.groupsOf[&elements[0]].size(), 1u);
+    EXPECT_EQ(log.groupsOf[&elements[1]].size(), 1u);
     EXPECT_EQ(log.titled, (std::multiset<int>{1, 1, 2, 2, 3, 3, 4, 4}));
+}
+
+// A group held up on a costly element does not keep its neighbours
+// waiting: while the first element's step is held, the other group steps
+// every other element, where a fixed cut gave the first group the first
+// half of them and the held step kept them unstepped. The hold ends after
+// a while whatever happens, so that a fault fails and never hangs.
+TEST(ElementGroups, AGroupHeldOnOneElementLeavesTheRestToTheOthers) {
+    if (tbb::this_task_arena::max_concurrency() < 2) GTEST_SKIP() << "one core: the groups run one after the other";
+    std::array<CVNF_Element, 10> elements;
+    CVnResultHub hub;
+    std::mutex lock;
+    std::condition_variable stepped;
+    int others = 0;
+    bool allOthersWhileHeld = false;
+    VnData::RunElementGroups(hub, Pointers(elements, 10), 2, [](int) { return CString(); },
+                             [&](CVNF_Element* element) {
+                                 std::unique_lock<std::mutex> guard(lock);
+                                 if (element != &elements[0]) {
+                                     ++others;
+                                     stepped.notify_all();
+                                     return;
+                                 }
+                                 allOthersWhileHeld = stepped.wait_for(guard, std::chrono::seconds(20),
+                                                                       [&] { return others == 9; });
+                             });
+    EXPECT_TRUE(allOthersWhileHeld);
+    EXPECT_EQ(others, 9);
 }
 
 TEST(ElementGroups, AStoppedRunStepsNoElement) {

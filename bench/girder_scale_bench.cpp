@@ -19,9 +19,17 @@
 //                                              bare solve)
 //   girder_scale_bench --keep                  keep each size's project
 //                                              folder (to profile a step)
+//   girder_scale_bench --speedup               after the table, the first
+//                                              size post-processed again on
+//                                              1, 2, 4 and 8 of the cores
+//                                              this program may use, beside
+//                                              a trivially parallel loop on
+//                                              the same cores (the
+//                                              machine's own ceiling)
 //
 // Each size must be a multiple of 40. Run with taskset to fix the cores.
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -31,12 +39,16 @@
 #include <Eigen/Sparse>
 #include <json/json.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <atomic>
 #include <map>
+#include <optional>
+#include <thread>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -321,16 +333,139 @@ double GirderScaleExponent(double a, double b, int na, int nb) {
     return std::log(b / a) / std::log(static_cast<double>(nb) / na);
 }
 
+// The cores this program may use (its affinity, as taskset sets it), in
+// their order.
+std::vector<int> GirderScaleAllowedCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::vector<int> cores;
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return cores;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &set)) cores.push_back(cpu);
+    return cores;
+}
+
+// Holds this program, and the children it starts, to the given cores
+// while it lives; the cores allowed before come back at its end.
+class GirderScaleCores {
+public:
+    explicit GirderScaleCores(const std::vector<int>& cores) {
+        sched_getaffinity(0, sizeof before_, &before_);
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (int cpu : cores) CPU_SET(cpu, &set);
+        held_ = sched_setaffinity(0, sizeof set, &set) == 0;
+    }
+    ~GirderScaleCores() { sched_setaffinity(0, sizeof before_, &before_); }
+    GirderScaleCores(const GirderScaleCores&) = delete;
+    GirderScaleCores& operator=(const GirderScaleCores&) = delete;
+    bool held() const { return held_; }
+
+private:
+    cpu_set_t before_{};
+    bool held_ = false;
+};
+
+// The trivially parallel loop: one task per element, each the same pure
+// arithmetic (iterations steps of a damped recurrence no compiler folds),
+// taken by threads threads from a shared counter, as the element-wise
+// checks take their elements. Wall seconds.
+double GirderScaleCeilingLoop(int elements, int threads, long iterations) {
+    std::atomic<int> next{0};
+    std::atomic<double> sink{0.0};
+    const double start = GirderScaleNow();
+    const auto work = [&] {
+        double kept = 0.0;
+        for (int element = next++; element < elements; element = next++) {
+            double x = 1.0 + element * 1e-6;
+            for (long step = 0; step < iterations; ++step) x = std::sqrt(x * 1.000001 + 0.5);
+            kept += x;
+        }
+        double seen = sink.load();
+        while (!sink.compare_exchange_weak(seen, seen + kept)) {
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int thread = 0; thread < threads; ++thread) pool.emplace_back(work);
+    for (std::thread& thread : pool) thread.join();
+    const double seconds = GirderScaleNow() - start;
+    if (sink.load() < 0.0) std::printf("unreachable\n");
+    return seconds;
+}
+
+// The seconds the host's checks took as it prints them at their end
+// ("后处理计算结束,用时: 6.097s"), the last such line of the log; NaN when
+// there is none.
+double GirderScaleChecksSeconds(const fs::path& log) {
+    std::ifstream in(log, std::ios::binary);
+    const std::string marker = GirderScaleText(u8"后处理计算结束,用时: ");
+    double seconds = NAN;
+    for (std::string line; std::getline(in, line);) {
+        const size_t at = line.find(marker);
+        if (at != std::string::npos) seconds = std::atof(line.c_str() + at + marker.size());
+    }
+    return seconds;
+}
+
+// The first size's post-processing again on 1, 2, 4 and 8 of the allowed
+// cores (the first of them), each beside the ceiling loop on the same
+// cores: both speed-ups over one core and their ratio. A count beyond the
+// allowed cores is left out.
+void GirderScaleSpeedup(const fs::path& folder, const std::string& project, int elements) {
+    const std::vector<int> allowed = GirderScaleAllowedCores();
+    std::printf("speed-up of %d elements' post-processing against a trivially parallel loop on the same cores"
+                " (allowed cores: %zu)\n",
+                elements, allowed.size());
+    std::printf("%5s | %12s %8s | %12s %8s | %12s %8s | %8s %8s\n", "cores", "postprocess", "speed-up", "checks",
+                "speed-up", "loop", "speed-up", "ratio", "checks");
+    // About one second of arithmetic on one core for the whole girder.
+    const long iterations = std::max(1000L, 60'000'000L / elements);
+    double post1 = NAN, checks1 = NAN, loop1 = NAN;
+    for (int cores : {1, 2, 4, 8}) {
+        if (cores > static_cast<int>(allowed.size())) {
+            std::printf("%5d | left out: only %zu cores allowed\n", cores, allowed.size());
+            continue;
+        }
+        const GirderScaleCores held(std::vector<int>(allowed.begin(), allowed.begin() + cores));
+        if (!held.held()) {
+            std::printf("%5d | left out: the cores could not be set\n", cores);
+            continue;
+        }
+        const fs::path log = folder / ("speedup-" + std::to_string(cores) + ".log");
+        fs::remove(log);
+        const double start = GirderScaleNow();
+        const bench_host::HostExit exit = bench_host::RunHostProcess(GirderScaleHost(), folder, {"postprocess", project}, log.string());
+        const double post = GirderScaleNow() - start;
+        if (!exit.Succeeded()) {
+            std::printf("%5d | postprocess failed, see %s\n", cores, log.c_str());
+            continue;
+        }
+        const double checks = GirderScaleChecksSeconds(log);
+        const double loop = GirderScaleCeilingLoop(elements, cores, iterations);
+        if (cores == 1) {
+            post1 = post;
+            checks1 = checks;
+            loop1 = loop;
+        }
+        const double postSpeedup = post1 / post, checksSpeedup = checks1 / checks, loopSpeedup = loop1 / loop;
+        std::printf("%5d | %10.2f s %8.2f | %10.2f s %8.2f | %10.2f s %8.2f | %7.0f%% %7.0f%%\n", cores, post,
+                    postSpeedup, checks, checksSpeedup, loop, loopSpeedup, 100.0 * postSpeedup / loopSpeedup,
+                    100.0 * checksSpeedup / loopSpeedup);
+        std::fflush(stdout);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<int> sizes{40, 200};
-    bool liveLoad = true, post = true, solve = true, keep = false;
+    bool liveLoad = true, post = true, solve = true, keep = false, speedup = false;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--no-live-load") liveLoad = false;
         if (std::string(argv[i]) == "--solve-only") post = false;
         if (std::string(argv[i]) == "--recalc-only") post = solve = false;
         if (std::string(argv[i]) == "--keep") keep = true;
+        if (std::string(argv[i]) == "--speedup") speedup = true;
     }
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--host") GirderScaleHostPath() = fs::absolute(argv[i + 1]);
@@ -357,6 +492,9 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     };
     std::vector<GirderScaleRow> rows;
+    std::optional<fs::path> speedupFolder;
+    std::string speedupProject;
+    int speedupElements = 0;
     for (int elements : sizes) {
         if (elements % kGirderScaleSampleElements != 0) {
             std::fprintf(stderr, "%d elements: not a multiple of %d, left out\n", elements, kGirderScaleSampleElements);
@@ -379,11 +517,19 @@ int main(int argc, char** argv) {
         if (row.solve.ok && post) row.post = GirderScaleRun(folder, {"postprocess", project});
         if (solve) row.bare = GirderScaleBare(elements, folder / "bare.bin");
         const bool done = post ? row.post.ok : solve ? row.solve.ok : row.recalc.ok;
+        print(row);
+        rows.push_back(row);
+        // The speed-up rows come after the table, on the first size's
+        // project: it is kept until then.
+        if (done && speedup && post && !speedupFolder) {
+            speedupFolder = folder;
+            speedupProject = project;
+            speedupElements = elements;
+            continue;
+        }
         if (!done) std::fprintf(stderr, "%d elements: a step failed, its log kept in %s\n", elements, folder.c_str());
         else if (keep) std::fprintf(stderr, "%d elements: project kept in %s\n", elements, folder.c_str());
         else fs::remove_all(folder);
-        print(row);
-        rows.push_back(row);
     }
     std::printf("growth exponents (time; solve peak memory):\n");
     for (size_t i = 1; i < rows.size(); ++i) {
@@ -395,6 +541,11 @@ int main(int argc, char** argv) {
                     GirderScaleExponent(a.post.seconds, b.post.seconds, a.elements, b.elements),
                     GirderScaleExponent(a.bare.seconds, b.bare.seconds, a.elements, b.elements),
                     GirderScaleExponent(a.solve.peakMegabytes, b.solve.peakMegabytes, a.elements, b.elements));
+    }
+    if (speedupFolder) {
+        GirderScaleSpeedup(*speedupFolder, speedupProject, speedupElements);
+        if (keep) std::fprintf(stderr, "%d elements: project kept in %s\n", speedupElements, speedupFolder->c_str());
+        else fs::remove_all(*speedupFolder);
     }
     bool failed = false;
     for (const GirderScaleRow& row : rows) failed = failed || !(post ? row.post.ok : solve ? row.solve.ok : row.recalc.ok);

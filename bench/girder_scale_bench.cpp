@@ -418,7 +418,7 @@ void GirderScaleSpeedup(const fs::path& folder, const std::string& project, int 
                 elements, allowed.size());
     std::printf("%5s | %12s %8s | %12s %8s | %12s %8s | %8s %8s\n", "cores", "postprocess", "speed-up", "checks",
                 "speed-up", "loop", "speed-up", "ratio", "checks");
-    // About one second of arithmetic on one core for the whole girder.
+    // About half a second of arithmetic on one core for the whole girder.
     const long iterations = std::max(1000L, 60'000'000L / elements);
     double post1 = NAN, checks1 = NAN, loop1 = NAN;
     for (int cores : {1, 2, 4, 8}) {

@@ -1,5 +1,10 @@
 #include "modelkeeper/section/kinds/CoordEngineValueCache.h"
 
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>
 
@@ -17,17 +22,51 @@ struct CoordEngineEntry {
     CoordEngineValues values;
 };
 
+// The same switches and stress points hash alike (a zero of either sign as
+// zero, as the points compare).
+std::size_t CoordEngineKeyHash(const CoordEngineValues& values) {
+    std::size_t hash = (values.factors ? 2u : 0u) + (values.warping ? 1u : 0u);
+    const auto mix = [&hash](double value) {
+        hash = hash * 1000003u ^ std::hash<double>()(value == 0 ? 0.0 : value);
+    };
+    for (const auto& [x, y] : values.points) {
+        mix(x);
+        mix(y);
+    }
+    return hash;
+}
+
 struct CoordEngineStore {
+    // The entries of one hash of the switches and points, in storing order,
+    // with an index of their mesh keys.
+    struct Group {
+        std::vector<std::size_t> entries;
+        SectionKeyIndex index;
+    };
+
     boost::shared_mutex lock;
     std::vector<CoordEngineEntry> entries;
-    // By mesh key: the first entry of an equal mesh and the same points is
-    // found without walking every entry.
-    SectionKeyIndex index;
+    // A section repeated along a girder stores one entry per set of stress
+    // points under an equal mesh: grouped by the points first, the first
+    // entry of an equal mesh and the same points is found without walking
+    // the others.
+    std::unordered_map<std::size_t, Group> groups;
 
     std::ptrdiff_t First(const VnSectionFeatureParameters& mesh, const CoordEngineValues& wanted) const {
-        return index.First(
-            mesh, [this](std::size_t k) -> const VnSectionFeatureParameters& { return entries[k].mesh; },
-            [this, &wanted](std::size_t k) { return SameEngineKey(entries[k].values, wanted); });
+        const auto group = groups.find(CoordEngineKeyHash(wanted));
+        if (group == groups.end()) return SectionKeyIndex::kNone;
+        const std::vector<std::size_t>& held = group->second.entries;
+        const std::ptrdiff_t found = group->second.index.First(
+            mesh, [&](std::size_t k) -> const VnSectionFeatureParameters& { return entries[held[k]].mesh; },
+            [&](std::size_t k) { return SameEngineKey(entries[held[k]].values, wanted); });
+        return found == SectionKeyIndex::kNone ? found : static_cast<std::ptrdiff_t>(held[static_cast<std::size_t>(found)]);
+    }
+
+    void Add(const VnSectionFeatureParameters& mesh, const CoordEngineValues& values) {
+        Group& group = groups[CoordEngineKeyHash(values)];
+        group.entries.push_back(entries.size());
+        group.index.Add(mesh);
+        entries.push_back({mesh, values});
     }
 };
 
@@ -51,13 +90,12 @@ void AddCoordEngineValues(const VnSectionFeatureParameters& mesh, const CoordEng
     CoordEngineStore& store = CoordEngineStoreInstance();
     boost::unique_lock<boost::shared_mutex> guard(store.lock);
     if (store.First(mesh, values) != SectionKeyIndex::kNone) return;
-    store.entries.push_back({mesh, values});
-    store.index.Add(mesh);
+    store.Add(mesh, values);
 }
 
 void ClearCoordEngineValues() {
     CoordEngineStore& store = CoordEngineStoreInstance();
     boost::unique_lock<boost::shared_mutex> guard(store.lock);
     std::vector<CoordEngineEntry>().swap(store.entries);
-    store.index.Clear();
+    store.groups.clear();
 }

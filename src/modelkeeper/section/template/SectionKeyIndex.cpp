@@ -25,26 +25,34 @@ bool SectionKeyIndex::CellOf(const VnSectionFeatureParameters& key, Cell& cell) 
     const double tolerance = VnSectionFeatureParameters::ShapeTolerance();
     cell.triangles = key.m_nTriangleNum;
     cell.points = key.m_vecPoint.size();
-    double sumX = 0, sumY = 0;
+    // A key of numbers only: equal keys differ by less than the tolerance
+    // in the first two.
+    if (key.m_vecPoint.empty())
+        return SectionKeyIndexCell(key.m_dParam1, 2 * tolerance, cell.first) &&
+               SectionKeyIndexCell(key.m_dParam2, 2 * tolerance, cell.second);
+    double lowY = key.m_vecPoint.front().y, highY = lowY, sumX = 0;
     for (const CDblPoint& point : key.m_vecPoint) {
         if (!(std::fabs(point.x) <= kSectionKeyIndexLargestCoordinate) ||
             !(std::fabs(point.y) <= kSectionKeyIndexLargestCoordinate))
             return false;
+        lowY = std::min(lowY, point.y);
+        highY = std::max(highY, point.y);
         sumX += point.x;
-        sumY += point.y;
     }
-    // Equal keys differ by less than the tolerance in the first number and
-    // by at most the tolerance in each coordinate, so by at most the point
-    // count times it in a sum: half a cell at most.
-    const double sumWidth = 2 * tolerance * static_cast<double>(std::max<std::size_t>(cell.points, 1));
-    return SectionKeyIndexCell(key.m_dParam1, 2 * tolerance, cell.first) &&
-           SectionKeyIndexCell(sumX, sumWidth, cell.x) && SectionKeyIndexCell(sumY, sumWidth, cell.y);
+    // Equal keys have each point within the tolerance of its counterpart:
+    // their lowest and highest points differ by at most the tolerance, and
+    // their x sums by at most the point count times it, half a cell at most.
+    // The extremes tell apart outlines that differ in a few points only,
+    // such as the depths of a haunch.
+    const double sumWidth = 2 * tolerance * static_cast<double>(cell.points);
+    return SectionKeyIndexCell(lowY, 2 * tolerance, cell.first) &&
+           SectionKeyIndexCell(highY, 2 * tolerance, cell.second) && SectionKeyIndexCell(sumX, sumWidth, cell.third);
 }
 
 std::size_t SectionKeyIndex::CellHash::operator()(const Cell& cell) const {
     std::size_t hash = std::hash<int>()(cell.triangles);
-    for (const std::size_t part : {cell.points, static_cast<std::size_t>(cell.first), static_cast<std::size_t>(cell.x),
-                                   static_cast<std::size_t>(cell.y)})
+    for (const std::size_t part : {cell.points, static_cast<std::size_t>(cell.first), static_cast<std::size_t>(cell.second),
+                                   static_cast<std::size_t>(cell.third)})
         hash = hash * 1000003u ^ std::hash<std::size_t>()(part);
     return hash;
 }
@@ -60,12 +68,12 @@ std::vector<const std::vector<std::size_t>*> SectionKeyIndex::Candidates(const C
     std::vector<const std::vector<std::size_t>*> lists;
     if (!m_unfiled.empty()) lists.push_back(&m_unfiled);
     for (std::int64_t first = -1; first <= 1; ++first) {
-        for (std::int64_t x = -1; x <= 1; ++x) {
-            for (std::int64_t y = -1; y <= 1; ++y) {
+        for (std::int64_t second = -1; second <= 1; ++second) {
+            for (std::int64_t third = -1; third <= 1; ++third) {
                 Cell near = cell;
                 near.first += first;
-                near.x += x;
-                near.y += y;
+                near.second += second;
+                near.third += third;
                 const auto found = m_cells.find(near);
                 if (found != m_cells.end()) lists.push_back(&found->second);
             }

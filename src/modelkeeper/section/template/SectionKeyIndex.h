@@ -3,12 +3,12 @@
 // without comparing with every one: a cache of distinct sections (one per
 // element end of a haunched girder) would otherwise cost the square of its
 // entries. Keys are filed by their triangle count, point count and the
-// cells of their first number and of the sums of their point coordinates;
-// two keys within the shape tolerance lie in the same or neighbouring cells,
-// so the candidates always hold every equal key, and the answer is the
-// first filed equal one, exactly as a walk in filing order gives. A key
-// with a coordinate too large or not finite for cells is compared with
-// every key.
+// cells of their lowest and highest point and of the sum of their x
+// coordinates (a key without points: of its first two numbers); two keys
+// within the shape tolerance lie in the same or neighbouring cells, so the
+// candidates always hold every equal key, and the answer is the first
+// filed equal one, exactly as a walk in filing order gives. A key with a
+// coordinate too large or not finite for cells is compared with every key.
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -37,7 +37,7 @@ private:
     struct Cell {
         int triangles = 0;
         std::size_t points = 0;
-        std::int64_t first = 0, x = 0, y = 0;
+        std::int64_t first = 0, second = 0, third = 0;
         bool operator==(const Cell& other) const = default;
     };
     struct CellHash {

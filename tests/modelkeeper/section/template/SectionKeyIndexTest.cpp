@@ -99,17 +99,17 @@ TEST(SectionKeyIndex, FindsTheFirstEqualKeyAsTheWalkInOrderDoes) {
     }
 }
 
-// Every point moved by the tolerance moves the coordinate sums by the point
-// count times it, across a cell's edge: the shifted key still finds the
-// first one, and after Clear nothing is found.
+// Every point moved by just under the tolerance moves the lowest and
+// highest point of a key across a cell's edge (cells of twice the
+// tolerance, an edge at 0): the moved key still finds the first one, and
+// after Clear nothing is found.
 TEST(SectionKeyIndex, AKeyMovedAcrossACellEdgeStillFindsItsEqual) {
     const double tolerance = VnSectionFeatureParameters::ShapeTolerance();
-    // Six points whose x sum is a cell edge (cells of 2 x 6 tolerances).
     VnSectionFeatureParameters base(1, 6, 1, 0);
-    for (int k = 0; k < 6; ++k) base.m_vecPoint.emplace_back(2 * tolerance * k, 0.0);
+    for (int k = 0; k < 6; ++k) base.m_vecPoint.emplace_back(100.0 * k, 0.0);
     base.m_nTriangleNum = 50;
     VnSectionFeatureParameters moved = base;
-    for (CDblPoint& point : moved.m_vecPoint) point.x -= tolerance * (1 - 1e-6);
+    for (CDblPoint& point : moved.m_vecPoint) point.y -= tolerance * (1 - 1e-6);
     ASSERT_TRUE(base.IsEqual(moved));
     SectionKeyIndex index;
     std::vector<VnSectionFeatureParameters> filed{base, moved};
@@ -120,4 +120,18 @@ TEST(SectionKeyIndex, AKeyMovedAcrossACellEdgeStillFindsItsEqual) {
     EXPECT_EQ(index.First(base, keyAt), 0);
     index.Clear();
     EXPECT_EQ(index.First(base, keyAt), SectionKeyIndex::kNone);
+}
+
+// Keys of numbers only (a rectangle's width and height) are found by them.
+TEST(SectionKeyIndex, KeysOfNumbersOnlyAreFoundByTheirNumbers) {
+    const double tolerance = VnSectionFeatureParameters::ShapeTolerance();
+    std::vector<VnSectionFeatureParameters> filed;
+    for (int k = 0; k < 50; ++k) filed.emplace_back(400.0 + tolerance * k, 800.0, 0.0);
+    SectionKeyIndex index;
+    for (const VnSectionFeatureParameters& key : filed) index.Add(key);
+    const auto keyAt = [&filed](std::size_t k) -> const VnSectionFeatureParameters& { return filed[k]; };
+    for (int k = 0; k < 50; ++k) {
+        const VnSectionFeatureParameters wanted(400.0 + tolerance * k - tolerance / 2, 800.0 + tolerance / 2, 0.0);
+        EXPECT_EQ(index.First(wanted, keyAt), SectionKeyIndexWalk(filed, wanted, [](std::size_t) { return true; })) << k;
+    }
 }

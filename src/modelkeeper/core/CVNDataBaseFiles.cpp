@@ -2,11 +2,13 @@
 // cache file and close.
 #include "modelkeeper/core/CVNDataBase.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <json/json.h>
 
@@ -124,7 +126,7 @@ bool RefuseReadOnly(const CString& path, CString& errorText) {
 
 // Writes bytes as the whole new file; the old file stays untouched when
 // anything fails, and a read-only file is refused.
-bool WriteWholeFile(const CString& path, const std::string& bytes, CString& errorText) {
+bool WriteWholeFile(const CString& path, std::string_view bytes, CString& errorText) {
     const CString folder = file_tools::get_path_from_file_path_name(path);
     if (!folder.IsEmpty()) file_tools::create_directory_nested(folder);
     if (RefuseReadOnly(path, errorText)) return false;
@@ -162,11 +164,17 @@ bool BackupReplacedFile(const CString& targetPath, bool keepExistingBackup, CStr
 constexpr char kCacheChecksumMark[] = {'V', 'N', 'C', 'K'};
 constexpr std::size_t kCacheTrailerBytes = 4 + sizeof kCacheChecksumMark;
 
-std::string WithCacheChecksum(std::string bytes) {
-    const std::uint32_t checksum = PayloadChecksum(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((checksum >> shift) & 0xFF));
-    bytes.append(kCacheChecksumMark, sizeof kCacheChecksumMark);
-    return bytes;
+// Appends the trailer to the bytes written so far, in place: a cache of a
+// long girder runs to hundreds of megabytes, and each copy of it would cost
+// as much time and memory as the writing.
+void AppendCacheChecksum(CMemFile& memory) {
+    const std::uint32_t checksum =
+        PayloadChecksum(reinterpret_cast<const unsigned char*>(memory.GetData()), static_cast<std::size_t>(memory.GetLength()));
+    char trailer[kCacheTrailerBytes];
+    for (int shift = 0; shift < 32; shift += 8) trailer[shift / 8] = static_cast<char>((checksum >> shift) & 0xFF);
+    std::copy(std::begin(kCacheChecksumMark), std::end(kCacheChecksumMark), trailer + 4);
+    memory.SeekToEnd();
+    memory.Write(trailer, sizeof trailer);
 }
 
 // Strips the trailer when it holds the checksum of the bytes before it.
@@ -182,9 +190,10 @@ bool TakeCacheChecksum(std::string& bytes) {
     return true;
 }
 
-std::string MemoryBytes(CMemFile& memory) {
+// The bytes written so far, in place.
+std::string_view MemoryBytes(const CMemFile& memory) {
     const auto length = static_cast<size_t>(memory.GetLength());
-    return std::string(reinterpret_cast<const char*>(memory.GetData()), length);
+    return std::string_view(reinterpret_cast<const char*>(memory.GetData()), length);
 }
 
 // Why the project file could not be opened, by its cause: a missing file
@@ -524,8 +533,9 @@ void CVNDataBase::WriteCacheFile(const CString& path) {
     } catch (...) {
         return;
     }
+    AppendCacheChecksum(memory);
     CString errorText;
-    if (WriteWholeFile(path, WithCacheChecksum(MemoryBytes(memory)), errorText)) return;
+    if (WriteWholeFile(path, MemoryBytes(memory), errorText)) return;
     // The project is saved; the next opening rebuilds what the cache
     // would have held, but the user learns why it is missing.
     VnHostMessage(kMessageWarning, "缓存数据文件\"%s\"未能写入: %s", path.GetString(), errorText.GetString());

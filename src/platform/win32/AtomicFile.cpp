@@ -126,6 +126,9 @@ bool ReadWholeFile(const std::filesystem::path& source, std::string& bytes) {
         errno = EISDIR;
         return false;
     }
+    // A regular file's size is known: its bytes go in without regrowing
+    // (a recalculation's cache runs to hundreds of megabytes).
+    if (S_ISREG(status.st_mode) && status.st_size > 0) bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
     while (true) {
         const ssize_t count = ::read(descriptor, buffer, sizeof buffer);

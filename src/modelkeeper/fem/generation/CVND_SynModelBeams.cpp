@@ -10,6 +10,7 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
@@ -38,6 +39,8 @@ namespace {
 
 // Elements per task of the element filling: a few lookups each.
 constexpr std::size_t kBeamElementsPerTask = 64;
+// Sections whose meshes and engines are made ahead at a time, per thread.
+constexpr std::size_t kBeamSectionsAheadPerThread = 16;
 // Nodes per task of the node records: a few strings each.
 constexpr std::size_t kBeamNodesPerTask = 32;
 
@@ -461,16 +464,22 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
         std::vector<std::pair<unsigned, CVND_SectionInst*>> sections;
         if (options.m_bStirrupRegionMesh) {
             sections = fem_generation::SectionInstances(*component);
-            // The outlines are meshed on every thread first; the properties
-            // then follow in order on this one.
-            std::vector<CVND_SectionInst*> instances;
-            for (const auto& [number, section] : sections) instances.push_back(section);
-            CVND_SubSection_Coord::PrefetchMeshes(instances, options);
-            const BeamCompsPrefetchedMeshes forget;
-            for (const auto& [number, section] : sections) {
-                (void)number;
-                section->CalcProperties(options);
-                if (vn_global_parameters::need_stop_calculate()) return;
+            // The outlines are meshed, and their engines solved, on every
+            // thread first; the properties then follow in order on this one.
+            // A stretch of sections at a time, so that no more meshes and
+            // engines are held than the threads keep busy.
+            const std::size_t stretch =
+                kBeamSectionsAheadPerThread * static_cast<std::size_t>(tbb::this_task_arena::max_concurrency());
+            for (std::size_t first = 0; first < sections.size(); first += stretch) {
+                const std::size_t last = std::min(sections.size(), first + stretch);
+                std::vector<CVND_SectionInst*> instances;
+                for (std::size_t k = first; k < last; ++k) instances.push_back(sections[k].second);
+                CVND_SubSection_Coord::PrefetchMeshes(instances, options);
+                const BeamCompsPrefetchedMeshes forget;
+                for (CVND_SectionInst* section : instances) {
+                    section->CalcProperties(options);
+                    if (vn_global_parameters::need_stop_calculate()) return;
+                }
             }
         }
         // Sections and nodes go into maps of their own. This thread, which

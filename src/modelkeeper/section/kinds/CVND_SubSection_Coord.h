@@ -28,6 +28,7 @@ class CVND_SectionInst;
 class LiteCoordSection;
 class VnSectionFeatureParameters;
 class VnSectionGeometry;
+struct CoordPrefetchedEngine;
 class VnSectionMeshEx;
 
 class CVND_SubSection_Coord : public CVND_SubSection {
@@ -91,10 +92,14 @@ public:
     // Meshes, on every thread, the outlines of the sections' coordinate
     // sub-sections that CalcProperties would mesh: one for each key that
     // neither the mesh cache nor an outline before it in the list holds.
-    // CalcProperties, still called in order on one thread, takes each
-    // such mesh instead of making it, so that its results, the cache and
-    // its messages are those of meshing in order. A failed outline is left
-    // to CalcProperties, which reports it. Held until
+    // Where properties are wanted, the section engine is set up on each
+    // such mesh there too and solves what the calculation asks of it
+    // first (area, second moments, torsion, shear areas, centroid, shear
+    // centre and warping). CalcProperties, still called in order on one
+    // thread, takes each such mesh and engine instead of making them, so
+    // that its results, the cache and its messages are those of the
+    // calculation in order. A failed outline, or an engine that reported
+    // anything, is left to CalcProperties, which reports it. Held until
     // ForgetPrefetchedMeshes.
     static void PrefetchMeshes(const std::vector<CVND_SectionInst*>& sections,
                                const VnModelPreprocessingOptions& options);
@@ -282,11 +287,15 @@ private:
     // The steps of CalcProperties.
     int CountSolidPolygons() const;
     bool MeshOutline(const CString& prefix, const CString& meshName, CVnSectMesh& mesh) const;
-    // Moves this sub-section's prefetched mesh out; false without one.
-    bool TakePrefetchedMesh(CVnSectMesh& mesh) const;
+    // Moves this sub-section's prefetched mesh out, and the engine made on
+    // it when there is one; false without a mesh.
+    bool TakePrefetchedMesh(CVnSectMesh& mesh, std::unique_ptr<CoordPrefetchedEngine>& engine) const;
+    // ready: the engine made ahead on record's mesh, or null.
     bool EngineProperties(CVNM_SynModel* model, const CVND_SectionalProperties* whole, const CString& meshName,
-                          bool fromCache, VnSectionMeshEx& record);
-    void TakeComputedValues(CSectionProperties& engine, VnSectionMeshEx& record);
+                          bool fromCache, VnSectionMeshEx& record, CoordPrefetchedEngine* ready);
+    // The engine's values in the order the calculation asks for them.
+    void ComputeEngineValues(CSectionProperties& engine, VnSectionMeshEx& values) const;
+    void TakeComputedValues(const VnSectionMeshEx& values, VnSectionMeshEx& record);
     void TakeCachedValues(const VnSectionMeshEx& record);
     bool PolygonProperties(const VnModelPreprocessingOptions& options, CVNM_SynModel* model,
                            const CVND_SectionalProperties* whole, const CString& prefix);

@@ -3,6 +3,8 @@
 // several, the edge and core distances, and the stirrup region.
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <typeinfo>
 #include <unordered_map>
@@ -20,6 +22,7 @@
 #include "modelkeeper/section/kinds/CoordEngineValueCache.h"
 #include "modelkeeper/section/kinds/LiteCoordSection.h"
 #include "modelkeeper/section/subsection/SubSectionEngineRoute.h"
+#include "modelkeeper/section/template/SectionKeyIndex.h"
 #include "modelkeeper/section/template/VnSectionFeatureParameters.h"
 #include "modelkeeper/section/subsection/VnSectionMeshEx.h"
 #include "platform/common/CompareTools.h"
@@ -40,14 +43,26 @@ constexpr double kDefaultTolerance = -1;
 
 int MeshTriangles(int count) { return std::max(kSubSectionCoordPropertiesFewestMeshTriangles, count); }
 
-// The meshes PrefetchMeshes made, by sub-section; read and emptied on the
-// thread that calls CalcProperties.
-std::unordered_map<const CVND_SubSection_Coord*, CVnSectMesh>& PrefetchedCoordMeshes() {
-    static std::unordered_map<const CVND_SubSection_Coord*, CVnSectMesh> meshes;
+// What PrefetchMeshes made for one sub-section.
+struct CoordPrefetched {
+    CVnSectMesh mesh;
+    std::unique_ptr<CoordPrefetchedEngine> engine;
+};
+
+// By sub-section; read and emptied on the thread that calls CalcProperties.
+std::unordered_map<const CVND_SubSection_Coord*, CoordPrefetched>& PrefetchedCoordMeshes() {
+    static std::unordered_map<const CVND_SubSection_Coord*, CoordPrefetched> meshes;
     return meshes;
 }
 
 }  // namespace
+
+// The engine set up on a prefetched mesh, after the calls the calculation
+// makes of it first, and what they gave.
+struct CoordPrefetchedEngine {
+    CSectionProperties engine;
+    VnSectionMeshEx values;
+};
 
 // The mesh cache.
 
@@ -76,13 +91,17 @@ void CVND_SubSection_Coord::PrefetchMeshes(const std::vector<CVND_SectionInst*>&
     if (!options.m_bSectionMesh) return;
     struct Job {
         const CVND_SubSection_Coord* sub = nullptr;
+        CVNM_SynModel* model = nullptr;
         CString prefix, meshName;
         CVnSectMesh mesh;
+        std::unique_ptr<CoordPrefetchedEngine> engine;
         bool made = false;
     };
+    const bool wantProperties = options.m_bStirrupRegionMesh;
     // In the order CalcProperties meets them, each key once.
     std::vector<Job> jobs;
     std::vector<VnSectionFeatureParameters> keys;
+    SectionKeyIndex keyIndex;
     for (const CVND_SectionInst* section : sections) {
         if (!section) continue;
         for (const std::unique_ptr<CVND_SubSection>& entry : section->m_vecSubSection) {
@@ -92,35 +111,47 @@ void CVND_SubSection_Coord::PrefetchMeshes(const std::vector<CVND_SectionInst*>&
             VnSectionFeatureParameters key;
             sub.GetSectionFeatureParameters(key);
             if (coord_meshes_.Contains(key) ||
-                std::any_of(keys.begin(), keys.end(), [&key](const VnSectionFeatureParameters& held) { return held.IsEqual(key); }))
+                keyIndex.First(key, [&keys](std::size_t k) -> const VnSectionFeatureParameters& { return keys[k]; }) !=
+                    SectionKeyIndex::kNone)
                 continue;
             keys.push_back(key);
+            keyIndex.Add(key);
             Job job;
             job.sub = &sub;
+            job.model = section->GetModel();
             job.prefix = section->GetCompElementPrefix();
             job.meshName = sub.MeshName();
             jobs.push_back(std::move(job));
         }
     }
-    tbb::parallel_for(std::size_t{0}, jobs.size(), [&jobs](std::size_t i) {
+    tbb::parallel_for(std::size_t{0}, jobs.size(), [&jobs, wantProperties](std::size_t i) {
         Job& job = jobs[i];
-        // What a failing outline prints is printed by CalcProperties, in order.
+        // What a failing outline or engine prints is printed by
+        // CalcProperties, in order.
         hostlink::MessageBuffer unused;
         const hostlink::MessageBufferScope held(unused);
         job.made = job.sub->MeshOutline(job.prefix, job.meshName, job.mesh);
+        if (!job.made || !wantProperties) return;
+        auto engine = std::make_unique<CoordPrefetchedEngine>();
+        if (!SubSectionEngineRoute::SetUp(engine->engine, job.model, job.mesh, job.meshName)) return;
+        job.sub->ComputeEngineValues(engine->engine, engine->values);
+        if (!SubSectionEngineRoute::Warping(engine->engine, job.sub->m_strName, engine->values)) return;
+        if (unused.IsEmpty()) job.engine = std::move(engine);
     });
     auto& prefetched = PrefetchedCoordMeshes();
     for (Job& job : jobs)
-        if (job.made) prefetched[job.sub] = std::move(job.mesh);
+        if (job.made) prefetched[job.sub] = CoordPrefetched{std::move(job.mesh), std::move(job.engine)};
 }
 
 void CVND_SubSection_Coord::ForgetPrefetchedMeshes() { PrefetchedCoordMeshes().clear(); }
 
-bool CVND_SubSection_Coord::TakePrefetchedMesh(CVnSectMesh& mesh) const {
+bool CVND_SubSection_Coord::TakePrefetchedMesh(CVnSectMesh& mesh,
+                                               std::unique_ptr<CoordPrefetchedEngine>& engine) const {
     auto& prefetched = PrefetchedCoordMeshes();
     const auto found = prefetched.find(this);
     if (found == prefetched.end()) return false;
-    mesh = std::move(found->second);
+    mesh = std::move(found->second.mesh);
+    engine = std::move(found->second.engine);
     prefetched.erase(found);
     return true;
 }
@@ -147,16 +178,18 @@ bool CVND_SubSection_Coord::CalcProperties(const VnModelPreprocessingOptions& op
     VnSectionFeatureParameters key;
     VnSectionMeshEx record;
     bool hit = false;
+    std::unique_ptr<CoordPrefetchedEngine> ready;
     if (wantMesh && !multiSolid) {
         GetSectionFeatureParameters(key);
         hit = GetCoordMesh(key, record);
-        if (!hit && !TakePrefetchedMesh(record.m_Mesh) && !MeshOutline(prefix, meshName, record.m_Mesh)) return false;
+        if (!hit && !TakePrefetchedMesh(record.m_Mesh, ready) && !MeshOutline(prefix, meshName, record.m_Mesh))
+            return false;
     }
     // An entry stored by a mesh-only call holds no values yet.
     const bool cachedValues = hit && !record.m_bMeshOnly;
     if (wantProperties) {
         const bool done = multiSolid ? PolygonProperties(options, model, whole, prefix)
-                                     : EngineProperties(model, whole, meshName, cachedValues, record);
+                                     : EngineProperties(model, whole, meshName, cachedValues, record, ready.get());
         if (!done) return false;
     }
     record.m_bMeshOnly = !wantProperties && !cachedValues;
@@ -190,7 +223,8 @@ bool CVND_SubSection_Coord::MeshOutline(const CString& prefix, const CString& me
 }
 
 bool CVND_SubSection_Coord::EngineProperties(CVNM_SynModel* model, const CVND_SectionalProperties* whole,
-                                             const CString& meshName, bool fromCache, VnSectionMeshEx& record) {
+                                             const CString& meshName, bool fromCache, VnSectionMeshEx& record,
+                                             CoordPrefetchedEngine* ready) {
     if (fromCache) {
         TakeCachedValues(record);
         MoveToWholeCentroid(whole);
@@ -212,13 +246,28 @@ bool CVND_SubSection_Coord::EngineProperties(CVNM_SynModel* model, const CVND_Se
         m_vecExtData = kept.extras;
         return true;
     }
-    CSectionProperties engine;
-    if (!SubSectionEngineRoute::SetUp(engine, model, record.m_Mesh, meshName)) return false;
+    // An engine made ahead serves only the calculation that misses the
+    // cache: it has been asked what that calculation asks first.
+    std::optional<CSectionProperties> own;
+    if (fromCache || !ready) {
+        own.emplace();
+        if (!SubSectionEngineRoute::SetUp(*own, model, record.m_Mesh, meshName)) return false;
+    }
+    CSectionProperties& engine = own ? *own : ready->engine;
     if (!fromCache) {
-        TakeComputedValues(engine, record);
+        VnSectionMeshEx computed;
+        if (own) ComputeEngineValues(engine, computed);
+        TakeComputedValues(own ? computed : ready->values, record);
         MoveToWholeCentroid(whole);
         Distances(kDefaultTolerance);
-        if (!SubSectionEngineRoute::Warping(engine, m_strName, record)) return false;
+        if (!own) {
+            record.m_dxs = ready->values.m_dxs;
+            record.m_dys = ready->values.m_dys;
+            record.m_dIww = ready->values.m_dIww;
+            record.m_dwI = ready->values.m_dwI;
+        } else if (!SubSectionEngineRoute::Warping(engine, m_strName, record)) {
+            return false;
+        }
         kept.points = SubSectionEngineRoute::StressPointCoordinates(*this, kept.factors, kept.warping);
     }
     m_fxs = record.m_dxs;
@@ -236,14 +285,25 @@ bool CVND_SubSection_Coord::EngineProperties(CVNM_SynModel* model, const CVND_Se
     return true;
 }
 
-void CVND_SubSection_Coord::TakeComputedValues(CSectionProperties& engine, VnSectionMeshEx& record) {
-    engine.Area(m_fArea);
+void CVND_SubSection_Coord::ComputeEngineValues(CSectionProperties& engine, VnSectionMeshEx& values) const {
+    engine.Area(values.m_dArea);
+    engine.Iner_Moment_IYY_NoRota(values.m_dIy);
+    engine.Iner_Moment_IZZ_NoRota(values.m_dIz);
+    values.m_dJ = SubSectionEngineRoute::TorsionConstant(engine, m_strName, kDefaultTolerance);
+    SubSectionEngineRoute::ShearAreas(engine, m_strName, kDefaultTolerance, values.m_dShearAreaY, values.m_dShearAreaZ);
+    engine.Cent_Coor(values.m_dxC, values.m_dyC);
+}
+
+void CVND_SubSection_Coord::TakeComputedValues(const VnSectionMeshEx& values, VnSectionMeshEx& record) {
+    m_fArea = values.m_dArea;
     m_fAreaM = m_fArea;
-    engine.Iner_Moment_IYY_NoRota(m_fIy);
-    engine.Iner_Moment_IZZ_NoRota(m_fIz);
-    m_fJ = SubSectionEngineRoute::TorsionConstant(engine, m_strName, kDefaultTolerance);
-    SubSectionEngineRoute::ShearAreas(engine, m_strName, kDefaultTolerance, m_fShearAreaY, m_fShearAreaZ);
-    engine.Cent_Coor(m_fxC, m_fyC);
+    m_fIy = values.m_dIy;
+    m_fIz = values.m_dIz;
+    m_fJ = values.m_dJ;
+    m_fShearAreaY = values.m_dShearAreaY;
+    m_fShearAreaZ = values.m_dShearAreaZ;
+    m_fxC = values.m_dxC;
+    m_fyC = values.m_dyC;
     record.m_dArea = m_fArea;
     record.m_dAreaM = m_fAreaM;
     record.m_dIy = m_fIy;

@@ -11,6 +11,8 @@ constexpr double kShapeTolerance = 1e-4;
 
 }  // namespace
 
+double VnSectionFeatureParameters::ShapeTolerance() { return kShapeTolerance; }
+
 bool VnSectionFeatureParameters::IsEqual(const VnSectionFeatureParameters& other) const {
     if (m_nTriangleNum != other.m_nTriangleNum) return false;
     if (std::fabs(m_dParam1 - other.m_dParam1) >= kShapeTolerance) return false;

@@ -16,6 +16,8 @@ public:
         : m_dParam1(param1), m_dParam2(param2), m_dParam3(param3), m_dParam4(param4) {}
 
     bool IsEqual(const VnSectionFeatureParameters& other) const;
+    // The distance within which numbers and points count as the same.
+    static double ShapeTolerance();
 
     double m_dParam1 = 0;
     double m_dParam2 = 0;

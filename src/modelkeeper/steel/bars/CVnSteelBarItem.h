@@ -102,8 +102,15 @@ private:
     // Each instance's distances along its shape, made once for all the
     // element ends of one installation.
     using ShapeDistances = std::map<unsigned, PolylineDistanceIndex>;
+    using ItemMessages = std::vector<std::pair<int, CString>>;
     int InstallSectionBar(const CVnSteelBar& owner, double x, int atStart, const CVND_CompElement* element,
                           CVND_SectionInst* section, const ShapeDistances& distances);
+    // InstallSectionBar's records of the instances reaching x, with what it
+    // would report, changing nothing of the item: element ends are worked
+    // out on every thread and their records stored in element order.
+    void SectionBarRecords(const CVnSteelBar& owner, double x, int atStart, const CVND_CompElement& element,
+                           const ShapeDistances& distances, std::vector<CVND_SubSectionSteel>& records,
+                           ItemMessages& messages) const;
     bool SideBarCurve(const CVnSteelBar& owner, const RefComList& list, CQVCurve& out);
     void CalcLayoutShapes(const CVnSteelBar& owner, const RefComList& list, int oneList);
     bool CalcSectionObjectShapes(const CVnSteelBar& owner, const RefComList& list, int oneList);

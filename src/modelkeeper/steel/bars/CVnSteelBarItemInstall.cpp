@@ -1,7 +1,12 @@
 // Installing a bar item: the section bar records of its instances at the
 // element ends they pass, stored in the concrete sub-sections.
+#include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <vector>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
 
 #include "modelkeeper/component/base/COMP_LENGTH_TYPE.h"
 #include "modelkeeper/component/base/CVND_CompElement.h"
@@ -27,6 +32,10 @@ namespace {
 // both ends; the nearer end must be nearer by more than this.
 constexpr double kItemInstallInside = 1.0;
 
+// Element ends worked out ahead at a time, and per task.
+constexpr std::size_t kItemInstallElementsAhead = 512;
+constexpr std::size_t kItemInstallElementsPerTask = 4;
+
 // The section data of every element are shared by all items of all steel
 // objects: one item at a time adds its records.
 std::mutex& ItemInstallBarLock() {
@@ -50,6 +59,25 @@ bool ItemInstallIsConcrete(const CVND_SubSection& sub) { return sub.m_MatInfo.m_
 
 }  // namespace
 
+namespace {
+
+// One element end's InstallSectionBar made ahead: where, its records and
+// what it reported.
+struct BarItemSectionCall {
+    int atStart = 0;
+    CVND_SectionInst* section = nullptr;
+    std::vector<CVND_SubSectionSteel> records;
+    std::vector<std::pair<int, CString>> messages;
+};
+
+// What the installation does at one element, made ahead.
+struct BarItemElementPlan {
+    std::vector<BarItemSectionCall> calls;
+    bool passed = false;
+};
+
+}  // namespace
+
 void CVnSteelBarItem::Install(const CVnSteelBar& owner, const RefComList& list, int force) {
     m_mapShape.clear();
     m_vecThroughElement.clear();
@@ -59,28 +87,58 @@ void CVnSteelBarItem::Install(const CVnSteelBar& owner, const RefComList& list, 
     for (const auto& [id, shape] : m_mapShape) distances.try_emplace(id, shape.m_vecPointB);
     std::vector<CVND_CompElement*> elements;
     list.GetElementList(m_pModel, elements);
-    int passed = 0;
-    for (CVND_CompElement* element : elements) {
+    // The records of each element end are worked out on every thread; they
+    // are stored, and what was reported is kept, in element order, as the
+    // installation one element after another does: adjacent elements may
+    // share a section, where the later record of an instance replaces the
+    // earlier.
+    const auto section = [&](BarItemElementPlan& plan, double x, int atStart, const CVND_CompElement* element,
+                             CVND_SectionInst* instance) {
+        BarItemSectionCall& call = plan.calls.emplace_back();
+        call.atStart = atStart;
+        call.section = instance;
+        if (instance && element)
+            SectionBarRecords(owner, x, atStart, *element, distances, call.records, call.messages);
+        return static_cast<int>(call.records.size());
+    };
+    const auto plan = [&](const CVND_CompElement* element, BarItemElementPlan& made) {
         const double g = GetRefComponentStartDist(list, element);
         std::pair<double, double> range;
         list.GetInElementStartEnd(element, range);
         const double s = range.first, e = range.second;
         int left = 0, right = 0;
-        if (IsAtCurveEnd(curve, s + g, 1))
-            left = InstallSectionBar(owner, s + g, 1, element, element->GetSectionInst(1), distances);
-        if (IsAtCurveEnd(curve, e + g, 0))
-            right = InstallSectionBar(owner, e + g, 0, element, element->GetSectionInst(0), distances);
+        if (IsAtCurveEnd(curve, s + g, 1)) left = section(made, s + g, 1, element, element->GetSectionInst(1));
+        if (IsAtCurveEnd(curve, e + g, 0)) right = section(made, e + g, 0, element, element->GetSectionInst(0));
         bool startNearer = false;
         double gap = 0;
         if (left == 0 && right == 0) {
-            if (!FitInsideElement(curve, s + g, e + g, startNearer, gap)) continue;
+            if (!FitInsideElement(curve, s + g, e + g, startNearer, gap)) return;
             if (startNearer)
-                InstallSectionBar(owner, s + g + (gap + 1), 1, element, element->GetSectionInst(1), distances);
+                section(made, s + g + (gap + 1), 1, element, element->GetSectionInst(1));
             else
-                InstallSectionBar(owner, e + g - (gap + 1), 0, element, element->GetSectionInst(0), distances);
+                section(made, e + g - (gap + 1), 0, element, element->GetSectionInst(0));
         }
-        m_vecThroughElement.emplace_back(ItemInstallElementID(m_pModel, *element), element->GetComponentName());
-        ++passed;
+        made.passed = true;
+    };
+    int passed = 0;
+    // A stretch at a time, so that the records held wait for one stretch.
+    for (std::size_t first = 0; first < elements.size(); first += kItemInstallElementsAhead) {
+        const std::size_t last = std::min(elements.size(), first + kItemInstallElementsAhead);
+        std::vector<BarItemElementPlan> plans(last - first);
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(first, last, kItemInstallElementsPerTask),
+                          [&](const tbb::blocked_range<std::size_t>& part) {
+                              for (std::size_t k = part.begin(); k != part.end(); ++k) plan(elements[k], plans[k - first]);
+                          });
+        for (std::size_t k = first; k < last; ++k) {
+            BarItemElementPlan& made = plans[k - first];
+            for (BarItemSectionCall& call : made.calls) {
+                for (auto& [kind, text] : call.messages) AddErrorMessage(kind, text);
+                if (call.section) AddItemsToSec(owner, call.records, *call.section, call.atStart);
+            }
+            if (!made.passed) continue;
+            m_vecThroughElement.emplace_back(ItemInstallElementID(m_pModel, *elements[k]), elements[k]->GetComponentName());
+            ++passed;
+        }
     }
     if (passed == 0) AddErrorMessage(1, FormatText("钢筋%s没有通过任何单元.", GetName().GetString()));
     m_nModifyFlag = 0;
@@ -108,28 +166,40 @@ int CVnSteelBarItem::InstallSectionBar(const CVnSteelBar& owner, double x, int a
                                        const CVND_CompElement* element, CVND_SectionInst* section,
                                        const ShapeDistances& distances) {
     if (!section || !element) return 0;
+    std::vector<CVND_SubSectionSteel> records;
+    ItemMessages messages;
+    SectionBarRecords(owner, x, atStart, *element, distances, records, messages);
+    for (auto& [kind, text] : messages) AddErrorMessage(kind, text);
+    AddItemsToSec(owner, records, *section, atStart);
+    return static_cast<int>(records.size());
+}
+
+void CVnSteelBarItem::SectionBarRecords(const CVnSteelBar& owner, double x, int atStart,
+                                        const CVND_CompElement& element, const ShapeDistances& distances,
+                                        std::vector<CVND_SubSectionSteel>& records, ItemMessages& messages) const {
     const RefComList& list = owner.GetCurComponentInfo();
-    const double local = x - GetRefComponentStartDist(list, element);
+    const double local = x - GetRefComponentStartDist(list, &element);
     CVND_BarSteel material;
     material.SetModel(owner.GetModel());
     GetMaterial(material);
-    std::vector<CVND_SubSectionSteel> records;
     for (const auto& [id, shape] : m_mapShape) {
         if (!IsAtCurveEnd(shape.m_ElevationCurve, x, atStart)) continue;
-        const CString failed = FormatText("计算钢筋%s实例%d与单元交点失败.", GetName().GetString(), static_cast<int>(id));
+        const auto failed = [&, id = id] {
+            messages.emplace_back(4, FormatText("计算钢筋%s实例%d与单元交点失败.", GetName().GetString(), static_cast<int>(id)));
+        };
         CDblPoint3 p;
         if (!GetSpatialPoint(shape.GetUsedCurve2(), shape.GetUsedCurve1(), x, p)) {
-            AddErrorMessage(4, failed);
+            failed();
             continue;
         }
         double z = p.z, shift = 0;
         const CVnLayoutItem* layout = FindLayout(id);
-        if (layout && list.GetItemPointOnElement(*layout, element, x, p, shift)) z += shift;
-        const CDblPoint3 global = element->GetGlobalPoint(CDblPoint(z, p.y), local, COMP_LENGTH_CONTROL_LINE);
+        if (layout && list.GetItemPointOnElement(*layout, &element, x, p, shift)) z += shift;
+        const CDblPoint3 global = element.GetGlobalPoint(CDblPoint(z, p.y), local, COMP_LENGTH_CONTROL_LINE);
         double distance = x;
         if (!distances.at(id).DistanceAlong(global, distance)) continue;
         if (distance < 0) {
-            AddErrorMessage(4, failed);
+            failed();
             continue;
         }
         CVND_SubSectionSteel record;
@@ -149,8 +219,6 @@ int CVnSteelBarItem::InstallSectionBar(const CVnSteelBar& owner, double x, int a
         record.m_nSectionCode = m_nSectionCode;
         records.push_back(record);
     }
-    AddItemsToSec(owner, records, *section, atStart);
-    return static_cast<int>(records.size());
 }
 
 void CVnSteelBarItem::AddItemsToSec(const CVnSteelBar& owner, const std::vector<CVND_SubSectionSteel>& records,

@@ -40,6 +40,9 @@ struct RefComRecord {
     double m_dLength = 0;
     std::map<unsigned, std::pair<double, double>> m_mapElement;
     std::vector<std::pair<double, unsigned>> m_vecStation;
+    // The stations are finite and in ascending order: a station is then
+    // found by halving instead of walking them.
+    bool m_bStationsAscending = false;
 };
 
 class RefComList {
@@ -91,6 +94,13 @@ public:
     // The element at the distance; x becomes the distance within its
     // component. Null without a model or when no element lies there.
     CVND_CompElement* GetInElement(CVNM_SynModel* model, double& x) const;
+    // The element of the station list (distance, element) at the distance
+    // d: the element of the station before the first one at or beyond d
+    // (within 0.0001 counts as at), the list halved first when it is long,
+    // and the last element when none is. ascending: the stations are finite
+    // and in ascending order, which finds the same station by halving.
+    static unsigned StationElement(const std::vector<std::pair<double, unsigned>>& stations, double d,
+                                   bool ascending);
     int GetInElementStartEnd(const CVND_CompElement* element, std::pair<double, double>& range) const;
     void GetEleStartEndMap(const CString& componentName, std::map<unsigned, std::pair<double, double>>& out) const;
 

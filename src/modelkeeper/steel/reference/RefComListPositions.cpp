@@ -34,23 +34,6 @@ double RealDistance(const CVND_Component& design, const CVND_CompNode* node) {
     return node ? design.GetRealPos(node->m_xStart, node->GetPoint()) : 0.0;
 }
 
-// The element number of the station list at the distance d.
-unsigned StationElement(const std::vector<std::pair<double, unsigned>>& stations, double d) {
-    std::size_t begin = 1;
-    std::size_t end = stations.size();
-    if (stations.size() > kHalvedScan) {
-        const std::size_t middle = stations.size() / 2;
-        if (stations[middle].first > d)
-            end = middle + 1;
-        else
-            begin = middle;
-    }
-    for (std::size_t k = begin; k < end; ++k) {
-        if (stations[k].first >= d || std::fabs(stations[k].first - d) < kOnStation) return stations[k - 1].second;
-    }
-    return stations.back().second;
-}
-
 template <class Record>
 void RemoveInstances(std::vector<Record>& records, const std::vector<unsigned>& ids) {
     records.erase(std::remove_if(records.begin(), records.end(),
@@ -62,6 +45,32 @@ void RemoveInstances(std::vector<Record>& records, const std::vector<unsigned>& 
 }
 
 }  // namespace
+
+unsigned RefComList::StationElement(const std::vector<std::pair<double, unsigned>>& stations, double d,
+                                    bool ascending) {
+    std::size_t begin = 1;
+    std::size_t end = stations.size();
+    if (stations.size() > kHalvedScan) {
+        const std::size_t middle = stations.size() / 2;
+        if (stations[middle].first > d)
+            end = middle + 1;
+        else
+            begin = middle;
+    }
+    const auto reached = [d](const std::pair<double, unsigned>& station) {
+        return station.first >= d || std::fabs(station.first - d) < kOnStation;
+    };
+    if (begin >= end) return stations.back().second;
+    // Over ascending stations "reached" turns from false to true once: the
+    // first station reached is found by halving, as the walk finds it.
+    const auto first = ascending ? std::partition_point(stations.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                        stations.begin() + static_cast<std::ptrdiff_t>(end),
+                                                        [&](const auto& station) { return !reached(station); })
+                                 : std::find_if(stations.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                stations.begin() + static_cast<std::ptrdiff_t>(end), reached);
+    if (first == stations.begin() + static_cast<std::ptrdiff_t>(end)) return stations.back().second;
+    return (first - 1)->second;
+}
 
 void RefComList::RebuildRecords(const CVNM_ComponentTable& table) {
     for (const CString& name : m_vecCompName) {
@@ -83,6 +92,11 @@ void RefComList::RebuildRecords(const CVNM_ComponentTable& table) {
             record.m_vecStation.emplace_back(start, id);
             if (element == elements.back()) record.m_vecStation.emplace_back(end, id);
         }
+        const auto& stations = record.m_vecStation;
+        record.m_bStationsAscending =
+            std::all_of(stations.begin(), stations.end(), [](const auto& station) { return std::isfinite(station.first); }) &&
+            std::is_sorted(stations.begin(), stations.end(),
+                           [](const auto& a, const auto& b) { return a.first < b.first; });
         m_vecCompRecord.push_back(std::move(record));
     }
 }
@@ -137,7 +151,7 @@ CVND_CompElement* RefComList::GetInElement(CVNM_SynModel* model, double& x) cons
         const double d = x - sum;
         if (!stations.empty() && !IsLessEps(d, stations.front().first, kStationReach) &&
             !IsGreaterEps(d, stations.back().first, kStationReach)) {
-            const unsigned id = StationElement(stations, d);
+            const unsigned id = StationElement(stations, d, record.m_bStationsAscending);
             const CVNM_Component* entry = id ? model->m_ComponentTable.GetComponent(m_vecCompName[i], record.m_nID) : nullptr;
             CVND_CompElement* element = entry && entry->GetComponent() ? entry->GetComponent()->GetCompElement(id) : nullptr;
             if (element) {

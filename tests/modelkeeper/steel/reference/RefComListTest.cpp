@@ -1,6 +1,10 @@
 // The applied components of a bar or tendon object on the fixture girder:
 // its reference lines in the three planes, their orderings and groups, the
 // positions along the components, rows, and the stored form.
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "modelkeeper/component/general/CVND_BellyBar.h"
@@ -382,3 +386,29 @@ TEST(RefComListArchive, ImpossibleCountsReadAsEmptyAndUnknownVersionsFail) {
 }
 
 }  // namespace
+
+// Found by halving over ascending stations, the element at a distance is
+// the one the walk over the stations finds: at every station, within and
+// just beyond the 0.0001 that counts as at it, between stations, beyond
+// both ends and at a distance that is not a number, for lists short enough
+// to be walked whole and long enough to be halved first, with stations
+// closer than 0.0001 and repeated ones.
+TEST(RefComListStations, HalvingFindsTheElementTheWalkFinds) {
+    const double offsets[] = {0, 1e-4, -1e-4, 0.99e-4, -0.99e-4, 1.01e-4, -1.01e-4, 0.5e-4, 0.3, -0.3, 1e9, -1e9};
+    for (const std::size_t count : {std::size_t{1}, std::size_t{2}, std::size_t{10}, std::size_t{11}, std::size_t{12},
+                                    std::size_t{101}}) {
+        std::vector<std::pair<double, unsigned>> stations;
+        double at = -5;
+        for (std::size_t k = 0; k < count; ++k) {
+            stations.emplace_back(at, static_cast<unsigned>(k + 1));
+            // Steps of 2.5, some of 0.00005 and some of none.
+            at += k % 7 == 3 ? 0.5e-4 : k % 7 == 5 ? 0.0 : 2.5;
+        }
+        std::vector<double> distances{std::nan("")};
+        for (const auto& [station, id] : stations)
+            for (const double offset : offsets) distances.push_back(station + offset);
+        for (const double d : distances)
+            EXPECT_EQ(RefComList::StationElement(stations, d, true), RefComList::StationElement(stations, d, false))
+                << count << " stations, d " << d;
+    }
+}

@@ -65,7 +65,8 @@ std::vector<DeckLoadPoint> WithThirdsOfElements(const std::vector<DeckLoadPoint>
 // factorisation of the frame: an element's or a support's lines are made
 // when asked for and kept by the caller only as long as it needs them, so
 // that the memory grows with the positions and the frame, not with their
-// product. The frame must outlive the solver.
+// product. A force or reaction line that is the solve's rounding alone is
+// given as zero. The frame must outlive the solver.
 class InfluenceLineSolver {
 public:
     // One lane per offset (m). False, with the frame's message, when the
@@ -76,11 +77,13 @@ public:
     // The ends of the element (the frame's element order) under the unit
     // load at each position, [lane][position].
     bool ElementLines(std::size_t element, std::vector<std::vector<ElementResult>>& lanes) const;
-    // The same with the end forces alone (displacements zero), and one
-    // node's (by id) displacements alone: an element's end displacements are
-    // its nodes', which the elements that meet there share.
-    bool ElementForceLines(std::size_t element, std::vector<std::vector<ElementResult>>& lanes) const;
+    // One node's (by id) displacements alone, and the same ends of the
+    // element made from its left and right nodes' lines: an element's end
+    // displacements are its nodes', which the elements that meet there
+    // share, and its end forces follow from them.
     bool NodeLines(int node, std::vector<std::vector<Six>>& lanes) const;
+    bool ElementLines(std::size_t element, const std::vector<std::vector<Six>>& left,
+                      const std::vector<std::vector<Six>>& right, std::vector<std::vector<ElementResult>>& lanes) const;
     // The support's (the frame's support order) forces and displacements,
     // [lane][position].
     bool SupportLines(std::size_t support, std::vector<std::vector<SupportResult>>& lanes) const;
@@ -88,10 +91,14 @@ public:
 private:
     template <typename Result>
     void SplitLanes(std::vector<Result>& all, std::vector<std::vector<Result>>& lanes) const;
+    // Each end force's line (all lanes) given as zero where it is the
+    // solve's rounding alone.
+    void ClearForceRounding(std::vector<ElementResult>& all) const;
 
     FrameInfluence m_influence;
     std::size_t m_positions = 0;
     std::vector<double> m_offsets;
+    double m_deckLength = 1.0;  // m, at least 1
 };
 
 // The element-end positions (indices into points) that a line is stored

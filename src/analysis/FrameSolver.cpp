@@ -42,12 +42,10 @@ bool FrameInfluence::Build(const FrameModel& model, const std::vector<ElementLoa
 }
 
 bool FrameInfluence::ElementLines(std::size_t element, std::vector<ElementResult>& lines) const {
-    if (!m_lines) return false;
+    if (!ElementForceLines(element, lines)) return false;
     const FrameElement& given = m_lines->system.Model().elements[element];
     std::vector<Six> left, right;
-    if (!NodeLines(given.leftNode, left) || !NodeLines(given.rightNode, right) ||
-        !ElementForceLines(element, left, right, lines))
-        return false;
+    if (!NodeLines(given.leftNode, left) || !NodeLines(given.rightNode, right)) return false;
     for (size_t p = 0; p < lines.size(); ++p) {
         lines[p].left.displacement = left[p];
         lines[p].right.displacement = right[p];
@@ -55,9 +53,8 @@ bool FrameInfluence::ElementLines(std::size_t element, std::vector<ElementResult
     return true;
 }
 
-bool FrameInfluence::ElementForceLines(std::size_t element, const std::vector<Six>& left,
-                                       const std::vector<Six>& right, std::vector<ElementResult>& lines) const {
-    return m_lines && m_lines->system.ElementForceLines(element, m_lines->units, left, right, lines);
+bool FrameInfluence::ElementForceLines(std::size_t element, std::vector<ElementResult>& lines) const {
+    return m_lines && m_lines->system.ElementForceLines(element, m_lines->units, lines);
 }
 
 bool FrameInfluence::NodeLines(int node, std::vector<Six>& lines) const {

@@ -43,14 +43,11 @@ public:
     // displacements under each unit load, in the loads' order; false when a
     // solve gives no finite values.
     bool ElementLines(std::size_t element, std::vector<ElementResult>& lines) const;
-    // The displacements of one node (by id) alone, false also for a node
-    // not in the model; and the element's end forces alone (the
-    // displacements left zero) from its left and right nodes' lines, as a
-    // load case makes them from its displacements: six solves a node serve
-    // every element that ends there.
+    // The same, the end forces alone (the displacements left zero), and the
+    // displacements of one node (by id) alone; false also for a node not in
+    // the model.
+    bool ElementForceLines(std::size_t element, std::vector<ElementResult>& lines) const;
     bool NodeLines(int node, std::vector<Six>& lines) const;
-    bool ElementForceLines(std::size_t element, const std::vector<Six>& left, const std::vector<Six>& right,
-                           std::vector<ElementResult>& lines) const;
     // The same for the support (the model's support order): its forces on
     // the structure and its node's displacements.
     bool SupportLines(std::size_t support, std::vector<SupportResult>& lines) const;

@@ -77,11 +77,8 @@ public:
     // Per DOF, the DOFs whose coupling holds it as an unknown, with the
     // factor: what the reactions' rows are read by.
     void IndexCouplingUsers();
-    // The element's end forces under each unit load (displacements zero),
-    // from its left and right nodes' displacements under each (NodeLines);
-    // false when their lengths are not the loads'.
-    bool ElementForceLines(size_t element, const std::vector<UnitLoad>& units, const std::vector<Six>& left,
-                           const std::vector<Six>& right, std::vector<ElementResult>& lines) const;
+    // The element's end forces under each unit load (displacements zero).
+    bool ElementForceLines(size_t element, const std::vector<UnitLoad>& units, std::vector<ElementResult>& lines) const;
     // The node's displacements under each unit load; false for a node not
     // in the model.
     bool NodeLines(int node, const std::vector<UnitLoad>& units, std::vector<Six>& lines) const;

@@ -84,24 +84,29 @@ std::map<int, double> FrameSystem::ReactionRow(int dof) const {
     return row;
 }
 
-bool FrameSystem::ElementForceLines(size_t element, const std::vector<UnitLoad>& units, const std::vector<Six>& left,
-                                    const std::vector<Six>& right, std::vector<ElementResult>& lines) const {
-    if (left.size() != units.size() || right.size() != units.size()) return false;
+bool FrameSystem::ElementForceLines(size_t element, const std::vector<UnitLoad>& units,
+                                    std::vector<ElementResult>& lines) const {
     const BeamElement& beam = m_elements[element];
-    // The end forces of each position as a load case gives them from its
-    // displacements: the nodes' lines hold those displacements, so that an
-    // element's lines cost no solve of their own.
-    const Matrix12 stiffness = beam.LocalStiffness();
-    const Matrix12 transformation = beam.Transformation();
-    lines.assign(units.size(), ElementResult{});
-    Vector12 global;
-    for (size_t p = 0; p < units.size(); ++p) {
-        for (int direction = 0; direction < kDofs; ++direction) {
-            global(direction) = left[p][direction];
-            global(kDofs + direction) = right[p][direction];
+    const Matrix12 forces = beam.LocalStiffness() * beam.Transformation();
+    const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(element);
+    // Each column an end force's dual load: the row of the stiffness that
+    // gives it from the end displacements. (The right end's rows are the
+    // left end's moved along the element, but the forces made from them
+    // round otherwise, down to a torsion that is zero or not.)
+    Eigen::MatrixXd loads = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(m_freeDofs.size()), 12);
+    for (int row = 0; row < 12; ++row) {
+        for (int m = 0; m < 12; ++m) {
+            if (forces(row, m) != 0.0) AddFreeLoad(dofs(m), forces(row, m), loads, row);
         }
-        const Vector12 local = transformation * global;
-        Vector12 endForces = stiffness * local;
+    }
+    Eigen::MatrixXd turned;
+    if (!SolveDual(loads, turned)) return false;
+    lines.assign(units.size(), ElementResult{});
+    Eigen::VectorXd work;
+    Vector12 endForces;
+    for (size_t p = 0; p < units.size(); ++p) {
+        UnitWork(units[p], turned, work);
+        endForces = work;
         if (units[p].element == element) endForces += units[p].fixedEnd;
         ElementResult& out = lines[p];
         out.element = m_model->elements[element].id;

@@ -49,7 +49,8 @@ void InfluenceLinesClearRounding(std::vector<Result>& all, double deckLength, co
         const double rounding = InfluenceLinesRounding * (k < 3 ? 1.0 : deckLength);
         const bool zero = std::all_of(all.begin(), all.end(),
                                       [&](Result& r) { return std::fabs(six(r)[k]) <= rounding; });
-        if (!zero) continue;
+        // A line of zeros already (−0 among them) is kept as it is.
+        if (!zero || std::all_of(all.begin(), all.end(), [&](Result& r) { return six(r)[k] == 0.0; })) continue;
         for (Result& r : all) six(r)[k] = 0.0;
     }
 }
@@ -185,24 +186,10 @@ bool InfluenceLineSolver::ElementLines(size_t element, std::vector<std::vector<E
     return true;
 }
 
-bool InfluenceLineSolver::ElementLines(size_t element, const std::vector<std::vector<Six>>& left,
-                                       const std::vector<std::vector<Six>>& right,
-                                       std::vector<std::vector<ElementResult>>& lanes) const {
-    if (left.size() != m_offsets.size() || right.size() != m_offsets.size()) return false;
-    std::vector<Six> allLeft, allRight;
-    allLeft.reserve(m_offsets.size() * m_positions);
-    allRight.reserve(m_offsets.size() * m_positions);
-    for (size_t lane = 0; lane < m_offsets.size(); ++lane) {
-        allLeft.insert(allLeft.end(), left[lane].begin(), left[lane].end());
-        allRight.insert(allRight.end(), right[lane].begin(), right[lane].end());
-    }
+bool InfluenceLineSolver::ElementForceLines(size_t element, std::vector<std::vector<ElementResult>>& lanes) const {
     std::vector<ElementResult> all;
-    if (!m_influence.ElementForceLines(element, allLeft, allRight, all)) return false;
+    if (!m_influence.ElementForceLines(element, all)) return false;
     ClearForceRounding(all);
-    for (size_t p = 0; p < all.size(); ++p) {
-        all[p].left.displacement = allLeft[p];
-        all[p].right.displacement = allRight[p];
-    }
     SplitLanes(all, lanes);
     return true;
 }

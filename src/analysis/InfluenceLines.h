@@ -77,13 +77,11 @@ public:
     // The ends of the element (the frame's element order) under the unit
     // load at each position, [lane][position].
     bool ElementLines(std::size_t element, std::vector<std::vector<ElementResult>>& lanes) const;
-    // One node's (by id) displacements alone, and the same ends of the
-    // element made from its left and right nodes' lines: an element's end
-    // displacements are its nodes', which the elements that meet there
-    // share, and its end forces follow from them.
+    // The same with the end forces alone (displacements zero), and one
+    // node's (by id) displacements alone: an element's end displacements are
+    // its nodes', which the elements that meet there share.
+    bool ElementForceLines(std::size_t element, std::vector<std::vector<ElementResult>>& lanes) const;
     bool NodeLines(int node, std::vector<std::vector<Six>>& lanes) const;
-    bool ElementLines(std::size_t element, const std::vector<std::vector<Six>>& left,
-                      const std::vector<std::vector<Six>>& right, std::vector<std::vector<ElementResult>>& lanes) const;
     // The support's (the frame's support order) forces and displacements,
     // [lane][position].
     bool SupportLines(std::size_t support, std::vector<std::vector<SupportResult>>& lanes) const;

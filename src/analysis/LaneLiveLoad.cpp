@@ -185,9 +185,15 @@ bool LaneLiveLoadMakeElement(const InfluenceLineSolver& solver, const LaneLiveLo
     const LaneLiveLoadNode* leftNode = nullptr;
     const LaneLiveLoadNode* rightNode = nullptr;
     if (!kept) {
+        if (!solver.ElementForceLines(at, made.lines)) return false;
         leftNode = &nodes.at(element.leftNode);
         rightNode = &nodes.at(element.rightNode);
-        if (!solver.ElementLines(at, leftNode->lines, rightNode->lines, made.lines)) return false;
+        for (size_t i = 0; i < made.lines.size(); ++i) {
+            for (size_t p = 0; p < made.lines[i].size(); ++p) {
+                made.lines[i][p].left.displacement = leftNode->lines[i][p];
+                made.lines[i][p].right.displacement = rightNode->lines[i][p];
+            }
+        }
     }
     const LaneLiveLoadElementLines& lines = kept ? *kept : made.lines;
     made.forces.resize(lines.size());

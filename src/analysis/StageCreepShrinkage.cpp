@@ -104,6 +104,9 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
         shrinkage = creepIncrement = results.front();
         return true;
     }
+    // Every sub-step loads the same frame: factorised once.
+    FrameCaseSolver solver;
+    if (!solver.Build(work)) return false;
     const std::vector<double> days = CreepSubStepDays(from, to, m_subSteps);
     for (size_t k = 0; k + 1 < days.size(); ++k) {
         const double start = days[k], end = days[k + 1], middle = (start + end) / 2.0;
@@ -127,8 +130,7 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
             }
             creeping.thermalStrains.push_back(sum);
         }
-        work.loadCases = {free, creeping};
-        if (!SolveFrame(work, results)) return false;
+        if (!solver.Solve({free, creeping}, results)) return false;
         LoadCaseResult raised = results[0];
         AccumulateResult(raised, results[1]);
         AccumulateResult(shrinkage, results[0]);
@@ -148,8 +150,7 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
             own.thermalStrains.push_back(
                 CreepStrainOf(element, force->second[middle].axial, force->second[middle].moment, growth));
         }
-        work.loadCases = {own};
-        if (!SolveFrame(work, results)) return false;
+        if (!solver.Solve({own}, results)) return false;
         AccumulateResult(creepIncrement, results[0]);
         AccumulateResult(raised, results[0]);
         Add(frame, raised, middle, history);

@@ -130,20 +130,40 @@ LaneLoadingPolynomial LaneLoadingBasis(size_t j, size_t count) {
 // The range of p's Bernstein coefficients over 0 ≤ t ≤ 1, which holds every
 // value of p there, widened by a bound on the rounding of the coefficients
 // and of p's own evaluation: no value the evaluation gives lies outside.
+// C(i,k)/C(n,k) for every degree n a polynomial of a piece may have, as
+// the running product (i−k)/(n−k) from k = 0 makes them.
+using LaneLoadingRatios = std::array<std::array<std::array<double, LaneLoadingMostPositions + 1>,
+                                                LaneLoadingMostPositions + 1>,
+                                     LaneLoadingMostPositions + 1>;
+const LaneLoadingRatios& LaneLoadingBernsteinRatios() {
+    static const LaneLoadingRatios ratios = [] {
+        LaneLoadingRatios made{};
+        for (size_t degree = 0; degree <= LaneLoadingMostPositions; ++degree) {
+            for (size_t i = 0; i <= degree; ++i) {
+                double ratio = 1.0;
+                for (size_t k = 0; k <= i; ++k) {
+                    made[degree][i][k] = ratio;
+                    if (k < i) ratio *= static_cast<double>(i - k) / static_cast<double>(degree - k);
+                }
+            }
+        }
+        return made;
+    }();
+    return ratios;
+}
+
 void LaneLoadingBernsteinRange(const LaneLoadingPolynomial& p, double& lowest, double& highest) {
     const size_t degree = p.size() - 1;
     double size = 0.0;
     for (const double c : p) size += std::fabs(c);
     const double margin = 8.0 * static_cast<double>(degree + 2) * std::numeric_limits<double>::epsilon() * size;
     // b_i = Σ_{k≤i} C(i,k)/C(n,k) p_k.
+    const auto& ratios = LaneLoadingBernsteinRatios()[degree];
     lowest = std::numeric_limits<double>::infinity();
     highest = -lowest;
     for (size_t i = 0; i <= degree; ++i) {
-        double coefficient = 0.0, ratio = 1.0;  // C(i,k)/C(n,k), from k = 0
-        for (size_t k = 0; k <= i; ++k) {
-            coefficient += ratio * p[k];
-            if (k < i) ratio *= static_cast<double>(i - k) / static_cast<double>(degree - k);
-        }
+        double coefficient = 0.0;
+        for (size_t k = 0; k <= i; ++k) coefficient += ratios[i][k] * p[k];
         lowest = std::min(lowest, coefficient);
         highest = std::max(highest, coefficient);
     }

@@ -403,6 +403,9 @@ LanePlacement LanePlacer::Place(const std::vector<double>& line, int sign, doubl
     const size_t count = std::min({distances.size(), factors.size(), line.size()});
     placement.weights.assign(line.size(), 0.0);
     if (piecePositions < 2 || piecePositions > LaneLoadingMostPositions) return placement;
+    // A line of zeros (an effect the load never reaches, as the axial force
+    // of a level girder) takes no load: none of its pieces need be made.
+    if (std::all_of(line.begin(), line.end(), [](double value) { return value == 0.0; })) return placement;
     // Values below this are rounding beside the line's largest.
     double scale = 0.0;
     for (size_t i = 0; i < count; ++i) scale = std::max(scale, std::fabs(factors[i] * line[i]));

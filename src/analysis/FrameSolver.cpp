@@ -16,6 +16,31 @@ bool SolveFrame(const FrameModel& model, std::vector<LoadCaseResult>& results) {
     return true;
 }
 
+struct FrameCaseSolver::System {
+    frame_system::FrameSystem system;
+};
+
+FrameCaseSolver::FrameCaseSolver() = default;
+FrameCaseSolver::~FrameCaseSolver() = default;
+
+bool FrameCaseSolver::Build(const FrameModel& model) {
+    m_system = std::make_unique<System>();
+    if (m_system->system.Build(model) && m_system->system.Factorise()) return true;
+    m_system.reset();
+    return false;
+}
+
+bool FrameCaseSolver::Solve(const std::vector<LoadCase>& cases, std::vector<LoadCaseResult>& results) const {
+    results.clear();
+    if (!m_system) return false;
+    std::vector<LoadCaseResult> solved(cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        if (!m_system->system.SolveCase(cases[i], solved[i])) return false;
+    }
+    results = std::move(solved);
+    return true;
+}
+
 struct FrameInfluence::Lines {
     frame_system::FrameSystem system;
     std::vector<frame_system::FrameSystem::UnitLoad> units;

@@ -17,6 +17,29 @@ namespace solver {
 // through the host's messages and gives false with no results.
 bool SolveFrame(const FrameModel& model, std::vector<LoadCaseResult>& results);
 
+// The same frame solved for load cases given one at a time, on one
+// factorisation: the steps of a history (creep, shrinkage) load the same
+// frame over and over. Each case's result is the one SolveFrame gives for
+// it. The model must outlive the solver.
+class FrameCaseSolver {
+public:
+    FrameCaseSolver();
+    ~FrameCaseSolver();
+    FrameCaseSolver(const FrameCaseSolver&) = delete;
+    FrameCaseSolver& operator=(const FrameCaseSolver&) = delete;
+
+    // Builds and factorises the frame (its own load cases are not solved);
+    // false, reported as SolveFrame reports, when it cannot be solved.
+    bool Build(const FrameModel& model);
+    // One result per case, in their order; false, reported, when a case
+    // cannot be solved or the frame was not built.
+    bool Solve(const std::vector<LoadCase>& cases, std::vector<LoadCaseResult>& results) const;
+
+private:
+    struct System;
+    std::unique_ptr<System> m_system;
+};
+
 // The frame's answers to many unit loads, one effect at a time: by
 // reciprocity, the value of an end force, an end displacement or a reaction
 // under each load is the load's work on the displacements that the effect's

@@ -102,6 +102,13 @@ private:
     // The same for many loads at once, each column corrected on its own as
     // SolveFree corrects it.
     bool SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd& displacements) const;
+    // The residual loads − K u of the active columns, summed in extended
+    // precision: column by column, or, for a stiffness symmetric to the
+    // bit, row by row in the same order and so to the same digits.
+    void ColumnResidual(const Eigen::MatrixXd& loads, const Eigen::MatrixXd& displacements,
+                        const std::vector<Eigen::Index>& active, Eigen::MatrixXd& residual) const;
+    void SymmetricResidual(const Eigen::MatrixXd& loads, const Eigen::MatrixXd& displacements,
+                           const std::vector<Eigen::Index>& active, Eigen::MatrixXd& residual) const;
     // Adds a load on a DOF to a column of loads on the free unknowns.
     void AddFreeLoad(int dof, double value, Eigen::MatrixXd& loads, Eigen::Index column) const {
         for (const auto& [unknown, factor] : m_dofs->Of(dof)) loads(m_freeIndex[unknown], column) += factor * value;
@@ -169,6 +176,7 @@ private:
     // The same, summed in extended precision: the residual of a solution is
     // taken against it.
     Eigen::SparseMatrix<long double> m_exactFreeStiffness;
+    bool m_exactSymmetric = false;  // equal to its transpose to the bit
     Eigen::SimplicialLDLT<SparseMatrix> m_factor;
     std::vector<std::vector<std::pair<int, double>>> m_couplingUsers;
 };

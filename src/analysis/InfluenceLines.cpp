@@ -31,6 +31,30 @@ ElementLoad InfluenceLinesUnitLoad(const DeckLoadPoint& point, double offset) {
     return load;
 }
 
+// A unit load of 1 N gives end forces and reactions of about 1 N at most,
+// and moments of about the deck's length (m) at most. A force or moment
+// line whose every value lies below this share of that is the solve's
+// rounding of an effect the load does not reach (the moment at a pinned
+// end, the axial force of a level girder), and is given as zero: loaded by
+// its rounding, it would hand the extremes and checks concurrent forces
+// chosen by the last digits of the solve.
+constexpr double InfluenceLinesRounding = 1e-8;
+
+// Sets to zero each of the six lines (every lane and position) whose values
+// all lie within its rounding: 0-2 forces (N per N), 3-5 moments (N·m per
+// N) against the deck length (m).
+template <typename Result, typename Six>
+void InfluenceLinesClearRounding(std::vector<Result>& all, double deckLength, const Six& six) {
+    for (size_t k = 0; k < 6; ++k) {
+        const double rounding = InfluenceLinesRounding * (k < 3 ? 1.0 : deckLength);
+        const bool zero = std::all_of(all.begin(), all.end(),
+                                      [&](Result& r) { return std::fabs(six(r)[k]) <= rounding; });
+        // A line of zeros already (−0 among them) is kept as it is.
+        if (!zero || std::all_of(all.begin(), all.end(), [&](Result& r) { return six(r)[k] == 0.0; })) continue;
+        for (Result& r : all) six(r)[k] = 0.0;
+    }
+}
+
 }  // namespace
 
 bool MakeDeckLoadPoints(const FrameModel& frame, const std::vector<int>& deckElements, double start,
@@ -130,12 +154,19 @@ bool InfluenceLineSolver::Build(const FrameModel& frame, const std::vector<DeckL
                                 const std::vector<double>& offsets) {
     m_positions = points.size();
     m_offsets = offsets;
+    m_deckLength = 1.0;
+    if (points.size() > 1) m_deckLength = std::max(1.0, std::fabs(points.back().distance - points.front().distance));
     std::vector<ElementLoad> units;
     units.reserve(points.size() * offsets.size());
     for (double offset : offsets) {
         for (const DeckLoadPoint& point : points) units.push_back(InfluenceLinesUnitLoad(point, offset));
     }
     return m_influence.Build(frame, units);
+}
+
+void InfluenceLineSolver::ClearForceRounding(std::vector<ElementResult>& all) const {
+    InfluenceLinesClearRounding(all, m_deckLength, [](ElementResult& r) -> Six& { return r.left.force; });
+    InfluenceLinesClearRounding(all, m_deckLength, [](ElementResult& r) -> Six& { return r.right.force; });
 }
 
 template <typename Result>
@@ -150,6 +181,7 @@ void InfluenceLineSolver::SplitLanes(std::vector<Result>& all, std::vector<std::
 bool InfluenceLineSolver::ElementLines(size_t element, std::vector<std::vector<ElementResult>>& lanes) const {
     std::vector<ElementResult> all;
     if (!m_influence.ElementLines(element, all)) return false;
+    ClearForceRounding(all);
     SplitLanes(all, lanes);
     return true;
 }
@@ -157,6 +189,7 @@ bool InfluenceLineSolver::ElementLines(size_t element, std::vector<std::vector<E
 bool InfluenceLineSolver::ElementForceLines(size_t element, std::vector<std::vector<ElementResult>>& lanes) const {
     std::vector<ElementResult> all;
     if (!m_influence.ElementForceLines(element, all)) return false;
+    ClearForceRounding(all);
     SplitLanes(all, lanes);
     return true;
 }
@@ -171,6 +204,7 @@ bool InfluenceLineSolver::NodeLines(int node, std::vector<std::vector<Six>>& lan
 bool InfluenceLineSolver::SupportLines(size_t support, std::vector<std::vector<SupportResult>>& lanes) const {
     std::vector<SupportResult> all;
     if (!m_influence.SupportLines(support, all)) return false;
+    InfluenceLinesClearRounding(all, m_deckLength, [](SupportResult& r) -> Six& { return r.force; });
     SplitLanes(all, lanes);
     return true;
 }

@@ -65,7 +65,8 @@ std::vector<DeckLoadPoint> WithThirdsOfElements(const std::vector<DeckLoadPoint>
 // factorisation of the frame: an element's or a support's lines are made
 // when asked for and kept by the caller only as long as it needs them, so
 // that the memory grows with the positions and the frame, not with their
-// product. The frame must outlive the solver.
+// product. A force or reaction line that is the solve's rounding alone is
+// given as zero. The frame must outlive the solver.
 class InfluenceLineSolver {
 public:
     // One lane per offset (m). False, with the frame's message, when the
@@ -88,10 +89,14 @@ public:
 private:
     template <typename Result>
     void SplitLanes(std::vector<Result>& all, std::vector<std::vector<Result>>& lanes) const;
+    // Each end force's line (all lanes) given as zero where it is the
+    // solve's rounding alone.
+    void ClearForceRounding(std::vector<ElementResult>& all) const;
 
     FrameInfluence m_influence;
     std::size_t m_positions = 0;
     std::vector<double> m_offsets;
+    double m_deckLength = 1.0;  // m, at least 1
 };
 
 // The element-end positions (indices into points) that a line is stored

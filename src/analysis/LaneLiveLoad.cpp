@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include <tbb/parallel_for.h>
+#include <tbb/task_group.h>
 #include <tbb/task_arena.h>
 
 #include "analysis/InfluenceLines.h"
@@ -466,13 +467,14 @@ bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData
     }
     // A few elements at a time, on as many threads as there are, each
     // element's lines and extremes apart; then, in the load's order, handed
-    // on and stored, so that the results do not depend on the threads.
+    // on and stored, so that the results do not depend on the threads. A
+    // batch is stored on this thread while the next one is made.
     const size_t batch = 2 * static_cast<size_t>(std::max(1, tbb::this_task_arena::max_concurrency()));
     LaneLiveLoadNodeLines nodeLines;
-    for (size_t from = 0; from < elements.size(); from += batch) {
-        const size_t count = std::min(batch, elements.size() - from);
-        // The batch's nodes first, each once: the last element's right
-        // node is mostly the next one's left.
+    // Makes the batch's nodes, each once (the last element's right node is
+    // mostly the next one's left), then its elements; false when a line
+    // cannot be made.
+    const auto makeBatch = [&](size_t from, size_t count, std::vector<LaneLiveLoadElementMade>& made) {
         std::set<int> needed;
         for (size_t j = 0; j < count; ++j) {
             const size_t at = elements[from + j].second;
@@ -496,7 +498,7 @@ bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData
             if (!ok[j]) return false;
             nodeLines[fresh[j]] = std::move(freshLines[j]);
         }
-        std::vector<LaneLiveLoadElementMade> made(count);
+        made.assign(count, LaneLiveLoadElementMade{});
         std::fill(ok.begin(), ok.end(), 0);
         tbb::this_task_arena::isolate([&] {
             tbb::parallel_for(size_t{0}, count, [&](size_t j) {
@@ -507,8 +509,10 @@ bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData
                                                 lines != nullptr, made[j]);
             });
         });
-        for (size_t j = 0; j < count; ++j) {
-            if (!ok[j]) return false;
+        return std::all_of(ok.begin(), ok.begin() + static_cast<long>(count), [](char done) { return done != 0; });
+    };
+    const auto storeBatch = [&](size_t from, std::vector<LaneLiveLoadElementMade>& made) {
+        for (size_t j = 0; j < made.size(); ++j) {
             const auto [id, at] = elements[from + j];
             const auto kept = concurrentElements.find(at);
             if (visitor && !visitor->Element(id, kept == concurrentElements.end() ? made[j].lines : kept->second))
@@ -518,7 +522,24 @@ bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData
                 LaneLiveLoadStoreElement(made[j], i, id, frame.elements[at], arrangements, results[i]);
             }
         }
+        made.clear();
+        return true;
+    };
+    std::vector<LaneLiveLoadElementMade> ready;  // made, to be stored
+    size_t readyFrom = 0;
+    for (size_t from = 0; from < elements.size(); from += batch) {
+        const size_t count = std::min(batch, elements.size() - from);
+        std::vector<LaneLiveLoadElementMade> made;
+        bool madeAll = false, stored = true;
+        tbb::task_group group;
+        group.run([&] { madeAll = makeBatch(from, count, made); });
+        stored = storeBatch(readyFrom, ready);
+        group.wait();
+        if (!madeAll || !stored) return false;
+        ready = std::move(made);
+        readyFrom = from;
     }
+    if (!storeBatch(readyFrom, ready)) return false;
     for (int node : load.supportNodes) {
         const auto at = supportLines.find(node);
         if (at == supportLines.end()) continue;

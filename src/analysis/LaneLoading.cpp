@@ -127,35 +127,65 @@ LaneLoadingPolynomial LaneLoadingBasis(size_t j, size_t count) {
     return basis;
 }
 
-// Appends, ascending, the places in (a, b) where p changes sign, values
-// within the rounding (≥ 0) counting as none: p is monotone between the
-// places where its derivative changes sign, and each such stretch whose ends
-// differ in sign holds one, found by halving.
-// Whether p stays within one side of the rounding band (≥ −rounding
-// everywhere, or ≤ rounding everywhere) over 0 ≤ t ≤ 1, shown by its
-// Bernstein coefficients, whose range holds every value of p there; each
-// side is narrowed by a bound on the rounding of the coefficients and of
-// p's own evaluation, so that no value the evaluation gives can cross it.
-// False when it cannot be shown that way.
-bool LaneLoadingKeepsSide(const LaneLoadingPolynomial& p, double rounding) {
+// The range of p's Bernstein coefficients over 0 ≤ t ≤ 1, which holds every
+// value of p there, widened by a bound on the rounding of the coefficients
+// and of p's own evaluation: no value the evaluation gives lies outside.
+// C(i,k)/C(n,k) for every degree n a polynomial of a piece may have, as
+// the running product (i−k)/(n−k) from k = 0 makes them.
+using LaneLoadingRatios = std::array<std::array<std::array<double, LaneLoadingMostPositions + 1>,
+                                                LaneLoadingMostPositions + 1>,
+                                     LaneLoadingMostPositions + 1>;
+const LaneLoadingRatios& LaneLoadingBernsteinRatios() {
+    static const LaneLoadingRatios ratios = [] {
+        LaneLoadingRatios made{};
+        for (size_t degree = 0; degree <= LaneLoadingMostPositions; ++degree) {
+            for (size_t i = 0; i <= degree; ++i) {
+                double ratio = 1.0;
+                for (size_t k = 0; k <= i; ++k) {
+                    made[degree][i][k] = ratio;
+                    if (k < i) ratio *= static_cast<double>(i - k) / static_cast<double>(degree - k);
+                }
+            }
+        }
+        return made;
+    }();
+    return ratios;
+}
+
+void LaneLoadingBernsteinRange(const LaneLoadingPolynomial& p, double& lowest, double& highest) {
     const size_t degree = p.size() - 1;
     double size = 0.0;
     for (const double c : p) size += std::fabs(c);
     const double margin = 8.0 * static_cast<double>(degree + 2) * std::numeric_limits<double>::epsilon() * size;
     // b_i = Σ_{k≤i} C(i,k)/C(n,k) p_k.
-    double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
+    const auto& ratios = LaneLoadingBernsteinRatios()[degree];
+    lowest = std::numeric_limits<double>::infinity();
+    highest = -lowest;
     for (size_t i = 0; i <= degree; ++i) {
-        double coefficient = 0.0, ratio = 1.0;  // C(i,k)/C(n,k), from k = 0
-        for (size_t k = 0; k <= i; ++k) {
-            coefficient += ratio * p[k];
-            if (k < i) ratio *= static_cast<double>(i - k) / static_cast<double>(degree - k);
-        }
+        double coefficient = 0.0;
+        for (size_t k = 0; k <= i; ++k) coefficient += ratios[i][k] * p[k];
         lowest = std::min(lowest, coefficient);
         highest = std::max(highest, coefficient);
     }
-    return lowest - margin >= -rounding || highest + margin <= rounding;
+    lowest -= margin;
+    highest += margin;
 }
 
+// Whether p stays within one side of the rounding band (≥ −rounding
+// everywhere, or ≤ rounding everywhere) over 0 ≤ t ≤ 1, shown by its
+// Bernstein coefficients, each side narrowed by the bound on rounding, so
+// that no value the evaluation gives can cross it. False when it cannot be
+// shown that way.
+bool LaneLoadingKeepsSide(const LaneLoadingPolynomial& p, double rounding) {
+    double lowest = 0.0, highest = 0.0;
+    LaneLoadingBernsteinRange(p, lowest, highest);
+    return lowest >= -rounding || highest <= rounding;
+}
+
+// Appends, ascending, the places in (a, b) where p changes sign, values
+// within the rounding (≥ 0) counting as none: p is monotone between the
+// places where its derivative changes sign, and each such stretch whose ends
+// differ in sign holds one, found by halving.
 void LaneLoadingRoots(const LaneLoadingPolynomial& p, double a, double b, double rounding,
                       LaneLoadingPlaces& roots) {
     if (p.size() < 2) return;
@@ -373,6 +403,9 @@ LanePlacement LanePlacer::Place(const std::vector<double>& line, int sign, doubl
     const size_t count = std::min({distances.size(), factors.size(), line.size()});
     placement.weights.assign(line.size(), 0.0);
     if (piecePositions < 2 || piecePositions > LaneLoadingMostPositions) return placement;
+    // A line of zeros (an effect the load never reaches, as the axial force
+    // of a level girder) takes no load: none of its pieces need be made.
+    if (std::all_of(line.begin(), line.end(), [](double value) { return value == 0.0; })) return placement;
     // Values below this are rounding beside the line's largest.
     double scale = 0.0;
     for (size_t i = 0; i < count; ++i) scale = std::max(scale, std::fabs(factors[i] * line[i]));
@@ -388,6 +421,18 @@ LanePlacement LanePlacer::Place(const std::vector<double>& line, int sign, doubl
         const size_t first = shape.first;
         LaneLoadingPiece piece = LaneLoadingMakePiece(shape, line, sign, shared.bases);
         LaneLoadingPlaceUniform(distances, piece, uniform, noise, placement);
+        // A piece none of whose values can pass the largest so far gives no
+        // candidate: its turns need not be sought.
+        const double passes = largest * (1.0 + 1e-9) + 1e-300;
+        bool below = true;
+        for (size_t j = 0; j < piecePositions && below; ++j)
+            below = !(sign * factors[first + j] * line[first + j] > passes);
+        if (below && piece.product.size() > 1) {
+            double lowest = 0.0, highest = 0.0;
+            LaneLoadingBernsteinRange(piece.product, lowest, highest);
+            below = !(highest > passes);
+        }
+        if (below) continue;
         for (const double t : LaneLoadingPeakCandidates(piece)) {
             const double position = t * static_cast<double>(piecePositions - 1);
             const size_t index = static_cast<size_t>(std::lround(position));

@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
 #include "analysis/FrameSolver.h"
 #include "platform/outcomeplus/CVerTendon.h"
 
@@ -104,31 +107,46 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
         shrinkage = creepIncrement = results.front();
         return true;
     }
+    // Every sub-step loads the same frame: factorised once.
+    FrameCaseSolver solver;
+    if (!solver.Build(work)) return false;
     const std::vector<double> days = CreepSubStepDays(from, to, m_subSteps);
     for (size_t k = 0; k + 1 < days.size(); ++k) {
         const double start = days[k], end = days[k + 1], middle = (start + end) / 2.0;
         LoadCase free, creeping;
+        // The concrete elements in the frame's order with their histories;
+        // each one's creep strain summed apart, on every core.
+        std::vector<std::pair<const FrameElement*, const CreepConcrete*>> concrete;
+        std::vector<const History::mapped_type*> histories;
         for (const FrameElement& element : frame.elements) {
-            const auto concrete = m_concrete.find(element.id);
-            if (concrete == m_concrete.end()) continue;
-            const CreepConcrete& c = concrete->second;
+            const auto found = m_concrete.find(element.id);
+            if (found == m_concrete.end()) continue;
+            const CreepConcrete& c = found->second;
             if (shrink) {
                 const double grown = m_laws.shrinkage(c, end - c.castDay) - m_laws.shrinkage(c, start - c.castDay);
                 free.thermalStrains.push_back({element.id, -grown, 0.0});
             }
             if (!creep) continue;
-            ThermalStrain sum{element.id, 0.0, 0.0};
-            for (const auto& [day, force] : history[element.id]) {
-                const double growth =
-                    m_laws.creep(c, end - c.castDay, day - c.castDay) - m_laws.creep(c, start - c.castDay, day - c.castDay);
-                const ThermalStrain part = CreepStrainOf(element, force.axial, force.moment, growth);
-                sum.strain += part.strain;
-                sum.curvature += part.curvature;
-            }
-            creeping.thermalStrains.push_back(sum);
+            concrete.emplace_back(&element, &c);
+            histories.push_back(&history[element.id]);
         }
-        work.loadCases = {free, creeping};
-        if (!SolveFrame(work, results)) return false;
+        creeping.thermalStrains.resize(concrete.size());
+        tbb::this_task_arena::isolate([&] {
+            tbb::parallel_for(size_t{0}, concrete.size(), [&](size_t i) {
+                const FrameElement& element = *concrete[i].first;
+                const CreepConcrete& c = *concrete[i].second;
+                ThermalStrain sum{element.id, 0.0, 0.0};
+                for (const auto& [day, force] : *histories[i]) {
+                    const double growth = m_laws.creep(c, end - c.castDay, day - c.castDay) -
+                                          m_laws.creep(c, start - c.castDay, day - c.castDay);
+                    const ThermalStrain part = CreepStrainOf(element, force.axial, force.moment, growth);
+                    sum.strain += part.strain;
+                    sum.curvature += part.curvature;
+                }
+                creeping.thermalStrains[i] = sum;
+            });
+        });
+        if (!solver.Solve({free, creeping}, results)) return false;
         LoadCaseResult raised = results[0];
         AccumulateResult(raised, results[1]);
         AccumulateResult(shrinkage, results[0]);
@@ -148,8 +166,7 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
             own.thermalStrains.push_back(
                 CreepStrainOf(element, force->second[middle].axial, force->second[middle].moment, growth));
         }
-        work.loadCases = {own};
-        if (!SolveFrame(work, results)) return false;
+        if (!solver.Solve({own}, results)) return false;
         AccumulateResult(creepIncrement, results[0]);
         AccumulateResult(raised, results[0]);
         Add(frame, raised, middle, history);

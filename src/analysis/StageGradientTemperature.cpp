@@ -1,10 +1,14 @@
 #include "analysis/StageGradientTemperature.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <tuple>
 #include <utility>
+
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 
 #include "analysis/SelfStrainFile.h"
 #include "modelkeeper/fem/elements/CVNF_Element.h"
@@ -229,16 +233,45 @@ public:
         prefix.Format("%s梯度温度\"%s\"", m_stage.GetFemModelIndex().GetLoadCasePrefix().GetString(), name);
         std::vector<GradientTempData> records;
         m_load.GetGradientTempInfo(m_stage, prefix, records);
-        int applied = 0;
+        // The code's profiles in the records' order; each element end's
+        // section integrated apart, on every core; then, in the records'
+        // order, the first failure reported and the strains added, so that
+        // the answer and its messages do not depend on the threads.
+        std::vector<GradientElementEnds> ends;
         for (const GradientTempData& record : records) {
             const auto section = held.find(static_cast<int>(record.nElemID));
             if (section == held.end()) continue;
+            ends.push_back({&record, section->second});
+            if (!Profiles(ends.back())) break;
+        }
+        tbb::this_task_arena::isolate([&] {
+            tbb::parallel_for(size_t{0}, ends.size(), [&](size_t i) { Integrate(ends[i]); });
+        });
+        int applied = 0;
+        for (const GradientElementEnds& element : ends) {
+            for (const GradientEndMade& end : element.ends) {
+                if (!end.profileError.empty()) {
+                    vn_print_info(hostlink::kMessageError, "梯度温度\"%s\": %s", name, end.profileError.c_str());
+                    return false;
+                }
+                if (!end.integrated) {
+                    vn_print_info(hostlink::kMessageError,
+                                  "梯度温度\"%s\": 单元 %u 的截面没有外形、材料或等温线, 无法计算", name,
+                                  element.record->nElemID);
+                    return false;
+                }
+            }
+            // The mean of both ends' free strain and curvature (1/m).
             double strain = 0.0, curvature = 0.0;
-            if (!ElementStrain(record, section->second, strain, curvature, selfStrains)) return false;
-            ThermalStrain& entry = strains[static_cast<int>(record.nElemID)];
-            entry.element = static_cast<int>(record.nElemID);
+            for (const GradientEndMade& end : element.ends) {
+                strain += end.free.strain / 2.0;
+                curvature += end.free.curvature * GradientPerMillimetreToPerMetre / 2.0;
+            }
+            ThermalStrain& entry = strains[static_cast<int>(element.record->nElemID)];
+            entry.element = static_cast<int>(element.record->nElemID);
             entry.strain += strain;
             entry.curvature += curvature;
+            for (const GradientEndMade& end : element.ends) selfStrains.push_back(end.selfStrain);
             ++applied;
         }
         if (applied == 0) {
@@ -250,37 +283,55 @@ public:
     }
 
 private:
-    // The mean of both ends' free strain and curvature (1/m), and each end's
-    // self strain.
-    bool ElementStrain(const GradientTempData& record, int sectionId, double& strain, double& curvature,
-                       std::vector<GradientEndSelfStrain>& selfStrains) const {
-        const CVNF_Element* element = m_stage.GetFemElement(record.nElemID);
-        const std::pair<const GradientTempSide*, const CVND_SectionInst*> ends[2] = {
-            {&record.left, element ? element->GetSectionInst(1) : nullptr},
-            {&record.right, element ? element->GetSectionInst(0) : nullptr}};
-        for (const auto& [side, instance] : ends) {
-            // A load by isotherms gives each part its own profile; what no
-            // isotherm reaches stays at 0.
-            std::map<double, double> profile{{0.0, 0.0}};
-            if (!m_load.IsIsotherm() && !Profile(*side, profile)) return false;
-            GradientSection section;
-            GradientSectionStrain free;
-            if (!instance || !GradientSectionParts(*instance, m_stage.GetModel(), section) ||
-                (m_load.IsIsotherm() && !IsothermProfiles(*side, *instance, section)) ||
-                !GradientFreeStrain(section.parts, section.top, profile, free)) {
-                vn_print_info(hostlink::kMessageError, "梯度温度\"%s\": 单元 %u 的截面没有外形、材料或等温线, 无法计算",
-                              m_load.m_strName.GetString(), record.nElemID);
-                return false;
-            }
-            strain += free.strain / 2.0;
-            curvature += free.curvature * GradientPerMillimetreToPerMetre / 2.0;
-            // The post-processor's self strain is the main sub-section's.
-            const bool own = section.main >= 0 && !section.parts[section.main].profile.empty();
-            selfStrains.push_back({static_cast<int>(record.nElemID), sectionId, side == &record.left,
-                                   GradientSelfStrain(section.alpha, section.top, section.bottom,
-                                                      own ? section.parts[section.main].profile : profile, free)});
+    // One end of an element: its profile (or why the code gives none), and
+    // once integrated its free strain and self strain.
+    struct GradientEndMade {
+        std::map<double, double> profile{{0.0, 0.0}};
+        std::string profileError;
+        bool integrated = false;
+        GradientSectionStrain free;
+        GradientEndSelfStrain selfStrain;
+    };
+    struct GradientElementEnds {
+        const GradientTempData* record = nullptr;
+        int sectionId = 0;
+        std::array<GradientEndMade, 2> ends;  // left, right
+    };
+
+    // The code's profile of each end, in order; false at the first end the
+    // code gives none for. A load by isotherms gives each part its own
+    // profile; what no isotherm reaches stays at 0.
+    bool Profiles(GradientElementEnds& element) const {
+        if (m_load.IsIsotherm()) return true;
+        for (size_t side = 0; side < 2; ++side) {
+            const GradientTempSide& given = side == 0 ? element.record->left : element.record->right;
+            if (!Profile(given, element.ends[side].profile, element.ends[side].profileError)) return false;
         }
         return true;
+    }
+
+    // Both ends' free strains and self strains, up to the first end that
+    // has no profile or cannot be integrated.
+    void Integrate(GradientElementEnds& element) const {
+        const GradientTempData& record = *element.record;
+        const CVNF_Element* fem = m_stage.GetFemElement(record.nElemID);
+        for (size_t side = 0; side < 2; ++side) {
+            GradientEndMade& end = element.ends[side];
+            if (!end.profileError.empty()) return;
+            const GradientTempSide& given = side == 0 ? record.left : record.right;
+            const CVND_SectionInst* instance = fem ? fem->GetSectionInst(side == 0 ? 1 : 0) : nullptr;
+            GradientSection section;
+            if (!instance || !GradientSectionParts(*instance, m_stage.GetModel(), section) ||
+                (m_load.IsIsotherm() && !IsothermProfiles(given, *instance, section)) ||
+                !GradientFreeStrain(section.parts, section.top, end.profile, end.free))
+                return;
+            end.integrated = true;
+            // The post-processor's self strain is the main sub-section's.
+            const bool own = section.main >= 0 && !section.parts[section.main].profile.empty();
+            end.selfStrain = {static_cast<int>(record.nElemID), element.sectionId, side == 0,
+                              GradientSelfStrain(section.alpha, section.top, section.bottom,
+                                                 own ? section.parts[section.main].profile : end.profile, end.free)};
+        }
     }
 
     // The isotherm records' levels are heights above the main sub-section's
@@ -294,16 +345,16 @@ private:
         return GradientIsothermProfiles(side, names, centroidY, section.top, section.parts);
     }
 
-    // The design code's profile of the end's mode for the end's variables.
-    bool Profile(const GradientTempSide& side, std::map<double, double>& profile) const {
+    // The design code's profile of the end's mode for the end's variables;
+    // false with the code's reason.
+    bool Profile(const GradientTempSide& side, std::map<double, double>& profile, std::string& error) const {
         const CVNM_SynModel* model = m_stage.GetModel();
         const CQBGuiFanRuleTool tool(model ? model->GetGuiFan() : nullptr);
         CGuiFanPTIn input(CQBGuiFanRuleTool::kGradientPattern, side.strMode);
         for (const auto& [variable, value] : side.vecVariable) input.AddVar(variable, value, CString());
         CGuiFanPTOut answer;
         if (tool.GetPTVal(input, profile, &answer) && !profile.empty()) return true;
-        vn_print_info(hostlink::kMessageError, "梯度温度\"%s\": %s", m_load.m_strName.GetString(),
-                      answer.m_strMessage.IsEmpty() ? "温度梯度模式没有温度" : answer.m_strMessage.GetString());
+        error = answer.m_strMessage.IsEmpty() ? "温度梯度模式没有温度" : answer.m_strMessage.str();
         return false;
     }
 

@@ -229,6 +229,51 @@ TEST(LaneLiveLoad, TwoSpanPierTakesTheExactLineOnAnyDivision) {
     }
 }
 
+// The moment at a pinned end is zero wherever the load stands: its line is
+// the solve's rounding alone, and its extremes must carry no load and so
+// no concurrent shear or torsion. Placed by the rounding, the extreme once
+// handed the checks a concurrent shear of hundreds of kN chosen by the last
+// digits of the line (321 kN at the shipped girder's first end), which any
+// change in the order of the solve's sums moved. Two spans on two lanes,
+// finely divided so that the rounding is not zero; the pier's moment keeps
+// its loads.
+TEST(LaneLiveLoad, APinnedEndsMomentTakesNoLoadAndNoConcurrentForce) {
+    constexpr int perSpan = 60;
+    constexpr int kLaneLiveLoadTestMx = 3;
+    LaneLiveLoad load = Load("公路-I级");
+    load.deck.clear();
+    load.elements.clear();
+    for (int id = 1; id <= 2 * perSpan; ++id) {
+        load.deck.push_back(id);
+        load.elements.push_back(id);
+    }
+    load.supportNodes = {1, perSpan + 1, 2 * perSpan + 1};
+    load.offsets = {1.875, 5.625};
+    VnData::LiveLoadResult result;
+    solver::LaneLiveLoadLines lines;
+    ASSERT_TRUE(solver::SolveLaneLiveLoad(Girder(2, perSpan), load, result, &lines));
+    for (const auto& [element, left] : {std::pair{1, true}, std::pair{2 * perSpan, false}}) {
+        for (const bool maximum : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "element " << element << (maximum ? " maximum" : " minimum"));
+            const VnData::DPair& pair = At(result, left, maximum, kLaneLiveLoadTestMy, element);
+            EXPECT_EQ(pair.m_dValue[kLaneLiveLoadTestMy], 0.0);
+            EXPECT_EQ(pair.m_dValue[kLaneLiveLoadTestQz], 0.0);
+            EXPECT_EQ(pair.m_dValue[kLaneLiveLoadTestMx], 0.0);
+            const VnData::ActedLoads* acted = lines.arrangements[left ? 1 : 0][maximum ? 1 : 0][kLaneLiveLoadTestMy].Find(element);
+            ASSERT_NE(acted, nullptr);
+            for (const auto& [lane, loads] : acted->m_mapLoad) {
+                EXPECT_TRUE(loads.m_vecCentralLoad.empty()) << "lane " << lane;
+                EXPECT_TRUE(loads.m_vecDistributedLoad.empty()) << "lane " << lane;
+            }
+        }
+    }
+    // The pier's hogging moment is the one of the test above, whatever the
+    // division.
+    const double pierMoment = -2.0 * (10500.0 * 112.5 + 320000.0 * 30.0 / (6.0 * std::sqrt(3.0)));
+    EXPECT_NEAR(At(result, false, false, kLaneLiveLoadTestMy, perSpan).m_dValue[kLaneLiveLoadTestMy], pierMoment,
+                1e-6 * std::fabs(pierMoment));
+}
+
 TEST(LaneLiveLoad, LongestSupportedSpan) {
     EXPECT_DOUBLE_EQ(solver::LongestSupportedSpan(Girder(1), {1, 2, 3, 4, 5, 6}), 30.0);
     // Only the first span of a two-span girder is on the deck.

@@ -69,8 +69,8 @@ endfunction()
 # How ctest runs a test executable: by default each test in a process of its
 # own (found by running the executable after it is linked), labelled with the
 # executable's name (`ctest -L resulthub_tests` runs one layer's tests); with
-# VARNEL_TEST_SHARDS at N > 0, as N shards that each run a share of its tests
-# in one process. Under the sanitizers a process takes about half a second
+# VARNEL_TEST_SHARDS at N > 0, as N shards that each run a share of its test
+# suites in one process. Under the sanitizers a process takes about half a second
 # to start and to check for leaks at its end, several times what most tests
 # take, so the sanitizer build runs shards; every test still runs once.
 set(VARNEL_TEST_SHARDS 0 CACHE STRING "Shards per test executable (0: one process per test)")
@@ -97,11 +97,15 @@ function(varnel_test_cost test)
   endif()
 endfunction()
 
-# One GoogleTest executable of every test source below its folder.
+# One GoogleTest executable of every test source below its folder. Its
+# shards run whole test suites (support/TestMain.cpp); SHARD_TOGETHER names
+# groups of suites ("A,B") that share what one process prepares once and so
+# run in the same shard.
 function(varnel_test name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;SHARD_TOGETHER" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
+  set_target_properties(${name} PROPERTIES VARNEL_TEST_EXECUTABLE ON)
   varnel_target_options(${name})
   target_compile_options(${name} PRIVATE ${VARNEL_TEST_COMPILE_OPTIONS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -122,10 +126,11 @@ function(varnel_test name)
   if(VARNEL_TEST_SHARDS GREATER 0)
     # Each shard runs its share of the executable's tests in one process.
     math(EXPR last_shard "${VARNEL_TEST_SHARDS} - 1")
+    string(JOIN " " together ${ARG_SHARD_TOGETHER})
     foreach(shard RANGE ${last_shard})
       add_test(NAME ${name}.shard${shard} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
       set_tests_properties(${name}.shard${shard} PROPERTIES ENVIRONMENT
-        "VARNEL_HOME=${CMAKE_BINARY_DIR}/bin/;GTEST_TOTAL_SHARDS=${VARNEL_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}"
+        "VARNEL_HOME=${CMAKE_BINARY_DIR}/bin/;GTEST_TOTAL_SHARDS=${VARNEL_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};VARNEL_SHARD_TOGETHER=${together}"
         LABELS ${name})
       varnel_test_cost(${name}.shard${shard})
     endforeach()
@@ -161,6 +166,13 @@ endfunction()
 # by scripts/cost-tables); a source the table does not know is costed by its
 # size at the table's mean seconds per byte.
 set(VARNEL_UNITY_BATCH_SECONDS 0 CACHE STRING "Compile seconds per unity batch (0: batches of CMAKE_UNITY_BUILD_BATCH_SIZE sources)")
+# The test executables' batches may be larger: a test batch compiles
+# GoogleTest's and the layers' headers, and the inline and template code
+# they bring, in about 9 s before its own sources, so that two batches
+# merged into one cost some 13% less (56 s for 32 + 34 s measured), while
+# every batch of a library's sources, compiled at -Og, is mostly its own
+# code. 0 takes VARNEL_UNITY_BATCH_SECONDS.
+set(VARNEL_UNITY_TEST_BATCH_SECONDS 0 CACHE STRING "Compile seconds per unity batch of a test executable (0: VARNEL_UNITY_BATCH_SECONDS)")
 # More sources than this never share a batch, however light: every pair of
 # neighbours is a chance of a clash of file-local names, and a batch that
 # fails for one is compiled again.
@@ -204,7 +216,12 @@ endfunction()
 # to a second sequence of batches, beside the first; listed twice, to a
 # third, and so on, while the sources after it stay where they were.
 function(varnel_group_unity_sources target sources skipped)
-  math(EXPR budget_ms "${VARNEL_UNITY_BATCH_SECONDS} * 1000")
+  set(budget_seconds ${VARNEL_UNITY_BATCH_SECONDS})
+  get_target_property(test_target ${target} VARNEL_TEST_EXECUTABLE)
+  if(test_target AND VARNEL_UNITY_TEST_BATCH_SECONDS GREATER 0)
+    set(budget_seconds ${VARNEL_UNITY_TEST_BATCH_SECONDS})
+  endif()
+  math(EXPR budget_ms "${budget_seconds} * 1000")
   list(SORT sources)
   foreach(source ${sources})
     file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})

@@ -105,7 +105,6 @@ function(varnel_test name)
   cmake_parse_arguments(ARG "" "" "LINKS;SHARD_TOGETHER" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
-  set_target_properties(${name} PROPERTIES VARNEL_TEST_EXECUTABLE ON)
   varnel_target_options(${name})
   target_compile_options(${name} PRIVATE ${VARNEL_TEST_COMPILE_OPTIONS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -164,15 +163,12 @@ endfunction()
 # others. A source's cost is its compile time in the cost table
 # cmake/unity-costs.txt ("SECONDS PATH" lines, written from a measured build
 # by scripts/cost-tables); a source the table does not know is costed by its
-# size at the table's mean seconds per byte.
+# size at the table's mean seconds per byte. The ci preset takes 120 s (the
+# table's seconds, measured on a loaded machine: about 60 s of a quiet
+# core): two batches of 60 merged into one compiled 13% faster, a test
+# batch's (32 s and 34 s, 56 s merged) as a library's (16 s and 10 s, 22 s
+# merged), and a test batch of 120 still needs only about 2 GB.
 set(VARNEL_UNITY_BATCH_SECONDS 0 CACHE STRING "Compile seconds per unity batch (0: batches of CMAKE_UNITY_BUILD_BATCH_SIZE sources)")
-# The test executables' batches may be larger: a test batch compiles
-# GoogleTest's and the layers' headers, and the inline and template code
-# they bring, in about 9 s before its own sources, so that two batches
-# merged into one cost some 13% less (56 s for 32 + 34 s measured), while
-# every batch of a library's sources, compiled at -Og, is mostly its own
-# code. 0 takes VARNEL_UNITY_BATCH_SECONDS.
-set(VARNEL_UNITY_TEST_BATCH_SECONDS 0 CACHE STRING "Compile seconds per unity batch of a test executable (0: VARNEL_UNITY_BATCH_SECONDS)")
 # More sources than this never share a batch, however light: every pair of
 # neighbours is a chance of a clash of file-local names, and a batch that
 # fails for one is compiled again.
@@ -216,12 +212,7 @@ endfunction()
 # to a second sequence of batches, beside the first; listed twice, to a
 # third, and so on, while the sources after it stay where they were.
 function(varnel_group_unity_sources target sources skipped)
-  set(budget_seconds ${VARNEL_UNITY_BATCH_SECONDS})
-  get_target_property(test_target ${target} VARNEL_TEST_EXECUTABLE)
-  if(test_target AND VARNEL_UNITY_TEST_BATCH_SECONDS GREATER 0)
-    set(budget_seconds ${VARNEL_UNITY_TEST_BATCH_SECONDS})
-  endif()
-  math(EXPR budget_ms "${budget_seconds} * 1000")
+  math(EXPR budget_ms "${VARNEL_UNITY_BATCH_SECONDS} * 1000")
   list(SORT sources)
   foreach(source ${sources})
     file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})

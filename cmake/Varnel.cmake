@@ -69,8 +69,8 @@ endfunction()
 # How ctest runs a test executable: by default each test in a process of its
 # own (found by running the executable after it is linked), labelled with the
 # executable's name (`ctest -L resulthub_tests` runs one layer's tests); with
-# VARNEL_TEST_SHARDS at N > 0, as N shards that each run a share of its tests
-# in one process. Under the sanitizers a process takes about half a second
+# VARNEL_TEST_SHARDS at N > 0, as N shards that each run a share of its test
+# suites in one process. Under the sanitizers a process takes about half a second
 # to start and to check for leaks at its end, several times what most tests
 # take, so the sanitizer build runs shards; every test still runs once.
 set(VARNEL_TEST_SHARDS 0 CACHE STRING "Shards per test executable (0: one process per test)")
@@ -97,9 +97,12 @@ function(varnel_test_cost test)
   endif()
 endfunction()
 
-# One GoogleTest executable of every test source below its folder.
+# One GoogleTest executable of every test source below its folder. Its
+# shards run whole test suites (support/TestMain.cpp); SHARD_TOGETHER names
+# groups of suites ("A,B") that share what one process prepares once and so
+# run in the same shard.
 function(varnel_test name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;SHARD_TOGETHER" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
   varnel_target_options(${name})
@@ -122,10 +125,11 @@ function(varnel_test name)
   if(VARNEL_TEST_SHARDS GREATER 0)
     # Each shard runs its share of the executable's tests in one process.
     math(EXPR last_shard "${VARNEL_TEST_SHARDS} - 1")
+    string(JOIN " " together ${ARG_SHARD_TOGETHER})
     foreach(shard RANGE ${last_shard})
       add_test(NAME ${name}.shard${shard} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
       set_tests_properties(${name}.shard${shard} PROPERTIES ENVIRONMENT
-        "VARNEL_HOME=${CMAKE_BINARY_DIR}/bin/;GTEST_TOTAL_SHARDS=${VARNEL_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}"
+        "VARNEL_HOME=${CMAKE_BINARY_DIR}/bin/;GTEST_TOTAL_SHARDS=${VARNEL_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};VARNEL_SHARD_TOGETHER=${together}"
         LABELS ${name})
       varnel_test_cost(${name}.shard${shard})
     endforeach()
@@ -159,7 +163,11 @@ endfunction()
 # others. A source's cost is its compile time in the cost table
 # cmake/unity-costs.txt ("SECONDS PATH" lines, written from a measured build
 # by scripts/cost-tables); a source the table does not know is costed by its
-# size at the table's mean seconds per byte.
+# size at the table's mean seconds per byte. The ci preset takes 120 s (the
+# table's seconds, measured on a loaded machine: about 60 s of a quiet
+# core): two batches of 60 merged into one compiled 13% faster, a test
+# batch's (32 s and 34 s, 56 s merged) as a library's (16 s and 10 s, 22 s
+# merged), and a test batch of 120 still needs only about 2 GB.
 set(VARNEL_UNITY_BATCH_SECONDS 0 CACHE STRING "Compile seconds per unity batch (0: batches of CMAKE_UNITY_BUILD_BATCH_SIZE sources)")
 # More sources than this never share a batch, however light: every pair of
 # neighbours is a chance of a clash of file-local names, and a batch that

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "host/HostRun.h"
+#include "host/demo/SolvedSampleBridge.h"
 #include "support/TempFolder.h"
 #include "support/bytes/FileBytes.h"
 
@@ -47,19 +48,25 @@ void ExpectSameSampleAnswer(const Answer& answer, const Answer& reference) {
 
 class SampleBridgeRuns : public testing::Test {
 protected:
-    // The project recalculated and solved once; each case post-processes a
-    // copy of that folder.
+    // The project recalculated and solved once in the process; each case
+    // post-processes a copy of that folder. The reference is the process's
+    // post-processing of such a copy on all cores, read before anything
+    // else runs in it.
     static void SetUpTestSuite() {
-        solved_ = std::make_unique<TempFolder>();
-        ASSERT_EQ(RunHost(solved_->path(), {"demo", "d"}).status, kDone);
-        for (const char* job : {"recalc", "solve"}) {
-            const HostRun run = RunHost(solved_->path(), {job, Project()});
-            ASSERT_EQ(run.status, kDone) << job << "\n" << run.err;
-        }
+        const sample_bridge::SolvedSampleBridge& sample = sample_bridge::SharedSolvedSampleBridge();
+        ASSERT_TRUE(sample.failure.empty()) << sample.failure;
+        solved_ = &sample.solved;
         ASSERT_TRUE(fs::is_regular_file(CachePath(solved_->path())));
-        reference_ = PostProcessCopy([](const fs::path&) {}, 0);
+        reference_ = ReadAnswer(sample.runs.at("postprocess"), sample.postProcessed.path());
     }
-    static void TearDownTestSuite() { solved_.reset(); }
+    static void TearDownTestSuite() { solved_ = nullptr; }
+
+    // What one post-processing in the folder answered.
+    static Answer ReadAnswer(const HostRun& run, const fs::path& folder) {
+        const fs::path book = SampleBookFolder(folder);
+        return {run.out, ReadBytes(ReportPath(folder)), ReadBytes(book / Utf8(u8"运营阶段验算_附录.xml")),
+                ReadBytes(book / Utf8(u8"斜截面强度_基本组合.dxf"))};
+    }
 
     // Post-processes a fresh copy of the solved folder after `prepare` has
     // had its way with the copy, on `cpus` cores (all when 0).
@@ -72,12 +79,10 @@ protected:
         options.cpus = cpus;
         const HostRun run = RunHost(copy.path(), {"postprocess", Project()}, options);
         EXPECT_EQ(run.status, kDone) << run.err.substr(0, 2000);
-        const fs::path book = SampleBookFolder(copy.path());
-        return {run.out, ReadBytes(ReportPath(copy.path())), ReadBytes(book / Utf8(u8"运营阶段验算_附录.xml")),
-                ReadBytes(book / Utf8(u8"斜截面强度_基本组合.dxf"))};
+        return ReadAnswer(run, copy.path());
     }
 
-    static inline std::unique_ptr<TempFolder> solved_;
+    static inline const TempFolder* solved_ = nullptr;
     static inline Answer reference_;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // The shipped three-span prestressed box girder (30 + 40 + 30 m) from its
 // sample file through the demonstration's project, recalculated, solved
-// and post-processed once for every test of the suite, which checks it
-// against hand calculations.
+// and post-processed once for every test of the suite (in a copy of the
+// process's solved sample), which checks it against hand calculations.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +14,7 @@
 
 #include "host/HostRun.h"
 #include "host/OperationCaseReader.h"
+#include "host/demo/SolvedSampleBridge.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/results/file/CVnDataIndex.h"
@@ -28,16 +29,16 @@ using namespace host_test;
 inline const std::string kBridge = Utf8(u8"三跨预应力连续箱梁");
 
 // The demonstration writes the project once; the jobs of the road run on it.
+// The suite's tests share one copy of the post-processed sample, which they
+// may write.
 class SampleBridge : public testing::Test {
 protected:
     static void SetUpTestSuite() {
+        const SolvedSampleBridge& sample = SharedSolvedSampleBridge();
+        ASSERT_TRUE(sample.failure.empty()) << sample.failure;
         folder_ = std::make_unique<TempFolder>();
-        const HostRun demo = RunHost(folder_->path(), {"demo", "d"});
-        ASSERT_EQ(demo.status, kDone) << demo.err;
-        for (const char* job : {"recalc", "solve", "postprocess"}) {
-            runs_[job] = RunHost(folder_->path(), {job, Project()});
-            ASSERT_EQ(runs_[job].status, kDone) << job << "\n" << runs_[job].err;
-        }
+        CopySampleFolder(sample.postProcessed.path(), folder_->path());
+        for (const char* job : {"recalc", "solve", "postprocess"}) runs_[job] = sample.runs.at(job);
     }
     static void TearDownTestSuite() { folder_.reset(); }
     static std::string Project() { return "d/" + kBridge + ".vnr"; }

@@ -16,6 +16,7 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
+#include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/fem/model/FemModelIndex.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/records/CVND_TendonGroup.h"

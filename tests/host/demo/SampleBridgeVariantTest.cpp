@@ -150,12 +150,33 @@ void RunClassAVariant(const fs::path& folder, HostRun& run) {
     });
 }
 
+// The class A girder taken along the whole road once in the process (the
+// first test that asks runs its jobs); each test takes a copy of its folder
+// of its own. Call under ASSERT_NO_FATAL_FAILURE.
+void CopyClassAVariant(const fs::path& folder, HostRun& run) {
+    struct ClassAVariantRun {
+        TempFolder folder;
+        HostRun run;
+        bool tried = false;
+        bool done = false;
+    };
+    static ClassAVariantRun shared;
+    if (!shared.tried) {
+        shared.tried = true;
+        RunClassAVariant(shared.folder.path(), shared.run);
+        shared.done = !testing::Test::HasFatalFailure();
+    }
+    ASSERT_TRUE(shared.done) << "the class A variant's jobs failed in the first test that ran them";
+    fs::copy(shared.folder.path(), folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    run = shared.run;
+}
+
 // A class A girder's ordinary tension bars the code asks to be at least
 // 0.003·b·h0 (JTG 3362-2018 9.1.13).
 TEST(SampleBridgeVariant, AClassAGirderChecksItsBarsAgainstTheCodesMinimumRatio) {
     TempFolder folder;
     HostRun run;
-    ASSERT_NO_FATAL_FAILURE(RunClassAVariant(folder.path(), run));
+    ASSERT_NO_FATAL_FAILURE(CopyClassAVariant(folder.path(), run));
     // The bars resist the loads and the secondary prestress, which the basic
     // combination holds without the primary part. Over pier 1 (element 12's
     // right end) its largest moment sags, the self-weight taken at γ 1.0 and
@@ -201,7 +222,7 @@ TEST(SampleBridgeVariant, AClassAGirderChecksItsBarsAgainstTheCodesMinimumRatio)
 TEST(SampleBridgeVariant, AClassAGirdersTensionIsJudgedUnderEachCombinationAgainstItsOwnLimit) {
     TempFolder folder;
     HostRun run;
-    ASSERT_NO_FATAL_FAILURE(RunClassAVariant(folder.path(), run));
+    ASSERT_NO_FATAL_FAILURE(CopyClassAVariant(folder.path(), run));
     const std::size_t kind = run.out.find(Utf8(u8"  正截面应力 (抗裂与压应力): 标准组合, 频遇组合, 准永久组合\n"));
     ASSERT_NE(kind, std::string::npos) << run.out;
     const std::string lines = run.out.substr(kind);

@@ -58,6 +58,21 @@ LaneLiveLoad Load(const char* pattern) {
     return load;
 }
 
+// The 公路-I级 lane load on two equal spans of perSpan elements each, its
+// two lanes 1.875 m and 5.625 m off the axis, over the end and pier nodes.
+LaneLiveLoad TwoSpanLaneLoad(int perSpan) {
+    LaneLiveLoad load = Load("公路-I级");
+    load.deck.clear();
+    load.elements.clear();
+    for (int id = 1; id <= 2 * perSpan; ++id) {
+        load.deck.push_back(id);
+        load.elements.push_back(id);
+    }
+    load.supportNodes = {1, perSpan + 1, 2 * perSpan + 1};
+    load.offsets = {1.875, 5.625};
+    return load;
+}
+
 const VnData::DPair& At(const VnData::LiveLoadResult& result, bool left, bool maximum, int component, int element) {
     return result.GetEleForce(left, maximum, component)->at(element);
 }
@@ -197,16 +212,7 @@ TEST(LaneLiveLoad, TwoSpanPierTakesTheExactLineOnAnyDivision) {
     const double pierMoment = -2.0 * (10500.0 * 112.5 + 320000.0 * 30.0 / (6.0 * std::sqrt(3.0)));
     const double pierReaction = 2.0 * (1.2 * 320000.0 + 10500.0 * 37.5);
     for (const int perSpan : {2, 3, 4, 5}) {
-        LaneLiveLoad load = Load("公路-I级");
-        load.deck.clear();
-        load.elements.clear();
-        for (int id = 1; id <= 2 * perSpan; ++id) {
-            load.deck.push_back(id);
-            load.elements.push_back(id);
-        }
-        const int pier = perSpan + 1;
-        load.supportNodes = {1, pier, 2 * perSpan + 1};
-        load.offsets = {1.875, 5.625};
+        const LaneLiveLoad load = TwoSpanLaneLoad(perSpan);
         VnData::LiveLoadResult result;
         solver::LaneLiveLoadLines lines;
         ASSERT_TRUE(solver::SolveLaneLiveLoad(Girder(2, perSpan), load, result, &lines)) << perSpan;
@@ -240,15 +246,7 @@ TEST(LaneLiveLoad, TwoSpanPierTakesTheExactLineOnAnyDivision) {
 TEST(LaneLiveLoad, APinnedEndsMomentTakesNoLoadAndNoConcurrentForce) {
     constexpr int perSpan = 60;
     constexpr int kLaneLiveLoadTestMx = 3;
-    LaneLiveLoad load = Load("公路-I级");
-    load.deck.clear();
-    load.elements.clear();
-    for (int id = 1; id <= 2 * perSpan; ++id) {
-        load.deck.push_back(id);
-        load.elements.push_back(id);
-    }
-    load.supportNodes = {1, perSpan + 1, 2 * perSpan + 1};
-    load.offsets = {1.875, 5.625};
+    const LaneLiveLoad load = TwoSpanLaneLoad(perSpan);
     VnData::LiveLoadResult result;
     solver::LaneLiveLoadLines lines;
     ASSERT_TRUE(solver::SolveLaneLiveLoad(Girder(2, perSpan), load, result, &lines));

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <map>
 #include <mutex>
+#include <shared_mutex>
 #include <vector>
 
 #include "modelkeeper/cases/CVnResultHubBase.h"
@@ -29,7 +30,12 @@ struct ThreadOutput {
     std::string path;
 };
 
-std::mutex g_redirectLock;  // guards g_threads and g_collectCount
+// Guards g_threads and g_collectCount: the scopes take it exclusively to
+// change them, a print takes it shared to read its own thread's entry. A
+// thread's entry changes only under the exclusive lock, so threads printing
+// into their own files (each FILE locked by the C library) do not wait for
+// one another.
+std::shared_mutex g_redirectLock;
 std::map<std::thread::id, ThreadOutput> g_threads;
 int g_collectCount = 0;
 std::mutex g_collectLock;  // guards VnMsgFileDirect::m_strOutputText
@@ -51,7 +57,7 @@ ThreadOutput* FindThreadLocked(std::thread::id id) {
 }
 
 OutputMode CurrentMode() {
-    std::lock_guard lock(g_redirectLock);
+    std::shared_lock lock(g_redirectLock);
     return ModeOfThreadLocked(FindThreadLocked(std::this_thread::get_id()));
 }
 
@@ -78,7 +84,7 @@ void WriteToLog(CVnResultHubBase::CALC_LOG_LEVEL level, const CString& escaped) 
 // VnPrint text away from the host: into the calling thread's file or the
 // collected text, as the mode says. Returns false in the normal mode.
 bool DivertPrint(const CString& text) {
-    std::lock_guard lock(g_redirectLock);
+    std::shared_lock lock(g_redirectLock);
     ThreadOutput* output = FindThreadLocked(std::this_thread::get_id());
     switch (ModeOfThreadLocked(output)) {
     case kRedirected:

@@ -100,8 +100,9 @@ VnWayTendonItem CVnTendon::MakeWayItem(const CVnTendonItem& item, const CVnLayou
         item.GetThroughElement(static_cast<int>(layout.m_nInstanceID), through);
     else
         through = item.GetThroughElements();
-    ShapeData shape;
-    if (!item.GetItemShapeData(layout.m_nInstanceID, shape)) return way;
+    const ShapeData* found = item.FindItemShape(layout.m_nInstanceID);
+    if (!found) return way;
+    const ShapeData& shape = *found;
     if (!through.empty()) {
         const CDblPoint start = shape.m_ElevationCurve.StartPoint();
         const CDblPoint end = shape.m_ElevationCurve.EndPoint();

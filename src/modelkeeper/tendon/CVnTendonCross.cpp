@@ -62,9 +62,10 @@ void CVnTendon::GetCrossTendons(std::vector<Vn::VnSteelTendonInfo>& out, const C
             item.GetMaterial(this, material);
             for (const CVnLayoutItem& layout : item.GetLayout()) {
                 if (layout.m_nCatenation <= 0) continue;
-                ShapeData shape;
-                if (!item.GetItemShapeData(layout.m_nInstanceID, shape)) continue;
-                const CQVCurve cutting = elevation ? shape.GetUsedCurve2() : shape.GetUsedCurve1();
+                const ShapeData* found = item.FindItemShape(layout.m_nInstanceID);
+                if (!found) continue;
+                const ShapeData& shape = *found;
+                const CQVCurve& cutting = elevation ? shape.GetUsedCurve2() : shape.GetUsedCurve1();
                 std::vector<CDblPoint> crossings;
                 if (!cutting.Intersect(*cutCurve, crossings) || crossings.empty()) continue;
                 double x = crossings.front().x;
@@ -100,10 +101,10 @@ void CVnTendon::GetCrossTendons(std::vector<Vn::VnSteelTendonInfo>& out, const C
                                                       *code->m_dBendDetectPercent / 100);
                 const CDblPoint3 global =
                     element->GetGlobalPoint(CDblPoint(point.z, point.y), record.m_dDistance, COMP_LENGTH_CONTROL_LINE);
-                std::vector<CDblPoint3> fine;
-                item.GetOneTendonShape(layout.m_nInstanceID, fine, 0);
+                static const std::vector<CDblPoint3> kNoTendonPoints;
+                const std::vector<CDblPoint3>* fine = item.FindOneTendonShape(layout.m_nInstanceID, 0);
                 double distance = 0;
-                if (!GetDistanceAlongPolyline(fine, global, distance)) continue;
+                if (!GetDistanceAlongPolyline(fine ? *fine : kNoTendonPoints, global, distance)) continue;
                 record.m_dShapePos = distance;
                 if (record.m_bBent) TendonCrossAngle(cutting, reference, crossings.front(), record.m_dAngle);
                 out.push_back(record);

@@ -476,10 +476,18 @@ protected:
     // The real positions of the first and the last node; 0 and the length
     // without nodes.
     std::pair<double, double> GetEndStations() const;
+    // The edge curves a crack runs between, read in place (an empty or
+    // missing curve is null): top and bottom edge, start and end line.
+    struct CrackEdges {
+        const CQVCurve* top = nullptr;
+        const CQVCurve* bottom = nullptr;
+        const CQVCurve* start = nullptr;
+        const CQVCurve* end = nullptr;
+    };
     // The crack line from its bottom point to its top point between the
-    // named edge curves "LHT", "LHB", "L" and "R"; false without one.
-    static bool GetCrackLine(const std::map<CString, CQVCurve>& edges, double position, double angle, bool fromTop,
-                             double offset, CLine2& crack);
+    // edges; false without one.
+    static bool GetCrackLine(const CrackEdges& edges, double position, double angle, bool fromTop, double offset,
+                             CLine2& crack);
     // The crack line moved along x into the stations of the bar or tendon.
     CLine2 ShiftedToSteel(const CLine2& crack, const CVnSteel& steel) const;
 

@@ -25,10 +25,7 @@ constexpr double kSampleOffset = 0.1;
 // The length of the line that gives the crack its direction.
 constexpr double kDirectionLength = 100;
 
-const CQVCurve* Edge(const std::map<CString, CQVCurve>& edges, const char* name) {
-    const auto found = edges.find(name);
-    return found == edges.end() || found->second.IsEmpty() ? nullptr : &found->second;
-}
+const CQVCurve* CrackEdgeOrNull(const CQVCurve& curve) { return curve.IsEmpty() ? nullptr : &curve; }
 
 bool FirstOrdinate(const CQVCurve& curve, double x, double& y) {
     std::vector<double> ys;
@@ -68,10 +65,10 @@ bool Crossing(const CQVCurve& edge, const CLine2& direction, CDblPoint& point) {
 
 }  // namespace
 
-bool CVND_CurveComponent::GetCrackLine(const std::map<CString, CQVCurve>& edges, double position, double angle,
-                                       bool fromTop, double offset, CLine2& crack) {
-    const CQVCurve* top = Edge(edges, "LHT");
-    const CQVCurve* bottom = Edge(edges, "LHB");
+bool CVND_CurveComponent::GetCrackLine(const CrackEdges& edges, double position, double angle, bool fromTop,
+                                       double offset, CLine2& crack) {
+    const CQVCurve* top = edges.top;
+    const CQVCurve* bottom = edges.bottom;
     if (!top || !bottom) return false;
     EdgeSamples topY;
     EdgeSamples bottomY;
@@ -98,8 +95,8 @@ bool CVND_CurveComponent::GetCrackLine(const std::map<CString, CQVCurve>& edges,
         place(reached);
         return true;
     }
-    const CQVCurve* startLine = Edge(edges, "L");
-    const CQVCurve* endLine = Edge(edges, "R");
+    const CQVCurve* startLine = edges.start;
+    const CQVCurve* endLine = edges.end;
     if (!startLine || !endLine) return false;
     const CQVCurve& side = direction.m_pt2.x < direction.m_pt1.x ? *startLine : *endLine;
     if (!Crossing(side, direction, reached)) return false;
@@ -112,22 +109,24 @@ bool CVND_CurveComponent::GetIntersectSteelTendon(bool elevation, std::vector<Vn
                                                   double offset) const {
     out.clear();
     if (!m_pModel) return false;
-    std::map<CString, CQVCurve> edges;
+    // The elevation edges are read in place from the component's caches;
+    // the plan edges are built for this call only.
+    CQVCurve planEdges[4];
+    CrackEdges edges;
     if (elevation) {
-        edges["LHT"] = m_TopLineCache.m_Curve;
-        edges["LHB"] = m_BotLineCache.m_Curve;
-        edges["L"] = m_LeftLineCache.m_Curve;
-        edges["R"] = m_RightLineCache.m_Curve;
+        edges = {CrackEdgeOrNull(m_TopLineCache.m_Curve), CrackEdgeOrNull(m_BotLineCache.m_Curve),
+                 CrackEdgeOrNull(m_LeftLineCache.m_Curve), CrackEdgeOrNull(m_RightLineCache.m_Curve)};
     } else {
-        const auto plan = [&](const char* name, void (CVND_CurveComponent::*line)(std::vector<CDblPoint>&) const) {
+        const auto plan = [&](CQVCurve& edge, void (CVND_CurveComponent::*line)(std::vector<CDblPoint>&) const) {
             std::vector<CDblPoint> points;
             (this->*line)(points);
-            SetCurvePoints(edges[name], points, true);
+            SetCurvePoints(edge, points, true);
+            return CrackEdgeOrNull(edge);
         };
-        plan("LHT", &CVND_CurveComponent::GetLeftLine_PM);
-        plan("LHB", &CVND_CurveComponent::GetRightLine_PM);
-        plan("L", &CVND_CurveComponent::GetStartLine_PM);
-        plan("R", &CVND_CurveComponent::GetEndLine_PM);
+        edges.top = plan(planEdges[0], &CVND_CurveComponent::GetLeftLine_PM);
+        edges.bottom = plan(planEdges[1], &CVND_CurveComponent::GetRightLine_PM);
+        edges.start = plan(planEdges[2], &CVND_CurveComponent::GetStartLine_PM);
+        edges.end = plan(planEdges[3], &CVND_CurveComponent::GetEndLine_PM);
     }
     CLine2 crack;
     if (!GetCrackLine(edges, position, angle, fromTop, offset, crack)) return false;
@@ -135,13 +134,13 @@ bool CVND_CurveComponent::GetIntersectSteelTendon(bool elevation, std::vector<Vn
     // The bars measure their cover from the reference curve: the level
     // chord of the top edge for vertical sections (and for the export to the
     // outside analysis program), else the centroid line.
-    CQVCurve reference;
+    CQVCurve levelChord;
+    const CQVCurve* reference = &m_CenterLineCache.m_Curve;
     if (m_General.m_bVerticalSect || CVNM_SynModel::export_midas_model()) {
-        const CQVCurve& top = edges["LHT"];
+        const CQVCurve& top = *edges.top;
         const double level = std::min(top.StartPoint().y, top.EndPoint().y);
-        SetCurvePoints(reference, {CDblPoint(top.StartPoint().x, level), CDblPoint(top.EndPoint().x, level)}, true);
-    } else {
-        reference = m_CenterLineCache.m_Curve;
+        SetCurvePoints(levelChord, {CDblPoint(top.StartPoint().x, level), CDblPoint(top.EndPoint().x, level)}, true);
+        reference = &levelChord;
     }
 
     std::vector<CVNM_Steel*> bars;
@@ -149,7 +148,7 @@ bool CVND_CurveComponent::GetIntersectSteelTendon(bool elevation, std::vector<Vn
     for (const CVNM_Steel* entry : bars) {
         const auto* steel = dynamic_cast<const CVnSteelBar*>(entry->GetSteel());
         if (!steel) continue;
-        steel->GetCrossSteels(out, ShiftedToSteel(crack, *steel), reference, elevation);
+        steel->GetCrossSteels(out, ShiftedToSteel(crack, *steel), *reference, elevation);
     }
     if (!m_pModel->GetSynModelGeneral().m_General.m_bPreStress) return true;
     std::vector<CVNM_Tendon*> tendons;
@@ -157,7 +156,7 @@ bool CVND_CurveComponent::GetIntersectSteelTendon(bool elevation, std::vector<Vn
     for (const CVNM_Tendon* entry : tendons) {
         const CVnTendon* tendon = entry->GetTendon();
         if (!tendon) continue;
-        tendon->GetCrossTendons(out, ShiftedToSteel(crack, *tendon), reference, elevation);
+        tendon->GetCrossTendons(out, ShiftedToSteel(crack, *tendon), *reference, elevation);
     }
     return true;
 }

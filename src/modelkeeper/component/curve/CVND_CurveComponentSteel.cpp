@@ -257,20 +257,23 @@ bool CVND_CurveComponent::GetPlaneTendons(double position, bool unused, Vn::Sect
     (void)unused;
     tendon = Vn::SectionTendon();
     if (!m_pModel) return false;
-    std::vector<CDblPoint> points;
-    CQVCurve top;
-    GetTopLine_LM(points);
-    SetCurvePoints(top, points, true);
-    CQVCurve bottom;
-    GetBotLine_LM(points);
-    SetCurvePoints(bottom, points, true);
-
     std::vector<CVnVerticalTendon> tendons;
     m_pModel->m_TendonTable.FindVerTendon(m_strName, tendons);
+    // The edges visit every node: they are built only for a position that
+    // has a row, once.
+    CQVCurve top;
+    CQVCurve bottom;
     bool found = false;
     for (const CVnVerticalTendon& vertical : tendons) {
         const CVnDistributedSteel* row = RowAtPosition(vertical.m_vecItem, position);
         if (!row) continue;
+        if (!found) {
+            std::vector<CDblPoint> points;
+            GetTopLine_LM(points);
+            SetCurvePoints(top, points, true);
+            GetBotLine_LM(points);
+            SetCurvePoints(bottom, points, true);
+        }
         found = true;
         tendon.m_strMaterial = row->m_Material.m_strName;
         tendon.m_nLegs = row->m_nLegs;

@@ -101,8 +101,9 @@ void CVnSteelBar::GetCrossSteels(std::vector<Vn::VnSteelTendonInfo>& out, const 
         if (CVNM_SynModel::export_midas_model() && (item.m_bInclined || item.m_bBentUp)) spacing = PairedSpacing(i);
         for (const CVnLayoutItem& layout : item.GetLayout()) {
             const unsigned id = layout.m_nInstanceID;
-            ShapeData shape;
-            if (!item.GetItemShapeData(id, shape)) continue;
+            const ShapeData* found = item.FindItemShape(id);
+            if (!found) continue;
+            const ShapeData& shape = *found;
             const CQVCurve& used = elevation ? shape.GetUsedCurve2() : shape.GetUsedCurve1();
             std::vector<CDblPoint> crossings;
             if (!used.Intersect(cut, crossings)) continue;
@@ -126,10 +127,9 @@ void CVnSteelBar::GetCrossSteels(std::vector<Vn::VnSteelTendonInfo>& out, const 
                 info.m_dDistance = p.x - GetRefComponentStartDist(m_RefComList, element);
                 const CDblPoint3 global =
                     element->GetGlobalPoint(CDblPoint(p.z, p.y), local, COMP_LENGTH_CONTROL_LINE);
-                std::vector<CDblPoint3> points;
-                if (item.GetOneTendonShape(id, points, 0)) {
+                if (const std::vector<CDblPoint3>* points = item.FindOneTendonShape(id, 0)) {
                     double along = 0;
-                    if (!GetDistanceAlongPolyline(points, global, along)) continue;
+                    if (!GetDistanceAlongPolyline(*points, global, along)) continue;
                     info.m_dShapePos = along;
                 }
             }

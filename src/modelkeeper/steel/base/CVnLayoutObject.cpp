@@ -124,21 +124,32 @@ int CVnLayoutObject::GetInstanceOverLapCount(unsigned id) const {
     return layout ? layout->m_nOverlap : 1;
 }
 
-int CVnLayoutObject::GetItemShapeData(unsigned id, ShapeData& out) const {
+const ShapeData* CVnLayoutObject::FindItemShape(unsigned id) const {
     const auto found = m_mapShape.find(id);
-    if (found == m_mapShape.end()) return 0;
-    out = found->second;
+    return found == m_mapShape.end() ? nullptr : &found->second;
+}
+
+int CVnLayoutObject::GetItemShapeData(unsigned id, ShapeData& out) const {
+    const ShapeData* shape = FindItemShape(id);
+    if (!shape) return 0;
+    out = *shape;
     return 1;
+}
+
+const std::vector<CDblPoint3>* CVnLayoutObject::FindOneTendonShape(unsigned id, int listA) const {
+    auto found = m_mapShape.find(id);
+    if (found == m_mapShape.end()) {
+        if (!listA || m_mapShape.size() != 1) return nullptr;
+        found = m_mapShape.begin();
+    }
+    return listA ? &found->second.m_vecPointA : &found->second.m_vecPointB;
 }
 
 bool CVnLayoutObject::GetOneTendonShape(unsigned id, std::vector<CDblPoint3>& points, int listA) const {
     points.clear();
-    auto found = m_mapShape.find(id);
-    if (found == m_mapShape.end()) {
-        if (!listA || m_mapShape.size() != 1) return false;
-        found = m_mapShape.begin();
-    }
-    points = listA ? found->second.m_vecPointA : found->second.m_vecPointB;
+    const std::vector<CDblPoint3>* found = FindOneTendonShape(id, listA);
+    if (!found) return false;
+    points = *found;
     return true;
 }
 

@@ -61,10 +61,17 @@ public:
     int GetInstanceCatenationCount(unsigned id) const;
     int GetInstanceOverLapCount(unsigned id) const;
 
+    // A copy of the id's cached shape; 0 when there is none.
     int GetItemShapeData(unsigned id, ShapeData& out) const;
+    // The id's cached shape read in place (queries run once per layout for
+    // every check point, and a shape holds curves of many segments); null
+    // when there is none. Valid until the cache changes.
+    const ShapeData* FindItemShape(unsigned id) const;
     // List A (listA set) or B of the id's shape; with list A an id without
     // shape takes the only cached shape when there is exactly one.
     bool GetOneTendonShape(unsigned id, std::vector<CDblPoint3>& points, int listA) const;
+    // The same list read in place; null where GetOneTendonShape is false.
+    const std::vector<CDblPoint3>* FindOneTendonShape(unsigned id, int listA) const;
     bool GetOneTendonShapeLength(unsigned id, double& length) const;
     // The x of the ends of the cached elevation curve.
     bool GetOneTendonFromCompStartDistance(unsigned id, double& start, double& end) const;

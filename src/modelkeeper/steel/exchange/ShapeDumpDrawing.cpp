@@ -53,8 +53,9 @@ void ShapeDumpDrawSection(const CVnSteel& object, const std::vector<const CVnLay
     ShapeDumpDrawLines(object.GetDMRefPlaneList(end), 0, 0);
     for (const CVnLayoutObject* layoutObject : objects)
         for (const CVnLayoutItem& layout : layoutObject->GetLayout()) {
-            ShapeData shape;
-            if (!layoutObject->GetItemShapeData(layout.m_nInstanceID, shape)) continue;
+            const ShapeData* found = layoutObject->FindItemShape(layout.m_nInstanceID);
+            if (!found) continue;
+            const ShapeData& shape = *found;
             const bool hasPoints = !shape.m_vecPointA.empty() || !shape.m_vecPointB.empty();
             const double x = hasPoints ? shape.GetUsedCurve2().StartPoint().x : 0;
             ShapeDrawingMarkAt(shape, x, layout.m_nInstanceID, 255);

@@ -88,6 +88,31 @@ TEST(LayoutObjectEdits, IdsMoveTheirShapesAndRenamesFollowTheMap) {
     EXPECT_EQ(item.GetLayout()[0].m_nInstanceID, 0xFFFFFFFFu);
 }
 
+// The crossing queries read the cached shape in place: the readers hand out
+// the cache itself (no copy) by the same rules as the copying ones.
+TEST(LayoutObjectEdits, InPlaceReadersGiveTheCachedShapeByTheCopyingRules) {
+    LayoutObject item;
+    item.AddLay("PHB", -50, "A", 1);
+    const unsigned id = item.GetLayout()[0].m_nInstanceID;
+    EXPECT_EQ(item.FindItemShape(id), nullptr);
+    item.m_mapShape[id] = Marked(3);
+    item.m_mapShape[id].m_vecPointA = {{1, 2, 3}};
+    item.m_mapShape[id].m_vecPointB = {{4, 5, 6}, {7, 8, 9}};
+    ASSERT_EQ(item.FindItemShape(id), &item.m_mapShape[id]);
+    EXPECT_EQ(item.FindItemShape(id + 1), nullptr);
+    EXPECT_EQ(item.FindOneTendonShape(id, 1), &item.m_mapShape[id].m_vecPointA);
+    EXPECT_EQ(item.FindOneTendonShape(id, 0), &item.m_mapShape[id].m_vecPointB);
+    // An id without a shape: the only cached shape for list A, none for B.
+    EXPECT_EQ(item.FindOneTendonShape(id + 1, 1), &item.m_mapShape[id].m_vecPointA);
+    EXPECT_EQ(item.FindOneTendonShape(id + 1, 0), nullptr);
+    item.m_mapShape[id + 1] = Marked(4);
+    EXPECT_EQ(item.FindOneTendonShape(id + 2, 1), nullptr) << "two cached shapes: none is the only one";
+    ShapeData copy;
+    ASSERT_TRUE(item.GetItemShapeData(id, copy));
+    EXPECT_EQ(copy.m_vecPointB.size(), 2u);
+    EXPECT_EQ(copy.m_dLength, 3);
+}
+
 TEST(LayoutObjectArchive, LayoutsAndShapesRoundTripAndOldShapesLoad) {
     LayoutObject item;
     item.AddLay("PHB", -50, "A", 1);

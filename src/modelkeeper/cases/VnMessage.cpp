@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "modelkeeper/cases/CVnResultHubBase.h"
 #include "modelkeeper/cases/VnModelLink.h"
+#include "modelkeeper/cases/VnMsgHold.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 
@@ -108,78 +110,151 @@ void PrintAt(int hostLevel, CVnResultHubBase::CALC_LOG_LEVEL logLevel, const CSt
     WriteToLog(logLevel, escaped);
 }
 
+// Which message function gave a message, for one held back and sent later.
+enum class MessageKind { print, printTrace, warn, error, trace, messageBox, hostMessage };
+
+// Where the calling thread holds its messages while a VnMsgHold scope of
+// it is open, and how many redirecting or collecting scopes of its own it
+// had open then.
+struct ThreadHold {
+    VnHeldMessages* into = nullptr;
+    std::size_t ownScopes = 0;
+};
+thread_local ThreadHold t_hold;
+
+std::size_t OwnScopeCount() {
+    std::lock_guard lock(g_redirectLock);
+    const ThreadOutput* output = FindThreadLocked(std::this_thread::get_id());
+    return output ? output->scopeIsRedirect.size() : 0;
+}
+
+// Where a message of the calling thread is held; none without a hold, or
+// while a scope the thread opened inside its hold (a step writing its
+// detail file) takes the text at once.
+VnHeldMessages* HoldingPlace() {
+    if (!t_hold.into || OwnScopeCount() != t_hold.ownScopes) return nullptr;
+    return t_hold.into;
+}
+
+// Sends a formatted message the way its function sends it.
+void Deliver(MessageKind kind, int level, const CString& text) {
+    switch (kind) {
+    case MessageKind::print:
+        PrintAt(hostlink::kMessageInformation, CVnResultHubBase::LOG_INFO, text);
+        break;
+    case MessageKind::printTrace:
+        PrintAt(hostlink::kMessageTrace, CVnResultHubBase::LOG_TRACE, text);
+        break;
+    case MessageKind::warn:
+    case MessageKind::error: {
+        const bool warning = kind == MessageKind::warn;
+        const CString escaped = Escape(text);
+        SendToHost(warning ? hostlink::kMessageWarning : hostlink::kMessageError, escaped);
+        if (CurrentMode() == kNormal)
+            WriteToLog(warning ? CVnResultHubBase::LOG_WARNING : CVnResultHubBase::LOG_ERROR, escaped);
+        break;
+    }
+    case MessageKind::trace:
+        if (CurrentMode() == kNormal) WriteToLog(CVnResultHubBase::LOG_TRACE, Escape(text));
+        break;
+    case MessageKind::messageBox:
+        if (CurrentMode() == kNormal) SendToHost(hostlink::kMessageInformation, Escape(text));
+        break;
+    case MessageKind::hostMessage:
+        SendToHost(level, Escape(text));
+        break;
+    }
+}
+
+// Holds the message back where the calling thread holds its messages, or
+// sends it now.
+void Give(MessageKind kind, int level, const CString& text) {
+    if (VnHeldMessages* held = HoldingPlace()) {
+        held->m_messages.push_back({static_cast<int>(kind), level, text});
+        return;
+    }
+    Deliver(kind, level, text);
+}
+
+void GiveFormatted(MessageKind kind, int level, const char* format, va_list arguments) {
+    Give(kind, level, FormatText(format, arguments));
+}
+
 }  // namespace
 
 void VnPrint(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    const CString text = FormatText(format, arguments);
+    GiveFormatted(MessageKind::print, 0, format, arguments);
     va_end(arguments);
-    PrintAt(hostlink::kMessageInformation, CVnResultHubBase::LOG_INFO, text);
 }
 
 void VnPrintTrace(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    const CString text = FormatText(format, arguments);
+    GiveFormatted(MessageKind::printTrace, 0, format, arguments);
     va_end(arguments);
-    PrintAt(hostlink::kMessageTrace, CVnResultHubBase::LOG_TRACE, text);
 }
 
 void VnWarn(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    const CString escaped = Escape(FormatText(format, arguments));
+    GiveFormatted(MessageKind::warn, 0, format, arguments);
     va_end(arguments);
-    SendToHost(hostlink::kMessageWarning, escaped);
-    if (CurrentMode() == kNormal) WriteToLog(CVnResultHubBase::LOG_WARNING, escaped);
 }
 
 void VnError(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    const CString escaped = Escape(FormatText(format, arguments));
+    GiveFormatted(MessageKind::error, 0, format, arguments);
     va_end(arguments);
-    SendToHost(hostlink::kMessageError, escaped);
-    if (CurrentMode() == kNormal) WriteToLog(CVnResultHubBase::LOG_ERROR, escaped);
 }
 
 void VnTrace(const char* format, ...) {
-    if (CurrentMode() != kNormal) return;
+    if (!HoldingPlace() && CurrentMode() != kNormal) return;
     va_list arguments;
     va_start(arguments, format);
-    const CString text = FormatText(format, arguments);
+    GiveFormatted(MessageKind::trace, 0, format, arguments);
     va_end(arguments);
-    WriteToLog(CVnResultHubBase::LOG_TRACE, Escape(text));
 }
 
 void VnTraceEx(const CString& file, int line, const char* format, ...) {
-    if (CurrentMode() != kNormal) return;
+    if (!HoldingPlace() && CurrentMode() != kNormal) return;
     CString text;
     text.Format("File: \"%s\" Line:%d, ", file.GetString(), line);
     va_list arguments;
     va_start(arguments, format);
     text += FormatText(format, arguments);
     va_end(arguments);
-    WriteToLog(CVnResultHubBase::LOG_TRACE, Escape(text));
+    Give(MessageKind::trace, 0, text);
 }
 
 void VnMessageBox(const char* format, ...) {
-    if (CurrentMode() != kNormal) return;
+    if (!HoldingPlace() && CurrentMode() != kNormal) return;
     va_list arguments;
     va_start(arguments, format);
-    const CString text = FormatText(format, arguments);
+    GiveFormatted(MessageKind::messageBox, 0, format, arguments);
     va_end(arguments);
-    SendToHost(hostlink::kMessageInformation, Escape(text));
 }
 
 void VnHostMessage(int level, const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    const CString text = FormatText(format, arguments);
+    GiveFormatted(MessageKind::hostMessage, level, format, arguments);
     va_end(arguments);
-    SendToHost(level, Escape(text));
 }
+
+void VnHeldMessages::Release() {
+    std::vector<Message> messages;
+    messages.swap(m_messages);
+    for (const Message& message : messages) Give(static_cast<MessageKind>(message.kind), message.level, message.text);
+}
+
+VnMsgHold::VnMsgHold(VnHeldMessages& into) : m_outer(t_hold.into), m_outerScopes(t_hold.ownScopes) {
+    t_hold = {&into, OwnScopeCount()};
+}
+
+VnMsgHold::~VnMsgHold() { t_hold = {m_outer, m_outerScopes}; }
 
 void VnEcho(bool on) { g_echo.store(on); }
 

@@ -116,13 +116,13 @@ enum class MessageKind { print, printTrace, warn, error, trace, messageBox, host
 // Where the calling thread holds its messages while a VnMsgHold scope of
 // it is open, and how many redirecting or collecting scopes of its own it
 // had open then.
-struct ThreadHold {
+struct ThreadMessageHold {
     VnHeldMessages* into = nullptr;
     std::size_t ownScopes = 0;
 };
-thread_local ThreadHold t_hold;
+thread_local ThreadMessageHold t_messageHold;
 
-std::size_t OwnScopeCount() {
+std::size_t OwnMessageScopeCount() {
     std::lock_guard lock(g_redirectLock);
     const ThreadOutput* output = FindThreadLocked(std::this_thread::get_id());
     return output ? output->scopeIsRedirect.size() : 0;
@@ -131,13 +131,13 @@ std::size_t OwnScopeCount() {
 // Where a message of the calling thread is held; none without a hold, or
 // while a scope the thread opened inside its hold (a step writing its
 // detail file) takes the text at once.
-VnHeldMessages* HoldingPlace() {
-    if (!t_hold.into || OwnScopeCount() != t_hold.ownScopes) return nullptr;
-    return t_hold.into;
+VnHeldMessages* MessageHoldingPlace() {
+    if (!t_messageHold.into || OwnMessageScopeCount() != t_messageHold.ownScopes) return nullptr;
+    return t_messageHold.into;
 }
 
 // Sends a formatted message the way its function sends it.
-void Deliver(MessageKind kind, int level, const CString& text) {
+void DeliverMessage(MessageKind kind, int level, const CString& text) {
     switch (kind) {
     case MessageKind::print:
         PrintAt(hostlink::kMessageInformation, CVnResultHubBase::LOG_INFO, text);
@@ -168,16 +168,16 @@ void Deliver(MessageKind kind, int level, const CString& text) {
 
 // Holds the message back where the calling thread holds its messages, or
 // sends it now.
-void Give(MessageKind kind, int level, const CString& text) {
-    if (VnHeldMessages* held = HoldingPlace()) {
+void GiveMessage(MessageKind kind, int level, const CString& text) {
+    if (VnHeldMessages* held = MessageHoldingPlace()) {
         held->m_messages.push_back({static_cast<int>(kind), level, text});
         return;
     }
-    Deliver(kind, level, text);
+    DeliverMessage(kind, level, text);
 }
 
-void GiveFormatted(MessageKind kind, int level, const char* format, va_list arguments) {
-    Give(kind, level, FormatText(format, arguments));
+void GiveFormattedMessage(MessageKind kind, int level, const char* format, va_list arguments) {
+    GiveMessage(kind, level, FormatText(format, arguments));
 }
 
 }  // namespace
@@ -185,76 +185,76 @@ void GiveFormatted(MessageKind kind, int level, const char* format, va_list argu
 void VnPrint(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    GiveFormatted(MessageKind::print, 0, format, arguments);
+    GiveFormattedMessage(MessageKind::print, 0, format, arguments);
     va_end(arguments);
 }
 
 void VnPrintTrace(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    GiveFormatted(MessageKind::printTrace, 0, format, arguments);
+    GiveFormattedMessage(MessageKind::printTrace, 0, format, arguments);
     va_end(arguments);
 }
 
 void VnWarn(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    GiveFormatted(MessageKind::warn, 0, format, arguments);
+    GiveFormattedMessage(MessageKind::warn, 0, format, arguments);
     va_end(arguments);
 }
 
 void VnError(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    GiveFormatted(MessageKind::error, 0, format, arguments);
+    GiveFormattedMessage(MessageKind::error, 0, format, arguments);
     va_end(arguments);
 }
 
 void VnTrace(const char* format, ...) {
-    if (!HoldingPlace() && CurrentMode() != kNormal) return;
+    if (!MessageHoldingPlace() && CurrentMode() != kNormal) return;
     va_list arguments;
     va_start(arguments, format);
-    GiveFormatted(MessageKind::trace, 0, format, arguments);
+    GiveFormattedMessage(MessageKind::trace, 0, format, arguments);
     va_end(arguments);
 }
 
 void VnTraceEx(const CString& file, int line, const char* format, ...) {
-    if (!HoldingPlace() && CurrentMode() != kNormal) return;
+    if (!MessageHoldingPlace() && CurrentMode() != kNormal) return;
     CString text;
     text.Format("File: \"%s\" Line:%d, ", file.GetString(), line);
     va_list arguments;
     va_start(arguments, format);
     text += FormatText(format, arguments);
     va_end(arguments);
-    Give(MessageKind::trace, 0, text);
+    GiveMessage(MessageKind::trace, 0, text);
 }
 
 void VnMessageBox(const char* format, ...) {
-    if (!HoldingPlace() && CurrentMode() != kNormal) return;
+    if (!MessageHoldingPlace() && CurrentMode() != kNormal) return;
     va_list arguments;
     va_start(arguments, format);
-    GiveFormatted(MessageKind::messageBox, 0, format, arguments);
+    GiveFormattedMessage(MessageKind::messageBox, 0, format, arguments);
     va_end(arguments);
 }
 
 void VnHostMessage(int level, const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    GiveFormatted(MessageKind::hostMessage, level, format, arguments);
+    GiveFormattedMessage(MessageKind::hostMessage, level, format, arguments);
     va_end(arguments);
 }
 
 void VnHeldMessages::Release() {
     std::vector<Message> messages;
     messages.swap(m_messages);
-    for (const Message& message : messages) Give(static_cast<MessageKind>(message.kind), message.level, message.text);
+    for (const Message& message : messages) GiveMessage(static_cast<MessageKind>(message.kind), message.level, message.text);
 }
 
-VnMsgHold::VnMsgHold(VnHeldMessages& into) : m_outer(t_hold.into), m_outerScopes(t_hold.ownScopes) {
-    t_hold = {&into, OwnScopeCount()};
+VnMsgHold::VnMsgHold(VnHeldMessages& into) : m_outer(t_messageHold.into), m_outerScopes(t_messageHold.ownScopes) {
+    t_messageHold = {&into, OwnMessageScopeCount()};
 }
 
-VnMsgHold::~VnMsgHold() { t_hold = {m_outer, m_outerScopes}; }
+VnMsgHold::~VnMsgHold() { t_messageHold = {m_outer, m_outerScopes}; }
 
 void VnEcho(bool on) { g_echo.store(on); }
 

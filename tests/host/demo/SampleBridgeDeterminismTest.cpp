@@ -31,14 +31,14 @@ fs::path SampleBookFolder(const fs::path& folder) { return folder / "d" / kBridg
 
 fs::path ReportPath(const fs::path& folder) { return SampleBookFolder(folder) / Utf8(u8"运营阶段验算.xml"); }
 
-fs::path ResultFolder(const fs::path& folder) { return folder / "d" / kBridge / kBridge / Utf8(u8"计算结果"); }
+fs::path SampleResultFolder(const fs::path& folder) { return folder / "d" / kBridge / kBridge / Utf8(u8"计算结果"); }
 
 // The calculation logs beside the result file, named, without the times
 // that change from run to run: each line's time, the run's start and the
 // durations ("耗时 : 25 ms", "用时: 2.197s").
 std::string ReadSampleLogs(const fs::path& folder) {
     std::vector<fs::path> logs;
-    for (const auto& entry : fs::directory_iterator(ResultFolder(folder)))
+    for (const auto& entry : fs::directory_iterator(SampleResultFolder(folder)))
         if (entry.path().extension() == ".log") logs.push_back(entry.path());
     std::sort(logs.begin(), logs.end());
     const std::regex clockTime(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})");

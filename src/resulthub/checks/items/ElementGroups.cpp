@@ -19,9 +19,9 @@ namespace {
 // and then sent on in the positions' order, whichever group finished
 // first, so that the log and the terminal read the same on any number of
 // groups.
-class HeldPositions {
+class HeldGroupPositions {
 public:
-    explicit HeldPositions(std::size_t count) : m_held(count) {}
+    explicit HeldGroupPositions(std::size_t count) : m_held(count) {}
 
     // The next position no group has taken; false once all are taken or
     // the run is stopped.
@@ -48,8 +48,8 @@ private:
 // Runs the groups, each as one task given its index from 0 and the
 // positions to take; the messages are sent on also when a step throws.
 template <class Group>
-void RunHeldGroups(std::size_t count, int groupCount, const Group& group) {
-    HeldPositions positions(count);
+void RunHeldPositionGroups(std::size_t count, int groupCount, const Group& group) {
+    HeldGroupPositions positions(count);
     try {
         tbb::parallel_for(0, std::max(groupCount, 1), [&](int index) { group(index, positions); });
     } catch (...) {
@@ -68,7 +68,7 @@ void RunItemGroupsWith(CVnResultHub& hub, const std::vector<Item>& items, int gr
                        const ElementGroupTitle& titleOf, const std::function<std::function<void(Item)>(int)>& stepOf) {
     const int groups = std::max(groupCount, 1);
     hub.BeginTasks();
-    RunHeldGroups(items.size(), groups, [&](int group, HeldPositions& positions) {
+    RunHeldPositionGroups(items.size(), groups, [&](int group, HeldGroupPositions& positions) {
         const std::size_t share = items.size() / static_cast<std::size_t>(groups);
         const std::size_t shown = group + 1 == groups ? items.size() - share * static_cast<std::size_t>(groups - 1) : share;
         hub.BeginProgress(titleOf(group + 1), static_cast<int>(shown));
@@ -96,7 +96,7 @@ void RunPositionGroupsWith(CVnResultHub& hub, int count, int groupCount, const E
 }
 
 void RunUntitledPositionGroups(int count, int groupCount, const PositionGroupStep& step) {
-    RunHeldGroups(static_cast<std::size_t>(std::max(count, 0)), groupCount, [&](int, HeldPositions& positions) {
+    RunHeldPositionGroups(static_cast<std::size_t>(std::max(count, 0)), groupCount, [&](int, HeldGroupPositions& positions) {
         for (std::size_t at = 0; positions.Take(at);)
             positions.StepHeld(at, [&](std::size_t taken) { step(static_cast<int>(taken)); });
     });

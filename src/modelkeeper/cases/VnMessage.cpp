@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -12,6 +13,7 @@
 
 #include "modelkeeper/cases/CVnResultHubBase.h"
 #include "modelkeeper/cases/VnModelLink.h"
+#include "modelkeeper/cases/VnMsgHold.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 
@@ -114,78 +116,151 @@ void PrintAt(int hostLevel, CVnResultHubBase::CALC_LOG_LEVEL logLevel, const CSt
     WriteToLog(logLevel, escaped);
 }
 
+// Which message function gave a message, for one held back and sent later.
+enum class MessageKind { print, printTrace, warn, error, trace, messageBox, hostMessage };
+
+// Where the calling thread holds its messages while a VnMsgHold scope of
+// it is open, and how many redirecting or collecting scopes of its own it
+// had open then.
+struct ThreadMessageHold {
+    VnHeldMessages* into = nullptr;
+    std::size_t ownScopes = 0;
+};
+thread_local ThreadMessageHold t_messageHold;
+
+std::size_t OwnMessageScopeCount() {
+    std::lock_guard lock(g_redirectLock);
+    const ThreadOutput* output = FindThreadLocked(std::this_thread::get_id());
+    return output ? output->scopeIsRedirect.size() : 0;
+}
+
+// Where a message of the calling thread is held; none without a hold, or
+// while a scope the thread opened inside its hold (a step writing its
+// detail file) takes the text at once.
+VnHeldMessages* MessageHoldingPlace() {
+    if (!t_messageHold.into || OwnMessageScopeCount() != t_messageHold.ownScopes) return nullptr;
+    return t_messageHold.into;
+}
+
+// Sends a formatted message the way its function sends it.
+void DeliverMessage(MessageKind kind, int level, const CString& text) {
+    switch (kind) {
+    case MessageKind::print:
+        PrintAt(hostlink::kMessageInformation, CVnResultHubBase::LOG_INFO, text);
+        break;
+    case MessageKind::printTrace:
+        PrintAt(hostlink::kMessageTrace, CVnResultHubBase::LOG_TRACE, text);
+        break;
+    case MessageKind::warn:
+    case MessageKind::error: {
+        const bool warning = kind == MessageKind::warn;
+        const CString escaped = Escape(text);
+        SendToHost(warning ? hostlink::kMessageWarning : hostlink::kMessageError, escaped);
+        if (CurrentMode() == kNormal)
+            WriteToLog(warning ? CVnResultHubBase::LOG_WARNING : CVnResultHubBase::LOG_ERROR, escaped);
+        break;
+    }
+    case MessageKind::trace:
+        if (CurrentMode() == kNormal) WriteToLog(CVnResultHubBase::LOG_TRACE, Escape(text));
+        break;
+    case MessageKind::messageBox:
+        if (CurrentMode() == kNormal) SendToHost(hostlink::kMessageInformation, Escape(text));
+        break;
+    case MessageKind::hostMessage:
+        SendToHost(level, Escape(text));
+        break;
+    }
+}
+
+// Holds the message back where the calling thread holds its messages, or
+// sends it now.
+void GiveMessage(MessageKind kind, int level, const CString& text) {
+    if (VnHeldMessages* held = MessageHoldingPlace()) {
+        held->m_messages.push_back({static_cast<int>(kind), level, text});
+        return;
+    }
+    DeliverMessage(kind, level, text);
+}
+
+void GiveFormattedMessage(MessageKind kind, int level, const char* format, va_list arguments) {
+    GiveMessage(kind, level, FormatText(format, arguments));
+}
+
 }  // namespace
 
 void VnPrint(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    const CString text = FormatText(format, arguments);
+    GiveFormattedMessage(MessageKind::print, 0, format, arguments);
     va_end(arguments);
-    PrintAt(hostlink::kMessageInformation, CVnResultHubBase::LOG_INFO, text);
 }
 
 void VnPrintTrace(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    const CString text = FormatText(format, arguments);
+    GiveFormattedMessage(MessageKind::printTrace, 0, format, arguments);
     va_end(arguments);
-    PrintAt(hostlink::kMessageTrace, CVnResultHubBase::LOG_TRACE, text);
 }
 
 void VnWarn(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    const CString escaped = Escape(FormatText(format, arguments));
+    GiveFormattedMessage(MessageKind::warn, 0, format, arguments);
     va_end(arguments);
-    SendToHost(hostlink::kMessageWarning, escaped);
-    if (CurrentMode() == kNormal) WriteToLog(CVnResultHubBase::LOG_WARNING, escaped);
 }
 
 void VnError(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    const CString escaped = Escape(FormatText(format, arguments));
+    GiveFormattedMessage(MessageKind::error, 0, format, arguments);
     va_end(arguments);
-    SendToHost(hostlink::kMessageError, escaped);
-    if (CurrentMode() == kNormal) WriteToLog(CVnResultHubBase::LOG_ERROR, escaped);
 }
 
 void VnTrace(const char* format, ...) {
-    if (CurrentMode() != kNormal) return;
+    if (!MessageHoldingPlace() && CurrentMode() != kNormal) return;
     va_list arguments;
     va_start(arguments, format);
-    const CString text = FormatText(format, arguments);
+    GiveFormattedMessage(MessageKind::trace, 0, format, arguments);
     va_end(arguments);
-    WriteToLog(CVnResultHubBase::LOG_TRACE, Escape(text));
 }
 
 void VnTraceEx(const CString& file, int line, const char* format, ...) {
-    if (CurrentMode() != kNormal) return;
+    if (!MessageHoldingPlace() && CurrentMode() != kNormal) return;
     CString text;
     text.Format("File: \"%s\" Line:%d, ", file.GetString(), line);
     va_list arguments;
     va_start(arguments, format);
     text += FormatText(format, arguments);
     va_end(arguments);
-    WriteToLog(CVnResultHubBase::LOG_TRACE, Escape(text));
+    GiveMessage(MessageKind::trace, 0, text);
 }
 
 void VnMessageBox(const char* format, ...) {
-    if (CurrentMode() != kNormal) return;
+    if (!MessageHoldingPlace() && CurrentMode() != kNormal) return;
     va_list arguments;
     va_start(arguments, format);
-    const CString text = FormatText(format, arguments);
+    GiveFormattedMessage(MessageKind::messageBox, 0, format, arguments);
     va_end(arguments);
-    SendToHost(hostlink::kMessageInformation, Escape(text));
 }
 
 void VnHostMessage(int level, const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    const CString text = FormatText(format, arguments);
+    GiveFormattedMessage(MessageKind::hostMessage, level, format, arguments);
     va_end(arguments);
-    SendToHost(level, Escape(text));
 }
+
+void VnHeldMessages::Release() {
+    std::vector<Message> messages;
+    messages.swap(m_messages);
+    for (const Message& message : messages) GiveMessage(static_cast<MessageKind>(message.kind), message.level, message.text);
+}
+
+VnMsgHold::VnMsgHold(VnHeldMessages& into) : m_outer(t_messageHold.into), m_outerScopes(t_messageHold.ownScopes) {
+    t_messageHold = {&into, OwnMessageScopeCount()};
+}
+
+VnMsgHold::~VnMsgHold() { t_messageHold = {m_outer, m_outerScopes}; }
 
 void VnEcho(bool on) { g_echo.store(on); }
 

@@ -1,9 +1,6 @@
 #include "resulthub/stress/VnSubStageElasticStress.h"
 
 #include <algorithm>
-#include <atomic>
-#include <tbb/parallel_for.h>
-
 #include <map>
 #include <memory>
 
@@ -13,6 +10,7 @@
 #include "modelkeeper/cases/VnLoadCase.h"
 #include "modelkeeper/cases/VnLoadCaseNames.h"
 #include "codes/rules/CGuiFanP0.h"
+#include "resulthub/checks/items/ElementGroups.h"
 #include "resulthub/checks/items/_CompFemModel.h"
 #include "resulthub/checks/items/_FemModelFilter.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
@@ -171,17 +169,14 @@ bool VnSubStageElasticStress::CalcSubStageStress_Single(CVNM_SynModel* model, CV
     // The groups compute in parallel, each taking the next case no group
     // has taken (the cases differ much in cost); the sums are then formed
     // and the blocks filed in list order, so that they do not hang on the
-    // parallel count.
-    const int groups = std::max(hub->GetTestConfigure().GetParallelNum(), 1);
-    std::atomic<std::size_t> next{0};
+    // parallel count; what a case prints arrives in list order too.
     std::vector<SubStageCaseResult> results(work.size());
     hub->BeginTasks();
-    tbb::parallel_for(0, groups, [&](int) {
-        for (std::size_t position = next++; position < work.size(); position = next++) {
-            if (!CVnResultHub::IsCaculationContinue()) break;
-            SubStageCalcCase(model, hub, work[position], kind, components, results[position]);
-        }
-    });
+    VnData::RunUntitledPositionGroups(static_cast<int>(work.size()), hub->GetTestConfigure().GetParallelNum(),
+                                      [&](int position) {
+                                          SubStageCalcCase(model, hub, work[position], kind, components,
+                                                           results[position]);
+                                      });
     SubStageSums sums;
     for (std::size_t i = 0; i < work.size(); ++i) SubStageFileCase(hub, work[i], kind, results[i], sums);
 

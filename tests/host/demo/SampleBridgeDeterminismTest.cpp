@@ -2,12 +2,17 @@
 // with the cache its recalculation wrote, without it, with a damaged one,
 // and on one, two or eight cores, its summary, its calculation report, the
 // report's appendix of check blocks and the shear check's drawing are the
-// same to the byte.
+// same to the byte, and on any number of cores so is its calculation log but
+// for each line's time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/HostRun.h"
 #include "host/demo/SolvedSampleBridge.h"
@@ -26,6 +31,30 @@ fs::path SampleBookFolder(const fs::path& folder) { return folder / "d" / kBridg
 
 fs::path ReportPath(const fs::path& folder) { return SampleBookFolder(folder) / Utf8(u8"运营阶段验算.xml"); }
 
+fs::path SampleResultFolder(const fs::path& folder) { return folder / "d" / kBridge / kBridge / Utf8(u8"计算结果"); }
+
+// The calculation logs beside the result file, named, without the times
+// that change from run to run: each line's time, the run's start and the
+// durations ("耗时 : 25 ms", "用时: 2.197s").
+std::string ReadSampleLogs(const fs::path& folder) {
+    std::vector<fs::path> logs;
+    for (const auto& entry : fs::directory_iterator(SampleResultFolder(folder)))
+        if (entry.path().extension() == ".log") logs.push_back(entry.path());
+    std::sort(logs.begin(), logs.end());
+    const std::regex clockTime(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})");
+    const std::regex duration(R"(\d+(\.\d+)? ?m?s$)");
+    std::string text;
+    for (const fs::path& log : logs) {
+        text += log.filename().string() + "\n";
+        std::istringstream lines(ReadBytes(log));
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            text += std::regex_replace(std::regex_replace(line, clockTime, "<time>"), duration, "<duration>") + "\n";
+        }
+    }
+    return text;
+}
+
 std::string Project() { return "d/" + kBridge + ".vnr"; }
 
 // The summary on stdout, the report, its appendix (every check block: the
@@ -36,6 +65,7 @@ struct Answer {
     std::string report;
     std::string appendix;
     std::string drawing;
+    std::string log;
 };
 
 // Compared by a flag: a difference of megabytes is no message.
@@ -65,7 +95,7 @@ protected:
     static Answer ReadAnswer(const HostRun& run, const fs::path& folder) {
         const fs::path book = SampleBookFolder(folder);
         return {run.out, ReadBytes(ReportPath(folder)), ReadBytes(book / Utf8(u8"运营阶段验算_附录.xml")),
-                ReadBytes(book / Utf8(u8"斜截面强度_基本组合.dxf"))};
+                ReadBytes(book / Utf8(u8"斜截面强度_基本组合.dxf")), ReadSampleLogs(folder)};
     }
 
     // Post-processes a fresh copy of the solved folder after `prepare` has
@@ -135,10 +165,15 @@ TEST_F(SampleBridgeRuns, WithoutTheCacheOrWithADamagedOneTheReportIsTheSame) {
 // (the element-wise checks, the shear check points, the reinforcement
 // ratios) follow the cores and the answer does not.
 TEST_F(SampleBridgeRuns, EveryThreadCountGivesTheSameReport) {
+    std::string firstLog;
     for (const int cpus : {1, 2, 8, 8, 2}) {
         SCOPED_TRACE(cpus);
-        ExpectSameSampleAnswer(PostProcessCopy([](const fs::path& folder) { fs::remove(CachePath(folder)); }, cpus),
-                         reference_);
+        const Answer answer = PostProcessCopy([](const fs::path& folder) { fs::remove(CachePath(folder)); }, cpus);
+        ExpectSameSampleAnswer(answer, reference_);
+        // The runs without the cache log alike; the reference used it.
+        if (firstLog.empty()) firstLog = answer.log;
+        EXPECT_FALSE(answer.log.empty());
+        EXPECT_TRUE(answer.log == firstLog);
     }
 }
 

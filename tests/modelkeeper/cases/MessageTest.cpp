@@ -9,6 +9,7 @@
 #include "modelkeeper/FakeResultHub.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/cases/VnMsgHold.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
@@ -64,6 +65,70 @@ TEST_F(MessageTest, EachFunctionReachesItsSinksWithPercentSignsKept) {
         {CVnResultHubBase::LOG_TRACE, "File: \"C:\\src\\a%d.cpp\" Line:42, 步骤3"},
     };
     EXPECT_EQ(m_hub.Lines(), log);
+}
+
+// Held messages reach neither sink until released, then arrive as sent
+// directly: each function's level, text and percent signs kept, in the
+// order given. An inner hold keeps its own messages apart and gives the
+// outer one back.
+TEST_F(MessageTest, HeldMessagesArriveUnchangedAndInOrderWhenReleased) {
+    VnHeldMessages outer;
+    VnHeldMessages inner;
+    {
+        const VnMsgHold holdOuter(outer);
+        VnPrint("报告 %s", "5%%");
+        {
+            const VnMsgHold holdInner(inner);
+            VnWarn("内层 %d", 1);
+        }
+        VnWarn("警告 %d", 7);
+        VnError("单元[%d]的%s截面找不到", 12, "左");
+        VnTrace("跟踪 %s", "100%");
+        VnTraceEx("C:\\src\\a%d.cpp", 42, "步骤%d", 3);
+        VnMessageBox("提示 %s", "50%");
+        VnHostMessage(hostlink::kMessageDetail, "明细 %d%%", 9);
+    }
+    EXPECT_TRUE(m_sink.Messages().empty());
+    EXPECT_TRUE(m_hub.Lines().empty());
+    inner.Release();
+    outer.Release();
+    EXPECT_TRUE(outer.Empty());
+    const std::vector<RecordedMessage> host = {
+        {hostlink::kMessageWarning, "内层 1"},
+        {hostlink::kMessageInformation, "报告 5%%"},
+        {hostlink::kMessageWarning, "警告 7"},
+        {hostlink::kMessageError, "单元[12]的左截面找不到"},
+        {hostlink::kMessageInformation, "提示 50%"},
+        {hostlink::kMessageDetail, "明细 9%"},
+    };
+    EXPECT_EQ(m_sink.Messages(), host);
+    const std::vector<LogLine> log = {
+        {CVnResultHubBase::LOG_WARNING, "内层 1"},
+        {CVnResultHubBase::LOG_INFO, "报告 5%%"},
+        {CVnResultHubBase::LOG_WARNING, "警告 7"},
+        {CVnResultHubBase::LOG_ERROR, "单元[12]的左截面找不到"},
+        {CVnResultHubBase::LOG_TRACE, "跟踪 100%"},
+        {CVnResultHubBase::LOG_TRACE, "File: \"C:\\src\\a%d.cpp\" Line:42, 步骤3"},
+    };
+    EXPECT_EQ(m_hub.Lines(), log);
+}
+
+// A step that writes its detail file inside the hold writes it at once;
+// once that file's scope ends, the hold takes the thread's text again.
+TEST_F(MessageTest, ARedirectionOpenedInsideAHoldWritesItsFileAtOnce) {
+    VnHeldMessages held;
+    {
+        const VnMsgHold hold(held);
+        {
+            VnMsgFileDirect redirect(PathOf("detail.txt"));
+            VnPrint("明细%d", 1);
+        }
+        VnPrint("之后");
+    }
+    EXPECT_EQ(ReadBytes(PathOf("detail.txt")), CString("明细1").str());
+    EXPECT_TRUE(m_sink.Messages().empty());
+    held.Release();
+    EXPECT_EQ(m_sink.Messages(), (std::vector<RecordedMessage>{{hostlink::kMessageInformation, "之后"}}));
 }
 
 TEST_F(MessageTest, NoCurrentModelOrPostProcessorMeansNoLogLines) {

@@ -7,11 +7,57 @@
 #include <cstddef>
 #include <numeric>
 
+#include "modelkeeper/cases/VnMsgHold.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace VnData {
 
 namespace {
+
+// The positions the groups of one loop take, each once and in their order,
+// and what each position's step printed, held apart until the loop is over
+// and then sent on in the positions' order, whichever group finished
+// first, so that the log and the terminal read the same on any number of
+// groups.
+class HeldGroupPositions {
+public:
+    explicit HeldGroupPositions(std::size_t count) : m_held(count) {}
+
+    // The next position no group has taken; false once all are taken or
+    // the run is stopped.
+    bool Take(std::size_t& at) {
+        if (!CVnResultHub::IsCaculationContinue()) return false;
+        at = m_next++;
+        return at < m_held.size();
+    }
+    // Steps a taken position with its messages held apart.
+    template <class Step>
+    void StepHeld(std::size_t at, const Step& step) {
+        const VnMsgHold hold(m_held[at]);
+        step(at);
+    }
+    void ReleaseInOrder() {
+        for (VnHeldMessages& messages : m_held) messages.Release();
+    }
+
+private:
+    std::atomic<std::size_t> m_next{0};
+    std::vector<VnHeldMessages> m_held;
+};
+
+// Runs the groups, each as one task given its index from 0 and the
+// positions to take; the messages are sent on also when a step throws.
+template <class Group>
+void RunHeldPositionGroups(std::size_t count, int groupCount, const Group& group) {
+    HeldGroupPositions positions(count);
+    try {
+        tbb::parallel_for(0, std::max(groupCount, 1), [&](int index) { group(index, positions); });
+    } catch (...) {
+        positions.ReleaseInOrder();
+        throw;
+    }
+    positions.ReleaseInOrder();
+}
 
 // Each group is one task that takes the next item not yet taken, so that
 // a group whose items cost more (the elements over a support, the check
@@ -21,16 +67,14 @@ template <class Item>
 void RunItemGroupsWith(CVnResultHub& hub, const std::vector<Item>& items, int groupCount,
                        const ElementGroupTitle& titleOf, const std::function<std::function<void(Item)>(int)>& stepOf) {
     const int groups = std::max(groupCount, 1);
-    std::atomic<std::size_t> next{0};
     hub.BeginTasks();
-    tbb::parallel_for(0, groups, [&](int group) {
+    RunHeldPositionGroups(items.size(), groups, [&](int group, HeldGroupPositions& positions) {
         const std::size_t share = items.size() / static_cast<std::size_t>(groups);
         const std::size_t shown = group + 1 == groups ? items.size() - share * static_cast<std::size_t>(groups - 1) : share;
         hub.BeginProgress(titleOf(group + 1), static_cast<int>(shown));
         const std::function<void(Item)> step = stepOf(group + 1);
-        for (std::size_t at = next++; at < items.size(); at = next++) {
-            if (!CVnResultHub::IsCaculationContinue()) break;
-            step(items[at]);
+        for (std::size_t at = 0; positions.Take(at);) {
+            positions.StepHeld(at, [&](std::size_t taken) { step(items[taken]); });
             hub.StepProgress();
         }
         hub.EndProgress();
@@ -49,6 +93,13 @@ void RunPositionGroupsWith(CVnResultHub& hub, int count, int groupCount, const E
     std::vector<int> positions(static_cast<std::size_t>(std::max(count, 0)));
     std::iota(positions.begin(), positions.end(), 0);
     RunItemGroupsWith<int>(hub, positions, groupCount, titleOf, stepOf);
+}
+
+void RunUntitledPositionGroups(int count, int groupCount, const PositionGroupStep& step) {
+    RunHeldPositionGroups(static_cast<std::size_t>(std::max(count, 0)), groupCount, [&](int, HeldGroupPositions& positions) {
+        for (std::size_t at = 0; positions.Take(at);)
+            positions.StepHeld(at, [&](std::size_t taken) { step(static_cast<int>(taken)); });
+    });
 }
 
 void RunElementGroups(CVnResultHub& hub, const std::vector<CVNF_Element*>& elements, int groupCount,

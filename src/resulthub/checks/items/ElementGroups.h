@@ -7,7 +7,9 @@
 // not hold the others up. Which group steps an element changes from run to
 // run: a step's result must not depend on it (a group's state is a tool of
 // its own, never an answer). Once the run is stopped, a group takes no
-// further element.
+// further element. What a step prints (VnPrint, VnWarn ...) reaches the
+// host and the log after the loop, in the elements' order, whichever group
+// stepped them.
 #include <functional>
 #include <vector>
 
@@ -40,5 +42,10 @@ void RunElementGroupsWith(CVnResultHub& hub, const std::vector<CVNF_Element*>& e
 using PositionGroupStep = std::function<void(int)>;
 void RunPositionGroupsWith(CVnResultHub& hub, int count, int groupCount, const ElementGroupTitle& titleOf,
                            const std::function<PositionGroupStep(int)>& stepOf);
+
+// The same loop over positions for a caller that shows no progress of its
+// own (the load cases of a stage): the groups begin no task and no
+// progress bar.
+void RunUntitledPositionGroups(int count, int groupCount, const PositionGroupStep& step);
 
 }  // namespace VnData

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <tbb/task_arena.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <condition_variable>
@@ -9,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/fem/elements/CVNF_Element.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "resulthub/checks/items/ElementGroups.h"
@@ -110,6 +112,36 @@ TEST(ElementGroups, AGroupHeldOnOneElementLeavesTheRestToTheOthers) {
                              });
     EXPECT_TRUE(allOthersWhileHeld);
     EXPECT_EQ(others, 9);
+}
+
+// The messages the elements' steps print arrive in the elements' order
+// whatever order the groups finish in: the first element's step prints
+// only once every other element has printed, so that text in the order of
+// finishing puts element 1 last.
+TEST(ElementGroups, MessagesOfTheStepsArriveInTheElementsOrder) {
+    if (tbb::this_task_arena::max_concurrency() < 2) GTEST_SKIP() << "one core: the groups run one after the other";
+    std::array<CVNF_Element, 10> elements;
+    std::vector<CVNF_Element*> listed = Pointers(elements, 10);
+    CVnResultHub hub;
+    std::mutex lock;
+    std::condition_variable printed;
+    int others = 0;
+    CString collected;
+    {
+        VnMsgFileDirect collect;
+        VnData::RunElementGroups(hub, listed, 4, [](int) { return CString(); }, [&](CVNF_Element* element) {
+            const int number = static_cast<int>(std::find(listed.begin(), listed.end(), element) - listed.begin()) + 1;
+            std::unique_lock<std::mutex> guard(lock);
+            if (number == 1) printed.wait_for(guard, std::chrono::seconds(20), [&] { return others == 9; });
+            VnPrint("element %d", number);
+            ++others;
+            printed.notify_all();
+        });
+        collected = VnMsgFileDirect::m_strOutputText;
+    }
+    CString expected;
+    for (int number = 1; number <= 10; ++number) expected.AppendFormat("\nelement %d", number);
+    EXPECT_EQ(collected.str(), expected.str());
 }
 
 TEST(ElementGroups, AStoppedRunStepsNoElement) {

@@ -418,8 +418,11 @@ void GirderScaleSpeedup(const fs::path& folder, const std::string& project, int 
                 elements, allowed.size());
     std::printf("%5s | %12s %8s | %12s %8s | %12s %8s | %8s %8s\n", "cores", "postprocess", "speed-up", "checks",
                 "speed-up", "loop", "speed-up", "ratio", "checks");
-    // About half a second of arithmetic on one core for the whole girder.
-    const long iterations = std::max(1000L, 60'000'000L / elements);
+    // About two seconds of arithmetic on one core for the whole girder, the
+    // fastest of three runs: a loop of half a second on a shared machine
+    // caught other processes' work and gave the same time on 4 cores as on 2.
+    const long iterations = std::max(1000L, 240'000'000L / elements);
+    constexpr int kCeilingRuns = 3;
     double post1 = NAN, checks1 = NAN, loop1 = NAN;
     for (int cores : {1, 2, 4, 8}) {
         if (cores > static_cast<int>(allowed.size())) {
@@ -441,7 +444,9 @@ void GirderScaleSpeedup(const fs::path& folder, const std::string& project, int 
             continue;
         }
         const double checks = GirderScaleChecksSeconds(log);
-        const double loop = GirderScaleCeilingLoop(elements, cores, iterations);
+        double loop = INFINITY;
+        for (int run = 0; run < kCeilingRuns; ++run)
+            loop = std::min(loop, GirderScaleCeilingLoop(elements, cores, iterations));
         if (cores == 1) {
             post1 = post;
             checks1 = checks;

@@ -8,6 +8,7 @@
 #include "host/analysis/ResultFileCheck.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/component/curve/HoopingPartsHold.h"
 #include "modelkeeper/model/tables/CVNM_ModelTable.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/cases/CVnResultHubBase.h"
@@ -116,6 +117,9 @@ bool RunPostProcessJob(const std::vector<CString>& given) {
             flag.m_nDeflection = 1;
             flag.m_nSubstructure = 1;
         }
+        // From here on the model is only read: the stirrup queries of the
+        // checks read each component's stirrup parts found once.
+        const HoopingPartsHold hooping(model->GetComponentTable());
         CalculationBook book;
         const int refused = CVnDataFile::GetRefusedBlockCount();
         if (!hub || !hub->ReloadResult(true) || !ReportedOnWholeResults(*model, refused) ||

@@ -15,6 +15,7 @@
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/curve/CVND_CtrlLine.h"
 #include "modelkeeper/component/curve/CVND_CurveCompGeneral.h"
+#include "modelkeeper/component/curve/HoopingParts.h"
 #include "modelkeeper/component/curve/NodeSectionPosItem.h"
 #include "modelkeeper/component/curve/SectionRangeItem.h"
 #include "modelkeeper/component/curve/TempInsSection.h"
@@ -450,6 +451,16 @@ public:
     // (strengthening) parts within the stretch, one record per leg group;
     // ordinary stirrups in a circular section are reported and kept.
     virtual void GetHoopingSteel(double start, double end, std::vector<Vn::VnVerSteel>& out, bool sideParts) const;
+    // The parts whose stirrups count, found by scanning every sub-section of
+    // every section instance.
+    HoopingParts ScanHoopingParts() const;
+    // While held, the stirrup queries read the parts scanned once here
+    // instead of scanning all section instances on every call: hold them
+    // only while the section instances stay as they are (post-processing
+    // reads the model without changing it), and from one thread before the
+    // readers start. Dropping goes back to scanning.
+    void HoldHoopingParts();
+    void DropHoopingParts();
     // The vertical tendon rows within the stretch.
     void GetPlaneTendons(double start, double end, std::vector<Vn::VnVerSteel>& out) const;
     // The vertical tendon row at the position, or the sparser of the two
@@ -514,6 +525,7 @@ protected:
     void ResetInstalledCurveCheck() { m_bInstalledCurveChecked.store(false, std::memory_order_release); }
 
 private:
+    std::unique_ptr<const HoopingParts> m_pHeldHoopingParts;
     mutable std::mutex m_mtxInstalledCurve;
     mutable std::atomic<bool> m_bInstalledCurveChecked{false};
 };

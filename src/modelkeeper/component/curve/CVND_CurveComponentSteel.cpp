@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -145,6 +146,29 @@ std::pair<double, double> CVND_CurveComponent::GetEndStations() const {
     return {m_vecCompNode.front()->GetRealXStart(), m_vecCompNode.back()->GetRealXStart()};
 }
 
+HoopingParts CVND_CurveComponent::ScanHoopingParts() const {
+    HoopingParts parts;
+    parts.originals.insert("主截面");
+    for (const auto& [id, section] : m_mapCompSection) {
+        if (!section) continue;
+        for (int index = 0; index < section->GetSubSectionCount(); ++index) {
+            const CVND_SubSection* part = section->GetSubSection(index);
+            if (!part) continue;
+            parts.circular |= dynamic_cast<const CVND_SubSection_Circle*>(part) != nullptr;
+            const int type = part->m_nStrengthenType;
+            if (type == 0) parts.originals.insert(part->m_strName);
+            if (type == 1 || type == 2) parts.strengthening.insert(part->m_strName);
+        }
+    }
+    return parts;
+}
+
+void CVND_CurveComponent::HoldHoopingParts() {
+    m_pHeldHoopingParts = std::make_unique<const HoopingParts>(ScanHoopingParts());
+}
+
+void CVND_CurveComponent::DropHoopingParts() { m_pHeldHoopingParts.reset(); }
+
 void CVND_CurveComponent::GetHoopingSteel(double start, double end, std::vector<Vn::VnVerSteel>& out,
                                           bool sideParts) const {
     out.clear();
@@ -153,19 +177,11 @@ void CVND_CurveComponent::GetHoopingSteel(double start, double end, std::vector<
 
     // The parts whose stirrups count: the original parts, or the
     // strengthening parts added around them.
-    std::set<CString> names;
-    if (!sideParts) names.insert("主截面");
-    bool circular = false;
-    for (const auto& [id, section] : m_mapCompSection) {
-        if (!section) continue;
-        for (int index = 0; index < section->GetSubSectionCount(); ++index) {
-            const CVND_SubSection* part = section->GetSubSection(index);
-            if (!part) continue;
-            circular |= dynamic_cast<const CVND_SubSection_Circle*>(part) != nullptr;
-            const int type = part->m_nStrengthenType;
-            if (sideParts ? type == 1 || type == 2 : type == 0) names.insert(part->m_strName);
-        }
-    }
+    std::optional<HoopingParts> scanned;
+    if (!m_pHeldHoopingParts) scanned = ScanHoopingParts();
+    const HoopingParts& parts = m_pHeldHoopingParts ? *m_pHeldHoopingParts : *scanned;
+    const std::set<CString>& names = sideParts ? parts.strengthening : parts.originals;
+    const bool circular = parts.circular;
 
     // No sub-section of the kind asked for: none of its stirrups either (an
     // empty filter would hand out all of them).

@@ -4,11 +4,13 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/HoopingPartsHold.h"
 #include "modelkeeper/core/PlaneGeometryTools.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -741,3 +743,77 @@ TEST_F(InstalledGirderSteel, ACrackInPlanEndsOnThePlanLines) {
 }
 
 }  // namespace
+
+// A second section instance with an original part with stirrups, one
+// without and a strengthening layer with stirrups: the held parts give the
+// records the scan gives, and a replaced section is seen once held again.
+TEST_F(CurveComponentSteel, HeldStirrupPartsGiveWhatTheScanGives) {
+    auto second = std::make_unique<CVND_SectionInst>();
+    second->AddSubSection(section_inst_fixture::RectPart("腹板", 0, -500, 200, 1000, 0));
+    second->AddSubSection(section_inst_fixture::RectPart("翼缘", 0, 0, 1000, 100, 0));
+    auto layer = section_inst_fixture::RectPart("加固层", 0, -1050, 1000, 100, 0);
+    layer->m_nStrengthenType = 2;
+    second->AddSubSection(std::move(layer));
+    m_beam.SetSectionInst(2, std::move(second));
+    AddStirrups("主截面", {Row(0, 100, 11, 10, 2)});
+    AddStirrups("腹板", {Row(0, 200, 6, 12, 4)});
+    AddStirrups("加固层", {Row(0, 250, 5, 8, 2)});
+
+    const HoopingParts parts = m_beam.ScanHoopingParts();
+    EXPECT_EQ(parts.originals, (std::set<CString>{"主截面", "腹板", "翼缘"}));
+    EXPECT_EQ(parts.strengthening, std::set<CString>{"加固层"});
+    EXPECT_FALSE(parts.circular);
+
+    // Records per kind of parts and stretch, scanned and held.
+    const auto records = [&](bool sideParts, double from, double to) {
+        std::vector<Vn::VnVerSteel> hoops;
+        m_beam.GetHoopingSteel(from, to, hoops, sideParts);
+        return hoops;
+    };
+    const struct {
+        bool sideParts;
+        double from, to;
+        std::size_t count;
+    } stretches[] = {{false, 0, 1000, 2}, {false, 250, 550, 2}, {true, 0, 1000, 1}, {true, 100, 300, 1}};
+    std::vector<std::vector<Vn::VnVerSteel>> scanned;
+    for (const auto& stretch : stretches) {
+        scanned.push_back(records(stretch.sideParts, stretch.from, stretch.to));
+        EXPECT_EQ(scanned.back().size(), stretch.count) << stretch.sideParts << " " << stretch.from;
+    }
+    m_beam.HoldHoopingParts();
+    for (std::size_t index = 0; index < std::size(stretches); ++index) {
+        const auto& stretch = stretches[index];
+        EXPECT_EQ(records(stretch.sideParts, stretch.from, stretch.to), scanned[index]) << index;
+    }
+
+    // The strengthening layer gone: held again, no side stirrups are left.
+    auto replaced = std::make_unique<CVND_SectionInst>();
+    replaced->AddSubSection(section_inst_fixture::RectPart("腹板", 0, -500, 200, 1000, 0));
+    m_beam.SetSectionInst(2, std::move(replaced));
+    m_beam.DropHoopingParts();
+    EXPECT_TRUE(records(true, 0, 1000).empty());
+    m_beam.HoldHoopingParts();
+    EXPECT_TRUE(records(true, 0, 1000).empty());
+    EXPECT_EQ(records(false, 0, 1000), scanned[0]);
+    m_beam.DropHoopingParts();
+}
+
+// The hold over a table holds the parts of its curve components for its
+// lifetime only: a layer added while held is seen after the hold ends.
+TEST_F(CurveComponentSteel, TableHoldLastsItsLifetime) {
+    auto& design = dynamic_cast<CVND_CurveComponent&>(*m_model.m_ComponentTable.GetComponent("梁", 0)->GetComponent());
+    SetStraightLine(design, 1000);
+    design.SetSectionInst(1, std::make_unique<CVND_SectionInst>());
+    AddStirrups("加固层", {Row(0, 250, 5, 8, 2)});
+    std::vector<Vn::VnVerSteel> hoops;
+    {
+        const HoopingPartsHold hold(m_model.m_ComponentTable);
+        auto layer = section_inst_fixture::RectPart("加固层", 0, -1050, 1000, 100, 0);
+        layer->m_nStrengthenType = 1;
+        design.m_mapCompSection.at(1)->AddSubSection(std::move(layer));
+        design.GetHoopingSteel(0, 1000, hoops, true);
+        EXPECT_TRUE(hoops.empty()) << "held before the layer came";
+    }
+    design.GetHoopingSteel(0, 1000, hoops, true);
+    EXPECT_EQ(hoops.size(), 1u);
+}

@@ -3,7 +3,8 @@
 // positions, its elements built, its stiffness assembled and factorised,
 // and the solves of load cases and of influence lines on it. Only the
 // solver's own sources include it.
-#include <Eigen/Sparse>
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseCore>
 #include <array>
 #include <cmath>
 #include <map>

@@ -3,7 +3,7 @@
 // crosses the element ends of the frame with the section it finds there,
 // its steel and its losses; and the section and σp0 at a crossing, which
 // StagePrestressSection.cpp works out. Only the solver's own sources include it.
-#include <Eigen/Dense>
+#include <Eigen/Core>
 #include <map>
 #include <set>
 #include <vector>

@@ -32,6 +32,27 @@ std::vector<double> LaneLiveLoadLine(const std::vector<Result>& positions, const
     return line;
 }
 
+// The six lines of an element end, a node or a support, [component]
+// [position], and whether every value is finite: the effects of a
+// placement are then summed over its loaded positions alone.
+struct LaneLiveLoadSix {
+    std::array<std::vector<double>, 6> lines;
+    bool finite = true;
+
+    // Refills the lines (their storage reused) with pick(position)[k].
+    template <typename Result, typename Pick>
+    void Fill(const std::vector<Result>& positions, const Pick& pick) {
+        for (std::vector<double>& line : lines) line.resize(positions.size());
+        for (size_t p = 0; p < positions.size(); ++p) {
+            const Six& values = pick(positions[p]);
+            for (size_t k = 0; k < 6; ++k) lines[k][p] = values[k];
+        }
+        finite = std::all_of(lines.begin(), lines.end(), [](const std::vector<double>& line) {
+            return std::all_of(line.begin(), line.end(), [](double value) { return std::isfinite(value); });
+        });
+    }
+};
+
 // An element's lines, [lane][position], and a support's.
 using LaneLiveLoadElementLines = std::vector<std::vector<ElementResult>>;
 using LaneLiveLoadSupportLines = std::vector<std::vector<SupportResult>>;
@@ -42,28 +63,34 @@ public:
                      const LaneLoadValues& values)
         : m_placer(distances, factors, kDeckElementPositions), m_values(values) {}
 
-    // The extreme of the governing line, and the six lines' values under it;
-    // the loads that stood on the lane, when asked for.
-    VnData::DPair Extreme(const std::vector<std::vector<double>>& six, int governing, bool maximum, bool shearLike,
-                          VnData::ActedLoad* acted = nullptr) const {
-        const LanePlacement placement = Place(six[static_cast<size_t>(governing)], maximum, shearLike);
-        VnData::DPair pair;
-        for (size_t k = 0; k < 6; ++k) pair.m_dValue[k] = Value(placement, six[k]);
-        if (acted) {
-            acted->m_dResult = pair.m_dValue[governing];
-            acted->m_dReductionFactor = 1.0;
-            if (placement.concentrated)
-                acted->m_vecCentralLoad.push_back({placement.concentratedAt, placement.concentratedLoad});
-            for (const LanePlacement::Part& part : placement.uniformParts)
-                acted->m_vecDistributedLoad.push_back({part.from, part.to, part.load});
+    // Both extremes of the governing line, [maximum], with the six lines'
+    // values under each; the loads that stood on the lane, when asked for.
+    void Extremes(const LaneLiveLoadSix& six, int governing, bool shearLike, std::array<VnData::DPair, 2>& pairs,
+                  const std::array<VnData::ActedLoad*, 2>& acted = {}) const {
+        // Reused by every line this thread loads: a line's placements
+        // allocate nothing.
+        thread_local std::array<LanePlacement, 2> placements;
+        m_placer.PlaceBoth(six.lines[static_cast<size_t>(governing)], m_values.uniform, Concentrated(shearLike),
+                           placements[1], placements[0]);
+        std::array<const std::vector<double>*, 6> lines{};
+        for (size_t k = 0; k < 6; ++k) lines[k] = &six.lines[k];
+        for (size_t b = 0; b < 2; ++b) {
+            const LanePlacement& placement = placements[b];
+            std::array<double, 6> effects{};
+            if (six.finite)
+                effects = placement.Effects(lines);
+            else
+                for (size_t k = 0; k < 6; ++k) effects[k] = placement.Effect(six.lines[k]);
+            VnData::DPair pair;
+            for (size_t k = 0; k < 6; ++k) pair.m_dValue[k] = m_values.longitudinal * effects[k];
+            if (acted[b]) Acted(placement, pair.m_dValue[governing], *acted[b]);
+            pairs[b] = std::move(pair);
         }
-        return pair;
     }
 
     // The lane load placed for the extreme of the line.
     LanePlacement Place(const std::vector<double>& line, bool maximum, bool shearLike) const {
-        const double concentrated = m_values.concentrated * (shearLike ? m_values.shearFactor : 1.0);
-        return m_placer.Place(line, maximum ? 1 : -1, m_values.uniform, concentrated);
+        return m_placer.Place(line, maximum ? 1 : -1, m_values.uniform, Concentrated(shearLike));
     }
 
     // A line's effect under the placement, reduced for the span.
@@ -72,6 +99,19 @@ public:
     }
 
 private:
+    double Concentrated(bool shearLike) const {
+        return m_values.concentrated * (shearLike ? m_values.shearFactor : 1.0);
+    }
+
+    static void Acted(const LanePlacement& placement, double value, VnData::ActedLoad& acted) {
+        acted.m_dResult = value;
+        acted.m_dReductionFactor = 1.0;
+        if (placement.concentrated)
+            acted.m_vecCentralLoad.push_back({placement.concentratedAt, placement.concentratedLoad});
+        for (const LanePlacement::Part& part : placement.uniformParts)
+            acted.m_vecDistributedLoad.push_back({part.from, part.to, part.load});
+    }
+
     LanePlacer m_placer;
     const LaneLoadValues& m_values;
 };
@@ -128,17 +168,13 @@ struct LaneLiveLoadNode {
 };
 using LaneLiveLoadNodeLines = std::map<int, LaneLiveLoadNode>;
 
-// The extremes of the six displacement lines of one lane, [maximum][k].
-template <typename Result, typename Pick>
-LaneLiveLoadNode::Table LaneLiveLoadDisplacementExtremes(const LaneLiveLoadLane& lane,
-                                                         const std::vector<Result>& positions, const Pick& pick) {
-    std::vector<std::vector<double>> displacements;
-    for (int k = 0; k < 6; ++k)
-        displacements.push_back(LaneLiveLoadLine(positions, [&, k](const Result& r) { return pick(r)[k]; }));
+// The extremes of six lines of one lane, [maximum][k].
+LaneLiveLoadNode::Table LaneLiveLoadDisplacementExtremes(const LaneLiveLoadLane& lane, const LaneLiveLoadSix& six) {
     LaneLiveLoadNode::Table extremes;
-    for (const bool maximum : {true, false}) {
-        for (int k = 0; k < 6; ++k)
-            extremes[maximum ? 1 : 0][static_cast<size_t>(k)] = lane.Extreme(displacements, k, maximum, false);
+    for (int k = 0; k < 6; ++k) {
+        std::array<VnData::DPair, 2> pairs;
+        lane.Extremes(six, k, false, pairs);
+        for (size_t b = 0; b < 2; ++b) extremes[b][static_cast<size_t>(k)] = std::move(pairs[b]);
     }
     return extremes;
 }
@@ -146,8 +182,11 @@ LaneLiveLoadNode::Table LaneLiveLoadDisplacementExtremes(const LaneLiveLoadLane&
 bool LaneLiveLoadMakeNode(const InfluenceLineSolver& solver, const LaneLiveLoadLane& lane, int id,
                           LaneLiveLoadNode& node) {
     if (!solver.NodeLines(id, node.lines)) return false;
-    for (const std::vector<Six>& positions : node.lines)
-        node.extremes.push_back(LaneLiveLoadDisplacementExtremes(lane, positions, [](const Six& r) { return r; }));
+    thread_local LaneLiveLoadSix six;
+    for (const std::vector<Six>& positions : node.lines) {
+        six.Fill(positions, [](const Six& r) -> const Six& { return r; });
+        node.extremes.push_back(LaneLiveLoadDisplacementExtremes(lane, six));
+    }
     return true;
 }
 
@@ -158,20 +197,26 @@ void LaneLiveLoadElement(const LaneLiveLoadLane& lane, const std::vector<Element
                          LaneLiveLoadElementMade::Table<VnData::DPair>& forceExtremes,
                          LaneLiveLoadElementMade::Table<VnData::DPair>& displacementExtremes,
                          LaneLiveLoadElementMade::Table<VnData::ActedLoad>& acted) {
+    thread_local LaneLiveLoadSix forces, displacementLines;
     for (const bool left : {true, false}) {
         const auto end = [left](const ElementResult& r) -> const ElementEnd& { return left ? r.left : r.right; };
-        std::vector<std::vector<double>> forces;
-        for (int k = 0; k < 6; ++k)
-            forces.push_back(LaneLiveLoadLine(positions, [&, k](const ElementResult& r) { return end(r).force[k]; }));
+        forces.Fill(positions, [&](const ElementResult& r) -> const Six& { return end(r).force; });
         const LaneLiveLoadNode* node = left ? leftNode : rightNode;
-        const LaneLiveLoadNode::Table displacements =
-            node ? node->extremes[i]
-                 : LaneLiveLoadDisplacementExtremes(lane, positions, [&](const ElementResult& r) { return end(r).displacement; });
-        for (const bool maximum : {true, false}) {
-            for (int k = 0; k < 6; ++k) {
-                const bool shear = k == LaneLiveLoadQy || k == LaneLiveLoadQz;
-                const size_t a = left ? 1 : 0, b = maximum ? 1 : 0, c = static_cast<size_t>(k);
-                forceExtremes[a][b][c] = lane.Extreme(forces, k, maximum, shear, keepActed ? &acted[a][b][c] : nullptr);
+        LaneLiveLoadNode::Table own;
+        if (!node) {
+            displacementLines.Fill(positions, [&](const ElementResult& r) -> const Six& { return end(r).displacement; });
+            own = LaneLiveLoadDisplacementExtremes(lane, displacementLines);
+        }
+        const LaneLiveLoadNode::Table& displacements = node ? node->extremes[i] : own;
+        const size_t a = left ? 1 : 0;
+        for (int k = 0; k < 6; ++k) {
+            const bool shear = k == LaneLiveLoadQy || k == LaneLiveLoadQz;
+            const size_t c = static_cast<size_t>(k);
+            std::array<VnData::DPair, 2> pairs;
+            lane.Extremes(forces, k, shear, pairs,
+                          {keepActed ? &acted[a][0][c] : nullptr, keepActed ? &acted[a][1][c] : nullptr});
+            for (size_t b = 0; b < 2; ++b) {
+                forceExtremes[a][b][c] = std::move(pairs[b]);
                 displacementExtremes[a][b][c] = displacements[b][c];
             }
         }
@@ -229,16 +274,16 @@ void LaneLiveLoadStoreElement(LaneLiveLoadElementMade& made, size_t i, int id, c
 
 void LaneLiveLoadSupport(const LaneLiveLoadLane& lane, const std::vector<SupportResult>& positions,
                          const FrameElement& element, int node, VnData::LiveLoadResult& result) {
-    std::vector<std::vector<double>> reactions;
-    for (int k = 0; k < 6; ++k)
-        reactions.push_back(LaneLiveLoadLine(positions, [k](const SupportResult& r) { return r.force[k]; }));
-    for (const bool maximum : {true, false}) {
-        for (int k = 0; k < 6; ++k) {
+    LaneLiveLoadSix reactions;
+    reactions.Fill(positions, [](const SupportResult& r) -> const Six& { return r.force; });
+    for (int k = 0; k < 6; ++k) {
+        std::array<VnData::DPair, 2> extremes;
+        lane.Extremes(reactions, k, k == LaneLiveLoadFz, extremes);
+        for (const bool maximum : {true, false}) {
             VnData::DPairs& pairs = (*result.GetNodeForce(maximum, k))[element.id];
             pairs.m_nLeftNode = static_cast<unsigned>(element.leftNode);
             pairs.m_nRightNode = static_cast<unsigned>(element.rightNode);
-            (element.leftNode == node ? pairs.m_Left : pairs.m_Right) =
-                lane.Extreme(reactions, k, maximum, k == LaneLiveLoadFz);
+            (element.leftNode == node ? pairs.m_Left : pairs.m_Right) = std::move(extremes[maximum ? 1 : 0]);
         }
     }
 }

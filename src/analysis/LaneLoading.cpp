@@ -182,27 +182,38 @@ bool LaneLoadingKeepsSide(const LaneLoadingPolynomial& p, double rounding) {
     return lowest >= -rounding || highest <= rounding;
 }
 
-// Appends, ascending, the places in (a, b) where p changes sign, values
-// within the rounding (≥ 0) counting as none: p is monotone between the
-// places where its derivative changes sign, and each such stretch whose ends
-// differ in sign holds one, found by halving.
-void LaneLoadingRoots(const LaneLoadingPolynomial& p, double a, double b, double rounding,
+// Appends, ascending, the places in (a, b) where sign × p changes sign,
+// values within the rounding (≥ 0) counting as none: p is monotone between
+// the places where its derivative changes sign, and each such stretch whose
+// ends differ in sign holds one, found by halving. The sign times p's value
+// is exactly the value of p with its coefficients times the sign, so that
+// one polynomial serves both extremes of a line.
+void LaneLoadingRootsBetween(const LaneLoadingPolynomial& p, int sign, double a, double b, double rounding,
+                             LaneLoadingPlaces& roots);
+
+void LaneLoadingRoots(const LaneLoadingPolynomial& p, int sign, double a, double b, double rounding,
                       LaneLoadingPlaces& roots) {
     if (p.size() < 2) return;
     // A sign change needs values beyond the band on both sides: a piece of
     // a smooth line mostly has none, found without looking for its turns.
     if (a == 0.0 && b == 1.0 && LaneLoadingKeepsSide(p, rounding)) return;
+    LaneLoadingRootsBetween(p, sign, a, b, rounding, roots);
+}
+
+// The same once the band's test has not settled it.
+void LaneLoadingRootsBetween(const LaneLoadingPolynomial& p, int sign, double a, double b, double rounding,
+                             LaneLoadingPlaces& roots) {
     LaneLoadingPlaces ends{a};
-    LaneLoadingRoots(LaneLoadingDerivative(p), a, b, 0.0, ends);
+    LaneLoadingRoots(LaneLoadingDerivative(p), sign, a, b, 0.0, ends);
     ends.push_back(b);
     for (size_t k = 0; k + 1 < ends.size(); ++k) {
         double low = ends[k], high = ends[k + 1];
-        const double atLow = LaneLoadingValue(p, low), atHigh = LaneLoadingValue(p, high);
+        const double atLow = sign * LaneLoadingValue(p, low), atHigh = sign * LaneLoadingValue(p, high);
         if (!((atLow < -rounding && atHigh > rounding) || (atLow > rounding && atHigh < -rounding))) continue;
         for (;;) {
             const double middle = (low + high) / 2.0;
             if (!(middle > low && middle < high)) break;
-            if ((LaneLoadingValue(p, middle) < 0.0) == (atLow < 0.0))
+            if ((sign * LaneLoadingValue(p, middle) < 0.0) == (atLow < 0.0))
                 low = middle;
             else
                 high = middle;
@@ -238,67 +249,84 @@ LaneLoadingShape LaneLoadingMakeShape(const std::vector<double>& distances, cons
     return shape;
 }
 
-// One piece of the line: its shape, the signed line as a polynomial in t
-// times the factor.
-struct LaneLoadingPiece {
-    size_t first = 0;
-    size_t count = 0;
-    double length = 0.0;
-    const LaneLoadingShape* shape = nullptr;
-    const std::vector<LaneLoadingPolynomial>* bases = nullptr;  // of the positions, LaneLoadingBasis
-    LaneLoadingPolynomial product;
-    const LaneLoadingPolynomial& Factor() const { return shape->factor; }
+// The line on one piece as a polynomial in t, times the factor: the
+// product whose sign the maximum follows; the minimum follows its negative.
+LaneLoadingPolynomial LaneLoadingLineProduct(const LaneLoadingShape& shape, const std::vector<double>& line,
+                                             const std::vector<LaneLoadingPolynomial>& bases) {
+    const size_t count = shape.count;
+    LaneLoadingPolynomial piece(count, 0.0);
+    for (size_t j = 0; j < count; ++j) {
+        for (size_t k = 0; k < count; ++k) piece[k] += line[shape.first + j] * bases[j][k];
+    }
+    return LaneLoadingProduct(shape.factor, piece);
+}
+
+// The range of a product's Bernstein coefficients, made when first asked
+// for and then shared by both extremes.
+class LaneLoadingRange {
+public:
+    explicit LaneLoadingRange(const LaneLoadingPolynomial& p) : m_p(p) {}
+    double Lowest() { return Make(), m_lowest; }
+    double Highest() { return Make(), m_highest; }
+    // The highest of sign × p: the negative's coefficients are the
+    // coefficients' negatives, and the bound on rounding is the same.
+    double Highest(int sign) { return sign > 0 ? Highest() : -Lowest(); }
+    // As LaneLoadingKeepsSide, which holds for p when it holds for −p.
+    bool KeepsSide(double rounding) { return Lowest() >= -rounding || Highest() <= rounding; }
+
+private:
+    void Make() {
+        if (m_made) return;
+        LaneLoadingBernsteinRange(m_p, m_lowest, m_highest);
+        m_made = true;
+    }
+    const LaneLoadingPolynomial& m_p;
+    bool m_made = false;
+    double m_lowest = 0.0, m_highest = 0.0;
 };
 
-LaneLoadingPiece LaneLoadingMakePiece(const LaneLoadingShape& shape, const std::vector<double>& line, int sign,
-                                      const std::vector<LaneLoadingPolynomial>& bases) {
-    LaneLoadingPiece piece;
-    piece.first = shape.first;
-    piece.count = shape.count;
-    piece.length = shape.length;
-    piece.shape = &shape;
-    piece.bases = &bases;
-    const size_t count = piece.count;
-    LaneLoadingPolynomial signedLine(count, 0.0);
-    for (size_t j = 0; j < count; ++j) {
-        for (size_t k = 0; k < count; ++k) signedLine[k] += sign * line[piece.first + j] * bases[j][k];
-    }
-    piece.product = LaneLoadingProduct(shape.factor, signedLine);
-    return piece;
-}
-
 // The distance (m) at the ratio t of the piece, its ends exactly.
-double LaneLoadingDistanceAt(const std::vector<double>& distances, const LaneLoadingPiece& piece, double t) {
-    if (t <= 0.0) return distances[piece.first];
-    if (t >= 1.0) return distances[piece.first + piece.count - 1];
-    return distances[piece.first] + t * piece.length;
+double LaneLoadingDistanceAt(const std::vector<double>& distances, const LaneLoadingShape& shape, double t) {
+    if (t <= 0.0) return distances[shape.first];
+    if (t >= 1.0) return distances[shape.first + shape.count - 1];
+    return distances[shape.first] + t * shape.length;
 }
 
-// The uniform load on the parts of the piece where the product has the
-// sign; a piece whose values are only rounding beside the largest of the
-// line takes none.
-void LaneLoadingPlaceUniform(const std::vector<double>& distances, const LaneLoadingPiece& piece, double uniform,
-                        double noise, LanePlacement& placement) {
-    if (!(piece.length > 0.0)) return;  // a jump
-    double largest = 0.0;
-    for (size_t j = 0; j < piece.count; ++j)
-        largest = std::max(largest, std::fabs(LaneLoadingValue(piece.product, static_cast<double>(j) /
-                                                                              static_cast<double>(piece.count - 1))));
-    if (!(largest > noise)) return;
-    LaneLoadingPlaces cuts{0.0};
-    LaneLoadingRoots(piece.product, 0.0, 1.0, noise, cuts);
-    cuts.push_back(1.0);
+// Marks the positions [from, to) as loaded, the stretches kept ascending
+// and apart.
+void LaneLoadingMarkLoaded(LanePlacement& placement, size_t from, size_t to) {
+    auto& loaded = placement.loaded;
+    auto at = std::lower_bound(loaded.begin(), loaded.end(), from,
+                               [](const std::pair<size_t, size_t>& stretch, size_t value) { return stretch.second < value; });
+    if (at == loaded.end() || at->first > to) {
+        loaded.insert(at, {from, to});
+        return;
+    }
+    at->first = std::min(at->first, from);
+    at->second = std::max(at->second, to);
+    while (std::next(at) != loaded.end() && std::next(at)->first <= at->second) {
+        at->second = std::max(at->second, std::next(at)->second);
+        loaded.erase(std::next(at));
+    }
+}
+
+// The uniform load on the stretches between the cuts where sign × the
+// product is positive.
+void LaneLoadingPlaceStretches(const std::vector<double>& distances, const LaneLoadingShape& shape,
+                               const LaneLoadingPolynomial& product, int sign, const LaneLoadingPlaces& cuts,
+                               double uniform, LanePlacement& placement) {
     for (size_t k = 0; k + 1 < cuts.size(); ++k) {
         const double a = cuts[k], b = cuts[k + 1];
-        if (!(b > a) || LaneLoadingValue(piece.product, (a + b) / 2.0) <= 0.0) continue;
-        for (size_t j = 0; j < piece.count; ++j) {
+        if (!(b > a) || sign * LaneLoadingValue(product, (a + b) / 2.0) <= 0.0) continue;
+        for (size_t j = 0; j < shape.count; ++j) {
             // The whole piece's integral made once for every line.
-            const double integral = a == 0.0 && b == 1.0 ? piece.shape->wholeIntegrals[j]
-                                                         : LaneLoadingIntegral(piece.shape->factorBases[j], a, b);
-            placement.weights[piece.first + j] += uniform * piece.length * integral;
+            const double integral =
+                a == 0.0 && b == 1.0 ? shape.wholeIntegrals[j] : LaneLoadingIntegral(shape.factorBases[j], a, b);
+            placement.weights[shape.first + j] += uniform * shape.length * integral;
         }
-        const double from = LaneLoadingDistanceAt(distances, piece, a);
-        const double to = LaneLoadingDistanceAt(distances, piece, b);
+        LaneLoadingMarkLoaded(placement, shape.first, shape.first + shape.count);
+        const double from = LaneLoadingDistanceAt(distances, shape, a);
+        const double to = LaneLoadingDistanceAt(distances, shape, b);
         // A stretch that goes on from the one before joins it.
         if (!placement.uniformParts.empty() && placement.uniformParts.back().to == from)
             placement.uniformParts.back().to = to;
@@ -307,17 +335,18 @@ void LaneLoadingPlaceUniform(const std::vector<double>& distances, const LaneLoa
     }
 }
 
-// Where the product peaks in the piece: its positions, and the places
-// inside where its slope changes sign, ascending; places within rounding of
-// a position are that position.
-LaneLoadingPlaces LaneLoadingPeakCandidates(const LaneLoadingPiece& piece) {
+// Where sign × the product peaks in the piece: its positions, and the
+// places inside where its slope changes sign, ascending; places within
+// rounding of a position are that position.
+LaneLoadingPlaces LaneLoadingPeakCandidates(const LaneLoadingShape& shape, const LaneLoadingPolynomial& product,
+                                            int sign) {
     LaneLoadingPlaces candidates;
-    for (size_t j = 0; j < piece.count; ++j)
-        candidates.push_back(static_cast<double>(j) / static_cast<double>(piece.count - 1));
-    if (piece.length > 0.0) {
+    for (size_t j = 0; j < shape.count; ++j)
+        candidates.push_back(static_cast<double>(j) / static_cast<double>(shape.count - 1));
+    if (shape.length > 0.0) {
         constexpr double rounding = 1e-9;
         LaneLoadingPlaces turns;
-        LaneLoadingRoots(LaneLoadingDerivative(piece.product), 0.0, 1.0, 0.0, turns);
+        LaneLoadingRoots(LaneLoadingDerivative(product), sign, 0.0, 1.0, 0.0, turns);
         for (const double t : turns) {
             const bool atPosition = std::any_of(candidates.begin(), candidates.end(),
                                                 [t](double c) { return std::fabs(c - t) <= rounding; });
@@ -326,6 +355,29 @@ LaneLoadingPlaces LaneLoadingPeakCandidates(const LaneLoadingPiece& piece) {
         std::sort(candidates.begin(), candidates.end());
     }
     return candidates;
+}
+
+// The largest value of one extreme so far: its value, the piece and the
+// ratio in it, and the position it stands on (the positions' count inside
+// a piece).
+struct LaneLoadingPeak {
+    bool found = false;
+    double largest = 0.0;
+    double at = 0.0;
+    size_t index = 0;
+    const LaneLoadingShape* shape = nullptr;
+};
+
+// The extremes a placement is made for: +1 the maximum, −1 the minimum.
+constexpr std::array<int, 2> LaneLoadingSigns{1, -1};
+
+void LaneLoadingReset(LanePlacement& placement, size_t positions) {
+    placement.weights.assign(positions, 0.0);
+    placement.loaded.clear();
+    placement.uniformParts.clear();
+    placement.concentrated = false;
+    placement.concentratedAt = 0.0;
+    placement.concentratedLoad = 0.0;
 }
 
 }  // namespace
@@ -376,7 +428,122 @@ struct LanePlacer::Shared {
     size_t piecePositions = 2;
     std::vector<LaneLoadingPolynomial> bases;
     std::vector<LaneLoadingShape> shapes;
+
+    // Places the load for the extremes whose placement is given, [0] the
+    // maximum and [1] the minimum, each piece of the line made once for
+    // both.
+    void Place(const std::vector<double>& line, double uniform, double concentrated,
+               const std::array<LanePlacement*, 2>& placements) const;
+    // The uniform load on the parts of the piece where sign × the product
+    // is positive; a piece whose values are only rounding beside the
+    // largest of the line takes none.
+    void PlaceUniform(const LaneLoadingShape& shape, const LaneLoadingPolynomial& product, LaneLoadingRange& range,
+                      double uniform, double noise, const std::array<LanePlacement*, 2>& placements) const;
+    // Takes the piece's largest value of sign × the product when it passes
+    // the largest so far.
+    void SeekPeak(const LaneLoadingShape& shape, const LaneLoadingPolynomial& product, LaneLoadingRange& range,
+                  int sign, const std::vector<double>& line, size_t count, LaneLoadingPeak& peak) const;
+    void PlaceConcentrated(const LaneLoadingPeak& peak, double concentrated, size_t count,
+                           LanePlacement& placement) const;
 };
+
+void LanePlacer::Shared::PlaceUniform(const LaneLoadingShape& shape, const LaneLoadingPolynomial& product,
+                                      LaneLoadingRange& range, double uniform, double noise,
+                                      const std::array<LanePlacement*, 2>& placements) const {
+    if (!(shape.length > 0.0)) return;  // a jump
+    double largest = 0.0;
+    for (size_t j = 0; j < shape.count; ++j)
+        largest = std::max(largest, std::fabs(LaneLoadingValue(product, static_cast<double>(j) /
+                                                                            static_cast<double>(shape.count - 1))));
+    if (!(largest > noise)) return;
+    const bool oneSide = product.size() < 2 || range.KeepsSide(noise);
+    for (size_t s = 0; s < placements.size(); ++s) {
+        if (!placements[s]) continue;
+        LaneLoadingPlaces cuts{0.0};
+        if (!oneSide) LaneLoadingRootsBetween(product, LaneLoadingSigns[s], 0.0, 1.0, noise, cuts);
+        cuts.push_back(1.0);
+        LaneLoadingPlaceStretches(distances, shape, product, LaneLoadingSigns[s], cuts, uniform, *placements[s]);
+    }
+}
+
+void LanePlacer::Shared::SeekPeak(const LaneLoadingShape& shape, const LaneLoadingPolynomial& product,
+                                  LaneLoadingRange& range, int sign, const std::vector<double>& line, size_t count,
+                                  LaneLoadingPeak& peak) const {
+    const size_t first = shape.first;
+    // A piece none of whose values can pass the largest so far gives no
+    // candidate: its turns need not be sought.
+    const double passes = peak.largest * (1.0 + 1e-9) + 1e-300;
+    bool below = true;
+    for (size_t j = 0; j < piecePositions && below; ++j)
+        below = !(sign * factors[first + j] * line[first + j] > passes);
+    if (below && product.size() > 1) below = !(range.Highest(sign) > passes);
+    if (below) return;
+    for (const double t : LaneLoadingPeakCandidates(shape, product, sign)) {
+        const double position = t * static_cast<double>(piecePositions - 1);
+        const size_t index = static_cast<size_t>(std::lround(position));
+        const bool atPosition = std::fabs(position - static_cast<double>(index)) < 1e-12;
+        // At a position its own value, as the solve gave it.
+        const double value = atPosition ? sign * factors[first + index] * line[first + index]
+                                        : sign * LaneLoadingValue(product, t);
+        if (value > peak.largest * (1.0 + 1e-9) + 1e-300) {
+            peak.largest = value;
+            peak.at = t;
+            peak.index = atPosition ? first + index : count;
+            peak.shape = &shape;
+            peak.found = true;
+        }
+    }
+}
+
+void LanePlacer::Shared::PlaceConcentrated(const LaneLoadingPeak& peak, double concentrated, size_t count,
+                                           LanePlacement& placement) const {
+    if (!peak.found) return;
+    const LaneLoadingShape& shape = *peak.shape;
+    if (peak.index < count) {
+        placement.weights[peak.index] += concentrated * factors[peak.index];
+        placement.concentratedAt = distances[peak.index];
+        LaneLoadingMarkLoaded(placement, peak.index, peak.index + 1);
+    } else {
+        const double factor = LaneLoadingValue(shape.factor, peak.at);
+        for (size_t j = 0; j < shape.count; ++j)
+            placement.weights[shape.first + j] += concentrated * factor * LaneLoadingValue(bases[j], peak.at);
+        placement.concentratedAt = LaneLoadingDistanceAt(distances, shape, peak.at);
+        LaneLoadingMarkLoaded(placement, shape.first, shape.first + shape.count);
+    }
+    placement.concentrated = true;
+    placement.concentratedLoad = concentrated;
+}
+
+void LanePlacer::Shared::Place(const std::vector<double>& line, double uniform, double concentrated,
+                               const std::array<LanePlacement*, 2>& placements) const {
+    for (LanePlacement* placement : placements) {
+        if (placement) LaneLoadingReset(*placement, line.size());
+    }
+    if (piecePositions < 2 || piecePositions > LaneLoadingMostPositions) return;
+    // A line of zeros (an effect the load never reaches, as the axial force
+    // of a level girder) takes no load: none of its pieces need be made.
+    if (std::all_of(line.begin(), line.end(), [](double value) { return value == 0.0; })) return;
+    const size_t count = std::min({distances.size(), factors.size(), line.size()});
+    // Values below this are rounding beside the line's largest.
+    double scale = 0.0;
+    for (size_t i = 0; i < count; ++i) scale = std::max(scale, std::fabs(factors[i] * line[i]));
+    const double noise = 1e-12 * scale;
+    // The first of equal largest values: values that the solve makes equal
+    // to rounding, as on both ends of one node, count as equal.
+    std::array<LaneLoadingPeak, 2> peaks;
+    for (const LaneLoadingShape& shape : shapes) {
+        if (shape.first + piecePositions > count) break;
+        const LaneLoadingPolynomial product = LaneLoadingLineProduct(shape, line, bases);
+        LaneLoadingRange range(product);
+        PlaceUniform(shape, product, range, uniform, noise, placements);
+        for (size_t s = 0; s < placements.size(); ++s) {
+            if (placements[s]) SeekPeak(shape, product, range, LaneLoadingSigns[s], line, count, peaks[s]);
+        }
+    }
+    for (size_t s = 0; s < placements.size(); ++s) {
+        if (placements[s]) PlaceConcentrated(peaks[s], concentrated, count, *placements[s]);
+    }
+}
 
 LanePlacer::LanePlacer(const std::vector<double>& distances, const std::vector<double>& factors,
                        size_t piecePositions)
@@ -395,74 +562,16 @@ LanePlacer::LanePlacer(const std::vector<double>& distances, const std::vector<d
 LanePlacer::~LanePlacer() = default;
 
 LanePlacement LanePlacer::Place(const std::vector<double>& line, int sign, double uniform, double concentrated) const {
-    const Shared& shared = *m_shared;
-    const std::vector<double>& distances = shared.distances;
-    const std::vector<double>& factors = shared.factors;
-    const size_t piecePositions = shared.piecePositions;
     LanePlacement placement;
-    const size_t count = std::min({distances.size(), factors.size(), line.size()});
-    placement.weights.assign(line.size(), 0.0);
-    if (piecePositions < 2 || piecePositions > LaneLoadingMostPositions) return placement;
-    // A line of zeros (an effect the load never reaches, as the axial force
-    // of a level girder) takes no load: none of its pieces need be made.
-    if (std::all_of(line.begin(), line.end(), [](double value) { return value == 0.0; })) return placement;
-    // Values below this are rounding beside the line's largest.
-    double scale = 0.0;
-    for (size_t i = 0; i < count; ++i) scale = std::max(scale, std::fabs(factors[i] * line[i]));
-    const double noise = 1e-12 * scale;
-    // The first of equal largest values: values that the solve makes equal
-    // to rounding, as on both ends of one node, count as equal.
-    bool found = false;
-    LaneLoadingPiece best;
-    double bestAt = 0.0, largest = 0.0;
-    size_t bestIndex = count;  // the position it stands on; count inside a piece
-    for (const LaneLoadingShape& shape : shared.shapes) {
-        if (shape.first + piecePositions > count) break;
-        const size_t first = shape.first;
-        LaneLoadingPiece piece = LaneLoadingMakePiece(shape, line, sign, shared.bases);
-        LaneLoadingPlaceUniform(distances, piece, uniform, noise, placement);
-        // A piece none of whose values can pass the largest so far gives no
-        // candidate: its turns need not be sought.
-        const double passes = largest * (1.0 + 1e-9) + 1e-300;
-        bool below = true;
-        for (size_t j = 0; j < piecePositions && below; ++j)
-            below = !(sign * factors[first + j] * line[first + j] > passes);
-        if (below && piece.product.size() > 1) {
-            double lowest = 0.0, highest = 0.0;
-            LaneLoadingBernsteinRange(piece.product, lowest, highest);
-            below = !(highest > passes);
-        }
-        if (below) continue;
-        for (const double t : LaneLoadingPeakCandidates(piece)) {
-            const double position = t * static_cast<double>(piecePositions - 1);
-            const size_t index = static_cast<size_t>(std::lround(position));
-            const bool atPosition = std::fabs(position - static_cast<double>(index)) < 1e-12;
-            // At a position its own value, as the solve gave it.
-            const double value = atPosition ? sign * factors[first + index] * line[first + index]
-                                            : LaneLoadingValue(piece.product, t);
-            if (value > largest * (1.0 + 1e-9) + 1e-300) {
-                largest = value;
-                bestAt = t;
-                bestIndex = atPosition ? first + index : count;
-                best = piece;
-                found = true;
-            }
-        }
-    }
-    if (found) {
-        if (bestIndex < count) {
-            placement.weights[bestIndex] += concentrated * factors[bestIndex];
-            placement.concentratedAt = distances[bestIndex];
-        } else {
-            const double factor = LaneLoadingValue(best.Factor(), bestAt);
-            for (size_t j = 0; j < best.count; ++j)
-                placement.weights[best.first + j] += concentrated * factor * LaneLoadingValue((*best.bases)[j], bestAt);
-            placement.concentratedAt = LaneLoadingDistanceAt(distances, best, bestAt);
-        }
-        placement.concentrated = true;
-        placement.concentratedLoad = concentrated;
-    }
+    std::array<LanePlacement*, 2> placements{};
+    placements[sign > 0 ? 0 : 1] = &placement;
+    m_shared->Place(line, uniform, concentrated, placements);
     return placement;
+}
+
+void LanePlacer::PlaceBoth(const std::vector<double>& line, double uniform, double concentrated,
+                           LanePlacement& maximum, LanePlacement& minimum) const {
+    m_shared->Place(line, uniform, concentrated, {&maximum, &minimum});
 }
 
 LanePlacement PlaceLaneLoad(const std::vector<double>& distances, const std::vector<double>& factors,

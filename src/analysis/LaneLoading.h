@@ -7,8 +7,10 @@
 // piece it is the polynomial through them (a straight line through two, the
 // cubic through four), the factor runs straight between the piece's ends,
 // and two pieces meet at one distance, where the line may jump.
+#include <array>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/afx/CString.h"
@@ -47,13 +49,42 @@ struct LanePlacement {
         double load = 0.0;
     };
     std::vector<double> weights;
+    // The stretches of positions [from, to) that bear a load, ascending and
+    // apart: every weight outside them is 0.
+    std::vector<std::pair<std::size_t, std::size_t>> loaded;
     std::vector<Part> uniformParts;
     // The concentrated load (N) and where it stands (m), when placed.
     bool concentrated = false;
     double concentratedAt = 0.0;
     double concentratedLoad = 0.0;
     double Effect(const std::vector<double>& line) const;
+    // The effects of several lines at once, each the sum Effect makes, term
+    // by term in the same order, over the loaded stretches alone: a weight
+    // of 0 adds nothing to a sum of finite values, so the lines' values must
+    // be finite. Lines of another size than the weights take Effect.
+    template <std::size_t N>
+    std::array<double, N> Effects(const std::array<const std::vector<double>*, N>& lines) const;
 };
+
+template <std::size_t N>
+std::array<double, N> LanePlacement::Effects(const std::array<const std::vector<double>*, N>& lines) const {
+    std::array<double, N> sums{};
+    std::array<const double*, N> values{};
+    for (std::size_t k = 0; k < N; ++k) {
+        if (lines[k]->size() != weights.size()) {
+            for (std::size_t n = 0; n < N; ++n) sums[n] = Effect(*lines[n]);
+            return sums;
+        }
+        values[k] = lines[k]->data();
+    }
+    for (const auto& [from, to] : loaded) {
+        for (std::size_t i = from; i < to && i < weights.size(); ++i) {
+            const double weight = weights[i];
+            for (std::size_t k = 0; k < N; ++k) sums[k] += weight * values[k][i];
+        }
+    }
+    return sums;
+}
 
 // Places the uniform and concentrated loads (N/m, N) for the extreme of the
 // sign (+1 or -1) of the line given at the distances (m, ascending), with
@@ -78,6 +109,11 @@ public:
     LanePlacer(const LanePlacer&) = delete;
     LanePlacer& operator=(const LanePlacer&) = delete;
     LanePlacement Place(const std::vector<double>& line, int sign, double uniform, double concentrated) const;
+    // Both extremes of the line, the maximum (sign +1) and the minimum (−1),
+    // each as Place gives it, in one pass over the line's pieces; the
+    // placements' storage is reused.
+    void PlaceBoth(const std::vector<double>& line, double uniform, double concentrated, LanePlacement& maximum,
+                   LanePlacement& minimum) const;
 
 private:
     struct Shared;

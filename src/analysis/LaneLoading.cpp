@@ -7,6 +7,8 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 
 #include "platform/hostlink/HostLink.h"
 #include "codes/rules/CGuiFanP0.h"
@@ -81,15 +83,54 @@ using LaneLoadingPolynomial = LaneLoadingList<LaneLoadingMostPositions + 1>;
 // Places along a piece: its positions and the turns of a polynomial.
 using LaneLoadingPlaces = LaneLoadingList<2 * LaneLoadingMostPositions + 2>;
 
-double LaneLoadingValue(const LaneLoadingPolynomial& p, double t) {
+// A polynomial of a number of coefficients known when compiling, for the
+// pieces of the solver's lines: the same arithmetic as a
+// LaneLoadingPolynomial's, term by term, which the compiler can unroll.
+template <size_t Size>
+struct LaneLoadingFixed {
+    std::array<double, Size> c{};
+    static constexpr size_t size() { return Size; }
+    double& operator[](size_t i) { return c[i]; }
+    double operator[](size_t i) const { return c[i]; }
+    const double* begin() const { return c.data(); }
+    const double* end() const { return c.data() + Size; }
+};
+// The pieces of the solver's lines have this many positions.
+constexpr size_t LaneLoadingFixedPositions = 4;
+using LaneLoadingFixedProduct = LaneLoadingFixed<LaneLoadingFixedPositions + 1>;
+
+// Calls f(k) for k = 0 … Count − 1 in turn, k known when compiling: the
+// fixed pieces' loops written out.
+template <size_t Count, typename F>
+void LaneLoadingEach(F&& f) {
+    [&]<size_t... k>(std::index_sequence<k...>) { (f(std::integral_constant<size_t, k>{}), ...); }
+    (std::make_index_sequence<Count>{});
+}
+
+template <typename Polynomial>
+double LaneLoadingValue(const Polynomial& p, double t) {
     double value = 0.0;
     for (size_t k = p.size(); k-- > 0;) value = value * t + p[k];
+    return value;
+}
+
+template <size_t Size>
+double LaneLoadingValue(const LaneLoadingFixed<Size>& p, double t) {
+    double value = 0.0;
+    LaneLoadingEach<Size>([&](auto k) { value = value * t + p[Size - 1 - k]; });
     return value;
 }
 
 LaneLoadingPolynomial LaneLoadingDerivative(const LaneLoadingPolynomial& p) {
     LaneLoadingPolynomial d;
     for (size_t k = 1; k < p.size(); ++k) d.push_back(static_cast<double>(k) * p[k]);
+    return d;
+}
+
+template <size_t Size>
+LaneLoadingFixed<Size - 1> LaneLoadingDerivative(const LaneLoadingFixed<Size>& p) {
+    LaneLoadingFixed<Size - 1> d;
+    LaneLoadingEach<Size - 1>([&](auto k) { d[k] = static_cast<double>(k + 1) * p[k + 1]; });
     return d;
 }
 
@@ -152,7 +193,8 @@ const LaneLoadingRatios& LaneLoadingBernsteinRatios() {
     return ratios;
 }
 
-void LaneLoadingBernsteinRange(const LaneLoadingPolynomial& p, double& lowest, double& highest) {
+template <typename Polynomial>
+void LaneLoadingBernsteinRange(const Polynomial& p, double& lowest, double& highest) {
     const size_t degree = p.size() - 1;
     double size = 0.0;
     for (const double c : p) size += std::fabs(c);
@@ -171,12 +213,32 @@ void LaneLoadingBernsteinRange(const LaneLoadingPolynomial& p, double& lowest, d
     highest += margin;
 }
 
+template <size_t Size>
+void LaneLoadingBernsteinRange(const LaneLoadingFixed<Size>& p, double& lowest, double& highest) {
+    constexpr size_t degree = Size - 1;
+    double size = 0.0;
+    for (const double c : p) size += std::fabs(c);
+    const double margin = 8.0 * static_cast<double>(degree + 2) * std::numeric_limits<double>::epsilon() * size;
+    const auto& ratios = LaneLoadingBernsteinRatios()[degree];
+    lowest = std::numeric_limits<double>::infinity();
+    highest = -lowest;
+    LaneLoadingEach<Size>([&](auto i) {
+        double coefficient = 0.0;
+        LaneLoadingEach<decltype(i)::value + 1>([&](auto k) { coefficient += ratios[i][k] * p[k]; });
+        lowest = std::min(lowest, coefficient);
+        highest = std::max(highest, coefficient);
+    });
+    lowest -= margin;
+    highest += margin;
+}
+
 // Whether p stays within one side of the rounding band (≥ −rounding
 // everywhere, or ≤ rounding everywhere) over 0 ≤ t ≤ 1, shown by its
 // Bernstein coefficients, each side narrowed by the bound on rounding, so
 // that no value the evaluation gives can cross it. False when it cannot be
 // shown that way.
-bool LaneLoadingKeepsSide(const LaneLoadingPolynomial& p, double rounding) {
+template <typename Polynomial>
+bool LaneLoadingKeepsSide(const Polynomial& p, double rounding) {
     double lowest = 0.0, highest = 0.0;
     LaneLoadingBernsteinRange(p, lowest, highest);
     return lowest >= -rounding || highest <= rounding;
@@ -251,21 +313,58 @@ LaneLoadingShape LaneLoadingMakeShape(const std::vector<double>& distances, cons
 
 // The line on one piece as a polynomial in t, times the factor: the
 // product whose sign the maximum follows; the minimum follows its negative.
-LaneLoadingPolynomial LaneLoadingLineProduct(const LaneLoadingShape& shape, const std::vector<double>& line,
-                                             const std::vector<LaneLoadingPolynomial>& bases) {
+void LaneLoadingLineProduct(const LaneLoadingShape& shape, const std::vector<double>& line,
+                            const std::vector<LaneLoadingPolynomial>& bases, LaneLoadingPolynomial& product) {
     const size_t count = shape.count;
     LaneLoadingPolynomial piece(count, 0.0);
     for (size_t j = 0; j < count; ++j) {
         for (size_t k = 0; k < count; ++k) piece[k] += line[shape.first + j] * bases[j][k];
     }
-    return LaneLoadingProduct(shape.factor, piece);
+    product = LaneLoadingProduct(shape.factor, piece);
+}
+
+// The same, in the same order, for a piece of the fixed number of positions.
+template <size_t Size>
+void LaneLoadingLineProduct(const LaneLoadingShape& shape, const std::vector<double>& line,
+                            const std::vector<LaneLoadingPolynomial>& bases, LaneLoadingFixed<Size>& product) {
+    constexpr size_t count = Size - 1;
+    std::array<double, count> piece;
+    piece.fill(0.0);
+    LaneLoadingEach<count>([&](auto j) {
+        const double value = line[shape.first + j];
+        const LaneLoadingPolynomial& basis = bases[j];
+        LaneLoadingEach<count>([&](auto k) { piece[k] += value * basis[k]; });
+    });
+    product.c.fill(0.0);
+    LaneLoadingEach<2>([&](auto i) {
+        const double factor = shape.factor[i];
+        LaneLoadingEach<count>([&](auto j) { product[i + j] += factor * piece[j]; });
+    });
+}
+
+// The positions of a piece: its shape's, known when compiling for a fixed
+// product.
+size_t LaneLoadingCount(const LaneLoadingShape& shape, const LaneLoadingPolynomial&) { return shape.count; }
+template <size_t Size>
+constexpr size_t LaneLoadingCount(const LaneLoadingShape&, const LaneLoadingFixed<Size>&) {
+    return Size - 1;
+}
+
+// The product as a general polynomial, for the rarer searches of turns
+// and sign changes.
+template <typename Polynomial>
+LaneLoadingPolynomial LaneLoadingGeneral(const Polynomial& p) {
+    LaneLoadingPolynomial general;
+    for (const double c : p) general.push_back(c);
+    return general;
 }
 
 // The range of a product's Bernstein coefficients, made when first asked
 // for and then shared by both extremes.
+template <typename Polynomial>
 class LaneLoadingRange {
 public:
-    explicit LaneLoadingRange(const LaneLoadingPolynomial& p) : m_p(p) {}
+    explicit LaneLoadingRange(const Polynomial& p) : m_p(p) {}
     double Lowest() { return Make(), m_lowest; }
     double Highest() { return Make(), m_highest; }
     // The highest of sign × p: the negative's coefficients are the
@@ -280,7 +379,7 @@ private:
         LaneLoadingBernsteinRange(m_p, m_lowest, m_highest);
         m_made = true;
     }
-    const LaneLoadingPolynomial& m_p;
+    const Polynomial& m_p;
     bool m_made = false;
     double m_lowest = 0.0, m_highest = 0.0;
 };
@@ -312,8 +411,9 @@ void LaneLoadingMarkLoaded(LanePlacement& placement, size_t from, size_t to) {
 
 // The uniform load on the stretches between the cuts where sign × the
 // product is positive.
+template <typename Polynomial>
 void LaneLoadingPlaceStretches(const std::vector<double>& distances, const LaneLoadingShape& shape,
-                               const LaneLoadingPolynomial& product, int sign, const LaneLoadingPlaces& cuts,
+                               const Polynomial& product, int sign, const LaneLoadingPlaces& cuts,
                                double uniform, LanePlacement& placement) {
     for (size_t k = 0; k + 1 < cuts.size(); ++k) {
         const double a = cuts[k], b = cuts[k + 1];
@@ -338,15 +438,18 @@ void LaneLoadingPlaceStretches(const std::vector<double>& distances, const LaneL
 // Where sign × the product peaks in the piece: its positions, and the
 // places inside where its slope changes sign, ascending; places within
 // rounding of a position are that position.
-LaneLoadingPlaces LaneLoadingPeakCandidates(const LaneLoadingShape& shape, const LaneLoadingPolynomial& product,
-                                            int sign) {
+template <typename Polynomial>
+LaneLoadingPlaces LaneLoadingPeakCandidates(const LaneLoadingShape& shape, const Polynomial& product, int sign) {
     LaneLoadingPlaces candidates;
     for (size_t j = 0; j < shape.count; ++j)
         candidates.push_back(static_cast<double>(j) / static_cast<double>(shape.count - 1));
     if (shape.length > 0.0) {
         constexpr double rounding = 1e-9;
         LaneLoadingPlaces turns;
-        LaneLoadingRoots(LaneLoadingDerivative(product), sign, 0.0, 1.0, 0.0, turns);
+        // As LaneLoadingRoots: no turn where the slope keeps its side.
+        const auto slope = LaneLoadingDerivative(product);
+        if (slope.size() >= 2 && !LaneLoadingKeepsSide(slope, 0.0))
+            LaneLoadingRootsBetween(LaneLoadingGeneral(slope), sign, 0.0, 1.0, 0.0, turns);
         for (const double t : turns) {
             const bool atPosition = std::any_of(candidates.begin(), candidates.end(),
                                                 [t](double c) { return std::fabs(c - t) <= rounding; });
@@ -437,49 +540,59 @@ struct LanePlacer::Shared {
     // The uniform load on the parts of the piece where sign × the product
     // is positive; a piece whose values are only rounding beside the
     // largest of the line takes none.
-    void PlaceUniform(const LaneLoadingShape& shape, const LaneLoadingPolynomial& product, LaneLoadingRange& range,
+    template <typename Polynomial>
+    void PlaceUniform(const LaneLoadingShape& shape, const Polynomial& product, LaneLoadingRange<Polynomial>& range,
                       double uniform, double noise, const std::array<LanePlacement*, 2>& placements) const;
     // Takes the piece's largest value of sign × the product when it passes
     // the largest so far.
-    void SeekPeak(const LaneLoadingShape& shape, const LaneLoadingPolynomial& product, LaneLoadingRange& range,
+    template <typename Polynomial>
+    void SeekPeak(const LaneLoadingShape& shape, const Polynomial& product, LaneLoadingRange<Polynomial>& range,
                   int sign, const std::vector<double>& line, size_t count, LaneLoadingPeak& peak) const;
+    // The pieces of the line in turn, their products of the given kind.
+    template <typename Polynomial>
+    void PlacePieces(const std::vector<double>& line, double uniform, double noise, size_t count,
+                     const std::array<LanePlacement*, 2>& placements, std::array<LaneLoadingPeak, 2>& peaks) const;
     void PlaceConcentrated(const LaneLoadingPeak& peak, double concentrated, size_t count,
                            LanePlacement& placement) const;
 };
 
-void LanePlacer::Shared::PlaceUniform(const LaneLoadingShape& shape, const LaneLoadingPolynomial& product,
-                                      LaneLoadingRange& range, double uniform, double noise,
+template <typename Polynomial>
+void LanePlacer::Shared::PlaceUniform(const LaneLoadingShape& shape, const Polynomial& product,
+                                      LaneLoadingRange<Polynomial>& range, double uniform, double noise,
                                       const std::array<LanePlacement*, 2>& placements) const {
     if (!(shape.length > 0.0)) return;  // a jump
+    const size_t positions = LaneLoadingCount(shape, product);
     double largest = 0.0;
-    for (size_t j = 0; j < shape.count; ++j)
+    for (size_t j = 0; j < positions; ++j)
         largest = std::max(largest, std::fabs(LaneLoadingValue(product, static_cast<double>(j) /
-                                                                            static_cast<double>(shape.count - 1))));
+                                                                            static_cast<double>(positions - 1))));
     if (!(largest > noise)) return;
     const bool oneSide = product.size() < 2 || range.KeepsSide(noise);
     for (size_t s = 0; s < placements.size(); ++s) {
         if (!placements[s]) continue;
         LaneLoadingPlaces cuts{0.0};
-        if (!oneSide) LaneLoadingRootsBetween(product, LaneLoadingSigns[s], 0.0, 1.0, noise, cuts);
+        if (!oneSide) LaneLoadingRootsBetween(LaneLoadingGeneral(product), LaneLoadingSigns[s], 0.0, 1.0, noise, cuts);
         cuts.push_back(1.0);
         LaneLoadingPlaceStretches(distances, shape, product, LaneLoadingSigns[s], cuts, uniform, *placements[s]);
     }
 }
 
-void LanePlacer::Shared::SeekPeak(const LaneLoadingShape& shape, const LaneLoadingPolynomial& product,
-                                  LaneLoadingRange& range, int sign, const std::vector<double>& line, size_t count,
-                                  LaneLoadingPeak& peak) const {
+template <typename Polynomial>
+void LanePlacer::Shared::SeekPeak(const LaneLoadingShape& shape, const Polynomial& product,
+                                  LaneLoadingRange<Polynomial>& range, int sign, const std::vector<double>& line,
+                                  size_t count, LaneLoadingPeak& peak) const {
     const size_t first = shape.first;
+    const size_t positions = LaneLoadingCount(shape, product);
     // A piece none of whose values can pass the largest so far gives no
     // candidate: its turns need not be sought.
     const double passes = peak.largest * (1.0 + 1e-9) + 1e-300;
     bool below = true;
-    for (size_t j = 0; j < piecePositions && below; ++j)
+    for (size_t j = 0; j < positions && below; ++j)
         below = !(sign * factors[first + j] * line[first + j] > passes);
     if (below && product.size() > 1) below = !(range.Highest(sign) > passes);
     if (below) return;
     for (const double t : LaneLoadingPeakCandidates(shape, product, sign)) {
-        const double position = t * static_cast<double>(piecePositions - 1);
+        const double position = t * static_cast<double>(positions - 1);
         const size_t index = static_cast<size_t>(std::lround(position));
         const bool atPosition = std::fabs(position - static_cast<double>(index)) < 1e-12;
         // At a position its own value, as the solve gave it.
@@ -514,6 +627,22 @@ void LanePlacer::Shared::PlaceConcentrated(const LaneLoadingPeak& peak, double c
     placement.concentratedLoad = concentrated;
 }
 
+template <typename Polynomial>
+void LanePlacer::Shared::PlacePieces(const std::vector<double>& line, double uniform, double noise, size_t count,
+                                     const std::array<LanePlacement*, 2>& placements,
+                                     std::array<LaneLoadingPeak, 2>& peaks) const {
+    Polynomial product;
+    for (const LaneLoadingShape& shape : shapes) {
+        if (shape.first + piecePositions > count) break;
+        LaneLoadingLineProduct(shape, line, bases, product);
+        LaneLoadingRange<Polynomial> range(product);
+        PlaceUniform(shape, product, range, uniform, noise, placements);
+        for (size_t s = 0; s < placements.size(); ++s) {
+            if (placements[s]) SeekPeak(shape, product, range, LaneLoadingSigns[s], line, count, peaks[s]);
+        }
+    }
+}
+
 void LanePlacer::Shared::Place(const std::vector<double>& line, double uniform, double concentrated,
                                const std::array<LanePlacement*, 2>& placements) const {
     for (LanePlacement* placement : placements) {
@@ -531,15 +660,10 @@ void LanePlacer::Shared::Place(const std::vector<double>& line, double uniform, 
     // The first of equal largest values: values that the solve makes equal
     // to rounding, as on both ends of one node, count as equal.
     std::array<LaneLoadingPeak, 2> peaks;
-    for (const LaneLoadingShape& shape : shapes) {
-        if (shape.first + piecePositions > count) break;
-        const LaneLoadingPolynomial product = LaneLoadingLineProduct(shape, line, bases);
-        LaneLoadingRange range(product);
-        PlaceUniform(shape, product, range, uniform, noise, placements);
-        for (size_t s = 0; s < placements.size(); ++s) {
-            if (placements[s]) SeekPeak(shape, product, range, LaneLoadingSigns[s], line, count, peaks[s]);
-        }
-    }
+    if (piecePositions == LaneLoadingFixedPositions)
+        PlacePieces<LaneLoadingFixedProduct>(line, uniform, noise, count, placements, peaks);
+    else
+        PlacePieces<LaneLoadingPolynomial>(line, uniform, noise, count, placements, peaks);
     for (size_t s = 0; s < placements.size(); ++s) {
         if (placements[s]) PlaceConcentrated(peaks[s], concentrated, count, *placements[s]);
     }

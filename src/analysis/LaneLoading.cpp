@@ -350,6 +350,30 @@ constexpr size_t LaneLoadingCount(const LaneLoadingShape&, const LaneLoadingFixe
     return Size - 1;
 }
 
+// The product's values at the piece's positions and, last, at its middle.
+LaneLoadingPolynomial LaneLoadingPieceValues(const LaneLoadingShape& shape, const LaneLoadingPolynomial& product) {
+    LaneLoadingPolynomial values;
+    for (size_t j = 0; j < shape.count; ++j)
+        values.push_back(LaneLoadingValue(product, static_cast<double>(j) / static_cast<double>(shape.count - 1)));
+    values.push_back(LaneLoadingValue(product, 0.5));
+    return values;
+}
+
+// The same, the evaluations side by side.
+template <size_t Size>
+std::array<double, Size> LaneLoadingPieceValues(const LaneLoadingShape&, const LaneLoadingFixed<Size>& product) {
+    constexpr size_t positions = Size - 1;
+    std::array<double, Size> at{};
+    for (size_t j = 0; j < positions; ++j) at[j] = static_cast<double>(j) / static_cast<double>(positions - 1);
+    at[positions] = 0.5;
+    std::array<double, Size> values;
+    values.fill(0.0);
+    LaneLoadingEach<Size>([&](auto k) {
+        LaneLoadingEach<Size>([&](auto j) { values[j] = values[j] * at[j] + product[Size - 1 - k]; });
+    });
+    return values;
+}
+
 // The product as a general polynomial, for the rarer searches of turns
 // and sign changes.
 template <typename Polynomial>
@@ -410,14 +434,16 @@ void LaneLoadingMarkLoaded(LanePlacement& placement, size_t from, size_t to) {
 }
 
 // The uniform load on the stretches between the cuts where sign × the
-// product is positive.
+// product is positive; middle is the product's value at the piece's
+// middle.
 template <typename Polynomial>
 void LaneLoadingPlaceStretches(const std::vector<double>& distances, const LaneLoadingShape& shape,
-                               const Polynomial& product, int sign, const LaneLoadingPlaces& cuts,
+                               const Polynomial& product, double middle, int sign, const LaneLoadingPlaces& cuts,
                                double uniform, LanePlacement& placement) {
     for (size_t k = 0; k + 1 < cuts.size(); ++k) {
         const double a = cuts[k], b = cuts[k + 1];
-        if (!(b > a) || sign * LaneLoadingValue(product, (a + b) / 2.0) <= 0.0) continue;
+        const double value = a == 0.0 && b == 1.0 ? middle : LaneLoadingValue(product, (a + b) / 2.0);
+        if (!(b > a) || sign * value <= 0.0) continue;
         for (size_t j = 0; j < shape.count; ++j) {
             // The whole piece's integral made once for every line.
             const double integral =
@@ -562,10 +588,9 @@ void LanePlacer::Shared::PlaceUniform(const LaneLoadingShape& shape, const Polyn
                                       const std::array<LanePlacement*, 2>& placements) const {
     if (!(shape.length > 0.0)) return;  // a jump
     const size_t positions = LaneLoadingCount(shape, product);
+    const auto values = LaneLoadingPieceValues(shape, product);
     double largest = 0.0;
-    for (size_t j = 0; j < positions; ++j)
-        largest = std::max(largest, std::fabs(LaneLoadingValue(product, static_cast<double>(j) /
-                                                                            static_cast<double>(positions - 1))));
+    for (size_t j = 0; j < positions; ++j) largest = std::max(largest, std::fabs(values[j]));
     if (!(largest > noise)) return;
     const bool oneSide = product.size() < 2 || range.KeepsSide(noise);
     for (size_t s = 0; s < placements.size(); ++s) {
@@ -573,7 +598,8 @@ void LanePlacer::Shared::PlaceUniform(const LaneLoadingShape& shape, const Polyn
         LaneLoadingPlaces cuts{0.0};
         if (!oneSide) LaneLoadingRootsBetween(LaneLoadingGeneral(product), LaneLoadingSigns[s], 0.0, 1.0, noise, cuts);
         cuts.push_back(1.0);
-        LaneLoadingPlaceStretches(distances, shape, product, LaneLoadingSigns[s], cuts, uniform, *placements[s]);
+        LaneLoadingPlaceStretches(distances, shape, product, values[positions], LaneLoadingSigns[s], cuts, uniform,
+                                  *placements[s]);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "analysis/BeamElement.h"
+#include "analysis/CompensatedStiffness.h"
 #include "analysis/DofElimination.h"
 #include "analysis/FrameSolver.h"
 
@@ -100,16 +101,9 @@ private:
     // residual against the loads; false when the factors give no finite
     // solution.
     bool SolveFree(const Eigen::VectorXd& loads, Eigen::VectorXd& displacements) const;
-    // The same for many loads at once, each column corrected on its own as
-    // SolveFree corrects it.
+    // The same for many loads at once, each column corrected on its own,
+    // its residual summed in twice a double's precision.
     bool SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd& displacements) const;
-    // The residual loads − K u of the active columns, summed in extended
-    // precision: column by column, or, for a stiffness symmetric to the
-    // bit, row by row in the same order and so to the same digits.
-    void ColumnResidual(const Eigen::MatrixXd& loads, const Eigen::MatrixXd& displacements,
-                        const std::vector<Eigen::Index>& active, Eigen::MatrixXd& residual) const;
-    void SymmetricResidual(const Eigen::MatrixXd& loads, const Eigen::MatrixXd& displacements,
-                           const std::vector<Eigen::Index>& active, Eigen::MatrixXd& residual) const;
     // Adds a load on a DOF to a column of loads on the free unknowns.
     void AddFreeLoad(int dof, double value, Eigen::MatrixXd& loads, Eigen::Index column) const {
         for (const auto& [unknown, factor] : m_dofs->Of(dof)) loads(m_freeIndex[unknown], column) += factor * value;
@@ -177,7 +171,9 @@ private:
     // The same, summed in extended precision: the residual of a solution is
     // taken against it.
     Eigen::SparseMatrix<long double> m_exactFreeStiffness;
-    bool m_exactSymmetric = false;  // equal to its transpose to the bit
+    // And in twice a double's precision, against which the many solves of
+    // the lines are corrected: as exact, and far quicker to sum.
+    CompensatedStiffness m_compensatedFreeStiffness;
     Eigen::SimplicialLDLT<SparseMatrix> m_factor;
     std::vector<std::vector<std::pair<int, double>>> m_couplingUsers;
 };

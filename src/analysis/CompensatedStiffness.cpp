@@ -131,7 +131,8 @@ void CompensatedStiffness::Build(int size, const std::vector<Part>& parts) {
 }
 
 void CompensatedStiffness::Residual(const Eigen::MatrixXd& loads, const Eigen::MatrixXd& displacements,
-                                    const std::vector<Eigen::Index>& columns, Eigen::MatrixXd& residual) const {
+                                    const std::vector<Eigen::Index>& columns, Eigen::MatrixXd& residual,
+                                    Products products) const {
     const auto width = static_cast<Eigen::Index>(columns.size());
     residual.resize(m_size, width);
     const auto rows = static_cast<size_t>(m_size);
@@ -152,7 +153,7 @@ void CompensatedStiffness::Residual(const Eigen::MatrixXd& loads, const Eigen::M
             given[i] = load;
             moved[i] = u;
         }
-        if (HasFusedMultiplyAdd())
+        if (products == Products::Fastest && HasFusedMultiplyAdd())
             FusedRows(block);
         else
             PlainRows(block);

@@ -21,11 +21,16 @@ public:
     // given at its row and column (to twice a double's digits), in the
     // order given.
     void Build(int size, const std::vector<Part>& parts);
+    // How a product's rounding error is found: by the processor's fused
+    // multiply-add where it has one, else by split halves; or by split
+    // halves on any processor. The error is exact either way, and so the
+    // residual the same to the bit.
+    enum class Products { Fastest, SplitHalves };
     // The residual loads − K u of the given columns of loads and
-    // displacements (size rows each), one column of residual each. Each
-    // value is the same to the bit on any processor.
+    // displacements (size rows each), one column of residual each.
     void Residual(const Eigen::MatrixXd& loads, const Eigen::MatrixXd& displacements,
-                  const std::vector<Eigen::Index>& columns, Eigen::MatrixXd& residual) const;
+                  const std::vector<Eigen::Index>& columns, Eigen::MatrixXd& residual,
+                  Products products = Products::Fastest) const;
 
 private:
     int m_size = 0;

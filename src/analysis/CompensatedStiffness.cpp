@@ -142,23 +142,24 @@ void CompensatedStiffness::Residual(const Eigen::MatrixXd& loads, const Eigen::M
     for (Eigen::Index first = 0; first < width; first += kAtOnce) {
         const Eigen::Index count = std::min<Eigen::Index>(kAtOnce, width - first);
         // A block short of four columns runs with zeros beside them.
-        for (size_t i = 0; i < rows; ++i) {
-            Four load = {0.0, 0.0, 0.0, 0.0};
-            Four u = {0.0, 0.0, 0.0, 0.0};
-            for (Eigen::Index a = 0; a < count; ++a) {
-                const Eigen::Index column = columns[static_cast<size_t>(first + a)];
-                load[a] = loads(static_cast<Eigen::Index>(i), column);
-                u[a] = displacements(static_cast<Eigen::Index>(i), column);
+        std::fill(given.begin(), given.end(), Four{0.0, 0.0, 0.0, 0.0});
+        std::fill(moved.begin(), moved.end(), Four{0.0, 0.0, 0.0, 0.0});
+        for (Eigen::Index a = 0; a < count; ++a) {
+            const Eigen::Index column = columns[static_cast<size_t>(first + a)];
+            const double* load = loads.col(column).data();
+            const double* u = displacements.col(column).data();
+            for (size_t i = 0; i < rows; ++i) {
+                given[i][a] = load[i];
+                moved[i][a] = u[i];
             }
-            given[i] = load;
-            moved[i] = u;
         }
         if (products == Products::Fastest && HasFusedMultiplyAdd())
             FusedRows(block);
         else
             PlainRows(block);
-        for (size_t i = 0; i < rows; ++i) {
-            for (Eigen::Index a = 0; a < count; ++a) residual(static_cast<Eigen::Index>(i), first + a) = left[i][a];
+        for (Eigen::Index a = 0; a < count; ++a) {
+            double* out = residual.col(first + a).data();
+            for (size_t i = 0; i < rows; ++i) out[i] = left[i][a];
         }
     }
 }

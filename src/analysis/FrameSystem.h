@@ -16,6 +16,7 @@
 #include "analysis/CompensatedStiffness.h"
 #include "analysis/DofElimination.h"
 #include "analysis/FrameSolver.h"
+#include "analysis/LdltColumns.h"
 
 namespace solver {
 
@@ -175,6 +176,7 @@ private:
     // the lines are corrected: as exact, and far quicker to sum.
     CompensatedStiffness m_compensatedFreeStiffness;
     Eigen::SimplicialLDLT<SparseMatrix> m_factor;
+    LdltColumns m_columnSolves;  // the factor's solves, many columns at once
     std::vector<std::vector<std::pair<int, double>>> m_couplingUsers;
 };
 

@@ -150,8 +150,9 @@ bool FrameSystem::SolveCase(const LoadCase& loadCase, LoadCaseResult& result) co
 }
 
 bool FrameSystem::SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd& displacements) const {
-    displacements = m_factor.solve(loads);
-    if (m_factor.info() != Eigen::Success || !displacements.allFinite()) return false;
+    if (m_factor.info() != Eigen::Success) return false;
+    m_columnSolves.Solve(loads, displacements);
+    if (!displacements.allFinite()) return false;
     const Eigen::Index columns = loads.cols();
     std::vector<bool> refining(static_cast<size_t>(columns), true);
     std::vector<Eigen::Index> active;
@@ -163,7 +164,8 @@ bool FrameSystem::SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd
         }
         const auto width = static_cast<Eigen::Index>(active.size());
         m_compensatedFreeStiffness.Residual(loads, displacements, active, residual);
-        const Eigen::MatrixXd correction = m_factor.solve(residual);
+        Eigen::MatrixXd correction;
+        m_columnSolves.Solve(residual, correction);
         if (!correction.allFinite()) return false;
         bool any = false;
         for (Eigen::Index a = 0; a < width; ++a) {

@@ -142,24 +142,31 @@ void CompensatedStiffness::Residual(const Eigen::MatrixXd& loads, const Eigen::M
     for (Eigen::Index first = 0; first < width; first += kAtOnce) {
         const Eigen::Index count = std::min<Eigen::Index>(kAtOnce, width - first);
         // A block short of four columns runs with zeros beside them.
-        std::fill(given.begin(), given.end(), Four{0.0, 0.0, 0.0, 0.0});
-        std::fill(moved.begin(), moved.end(), Four{0.0, 0.0, 0.0, 0.0});
+        const double* load[kAtOnce] = {};
+        const double* u[kAtOnce] = {};
         for (Eigen::Index a = 0; a < count; ++a) {
             const Eigen::Index column = columns[static_cast<size_t>(first + a)];
-            const double* load = loads.col(column).data();
-            const double* u = displacements.col(column).data();
-            for (size_t i = 0; i < rows; ++i) {
-                given[i][a] = load[i];
-                moved[i][a] = u[i];
+            load[a] = loads.col(column).data();
+            u[a] = displacements.col(column).data();
+        }
+        for (size_t i = 0; i < rows; ++i) {
+            Four loadRow = {0.0, 0.0, 0.0, 0.0};
+            Four uRow = {0.0, 0.0, 0.0, 0.0};
+            for (Eigen::Index a = 0; a < count; ++a) {
+                loadRow[a] = load[a][i];
+                uRow[a] = u[a][i];
             }
+            given[i] = loadRow;
+            moved[i] = uRow;
         }
         if (products == Products::Fastest && HasFusedMultiplyAdd())
             FusedRows(block);
         else
             PlainRows(block);
-        for (Eigen::Index a = 0; a < count; ++a) {
-            double* out = residual.col(first + a).data();
-            for (size_t i = 0; i < rows; ++i) out[i] = left[i][a];
+        double* out[kAtOnce] = {};
+        for (Eigen::Index a = 0; a < count; ++a) out[a] = residual.col(first + a).data();
+        for (size_t i = 0; i < rows; ++i) {
+            for (Eigen::Index a = 0; a < count; ++a) out[a][i] = left[i][a];
         }
     }
 }

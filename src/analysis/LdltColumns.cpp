@@ -95,18 +95,23 @@ void LdltColumns::Solve(const Eigen::MatrixXd& loads, Eigen::MatrixXd& solutions
     for (Eigen::Index first = 0; first < width; first += kAtOnce) {
         const Eigen::Index count = std::min<Eigen::Index>(kAtOnce, width - first);
         // A block short of four columns runs with zeros beside them.
-        std::fill(x.begin(), x.end(), Four{0.0, 0.0, 0.0, 0.0});
-        for (Eigen::Index a = 0; a < count; ++a) {
-            const double* load = loads.col(first + a).data();
-            for (int i = 0; i < size; ++i) x[static_cast<size_t>(m_permutation[static_cast<size_t>(i)])][a] = load[i];
+        const double* load[kAtOnce] = {};
+        for (Eigen::Index a = 0; a < count; ++a) load[a] = loads.col(first + a).data();
+        for (int i = 0; i < size; ++i) {
+            Four value = {0.0, 0.0, 0.0, 0.0};
+            for (Eigen::Index a = 0; a < count; ++a) value[a] = load[a][i];
+            x[static_cast<size_t>(m_permutation[static_cast<size_t>(i)])] = value;
         }
         if (HasWideVectors())
             WideSolve(pass);
         else
             NarrowSolve(pass);
-        for (Eigen::Index a = 0; a < count; ++a) {
-            double* out = solutions.col(first + a).data();
-            for (int i = 0; i < size; ++i) out[m_inversePermutation[static_cast<size_t>(i)]] = x[static_cast<size_t>(i)][a];
+        double* out[kAtOnce] = {};
+        for (Eigen::Index a = 0; a < count; ++a) out[a] = solutions.col(first + a).data();
+        for (int i = 0; i < size; ++i) {
+            const Four& value = x[static_cast<size_t>(i)];
+            const int row = m_inversePermutation[static_cast<size_t>(i)];
+            for (Eigen::Index a = 0; a < count; ++a) out[a][row] = value[a];
         }
     }
 }

@@ -38,6 +38,9 @@ inline constexpr double kSingularProbeError = 1e-3;
 // them and is not applied.
 constexpr int kRefinementSteps = 4;
 constexpr double kRefinedEnough = 1e-12;
+// How far below that a column's next correction must be expected to be for
+// the lines' solves to leave it unsought.
+constexpr double kSettledMargin = 1e-3;
 
 // How far given local axes may stray from an orthonormal system along the
 // element.

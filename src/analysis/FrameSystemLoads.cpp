@@ -170,13 +170,18 @@ bool FrameSystem::SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd
         bool any = false;
         for (Eigen::Index a = 0; a < width; ++a) {
             const Eigen::Index c = active[a];
-            if (!(correction.col(a).lpNorm<Eigen::Infinity>() >
-                  kRefinedEnough * displacements.col(c).lpNorm<Eigen::Infinity>())) {
+            const double size = displacements.col(c).lpNorm<Eigen::Infinity>();
+            const double share = correction.col(a).lpNorm<Eigen::Infinity>() / size;
+            if (!(share > kRefinedEnough)) {
                 refining[static_cast<size_t>(c)] = false;
                 continue;
             }
             displacements.col(c) += correction.col(a);
             any = true;
+            // A correction of this share of the solution measures how far
+            // the factors miss it, and leaves about its square: far below
+            // the share a correction is applied at, no residual is needed.
+            if (share * share <= kRefinedEnough * kSettledMargin) refining[static_cast<size_t>(c)] = false;
         }
         if (!any) break;
     }

@@ -139,34 +139,35 @@ void CompensatedStiffness::Residual(const Eigen::MatrixXd& loads, const Eigen::M
     std::vector<Four> given(rows), moved(rows), left(rows);
     const ResidualBlock block{m_starts.data(), m_columns.data(), m_high.data(), m_low.data(),
                               m_size,          given.data(),     moved.data(),  left.data()};
+    // A block short of four columns runs with zeros beside them, and what
+    // they give is dropped.
+    const std::vector<double> zeros(rows, 0.0);
+    std::vector<double> dropped(rows);
     for (Eigen::Index first = 0; first < width; first += kAtOnce) {
         const Eigen::Index count = std::min<Eigen::Index>(kAtOnce, width - first);
-        // A block short of four columns runs with zeros beside them.
-        const double* load[kAtOnce] = {};
-        const double* u[kAtOnce] = {};
-        for (Eigen::Index a = 0; a < count; ++a) {
-            const Eigen::Index column = columns[static_cast<size_t>(first + a)];
-            load[a] = loads.col(column).data();
-            u[a] = displacements.col(column).data();
+        const double* load[kAtOnce];
+        const double* u[kAtOnce];
+        double* out[kAtOnce];
+        for (Eigen::Index a = 0; a < kAtOnce; ++a) {
+            const Eigen::Index column = a < count ? columns[static_cast<size_t>(first + a)] : 0;
+            load[a] = a < count ? loads.col(column).data() : zeros.data();
+            u[a] = a < count ? displacements.col(column).data() : zeros.data();
+            out[a] = a < count ? residual.col(first + a).data() : dropped.data();
         }
         for (size_t i = 0; i < rows; ++i) {
-            Four loadRow = {0.0, 0.0, 0.0, 0.0};
-            Four uRow = {0.0, 0.0, 0.0, 0.0};
-            for (Eigen::Index a = 0; a < count; ++a) {
-                loadRow[a] = load[a][i];
-                uRow[a] = u[a][i];
-            }
-            given[i] = loadRow;
-            moved[i] = uRow;
+            given[i] = Four{load[0][i], load[1][i], load[2][i], load[3][i]};
+            moved[i] = Four{u[0][i], u[1][i], u[2][i], u[3][i]};
         }
         if (products == Products::Fastest && HasFusedMultiplyAdd())
             FusedRows(block);
         else
             PlainRows(block);
-        double* out[kAtOnce] = {};
-        for (Eigen::Index a = 0; a < count; ++a) out[a] = residual.col(first + a).data();
         for (size_t i = 0; i < rows; ++i) {
-            for (Eigen::Index a = 0; a < count; ++a) out[a][i] = left[i][a];
+            const Four value = left[i];
+            out[0][i] = value[0];
+            out[1][i] = value[1];
+            out[2][i] = value[2];
+            out[3][i] = value[3];
         }
     }
 }

@@ -92,26 +92,31 @@ void LdltColumns::Solve(const Eigen::MatrixXd& loads, Eigen::MatrixXd& solutions
     std::vector<Four> x(static_cast<size_t>(size));
     const LdltPass pass{lower.outerIndexPtr(), ends.data(),  lower.innerIndexPtr(), lower.valuePtr(),
                         m_inverseDiagonal.data(), size, x.data()};
+    // A block short of four columns runs with zeros beside them, and what
+    // they give is dropped.
+    const std::vector<double> zeros(static_cast<size_t>(size), 0.0);
+    std::vector<double> dropped(static_cast<size_t>(size));
     for (Eigen::Index first = 0; first < width; first += kAtOnce) {
         const Eigen::Index count = std::min<Eigen::Index>(kAtOnce, width - first);
-        // A block short of four columns runs with zeros beside them.
-        const double* load[kAtOnce] = {};
-        for (Eigen::Index a = 0; a < count; ++a) load[a] = loads.col(first + a).data();
-        for (int i = 0; i < size; ++i) {
-            Four value = {0.0, 0.0, 0.0, 0.0};
-            for (Eigen::Index a = 0; a < count; ++a) value[a] = load[a][i];
-            x[static_cast<size_t>(m_permutation[static_cast<size_t>(i)])] = value;
+        const double* load[kAtOnce];
+        double* out[kAtOnce];
+        for (Eigen::Index a = 0; a < kAtOnce; ++a) {
+            load[a] = a < count ? loads.col(first + a).data() : zeros.data();
+            out[a] = a < count ? solutions.col(first + a).data() : dropped.data();
         }
+        for (int i = 0; i < size; ++i)
+            x[static_cast<size_t>(m_permutation[static_cast<size_t>(i)])] = Four{load[0][i], load[1][i], load[2][i], load[3][i]};
         if (HasWideVectors())
             WideSolve(pass);
         else
             NarrowSolve(pass);
-        double* out[kAtOnce] = {};
-        for (Eigen::Index a = 0; a < count; ++a) out[a] = solutions.col(first + a).data();
         for (int i = 0; i < size; ++i) {
-            const Four& value = x[static_cast<size_t>(i)];
+            const Four value = x[static_cast<size_t>(i)];
             const int row = m_inversePermutation[static_cast<size_t>(i)];
-            for (Eigen::Index a = 0; a < count; ++a) out[a][row] = value[a];
+            out[0][row] = value[0];
+            out[1][row] = value[1];
+            out[2][row] = value[2];
+            out[3][row] = value[3];
         }
     }
 }

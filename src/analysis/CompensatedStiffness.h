@@ -23,8 +23,9 @@ public:
     void Build(int size, const std::vector<Part>& parts);
     // How a product's rounding error is found: by the processor's fused
     // multiply-add where it has one, else by split halves; or by split
-    // halves on any processor. The error is exact either way, and so the
-    // residual the same to the bit.
+    // halves on any processor. The error is exact either way (for values
+    // far from the smallest a double holds), and so the residual the same
+    // to the bit.
     enum class Products { Fastest, SplitHalves };
     // The residual loads − K u of the given columns of loads and
     // displacements (size rows each), one column of residual each.

@@ -106,7 +106,9 @@ private:
     // solution.
     bool SolveFree(const Eigen::VectorXd& loads, Eigen::VectorXd& displacements) const;
     // The same for many loads at once, each column corrected on its own,
-    // its residual summed in twice a double's precision.
+    // its residual summed in twice a double's precision: the load cases'
+    // and the lines' solves. (The probe for a free direction keeps the
+    // one above: its threshold was set against that refinement.)
     bool SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd& displacements) const;
     // Adds a load on a DOF to a column of loads on the free unknowns.
     void AddFreeLoad(int dof, double value, Eigen::MatrixXd& loads, Eigen::Index column) const {

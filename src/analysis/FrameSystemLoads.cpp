@@ -133,14 +133,14 @@ bool FrameSystem::SolveCase(const LoadCase& loadCase, LoadCaseResult& result) co
     }
     Eigen::VectorXd displacements = imposed;
     if (freeLoads.size() > 0) {
-        Eigen::VectorXd freeDisplacements;
-        if (!SolveFree(freeLoads, freeDisplacements)) {
+        Eigen::MatrixXd freeDisplacements;
+        if (!SolveFreeColumns(freeLoads, freeDisplacements)) {
             vn_print_info(hostlink::kMessageDataError, "荷载工况 %s 求解失败", loadCase.name.c_str());
             return false;
         }
         for (int dof = 0; dof < m_dofCount; ++dof) {
             for (const auto& [unknown, factor] : m_dofs->Of(dof))
-                displacements(dof) += factor * freeDisplacements(m_freeIndex[unknown]);
+                displacements(dof) += factor * freeDisplacements(m_freeIndex[unknown], 0);
         }
     }
     result.name = loadCase.name;

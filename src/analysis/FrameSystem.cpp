@@ -243,15 +243,10 @@ void FrameSystem::Assemble() {
     m_exactFreeStiffness.resize(freeSize, freeSize);
     m_exactFreeStiffness.setFromTriplets(exact.begin(), exact.end());
     m_exactFreeStiffness.makeCompressed();
-    // Symmetric to the bit, a row's entries are its column's, in the same
-    // order: the residual of many columns is then summed row by row.
-    const Eigen::SparseMatrix<long double> turned = m_exactFreeStiffness.transpose();
-    const auto nonZeros = static_cast<size_t>(m_exactFreeStiffness.nonZeros());
-    m_exactSymmetric =
-        turned.nonZeros() == m_exactFreeStiffness.nonZeros() &&
-        std::equal(turned.outerIndexPtr(), turned.outerIndexPtr() + freeSize + 1, m_exactFreeStiffness.outerIndexPtr()) &&
-        std::equal(turned.innerIndexPtr(), turned.innerIndexPtr() + nonZeros, m_exactFreeStiffness.innerIndexPtr()) &&
-        std::equal(turned.valuePtr(), turned.valuePtr() + nonZeros, m_exactFreeStiffness.valuePtr());
+    std::vector<CompensatedStiffness::Part> parts;
+    parts.reserve(free.size());
+    for (const Eigen::Triplet<double>& entry : free) parts.push_back({entry.row(), entry.col(), entry.value()});
+    m_compensatedFreeStiffness.Build(freeSize, parts);
     m_freeStiffness.resize(freeSize, freeSize);
     m_freeStiffness.setFromTriplets(free.begin(), free.end());
 }
@@ -407,6 +402,7 @@ bool FrameSystem::Factorise() {
     }
     if (diagonal.size() == 0) return true;
     m_factor.compute(m_freeStiffness);
+    if (m_factor.info() == Eigen::Success) m_columnSolves.Build(m_factor);
     const std::optional<int> free = FreeUnknown();
     if (free) {
         const int dof = m_freeDofs[*free];

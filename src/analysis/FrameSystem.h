@@ -13,8 +13,10 @@
 #include <unordered_map>
 
 #include "analysis/BeamElement.h"
+#include "analysis/CompensatedStiffness.h"
 #include "analysis/DofElimination.h"
 #include "analysis/FrameSolver.h"
+#include "analysis/LdltColumns.h"
 
 namespace solver {
 
@@ -36,6 +38,9 @@ inline constexpr double kSingularProbeError = 1e-3;
 // them and is not applied.
 constexpr int kRefinementSteps = 4;
 constexpr double kRefinedEnough = 1e-12;
+// How far below that a column's next correction must be expected to be for
+// the lines' solves to leave it unsought.
+constexpr double kSettledMargin = 1e-3;
 
 // How far given local axes may stray from an orthonormal system along the
 // element.
@@ -100,16 +105,11 @@ private:
     // residual against the loads; false when the factors give no finite
     // solution.
     bool SolveFree(const Eigen::VectorXd& loads, Eigen::VectorXd& displacements) const;
-    // The same for many loads at once, each column corrected on its own as
-    // SolveFree corrects it.
+    // The same for many loads at once, each column corrected on its own,
+    // its residual summed in twice a double's precision: the load cases'
+    // and the lines' solves. (The probe for a free direction keeps the
+    // one above: its threshold was set against that refinement.)
     bool SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd& displacements) const;
-    // The residual loads − K u of the active columns, summed in extended
-    // precision: column by column, or, for a stiffness symmetric to the
-    // bit, row by row in the same order and so to the same digits.
-    void ColumnResidual(const Eigen::MatrixXd& loads, const Eigen::MatrixXd& displacements,
-                        const std::vector<Eigen::Index>& active, Eigen::MatrixXd& residual) const;
-    void SymmetricResidual(const Eigen::MatrixXd& loads, const Eigen::MatrixXd& displacements,
-                           const std::vector<Eigen::Index>& active, Eigen::MatrixXd& residual) const;
     // Adds a load on a DOF to a column of loads on the free unknowns.
     void AddFreeLoad(int dof, double value, Eigen::MatrixXd& loads, Eigen::Index column) const {
         for (const auto& [unknown, factor] : m_dofs->Of(dof)) loads(m_freeIndex[unknown], column) += factor * value;
@@ -177,8 +177,11 @@ private:
     // The same, summed in extended precision: the residual of a solution is
     // taken against it.
     Eigen::SparseMatrix<long double> m_exactFreeStiffness;
-    bool m_exactSymmetric = false;  // equal to its transpose to the bit
+    // And in twice a double's precision, against which the many solves of
+    // the lines are corrected: as exact, and far quicker to sum.
+    CompensatedStiffness m_compensatedFreeStiffness;
     Eigen::SimplicialLDLT<SparseMatrix> m_factor;
+    LdltColumns m_columnSolves;  // the factor's solves, many columns at once
     std::vector<std::vector<std::pair<int, double>>> m_couplingUsers;
 };
 

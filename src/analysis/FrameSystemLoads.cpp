@@ -133,14 +133,14 @@ bool FrameSystem::SolveCase(const LoadCase& loadCase, LoadCaseResult& result) co
     }
     Eigen::VectorXd displacements = imposed;
     if (freeLoads.size() > 0) {
-        Eigen::VectorXd freeDisplacements;
-        if (!SolveFree(freeLoads, freeDisplacements)) {
+        Eigen::MatrixXd freeDisplacements;
+        if (!SolveFreeColumns(freeLoads, freeDisplacements)) {
             vn_print_info(hostlink::kMessageDataError, "荷载工况 %s 求解失败", loadCase.name.c_str());
             return false;
         }
         for (int dof = 0; dof < m_dofCount; ++dof) {
             for (const auto& [unknown, factor] : m_dofs->Of(dof))
-                displacements(dof) += factor * freeDisplacements(m_freeIndex[unknown]);
+                displacements(dof) += factor * freeDisplacements(m_freeIndex[unknown], 0);
         }
     }
     result.name = loadCase.name;
@@ -149,67 +149,10 @@ bool FrameSystem::SolveCase(const LoadCase& loadCase, LoadCaseResult& result) co
     return true;
 }
 
-void FrameSystem::SymmetricResidual(const Eigen::MatrixXd& loads, const Eigen::MatrixXd& displacements,
-                                    const std::vector<Eigen::Index>& active, Eigen::MatrixXd& residual) const {
-    // Row i's sum takes K(i, j) u(j) for j ascending, as the sum column by
-    // column does, here from column i of the symmetric matrix, a few
-    // columns of u at a time held in extended precision throughout.
-    constexpr Eigen::Index kAtOnce = 4;
-    const Eigen::Index size = loads.rows();
-    const auto width = static_cast<Eigen::Index>(active.size());
-    residual.resize(size, width);
-    const int* starts = m_exactFreeStiffness.outerIndexPtr();
-    const int* rows = m_exactFreeStiffness.innerIndexPtr();
-    const long double* values = m_exactFreeStiffness.valuePtr();
-    for (Eigen::Index i = 0; i < size; ++i) {
-        for (Eigen::Index first = 0; first < width; first += kAtOnce) {
-            const Eigen::Index count = std::min(kAtOnce, width - first);
-            const double* u[kAtOnce] = {};
-            long double sum[kAtOnce] = {};
-            for (Eigen::Index a = 0; a < count; ++a) {
-                u[a] = displacements.col(active[static_cast<size_t>(first + a)]).data();
-                sum[a] = loads(i, active[static_cast<size_t>(first + a)]);
-            }
-            for (int k = starts[i]; k < starts[i + 1]; ++k) {
-                const long double value = values[k];
-                const int j = rows[k];
-                for (Eigen::Index a = 0; a < count; ++a) sum[a] -= value * static_cast<long double>(u[a][j]);
-            }
-            for (Eigen::Index a = 0; a < count; ++a) residual(i, first + a) = static_cast<double>(sum[a]);
-        }
-    }
-}
-
-void FrameSystem::ColumnResidual(const Eigen::MatrixXd& loads, const Eigen::MatrixXd& displacements,
-                                 const std::vector<Eigen::Index>& active, Eigen::MatrixXd& residual) const {
-    // The sums of the columns being corrected, a row's side by side: each
-    // stiffness entry is read once for all of them, in the order a single
-    // column takes them, so that every column's sums round as its own.
-    const Eigen::Index size = loads.rows();
-    const auto width = static_cast<Eigen::Index>(active.size());
-    std::vector<long double> sums(static_cast<size_t>(size * width), 0.0L);
-    std::vector<long double> values(static_cast<size_t>(width), 0.0L);
-    for (Eigen::Index i = 0; i < size; ++i) {
-        for (Eigen::Index a = 0; a < width; ++a) sums[static_cast<size_t>(i * width + a)] = loads(i, active[a]);
-    }
-    for (int column = 0; column < m_exactFreeStiffness.outerSize(); ++column) {
-        for (Eigen::Index a = 0; a < width; ++a) values[static_cast<size_t>(a)] = displacements(column, active[a]);
-        for (Eigen::SparseMatrix<long double>::InnerIterator entry(m_exactFreeStiffness, column); entry; ++entry) {
-            long double* sum = sums.data() + entry.row() * width;
-            const long double value = entry.value();
-            for (Eigen::Index a = 0; a < width; ++a) sum[a] -= value * values[static_cast<size_t>(a)];
-        }
-    }
-    residual.resize(size, width);
-    for (Eigen::Index i = 0; i < size; ++i) {
-        for (Eigen::Index a = 0; a < width; ++a)
-            residual(i, a) = static_cast<double>(sums[static_cast<size_t>(i * width + a)]);
-    }
-}
-
 bool FrameSystem::SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd& displacements) const {
-    displacements = m_factor.solve(loads);
-    if (m_factor.info() != Eigen::Success || !displacements.allFinite()) return false;
+    if (m_factor.info() != Eigen::Success) return false;
+    m_columnSolves.Solve(loads, displacements);
+    if (!displacements.allFinite()) return false;
     const Eigen::Index columns = loads.cols();
     std::vector<bool> refining(static_cast<size_t>(columns), true);
     std::vector<Eigen::Index> active;
@@ -220,22 +163,25 @@ bool FrameSystem::SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd
             if (refining[static_cast<size_t>(c)]) active.push_back(c);
         }
         const auto width = static_cast<Eigen::Index>(active.size());
-        if (m_exactSymmetric)
-            SymmetricResidual(loads, displacements, active, residual);
-        else
-            ColumnResidual(loads, displacements, active, residual);
-        const Eigen::MatrixXd correction = m_factor.solve(residual);
+        m_compensatedFreeStiffness.Residual(loads, displacements, active, residual);
+        Eigen::MatrixXd correction;
+        m_columnSolves.Solve(residual, correction);
         if (!correction.allFinite()) return false;
         bool any = false;
         for (Eigen::Index a = 0; a < width; ++a) {
             const Eigen::Index c = active[a];
-            if (!(correction.col(a).lpNorm<Eigen::Infinity>() >
-                  kRefinedEnough * displacements.col(c).lpNorm<Eigen::Infinity>())) {
+            const double size = displacements.col(c).lpNorm<Eigen::Infinity>();
+            const double share = correction.col(a).lpNorm<Eigen::Infinity>() / size;
+            if (!(share > kRefinedEnough)) {
                 refining[static_cast<size_t>(c)] = false;
                 continue;
             }
             displacements.col(c) += correction.col(a);
             any = true;
+            // A correction of this share of the solution measures how far
+            // the factors miss it, and leaves about its square: far below
+            // the share a correction is applied at, no residual is needed.
+            if (share * share <= kRefinedEnough * kSettledMargin) refining[static_cast<size_t>(c)] = false;
         }
         if (!any) break;
     }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <tuple>
 #include <utility>
 
@@ -320,18 +322,55 @@ private:
             if (!end.profileError.empty()) return;
             const GradientTempSide& given = side == 0 ? record.left : record.right;
             const CVND_SectionInst* instance = fem ? fem->GetSectionInst(side == 0 ? 1 : 0) : nullptr;
-            GradientSection section;
-            if (!instance || !GradientSectionParts(*instance, m_stage.GetModel(), section) ||
-                (m_load.IsIsotherm() && !IsothermProfiles(given, *instance, section)) ||
-                !GradientFreeStrain(section.parts, section.top, end.profile, end.free))
-                return;
+            if (!instance) return;
+            const GradientEndIntegral integral = EndIntegral(given, *instance, end.profile);
+            if (!integral.integrated) return;
             end.integrated = true;
-            // The post-processor's self strain is the main sub-section's.
-            const bool own = section.main >= 0 && !section.parts[section.main].profile.empty();
-            end.selfStrain = {static_cast<int>(record.nElemID), element.sectionId, side == 0,
-                              GradientSelfStrain(section.alpha, section.top, section.bottom,
-                                                 own ? section.parts[section.main].profile : end.profile, end.free)};
+            end.free = integral.free;
+            end.selfStrain = {static_cast<int>(record.nElemID), element.sectionId, side == 0, integral.selfProfile};
         }
+    }
+
+    // What an end's section gives under its profile: its free strain and
+    // the self strain's profile.
+    struct GradientEndIntegral {
+        bool integrated = false;
+        GradientSectionStrain free;
+        std::map<double, double> selfProfile;
+    };
+
+    GradientEndIntegral IntegrateEnd(const GradientTempSide& given, const CVND_SectionInst& instance,
+                                     const std::map<double, double>& profile) const {
+        GradientEndIntegral out;
+        GradientSection section;
+        if (!GradientSectionParts(instance, m_stage.GetModel(), section) ||
+            (m_load.IsIsotherm() && !IsothermProfiles(given, instance, section)) ||
+            !GradientFreeStrain(section.parts, section.top, profile, out.free))
+            return out;
+        out.integrated = true;
+        // The post-processor's self strain is the main sub-section's.
+        const bool own = section.main >= 0 && !section.parts[section.main].profile.empty();
+        out.selfProfile = GradientSelfStrain(section.alpha, section.top, section.bottom,
+                                             own ? section.parts[section.main].profile : profile, out.free);
+        return out;
+    }
+
+    // The ends that meet at a node share their section: under one profile
+    // it is integrated once. (A load by isotherms gives each end its own.)
+    // Two threads that want the same end at once both integrate it, to the
+    // same bits, so that the answer does not depend on the threads.
+    GradientEndIntegral EndIntegral(const GradientTempSide& given, const CVND_SectionInst& instance,
+                                    const std::map<double, double>& profile) const {
+        if (m_load.IsIsotherm()) return IntegrateEnd(given, instance, profile);
+        const auto key = std::make_pair(&instance, profile);
+        {
+            const std::lock_guard<std::mutex> lock(m_integralsMutex);
+            const auto found = m_integrals.find(key);
+            if (found != m_integrals.end()) return found->second;
+        }
+        GradientEndIntegral integral = IntegrateEnd(given, instance, profile);
+        const std::lock_guard<std::mutex> lock(m_integralsMutex);
+        return m_integrals.emplace(key, std::move(integral)).first->second;
     }
 
     // The isotherm records' levels are heights above the main sub-section's
@@ -360,6 +399,8 @@ private:
 
     const CVNF_Model& m_stage;
     const CVND_GradientTemperature& m_load;
+    mutable std::mutex m_integralsMutex;
+    mutable std::map<std::pair<const CVND_SectionInst*, std::map<double, double>>, GradientEndIntegral> m_integrals;
 };
 
 }  // namespace

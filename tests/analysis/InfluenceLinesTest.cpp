@@ -264,6 +264,52 @@ TEST(InfluenceLines, ReciprocalLinesAreTheUnitLoadsOwnSolves) {
     EXPECT_GT(lanes[0].positions[10].supports[3].force[kInfluenceLinesTestFz], 0.0);
 }
 
+// A 40 m simple span in 4000 elements of 10 mm (EI = 1e10 N·m²): the lines
+// of its mid-span node and section keep the hand values however finely the
+// span is divided, where the plain solve of a stiffness this ill-conditioned
+// misses them in the fourth digit.
+TEST(InfluenceLines, AFinelyDividedSpansLinesKeepTheHandValues) {
+    constexpr int kElements = 4000;
+    constexpr double kSpan = 40.0;  // m
+    constexpr double kEI = 1e10;    // N·m²
+    FrameModel frame;
+    for (int node = 0; node <= kElements; ++node) frame.nodes.push_back({node + 1, kSpan * node / kElements, 0.0, 0.0});
+    for (int element = 1; element <= kElements; ++element) {
+        solver::FrameElement beam;
+        beam.id = element;
+        beam.leftNode = element;
+        beam.rightNode = element + 1;
+        beam.stiffness = {1e11, 5e9, kEI, 2e10};
+        frame.elements.push_back(beam);
+    }
+    frame.supports.push_back({1, {true, true, true, true, false, false}});
+    frame.supports.push_back({kElements + 1, {false, true, true, false, false, false}});
+    std::vector<DeckLoadPoint> points;
+    ASSERT_TRUE(solver::MakeDeckLoadPoints(frame, DeckOf(frame), 0.0, points));
+    solver::InfluenceLineSolver lines;
+    ASSERT_TRUE(lines.Build(frame, points, {0.0}));
+    std::vector<std::vector<solver::Six>> node;
+    std::vector<std::vector<solver::ElementResult>> section;
+    ASSERT_TRUE(lines.NodeLines(kElements / 2 + 1, node));
+    ASSERT_TRUE(lines.ElementForceLines(kElements / 2 - 1, section));
+    // Positions 2(e − 1) and 2e − 1 are element e's ends: 3999 is the right
+    // end of element 2000 at x = 20 m, 1999 that of element 1000 at a = 10 m.
+    constexpr size_t kMiddle = 3999, kQuarter = 1999;
+    ASSERT_DOUBLE_EQ(points[kMiddle].distance, 20.0);
+    ASSERT_DOUBLE_EQ(points[kQuarter].distance, 10.0);
+    // Deflection at mid-span under 1 N at mid-span: L³/48EI = 64000 / 4.8e11
+    // = 1.33333e-7 m; under 1 N at a = 10 m, a(L − x)(2Lx − x² − a²)/6LEI
+    // = 10 · 20 · (1600 − 400 − 100) / 2.4e12 = 220000 / 2.4e12 = 9.16667e-8 m.
+    const double middle = kSpan * kSpan * kSpan / (48.0 * kEI);
+    const double quarter = 10.0 * 20.0 * (1600.0 - 400.0 - 100.0) / (6.0 * kSpan * kEI);
+    EXPECT_NEAR(node[0][kMiddle][kInfluenceLinesTestDz], -middle, 1e-7 * middle);
+    EXPECT_NEAR(node[0][kQuarter][kInfluenceLinesTestDz], -quarter, 1e-7 * quarter);
+    // Mid-span moment: PL/4 = 10 N·m per N under the load at mid-span,
+    // a(L − x)/L = 10 · 20 / 40 = 5 N·m per N under the load at 10 m.
+    EXPECT_NEAR(section[0][kMiddle].right.force[kInfluenceLinesTestMy], 10.0, 1e-7 * 10.0);
+    EXPECT_NEAR(section[0][kQuarter].right.force[kInfluenceLinesTestMy], 5.0, 1e-7 * 5.0);
+}
+
 // A 6 m girder in 0.4 m elements, held at 0, 2 and 6 m: its lines are
 // stored a metre apart at most, both ends of a node together, the deck's
 // ends and the supports always: 0, then the first nodes 1 m on from the

@@ -1,0 +1,175 @@
+// Built with floating-point contraction off: a product fused into the sum
+// that takes it would spoil the error-free transformations below.
+#include "analysis/CompensatedStiffness.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace solver::frame_system {
+
+namespace {
+
+// Four columns side by side: the same operations on each, so that a column's
+// digits do not depend on the columns beside it; aligned as a double, as
+// the vectors that hold them allocate.
+using Four = double __attribute__((vector_size(32), aligned(8)));
+constexpr int kAtOnce = 4;
+
+// a + b = sum + error exactly, for any order of magnitude.
+template <typename T>
+[[gnu::always_inline]] inline void TwoSum(T a, T b, T& sum, T& error) {
+    sum = a + b;
+    const T moved = sum - a;
+    error = (a - (sum - moved)) + (b - moved);
+}
+
+// The halves of a double's digits, each with at most 26 bits, whose
+// products are exact.
+[[gnu::always_inline]] inline void Split(Four a, Four& high, Four& low) {
+    const Four scaled = a * 134217729.0;  // 2^27 + 1
+    high = scaled - (scaled - a);
+    low = a - high;
+}
+
+// The rounding error a·b − p of the product p = a·b, exactly: by a fused
+// multiply-add where the processor has one, else by the halves of a and b,
+// which give the same value.
+template <bool kFused>
+[[gnu::always_inline]] inline Four ProductError(Four a, Four b, Four product) {
+    if constexpr (kFused) {
+        // Expanded to the processor's instruction where the caller is
+        // built for it.
+        Four error;
+        for (int lane = 0; lane < kAtOnce; ++lane) error[lane] = std::fma(a[lane], b[lane], -product[lane]);
+        return error;
+    } else {
+        Four aHigh, aLow, bHigh, bLow;
+        Split(a, aHigh, aLow);
+        Split(b, bHigh, bLow);
+        return ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+    }
+}
+
+struct ResidualBlock {
+    const int* starts;
+    const int* columns;
+    const double* high;
+    const double* low;
+    int size;
+    const Four* loads;         // per row, the four columns' loads
+    const Four* displacements;  // per row, the four columns' displacements
+    Four* residual;            // per row
+};
+
+// Each row's loads − Σ K(i, j) u(j), j ascending: the products split into
+// their doubles and rounding errors, the sum carried as a double and the
+// sum of every error, which gives the residual as if summed in twice the
+// precision.
+template <bool kFused>
+[[gnu::always_inline]] inline void CompensatedRows(const ResidualBlock& block) {
+    for (int i = 0; i < block.size; ++i) {
+        Four sum = block.loads[i];
+        Four errors = {0.0, 0.0, 0.0, 0.0};
+        for (int k = block.starts[i]; k < block.starts[i + 1]; ++k) {
+            const Four u = block.displacements[block.columns[k]];
+            const Four high = Four{} + block.high[k];
+            const Four product = high * u;
+            const Four productError = ProductError<kFused>(high, u, product);
+            Four next, sumError;
+            TwoSum(sum, -product, next, sumError);
+            sum = next;
+            errors += sumError - (productError + block.low[k] * u);
+        }
+        block.residual[i] = sum + errors;
+    }
+}
+
+__attribute__((target("avx2,fma"))) void FusedRows(const ResidualBlock& block) { CompensatedRows<true>(block); }
+
+void PlainRows(const ResidualBlock& block) { CompensatedRows<false>(block); }
+
+bool HasFusedMultiplyAdd() {
+    static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return has;
+}
+
+}  // namespace
+
+void CompensatedStiffness::Build(int size, const std::vector<Part>& parts) {
+    m_size = size;
+    std::vector<size_t> order(parts.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return parts[a].row != parts[b].row ? parts[a].row < parts[b].row : parts[a].column < parts[b].column;
+    });
+    m_starts.assign(static_cast<size_t>(size) + 1, 0);
+    m_columns.clear();
+    m_high.clear();
+    m_low.clear();
+    for (size_t first = 0; first < order.size();) {
+        const Part& entry = parts[order[first]];
+        double sum = 0.0;
+        double errors = 0.0;
+        size_t next = first;
+        for (; next < order.size() && parts[order[next]].row == entry.row && parts[order[next]].column == entry.column;
+             ++next) {
+            double added, error;
+            TwoSum(sum, parts[order[next]].value, added, error);
+            sum = added;
+            errors += error;
+        }
+        double high, low;
+        TwoSum(sum, errors, high, low);
+        m_columns.push_back(entry.column);
+        m_high.push_back(high);
+        m_low.push_back(low);
+        ++m_starts[static_cast<size_t>(entry.row) + 1];
+        first = next;
+    }
+    std::partial_sum(m_starts.begin(), m_starts.end(), m_starts.begin());
+}
+
+void CompensatedStiffness::Residual(const Eigen::MatrixXd& loads, const Eigen::MatrixXd& displacements,
+                                    const std::vector<Eigen::Index>& columns, Eigen::MatrixXd& residual,
+                                    Products products) const {
+    const auto width = static_cast<Eigen::Index>(columns.size());
+    residual.resize(m_size, width);
+    const auto rows = static_cast<size_t>(m_size);
+    std::vector<Four> given(rows), moved(rows), left(rows);
+    const ResidualBlock block{m_starts.data(), m_columns.data(), m_high.data(), m_low.data(),
+                              m_size,          given.data(),     moved.data(),  left.data()};
+    // A block short of four columns runs with zeros beside them, and what
+    // they give is dropped.
+    const std::vector<double> zeros(rows, 0.0);
+    std::vector<double> dropped(rows);
+    for (Eigen::Index first = 0; first < width; first += kAtOnce) {
+        const Eigen::Index count = std::min<Eigen::Index>(kAtOnce, width - first);
+        const double* load[kAtOnce];
+        const double* u[kAtOnce];
+        double* out[kAtOnce];
+        for (Eigen::Index a = 0; a < kAtOnce; ++a) {
+            const Eigen::Index column = a < count ? columns[static_cast<size_t>(first + a)] : 0;
+            load[a] = a < count ? loads.col(column).data() : zeros.data();
+            u[a] = a < count ? displacements.col(column).data() : zeros.data();
+            out[a] = a < count ? residual.col(first + a).data() : dropped.data();
+        }
+        for (size_t i = 0; i < rows; ++i) {
+            given[i] = Four{load[0][i], load[1][i], load[2][i], load[3][i]};
+            moved[i] = Four{u[0][i], u[1][i], u[2][i], u[3][i]};
+        }
+        if (products == Products::Fastest && HasFusedMultiplyAdd())
+            FusedRows(block);
+        else
+            PlainRows(block);
+        for (size_t i = 0; i < rows; ++i) {
+            const Four value = left[i];
+            out[0][i] = value[0];
+            out[1][i] = value[1];
+            out[2][i] = value[2];
+            out[3][i] = value[3];
+        }
+    }
+}
+
+}  // namespace solver::frame_system

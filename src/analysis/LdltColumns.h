@@ -1,0 +1,27 @@
+#pragma once
+// The solves of a sparse LDLᵀ factorisation for many load columns at once:
+// four columns side by side through each pass over the factor, each column
+// taking the very operations, in the very order, that the factorisation's
+// own one-column solve takes, so that every value is the same to the bit.
+// Only the solver's own sources include it.
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseCore>
+#include <vector>
+
+namespace solver::frame_system {
+
+class LdltColumns {
+public:
+    // The factorisation must outlive this and stay as it is.
+    void Build(const Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>& factor);
+    // K⁻¹ loads, column by column.
+    void Solve(const Eigen::MatrixXd& loads, Eigen::MatrixXd& solutions) const;
+
+private:
+    const Eigen::SparseMatrix<double>* m_lower = nullptr;  // unit lower, column by column
+    std::vector<double> m_inverseDiagonal;                 // 1 / D
+    std::vector<int> m_permutation;                        // P: row i of the loads goes to row P(i)
+    std::vector<int> m_inversePermutation;
+};
+
+}  // namespace solver::frame_system

@@ -1,5 +1,6 @@
 #include "platform/blockstore/CVnBlockTable.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -604,7 +605,24 @@ bool CVnBlockTable::Store(const std::string& key, const CString& pathText, const
         return false;
     }
     m_pendingBytes += payload.size();
+    m_bytesSinceWriteback += payload.size();
+    if (m_wal && m_bytesSinceWriteback >= kWritebackBytes) {
+        StartLogWriteback();
+        m_bytesSinceWriteback = 0;
+    }
     return true;
+}
+
+// The log pages a phase has already written (those its page cache could
+// not hold) start on their way to the disk while the phase goes on, so
+// that the commit's sync, which the checks' threads wait for, finds most of
+// them there. The log holds no lock of the store's, so a descriptor of its
+// own opened and closed here disturbs none.
+void CVnBlockTable::StartLogWriteback() const {
+    const int descriptor = ::open((m_fsPath.string() + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(descriptor);
 }
 
 bool CVnBlockTable::Remove(const std::string& key) {

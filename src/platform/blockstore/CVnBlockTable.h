@@ -110,6 +110,10 @@ private:
     // Called from Close, which may run while the process ends: it takes the
     // path already converted.
     static void FoldBackLog(const std::filesystem::path& fsPath);
+    // Payload bytes stored after which the log's written pages are sent on
+    // their way to the disk.
+    static constexpr ULONGLONG kWritebackBytes = 8ull << 20;
+    void StartLogWriteback() const;
     bool ReadPayload(long long rowid, long long count, std::vector<BYTE>& payload);
     std::optional<Row> FindConverted(const std::string& key, Row row, bool& failed);
     void CloseReader();
@@ -134,5 +138,6 @@ private:
     class BackgroundCheckpoint;
     std::unique_ptr<BackgroundCheckpoint> m_checkpoint;
     ULONGLONG m_pendingBytes = 0;
+    ULONGLONG m_bytesSinceWriteback = 0;
     ULONGLONG m_version = 0;
 };

@@ -1,6 +1,8 @@
 #include "platform/blockstore/CVnDataFile.h"
 
 #include <fcntl.h>
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -426,13 +428,26 @@ void CVnDataFile::RetireLocked(const std::string& key, const CVnDataBlock* keep)
     }
 }
 
+// The post-processor is told of every block first, in the order released;
+// then the blocks, each the sole owner of what it holds, are freed side by
+// side: a phase's blocks hold millions of records, and freeing them one
+// after another kept every other thread waiting. The freeing steals no
+// other work, which could reach this file in the middle of a release.
 void CVnDataFile::ReleaseLocked(std::vector<Held> blocks) {
-    std::set<const CVnDataBlock*> released;
+    std::set<const CVnDataBlock*> seen;
+    std::vector<CVnDataBlock*> released;
     for (Held& held : blocks) {
-        if (!released.insert(held.block).second) continue;
+        if (!seen.insert(held.block).second) continue;
         held.block->OnPreDelete(m_pResultHub, held.stage);
-        delete held.block;
+        released.push_back(held.block);
     }
+    if (released.size() < 2) {
+        for (CVnDataBlock* block : released) delete block;
+        return;
+    }
+    tbb::this_task_arena::isolate([&] {
+        tbb::parallel_for(std::size_t{0}, released.size(), [&](std::size_t at) { delete released[at]; });
+    });
 }
 
 void CVnDataFile::ReleaseAllLocked() {

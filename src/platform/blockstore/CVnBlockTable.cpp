@@ -1,16 +1,20 @@
 #include "platform/blockstore/CVnBlockTable.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <array>
 #include <cctype>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
@@ -163,6 +167,76 @@ const char* BlockTableCause(int code) {
 
 }  // namespace
 
+// Folding the log back into the file reads every page the log holds,
+// writes it into the file and syncs the file: done by the commit that
+// passes the log's limit, as by default, it holds up the writer and every
+// thread waiting on it. A connection of its own does it beside the writer
+// instead: the log's readers and its writer go on while it copies what was
+// committed before it began, under the same synchronous writes, and a
+// commit wakes it once the log holds kLogPages pages or more.
+class CVnBlockTable::BackgroundCheckpoint {
+public:
+    static constexpr int kLogPages = 256;
+
+    explicit BackgroundCheckpoint(const std::filesystem::path& file) : m_file(file), m_thread([this] { Run(); }) {}
+    ~BackgroundCheckpoint() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+    BackgroundCheckpoint(const BackgroundCheckpoint&) = delete;
+    BackgroundCheckpoint& operator=(const BackgroundCheckpoint&) = delete;
+
+    static int OnCommit(void* context, sqlite3*, const char*, int logPages) {
+        if (logPages >= kLogPages) static_cast<BackgroundCheckpoint*>(context)->Request();
+        return SQLITE_OK;
+    }
+
+private:
+    void Request() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_requested = true;
+        }
+        m_wake.notify_one();
+    }
+    void Run() {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(m_file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
+            sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        }
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_wake.wait(lock, [this] { return m_stop || m_requested; });
+            if (m_stop) break;
+            m_requested = false;
+            lock.unlock();
+            // A connection knows the file is under the log only once it has
+            // read it (until then a checkpoint does nothing), and the
+            // writer may hold the file while it sets the log up. Passive:
+            // the checkpoint waits on nobody; what it cannot copy now, the
+            // next one or the writer's close does.
+            sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+        sqlite3_close_v2(db);
+    }
+
+    const std::filesystem::path m_file;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_requested = false;
+    bool m_stop = false;
+    std::thread m_thread;  // last: it starts once the rest is set
+};
+
+CVnBlockTable::CVnBlockTable() = default;
+
 CVnBlockTable::~CVnBlockTable() { Close(); }
 
 void CVnBlockTable::Report(const char* what) {
@@ -216,6 +290,10 @@ void CVnBlockTable::SetDurability() {
     m_wal = walSet;
     if (!walSet) Execute("PRAGMA journal_mode=DELETE");
     Execute("PRAGMA synchronous=FULL");
+    if (walSet) {
+        m_checkpoint = std::make_unique<BackgroundCheckpoint>(m_fsPath);
+        sqlite3_wal_hook(m_db, &BackgroundCheckpoint::OnCommit, m_checkpoint.get());
+    }
 }
 
 bool CVnBlockTable::Create(const CString& path, ULONGLONG version) {
@@ -351,6 +429,9 @@ void CVnBlockTable::Close() {
     for (auto& [sql, statement] : m_statements) sqlite3_finalize(statement);
     m_statements.clear();
     Commit();
+    // Its connection would keep the log in use.
+    if (m_checkpoint) sqlite3_wal_hook(m_db, nullptr, nullptr);
+    m_checkpoint.reset();
     if (m_writable) LeaveWithoutLog();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -524,7 +605,24 @@ bool CVnBlockTable::Store(const std::string& key, const CString& pathText, const
         return false;
     }
     m_pendingBytes += payload.size();
+    m_bytesSinceWriteback += payload.size();
+    if (m_wal && m_bytesSinceWriteback >= kWritebackBytes) {
+        StartLogWriteback();
+        m_bytesSinceWriteback = 0;
+    }
     return true;
+}
+
+// The log pages a phase has already written (those its page cache could
+// not hold) start on their way to the disk while the phase goes on, so
+// that the commit's sync, which the checks' threads wait for, finds most of
+// them there. The log holds no lock of the store's, so a descriptor of its
+// own opened and closed here disturbs none.
+void CVnBlockTable::StartLogWriteback() const {
+    const int descriptor = ::open((m_fsPath.string() + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(descriptor);
 }
 
 bool CVnBlockTable::Remove(const std::string& key) {

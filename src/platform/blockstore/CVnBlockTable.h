@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,7 +50,7 @@ public:
     static constexpr std::int32_t kApplicationId = 0x566E5246;  // "VnRF"
     static constexpr int kStoreFormat = 1;
 
-    CVnBlockTable() = default;
+    CVnBlockTable();
     ~CVnBlockTable();
     CVnBlockTable(const CVnBlockTable&) = delete;
     CVnBlockTable& operator=(const CVnBlockTable&) = delete;
@@ -109,6 +110,10 @@ private:
     // Called from Close, which may run while the process ends: it takes the
     // path already converted.
     static void FoldBackLog(const std::filesystem::path& fsPath);
+    // Payload bytes stored after which the log's written pages are sent on
+    // their way to the disk.
+    static constexpr ULONGLONG kWritebackBytes = 8ull << 20;
+    void StartLogWriteback() const;
     bool ReadPayload(long long rowid, long long count, std::vector<BYTE>& payload);
     std::optional<Row> FindConverted(const std::string& key, Row row, bool& failed);
     void CloseReader();
@@ -128,6 +133,11 @@ private:
     bool m_holdReads = true;
     // Whether the file is under the write-ahead log.
     bool m_wal = false;
+    // A writer's log is folded back into the file by a connection of its
+    // own on a thread of its own, so that a commit only appends to the log.
+    class BackgroundCheckpoint;
+    std::unique_ptr<BackgroundCheckpoint> m_checkpoint;
     ULONGLONG m_pendingBytes = 0;
+    ULONGLONG m_bytesSinceWriteback = 0;
     ULONGLONG m_version = 0;
 };

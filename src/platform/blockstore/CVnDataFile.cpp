@@ -1,6 +1,8 @@
 #include "platform/blockstore/CVnDataFile.h"
 
 #include <fcntl.h>
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +27,8 @@ namespace {
 std::uint32_t PayloadCrc(const std::vector<BYTE>& payload) { return PayloadChecksum(payload.data(), payload.size()); }
 
 std::atomic<int> g_refusedBlocks{0};
+
+std::atomic<std::uint64_t> g_lookupSerials{0};
 
 // A block that cannot be read is an error of the job: a result missing
 // without a word would change what the checks conclude.
@@ -84,7 +88,29 @@ bool CVnDataFile::KeyLess::operator()(const PathProbe& probe, const BufferKey& k
     return order > 0 || (order == 0 && probe.stage < key.second);
 }
 
-CVnDataFile::CVnDataFile() = default;
+// The blocks and absences one thread has looked up in one file, as of the
+// file's lookup generation it names.
+struct CVnDataFile::ThreadLookups {
+    std::uint64_t serial = 0;
+    std::uint64_t generation = UINT64_MAX;
+    std::map<BufferKey, CVnDataBlock*, KeyLess> blocks;
+    std::set<std::string, KeyLess> absent;
+};
+
+CVnDataFile::ThreadLookups& CVnDataFile::LookupsOfThisThread() const {
+    // A thread reads a few files at a time; the one it read longest ago
+    // makes room for one more.
+    constexpr std::size_t kFilesPerThread = 4;
+    thread_local std::vector<std::unique_ptr<ThreadLookups>> lookups;
+    for (const std::unique_ptr<ThreadLookups>& file : lookups)
+        if (file->serial == m_lookupSerial) return *file;
+    if (lookups.size() >= kFilesPerThread) lookups.erase(lookups.begin());
+    lookups.push_back(std::make_unique<ThreadLookups>());
+    lookups.back()->serial = m_lookupSerial;
+    return *lookups.back();
+}
+
+CVnDataFile::CVnDataFile() : m_lookupSerial(g_lookupSerials.fetch_add(1, std::memory_order_relaxed) + 1) {}
 
 CVnDataFile::~CVnDataFile() { Close(); }
 
@@ -199,14 +225,36 @@ CVnDataBlock* CVnDataFile::ReadResult(const CPathString& path, int stage) {
 }
 
 CVnDataBlock* CVnDataFile::FindBuffered(const CPathString& path, int stage, bool& known) const {
+    ThreadLookups& mine = LookupsOfThisThread();
+    if (mine.generation == m_lookupGeneration.load(std::memory_order_acquire)) {
+        const auto cached = mine.blocks.find(PathProbe{path, stage});
+        if (cached != mine.blocks.end()) {
+            known = true;
+            return cached->second;
+        }
+        known = mine.absent.find(path) != mine.absent.end();
+        if (known) return nullptr;
+    }
     std::shared_lock lookup(m_lookupMutex);
+    SyncLookups(mine);
     const auto held = m_buffer.find(PathProbe{path, stage});
     if (held != m_buffer.end()) {
         known = true;
+        mine.blocks.emplace(held->first, held->second.block);
         return held->second.block;
     }
-    known = m_absent.find(path) != m_absent.end();
+    const auto absent = m_absent.find(path);
+    known = absent != m_absent.end();
+    if (known) mine.absent.insert(*absent);
     return nullptr;
+}
+
+void CVnDataFile::SyncLookups(ThreadLookups& mine) const {
+    const std::uint64_t generation = m_lookupGeneration.load(std::memory_order_acquire);
+    if (mine.generation == generation) return;
+    mine.blocks.clear();
+    mine.absent.clear();
+    mine.generation = generation;
 }
 
 CVnDataBlock* CVnDataFile::ReadResult(const std::string& pathText, int stage) {
@@ -274,9 +322,18 @@ CVnDataBlock* CVnDataFile::MakeBlock(const CPathString& path, CVnBlockTable::Row
 }
 
 std::unique_ptr<VnData::DataBlockBaseInfo> CVnDataFile::GetBlockInfo(const CPathString& path) {
+    ThreadLookups& mine = LookupsOfThisThread();
+    if (mine.generation == m_lookupGeneration.load(std::memory_order_acquire) &&
+        mine.absent.find(path) != mine.absent.end())
+        return nullptr;
     {
         std::shared_lock lookup(m_lookupMutex);
-        if (m_absent.find(path) != m_absent.end()) return nullptr;
+        SyncLookups(mine);
+        const auto absent = m_absent.find(path);
+        if (absent != m_absent.end()) {
+            mine.absent.insert(*absent);
+            return nullptr;
+        }
         const auto known = m_infos.find(path);
         if (known != m_infos.end()) return std::make_unique<VnData::DataBlockBaseInfo>(known->second);
     }
@@ -367,16 +424,30 @@ void CVnDataFile::RetireLocked(const std::string& key, const CVnDataBlock* keep)
         // ends, whoever wrote over it.
         m_retired.push_back(it->second);
         it = m_buffer.erase(it);
+        OutdateThreadLookupsLocked();
     }
 }
 
+// The post-processor is told of every block first, in the order released;
+// then the blocks, each the sole owner of what it holds, are freed side by
+// side: a phase's blocks hold millions of records, and freeing them one
+// after another kept every other thread waiting. The freeing steals no
+// other work, which could reach this file in the middle of a release.
 void CVnDataFile::ReleaseLocked(std::vector<Held> blocks) {
-    std::set<const CVnDataBlock*> released;
+    std::set<const CVnDataBlock*> seen;
+    std::vector<CVnDataBlock*> released;
     for (Held& held : blocks) {
-        if (!released.insert(held.block).second) continue;
+        if (!seen.insert(held.block).second) continue;
         held.block->OnPreDelete(m_pResultHub, held.stage);
-        delete held.block;
+        released.push_back(held.block);
     }
+    if (released.size() < 2) {
+        for (CVnDataBlock* block : released) delete block;
+        return;
+    }
+    tbb::this_task_arena::isolate([&] {
+        tbb::parallel_for(std::size_t{0}, released.size(), [&](std::size_t at) { delete released[at]; });
+    });
 }
 
 void CVnDataFile::ReleaseAllLocked() {
@@ -386,6 +457,7 @@ void CVnDataFile::ReleaseAllLocked() {
         std::unique_lock lookup(m_lookupMutex);
         for (auto& [key, held] : m_buffer) blocks.push_back(held);
         m_buffer.clear();
+        OutdateThreadLookupsLocked();
     }
     ReleaseLocked(std::move(blocks));
 }
@@ -401,10 +473,11 @@ void CVnDataFile::ForgetAbsences() {
     std::unique_lock lookup(m_lookupMutex);
     m_absent.clear();
     m_infos.clear();
+    OutdateThreadLookupsLocked();
 }
 
 void CVnDataFile::ForgetPathLocked(const std::string& key) {
-    m_absent.erase(key);
+    if (m_absent.erase(key) != 0) OutdateThreadLookupsLocked();
     m_infos.erase(key);
 }
 
@@ -458,6 +531,7 @@ void CVnDataFile::TempBufferEnd() {
             if (ends(it->second)) {
                 blocks.push_back(it->second);
                 it = m_buffer.erase(it);
+                OutdateThreadLookupsLocked();
             } else {
                 ++it;
             }
@@ -487,6 +561,7 @@ bool CVnDataFile::ClearAsBuffer(const CPathString& path) {
             it = m_buffer.erase(it);
             found = true;
         }
+        if (found) OutdateThreadLookupsLocked();
     }
     ReleaseLocked(std::move(blocks));
     return found;

@@ -20,10 +20,15 @@
 //
 // A read of a buffered block, and, while the file is open for writing, a
 // read or a description of a path already found empty or already described,
-// is answered from memory under a lock that readers share, without the
-// file's own lock and without building the path's key: the checks' worker
-// threads ask for blocks by the thousand, most of them for paths where
-// nothing is stored.
+// is answered from memory without the file's own lock and without building
+// the path's key: the checks' worker threads ask for blocks by the
+// thousand, most of them for paths where nothing is stored. Each thread
+// keeps what it has looked up in a cache of its own, read with no lock at
+// all; the file counts every block it takes out of its buffer and every
+// absence it forgets, and a thread whose cache is older than that count
+// empties it and asks the shared buffer again.
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -172,6 +177,17 @@ private:
     void ForgetAbsences();
     // Forgets what is remembered of the key's path; under m_lookupMutex.
     void ForgetPathLocked(const std::string& key);
+    // What the calling thread has looked up in this file, emptied first
+    // when the file has since taken a block or an absence away.
+    struct ThreadLookups;
+    ThreadLookups& LookupsOfThisThread() const;
+    // Empties the thread's cache when it is out of date; under
+    // m_lookupMutex, shared at least.
+    void SyncLookups(ThreadLookups& mine) const;
+    // Called, under m_lookupMutex held exclusive, whenever a block leaves
+    // m_buffer or a key leaves m_absent: the threads' caches are then out
+    // of date. Adding to either leaves them valid.
+    void OutdateThreadLookupsLocked() { m_lookupGeneration.fetch_add(1, std::memory_order_release); }
     int DepthLocked() const;
     Held HeldNow(CVnDataBlock* block, int stage) const;
 
@@ -180,6 +196,10 @@ private:
     // without m_mutex: they change only under both, this one exclusive,
     // and never while a block is released.
     mutable std::shared_mutex m_lookupMutex;
+    // Names this file in the threads' caches: never reused, unlike the
+    // file's address.
+    const std::uint64_t m_lookupSerial;
+    std::atomic<std::uint64_t> m_lookupGeneration{0};
     CVnBlockTable m_table;
     CString m_strPath;
     int m_nMode = modeQuery;

@@ -4,7 +4,6 @@
 // guarded by two process-wide locks; the file is always read with neither
 // lock held, so that a block the file releases can withdraw itself from a
 // cache without a lock-order inversion.
-#include <boost/thread/shared_mutex.hpp>
 #include <mutex>
 #include <new>
 #include <shared_mutex>
@@ -12,6 +11,7 @@
 #include "modelkeeper/fem/elements/CVNF_Element.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CException.h"
+#include "resulthub/log/ShardedSharedMutex.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/results/file/CVnDataIndex.h"
@@ -25,17 +25,17 @@ namespace {
 // and the stress points attached to them.
 // Never destroyed: tables that take it from their destructors are freed at
 // exit, after this file's statics would be.
-boost::shared_mutex& g_mtxCheckSection = *new boost::shared_mutex;
+ShardedSharedMutex& g_mtxCheckSection = *new ShardedSharedMutex;
 // The stage cache of stress-point sections and their vertical-tendon layouts.
-boost::shared_mutex& g_mtxStressSection = *new boost::shared_mutex;
+ShardedSharedMutex& g_mtxStressSection = *new ShardedSharedMutex;
 
-const DataBlock* FindCached(const std::map<int, const DataBlock*>& cache, boost::shared_mutex& mutex, int stage) {
+const DataBlock* FindCached(const std::map<int, const DataBlock*>& cache, ShardedSharedMutex& mutex, int stage) {
     std::shared_lock lock(mutex);
     const auto found = cache.find(stage);
     return found == cache.end() ? nullptr : found->second;
 }
 
-void StoreCached(std::map<int, const DataBlock*>& cache, boost::shared_mutex& mutex, int stage,
+void StoreCached(std::map<int, const DataBlock*>& cache, ShardedSharedMutex& mutex, int stage,
                  const DataBlock* block) {
     std::unique_lock lock(mutex);
     cache[stage] = block;
@@ -83,8 +83,17 @@ const CVnCheckSection* CMechanicsResult::GetCheckSectionUnguarded(unsigned eleme
     const CVnCheckSection* section = block->Find(element, left, GetModel(), true);
     if (section && withStressPoints) {
         const CVnStressPointSection* points = GetStressPointSection(element, left, false, stage);
-        std::unique_lock lock(g_mtxCheckSection);
-        section->AttachStressPoint(points);
+        // Most calls find the same points attached: only a change takes
+        // the lock alone, which would hold up every other reader.
+        bool attached = false;
+        {
+            std::shared_lock lock(g_mtxCheckSection);
+            attached = section->GetStressPoint() == points;
+        }
+        if (!attached) {
+            std::unique_lock lock(g_mtxCheckSection);
+            section->AttachStressPoint(points);
+        }
     }
     return section;
 }

@@ -54,6 +54,7 @@ struct FemModelIndex;
 struct _CompFemModel;
 struct _FemModelFilter;
 
+class ShardedSharedMutex;
 namespace boost {
 class shared_mutex;
 }
@@ -178,7 +179,7 @@ public:
     void ClearSelfStrainBuffer(int stage);
     // Clears every buffer slot that refers to the block; true when any did.
     bool RemoveBuffer(const DataBlock* block);
-    static boost::shared_mutex& SelfStrainMutex();
+    static ShardedSharedMutex& SelfStrainMutex();
 
     // The stage models as the checks walk them.
     bool VnGetFemModel(Vn::STAGE_TYPE type, unsigned stage, _FemModel& out, bool mainOnly, bool useCache) const;

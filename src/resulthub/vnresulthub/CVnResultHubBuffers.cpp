@@ -29,7 +29,7 @@ namespace {
 ShardedSharedMutex s_mutexStressBuffer;
 // Never destroyed: tables that take it from their destructors are freed at
 // exit, after this file's statics would be.
-boost::shared_mutex& s_mutexSelfStrain = *new boost::shared_mutex;
+ShardedSharedMutex& s_mutexSelfStrain = *new ShardedSharedMutex;
 
 int Column(const Vn::LoadCase& loadCase) { return loadCase.m_nSubIndex != 0 ? 1 : 0; }
 
@@ -37,7 +37,7 @@ int Row(int row) { return row != 0 ? 1 : 0; }
 
 }  // namespace
 
-boost::shared_mutex& CVnResultHub::SelfStrainMutex() { return s_mutexSelfStrain; }
+ShardedSharedMutex& CVnResultHub::SelfStrainMutex() { return s_mutexSelfStrain; }
 
 bool CVnResultHub::FindBuffered(const Vn::LoadCase& loadCase, int row, BufferSlot slot,
                                 const DataBlock*& block) const {
@@ -139,7 +139,7 @@ void CVnResultHub::ClearBuffer() {
     m_vecElementCombName.clear();
     m_mapKeyPosition.clear();
     {
-        boost::unique_lock<boost::shared_mutex> lock(resulthub_locks::LoadCaseBuffer());
+        std::unique_lock lock(resulthub_locks::LoadCaseBuffer());
         m_mapLoadCaseBuffer.clear();
     }
     ClearCalcBuffer();
@@ -166,7 +166,7 @@ void CVnResultHub::ClearCalcBuffer() {
     m_mapSteelPlateMat.clear();
     ClearSingleBlocks();
     {
-        std::lock_guard lock(resulthub_locks::PreStressSteel());
+        std::unique_lock lock(resulthub_locks::PreStressSteel());
         m_mapPreStressSteel.clear();
     }
     g_nCombCallCount = 0;
@@ -206,7 +206,7 @@ void CVnResultHub::TempBufferEnd(int stage) {
 void CVnResultHub::AddSelfStrainBuffer(int stage, const CString& key) { m_mapSelfStrainKeys[stage].insert(key); }
 
 void CVnResultHub::ClearSelfStrainBuffer(int stage) {
-    boost::unique_lock<boost::shared_mutex> lock(s_mutexSelfStrain);
+    std::unique_lock lock(s_mutexSelfStrain);
     // Shrinkage and creep are recorded after the last construction stage.
     const int key = stage == 0 && m_pModel ? m_pModel->GetConsStageTable().size() + 1 : stage;
     const auto found = m_mapSelfStrainKeys.find(key);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <shared_mutex>
 #include <set>
 #include <utility>
 
@@ -31,9 +32,9 @@
 thread_local int CVnResultHub::t_nThreadOutputNewText = -1;
 
 // Guards every hub's prestressing-steel cache.
-std::mutex& resulthub_locks::PreStressSteel() {
-    static std::mutex mutex;
-    return mutex;
+ShardedSharedMutex& resulthub_locks::PreStressSteel() {
+    static auto* mutex = new ShardedSharedMutex;
+    return *mutex;
 }
 
 namespace {
@@ -188,7 +189,12 @@ double CVnResultHub::GetSectionPrestressLevel(const Vn::CombCase& comb, const CS
 }
 
 const CCGuiFanMatPreSteel* CVnResultHub::GetPreStressSteel(const CString& name) const {
-    std::lock_guard lock(resulthub_locks::PreStressSteel());
+    {
+        std::shared_lock reading(resulthub_locks::PreStressSteel());
+        const auto found = m_mapPreStressSteel.find(name);
+        if (found != m_mapPreStressSteel.end()) return found->second;
+    }
+    std::unique_lock lock(resulthub_locks::PreStressSteel());
     const auto found = m_mapPreStressSteel.find(name);
     if (found != m_mapPreStressSteel.end()) return found->second;
     const CCGuiFanMatPreSteel* steel = CSectCheckerBase::GetPreStressSteel(m_pGuiFan, name);

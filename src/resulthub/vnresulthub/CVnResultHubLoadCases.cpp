@@ -2,8 +2,8 @@
 // narrowed to the load types of one combination and stamped with the index
 // under which the combination engine knows each case's load type.
 #include <algorithm>
-#include <boost/thread/locks.hpp>
-#include <boost/thread/shared_mutex.hpp>
+#include <mutex>
+#include <shared_mutex>
 
 #include "modelkeeper/fem/model/FemModelIndex.h"
 #include "modelkeeper/cases/VnLoadCaseNames.h"
@@ -19,8 +19,8 @@
 // The crack-stress loops ask for their lists from worker threads. Never
 // destroyed: tables that take it from their destructors are freed at exit,
 // after this file's statics would be.
-boost::shared_mutex& resulthub_locks::LoadCaseBuffer() {
-    static auto* mutex = new boost::shared_mutex;
+ShardedSharedMutex& resulthub_locks::LoadCaseBuffer() {
+    static auto* mutex = new ShardedSharedMutex;
     return *mutex;
 }
 
@@ -55,14 +55,14 @@ bool CVnResultHub::BufferGetLoadCase(const FemModelIndex& index, std::vector<Vn:
     if (!m_pModel) return false;
     const CString key = BufferKey(index);
     {
-        boost::shared_lock<boost::shared_mutex> lock(resulthub_locks::LoadCaseBuffer());
+        std::shared_lock lock(resulthub_locks::LoadCaseBuffer());
         const auto found = m_mapLoadCaseBuffer.find(key);
         if (found != m_mapLoadCaseBuffer.end()) {
             out = found->second;
             return true;
         }
     }
-    boost::unique_lock<boost::shared_mutex> lock(resulthub_locks::LoadCaseBuffer());
+    std::unique_lock lock(resulthub_locks::LoadCaseBuffer());
     // Another thread may have filled the stage since the look-up.
     auto found = m_mapLoadCaseBuffer.find(key);
     if (found == m_mapLoadCaseBuffer.end()) {

@@ -30,13 +30,14 @@
 #include "resulthub/checks/tendons/AnchorLoadData.h"
 #include "resulthub/stress/Stress.h"
 #include "resulthub/checks/sections/CVnCheckSection.h"
+#include "resulthub/log/ShardedSharedMutex.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace {
 
 // Guards the long-bar-and-tendon table and its ready flag together: a call
 // reads the flag shared, the one-time build sets it exclusively.
-boost::shared_mutex s_mutexLongiSteel;
+ShardedSharedMutex s_mutexLongiSteel;
 
 // Millimetres to metres.
 constexpr double kCVnResultHubPositionsMetresPerMillimetre = 0.001;
@@ -203,10 +204,10 @@ void CVnResultHub::BuildLongiSteelAndTendon(Vn::VnLongitudinalSteelAndTendon& ta
 
 const Vn::VnLongitudinalSteelAndTendon* CVnResultHub::GetLongiSteelAndTendon() const {
     {
-        boost::shared_lock<boost::shared_mutex> reading(s_mutexLongiSteel);
+        std::shared_lock reading(s_mutexLongiSteel);
         if (m_bLongiSteelReady) return &m_LongiSteelAndTendon;
     }
-    boost::unique_lock<boost::shared_mutex> building(s_mutexLongiSteel);
+    std::unique_lock building(s_mutexLongiSteel);
     if (!m_bLongiSteelReady) {
         BuildLongiSteelAndTendon(m_LongiSteelAndTendon);
         m_bLongiSteelReady = true;

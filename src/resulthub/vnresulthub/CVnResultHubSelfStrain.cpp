@@ -1,10 +1,10 @@
 // The strain that shrinkage, creep and temperature cases leave at the stress
 // points, read from the self-strain files of the model's "out" folder. The
-// parallel stress loops share the data: look-ups and queries hold the
-// self-strain lock shared, a load holds it exclusively.
-#include <boost/thread/locks.hpp>
-#include <boost/thread/shared_mutex.hpp>
+// parallel stress loops share the data: a look-up and its query hold the
+// self-strain lock shared, once, a load holds it exclusively.
 #include <filesystem>
+#include <mutex>
+#include <shared_mutex>
 #include <memory>
 #include <new>
 #include <system_error>
@@ -19,6 +19,7 @@
 #include "platform/afx/CFile.h"
 #include "platform/afx/CodePage.h"
 #include "platform/shapes/CVnPoint3D.h"
+#include "resulthub/log/ShardedSharedMutex.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace {
@@ -108,24 +109,23 @@ bool CVnResultHub::GetPointSelfStrain(bool otherPoint, const CString& folder, co
     } else {
         key.Format("%s/out/%s%d", folder.GetString(), loadCase.m_strName.GetString(), stage);
     }
-    bool known = false;
-    {
-        boost::shared_lock<boost::shared_mutex> lock(SelfStrainMutex());
-        known = m_mapSelfStrain.count(key) != 0;
-    }
-    if (!known) {
-        boost::unique_lock<boost::shared_mutex> lock(SelfStrainMutex());
-        // Another thread may have loaded it while this one waited.
-        if (m_mapSelfStrain.count(key) == 0) {
-            const CString file = SelfStrainFile(folder, loadCase);
-            if (!FileExists(file)) {
-                strain = 0.0;
-                return !shrinkOrCreep;
+    std::shared_lock lock(SelfStrainMutex());
+    if (m_mapSelfStrain.count(key) == 0) {
+        lock.unlock();
+        {
+            std::unique_lock loading(SelfStrainMutex());
+            // Another thread may have loaded it while this one waited.
+            if (m_mapSelfStrain.count(key) == 0) {
+                const CString file = SelfStrainFile(folder, loadCase);
+                if (!FileExists(file)) {
+                    strain = 0.0;
+                    return !shrinkOrCreep;
+                }
+                LoadSelfStrain(key, file, shrinkOrCreep ? 0 : stage);
             }
-            LoadSelfStrain(key, file, shrinkOrCreep ? 0 : stage);
         }
+        lock.lock();
     }
-    boost::shared_lock<boost::shared_mutex> lock(SelfStrainMutex());
     const CSecSelfStrainPvd* provider = FindSelfStrain(key);
     if (!provider) return true;  // the file held no provider: the strain stays as the caller set it
     const int section = GetBeamSectionID(static_cast<unsigned>(element), point.GetPartID());

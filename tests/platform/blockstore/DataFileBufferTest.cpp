@@ -225,4 +225,35 @@ TEST_F(DataFileBufferTest, APathFoundEmptyIsFoundOnceWritten) {
     EXPECT_EQ(reader.ReadResult(path), nullptr);
 }
 
+// Each thread answers repeated reads from a cache of its own: a block
+// written over, a block removed and a path found empty and then written,
+// each by another thread, are read as they now are by a thread that had
+// looked them up before (and a block kept in the buffer stays the same
+// object).
+TEST_F(DataFileBufferTest, AThreadsOwnLookupsFollowChangesMadeOnAnother) {
+    const auto values = [](CVnDataBlock* block) {
+        const auto* read = dynamic_cast<StoreTestBlock*>(block);
+        return read ? read->m_values : std::vector<int>{-1};
+    };
+    CVnDataBlock* kept = Read("c");
+    for (int round = 0; round < 2; ++round) {  // the second round reads from the thread's cache
+        EXPECT_EQ(values(Read("a")), std::vector<int>{1});
+        EXPECT_NE(Read("b"), nullptr);
+        EXPECT_EQ(Read("d"), nullptr);
+        EXPECT_EQ(m_file.GetBlockInfo(MakePath({"\\", "d"})), nullptr);
+    }
+    std::thread([&] {
+        StoreTestBlock over("a", {2});
+        ASSERT_NE(m_file.WriteResult(MakePath({"\\", "a"}), &over, 0), 0);
+        ASSERT_NE(m_file.RemoveResult(MakePath({"\\", "b"})), 0);
+        StoreTestBlock written("d", {3});
+        ASSERT_NE(m_file.WriteResult(MakePath({"\\", "d"}), &written, 0), 0);
+    }).join();
+    EXPECT_EQ(values(Read("a")), std::vector<int>{2});
+    EXPECT_EQ(Read("b"), nullptr);
+    EXPECT_EQ(values(Read("d")), std::vector<int>{3});
+    EXPECT_NE(m_file.GetBlockInfo(MakePath({"\\", "d"})), nullptr);
+    EXPECT_EQ(Read("c"), kept);
+}
+
 }  // namespace

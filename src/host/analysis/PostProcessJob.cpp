@@ -4,6 +4,7 @@
 #include "host/reports/CalculationBook.h"
 #include "host/reports/ConstructionStressReport.h"
 #include "host/reports/OperationCheckReport.h"
+#include "host/reports/ReportBlocks.h"
 #include "host/analysis/RecalcJob.h"
 #include "host/analysis/ResultFileCheck.h"
 #include "modelkeeper/core/CVNDataBase.h"
@@ -15,6 +16,7 @@
 #include "platform/blockstore/CVnDataFile.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
+#include "resulthub/settings/CVnTestConfigure.h"
 
 namespace host {
 
@@ -48,6 +50,23 @@ bool ReportedOnWholeResults(const CVNM_SynModel& model, int refusedBefore) {
     vn_print_info(hostlink::kMessageError, "结果文件\"%s\"有不能读取的结果块, 验算报告未写出",
                   model.GetResultFileName().GetString());
     return false;
+}
+
+// The summaries and the calculation book, on the blocks they read, each
+// read once for all of them. False, reported, when the result file does
+// not open or refuses a block, or a report cannot be written.
+bool WriteReports(CVNM_SynModel& model, bool utf8) {
+    ReportBlocks blocks(model.GetResultFileName(), CVnTestConfigure::GetCpuCoreCount());
+    if (!blocks.Open()) return false;
+    const int refused = CVnDataFile::GetRefusedBlockCount();
+    std::vector<CString> paths = OperationCheckPaths(model, blocks.Paths());
+    for (const CString& path : ConstructionStressPaths(model, blocks.Paths())) paths.push_back(path);
+    blocks.Read(paths);
+    if (!ReportedOnWholeResults(model, refused)) return false;
+    CalculationBook book;
+    ReportOperationChecks(model, blocks, book);
+    ReportConstructionStresses(model, blocks, book);
+    return WriteCalculationBook(model, book, blocks, utf8);
 }
 
 }  // namespace
@@ -120,11 +139,8 @@ bool RunPostProcessJob(const std::vector<CString>& given) {
         // From here on the model is only read: the stirrup queries of the
         // checks read each component's stirrup parts found once.
         const HoopingPartsHold hooping(model->GetComponentTable());
-        CalculationBook book;
         const int refused = CVnDataFile::GetRefusedBlockCount();
-        if (!hub || !hub->ReloadResult(true) || !ReportedOnWholeResults(*model, refused) ||
-            !ReportOperationChecks(*model, book) || !ReportConstructionStresses(*model, book) ||
-            !WriteCalculationBook(*model, book, utf8))
+        if (!hub || !hub->ReloadResult(true) || !ReportedOnWholeResults(*model, refused) || !WriteReports(*model, utf8))
             done = false;
         if (vn_global_parameters::need_stop_calculate()) return false;
     }

@@ -52,20 +52,34 @@ bool ReportedOnWholeResults(const CVNM_SynModel& model, int refusedBefore) {
     return false;
 }
 
-// The summaries and the calculation book, on the blocks they read, each
-// read once for all of them. False, reported, when the result file does
-// not open or refuses a block, or a report cannot be written.
-bool WriteReports(CVNM_SynModel& model, bool utf8) {
-    ReportBlocks blocks(model.GetResultFileName(), CVnTestConfigure::GetCpuCoreCount());
+// The blocks of the result file at the paths the reports read, each read
+// once for all of them; false, reported, when the file does not open or
+// refuses a block, and false when the run is stopped.
+bool ReadReportBlocks(CVNM_SynModel& model, ReportBlocks& blocks,
+                      std::vector<CString> (*pathsOf)(CVNM_SynModel&, const std::vector<CString>&)) {
     if (!blocks.Open()) return false;
     const int refused = CVnDataFile::GetRefusedBlockCount();
-    std::vector<CString> paths = OperationCheckPaths(model, blocks.Paths());
-    for (const CString& path : ConstructionStressPaths(model, blocks.Paths())) paths.push_back(path);
-    blocks.Read(paths);
-    if (!ReportedOnWholeResults(model, refused)) return false;
+    return blocks.Read(pathsOf(model, blocks.Paths())) && ReportedOnWholeResults(model, refused);
+}
+
+// The summaries and the calculation book. The construction stages' blocks
+// are released before the operation stage's are read, which the book's
+// appendix prints again: a run holds the larger set, not both. False,
+// reported, when the result file does not open or refuses a block, or a
+// report cannot be written.
+bool WriteReports(CVNM_SynModel& model, bool utf8) {
+    const int threads = CVnTestConfigure::GetCpuCoreCount();
+    CalculationBook construction;
+    {
+        ReportBlocks blocks(model.GetResultFileName(), threads);
+        if (!ReadReportBlocks(model, blocks, ConstructionStressPaths)) return false;
+        SummariseConstructionStresses(model, blocks, construction);
+    }
+    ReportBlocks blocks(model.GetResultFileName(), threads);
+    if (!ReadReportBlocks(model, blocks, OperationCheckPaths)) return false;
     CalculationBook book;
     ReportOperationChecks(model, blocks, book);
-    ReportConstructionStresses(model, blocks, book);
+    ReportConstructionStresses(construction, book);
     return WriteCalculationBook(model, book, blocks, utf8);
 }
 

@@ -129,7 +129,7 @@ std::vector<CString> ConstructionStressPaths(CVNM_SynModel& model, const std::ve
     return paths;
 }
 
-void ReportConstructionStresses(CVNM_SynModel& model, const ReportBlocks& blocks, CalculationBook& book) {
+void SummariseConstructionStresses(CVNM_SynModel& model, const ReportBlocks& blocks, CalculationBook& book) {
     const int stages = model.GetConsStageTable().size();
     if (stages == 0) return;
     std::vector<CString> lines{"施工阶段短暂状况应力验算汇总 (" + model.GetName() + "):"};
@@ -140,8 +140,13 @@ void ReportConstructionStresses(CVNM_SynModel& model, const ReportBlocks& blocks
         AddStageSection(model, number, std::move(rows), book);
     }
     if (tensionJudged) SummariseZoneRatio(model, lines);
-    for (const CString& line : lines) PrintLine(line);
     book.summary.insert(book.summary.end(), lines.begin(), lines.end());
+}
+
+void ReportConstructionStresses(const CalculationBook& summary, CalculationBook& book) {
+    for (const CString& line : summary.summary) PrintLine(line);
+    book.summary.insert(book.summary.end(), summary.summary.begin(), summary.summary.end());
+    book.sections.insert(book.sections.end(), summary.sections.begin(), summary.sections.end());
 }
 
 }  // namespace host

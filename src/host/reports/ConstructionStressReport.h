@@ -21,8 +21,12 @@ class ReportBlocks;
 // computed. Then what the code asks beside the stresses that the summary
 // does not check. Nothing is printed for a model without construction
 // stages. The lines go into the book too, each stage's into its section.
-// The blocks are those read of ConstructionStressPaths.
-void ReportConstructionStresses(CVNM_SynModel& model, const ReportBlocks& blocks, CalculationBook& book);
+// The blocks are those read of ConstructionStressPaths. The summary is
+// made apart, into a book of its own, so that its blocks can be released
+// before the operation stage's are read; reporting it prints its lines and
+// adds them, with its sections, to the run's book.
+void SummariseConstructionStresses(CVNM_SynModel& model, const ReportBlocks& blocks, CalculationBook& summary);
+void ReportConstructionStresses(const CalculationBook& summary, CalculationBook& book);
 // The paths of the blocks the summary reads, of the result file's blocks
 // held.
 std::vector<CString> ConstructionStressPaths(CVNM_SynModel& model, const std::vector<CString>& held);

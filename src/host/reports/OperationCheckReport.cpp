@@ -273,7 +273,7 @@ std::vector<CheckRow> VerdictRow(const CString& verdict) { return {CheckRow{"", 
 
 }  // namespace
 
-std::vector<CString> OperationCheckPaths(const CVNM_SynModel& model, const std::vector<CString>& held) {
+std::vector<CString> OperationCheckPaths(CVNM_SynModel& model, const std::vector<CString>& held) {
     std::vector<CString> paths{StressPointsPath(), CheckItemsPath()};
     for (const CString& path : PrestressTotalPaths(model)) paths.push_back(path);
     CString word;

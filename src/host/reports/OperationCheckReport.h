@@ -27,6 +27,6 @@ class ReportBlocks;
 void ReportOperationChecks(CVNM_SynModel& model, const ReportBlocks& blocks, CalculationBook& book);
 // The paths of the blocks the summary reads, of the result file's blocks
 // held.
-std::vector<CString> OperationCheckPaths(const CVNM_SynModel& model, const std::vector<CString>& held);
+std::vector<CString> OperationCheckPaths(CVNM_SynModel& model, const std::vector<CString>& held);
 
 }  // namespace host

@@ -1,27 +1,41 @@
 #include "host/reports/ReportBlocks.h"
 
 #include <algorithm>
-#include <atomic>
-#include <functional>
-#include <thread>
+#include <mutex>
+#include <set>
 
 #include "platform/hostlink/HostLink.h"
+#include "resulthub/checks/items/ElementGroups.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/file/CVnResultFile.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace host {
 
 namespace {
 
-// Runs work(thread) for the threads 0 to count − 1 at once, the first on
-// the calling thread.
-void OnThreads(std::size_t count, const std::function<void(std::size_t)>& work) {
-    std::vector<std::thread> pool;
-    for (std::size_t thread = 1; thread < count; ++thread) pool.emplace_back(work, thread);
-    if (count > 0) work(0);
-    for (std::thread& thread : pool) thread.join();
-}
+// The connections not in use, each taken by one read at a time.
+class FreeReaders {
+public:
+    explicit FreeReaders(const std::vector<std::unique_ptr<CVnResultFile>>& readers) {
+        for (const std::unique_ptr<CVnResultFile>& reader : readers) free_.push_back(reader.get());
+    }
+    CVnResultFile* Take() {
+        const std::lock_guard lock(mutex_);
+        CVnResultFile* reader = free_.back();
+        free_.pop_back();
+        return reader;
+    }
+    void Give(CVnResultFile* reader) {
+        const std::lock_guard lock(mutex_);
+        free_.push_back(reader);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<CVnResultFile*> free_;
+};
 
 }  // namespace
 
@@ -31,8 +45,10 @@ ReportBlocks::ReportBlocks(const CString& resultFile, int threads) : file_(resul
 
 ReportBlocks::~ReportBlocks() {
     // A connection's close frees the blocks it decoded: a run's blocks take
-    // as long to free as to read.
-    OnThreads(readers_.size(), [this](std::size_t thread) { readers_[thread].reset(); });
+    // as long to free as to read. They are freed on the checks' worker
+    // threads, whose memory they were read into.
+    VnData::RunUntitledPositionGroups(static_cast<int>(readers_.size()), static_cast<int>(readers_.size()),
+                                      [this](int at) { readers_[static_cast<std::size_t>(at)].reset(); });
 }
 
 bool ReportBlocks::Open() {
@@ -51,20 +67,25 @@ bool ReportBlocks::Open() {
     return true;
 }
 
-void ReportBlocks::Read(const std::vector<CString>& paths) {
-    if (!readers_.front()) return;
+bool ReportBlocks::Read(const std::vector<CString>& paths) {
+    if (!readers_.front()) return false;
     std::vector<CString> wanted;
+    std::set<CString> asked;
     for (const CString& path : paths)
-        if (!path.IsEmpty() && blocks_.find(path) == blocks_.end() &&
-            std::find(wanted.begin(), wanted.end(), path) == wanted.end())
-            wanted.push_back(path);
+        if (!path.IsEmpty() && blocks_.find(path) == blocks_.end() && asked.insert(path).second) wanted.push_back(path);
+    // On the checks' worker threads: the memory the checks freed is theirs,
+    // and a block read there takes it again.
     std::vector<const DataBlock*> read(wanted.size(), nullptr);
-    std::atomic<std::size_t> next{0};
-    OnThreads(std::min(readers_.size(), wanted.size()), [&](std::size_t thread) {
-        CVnResultFile& reader = *readers_[thread];
-        for (std::size_t at = next++; at < wanted.size(); at = next++) read[at] = reader.ReadResult(wanted[at], -1);
+    FreeReaders free(readers_);
+    VnData::RunUntitledPositionGroups(static_cast<int>(wanted.size()), static_cast<int>(readers_.size()), [&](int at) {
+        CVnResultFile* reader = free.Take();
+        read[static_cast<std::size_t>(at)] = reader->ReadResult(wanted[static_cast<std::size_t>(at)], -1);
+        free.Give(reader);
     });
+    // A stopped run leaves paths unread: they are not taken as empty.
+    if (!CVnResultHub::IsCaculationContinue()) return false;
     for (std::size_t at = 0; at < wanted.size(); ++at) blocks_.emplace(wanted[at], read[at]);
+    return true;
 }
 
 const DataBlock* ReportBlocks::Find(const CString& path) const {

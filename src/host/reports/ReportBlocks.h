@@ -5,6 +5,7 @@
 // same blocks, and a result file decodes one block at a time. The blocks are
 // read on the cores the process may use, each thread through a connection of
 // its own, and released the same way when the reports are written.
+// Each ReportBlocks is used by one thread.
 #include <map>
 #include <memory>
 #include <vector>
@@ -32,8 +33,9 @@ public:
     const std::vector<CString>& Paths() const { return paths_; }
     // Reads the blocks at the paths not read before, all at once: a path
     // that holds nothing, or a block the file refuses (reported), reads as
-    // null.
-    void Read(const std::vector<CString>& paths);
+    // null. False when the run is stopped meanwhile: what was read then is
+    // not whole.
+    bool Read(const std::vector<CString>& paths);
     // The block read at the path; null where none was, or the path was
     // never read.
     const DataBlock* Find(const CString& path) const;

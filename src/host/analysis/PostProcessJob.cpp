@@ -4,6 +4,7 @@
 #include "host/reports/CalculationBook.h"
 #include "host/reports/ConstructionStressReport.h"
 #include "host/reports/OperationCheckReport.h"
+#include "host/reports/ReportBlocks.h"
 #include "host/analysis/RecalcJob.h"
 #include "host/analysis/ResultFileCheck.h"
 #include "modelkeeper/core/CVNDataBase.h"
@@ -15,6 +16,7 @@
 #include "platform/blockstore/CVnDataFile.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
+#include "resulthub/settings/CVnTestConfigure.h"
 
 namespace host {
 
@@ -48,6 +50,37 @@ bool ReportedOnWholeResults(const CVNM_SynModel& model, int refusedBefore) {
     vn_print_info(hostlink::kMessageError, "结果文件\"%s\"有不能读取的结果块, 验算报告未写出",
                   model.GetResultFileName().GetString());
     return false;
+}
+
+// The blocks of the result file at the paths the reports read, each read
+// once for all of them; false, reported, when the file does not open or
+// refuses a block, and false when the run is stopped.
+bool ReadReportBlocks(CVNM_SynModel& model, ReportBlocks& blocks,
+                      std::vector<CString> (*pathsOf)(CVNM_SynModel&, const std::vector<CString>&)) {
+    if (!blocks.Open()) return false;
+    const int refused = CVnDataFile::GetRefusedBlockCount();
+    return blocks.Read(pathsOf(model, blocks.Paths())) && ReportedOnWholeResults(model, refused);
+}
+
+// The summaries and the calculation book. The construction stages' blocks
+// are released before the operation stage's are read, which the book's
+// appendix prints again: a run holds the larger set, not both. False,
+// reported, when the result file does not open or refuses a block, or a
+// report cannot be written.
+bool WriteReports(CVNM_SynModel& model, bool utf8) {
+    const int threads = CVnTestConfigure::GetCpuCoreCount();
+    CalculationBook construction;
+    {
+        ReportBlocks blocks(model.GetResultFileName(), threads);
+        if (!ReadReportBlocks(model, blocks, ConstructionStressPaths)) return false;
+        SummariseConstructionStresses(model, blocks, construction);
+    }
+    ReportBlocks blocks(model.GetResultFileName(), threads);
+    if (!ReadReportBlocks(model, blocks, OperationCheckPaths)) return false;
+    CalculationBook book;
+    ReportOperationChecks(model, blocks, book);
+    ReportConstructionStresses(construction, book);
+    return WriteCalculationBook(model, book, blocks, utf8);
 }
 
 }  // namespace
@@ -120,11 +153,8 @@ bool RunPostProcessJob(const std::vector<CString>& given) {
         // From here on the model is only read: the stirrup queries of the
         // checks read each component's stirrup parts found once.
         const HoopingPartsHold hooping(model->GetComponentTable());
-        CalculationBook book;
         const int refused = CVnDataFile::GetRefusedBlockCount();
-        if (!hub || !hub->ReloadResult(true) || !ReportedOnWholeResults(*model, refused) ||
-            !ReportOperationChecks(*model, book) || !ReportConstructionStresses(*model, book) ||
-            !WriteCalculationBook(*model, book, utf8))
+        if (!hub || !hub->ReloadResult(true) || !ReportedOnWholeResults(*model, refused) || !WriteReports(*model, utf8))
             done = false;
         if (vn_global_parameters::need_stop_calculate()) return false;
     }

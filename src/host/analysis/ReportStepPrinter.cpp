@@ -1,10 +1,13 @@
 #include "host/analysis/ReportStepPrinter.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
+#include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -17,9 +20,11 @@ namespace host {
 
 namespace {
 
-// Runs per thread: enough that a thread done early takes another while a
-// run of heavy steps is still printing elsewhere.
-constexpr std::size_t kReportRunsPerThread = 8;
+// Runs per thread: the steps differ in cost by orders of magnitude (a
+// whole block in one step beside an element's), so runs of an even number
+// of steps are made small enough that a thread done early takes another
+// while a run of heavy steps is still printing elsewhere.
+constexpr std::size_t kReportRunsPerThread = 32;
 
 bool ReportStepFileWritten(const std::filesystem::path& path) {
     std::error_code error;
@@ -42,13 +47,72 @@ std::filesystem::path MakeReportPart(const std::filesystem::path& textPath) {
     return pattern;
 }
 
-bool AppendReportPart(std::ofstream& out, const std::filesystem::path& part) {
-    std::ifstream in(part, std::ios::binary);
-    if (!in) return false;
-    if (in.peek() == std::ifstream::traits_type::eof()) return true;
-    out << in.rdbuf();
-    return static_cast<bool>(out);
+bool WriteWhole(int out, const char* bytes, std::size_t count) {
+    while (count > 0) {
+        const ssize_t written = ::write(out, bytes, count);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        count -= static_cast<std::size_t>(written);
+    }
+    return true;
 }
+
+// Appends the part's bytes to the text open at out, in the kernel where it
+// can copy between the files itself.
+bool AppendReportPart(int out, const std::filesystem::path& part) {
+    const int in = ::open(part.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    bool appended = true;
+    bool copying = true;
+    while (copying) {
+        const ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (copied > 0) continue;
+        if (copied == 0) {
+            ::close(in);
+            return true;
+        }
+        if (errno == EINTR) continue;
+        copying = false;
+        appended = errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP;
+    }
+    // Where the kernel cannot copy between the two, the bytes left pass
+    // through memory.
+    std::string buffer(1 << 20, '\0');
+    while (appended) {
+        const ssize_t read = ::read(in, buffer.data(), buffer.size());
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) {
+            appended = read == 0;
+            break;
+        }
+        appended = WriteWhole(out, buffer.data(), static_cast<std::size_t>(read));
+    }
+    ::close(in);
+    return appended;
+}
+
+// The runs printed so far, told to the thread that joins them.
+class PrintedRuns {
+public:
+    explicit PrintedRuns(std::size_t count) : printed_(count, false) {}
+    void Printed(std::size_t run) {
+        {
+            const std::lock_guard lock(mutex_);
+            printed_[run] = true;
+        }
+        changed_.notify_all();
+    }
+    void AwaitPrinted(std::size_t run) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return printed_[run]; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<bool> printed_;
+};
 
 }  // namespace
 
@@ -67,24 +131,31 @@ bool PrintReportSteps(const std::vector<ReportStep>& steps, const std::filesyste
         part = MakeReportPart(textPath);
         made = made && !part.empty();
     }
-    if (made) {
+    // The runs are printed in their order, and each joined into the text
+    // as soon as it and those before it are printed, while the later ones
+    // still print.
+    const int out = made ? ::open(textPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1;
+    bool joined = out >= 0;
+    if (joined) {
         std::atomic<std::size_t> next{0};
+        PrintedRuns printed(runs);
         const auto work = [&] {
             for (std::size_t run = next++; run < runs; run = next++) {
                 PrintReportRun(steps, steps.size() * run / runs, steps.size() * (run + 1) / runs, parts[run]);
+                printed.Printed(run);
             }
         };
         std::vector<std::thread> pool;
         for (std::size_t worker = 0; worker < std::min(workers, runs); ++worker) pool.emplace_back(work);
+        std::error_code ignored;
+        for (std::size_t run = 0; run < runs; ++run) {
+            printed.AwaitPrinted(run);
+            joined = joined && AppendReportPart(out, parts[run]);
+            std::filesystem::remove(parts[run], ignored);
+            parts[run].clear();
+        }
         for (std::thread& thread : pool) thread.join();
-    }
-    bool joined = made;
-    {
-        std::ofstream out(textPath, std::ios::binary | std::ios::trunc);
-        joined = joined && static_cast<bool>(out);
-        for (const std::filesystem::path& part : parts) joined = joined && AppendReportPart(out, part);
-        out.close();
-        joined = joined && static_cast<bool>(out);
+        joined = ::close(out) == 0 && joined;
     }
     std::error_code ignored;
     for (const std::filesystem::path& part : parts) {

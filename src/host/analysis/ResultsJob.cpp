@@ -226,12 +226,17 @@ void BlockSteps(const DataBlock& block, const CString& path, std::vector<ReportS
     block.PrintSteps(steps);
 }
 
+// The blocks of an open result file, read as they are asked for.
+ReportBlockSource BlocksOf(CVnResultFile& file) {
+    return [&file](const CString& path) -> const DataBlock* { return file.ReadResult(path, -1); };
+}
+
 // The report text of every block, framed as the report writers frame
 // theirs, into the file at textPath; after a preface each block stands
 // under its path. The blocks are read first, then printed on the cores the
 // process may use, in their order.
-bool PrintBlocksReport(CVnResultFile& file, const std::vector<CString>& paths, const std::filesystem::path& textPath,
-                       const CString& preface) {
+bool PrintBlocksReport(const ReportBlockSource& blockAt, const std::vector<CString>& paths,
+                       const std::filesystem::path& textPath, const CString& preface) {
     bool printed = true;
     CVnResultHub::LoadReportFormat();
     const bool xml = CVnResultHub::IsXmlFormat() != 0;
@@ -240,7 +245,7 @@ bool PrintBlocksReport(CVnResultFile& file, const std::vector<CString>& paths, c
     steps.push_back([preface] { VnPrint("%s", preface.GetString()); });
     const bool framed = !preface.IsEmpty();
     for (const CString& path : paths) {
-        const DataBlock* block = file.ReadResult(path, -1);
+        const DataBlock* block = blockAt(path);
         if (!block) {
             vn_print_info(hostlink::kMessageError, "\"%s\" 处没有可读的结果块", path.GetString());
             printed = false;
@@ -334,9 +339,9 @@ bool PrintToTerminal(CVnResultFile& file, const std::vector<CString>& paths) {
 }
 
 // The report is written beside its place and renamed over it when whole.
-bool PrintToReport(CVnResultFile& file, const std::vector<CString>& paths, const CString& report,
+bool PrintToReport(const ReportBlockSource& blockAt, const std::vector<CString>& paths, const CString& report,
                    const CString& preface = CString()) {
-    const auto print = [&](const std::filesystem::path& text) { return PrintBlocksReport(file, paths, text, preface); };
+    const auto print = [&](const std::filesystem::path& text) { return PrintBlocksReport(blockAt, paths, text, preface); };
     if (!WriteOutputThrough(report, print)) return false;
     // The path as this system spells it, not the model's backslashed form.
     vn_print_info(hostlink::kMessageInformation, "报告写入 \"%s\"",
@@ -382,14 +387,19 @@ bool RunResultsJob(const std::vector<CString>& arguments) {
     }
     if (!request.drawing.IsEmpty()) return DrawBlock(file, request.paths.front(), request.drawing);
     if (request.report.IsEmpty()) return PrintToTerminal(file, request.paths);
-    return PrintToReport(file, request.paths, request.report);
+    return PrintToReport(BlocksOf(file), request.paths, request.report);
 }
 
 bool WriteBlocksReport(const CString& path, const std::vector<CString>& paths, const CString& report,
                        const CString& preface) {
     CVnResultFile file;
     if (!file.OpenEx(path, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;
-    return PrintToReport(file, paths, report, preface);
+    return PrintToReport(BlocksOf(file), paths, report, preface);
+}
+
+bool WriteBlocksReport(const ReportBlockSource& blocks, const std::vector<CString>& paths, const CString& report,
+                       const CString& preface) {
+    return PrintToReport(blocks, paths, report, preface);
 }
 
 bool WriteBlockDrawing(const CString& path, const CString& block, const CString& drawing) {

@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/afx/CString.h"
+
+class DataBlock;
 
 namespace host {
 
@@ -14,6 +17,10 @@ bool RunResultsJob(const std::vector<CString>& arguments);
 // the preface (report text of the caller's, in the report's form), written
 // into REPORT as "varnel results FILE PATH... --out REPORT" writes it.
 bool WriteBlocksReport(const CString& file, const std::vector<CString>& paths, const CString& report,
+                       const CString& preface);
+// The same of blocks read already: the block at a path, null where none is.
+using ReportBlockSource = std::function<const DataBlock*(const CString& path)>;
+bool WriteBlocksReport(const ReportBlockSource& blocks, const std::vector<CString>& paths, const CString& report,
                        const CString& preface);
 
 // The drawing of the block at the path (its resistance diagram, its

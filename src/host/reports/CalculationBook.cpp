@@ -11,6 +11,7 @@
 #include "host/analysis/ResultsJob.h"
 #include "host/analysis/SolveReactionTable.h"
 #include "host/reports/OperationCheckReportKinds.h"
+#include "host/reports/ReportBlocks.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/fem/model/FemModelIndex.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -231,7 +232,7 @@ std::vector<CString> BookColumns(const CVNM_SynModel& model, const BookSection& 
     return cells;
 }
 
-bool WriteCalculationBook(CVNM_SynModel& model, const CalculationBook& book, bool utf8) {
+bool WriteCalculationBook(CVNM_SynModel& model, const CalculationBook& book, const ReportBlocks& blocks, bool utf8) {
     if (book.summary.empty()) return true;
     model.CreateModelCalcFolder();
     CVnResultHub::LoadReportFormat();
@@ -241,7 +242,8 @@ bool WriteCalculationBook(CVNM_SynModel& model, const CalculationBook& book, boo
     if (!book.blocks.empty()) {
         const CString preface = xml ? CString(kSummaryTag) + Line(title, xml) + "<单位>" + kBlockUnits + "</单位>\n</验算汇总>\n"
                                     : title + "\n" + kBlockUnits + "\n\n";
-        if (!WriteBlocksReport(model.GetResultFileName(), book.blocks, appendix, preface)) return false;
+        const auto blockAt = [&blocks](const CString& path) { return blocks.Find(path); };
+        if (!WriteBlocksReport(blockAt, book.blocks, appendix, preface)) return false;
     }
     const CString name = codepage::FromFsPath(codepage::ToFsPath(appendix).filename());
     const CString text = BookText(model, book, xml, name);

@@ -14,6 +14,8 @@ class CVNM_SynModel;
 
 namespace host {
 
+class ReportBlocks;
+
 // One check of one stage in the book: the table of its governing sections.
 struct BookSection {
     CString stage;   // "运营阶段", "施工阶段 1 第一跨"
@@ -49,8 +51,9 @@ CString CheckClause(const CString& codeName, const CString& check);
 // the book ("运营阶段验算_UTF8"), and beside them the figures the check
 // blocks draw, as DXF (the shear check's cracks and resistance diagram:
 // "斜截面强度_COMBINATION.dxf"). The report of the other form this job
-// wrote earlier is removed with its appendix. False, reported, when a file
-// cannot be written or the result file does not open.
-bool WriteCalculationBook(CVNM_SynModel& model, const CalculationBook& book, bool utf8);
+// wrote earlier is removed with its appendix. The appendix prints the
+// blocks as read for the summaries. False, reported, when a file cannot be
+// written or the result file does not open.
+bool WriteCalculationBook(CVNM_SynModel& model, const CalculationBook& book, const ReportBlocks& blocks, bool utf8);
 
 }  // namespace host

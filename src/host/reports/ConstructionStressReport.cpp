@@ -8,16 +8,14 @@
 #include "host/PrintLine.h"
 #include "host/reports/CalculationBook.h"
 #include "host/reports/OperationCheckReportKinds.h"
+#include "host/reports/ReportBlocks.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
-#include "platform/hostlink/HostLink.h"
 #include "codes/rules/CGuiFanFactorColl.h"
 #include "codes/rules/CGuiFanP0.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/file/CVnDataIndex.h"
-#include "resulthub/results/file/CVnFileVersion.h"
-#include "resulthub/results/file/CVnResultFile.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace host {
@@ -41,10 +39,25 @@ CString StageTitle(CVNM_SynModel& model, int number) {
     return title;
 }
 
+CString StagePointsPath(int number) {
+    CVnDataIndex path;
+    path.SetStressSectionPath(static_cast<unsigned>(number));
+    return path.c_str();
+}
+
+// The paths of a stage's combined normal stresses begin so.
+CString StageCombinationPrefix(int number) {
+    CString prefix;
+    prefix.Format("\\施工\\%d\\%s\\组合\\", number, kNormalStresses);
+    return prefix;
+}
+
+bool IsUnder(const CString& path, const CString& prefix) { return path.Left(prefix.GetLength()) == prefix; }
+
 // One stage's combinations and their judged extremes; tensionJudged is set
 // where a tension was judged against a limit.
-void SummariseStage(CVNM_SynModel& model, CVnResultFile& file, const std::vector<CString>& paths, int number,
-                    std::vector<CString>& lines, std::vector<CheckRow>& rows, bool& tensionJudged) {
+void SummariseStage(CVNM_SynModel& model, const ReportBlocks& blocks, int number, std::vector<CString>& lines,
+                    std::vector<CheckRow>& rows, bool& tensionJudged) {
     const unsigned stage = static_cast<unsigned>(number);
     StageElements elements(&model);
     std::unique_ptr<CheckKindSummary> summary = MakeStressSummary(
@@ -54,16 +67,13 @@ void SummariseStage(CVNM_SynModel& model, CVnResultFile& file, const std::vector
             if (limit.found && quantity == kTension) tensionJudged = true;
             return limit;
         });
-    CVnDataIndex pointsPath;
-    pointsPath.SetStressSectionPath(stage);
-    if (const DataBlock* points = file.ReadResult(pointsPath, -1)) summary->TakeStressPoints(*points);
-    CString prefix;
-    prefix.Format("\\施工\\%d\\%s\\组合\\", number, kNormalStresses);
+    if (const DataBlock* points = blocks.Find(StagePointsPath(number))) summary->TakeStressPoints(*points);
+    const CString prefix = StageCombinationPrefix(number);
     CString combinations;
-    for (const CString& path : paths) {
-        if (path.Left(prefix.GetLength()) != prefix) continue;
+    for (const CString& path : blocks.Paths()) {
+        if (!IsUnder(path, prefix)) continue;
         combinations += (combinations.IsEmpty() ? "" : ", ") + CombinationOf(path);
-        if (const DataBlock* block = file.ReadResult(path, -1)) summary->Take(*block, CombinationOf(path));
+        if (const DataBlock* block = blocks.Find(path)) summary->Take(*block, CombinationOf(path));
     }
     if (combinations.IsEmpty()) {
         lines.push_back(StageTitle(model, number) + "未计算");
@@ -107,30 +117,36 @@ void SummariseZoneRatio(CVNM_SynModel& model, std::vector<CString>& lines) {
 
 }  // namespace
 
-bool ReportConstructionStresses(CVNM_SynModel& model, CalculationBook& book) {
+std::vector<CString> ConstructionStressPaths(CVNM_SynModel& model, const std::vector<CString>& held) {
     const int stages = model.GetConsStageTable().size();
-    if (stages == 0) return true;
+    std::vector<CString> paths;
+    for (int number = 1; number <= stages; ++number) {
+        paths.push_back(StagePointsPath(number));
+        const CString prefix = StageCombinationPrefix(number);
+        for (const CString& path : held)
+            if (IsUnder(path, prefix)) paths.push_back(path);
+    }
+    return paths;
+}
+
+void SummariseConstructionStresses(CVNM_SynModel& model, const ReportBlocks& blocks, CalculationBook& book) {
+    const int stages = model.GetConsStageTable().size();
+    if (stages == 0) return;
     std::vector<CString> lines{"施工阶段短暂状况应力验算汇总 (" + model.GetName() + "):"};
     bool tensionJudged = false;
-    {
-        CVnResultFile file;
-        if (!file.OpenEx(model.GetResultFileName(), CVnDataFile::modeQuery, CVnFileVersion::nVersion)) {
-            vn_print_info(hostlink::kMessageError, "无法打开结果文件 \"%s\", 施工阶段的应力未汇总",
-                          model.GetResultFileName().GetString());
-            return false;
-        }
-        std::vector<CString> paths;
-        for (const VnData::DataBlockBaseInfo& info : file.GetBlockList(CPathString())) paths.emplace_back(info.GetPath().c_str());
-        for (int number = 1; number <= stages; ++number) {
-            std::vector<CheckRow> rows;
-            SummariseStage(model, file, paths, number, lines, rows, tensionJudged);
-            AddStageSection(model, number, std::move(rows), book);
-        }
+    for (int number = 1; number <= stages; ++number) {
+        std::vector<CheckRow> rows;
+        SummariseStage(model, blocks, number, lines, rows, tensionJudged);
+        AddStageSection(model, number, std::move(rows), book);
     }
     if (tensionJudged) SummariseZoneRatio(model, lines);
-    for (const CString& line : lines) PrintLine(line);
     book.summary.insert(book.summary.end(), lines.begin(), lines.end());
-    return true;
+}
+
+void ReportConstructionStresses(const CalculationBook& summary, CalculationBook& book) {
+    for (const CString& line : summary.summary) PrintLine(line);
+    book.summary.insert(book.summary.end(), summary.summary.begin(), summary.summary.end());
+    book.sections.insert(book.sections.end(), summary.sections.begin(), summary.sections.end());
 }
 
 }  // namespace host

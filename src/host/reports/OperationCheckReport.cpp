@@ -12,6 +12,7 @@
 
 #include "host/reports/OperationCheckReportKinds.h"
 #include "host/reports/CalculationBook.h"
+#include "host/reports/ReportBlocks.h"
 #include "codes/rules/CGuiFanP0.h"
 #include "host/PrintLine.h"
 #include "host/analysis/ResultsJob.h"
@@ -27,8 +28,6 @@
 #include "resulthub/records/effects/VnStageSupportDisEngaging.h"
 #include "resulthub/records/steel/OperaStageSteelRate.h"
 #include "resulthub/results/file/CVnDataIndex.h"
-#include "resulthub/results/file/CVnFileVersion.h"
-#include "resulthub/results/file/CVnResultFile.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace host {
@@ -200,21 +199,34 @@ void SummariseActions(const CVNM_SynModel& model, const std::vector<CString>& pa
 // the construction stages and that of the operation stage.
 const char* const kPrestressTotals[] = {"预应力总效应_施工阶段", "预应力总效应_运营阶段"};
 
-// The single-case stresses of those cases, as the combinations read them:
-// at the stage and in the running or incremental form each case names.
-std::vector<const DataBlock*> PrestressTotalStresses(const CVNM_SynModel& model, CVnResultFile& file) {
+// The paths of the single-case stresses of those cases, as the
+// combinations read them: at the stage and in the running or incremental
+// form each case names.
+std::vector<CString> PrestressTotalPaths(const CVNM_SynModel& model) {
     std::vector<Vn::LoadCase> cases;
     model.GetLoadCaseList(FemModelIndex(), cases);
-    std::vector<const DataBlock*> blocks;
+    std::vector<CString> paths;
     for (const Vn::LoadCase& action : cases) {
         if (std::none_of(std::begin(kPrestressTotals), std::end(kPrestressTotals),
                          [&](const char* name) { return action.m_strName == name; }))
             continue;
         CVnDataIndex path;
         path.SetSingleStress(action);
-        if (const DataBlock* block = file.ReadResult(path, -1)) blocks.push_back(block);
+        paths.push_back(path.c_str());
     }
-    return blocks;
+    return paths;
+}
+
+CString StressPointsPath() {
+    CVnDataIndex path;
+    path.SetStressSectionPath(0);
+    return path.c_str();
+}
+
+CString CheckItemsPath() {
+    CVnDataIndex path;
+    path.SetCalcItem();
+    return path.c_str();
 }
 
 // The combinations a kind's title names: those of its blocks, or for the
@@ -231,6 +243,15 @@ std::vector<CString> KindCombinations(const CheckKind& kind, const std::vector<C
 bool IsReported(const CString& word, const CString& path) {
     const bool stress = word == "截面应力" || word == "截面主应力";
     return !stress || path.Find("\\组合\\") >= 0;
+}
+
+// Whether the block at the path belongs to a check kind of the summary;
+// word is then the kind's word.
+bool IsKindPath(const CString& path, CString& word) {
+    word = CheckWord(path);
+    bool known = false;
+    for (const CheckKind& kind : kOperationChecks) known = known || word == kind.word;
+    return known && IsReported(word, path);
 }
 
 // The design code's name of the model, for the clauses of its checks.
@@ -252,48 +273,45 @@ std::vector<CheckRow> VerdictRow(const CString& verdict) { return {CheckRow{"", 
 
 }  // namespace
 
-bool ReportOperationChecks(CVNM_SynModel& model, CalculationBook& book) {
-    const CString resultFile = model.GetResultFileName();
+std::vector<CString> OperationCheckPaths(CVNM_SynModel& model, const std::vector<CString>& held) {
+    std::vector<CString> paths{StressPointsPath(), CheckItemsPath()};
+    for (const CString& path : PrestressTotalPaths(model)) paths.push_back(path);
+    CString word;
+    for (const CString& path : held)
+        if (IsKindPath(path, word)) paths.push_back(path);
+    return paths;
+}
+
+void ReportOperationChecks(CVNM_SynModel& model, const ReportBlocks& read, CalculationBook& book) {
     std::map<CString, std::vector<CString>> paths;  // check word to block paths
     std::map<CString, std::vector<CString>> combinations;  // check word to its blocks' combinations
-    std::vector<CString> blocks;
+    const std::vector<CString>& blocks = read.Paths();
     // By the kind's title: two kinds may read the blocks of one word.
     std::map<CString, std::unique_ptr<CheckKindSummary>> summaries;
-    CodeCheckItems items;
-    {
-        CVnResultFile file;
-        if (!file.OpenEx(resultFile, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;
-        CVnDataIndex pointsPath;
-        pointsPath.SetStressSectionPath(0);
-        const DataBlock* points = file.ReadResult(pointsPath, -1);
-        const std::vector<const DataBlock*> prestress = PrestressTotalStresses(model, file);
-        CVnDataIndex itemsPath;
-        itemsPath.SetCalcItem();
-        items = OperationCheckItems(file.ReadResult(itemsPath, -1));
-        for (const VnData::DataBlockBaseInfo& info : file.GetBlockList(CPathString())) {
-            const CString path = info.GetPath().c_str();
-            blocks.push_back(path);
-            const CString word = CheckWord(path);
-            bool known = false;
-            for (const CheckKind& kind : kOperationChecks) known = known || word == kind.word;
-            if (!known || !IsReported(word, path)) continue;
-            paths[word].push_back(path);
-            const DataBlock* block = file.ReadResult(path, -1);
-            if (CombinationOf(path) != word) {
-                AddUnique(combinations[word], CombinationOf(path));
-            } else if (block) {
-                AddRecordCombinations(*block, combinations[word]);
+    const DataBlock* points = read.Find(StressPointsPath());
+    std::vector<const DataBlock*> prestress;
+    for (const CString& path : PrestressTotalPaths(model))
+        if (const DataBlock* block = read.Find(path)) prestress.push_back(block);
+    const CodeCheckItems items = OperationCheckItems(read.Find(CheckItemsPath()));
+    for (const CString& path : blocks) {
+        CString word;
+        if (!IsKindPath(path, word)) continue;
+        paths[word].push_back(path);
+        const DataBlock* block = read.Find(path);
+        if (CombinationOf(path) != word) {
+            AddUnique(combinations[word], CombinationOf(path));
+        } else if (block) {
+            AddRecordCombinations(*block, combinations[word]);
+        }
+        for (const CheckKind& kind : kOperationChecks) {
+            if (word != kind.word) continue;
+            std::unique_ptr<CheckKindSummary>& summary = summaries[kind.title];
+            if (!summary) {
+                summary = MakeSummary(kind, model);
+                if (summary && points) summary->TakeStressPoints(*points);
+                if (summary) summary->TakePrestress(prestress);
             }
-            for (const CheckKind& kind : kOperationChecks) {
-                if (word != kind.word) continue;
-                std::unique_ptr<CheckKindSummary>& summary = summaries[kind.title];
-                if (!summary) {
-                    summary = MakeSummary(kind, model);
-                    if (summary && points) summary->TakeStressPoints(*points);
-                    if (summary) summary->TakePrestress(prestress);
-                }
-                if (summary && block) summary->Take(*block, CombinationOf(path));
-            }
+            if (summary && block) summary->Take(*block, CombinationOf(path));
         }
     }
     std::vector<CString> lines{"运营阶段验算汇总 (" + model.GetName() + "):"};
@@ -324,7 +342,6 @@ bool ReportOperationChecks(CVNM_SynModel& model, CalculationBook& book) {
     for (const CString& line : lines) PrintLine(line);
     book.summary.insert(book.summary.end(), lines.begin(), lines.end());
     book.blocks = reported;
-    return true;
 }
 
 }  // namespace host

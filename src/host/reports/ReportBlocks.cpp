@@ -1,0 +1,96 @@
+#include "host/reports/ReportBlocks.h"
+
+#include <algorithm>
+#include <mutex>
+#include <set>
+
+#include "platform/hostlink/HostLink.h"
+#include "resulthub/checks/items/ElementGroups.h"
+#include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/file/CVnResultFile.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+
+namespace host {
+
+namespace {
+
+// The connections not in use, each taken by one read at a time.
+class FreeReaders {
+public:
+    explicit FreeReaders(const std::vector<std::unique_ptr<CVnResultFile>>& readers) {
+        for (const std::unique_ptr<CVnResultFile>& reader : readers) free_.push_back(reader.get());
+    }
+    CVnResultFile* Take() {
+        const std::lock_guard lock(mutex_);
+        CVnResultFile* reader = free_.back();
+        free_.pop_back();
+        return reader;
+    }
+    void Give(CVnResultFile* reader) {
+        const std::lock_guard lock(mutex_);
+        free_.push_back(reader);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<CVnResultFile*> free_;
+};
+
+}  // namespace
+
+ReportBlocks::ReportBlocks(const CString& resultFile, int threads) : file_(resultFile) {
+    readers_.resize(static_cast<std::size_t>(std::max(threads, 1)));
+}
+
+ReportBlocks::~ReportBlocks() {
+    // A connection's close frees the blocks it decoded: a run's blocks take
+    // as long to free as to read. They are freed on the checks' worker
+    // threads, whose memory they were read into.
+    VnData::RunUntitledPositionGroups(static_cast<int>(readers_.size()), static_cast<int>(readers_.size()),
+                                      [this](int at) { readers_[static_cast<std::size_t>(at)].reset(); });
+}
+
+bool ReportBlocks::Open() {
+    for (std::unique_ptr<CVnResultFile>& reader : readers_) {
+        reader = std::make_unique<CVnResultFile>();
+        if (!reader->OpenEx(file_, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) {
+            vn_print_info(hostlink::kMessageError, "无法打开结果文件 \"%s\", 验算报告未写出", file_.GetString());
+            readers_.clear();
+            readers_.resize(1);
+            return false;
+        }
+    }
+    paths_.clear();
+    for (const VnData::DataBlockBaseInfo& info : readers_.front()->GetBlockList(CPathString()))
+        paths_.emplace_back(info.GetPath().c_str());
+    return true;
+}
+
+bool ReportBlocks::Read(const std::vector<CString>& paths) {
+    if (!readers_.front()) return false;
+    std::vector<CString> wanted;
+    std::set<CString> asked;
+    for (const CString& path : paths)
+        if (!path.IsEmpty() && blocks_.find(path) == blocks_.end() && asked.insert(path).second) wanted.push_back(path);
+    // On the checks' worker threads: the memory the checks freed is theirs,
+    // and a block read there takes it again.
+    std::vector<const DataBlock*> read(wanted.size(), nullptr);
+    FreeReaders free(readers_);
+    VnData::RunUntitledPositionGroups(static_cast<int>(wanted.size()), static_cast<int>(readers_.size()), [&](int at) {
+        CVnResultFile* reader = free.Take();
+        read[static_cast<std::size_t>(at)] = reader->ReadResult(wanted[static_cast<std::size_t>(at)], -1);
+        free.Give(reader);
+    });
+    // A stopped run leaves paths unread: they are not taken as empty.
+    if (!CVnResultHub::IsCaculationContinue()) return false;
+    for (std::size_t at = 0; at < wanted.size(); ++at) blocks_.emplace(wanted[at], read[at]);
+    return true;
+}
+
+const DataBlock* ReportBlocks::Find(const CString& path) const {
+    const auto found = blocks_.find(path);
+    return found == blocks_.end() ? nullptr : found->second;
+}
+
+}  // namespace host

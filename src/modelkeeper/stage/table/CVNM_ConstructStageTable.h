@@ -285,8 +285,10 @@ private:
     // The stage entry of number (from 1); null outside the table or for an
     // entry that is no construction stage.
     const CVNM_ConstructStage* StageOfNumber(int number) const { return GetConstructStageAt(number - 1); }
+    // Fills the day map; the caller holds the query cache's lock.
     void recalc_day() const;
-    void recalc_intall_element_id(const CVNF_Model& model) const;
+    // The model's installing stages, built on the first question about it.
+    std::shared_ptr<const vnd_query_stages::InstallingStages> InstallingStagesOf(const CVNF_Model& model) const;
     // The launch bearings at the nodes of the elements new in stage i, for
     // the element ids or for the restraints holding them.
     void CollectLaunchBearings(std::vector<unsigned>& out, int number, const CVNF_Model& model, bool restraints) const;

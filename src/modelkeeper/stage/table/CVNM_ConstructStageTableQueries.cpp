@@ -354,9 +354,12 @@ void CVNM_ConstructStageTable::recalc_day() const {
 }
 
 int CVNM_ConstructStageTable::GetStageDay(int number) const {
-    if (m_QueryStages.m_mapDay.empty()) recalc_day();
-    const auto found = m_QueryStages.m_mapDay.find(number);
-    if (found != m_QueryStages.m_mapDay.end()) return found->second;
+    {
+        const std::lock_guard<std::mutex> held(m_QueryStages.m_Lock);
+        if (m_QueryStages.m_mapDay.empty()) recalc_day();
+        const auto found = m_QueryStages.m_mapDay.find(number);
+        if (found != m_QueryStages.m_mapDay.end()) return found->second;
+    }
     int days = 0;
     const int last = std::min(number, size());
     for (int each = 1; each <= last; ++each) {
@@ -365,45 +368,49 @@ int CVNM_ConstructStageTable::GetStageDay(int number) const {
     return days;
 }
 
-void CVNM_ConstructStageTable::recalc_intall_element_id(const CVNF_Model& model) const {
-    m_QueryStages.m_mapInstallElementId.clear();
-    CVNM_SynModel* synModel = model.GetModel();
-    if (!synModel) return;
-    m_QueryStages.m_Index = model.GetFemModelIndex();
+std::shared_ptr<const vnd_query_stages::InstallingStages> CVNM_ConstructStageTable::InstallingStagesOf(
+    const CVNF_Model& model) const {
+    const FemModelIndex index = model.GetFemModelIndex();
+    const std::lock_guard<std::mutex> held(m_QueryStages.m_Lock);
+    for (const auto& entry : m_QueryStages.m_Installing) {
+        if (entry->m_Index == index) return entry;
+    }
+    auto made = std::make_shared<vnd_query_stages::InstallingStages>();
+    made->m_Index = index;
     // The working stages install what the models hold, so both tables ask
-    // them.
-    const CVNM_ConstructStageTable& working = synModel->GetConsStageTable();
-    for (int number = 1; number <= working.size(); ++number)
-        working.GetInstallElementIds_ConsSelf(m_QueryStages.m_mapInstallElementId[number], number, model);
+    // them. Stages are asked in order, so an element keeps the first stage
+    // that installs it.
+    if (CVNM_SynModel* synModel = model.GetModel()) {
+        const CVNM_ConstructStageTable& working = synModel->GetConsStageTable();
+        std::vector<unsigned> ids;
+        for (int number = 1; number <= working.size(); ++number) {
+            working.GetInstallElementIds_ConsSelf(ids, number, model);
+            for (const unsigned id : ids) made->m_mapFirstStage.emplace(id, number);
+        }
+    }
+    m_QueryStages.m_Installing.push_back(made);
+    return made;
 }
 
 namespace {
 
-// The first stage whose own ids hold the element; 0 when none.
-int StageQueriesInstallingStage(const vnd_query_stages& cache, unsigned elementId) {
-    for (const auto& [number, ids] : cache.m_mapInstallElementId) {
-        if (std::find(ids.begin(), ids.end(), elementId) != ids.end()) return number;
-    }
-    return 0;
+// The first stage that installs the element itself; 0 when none.
+int StageQueriesInstallingStage(const vnd_query_stages::InstallingStages& stages, unsigned elementId) {
+    const auto found = stages.m_mapFirstStage.find(elementId);
+    return found == stages.m_mapFirstStage.end() ? 0 : found->second;
 }
 
 }  // namespace
 
 double CVNM_ConstructStageTable::GetInstalledDay(unsigned elementId, int number, const CVNF_Model& model) const {
-    if (!(m_QueryStages.m_Index == model.GetFemModelIndex()) || m_QueryStages.m_mapInstallElementId.empty())
-        recalc_intall_element_id(model);
-    const int stage = StageQueriesInstallingStage(m_QueryStages, elementId);
+    const int stage = StageQueriesInstallingStage(*InstallingStagesOf(model), elementId);
     if (stage == 0) return GetStageDay(number);
     if (number < stage) return -1.0;
     return GetStageDay(number) - GetStageDay(stage - 1);
 }
 
 double CVNM_ConstructStageTable::GetInstallPreDay(unsigned elementId, const CVNF_Model& model) const {
-    // Built as GetInstalledDay builds it, so that the answer does not hang
-    // on which of the two ran first.
-    if (!(m_QueryStages.m_Index == model.GetFemModelIndex()) || m_QueryStages.m_mapInstallElementId.empty())
-        recalc_intall_element_id(model);
-    const int stage = StageQueriesInstallingStage(m_QueryStages, elementId);
+    const int stage = StageQueriesInstallingStage(*InstallingStagesOf(model), elementId);
     return stage == 0 ? 0.0 : GetStageDay(stage - 1);
 }
 

@@ -2,6 +2,10 @@
 // stages' days, the install states of parts and the check types.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "modelkeeper/stage/StagedGirder.h"
 
 namespace {
@@ -95,6 +99,47 @@ TEST(StageInstallQueries, DaysRunOnFromStageToStage) {
     // An element no stage installs counts from day 0.
     EXPECT_DOUBLE_EQ(table.GetInstalledDay(999, 2, bridge.whole), 30.0);
     EXPECT_DOUBLE_EQ(table.GetInstallPreDay(999, bridge.whole), 0.0);
+}
+
+// The checks ask about every stage model from every thread: each model
+// keeps its own answer, whichever model was asked last and whichever thread
+// asks. Stage 2's model numbers the girder 201-206 and the cross beam 401;
+// in it 301 is nobody, so it counts from day 0 like any element no stage
+// installs. A cache of the last model asked answered for the wrong model
+// (and rebuilt its map under the other threads' reads) when they alternated.
+TEST(StageInstallQueries, EveryModelKeepsItsOwnInstallDaysOnEveryThread) {
+    StageInstallQueriesBridge bridge;
+    CVNF_Model second;
+    for (unsigned element = 1; element <= 6; ++element)
+        second.AddCompElementFemID(CVNF_Model::ComponentObjectKey("主梁", element), 200 + element);
+    second.AddCompElementFemID(CVNF_Model::ComponentObjectKey("横梁", 1), 401);
+    second.SetModel(&bridge.model);
+    second.SetFemModelIndex(FemModelIndex(Vn::STAGE_CONSTRUCTION, 2, 0));
+    const CVNM_ConstructStageTable& table = bridge.model.m_ConsStageTable;
+    // Days 10, 30, 60 at the ends of S1-S3: 401 installed in S2 has 60 - 10
+    // = 50 days at S3's end; 301 in stage 2's model counts all 60.
+    struct Question {
+        const CVNF_Model* model;
+        unsigned element;
+        double days;
+    };
+    const std::vector<Question> questions{{&bridge.whole, 301, 50.0}, {&second, 401, 50.0},
+                                          {&second, 301, 60.0},         {&bridge.whole, 401, 60.0},
+                                          {&second, 203, 60.0},         {&bridge.whole, 103, 60.0}};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> askers;
+    for (int thread = 0; thread < 4; ++thread) {
+        askers.emplace_back([&, thread] {
+            for (int round = 0; round < 2000; ++round) {
+                const Question& asked = questions[(round + thread) % questions.size()];
+                if (table.GetInstalledDay(asked.element, 3, *asked.model) != asked.days) ++wrong;
+            }
+        });
+    }
+    for (std::thread& asker : askers) asker.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_DOUBLE_EQ(table.GetInstallPreDay(401, second), 10.0);
+    EXPECT_DOUBLE_EQ(table.GetInstallPreDay(401, bridge.whole), 0.0);
 }
 
 TEST(StageInstallQueries, APartInstalledInStageThreeIsNewThereOnly) {

@@ -8,7 +8,8 @@
 #include <ctime>
 #include <map>
 #include <mutex>
-#include <shared_mutex>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "modelkeeper/cases/CVnResultHubBase.h"
@@ -25,42 +26,61 @@ namespace {
 enum OutputMode { kNormal = 0, kRedirected = 1, kCollecting = 2 };
 
 // The scopes one thread has open, innermost last, and its redirect file.
+// The entry's mutex is taken by the thread's own prints and by every change
+// of the entry, so that threads printing into their own files share no lock
+// and no cache line with one another.
 struct ThreadOutput {
+    std::mutex mutex;
     std::vector<bool> scopeIsRedirect;
     int redirectDepth = 0;
     FILE* file = nullptr;
     std::string path;
 };
 
-// Guards g_threads and g_collectCount: the scopes take it exclusively to
-// change them, a print takes it shared to read its own thread's entry. A
-// thread's entry changes only under the exclusive lock, so threads printing
-// into their own files (each FILE locked by the C library) do not wait for
-// one another.
-std::shared_mutex g_redirectLock;
-std::map<std::thread::id, ThreadOutput> g_threads;
-int g_collectCount = 0;
-std::mutex g_collectLock;  // guards VnMsgFileDirect::m_strOutputText
+// Guards g_threads, the entries by thread, which only the scopes change;
+// taken before an entry's mutex. A scope opens on its own thread, which
+// keeps its entry in t_output for its prints; it may end on any thread.
+std::mutex g_scopesLock;
+std::map<std::thread::id, std::shared_ptr<ThreadOutput>> g_threads;
+thread_local std::shared_ptr<ThreadOutput> t_output;
+// Collections open; changed under g_scopesLock, read by the prints of
+// threads without a scope of their own.
+std::atomic<int> g_collectCount{0};
+std::mutex g_collectLock;  // guards VnMsgFileDirect::m_strOutputText, taken after an entry's mutex
 
 std::atomic<bool> g_echo{true};
 std::atomic<CVNM_SynModel*> g_currentModel{nullptr};
 
-// The innermost scope of the calling thread decides; a thread without a
-// scope of its own is collected while any collection is open, and left
-// alone by other threads' redirections.
+// The innermost scope of the thread decides; a thread without a scope of
+// its own is collected while any collection is open, and left alone by
+// other threads' redirections. The caller holds the entry's mutex.
 OutputMode ModeOfThreadLocked(const ThreadOutput* output) {
     if (output && !output->scopeIsRedirect.empty()) return output->scopeIsRedirect.back() ? kRedirected : kCollecting;
-    return g_collectCount > 0 ? kCollecting : kNormal;
+    return g_collectCount.load() > 0 ? kCollecting : kNormal;
 }
 
 ThreadOutput* FindThreadLocked(std::thread::id id) {
     const auto found = g_threads.find(id);
-    return found == g_threads.end() ? nullptr : &found->second;
+    return found == g_threads.end() ? nullptr : found->second.get();
 }
 
+// The calling thread's entry, held by its mutex while the guard lives; null
+// (and no lock) for a thread that never opened a scope.
+class OwnOutput {
+public:
+    OwnOutput() : output_(t_output.get()) {
+        if (output_) lock_ = std::unique_lock(output_->mutex);
+    }
+    ThreadOutput* get() const { return output_; }
+
+private:
+    ThreadOutput* output_;
+    std::unique_lock<std::mutex> lock_;
+};
+
 OutputMode CurrentMode() {
-    std::shared_lock lock(g_redirectLock);
-    return ModeOfThreadLocked(FindThreadLocked(std::this_thread::get_id()));
+    const OwnOutput own;
+    return ModeOfThreadLocked(own.get());
 }
 
 CString FormatText(const char* format, va_list arguments) {
@@ -86,8 +106,8 @@ void WriteToLog(CVnResultHubBase::CALC_LOG_LEVEL level, const CString& escaped) 
 // VnPrint text away from the host: into the calling thread's file or the
 // collected text, as the mode says. Returns false in the normal mode.
 bool DivertPrint(const CString& text) {
-    std::shared_lock lock(g_redirectLock);
-    ThreadOutput* output = FindThreadLocked(std::this_thread::get_id());
+    const OwnOutput own;
+    ThreadOutput* output = own.get();
     switch (ModeOfThreadLocked(output)) {
     case kRedirected:
         if (output->file) std::fputs(text.GetString(), output->file);
@@ -102,6 +122,17 @@ bool DivertPrint(const CString& text) {
         break;
     }
     return false;
+}
+
+// A print of a thread whose innermost scope redirects goes straight into
+// its file, formatted there, with no text made on the way: reports print a
+// figure at a time. False, nothing printed, in any other mode.
+bool PrintIntoOwnFile(const char* format, va_list arguments) {
+    const OwnOutput own;
+    ThreadOutput* output = own.get();
+    if (ModeOfThreadLocked(output) != kRedirected) return false;
+    if (output->file && format) std::vfprintf(output->file, format, arguments);
+    return true;
 }
 
 void PrintAt(int hostLevel, CVnResultHubBase::CALC_LOG_LEVEL logLevel, const CString& text) {
@@ -129,9 +160,8 @@ struct ThreadMessageHold {
 thread_local ThreadMessageHold t_messageHold;
 
 std::size_t OwnMessageScopeCount() {
-    std::lock_guard lock(g_redirectLock);
-    const ThreadOutput* output = FindThreadLocked(std::this_thread::get_id());
-    return output ? output->scopeIsRedirect.size() : 0;
+    const OwnOutput own;
+    return own.get() ? own.get()->scopeIsRedirect.size() : 0;
 }
 
 // Where a message of the calling thread is held; none without a hold, or
@@ -191,14 +221,16 @@ void GiveFormattedMessage(MessageKind kind, int level, const char* format, va_li
 void VnPrint(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    GiveFormattedMessage(MessageKind::print, 0, format, arguments);
+    if (MessageHoldingPlace() || !PrintIntoOwnFile(format, arguments))
+        GiveFormattedMessage(MessageKind::print, 0, format, arguments);
     va_end(arguments);
 }
 
 void VnPrintTrace(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    GiveFormattedMessage(MessageKind::printTrace, 0, format, arguments);
+    if (MessageHoldingPlace() || !PrintIntoOwnFile(format, arguments))
+        GiveFormattedMessage(MessageKind::printTrace, 0, format, arguments);
     va_end(arguments);
 }
 
@@ -284,10 +316,24 @@ CString GetCurrentTimeString() {
     return text;
 }
 
+namespace {
+
+// The calling thread's entry, made where it has none, and kept for its
+// prints. The caller holds g_scopesLock.
+ThreadOutput& OpenOwnEntryLocked() {
+    std::shared_ptr<ThreadOutput>& entry = g_threads[std::this_thread::get_id()];
+    if (!entry) entry = std::make_shared<ThreadOutput>();
+    t_output = entry;
+    return *entry;
+}
+
+}  // namespace
+
 VnMsgFileDirect::VnMsgFileDirect(const std::string& path)
     : m_threadId(std::this_thread::get_id()), m_kind(Kind::redirect) {
-    std::lock_guard lock(g_redirectLock);
-    ThreadOutput& output = g_threads[m_threadId];
+    std::lock_guard lock(g_scopesLock);
+    ThreadOutput& output = OpenOwnEntryLocked();
+    std::lock_guard entry(output.mutex);
     output.scopeIsRedirect.push_back(true);
     ++output.redirectDepth;
     // A nested redirection keeps writing into the file already open.
@@ -297,8 +343,10 @@ VnMsgFileDirect::VnMsgFileDirect(const std::string& path)
 }
 
 VnMsgFileDirect::VnMsgFileDirect() : m_threadId(std::this_thread::get_id()), m_kind(Kind::collect) {
-    std::lock_guard lock(g_redirectLock);
-    g_threads[m_threadId].scopeIsRedirect.push_back(false);
+    std::lock_guard lock(g_scopesLock);
+    ThreadOutput& output = OpenOwnEntryLocked();
+    std::lock_guard entry(output.mutex);
+    output.scopeIsRedirect.push_back(false);
     ++g_collectCount;
     std::lock_guard collect(g_collectLock);
     m_savedText = m_strOutputText;
@@ -306,10 +354,11 @@ VnMsgFileDirect::VnMsgFileDirect() : m_threadId(std::this_thread::get_id()), m_k
 }
 
 VnMsgFileDirect::~VnMsgFileDirect() {
-    std::lock_guard lock(g_redirectLock);
+    std::lock_guard lock(g_scopesLock);
     const bool redirect = m_kind == Kind::redirect;
     ThreadOutput* output = FindThreadLocked(m_threadId);
     if (!output) return;
+    std::unique_lock entry(output->mutex);
     // Normally this is the innermost scope; scopes ended out of order take
     // their own entry off, never another's.
     auto& scopes = output->scopeIsRedirect;
@@ -326,7 +375,10 @@ VnMsgFileDirect::~VnMsgFileDirect() {
         --g_collectCount;
         std::lock_guard collect(g_collectLock);
         // An outer collection keeps what it had and what was collected since.
-        m_strOutputText = g_collectCount == 0 ? CString() : m_savedText + m_strOutputText;
+        m_strOutputText = g_collectCount.load() == 0 ? CString() : m_savedText + m_strOutputText;
     }
-    if (scopes.empty() && output->redirectDepth == 0) g_threads.erase(m_threadId);
+    const bool done = scopes.empty() && output->redirectDepth == 0;
+    entry.unlock();
+    // The thread's own t_output may keep the empty entry: it reads as no scope.
+    if (done) g_threads.erase(m_threadId);
 }

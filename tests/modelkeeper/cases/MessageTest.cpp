@@ -159,13 +159,14 @@ TEST_F(MessageTest, RedirectionWritesPrintsIntoTheFileAndKeepsWarningsAtTheHost)
         VnMsgFileDirect redirect(PathOf("detail.txt"));
         VnPrint("第%d行\n", 1);
         VnPrint("%s", "100%");
+        VnPrintTrace(" 块%s", "A");
         VnWarn("警告");
         VnError("错误");
         VnTrace("跟踪");
         VnTraceEx("a.cpp", 1, "跟踪");
         VnMessageBox("提示");
     }
-    EXPECT_EQ(ReadBytes(PathOf("detail.txt")), CString("第1行\n100%").str());
+    EXPECT_EQ(ReadBytes(PathOf("detail.txt")), CString("第1行\n100% 块A").str());
     const std::vector<RecordedMessage> host = {{hostlink::kMessageWarning, "警告"}, {hostlink::kMessageError, "错误"}};
     EXPECT_EQ(m_sink.Messages(), host);
     EXPECT_TRUE(m_hub.Lines().empty());

@@ -402,25 +402,70 @@ bool WriteBlocksReport(const ReportBlockSource& blocks, const std::vector<CStrin
     return PrintToReport(blocks, paths, report, preface);
 }
 
-bool WriteBlockDrawing(const CString& path, const CString& block, const CString& drawing) {
+BlockDrawingAhead::BlockDrawingAhead(const CString& file, const CString& path, const CString& drawing)
+    : file_(file), path_(path), drawing_(drawing) {}
+
+BlockDrawingAhead::~BlockDrawingAhead() {
+    std::error_code ignored;
+    if (!drawn_.empty()) std::filesystem::remove(drawn_, ignored);
+}
+
+void BlockDrawingAhead::Draw() {
     CVnResultFile file;
-    if (!file.OpenEx(path, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;
-    DataBlock* read = file.ReadResult(block, -1);
-    if (!read) {
-        vn_print_info(hostlink::kMessageError, "\"%s\" 处没有可读的结果块", block.GetString());
-        return false;
+    if (!file.OpenEx(file_, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) {
+        state_ = State::unopened;
+        return;
     }
-    bool drawn = false;
-    const auto draw = [&](const std::filesystem::path& partial) {
-        read->OnDraw(codepage::FromFsPath(partial));
+    DataBlock* read = file.ReadResult(path_, -1);
+    if (!read) {
+        state_ = State::unread;
+        return;
+    }
+    // A name beside the drawing that no other process picks, as the files
+    // written through are named; what an earlier run left there goes first,
+    // so that a block that draws nothing leaves no file.
+    drawn_ = codepage::ToFsPath(drawing_);
+    drawn_ += ".draw-" + std::to_string(::getpid());
+    std::error_code error;
+    std::filesystem::remove(drawn_, error);
+    read->OnDraw(codepage::FromFsPath(drawn_));
+    const bool drawn = std::filesystem::is_regular_file(drawn_, error);
+    state_ = drawn ? State::drawn : State::nothing;
+}
+
+bool BlockDrawingAhead::Place() {
+    switch (state_) {
+    case State::waiting:
+    case State::unopened:  // the result file said why
+        return false;
+    case State::unread:
+        vn_print_info(hostlink::kMessageError, "\"%s\" 处没有可读的结果块", path_.GetString());
+        return false;
+    case State::nothing:  // nothing drawn: nothing to rename, and an earlier drawing stays
+        return true;
+    case State::drawn:
+        break;
+    }
+    const auto place = [this](const std::filesystem::path& temporary) {
         std::error_code error;
-        drawn = std::filesystem::is_regular_file(partial, error);
-        // Nothing drawn: nothing to rename, and an earlier drawing stays.
-        return drawn;
+        std::filesystem::rename(drawn_, temporary, error);
+        if (!error) {
+            drawn_.clear();
+            return true;
+        }
+        vn_print_info(hostlink::kMessageError, "无法写入\"%s\": %s", drawing_.GetString(),
+                      codepage::Utf8ToGbk(error.message()).c_str());
+        return false;
     };
-    if (!WriteOutputThrough(drawing, draw) && drawn) return false;
-    if (drawn) vn_print_info(hostlink::kMessageInformation, "图形写入 \"%s\"", codepage::FromFsPath(codepage::ToFsPath(drawing)).GetString());
+    if (!WriteOutputThrough(drawing_, place)) return false;
+    vn_print_info(hostlink::kMessageInformation, "图形写入 \"%s\"", codepage::FromFsPath(codepage::ToFsPath(drawing_)).GetString());
     return true;
+}
+
+bool WriteBlockDrawing(const CString& path, const CString& block, const CString& drawing) {
+    BlockDrawingAhead ahead(path, block, drawing);
+    ahead.Draw();
+    return ahead.Place();
 }
 
 }  // namespace host

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -28,5 +29,28 @@ bool WriteBlocksReport(const ReportBlockSource& blocks, const std::vector<CStrin
 // draws nothing leaves no file and is no failure. False, reported, when the
 // result file or the block cannot be read or the drawing cannot be written.
 bool WriteBlockDrawing(const CString& file, const CString& path, const CString& drawing);
+
+// The same in two steps, so that a job may draw while it writes other
+// files and still report in its own order: DrawBlockAhead reads and draws
+// the block into a file of its own beside the drawing, telling nothing;
+// PlaceBlockDrawing then puts it in place and reports as WriteBlockDrawing
+// does. An ahead drawing not placed is removed with it.
+class BlockDrawingAhead {
+public:
+    BlockDrawingAhead(const CString& file, const CString& path, const CString& drawing);
+    ~BlockDrawingAhead();
+    BlockDrawingAhead(const BlockDrawingAhead&) = delete;
+    BlockDrawingAhead& operator=(const BlockDrawingAhead&) = delete;
+    // Reads and draws; once, on any one thread.
+    void Draw();
+    // Puts the drawing in place; on the job's thread, after Draw.
+    bool Place();
+
+private:
+    enum class State { waiting, unopened, unread, nothing, drawn };
+    CString file_, path_, drawing_;
+    std::filesystem::path drawn_;
+    State state_ = State::waiting;
+};
 
 }  // namespace host

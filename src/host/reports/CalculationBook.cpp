@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <thread>
+#include <memory>
 
 #include "host/FigureText.h"
 #include "host/JobOutput.h"
@@ -188,16 +190,39 @@ bool RemoveEarlierReport(const CString& report, const CString& title, bool xml) 
 
 // The figures the check blocks draw (the shear check's cracks and its
 // resistance diagram), one DXF file per block beside the book:
-// "斜截面强度_基本组合.dxf".
-bool WriteDrawings(CVNM_SynModel& model, const CalculationBook& book) {
-    const CString shear = "\\斜截面强度\\";
-    for (const CString& path : book.blocks) {
-        if (path.Find(shear) < 0) continue;
-        const CString drawing = model.GetModelCalcBookFullFolder() + "/斜截面强度_" + CombinationOf(path) + ".dxf";
-        if (!WriteBlockDrawing(model.GetResultFileName(), path, drawing)) return false;
+// "斜截面强度_基本组合.dxf". They are drawn on a thread of their own while
+// the book is written, and put in place after it.
+class BookDrawings {
+public:
+    BookDrawings(CVNM_SynModel& model, const CalculationBook& book) {
+        const CString shear = "\\斜截面强度\\";
+        for (const CString& path : book.blocks) {
+            if (path.Find(shear) < 0) continue;
+            const CString drawing = model.GetModelCalcBookFullFolder() + "/斜截面强度_" + CombinationOf(path) + ".dxf";
+            drawings_.push_back(std::make_unique<BlockDrawingAhead>(model.GetResultFileName(), path, drawing));
+        }
+        if (!drawings_.empty())
+            drawing_ = std::thread([this] {
+                for (const auto& drawing : drawings_) drawing->Draw();
+            });
     }
-    return true;
-}
+    ~BookDrawings() {
+        if (drawing_.joinable()) drawing_.join();
+    }
+    BookDrawings(const BookDrawings&) = delete;
+    BookDrawings& operator=(const BookDrawings&) = delete;
+
+    bool Place() {
+        if (drawing_.joinable()) drawing_.join();
+        for (const auto& drawing : drawings_)
+            if (!drawing->Place()) return false;
+        return true;
+    }
+
+private:
+    std::vector<std::unique_ptr<BlockDrawingAhead>> drawings_;
+    std::thread drawing_;
+};
 
 }  // namespace
 
@@ -239,6 +264,7 @@ bool WriteCalculationBook(CVNM_SynModel& model, const CalculationBook& book, con
     const bool xml = CVnResultHub::IsXmlFormat() != 0;
     const CString& title = book.summary.front();
     const CString appendix = BookPath(model, xml, "_附录");
+    BookDrawings drawings(model, book);
     if (!book.blocks.empty()) {
         const CString preface = xml ? CString(kSummaryTag) + Line(title, xml) + "<单位>" + kBlockUnits + "</单位>\n</验算汇总>\n"
                                     : title + "\n" + kBlockUnits + "\n\n";
@@ -260,7 +286,7 @@ bool WriteCalculationBook(CVNM_SynModel& model, const CalculationBook& book, con
         vn_print_info(hostlink::kMessageInformation, "报告写入 \"%s\" (UTF-8)", Shown(utf8Path).GetString());
     }
     return RemoveEarlierReport(BookPath(model, !xml), title, !xml) &&
-           RemoveEarlierReport(BookPath(model, !xml, "_附录"), title, !xml) && WriteDrawings(model, book);
+           RemoveEarlierReport(BookPath(model, !xml, "_附录"), title, !xml) && drawings.Place();
 }
 
 }  // namespace host

@@ -1,11 +1,16 @@
 #include "host/reports/ConstructionStressReport.h"
 #include "host/FigureText.h"
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "host/PrintLine.h"
+#include "modelkeeper/cases/VnMsgHold.h"
+#include "platform/hostlink/MessageBuffer.h"
 #include "host/reports/CalculationBook.h"
 #include "host/reports/OperationCheckReportKinds.h"
 #include "host/reports/ReportBlocks.h"
@@ -132,12 +137,34 @@ std::vector<CString> ConstructionStressPaths(CVNM_SynModel& model, const std::ve
 void SummariseConstructionStresses(CVNM_SynModel& model, const ReportBlocks& blocks, CalculationBook& book) {
     const int stages = model.GetConsStageTable().size();
     if (stages == 0) return;
+    // The stages are summarised at once, each into its own lines, rows and
+    // messages, and gathered in the stages' order: the text and the messages
+    // are those of one stage after another, whatever the threads.
+    struct StageSummary {
+        std::vector<CString> lines;
+        std::vector<CheckRow> rows;
+        bool tensionJudged = false;
+        VnHeldMessages held;
+        hostlink::MessageBuffer told;
+    };
+    std::vector<StageSummary> summaries(static_cast<std::size_t>(stages));
+    tbb::parallel_for(tbb::blocked_range<int>(0, stages, 1), [&](const tbb::blocked_range<int>& range) {
+        for (int index = range.begin(); index < range.end(); ++index) {
+            StageSummary& summary = summaries[static_cast<std::size_t>(index)];
+            const VnMsgHold hold(summary.held);
+            const hostlink::MessageBufferScope buffer(summary.told);
+            SummariseStage(model, blocks, index + 1, summary.lines, summary.rows, summary.tensionJudged);
+        }
+    });
     std::vector<CString> lines{"施工阶段短暂状况应力验算汇总 (" + model.GetName() + "):"};
     bool tensionJudged = false;
     for (int number = 1; number <= stages; ++number) {
-        std::vector<CheckRow> rows;
-        SummariseStage(model, blocks, number, lines, rows, tensionJudged);
-        AddStageSection(model, number, std::move(rows), book);
+        StageSummary& summary = summaries[static_cast<std::size_t>(number - 1)];
+        summary.held.Release();
+        summary.told.Emit();
+        lines.insert(lines.end(), summary.lines.begin(), summary.lines.end());
+        tensionJudged = tensionJudged || summary.tensionJudged;
+        AddStageSection(model, number, std::move(summary.rows), book);
     }
     if (tensionJudged) SummariseZoneRatio(model, lines);
     book.summary.insert(book.summary.end(), lines.begin(), lines.end());

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -100,6 +101,31 @@ TEST(PostProcessShearStrength, TheMessagesNameTheBooksFilesWithSlashes) {
     EXPECT_THAT(run.err, HasSubstr(Utf8(u8"无法写入\"") + book + Utf8(u8"斜截面强度_基本组合.dxf\"")));
     EXPECT_EQ(run.err.find('\\'), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find('\\'), std::string::npos);
+}
+
+// The drawing is made while the book is written; a book that cannot be
+// written keeps the earlier drawing as it was and leaves no drawing made
+// for it beside the book.
+TEST(PostProcessShearStrength, ABookNotWrittenKeepsTheEarlierDrawingAndLeavesNoOtherFile) {
+    TempFolder folder;
+    const DemoGirderRun demo = PostProcessDemoGirder(folder.path());
+    ASSERT_TRUE(demo.failure.empty()) << demo.failure;
+    const std::string model = Utf8(u8"两跨连续梁");
+    const fs::path book = folder.path() / ("d/" + model + "/" + model + "/" + Utf8(u8"计算书"));
+    const fs::path drawing = book / Utf8(u8"斜截面强度_基本组合.dxf");
+    const fs::path appendix = book / Utf8(u8"运营阶段验算_附录.xml");
+    ASSERT_TRUE(fs::is_regular_file(drawing)) << drawing;
+    const std::string earlier = ReadBytes(drawing);
+    fs::remove(appendix);
+    fs::create_directories(appendix / "kept");
+    const HostRun run = RunHost(folder.path(), {"postprocess", "d/" + model + ".vnr"});
+    EXPECT_EQ(run.status, kFailed);
+    EXPECT_EQ(ReadBytes(drawing), earlier);
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(book)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{Utf8(u8"斜截面强度_基本组合.dxf"), Utf8(u8"运营阶段验算.xml"),
+                                                Utf8(u8"运营阶段验算_附录.xml")}));
 }
 
 }  // namespace

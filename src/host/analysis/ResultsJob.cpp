@@ -340,8 +340,12 @@ bool PrintToTerminal(CVnResultFile& file, const std::vector<CString>& paths) {
 
 // The report is written beside its place and renamed over it when whole.
 bool PrintToReport(const ReportBlockSource& blockAt, const std::vector<CString>& paths, const CString& report,
-                   const CString& preface = CString()) {
-    const auto print = [&](const std::filesystem::path& text) { return PrintBlocksReport(blockAt, paths, text, preface); };
+                   const CString& preface = CString(), const std::function<void()>& printed = {}) {
+    const auto print = [&](const std::filesystem::path& text) {
+        const bool whole = PrintBlocksReport(blockAt, paths, text, preface);
+        if (printed) printed();
+        return whole;
+    };
     if (!WriteOutputThrough(report, print)) return false;
     // The path as this system spells it, not the model's backslashed form.
     vn_print_info(hostlink::kMessageInformation, "报告写入 \"%s\"",
@@ -398,8 +402,8 @@ bool WriteBlocksReport(const CString& path, const std::vector<CString>& paths, c
 }
 
 bool WriteBlocksReport(const ReportBlockSource& blocks, const std::vector<CString>& paths, const CString& report,
-                       const CString& preface) {
-    return PrintToReport(blocks, paths, report, preface);
+                       const CString& preface, const std::function<void()>& printed) {
+    return PrintToReport(blocks, paths, report, preface, printed);
 }
 
 BlockDrawingAhead::BlockDrawingAhead(const CString& file, const CString& path, const CString& drawing)

@@ -20,9 +20,11 @@ bool RunResultsJob(const std::vector<CString>& arguments);
 bool WriteBlocksReport(const CString& file, const std::vector<CString>& paths, const CString& report,
                        const CString& preface);
 // The same of blocks read already: the block at a path, null where none is.
+// printed, where given, is called once the blocks are printed, before the
+// report is made durable and put in place: the blocks are not needed then.
 using ReportBlockSource = std::function<const DataBlock*(const CString& path)>;
 bool WriteBlocksReport(const ReportBlockSource& blocks, const std::vector<CString>& paths, const CString& report,
-                       const CString& preface);
+                       const CString& preface, const std::function<void()>& printed = {});
 
 // The drawing of the block at the path (its resistance diagram, its
 // cracks) written into the DXF file, as "--draw" writes it; a block that

@@ -257,7 +257,7 @@ std::vector<CString> BookColumns(const CVNM_SynModel& model, const BookSection& 
     return cells;
 }
 
-bool WriteCalculationBook(CVNM_SynModel& model, const CalculationBook& book, const ReportBlocks& blocks, bool utf8) {
+bool WriteCalculationBook(CVNM_SynModel& model, const CalculationBook& book, ReportBlocks& blocks, bool utf8) {
     if (book.summary.empty()) return true;
     model.CreateModelCalcFolder();
     CVnResultHub::LoadReportFormat();
@@ -269,8 +269,11 @@ bool WriteCalculationBook(CVNM_SynModel& model, const CalculationBook& book, con
         const CString preface = xml ? CString(kSummaryTag) + Line(title, xml) + "<单位>" + kBlockUnits + "</单位>\n</验算汇总>\n"
                                     : title + "\n" + kBlockUnits + "\n\n";
         const auto blockAt = [&blocks](const CString& path) { return blocks.Find(path); };
-        if (!WriteBlocksReport(blockAt, book.blocks, appendix, preface)) return false;
+        if (!WriteBlocksReport(blockAt, book.blocks, appendix, preface, [&blocks] { blocks.ReleaseMeanwhile(); }))
+            return false;
     }
+    // The book and the drawings need the blocks no more.
+    blocks.ReleaseMeanwhile();
     const CString name = codepage::FromFsPath(codepage::ToFsPath(appendix).filename());
     const CString text = BookText(model, book, xml, name);
     const CString path = BookPath(model, xml);

@@ -52,8 +52,9 @@ CString CheckClause(const CString& codeName, const CString& check);
 // blocks draw, as DXF (the shear check's cracks and resistance diagram:
 // "斜截面强度_COMBINATION.dxf"). The report of the other form this job
 // wrote earlier is removed with its appendix. The appendix prints the
-// blocks as read for the summaries. False, reported, when a file cannot be
-// written or the result file does not open.
-bool WriteCalculationBook(CVNM_SynModel& model, const CalculationBook& book, const ReportBlocks& blocks, bool utf8);
+// blocks as read for the summaries, which are released once printed.
+// False, reported, when a file cannot be written or the result file does
+// not open.
+bool WriteCalculationBook(CVNM_SynModel& model, const CalculationBook& book, ReportBlocks& blocks, bool utf8);
 
 }  // namespace host

@@ -43,12 +43,30 @@ ReportBlocks::ReportBlocks(const CString& resultFile, int threads) : file_(resul
     readers_.resize(static_cast<std::size_t>(std::max(threads, 1)));
 }
 
+namespace {
+
+// A connection's close frees the blocks it decoded: a run's blocks take as
+// long to free as to read. They are freed on the checks' worker threads,
+// whose memory they were read into.
+void CloseReaders(std::vector<std::unique_ptr<CVnResultFile>>& readers) {
+    VnData::RunUntitledPositionGroups(static_cast<int>(readers.size()), static_cast<int>(readers.size()),
+                                      [&readers](int at) { readers[static_cast<std::size_t>(at)].reset(); });
+}
+
+}  // namespace
+
 ReportBlocks::~ReportBlocks() {
-    // A connection's close frees the blocks it decoded: a run's blocks take
-    // as long to free as to read. They are freed on the checks' worker
-    // threads, whose memory they were read into.
-    VnData::RunUntitledPositionGroups(static_cast<int>(readers_.size()), static_cast<int>(readers_.size()),
-                                      [this](int at) { readers_[static_cast<std::size_t>(at)].reset(); });
+    if (releasing_.joinable()) {
+        releasing_.join();
+        return;
+    }
+    CloseReaders(readers_);
+}
+
+void ReportBlocks::ReleaseMeanwhile() {
+    if (releasing_.joinable()) return;
+    blocks_.clear();
+    releasing_ = std::thread([this] { CloseReaders(readers_); });
 }
 
 bool ReportBlocks::Open() {
@@ -68,7 +86,7 @@ bool ReportBlocks::Open() {
 }
 
 bool ReportBlocks::Read(const std::vector<CString>& paths) {
-    if (!readers_.front()) return false;
+    if (releasing_.joinable() || !readers_.front()) return false;
     std::vector<CString> wanted;
     std::set<CString> asked;
     for (const CString& path : paths)

@@ -8,6 +8,7 @@
 // Each ReportBlocks is used by one thread.
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/afx/CString.h"
@@ -39,12 +40,18 @@ public:
     // The block read at the path; null where none was, or the path was
     // never read.
     const DataBlock* Find(const CString& path) const;
+    // Starts freeing the blocks on a thread of its own, so that the caller
+    // may write meanwhile what needs them no more; Find answers null from
+    // then on, Read reads nothing, and the end of the ReportBlocks waits for
+    // the freeing.
+    void ReleaseMeanwhile();
 
 private:
     CString file_;
     std::vector<std::unique_ptr<CVnResultFile>> readers_;  // one per thread
     std::vector<CString> paths_;
     std::map<CString, const DataBlock*> blocks_;
+    std::thread releasing_;
 };
 
 }  // namespace host

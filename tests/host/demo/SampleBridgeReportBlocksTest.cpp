@@ -60,6 +60,19 @@ TEST_F(SampleBridge, AStoppedRunLeavesTheReportsBlocksUnread) {
     for (const CString& path : blocks.Paths()) EXPECT_EQ(blocks.Find(path), nullptr) << path.GetString();
 }
 
+// Blocks being released are handed out no more, and none is read again
+// into connections that are closing.
+TEST_F(SampleBridge, ReleasedReportsBlocksAreNotHandedOutOrReadAgain) {
+    host::ReportBlocks blocks(ResultFile(), 4);
+    ASSERT_TRUE(blocks.Open());
+    ASSERT_TRUE(blocks.Read(blocks.Paths()));
+    ASSERT_NE(blocks.Find(blocks.Paths().front()), nullptr);
+    blocks.ReleaseMeanwhile();
+    blocks.ReleaseMeanwhile();  // once is enough; a second asks nothing
+    for (const CString& path : blocks.Paths()) EXPECT_EQ(blocks.Find(path), nullptr) << path.GetString();
+    EXPECT_FALSE(blocks.Read(blocks.Paths()));
+}
+
 TEST_F(SampleBridge, AResultFileThatDoesNotOpenGivesNoReportsBlocks) {
     host::ReportBlocks blocks(ResultFile() + ".missing", 4);
     EXPECT_FALSE(blocks.Open());

@@ -1,5 +1,8 @@
 #include "host/reports/OperationCheckReport.h"
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -20,9 +23,11 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/cases/VnLoadCase.h"
 #include "modelkeeper/cases/VnLoadCaseNames.h"
+#include "modelkeeper/cases/VnMsgHold.h"
 #include "modelkeeper/cases/vndefine.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/MessageBuffer.h"
 #include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/effects/VnStageSupportDisEngaging.h"
@@ -286,8 +291,19 @@ void ReportOperationChecks(CVNM_SynModel& model, const ReportBlocks& read, Calcu
     std::map<CString, std::vector<CString>> paths;  // check word to block paths
     std::map<CString, std::vector<CString>> combinations;  // check word to its blocks' combinations
     const std::vector<CString>& blocks = read.Paths();
-    // By the kind's title: two kinds may read the blocks of one word.
-    std::map<CString, std::unique_ptr<CheckKindSummary>> summaries;
+    constexpr std::size_t kinds = std::size(kOperationChecks);
+    // Each kind of the check words met is summarised from its blocks in
+    // the file's order; two kinds may read the blocks of one word.
+    struct KindSummary {
+        bool met = false;
+        std::vector<std::pair<const DataBlock*, CString>> taken;  // block and its combination
+        std::vector<CString> lines;
+        std::vector<CheckRow> rows;
+        bool summarised = false;
+        VnHeldMessages held;
+        hostlink::MessageBuffer told;
+    };
+    std::vector<KindSummary> summaries(kinds);
     const DataBlock* points = read.Find(StressPointsPath());
     std::vector<const DataBlock*> prestress;
     for (const CString& path : PrestressTotalPaths(model))
@@ -303,22 +319,38 @@ void ReportOperationChecks(CVNM_SynModel& model, const ReportBlocks& read, Calcu
         } else if (block) {
             AddRecordCombinations(*block, combinations[word]);
         }
-        for (const CheckKind& kind : kOperationChecks) {
-            if (word != kind.word) continue;
-            std::unique_ptr<CheckKindSummary>& summary = summaries[kind.title];
-            if (!summary) {
-                summary = MakeSummary(kind, model);
-                if (summary && points) summary->TakeStressPoints(*points);
-                if (summary) summary->TakePrestress(prestress);
-            }
-            if (summary && block) summary->Take(*block, CombinationOf(path));
+        for (std::size_t at = 0; at < kinds; ++at) {
+            if (word != kOperationChecks[at].word) continue;
+            summaries[at].met = true;
+            if (block) summaries[at].taken.emplace_back(block, CombinationOf(path));
         }
     }
+    // The kinds are summarised at once, each into its own lines, rows and
+    // messages, and gathered in the kinds' order below.
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, kinds, 1), [&](const tbb::blocked_range<std::size_t>& range) {
+        for (std::size_t at = range.begin(); at < range.end(); ++at) {
+            KindSummary& kind = summaries[at];
+            if (!kind.met) continue;
+            const VnMsgHold hold(kind.held);
+            const hostlink::MessageBufferScope buffer(kind.told);
+            const std::unique_ptr<CheckKindSummary> summary = MakeSummary(kOperationChecks[at], model);
+            if (!summary) continue;
+            if (points) summary->TakeStressPoints(*points);
+            summary->TakePrestress(prestress);
+            for (const auto& [block, combination] : kind.taken) summary->Take(*block, combination);
+            summary->Report(kind.lines, kind.rows);
+            kind.summarised = true;
+        }
+    });
     std::vector<CString> lines{"运营阶段验算汇总 (" + model.GetName() + "):"};
     SummariseActions(model, blocks, lines);
     std::vector<CString> reported;
     const CString code = CodeName(model);
-    for (const CheckKind& kind : kOperationChecks) {
+    for (std::size_t at = 0; at < kinds; ++at) {
+        const CheckKind& kind = kOperationChecks[at];
+        KindSummary& summary = summaries[at];
+        summary.held.Release();
+        summary.told.Emit();
         const auto found = paths.find(kind.word);
         if (found == paths.end()) {
             lines.push_back(CString("  ") + kind.title + ": " + NotComputed(kind, items));
@@ -330,8 +362,9 @@ void ReportOperationChecks(CVNM_SynModel& model, const ReportBlocks& read, Calcu
         const CString names = JoinNames(KindCombinations(kind, combinations[kind.word], items));
         lines.push_back(CString("  ") + kind.title + ": " + (names.IsEmpty() ? CString("无组合") : names));
         std::vector<CheckRow> rows;
-        if (const auto& summary = summaries[kind.title]) {
-            summary->Report(lines, rows);
+        if (summary.summarised) {
+            lines.insert(lines.end(), summary.lines.begin(), summary.lines.end());
+            rows = std::move(summary.rows);
         } else {
             lines.emplace_back("    已计算, 逐项结果见计算书附录; 本汇总不读取该项的记录, 不作判断");
             rows = VerdictRow("不作判断: 已计算, 逐项结果见附录; 本汇总不读取该项的记录");

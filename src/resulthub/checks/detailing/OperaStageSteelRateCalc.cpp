@@ -5,7 +5,6 @@
 #include <array>
 #include <iterator>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
@@ -169,48 +168,51 @@ bool IsSteelRateChecked(const CVnResultHub& hub, const CCodeSettings& settings, 
 // check gives nothing stays empty.
 using ElementSteelRates = std::array<std::optional<ElementSteelRate>, std::size(kSteelRateSlots)>;
 
-ElementSteelRates CalcElementSteelRates(CVnResultHub* hub, const CVNF_Element* element, Vn::STAGE_TYPE kind,
-                                        int stageNumber, const CString& comb) {
-    ElementSteelRates records;
-    for (std::size_t at = 0; at < std::size(kSteelRateSlots); ++at) {
-        Vn::CombCase combCase;
-        combCase.m_eStageType = kind;
-        combCase.m_nStageNo = stageNumber;
-        combCase.m_strName = comb;
-        combCase.m_nEnvelopeIndex = kSteelRateSlots[at] + 1;
-        ElementSteelRate record;
-        if (CalcElementSteelRate(hub, element, combCase, record)) records[at] = std::move(record);
-    }
-    return records;
+std::optional<ElementSteelRate> CalcElementSlotSteelRate(CVnResultHub* hub, const CVNF_Element* element,
+                                                         Vn::STAGE_TYPE kind, int stageNumber, const CString& comb,
+                                                         std::size_t slot) {
+    Vn::CombCase combCase;
+    combCase.m_eStageType = kind;
+    combCase.m_nStageNo = stageNumber;
+    combCase.m_strName = comb;
+    combCase.m_nEnvelopeIndex = kSteelRateSlots[slot] + 1;
+    ElementSteelRate record;
+    if (!CalcElementSteelRate(hub, element, combCase, record)) return std::nullopt;
+    return record;
 }
 
 }  // namespace
 
-// The elements in parallel groups, each element's records in a slot of its
-// own, gathered in the order of the element list.
+// Each element's slots are pieces of their own in the parallel groups (an
+// element's six slots cost alike, and a whole element taken last kept the
+// other groups waiting), each piece's record in a place of its own,
+// gathered in the order of the element list and the slots.
 bool StructSteelRate::CalcSteelRate(int stageKind, int stageNumber, CVnResultHub* hub, const CString& comb) {
     if (!hub || !hub->GetModel() || !hub->GetCodeSetting()) return false;
     const CCodeSettings* settings = hub->GetCodeSetting();
     const auto kind = static_cast<Vn::STAGE_TYPE>(stageKind);
     std::vector<CVNF_Element*> elements;
     hub->_GetFemElementList(kind, static_cast<unsigned>(stageNumber), elements, true);
-    std::unordered_map<const CVNF_Element*, std::size_t> positions;
-    for (std::size_t at = 0; at < elements.size(); ++at) positions.emplace(elements[at], at);
+    constexpr std::size_t kSlots = std::size(kSteelRateSlots);
     std::vector<ElementSteelRates> results(elements.size());
-    RunElementGroups(
-        *hub, elements, hub->GetTestConfigure().GetParallelNum(),
+    RunPositionGroupsWith(
+        *hub, static_cast<int>(elements.size() * kSlots), hub->GetTestConfigure().GetParallelNum(),
         [&](int group) {
             CString title;
             title.Format("配筋率[%s],第%d分组", comb.GetString(), group);
             return title;
         },
-        [&](const CVNF_Element* element) {
-            if (!IsSteelRateChecked(*hub, *settings, element)) return;
-            results[positions.at(element)] = CalcElementSteelRates(hub, element, kind, stageNumber, comb);
+        [&](int) {
+            return [&](int position) {
+                const std::size_t at = static_cast<std::size_t>(position) / kSlots;
+                const std::size_t slot = static_cast<std::size_t>(position) % kSlots;
+                if (!IsSteelRateChecked(*hub, *settings, elements[at])) return;
+                results[at][slot] = CalcElementSlotSteelRate(hub, elements[at], kind, stageNumber, comb, slot);
+            };
         });
     bool stored = false;
     for (std::size_t at = 0; at < elements.size(); ++at) {
-        for (std::size_t slot = 0; slot < std::size(kSteelRateSlots); ++slot) {
+        for (std::size_t slot = 0; slot < kSlots; ++slot) {
             std::optional<ElementSteelRate>& record = results[at][slot];
             if (!record) continue;
             m_mapElement[static_cast<std::size_t>(kSteelRateSlots[slot])][elements[at]->GetFemID()] = std::move(*record);

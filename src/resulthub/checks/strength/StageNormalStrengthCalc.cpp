@@ -193,14 +193,23 @@ bool StageNormalStrength::Calc(Vn::STAGE_TYPE stageType, const CString& comb, CV
             }
             continue;
         }
-        RunElementGroups(
-            *hub, component.m_vecElement, groupCount,
+        // Each element's effects are pieces of their own: a whole costly
+        // element taken last kept the other groups waiting.
+        const std::size_t pieces = option.m_vecEffect.size();
+        RunPositionGroupsWith(
+            *hub, static_cast<int>(component.m_vecElement.size() * pieces), groupCount,
             [&](int group) {
                 CString title;
                 title.Format("正截面验算[%s],第%d组", name.GetString(), group);
                 return title;
             },
-            [&](const CVNF_Element* element) { CalcElementStrength(element, option, true); });
+            [&](int) {
+                return [&](int position) {
+                    const std::size_t at = static_cast<std::size_t>(position);
+                    CalcElementEffectStrength(component.m_vecElement[at / pieces], option, true,
+                                              option.m_vecEffect[at % pieces]);
+                };
+            });
     }
     // Whether any record was stored, whichever element finished last.
     for (int slot = 0; slot < kSlots; ++slot) {
@@ -211,52 +220,57 @@ bool StageNormalStrength::Calc(Vn::STAGE_TYPE stageType, const CString& comb, CV
 
 bool StageNormalStrength::CalcElementStrength(const CVNF_Element* element, const SerialCalcOption& serial,
                                               bool locked) {
+    bool stored = false;
+    for (const int effect : serial.m_vecEffect) {
+        if (!CVnResultHub::IsCaculationContinue()) break;
+        if (CalcElementEffectStrength(element, serial, locked, effect)) stored = true;
+    }
+    return stored;
+}
+
+bool StageNormalStrength::CalcElementEffectStrength(const CVNF_Element* element, const SerialCalcOption& serial,
+                                                    bool locked, int effect) {
     CVnResultHub* hub = serial.m_pHub;
     const CCodeSettings* settings = hub ? hub->GetCodeSetting() : nullptr;
     const CGuiFanP0* code = hub ? hub->GetGuiFan() : nullptr;
     if (!element || !settings || !code || !serial.m_pComponent) return false;
+    if (effect < 1 || effect > kSlots) return false;
     const CVND_CurveComponent& component = *serial.m_pComponent;
     const CString checkType = component.check_type();
     const int memberKind = static_cast<int>(settings->GetCompGJType(checkType));
     const unsigned id = element->GetFemID();
-    bool stored = false;
-    for (const int effect : serial.m_vecEffect) {
-        if (!CVnResultHub::IsCaculationContinue()) break;
-        if (effect < 1 || effect > kSlots) continue;
-        NormalStrengthOption option;
-        ElementNormalStrength result;
-        option.m_pFemModel = serial.m_pFemModel;
-        if (IsPierKind(memberKind)) {
-            hub->GetMosonryBiasFactor(serial.m_eStageType, checkType, serial.m_strComb, option.m_dValue4);
-        }
-        component.GetCheckFlag(option.m_nSwitch[0], option.m_nSwitch[1], option.m_nSwitch[2]);
-        if (serial.m_bFixAxial) option.FillFixedFlag(true);
-        option.m_nMethod = serial.m_nStrengthType;
-        option.m_nMemberKind = component.m_General.m_CheckMethod == 4 ? 2 : component.m_General.m_CheckMethod;
-        option.m_CombCase.m_eStageType = serial.m_eStageType;
-        option.m_CombCase.m_strName = serial.m_strComb;
-        option.m_CombCase.m_nEnvelopeIndex = effect;
-        option.m_CombCase.m_nStageNo = static_cast<int>(serial.m_nStage);
-        option.m_strComponent = component.GetName();
-        component.GetCheckScale(option.m_dSectionValue[0], option.m_dSectionValue[1]);
-        settings->GetModulusRatio(element, 1, option.m_dModulusRatio);
-        option.m_bMomentForm = serial.m_strStrength == "M" ? 1 : 0;
-        option.m_nCodeType = CodeOfStrengthKind(*code, serial.m_nStrengthKind);
-        if (memberKind == kCapBeamKind) option.m_bSlenderness = 1;
-        option.m_dSafetyControl =
-            settings->GetNorStrengthSafeFactorControl(element, serial.m_eStageType, serial.m_strComb);
-        if (serial.m_pFemModel) option.m_dSpan = serial.m_pFemModel->GetElementSpan(id) / 1000.0;
-        option.m_SteelInfo.m_combCase = option.m_CombCase;
-        if (!CalcNormalStrengthSides(hub, element, option, result)) continue;
-        stored = true;
-        if (locked && serial.m_pLock) {
-            const std::lock_guard<std::mutex> guard(*serial.m_pLock);
-            m_mapElement[effect - 1][id] = std::move(result);
-        } else {
-            m_mapElement[effect - 1][id] = std::move(result);
-        }
+    NormalStrengthOption option;
+    ElementNormalStrength result;
+    option.m_pFemModel = serial.m_pFemModel;
+    if (IsPierKind(memberKind)) {
+        hub->GetMosonryBiasFactor(serial.m_eStageType, checkType, serial.m_strComb, option.m_dValue4);
     }
-    return stored;
+    component.GetCheckFlag(option.m_nSwitch[0], option.m_nSwitch[1], option.m_nSwitch[2]);
+    if (serial.m_bFixAxial) option.FillFixedFlag(true);
+    option.m_nMethod = serial.m_nStrengthType;
+    option.m_nMemberKind = component.m_General.m_CheckMethod == 4 ? 2 : component.m_General.m_CheckMethod;
+    option.m_CombCase.m_eStageType = serial.m_eStageType;
+    option.m_CombCase.m_strName = serial.m_strComb;
+    option.m_CombCase.m_nEnvelopeIndex = effect;
+    option.m_CombCase.m_nStageNo = static_cast<int>(serial.m_nStage);
+    option.m_strComponent = component.GetName();
+    component.GetCheckScale(option.m_dSectionValue[0], option.m_dSectionValue[1]);
+    settings->GetModulusRatio(element, 1, option.m_dModulusRatio);
+    option.m_bMomentForm = serial.m_strStrength == "M" ? 1 : 0;
+    option.m_nCodeType = CodeOfStrengthKind(*code, serial.m_nStrengthKind);
+    if (memberKind == kCapBeamKind) option.m_bSlenderness = 1;
+    option.m_dSafetyControl =
+        settings->GetNorStrengthSafeFactorControl(element, serial.m_eStageType, serial.m_strComb);
+    if (serial.m_pFemModel) option.m_dSpan = serial.m_pFemModel->GetElementSpan(id) / 1000.0;
+    option.m_SteelInfo.m_combCase = option.m_CombCase;
+    if (!CalcNormalStrengthSides(hub, element, option, result)) return false;
+    if (locked && serial.m_pLock) {
+        const std::lock_guard<std::mutex> guard(*serial.m_pLock);
+        m_mapElement[effect - 1][id] = std::move(result);
+    } else {
+        m_mapElement[effect - 1][id] = std::move(result);
+    }
+    return true;
 }
 
 }  // namespace VnData

@@ -61,6 +61,9 @@ public:
     bool Calc(Vn::STAGE_TYPE stageType, const CString& comb, CVnResultHub* hub, int strengthType, unsigned stage);
     // Every governing effect of the element; true when a record was stored.
     bool CalcElementStrength(const CVNF_Element* element, const SerialCalcOption& option, bool locked);
+    // The same for one effect (slot 1 to 12) of the element's.
+    bool CalcElementEffectStrength(const CVNF_Element* element, const SerialCalcOption& option, bool locked,
+                                   int effect);
     // One block per pushover combination and strength push case of the
     // earthquake stage, with both ends of every element the case installs.
     static void CalcPushoverNStrength(CVnResultHub* hub, int quakeStage);

@@ -343,15 +343,19 @@ public:
                 return force ? r.right.force[k] : r.right.displacement[k];
             });
         }
+        // An encoded block is needed no more: only its stored form waits
+        // for its turn.
         for (size_t b = 0; b < prepared->blocks.size(); ++b) {
             prepared->encoded[b] = SolverResultWriter::Encode(BlockPath(id, b), prepared->blocks[b], prepared->stored[b]);
+            if (prepared->encoded[b]) prepared->blocks[b] = VnData::Infp_ElementValue{};
         }
         for (const int side : {0, 1}) {
             for (int k = 0; k < VnData::Infp_SectValue::kComponentCount; ++k) {
                 const auto end = [side](const ElementResult& r) -> const ElementEnd& { return side == 0 ? r.left : r.right; };
-                prepared->surfaces.push_back({{id, side, k}, Values(lanes, [&](const ElementResult& r) { return end(r).force[k]; })});
-                prepared->surfaces.push_back({{id, side, LiveLoadSolverDisplacementSymbols + k},
-                                              Values(lanes, [&](const ElementResult& r) { return end(r).displacement[k]; })});
+                const auto force = [&](const ElementResult& r) { return end(r).force[k]; };
+                const auto displacement = [&](const ElementResult& r) { return end(r).displacement[k]; };
+                prepared->surfaces.push_back({{id, side, k}, Values(lanes, force)});
+                prepared->surfaces.push_back({{id, side, LiveLoadSolverDisplacementSymbols + k}, Values(lanes, displacement)});
             }
         }
         return prepared;

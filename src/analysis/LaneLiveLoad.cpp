@@ -237,24 +237,39 @@ public:
         for (int node : nodes) ++m_slots[node].users;
     }
 
+    // Makes the node's lines now unless they are made or another thread is
+    // making them: an element asks for its nodes first this way, and takes
+    // them after its own lines, so that two elements that share a node
+    // seldom wait for each other.
+    void Prepare(int node) {
+        Slot& slot = m_slots.at(node);
+        std::unique_lock lock(slot.mutex, std::try_to_lock);
+        if (lock.owns_lock()) MakeLocked(slot, node);
+    }
+
     // The node's lines for one element end; null when they cannot be made.
     // Any thread may ask.
     std::shared_ptr<const LaneLiveLoadNode> Take(int node) {
         Slot& slot = m_slots.at(node);
         std::lock_guard lock(slot.mutex);
-        if (!slot.lines && !slot.failed) {
-            auto lines = std::make_shared<LaneLiveLoadNode>();
-            if (LaneLiveLoadMakeNode(m_solver, m_lane, node, *lines))
-                slot.lines = std::move(lines);
-            else
-                slot.failed = true;
-        }
+        MakeLocked(slot, node);
         std::shared_ptr<const LaneLiveLoadNode> lines = slot.lines;
         if (--slot.users == 0) slot.lines.reset();
         return lines;
     }
 
 private:
+    struct Slot;
+
+    void MakeLocked(Slot& slot, int node) const {
+        if (slot.lines || slot.failed) return;
+        auto lines = std::make_shared<LaneLiveLoadNode>();
+        if (LaneLiveLoadMakeNode(m_solver, m_lane, node, *lines))
+            slot.lines = std::move(lines);
+        else
+            slot.failed = true;
+    }
+
     struct Slot {
         std::mutex mutex;
         std::shared_ptr<const LaneLiveLoadNode> lines;
@@ -273,6 +288,8 @@ bool LaneLiveLoadMakeElement(const InfluenceLineSolver& solver, const LaneLiveLo
                              const LaneLiveLoadElementLines* kept, bool keepActed, LaneLiveLoadElementMade& made) {
     std::shared_ptr<const LaneLiveLoadNode> leftNode, rightNode;
     if (!kept) {
+        nodes.Prepare(element.leftNode);
+        nodes.Prepare(element.rightNode);
         if (!solver.ElementForceLines(at, made.lines)) return false;
         leftNode = nodes.Take(element.leftNode);
         rightNode = nodes.Take(element.rightNode);

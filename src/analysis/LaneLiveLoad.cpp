@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <tuple>
 
-#include <tbb/parallel_for.h>
-#include <tbb/task_group.h>
 #include <tbb/task_arena.h>
 
 #include "analysis/InfluenceLines.h"
+#include "analysis/OrderedPipeline.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
 #include "resulthub/results/forces/Force.h"
 
@@ -156,6 +157,8 @@ struct LaneLiveLoadElementMade {
     std::vector<Table<VnData::DPair>> forces;
     std::vector<Table<VnData::DPair>> displacements;
     std::vector<Table<VnData::ActedLoad>> acted;
+    // What the visitor made of the lines beside them.
+    std::unique_ptr<LaneLinePrepared> prepared;
 };
 
 // A node's displacement lines, [lane][position], and per lane their
@@ -166,7 +169,6 @@ struct LaneLiveLoadNode {
     std::vector<std::vector<Six>> lines;
     std::vector<Table> extremes;
 };
-using LaneLiveLoadNodeLines = std::map<int, LaneLiveLoadNode>;
 
 // The extremes of six lines of one lane, [maximum][k].
 LaneLiveLoadNode::Table LaneLiveLoadDisplacementExtremes(const LaneLiveLoadLane& lane, const LaneLiveLoadSix& six) {
@@ -223,17 +225,75 @@ void LaneLiveLoadElement(const LaneLiveLoadLane& lane, const std::vector<Element
     }
 }
 
+// The displacement lines of the nodes that the load's elements end at,
+// each made once, by the first element that asks, and dropped when the last
+// element that ends there has taken it: only the nodes of the elements in
+// hand are kept.
+class LaneLiveLoadNodeCache {
+public:
+    // One entry of nodes per element end that will take its node.
+    LaneLiveLoadNodeCache(const InfluenceLineSolver& solver, const LaneLiveLoadLane& lane, const std::vector<int>& nodes)
+        : m_solver(solver), m_lane(lane) {
+        for (int node : nodes) ++m_slots[node].users;
+    }
+
+    // Makes the node's lines now unless they are made or another thread is
+    // making them: an element asks for its nodes first this way, and takes
+    // them after its own lines, so that two elements that share a node
+    // seldom wait for each other.
+    void Prepare(int node) {
+        Slot& slot = m_slots.at(node);
+        std::unique_lock lock(slot.mutex, std::try_to_lock);
+        if (lock.owns_lock()) MakeLocked(slot, node);
+    }
+
+    // The node's lines for one element end; null when they cannot be made.
+    // Any thread may ask.
+    std::shared_ptr<const LaneLiveLoadNode> Take(int node) {
+        Slot& slot = m_slots.at(node);
+        std::lock_guard lock(slot.mutex);
+        MakeLocked(slot, node);
+        std::shared_ptr<const LaneLiveLoadNode> lines = slot.lines;
+        if (--slot.users == 0) slot.lines.reset();
+        return lines;
+    }
+
+private:
+    struct Slot;
+
+    void MakeLocked(Slot& slot, int node) const {
+        if (slot.lines || slot.failed) return;
+        auto lines = std::make_shared<LaneLiveLoadNode>();
+        if (LaneLiveLoadMakeNode(m_solver, m_lane, node, *lines))
+            slot.lines = std::move(lines);
+        else
+            slot.failed = true;
+    }
+
+    struct Slot {
+        std::mutex mutex;
+        std::shared_ptr<const LaneLiveLoadNode> lines;
+        size_t users = 0;
+        bool failed = false;
+    };
+    const InfluenceLineSolver& m_solver;
+    const LaneLiveLoadLane& m_lane;
+    std::map<int, Slot> m_slots;  // not changed after construction: read by every thread
+};
+
 // Makes the element's lines, its end displacements its nodes', and its
 // extremes; false when its lines cannot be made.
 bool LaneLiveLoadMakeElement(const InfluenceLineSolver& solver, const LaneLiveLoadLane& lane, size_t at,
-                             const FrameElement& element, const LaneLiveLoadNodeLines& nodes,
+                             const FrameElement& element, LaneLiveLoadNodeCache& nodes,
                              const LaneLiveLoadElementLines* kept, bool keepActed, LaneLiveLoadElementMade& made) {
-    const LaneLiveLoadNode* leftNode = nullptr;
-    const LaneLiveLoadNode* rightNode = nullptr;
+    std::shared_ptr<const LaneLiveLoadNode> leftNode, rightNode;
     if (!kept) {
+        nodes.Prepare(element.leftNode);
+        nodes.Prepare(element.rightNode);
         if (!solver.ElementForceLines(at, made.lines)) return false;
-        leftNode = &nodes.at(element.leftNode);
-        rightNode = &nodes.at(element.rightNode);
+        leftNode = nodes.Take(element.leftNode);
+        rightNode = nodes.Take(element.rightNode);
+        if (!leftNode || !rightNode) return false;
         for (size_t i = 0; i < made.lines.size(); ++i) {
             for (size_t p = 0; p < made.lines[i].size(); ++p) {
                 made.lines[i][p].left.displacement = leftNode->lines[i][p];
@@ -247,8 +307,8 @@ bool LaneLiveLoadMakeElement(const InfluenceLineSolver& solver, const LaneLiveLo
     made.acted.resize(keepActed ? lines.size() : 0);
     LaneLiveLoadElementMade::Table<VnData::ActedLoad> unused;
     for (size_t i = 0; i < lines.size(); ++i)
-        LaneLiveLoadElement(lane, lines[i], keepActed, leftNode, rightNode, i, made.forces[i], made.displacements[i],
-                            keepActed ? made.acted[i] : unused);
+        LaneLiveLoadElement(lane, lines[i], keepActed, leftNode.get(), rightNode.get(), i, made.forces[i],
+                            made.displacements[i], keepActed ? made.acted[i] : unused);
     return true;
 }
 
@@ -510,81 +570,42 @@ bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData
         const auto at = index.elements.find(id);
         if (at != index.elements.end()) elements.emplace_back(id, at->second);
     }
-    // A few elements at a time, on as many threads as there are, each
-    // element's lines and extremes apart; then, in the load's order, handed
-    // on and stored, so that the results do not depend on the threads. A
-    // batch is stored on this thread while the next one is made.
-    const size_t batch = 2 * static_cast<size_t>(std::max(1, tbb::this_task_arena::max_concurrency()));
-    LaneLiveLoadNodeLines nodeLines;
-    // Makes the batch's nodes, each once (the last element's right node is
-    // mostly the next one's left), then its elements; false when a line
-    // cannot be made.
-    const auto makeBatch = [&](size_t from, size_t count, std::vector<LaneLiveLoadElementMade>& made) {
-        std::set<int> needed;
-        for (size_t j = 0; j < count; ++j) {
-            const size_t at = elements[from + j].second;
-            if (concurrentElements.count(at) != 0) continue;
-            needed.insert(frame.elements[at].leftNode);
-            needed.insert(frame.elements[at].rightNode);
-        }
-        for (auto node = nodeLines.begin(); node != nodeLines.end();)
-            node = needed.count(node->first) != 0 ? std::next(node) : nodeLines.erase(node);
-        std::vector<int> fresh;
-        for (int node : needed) {
-            if (nodeLines.count(node) == 0) fresh.push_back(node);
-        }
-        std::vector<LaneLiveLoadNode> freshLines(fresh.size());
-        std::vector<char> ok(std::max(count, fresh.size()), 0);
-        tbb::this_task_arena::isolate([&] {
-            tbb::parallel_for(size_t{0}, fresh.size(),
-                              [&](size_t j) { ok[j] = LaneLiveLoadMakeNode(solver, lane, fresh[j], freshLines[j]); });
-        });
-        for (size_t j = 0; j < fresh.size(); ++j) {
-            if (!ok[j]) return false;
-            nodeLines[fresh[j]] = std::move(freshLines[j]);
-        }
-        made.assign(count, LaneLiveLoadElementMade{});
-        std::fill(ok.begin(), ok.end(), 0);
-        tbb::this_task_arena::isolate([&] {
-            tbb::parallel_for(size_t{0}, count, [&](size_t j) {
-                const size_t at = elements[from + j].second;
-                const auto kept = concurrentElements.find(at);
-                ok[j] = LaneLiveLoadMakeElement(solver, lane, at, frame.elements[at], nodeLines,
-                                                kept == concurrentElements.end() ? nullptr : &kept->second,
-                                                lines != nullptr, made[j]);
-            });
-        });
-        return std::all_of(ok.begin(), ok.begin() + static_cast<long>(count), [](char done) { return done != 0; });
-    };
-    const auto storeBatch = [&](size_t from, std::vector<LaneLiveLoadElementMade>& made) {
-        for (size_t j = 0; j < made.size(); ++j) {
-            const auto [id, at] = elements[from + j];
-            const auto kept = concurrentElements.find(at);
-            if (visitor && !visitor->Element(id, kept == concurrentElements.end() ? made[j].lines : kept->second))
-                return false;
-            for (size_t i = 0; i < offsets.size(); ++i) {
-                const LaneLiveLoadArrangements arrangements{lines, static_cast<int>(i) + 1};
-                LaneLiveLoadStoreElement(made[j], i, id, frame.elements[at], arrangements, results[i]);
-            }
-        }
-        made.clear();
+    // Each element's lines and extremes made apart on every thread, then,
+    // in the load's order, handed on and stored as soon as each is ready,
+    // so that the results do not depend on the threads. A few elements per
+    // thread are in hand at a time.
+    std::vector<int> nodeUsers;  // an element end per element whose lines are made
+    for (const auto& [id, at] : elements) {
+        if (concurrentElements.count(at) != 0) continue;
+        nodeUsers.push_back(frame.elements[at].leftNode);
+        nodeUsers.push_back(frame.elements[at].rightNode);
+    }
+    LaneLiveLoadNodeCache nodes(solver, lane, nodeUsers);
+    std::vector<LaneLiveLoadElementMade> made(elements.size());
+    const auto make = [&](size_t j) {
+        const size_t at = elements[j].second;
+        const auto kept = concurrentElements.find(at);
+        const LaneLiveLoadElementLines* keptLines = kept == concurrentElements.end() ? nullptr : &kept->second;
+        if (!LaneLiveLoadMakeElement(solver, lane, at, frame.elements[at], nodes, keptLines, lines != nullptr, made[j]))
+            return false;
+        if (visitor) made[j].prepared = visitor->Prepare(elements[j].first, keptLines ? *keptLines : made[j].lines);
         return true;
     };
-    std::vector<LaneLiveLoadElementMade> ready;  // made, to be stored
-    size_t readyFrom = 0;
-    for (size_t from = 0; from < elements.size(); from += batch) {
-        const size_t count = std::min(batch, elements.size() - from);
-        std::vector<LaneLiveLoadElementMade> made;
-        bool madeAll = false, stored = true;
-        tbb::task_group group;
-        group.run([&] { madeAll = makeBatch(from, count, made); });
-        stored = storeBatch(readyFrom, ready);
-        group.wait();
-        if (!madeAll || !stored) return false;
-        ready = std::move(made);
-        readyFrom = from;
-    }
-    if (!storeBatch(readyFrom, ready)) return false;
+    const auto store = [&](size_t j) {
+        const auto [id, at] = elements[j];
+        const auto kept = concurrentElements.find(at);
+        LaneLiveLoadElementMade element = std::move(made[j]);
+        if (visitor && !visitor->Element(id, kept == concurrentElements.end() ? element.lines : kept->second,
+                                         std::move(element.prepared)))
+            return false;
+        for (size_t i = 0; i < offsets.size(); ++i) {
+            const LaneLiveLoadArrangements arrangements{lines, static_cast<int>(i) + 1};
+            LaneLiveLoadStoreElement(element, i, id, frame.elements[at], arrangements, results[i]);
+        }
+        return true;
+    };
+    const size_t window = 3 * static_cast<size_t>(std::max(1, tbb::this_task_arena::max_concurrency()));
+    if (!RunOrdered(elements.size(), window, make, store)) return false;
     for (int node : load.supportNodes) {
         const auto at = supportLines.find(node);
         if (at == supportLines.end()) continue;

@@ -5,6 +5,7 @@
 // for the number of lanes loaded at once.
 #include <array>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "analysis/FrameModel.h"
@@ -76,16 +77,30 @@ struct LaneLiveLoadLines {
     std::array<std::array<std::array<VnData::DLiveLoadDistribute, 6>, 2>, 2> arrangements;
 };
 
+// What a visitor makes of an element's lines on the thread that made them.
+class LaneLinePrepared {
+public:
+    virtual ~LaneLinePrepared() = default;
+};
+
 // Receives the lines as they are made: first the positions and the lanes'
 // offsets, then each element of the load in its order with its lines
 // [lane][position], then each support node of the load that a support
 // holds, then the end. A false answer stops the loading, which then gives
-// false.
+// false. Before an element reaches Element, Prepare sees its lines on the
+// thread that made them, several elements at once on as many threads, and
+// what it answers goes to Element with them: the work that need not wait
+// for the order.
 class LaneLineVisitor {
 public:
     virtual ~LaneLineVisitor() = default;
     virtual bool Begin(const std::vector<DeckLoadPoint>& points, const std::vector<double>& offsets) = 0;
-    virtual bool Element(int id, const std::vector<std::vector<ElementResult>>& lanes) = 0;
+    virtual std::unique_ptr<LaneLinePrepared> Prepare(int /*id*/,
+                                                      const std::vector<std::vector<ElementResult>>& /*lanes*/) const {
+        return nullptr;
+    }
+    virtual bool Element(int id, const std::vector<std::vector<ElementResult>>& lanes,
+                         std::unique_ptr<LaneLinePrepared> prepared) = 0;
     virtual bool Support(int node, const std::vector<std::vector<SupportResult>>& lanes) = 0;
     virtual bool End() = 0;
 };

@@ -1,10 +1,12 @@
 #include "analysis/LiveLoadSolver.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <set>
 #include <string>
@@ -327,28 +329,49 @@ public:
         return m_surfaces.Open(m_points, surfaces);
     }
 
-    bool Element(int id, const std::vector<std::vector<ElementResult>>& lanes) override {
+    // The element's two blocks and its surfaces' values, made on the
+    // thread that made its lines.
+    std::unique_ptr<LaneLinePrepared> Prepare(int id, const std::vector<std::vector<ElementResult>>& lanes) const override {
+        auto prepared = std::make_unique<Prepared>();
         for (const int kind : {LiveLoadSolverForceLines, LiveLoadSolverDisplacementLines}) {
             const bool force = kind == LiveLoadSolverForceLines;
-            VnData::Infp_ElementValue block;
+            VnData::Infp_ElementValue& block = prepared->blocks[force ? 0 : 1];
             Fill(block.m_leftSection, lanes, [force](const ElementResult& r, int k) {
                 return force ? r.left.force[k] : r.left.displacement[k];
             });
             Fill(block.m_rightSection, lanes, [force](const ElementResult& r, int k) {
                 return force ? r.right.force[k] : r.right.displacement[k];
             });
-            CVnDataIndex path;
-            path.SetInfluenceDataPath(Vn::STAGE_OPERATION, 0, m_name, kind, static_cast<unsigned>(id));
-            if (!m_writer.Write(path, block)) return false;
+        }
+        // An encoded block is needed no more: only its stored form waits
+        // for its turn.
+        for (size_t b = 0; b < prepared->blocks.size(); ++b) {
+            prepared->encoded[b] = SolverResultWriter::Encode(BlockPath(id, b), prepared->blocks[b], prepared->stored[b]);
+            if (prepared->encoded[b]) prepared->blocks[b] = VnData::Infp_ElementValue{};
         }
         for (const int side : {0, 1}) {
             for (int k = 0; k < VnData::Infp_SectValue::kComponentCount; ++k) {
                 const auto end = [side](const ElementResult& r) -> const ElementEnd& { return side == 0 ? r.left : r.right; };
-                if (!AddSurface({id, side, k}, lanes, [&](const ElementResult& r) { return end(r).force[k]; }) ||
-                    !AddSurface({id, side, LiveLoadSolverDisplacementSymbols + k}, lanes,
-                                [&](const ElementResult& r) { return end(r).displacement[k]; }))
-                    return false;
+                const auto force = [&](const ElementResult& r) { return end(r).force[k]; };
+                const auto displacement = [&](const ElementResult& r) { return end(r).displacement[k]; };
+                prepared->surfaces.push_back({{id, side, k}, Values(lanes, force)});
+                prepared->surfaces.push_back({{id, side, LiveLoadSolverDisplacementSymbols + k}, Values(lanes, displacement)});
             }
+        }
+        return prepared;
+    }
+
+    bool Element(int id, const std::vector<std::vector<ElementResult>>& lanes,
+                 std::unique_ptr<LaneLinePrepared> made) override {
+        if (!made) made = Prepare(id, lanes);
+        const auto& prepared = static_cast<const Prepared&>(*made);
+        for (size_t b = 0; b < prepared.blocks.size(); ++b) {
+            const bool written = prepared.encoded[b] ? m_writer.WriteEncoded(prepared.stored[b])
+                                                     : m_writer.Write(BlockPath(id, b), prepared.blocks[b]);
+            if (!written) return false;
+        }
+        for (const auto& [head, values] : prepared.surfaces) {
+            if (!m_surfaces.Add(head, values)) return false;
         }
         return true;
     }
@@ -396,12 +419,37 @@ private:
     }
 
     template <typename Result, typename Pick>
+    std::vector<double> Values(const std::vector<std::vector<Result>>& lanes, const Pick& pick) const {
+        std::vector<double> values;
+        values.reserve(m_points.size());
+        ForEachValue(lanes, [&](const InfVal_Node&, const Result& r) { values.push_back(pick(r)); });
+        return values;
+    }
+
+    template <typename Result, typename Pick>
     bool AddSurface(const CInfSurfVN_Vrnl3d::SurfaceHead& head, const std::vector<std::vector<Result>>& lanes,
                     const Pick& pick) {
-        m_values.clear();
-        ForEachValue(lanes, [&](const InfVal_Node&, const Result& r) { m_values.push_back(pick(r)); });
-        return m_surfaces.Add(head, m_values);
+        return m_surfaces.Add(head, Values(lanes, pick));
     }
+
+    // Where an element's block b goes: 0 its forces', 1 its displacements'.
+    CVnDataIndex BlockPath(int id, size_t b) const {
+        CVnDataIndex path;
+        path.SetInfluenceDataPath(Vn::STAGE_OPERATION, 0, m_name,
+                                  b == 0 ? LiveLoadSolverForceLines : LiveLoadSolverDisplacementLines,
+                                  static_cast<unsigned>(id));
+        return path;
+    }
+
+    // An element's blocks, its forces' then its displacements', each
+    // stored form when it has one, and its surfaces in the order they are
+    // added.
+    struct Prepared : LaneLinePrepared {
+        std::array<VnData::Infp_ElementValue, 2> blocks;
+        std::array<CVnDataFile::EncodedBlock, 2> stored;
+        std::array<bool, 2> encoded{};
+        std::vector<std::pair<CInfSurfVN_Vrnl3d::SurfaceHead, std::vector<double>>> surfaces;
+    };
 
     const FrameModel& m_frame;
     SolverResultWriter& m_writer;
@@ -413,7 +461,6 @@ private:
     std::vector<InfVal_Node> m_points;
     std::vector<size_t> m_positions;  // each point's position among the lane's
     size_t m_lanePositions = 0;
-    std::vector<double> m_values;
 };
 
 bool LiveLoadSolverWriteArrangements(SolverResultWriter& writer, const CString& name, const CString& pattern,

@@ -111,6 +111,14 @@ bool SolverResultWriter::Write(const CVnDataIndex& path, const DataBlock& block)
     return m_open && m_file.WriteObject(path, block) != 0;
 }
 
+bool SolverResultWriter::Encode(const CVnDataIndex& path, const DataBlock& block, CVnDataFile::EncodedBlock& encoded) {
+    return block.IsDataValid() && CVnDataFile::Encode(path, block, encoded);
+}
+
+bool SolverResultWriter::WriteEncoded(const CVnDataFile::EncodedBlock& encoded) {
+    return m_open && m_file.WriteEncoded(encoded) != 0;
+}
+
 bool SolverResultWriter::WriteSelfWeight(unsigned stage, int stageCount, const VnData::StgBasicRst& results) {
     CVnDataIndex path;
     path.SetSelfWeightPath(0, stage, CString(), stageCount);

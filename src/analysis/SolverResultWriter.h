@@ -45,6 +45,11 @@ public:
     const CString& GetWritingPath() const { return m_writing; }
 
     bool Write(const CVnDataIndex& path, const DataBlock& block);
+    // A block's stored form, made on any thread before it is written, so
+    // that many blocks are encoded at once and stored in order; false when
+    // the block is empty (Write clears its path) or cannot be encoded.
+    static bool Encode(const CVnDataIndex& path, const DataBlock& block, CVnDataFile::EncodedBlock& encoded);
+    bool WriteEncoded(const CVnDataFile::EncodedBlock& encoded);
     // The stage's results of its self-weight load case (code 0: the whole effect).
     bool WriteSelfWeight(unsigned stage, int stageCount, const VnData::StgBasicRst& results);
     // The structure block that serves the construction and operation stages.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <tbb/parallel_for.h>
+#include <tbb/parallel_invoke.h>
 #include <tbb/task_arena.h>
 
 #include "analysis/FrameSolver.h"
@@ -146,11 +147,19 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
                 creeping.thermalStrains[i] = sum;
             });
         });
-        if (!solver.Solve({free, creeping}, results)) return false;
-        LoadCaseResult raised = results[0];
-        AccumulateResult(raised, results[1]);
-        AccumulateResult(shrinkage, results[0]);
-        AccumulateResult(creepIncrement, results[1]);
+        // The two cases at once: unnamed both, a failure reads the same
+        // whichever fails first.
+        std::vector<LoadCaseResult> freeResults, creepingResults;
+        bool freeSolved = false, creepingSolved = false;
+        tbb::this_task_arena::isolate([&] {
+            tbb::parallel_invoke([&] { freeSolved = solver.Solve({free}, freeResults); },
+                                 [&] { creepingSolved = solver.Solve({creeping}, creepingResults); });
+        });
+        if (!freeSolved || !creepingSolved) return false;
+        LoadCaseResult raised = freeResults[0];
+        AccumulateResult(raised, creepingResults[0]);
+        AccumulateResult(shrinkage, freeResults[0]);
+        AccumulateResult(creepIncrement, creepingResults[0]);
         if (!creep) continue;
         // The corrector: the forces the sub-step raises, as applied at its
         // middle, creep until its end as well.

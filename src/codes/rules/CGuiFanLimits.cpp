@@ -59,14 +59,47 @@ bool EvaluateGuiFanFormula(const CString& formula, const CString& bar, const CSt
     return EvaluateGuiFanExpression(formula, GuiFanGradeVariables(bar, concrete, materials), value);
 }
 
+namespace {
+
+// A formula parsed once for one list of variable names: later evaluations
+// set the values and run the parsed form. Kept per thread, since a parser
+// is not shared between threads, and dropped whole when it grows past a
+// bound, so that the memory stays small whatever the formulas.
+struct GuiFanParsedFormula {
+    mu::Parser parser;
+    std::vector<double> values;  // the variables' storage, in name order
+};
+
+constexpr std::size_t kGuiFanParsedFormulaBound = 256;
+
+GuiFanParsedFormula* GuiFanParsed(const CString& formula, const std::map<std::string, double>& variables) {
+    thread_local std::map<std::string, std::unique_ptr<GuiFanParsedFormula>> parsed;
+    std::string key = formula.str();
+    for (const auto& [name, number] : variables) {
+        key += '\0';
+        key += name;
+    }
+    auto found = parsed.find(key);
+    if (found != parsed.end()) return found->second.get();
+    if (parsed.size() >= kGuiFanParsedFormulaBound) parsed.clear();
+    auto entry = std::make_unique<GuiFanParsedFormula>();
+    entry->values.reserve(variables.size());
+    for (const auto& [name, number] : variables) {
+        entry->values.push_back(number);
+        entry->parser.DefineVar(name, &entry->values.back());
+    }
+    entry->parser.SetExpr(formula.str());
+    return parsed.emplace(std::move(key), std::move(entry)).first->second.get();
+}
+
+}  // namespace
+
 bool EvaluateGuiFanExpression(const CString& formula, std::map<std::string, double> variables, double& value) {
     try {
-        mu::Parser parser;
-        for (auto& [name, number] : variables) {
-            parser.DefineVar(name, &number);
-        }
-        parser.SetExpr(formula.str());
-        const double result = parser.Eval();
+        GuiFanParsedFormula* parsed = GuiFanParsed(formula, variables);
+        std::size_t i = 0;
+        for (const auto& [name, number] : variables) parsed->values[i++] = number;
+        const double result = parsed->parser.Eval();
         if (!std::isfinite(result)) {
             return false;
         }

@@ -362,41 +362,63 @@ std::vector<VnData::DataBlockBaseInfo> CVnDataFile::GetBlockList(const CPathStri
     return m_table.List(prefix.GetKey());
 }
 
-int CVnDataFile::WriteResult(const CPathString& path, CVnDataBlock* block, int mode) {
-    std::lock_guard lock(m_mutex);
-    if (!block || (mode != writeCopy && mode != writeTake)) return 0;
-    if (!m_table.IsOpen() || !m_table.IsWritable()) {
-        vn_print_info(hostlink::kMessageError, "结果块 \"%s\" 不能写入: 结果文件未以写方式打开", path.c_str().GetString());
-        return 0;
-    }
+bool CVnDataFile::Encode(const CPathString& path, const CVnDataBlock& block, EncodedBlock& encoded) {
     if (path.empty() || !path.IsStorable()) {
         vn_print_info(hostlink::kMessageError, "结果块路径 \"%s\" 为空或含有 0 字节, 不能写入", path.c_str().GetString());
-        return 0;
+        return false;
     }
     CVnBlockFile file;
-    block->Write(&file);
-    CString type;
-    block->GetDataType(type);
-    if (file.IsFailed() || type.IsEmpty()) {
-        vn_print_info(hostlink::kMessageError, "结果块 \"%s\" (%s) 写入失败", path.c_str().GetString(), type.GetString());
-        return 0;
+    block.Write(&file);
+    block.GetDataType(encoded.type);
+    if (file.IsFailed() || encoded.type.IsEmpty()) {
+        vn_print_info(hostlink::kMessageError, "结果块 \"%s\" (%s) 写入失败", path.c_str().GetString(),
+                      encoded.type.GetString());
+        return false;
     }
-    const std::string key = path.GetKey();
-    if (!m_table.Store(key, path.c_str(), type, PayloadCrc(file.GetPayload()), file.GetPayload())) {
+    encoded.key = path.GetKey();
+    encoded.pathText = path.c_str();
+    encoded.payload = file.TakePayload();
+    encoded.crc = PayloadCrc(encoded.payload);
+    return true;
+}
+
+bool CVnDataFile::WritableLocked(const CString& pathText) const {
+    if (m_table.IsOpen() && m_table.IsWritable()) return true;
+    vn_print_info(hostlink::kMessageError, "结果块 \"%s\" 不能写入: 结果文件未以写方式打开", pathText.GetString());
+    return false;
+}
+
+bool CVnDataFile::StoreLocked(const EncodedBlock& encoded, CVnDataBlock* taken) {
+    if (!m_table.Store(encoded.key, encoded.pathText, encoded.type, encoded.crc, encoded.payload)) {
         // A refused row may have rolled the phase back, rows removed in it
         // included: what was found empty may no longer be.
         ForgetAbsences();
-        return 0;
+        return false;
     }
-    RetireLocked(key, mode == writeTake ? block : nullptr);
+    RetireLocked(encoded.key, taken);
     {
-        const Held now = HeldNow(block, -1);
+        const Held now = HeldNow(taken, -1);
         std::unique_lock lookup(m_lookupMutex);
-        ForgetPathLocked(key);
-        if (mode == writeTake) m_buffer[{key, -1}] = now;
+        ForgetPathLocked(encoded.key);
+        if (taken) m_buffer[{encoded.key, -1}] = now;
     }
     if (m_table.GetPendingBytes() > kCommitBytes) CommitLocked();
-    return 1;
+    return true;
+}
+
+int CVnDataFile::WriteResult(const CPathString& path, CVnDataBlock* block, int mode) {
+    std::lock_guard lock(m_mutex);
+    if (!block || (mode != writeCopy && mode != writeTake)) return 0;
+    if (!WritableLocked(path.c_str())) return 0;
+    EncodedBlock encoded;
+    if (!Encode(path, *block, encoded)) return 0;
+    return StoreLocked(encoded, mode == writeTake ? block : nullptr) ? 1 : 0;
+}
+
+int CVnDataFile::WriteEncoded(const EncodedBlock& encoded) {
+    std::lock_guard lock(m_mutex);
+    if (!WritableLocked(encoded.pathText)) return 0;
+    return StoreLocked(encoded, nullptr) ? 1 : 0;
 }
 
 int CVnDataFile::RemoveResult(const CPathString& path) {

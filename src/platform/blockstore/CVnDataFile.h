@@ -110,6 +110,21 @@ public:
     // and a refused write leaves it with the caller.
     int WriteResult(const CPathString& path, CVnDataBlock* block, int mode);
 
+    // A block's stored form, made apart from any file, so that a writer
+    // with many blocks can make them on several threads and store them in
+    // its own order.
+    struct EncodedBlock {
+        std::string key;
+        CString pathText;
+        CString type;
+        std::uint32_t crc = 0;
+        std::vector<BYTE> payload;
+    };
+    // False, with a message, as WriteResult refuses the block or its path.
+    static bool Encode(const CPathString& path, const CVnDataBlock& block, EncodedBlock& encoded);
+    // Stores the encoded block as WriteResult stores a block in mode 0.
+    int WriteEncoded(const EncodedBlock& encoded);
+
     // Deletes the block stored at the path, so that a result that no longer
     // exists does not outlive the run that dropped it. Nonzero on success,
     // also when nothing was stored there.
@@ -167,6 +182,11 @@ private:
     bool RemembersAbsence() const { return m_table.IsWritable(); }
     CVnDataBlock* MakeBlock(const CPathString& path, CVnBlockTable::Row row);
     void RetireLocked(const std::string& key, const CVnDataBlock* keep);
+    // Whether the file takes writes; false with a message naming the block.
+    bool WritableLocked(const CString& pathText) const;
+    // Stores the row and, when a block is taken, buffers it; false when the
+    // store refuses the row.
+    bool StoreLocked(const EncodedBlock& encoded, CVnDataBlock* taken);
     // Takes the blocks out of the buffer first, so that an OnPreDelete
     // which reaches the file again finds a consistent buffer.
     void ReleaseLocked(std::vector<Held> blocks);

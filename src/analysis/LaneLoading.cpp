@@ -193,12 +193,19 @@ const LaneLoadingRatios& LaneLoadingBernsteinRatios() {
     return ratios;
 }
 
+// The rounding the Bernstein coefficients of p may carry, widened on both
+// sides of their range.
+template <typename Polynomial>
+double LaneLoadingBernsteinMargin(const Polynomial& p, size_t degree) {
+    double size = 0.0;
+    for (const double c : p) size += std::fabs(c);
+    return 8.0 * static_cast<double>(degree + 2) * std::numeric_limits<double>::epsilon() * size;
+}
+
 template <typename Polynomial>
 void LaneLoadingBernsteinRange(const Polynomial& p, double& lowest, double& highest) {
     const size_t degree = p.size() - 1;
-    double size = 0.0;
-    for (const double c : p) size += std::fabs(c);
-    const double margin = 8.0 * static_cast<double>(degree + 2) * std::numeric_limits<double>::epsilon() * size;
+    const double margin = LaneLoadingBernsteinMargin(p, degree);
     // b_i = Σ_{k≤i} C(i,k)/C(n,k) p_k.
     const auto& ratios = LaneLoadingBernsteinRatios()[degree];
     lowest = std::numeric_limits<double>::infinity();
@@ -216,9 +223,7 @@ void LaneLoadingBernsteinRange(const Polynomial& p, double& lowest, double& high
 template <size_t Size>
 void LaneLoadingBernsteinRange(const LaneLoadingFixed<Size>& p, double& lowest, double& highest) {
     constexpr size_t degree = Size - 1;
-    double size = 0.0;
-    for (const double c : p) size += std::fabs(c);
-    const double margin = 8.0 * static_cast<double>(degree + 2) * std::numeric_limits<double>::epsilon() * size;
+    const double margin = LaneLoadingBernsteinMargin(p, degree);
     const auto& ratios = LaneLoadingBernsteinRatios()[degree];
     lowest = std::numeric_limits<double>::infinity();
     highest = -lowest;

@@ -36,14 +36,6 @@ struct vnd_query_stages {
         m_Installing.clear();
         m_mapDay.clear();
     }
-    void clear_day() {
-        const std::lock_guard<std::mutex> held(m_Lock);
-        m_mapDay.clear();
-    }
-    void clear_intall_element_id() {
-        const std::lock_guard<std::mutex> held(m_Lock);
-        m_Installing.clear();
-    }
 
     // Guards both members below.
     std::mutex m_Lock;

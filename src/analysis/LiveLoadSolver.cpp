@@ -364,9 +364,9 @@ public:
     bool Element(int id, const std::vector<std::vector<ElementResult>>& lanes,
                  std::unique_ptr<LaneLinePrepared> made) override {
         if (!made) made = Prepare(id, lanes);
-        const auto& prepared = static_cast<const Prepared&>(*made);
+        auto& prepared = static_cast<Prepared&>(*made);
         for (size_t b = 0; b < prepared.blocks.size(); ++b) {
-            const bool written = prepared.encoded[b] ? m_writer.WriteEncoded(prepared.stored[b])
+            const bool written = prepared.encoded[b] ? m_writer.WriteEncoded(std::move(prepared.stored[b]))
                                                      : m_writer.Write(BlockPath(id, b), prepared.blocks[b]);
             if (!written) return false;
         }

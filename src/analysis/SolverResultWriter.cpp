@@ -11,6 +11,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "analysis/BackgroundBlockStore.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "resulthub/records/seismic/BuckEffect.h"
@@ -103,20 +104,32 @@ SolverResultWriter::SolverResultWriter(const CString& path) : m_path(path), m_wr
     RemoveAbandoned(path);
     CVnDataFile::Remove(m_writing);
     m_open = m_file.OpenEx(m_writing, CVnDataFile::modeCalculate, CVnFileVersion::nVersion, CVnDataFile::flagCreate) != 0;
+    if (m_open) m_store = std::make_unique<BackgroundBlockStore>(m_file, kWaitingBytes);
 }
 
 SolverResultWriter::~SolverResultWriter() { Abandon(); }
 
 bool SolverResultWriter::Write(const CVnDataIndex& path, const DataBlock& block) {
-    return m_open && m_file.WriteObject(path, block) != 0;
+    if (!m_open) return false;
+    // An empty block clears its path and answers false, as the file does,
+    // after the blocks before it.
+    if (!block.IsDataValid()) return WaitForStores() && m_file.WriteObject(path, block) != 0;
+    CVnDataFile::EncodedBlock encoded;
+    return CVnDataFile::Encode(path, block, encoded) && m_store->Store(std::move(encoded));
 }
+
+bool SolverResultWriter::WaitForStores() { return !m_store || m_store->Wait(); }
 
 bool SolverResultWriter::Encode(const CVnDataIndex& path, const DataBlock& block, CVnDataFile::EncodedBlock& encoded) {
     return block.IsDataValid() && CVnDataFile::Encode(path, block, encoded);
 }
 
 bool SolverResultWriter::WriteEncoded(const CVnDataFile::EncodedBlock& encoded) {
-    return m_open && m_file.WriteEncoded(encoded) != 0;
+    return WriteEncoded(CVnDataFile::EncodedBlock(encoded));
+}
+
+bool SolverResultWriter::WriteEncoded(CVnDataFile::EncodedBlock&& encoded) {
+    return m_open && m_store->Store(std::move(encoded));
 }
 
 bool SolverResultWriter::WriteSelfWeight(unsigned stage, int stageCount, const VnData::StgBasicRst& results) {
@@ -192,7 +205,8 @@ bool SolverResultWriter::WriteBucklingMode(unsigned stage, int mode, const VnDat
 
 bool SolverResultWriter::Finish(const std::vector<CVnDataFile::Action>& held, const std::vector<CString>& leftOut) {
     if (!m_open) return false;
-    const bool marked = m_file.MarkComplete(held, leftOut) != 0;
+    const bool marked = WaitForStores() && m_file.MarkComplete(held, leftOut) != 0;
+    m_store.reset();
     m_file.Close();
     m_open = false;
     // Read back before it replaces anything: its commit may have failed.
@@ -205,6 +219,7 @@ void SolverResultWriter::Close() { Finish({}, {}); }
 
 void SolverResultWriter::Abandon() {
     if (!m_open) return;
+    m_store.reset();
     m_file.Close();
     m_open = false;
     CVnDataFile::Remove(m_writing);

@@ -8,6 +8,7 @@
 // stage's total ("单元"/"全量") and as its increment ("单元"/"增量"): a
 // linear frame has one stage, so the two are the same.
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "analysis/FrameModel.h"
@@ -30,6 +31,8 @@ class StgBasicRst;
 
 namespace solver {
 
+class BackgroundBlockStore;
+
 class SolverResultWriter {
 public:
     // The file at the path stays as it is until the writer finishes; a
@@ -44,12 +47,16 @@ public:
     // Where the blocks go until the file is finished.
     const CString& GetWritingPath() const { return m_writing; }
 
+    // A block is encoded at once and stored on the writer's own thread, in
+    // the order written, while the caller goes on: false once an earlier
+    // block could not be stored, and Finish then fails.
     bool Write(const CVnDataIndex& path, const DataBlock& block);
     // A block's stored form, made on any thread before it is written, so
     // that many blocks are encoded at once and stored in order; false when
     // the block is empty (Write clears its path) or cannot be encoded.
     static bool Encode(const CVnDataIndex& path, const DataBlock& block, CVnDataFile::EncodedBlock& encoded);
     bool WriteEncoded(const CVnDataFile::EncodedBlock& encoded);
+    bool WriteEncoded(CVnDataFile::EncodedBlock&& encoded);
     // The stage's results of its self-weight load case (code 0: the whole effect).
     bool WriteSelfWeight(unsigned stage, int stageCount, const VnData::StgBasicRst& results);
     // The structure block that serves the construction and operation stages.
@@ -101,10 +108,17 @@ public:
     static void LoadCasePath(const std::string& name, int field, CVnDataIndex& path);
 
 private:
+    // Every block stored before the file is marked, closed or dropped.
+    bool WaitForStores();
+    // The bytes of encoded blocks that may wait for the file at a time: a
+    // few commits' syncs worth of the blocks the live loads make.
+    static constexpr std::size_t kWaitingBytes = 16u << 20;
+
     CVnResultFile m_file;
     CString m_path;
     CString m_writing;
     bool m_open = false;
+    std::unique_ptr<BackgroundBlockStore> m_store;  // while open
 };
 
 // Writes a new result file of the solved frame; false with a message when

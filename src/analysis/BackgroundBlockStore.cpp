@@ -45,7 +45,14 @@ void BackgroundBlockStore::Run() {
         m_waiting.pop_front();
         m_storing = true;
         lock.unlock();
-        const bool stored = m_file.WriteEncoded(block) != 0;
+        // A store that throws (memory, say) fails as a refused one does:
+        // the thread must not end the process.
+        bool stored = false;
+        try {
+            stored = m_file.WriteEncoded(block) != 0;
+        } catch (...) {
+            stored = false;
+        }
         const std::size_t bytes = block.payload.size();
         // Freed before the lock is taken again: nobody waits on it.
         block = CVnDataFile::EncodedBlock{};

@@ -185,17 +185,26 @@ bool StagePrestressAnchorRun(const StagePrestressTendon& tendon, const StagePres
 // mean of the chords of the spans that meet at its point. An element whose end section
 // lies beyond an anchor inside it takes the tendon from the anchor on, at
 // the crossing's tension.
-std::vector<TendonSpan> StagePrestressSpans(const StagePrestressTendon& tendon, const FrameModel& frame,
-                                            const std::vector<double>& force) {
+// The frame's elements and nodes by id, looked up for every tendon of a
+// stage: made once per frame, not once per tendon.
+struct StagePrestressFramePlaces {
+    explicit StagePrestressFramePlaces(const FrameModel& frame) {
+        for (const FrameElement& element : frame.elements) elements[element.id] = &element;
+        for (const FrameNode& node : frame.nodes) nodes[node.id] = &node;
+    }
     std::map<int, const FrameElement*> elements;
-    for (const FrameElement& element : frame.elements) elements[element.id] = &element;
+    std::map<int, const FrameNode*> nodes;
+};
+
+std::vector<TendonSpan> StagePrestressSpans(const StagePrestressTendon& tendon, const StagePrestressFramePlaces& places,
+                                            const std::vector<double>& force) {
+    const std::map<int, const FrameElement*>& elements = places.elements;
     std::map<int, std::pair<const StagePrestressCrossing*, const StagePrestressCrossing*>> ends;
     for (const StagePrestressCrossing& crossing : tendon.crossings) {
         auto& pair = ends[crossing.element];
         (crossing.left ? pair.first : pair.second) = &crossing;
     }
-    std::map<int, const FrameNode*> nodes;
-    for (const FrameNode& node : frame.nodes) nodes[node.id] = &node;
+    const std::map<int, const FrameNode*>& nodes = places.nodes;
     std::vector<StagePrestressRun> runs;
     std::vector<double> lengths;
     for (const auto& [id, pair] : ends) {
@@ -579,10 +588,11 @@ bool StagePrestress::PlaceTendons(const CVNF_Model& stage, unsigned number, cons
 
 LoadCaseResult StagePrestress::Primary(const FrameModel& frame) const {
     std::vector<TendonSpan> spans;
+    const StagePrestressFramePlaces places(frame);
     for (const auto& [id, tendon] : m_tendons) {
         std::vector<double> force = tendon->Effective();
         for (double& value : force) value *= tendon->area;
-        const std::vector<TendonSpan> own = StagePrestressSpans(*tendon, frame, force);
+        const std::vector<TendonSpan> own = StagePrestressSpans(*tendon, places, force);
         spans.insert(spans.end(), own.begin(), own.end());
     }
     return TendonPrimaryEffect(frame, spans);
@@ -591,6 +601,7 @@ LoadCaseResult StagePrestress::Primary(const FrameModel& frame) const {
 bool StagePrestress::Solve(const FrameModel& frame, double endDay) {
     // First the batches of the stage, one case each, at their forces once
     // anchored.
+    const StagePrestressFramePlaces places(frame);
     FrameModel loaded = frame;
     loaded.loadCases.clear();
     for (size_t k = 0; k < m_batches.size(); ++k) {
@@ -600,7 +611,7 @@ bool StagePrestress::Solve(const FrameModel& frame, double endDay) {
             const StagePrestressTendon& tendon = *m_tendons.at(id);
             std::vector<double> force = tendon.Effective();
             for (double& value : force) value *= tendon.area;
-            if (!TendonEquivalentLoads(frame, StagePrestressSpans(tendon, frame, force), batch)) return false;
+            if (!TendonEquivalentLoads(frame, StagePrestressSpans(tendon, places, force), batch)) return false;
         }
     }
     std::vector<LoadCaseResult> batches;
@@ -646,7 +657,7 @@ bool StagePrestress::Solve(const FrameModel& frame, double endDay) {
         if (!Relax(*tendon, endDay, change)) return false;
         StagePrestressShrinkCreep(*tendon, m_creepLoss, endDay, change);
         for (double value : change) shortened = shortened || value != 0.0;
-        if (!TendonEquivalentLoads(frame, StagePrestressSpans(*tendon, frame, change), shortening)) return false;
+        if (!TendonEquivalentLoads(frame, StagePrestressSpans(*tendon, places, change), shortening)) return false;
     }
     m_totalIncrement = TendonPrimaryEffect(frame, {});
     for (LoadCaseResult& batch : batches) StagePrestressAdd(m_totalIncrement, batch);
@@ -693,13 +704,14 @@ bool StagePrestress::SolveOperation(const FrameModel& frame) {
     relaxation.name = "预应力";
     bool changed = false;
     // The relaxation runs to its end in the service life.
+    const StagePrestressFramePlaces places(frame);
     const double lastDay = m_model.m_ConsStageTable.GetStageDay(m_model.m_ConsStageTable.size());
     for (auto& [id, tendon] : m_tendons) {
         const double day = std::max(lastDay, tendon->tensionedDay + StagePrestressFinalRelaxationDays);
         std::vector<double> change;
         const bool relaxed = Relax(*tendon, day, change);
         if (relaxed) StagePrestressShrinkCreep(*tendon, m_creepLoss, StagePrestressServiceEnd(m_model), change);
-        if (!relaxed || !TendonEquivalentLoads(frame, StagePrestressSpans(*tendon, frame, change), relaxation)) {
+        if (!relaxed || !TendonEquivalentLoads(frame, StagePrestressSpans(*tendon, places, change), relaxation)) {
             m_tendons = std::move(m_kept);
             return false;
         }

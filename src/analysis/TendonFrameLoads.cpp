@@ -3,6 +3,7 @@
 #include <Eigen/Dense>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
 #include "analysis/BeamElement.h"
 #include "platform/hostlink/HostLink.h"
@@ -31,12 +32,18 @@ struct TendonFrameElement {
     double length = 0.0;
 };
 
-bool TendonFrameFind(const FrameModel& frame, int element, std::map<int, const FrameNode*>& nodes,
-                     TendonFrameElement& out, const FrameElement*& found) {
-    found = nullptr;
-    for (const FrameElement& candidate : frame.elements) {
-        if (candidate.id == element) found = &candidate;
-    }
+// The frame's elements by id; of two with one id, the later in the frame.
+std::unordered_map<int, const FrameElement*> TendonFrameElements(const FrameModel& frame) {
+    std::unordered_map<int, const FrameElement*> elements;
+    elements.reserve(frame.elements.size());
+    for (const FrameElement& element : frame.elements) elements[element.id] = &element;
+    return elements;
+}
+
+bool TendonFrameFind(const std::unordered_map<int, const FrameElement*>& elements, int element,
+                     std::map<int, const FrameNode*>& nodes, TendonFrameElement& out, const FrameElement*& found) {
+    const auto at = elements.find(element);
+    found = at == elements.end() ? nullptr : at->second;
     if (!found) return false;
     const auto left = nodes.find(found->leftNode);
     const auto right = nodes.find(found->rightNode);
@@ -96,10 +103,11 @@ LoadCaseResult TendonPrimaryEffect(const FrameModel& frame, const std::vector<Te
 bool TendonEquivalentLoads(const FrameModel& frame, const std::vector<TendonSpan>& spans, LoadCase& out) {
     std::map<int, const FrameNode*> nodes;
     for (const FrameNode& node : frame.nodes) nodes[node.id] = &node;
+    const std::unordered_map<int, const FrameElement*> elements = TendonFrameElements(frame);
     for (const TendonSpan& span : spans) {
         TendonFrameElement geometry;
         const FrameElement* element = nullptr;
-        if (!TendonFrameFind(frame, span.element, nodes, geometry, element)) {
+        if (!TendonFrameFind(elements, span.element, nodes, geometry, element)) {
             vn_print_info(hostlink::kMessageDataError, "荷载工况 %s: 钢束经过的单元 %d 不在结构中", out.name.c_str(),
                           span.element);
             return false;

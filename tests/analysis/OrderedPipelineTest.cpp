@@ -64,10 +64,15 @@ TEST(OrderedPipelineTest, AFailureStopsTheRun) {
             return inMake || j != failing;
         };
         EXPECT_FALSE(solver::RunOrdered(count, window, make, consume)) << inMake;
-        // Consumed in order up to the failure: before it when make failed,
-        // the failing one itself when consume did.
-        ASSERT_EQ(consumed.size(), inMake ? failing : failing + 1) << inMake;
-        EXPECT_EQ(consumed.back(), inMake ? failing - 1 : failing);
+        // Consumed in order and never past the failure: a failed make stops
+        // the handing on at once, so items made before it may stay unhanded
+        // (how many depends on the threads); a failed consume is the last.
+        for (size_t j = 0; j < consumed.size(); ++j) ASSERT_EQ(consumed[j], j) << inMake;
+        if (inMake) {
+            EXPECT_LE(consumed.size(), failing);
+        } else {
+            EXPECT_EQ(consumed.size(), failing + 1);
+        }
         // The window bounds what was started past the last consumed item.
         EXPECT_LE(highest.load(), failing + window) << inMake;
     }

@@ -296,6 +296,20 @@ void CVnBlockTable::SetDurability() {
     }
 }
 
+// A file made new is read by nobody before it is finished and put in place
+// (the solver writes it beside the one it replaces), so what the log gives,
+// readers beside the writer, is not needed. A rollback journal with the
+// same synchronous writes keeps each committed phase whole as well, at half
+// the writes: the pages a phase appends have nothing to journal, whereas a
+// log writes every page twice (into the log, then into the file) and,
+// written to without a pause, never starts over and grows to the file's
+// own size.
+void CVnBlockTable::SetFreshFileDurability() {
+    m_wal = false;
+    Execute("PRAGMA journal_mode=DELETE");
+    Execute("PRAGMA synchronous=FULL");
+}
+
 bool CVnBlockTable::Create(const CString& path, ULONGLONG version) {
     Close();
     const std::filesystem::path fsPath = codepage::ToFsPath(path);
@@ -308,7 +322,7 @@ bool CVnBlockTable::Create(const CString& path, ULONGLONG version) {
     // Blocks run from a few bytes to megabytes: larger pages keep the trees
     // shallow and most blocks on one page.
     Execute("PRAGMA page_size=16384");
-    SetDurability();
+    SetFreshFileDurability();
     CString sql;
     sql.Format(
         "PRAGMA application_id=%d;"

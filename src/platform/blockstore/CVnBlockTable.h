@@ -98,6 +98,7 @@ private:
     bool CheckMarks(bool checkVersion, ULONGLONG version);
     bool QueryInteger(const char* sql, long long& value);
     void SetDurability();
+    void SetFreshFileDurability();
     bool BeginIfNeeded();
     void BeginRead();
     void EndRead();

@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "StoreTestSupport.h"
+#include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/TempFolder.h"
 
@@ -50,10 +52,13 @@ CVnDataFile::Completion CompletionOf(const CString& path) {
 }
 
 // The child writes a committed block, then (when asked) marks the file
-// complete without committing, tells the parent and waits to be killed.
+// complete without committing, tells the parent and waits to be killed. A
+// file that is there already is opened for writing, as post-processing
+// does; else it is made new, as the solver does.
 [[noreturn]] void RunUnfinishedWriter(const CString& path, bool mark, const char* text, int ready) {
     CVnDataFile file;
-    bool ok = file.OpenEx(path, CVnDataFile::modeCalculate, kCompletionFileVersion, CVnDataFile::flagCreate) == 1;
+    const int flag = std::filesystem::exists(codepage::ToFsPath(path)) ? 0 : CVnDataFile::flagCreate;
+    bool ok = file.OpenEx(path, CVnDataFile::modeCalculate, kCompletionFileVersion, flag) == 1;
     StoreTestBlock block(text, {3});
     ok = ok && file.WriteResult(MakePath({"\\", "块"}), &block, 0) != 0;
     file.Clear();
@@ -129,6 +134,7 @@ TEST_F(DataFileCompletion, AFinishedFileReplacesAnotherWithoutItsLog) {
     // never folded back: replayed onto the new file, it would bring the old
     // block back (or damage the new file).
     const CString target = PathOf("result.vn");
+    WriteOneBlockFile(target, "更旧");
     ASSERT_TRUE(KillUnfinishedWriter(target, false, "旧"));
     ASSERT_TRUE(std::filesystem::exists(m_folder / "result.vn-wal"));
     const CString finished = PathOf("result.vn.new");

@@ -48,4 +48,9 @@ void RunPositionGroupsWith(CVnResultHub& hub, int count, int groupCount, const E
 // progress bar.
 void RunUntitledPositionGroups(int count, int groupCount, const PositionGroupStep& step);
 
+// The wall seconds this process has spent so far with at least one of the
+// loops above running; loops that run side by side or inside another's
+// step count once.
+double ElementGroupLoopSeconds();
+
 }  // namespace VnData

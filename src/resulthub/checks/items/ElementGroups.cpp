@@ -48,14 +48,6 @@ private:
     std::chrono::duration<double> m_total{0.0};
 };
 
-class ElementGroupLoopTimed {
-public:
-    ElementGroupLoopTimed() { ElementGroupLoopClock::Instance().Enter(); }
-    ~ElementGroupLoopTimed() { ElementGroupLoopClock::Instance().Leave(); }
-    ElementGroupLoopTimed(const ElementGroupLoopTimed&) = delete;
-    ElementGroupLoopTimed& operator=(const ElementGroupLoopTimed&) = delete;
-};
-
 // The positions the groups of one loop take, each once and in their order,
 // and what each position's step printed, held apart until the loop is over
 // and then sent on in the positions' order, whichever group finished
@@ -91,7 +83,7 @@ private:
 // positions to take; the messages are sent on also when a step throws.
 template <class Group>
 void RunHeldPositionGroups(std::size_t count, int groupCount, const Group& group) {
-    const ElementGroupLoopTimed timed;
+    const ElementGroupLoopScope timed;
     HeldGroupPositions positions(count);
     try {
         tbb::parallel_for(0, std::max(groupCount, 1), [&](int index) { group(index, positions); });
@@ -127,6 +119,10 @@ void RunItemGroupsWith(CVnResultHub& hub, const std::vector<Item>& items, int gr
 }  // namespace
 
 double ElementGroupLoopSeconds() { return ElementGroupLoopClock::Instance().Seconds(); }
+
+ElementGroupLoopScope::ElementGroupLoopScope() { ElementGroupLoopClock::Instance().Enter(); }
+
+ElementGroupLoopScope::~ElementGroupLoopScope() { ElementGroupLoopClock::Instance().Leave(); }
 
 void RunElementGroupsWith(CVnResultHub& hub, const std::vector<CVNF_Element*>& elements, int groupCount,
                           const ElementGroupTitle& titleOf, const std::function<ElementGroupStep(int)>& stepOf) {

@@ -53,4 +53,15 @@ void RunUntitledPositionGroups(int count, int groupCount, const PositionGroupSte
 // step count once.
 double ElementGroupLoopSeconds();
 
+// Counts its lifetime into those seconds: for a check that, given a single
+// group, steps its elements in place rather than through the loops above,
+// so that the figure covers the same work on any number of groups.
+class ElementGroupLoopScope {
+public:
+    ElementGroupLoopScope();
+    ~ElementGroupLoopScope();
+    ElementGroupLoopScope(const ElementGroupLoopScope&) = delete;
+    ElementGroupLoopScope& operator=(const ElementGroupLoopScope&) = delete;
+};
+
 }  // namespace VnData

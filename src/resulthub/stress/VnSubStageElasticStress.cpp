@@ -4,13 +4,11 @@
 #include <map>
 #include <memory>
 
-#include "modelkeeper/fem/elements/CVNF_Element.h"
 #include "modelkeeper/fem/model/FemModelIndex.h"
 #include "modelkeeper/model/synmodel/LoadCaseTools.h"
 #include "modelkeeper/cases/CCodeSettings.h"
 #include "modelkeeper/cases/VnLoadCase.h"
 #include "modelkeeper/cases/VnLoadCaseNames.h"
-#include "modelkeeper/cases/VnMsgHold.h"
 #include "codes/rules/CGuiFanP0.h"
 #include "resulthub/checks/items/ElementGroups.h"
 #include "resulthub/checks/items/_CompFemModel.h"
@@ -92,95 +90,19 @@ void SubStageHandOver(CVnResultHub* hub, const CVnDataIndex& path, std::unique_p
     if (hub->WritePointer(path, block.get(), -1) != 0) block.release();
 }
 
-// One element of one case of the stage kind: the groups take them case by
-// case, each case's elements in its components' order.
-struct SubStageElementTask {
-    std::size_t caseAt = 0;
-    const _CompFemModel* component = nullptr;
-    CVNF_Element* element = nullptr;
-};
-
-// The elements of every case of the stage kind, in list order.
-std::vector<SubStageElementTask> SubStageElementTasks(const std::vector<Vn::LoadCase>& work, Vn::STAGE_TYPE kind,
-                                                      const std::map<CString, _CompFemModel>& components) {
-    std::vector<SubStageElementTask> tasks;
-    for (std::size_t at = 0; at < work.size(); ++at) {
-        if (work[at].m_eStageType != kind) continue;
-        for (const auto& [name, component] : components) {
-            if (!VnStructElasticSingleStress::TakesComponent(component, work[at])) continue;
-            for (CVNF_Element* element : component.m_vecElement)
-                if (element) tasks.push_back({at, &component, element});
-        }
+// The stresses of a case of the stage kind; runs in the parallel groups.
+void SubStageCalcCase(CVNM_SynModel* model, CVnResultHub* hub, const Vn::LoadCase& loadCase, Vn::STAGE_TYPE kind,
+                      const std::map<CString, _CompFemModel>& components, SubStageCaseResult& out) {
+    if (loadCase.m_eStageType != kind) return;
+    auto total = std::make_unique<VnStructElasticSingleStress>();
+    auto increment = std::make_unique<VnStructElasticSingleStress>();
+    auto incrementAssist = std::make_unique<StructAssistStressAll>();
+    auto totalAssist = std::make_unique<StructAssistStressAll>();
+    if (!total->CalcData_Single(model, hub, loadCase, loadCase.m_nOption == 1, components, increment.get(),
+                                incrementAssist.get(), totalAssist.get())) {
+        return;
     }
-    return tasks;
-}
-
-// The stresses of every case of the stage kind, into results by case: the
-// groups compute the elements of all cases side by side (a stage has few
-// cases, of much different cost, and parallel cases alone left cores
-// idle), then each case's blocks are gathered in its elements' order. A
-// case none of whose elements got a stress gives no blocks.
-//
-// The first element of each case's component runs first, those of the
-// cases side by side: it reads the blocks the component's elements need
-// in that case (its forces, the earlier stage's stresses), so that the
-// groups that follow do not all wait on the same block at once. What each
-// element prints is held apart and sent on in the elements' order.
-void SubStageCalcCases(CVNM_SynModel* model, CVnResultHub* hub, const std::vector<Vn::LoadCase>& work,
-                       Vn::STAGE_TYPE kind, const std::map<CString, _CompFemModel>& components,
-                       std::vector<SubStageCaseResult>& results) {
-    if (!model || !hub->GetCodeSetting()) return;
-    const std::vector<SubStageElementTask> tasks = SubStageElementTasks(work, kind, components);
-    std::vector<VnStructElasticSingleStress::ElementShare> shares(tasks.size());
-    std::vector<VnHeldMessages> held(tasks.size());
-    const auto calc = [&](std::size_t at) {
-        const VnMsgHold hold(held[at]);
-        const SubStageElementTask& task = tasks[at];
-        const Vn::LoadCase& loadCase = work[task.caseAt];
-        VnStructElasticSingleStress::CalcElementShare(model, hub, loadCase, loadCase.m_nOption == 1, *task.component,
-                                                      *task.element, shares[at]);
-    };
-    std::vector<std::size_t> firsts, rest;
-    for (std::size_t at = 0; at < tasks.size(); ++at) {
-        const bool first = at == 0 || tasks[at].caseAt != tasks[at - 1].caseAt ||
-                           tasks[at].component != tasks[at - 1].component;
-        (first ? firsts : rest).push_back(at);
-    }
-    const int groupCount = hub->GetTestConfigure().GetParallelNum();
-    try {
-        RunUntitledPositionGroups(static_cast<int>(firsts.size()), groupCount,
-                                  [&](int position) { calc(firsts[static_cast<std::size_t>(position)]); });
-        RunPositionGroupsWith(
-            *hub, static_cast<int>(rest.size()), groupCount,
-            [](int group) {
-                CString title;
-                title.Format("单项应力,第%d分组", group);
-                return title;
-            },
-            [&](int) { return [&](int position) { calc(rest[static_cast<std::size_t>(position)]); }; });
-    } catch (...) {
-        for (VnHeldMessages& messages : held) messages.Release();
-        throw;
-    }
-    for (VnHeldMessages& messages : held) messages.Release();
-    // Where each case's elements begin among the tasks (none: past the
-    // end); the cases gather side by side, each into its own blocks.
-    std::vector<std::size_t> firstTask(work.size(), tasks.size());
-    for (std::size_t at = tasks.size(); at-- > 0;) firstTask[tasks[at].caseAt] = at;
-    RunUntitledPositionGroups(static_cast<int>(work.size()), groupCount, [&](int position) {
-        const auto caseAt = static_cast<std::size_t>(position);
-        if (work[caseAt].m_eStageType != kind) return;
-        auto total = std::make_unique<VnStructElasticSingleStress>();
-        auto increment = std::make_unique<VnStructElasticSingleStress>();
-        auto incrementAssist = std::make_unique<StructAssistStressAll>();
-        auto totalAssist = std::make_unique<StructAssistStressAll>();
-        for (std::size_t at = firstTask[caseAt]; at < tasks.size() && tasks[at].caseAt == caseAt; ++at) {
-            total->AddElementShare(tasks[at].element->GetFemID(), shares[at], increment.get(), incrementAssist.get(),
-                                   totalAssist.get());
-        }
-        if (!total->IsValid() && !increment->IsValid()) return;
-        results[caseAt] = {std::move(total), std::move(increment), std::move(totalAssist), std::move(incrementAssist)};
-    });
+    out = {std::move(total), std::move(increment), std::move(totalAssist), std::move(incrementAssist)};
 }
 
 // Files one case in list order: its share of the stage sum, its blocks and
@@ -244,11 +166,17 @@ bool VnSubStageElasticStress::CalcSubStageStress_Single(CVNM_SynModel* model, CV
         }
         work.push_back(loadCase);
     }
-    // The sums are formed and the blocks filed in list order, so that they
-    // do not hang on the parallel count; what an element prints arrives in
-    // list order too.
+    // The groups compute in parallel, each taking the next case no group
+    // has taken (the cases differ much in cost); the sums are then formed
+    // and the blocks filed in list order, so that they do not hang on the
+    // parallel count; what a case prints arrives in list order too.
     std::vector<SubStageCaseResult> results(work.size());
-    SubStageCalcCases(model, hub, work, kind, components, results);
+    hub->BeginTasks();
+    VnData::RunUntitledPositionGroups(static_cast<int>(work.size()), hub->GetTestConfigure().GetParallelNum(),
+                                      [&](int position) {
+                                          SubStageCalcCase(model, hub, work[position], kind, components,
+                                                           results[position]);
+                                      });
     SubStageSums sums;
     for (std::size_t i = 0; i < work.size(); ++i) SubStageFileCase(hub, work[i], kind, results[i], sums);
 

@@ -50,10 +50,12 @@ void VnStructElasticSingleStress::Add(const VnStructElasticSingleStress& other) 
     }
 }
 
+namespace {
+
 // Components checked by the cracked-section method get no elastic stress,
 // unless a prestressed type-B member takes the stage's stresses or the case
 // causes self stress.
-bool VnStructElasticSingleStress::TakesComponent(const _CompFemModel& component, const Vn::LoadCase& loadCase) {
+bool StructSingleStressTakesComponent(const _CompFemModel& component, const Vn::LoadCase& loadCase) {
     const auto type = static_cast<GuiFanConst::EComponentType>(component.m_nGJType);
     bool crack = CCodeSettings::IsCrackStressMethod(type);
     const bool typeB = CCodeSettings::IsPreStressBType(type);
@@ -63,40 +65,7 @@ bool VnStructElasticSingleStress::TakesComponent(const _CompFemModel& component,
     return !crack || (typeB && loadCase.IsGenSelfStress());
 }
 
-void VnStructElasticSingleStress::CalcElementShare(CVNM_SynModel* model, CVnResultHub* hub,
-                                                   const Vn::LoadCase& loadCase, bool excludeTendons,
-                                                   const _CompFemModel& component, CVNF_Element& element,
-                                                   ElementShare& share) {
-    const int stage = static_cast<int>(loadCase.m_nStageNo);
-    const unsigned id = element.GetFemID();
-    share.accumulated = std::make_unique<VnElementElasticSingleStress>();
-    share.incremental = std::make_unique<VnElementElasticSingleStress>();
-    share.accumulated->Init(hub, id, stage);
-    share.incremental->Init(hub, id, stage);
-    CheckedElement checked;
-    checked.m_pElement = &element;
-    checked.m_pComponent = component.m_pComponent;
-    const auto type = static_cast<GuiFanConst::EComponentType>(component.m_nGJType);
-    checked.m_bPreStressBType = CCodeSettings::IsPreStressBType(type) ? 1 : 0;
-    share.accumulated->CalcElement_Single(model, hub, checked, loadCase, excludeTendons, share.incremental.get(),
-                                          &share.incrementPoints, &share.accumulatePoints);
-}
-
-void VnStructElasticSingleStress::AddElementShare(unsigned element, ElementShare& share,
-                                                  VnStructElasticSingleStress* increment,
-                                                  StructAssistStressAll* incrementAssist,
-                                                  StructAssistStressAll* accumulateAssist) {
-    const int key = static_cast<int>(element);
-    if (share.accumulated && share.accumulated->IsDataValid() && SetAt(key, share.accumulated.get())) {
-        share.accumulated.release();
-    }
-    if (share.incremental && share.incremental->IsDataValid() && increment->SetAt(key, share.incremental.get())) {
-        share.incremental.release();
-    }
-    if (incrementAssist) incrementAssist->AddPointStress(key, share.incrementPoints);
-    if (accumulateAssist) accumulateAssist->AddPointStress(key, share.accumulatePoints);
-    share = ElementShare();
-}
+}  // namespace
 
 bool VnStructElasticSingleStress::CalcData_Single(CVNM_SynModel* model, CVnResultHub* hub,
                                                   const Vn::LoadCase& loadCase, bool excludeTendons,
@@ -105,18 +74,35 @@ bool VnStructElasticSingleStress::CalcData_Single(CVNM_SynModel* model, CVnResul
                                                   StructAssistStressAll* incrementAssist,
                                                   StructAssistStressAll* accumulateAssist) {
     if (!model || !hub || !increment || !hub->GetCodeSetting()) return false;
+    const int stage = static_cast<int>(loadCase.m_nStageNo);
     for (const auto& [name, component] : components) {
         if (!CVnResultHub::IsCaculationContinue()) break;
-        if (!TakesComponent(component, loadCase)) continue;
+        if (!StructSingleStressTakesComponent(component, loadCase)) continue;
+        const auto type = static_cast<GuiFanConst::EComponentType>(component.m_nGJType);
         CString title;
         title.Format("[%s]单项应力:{%s}", name.GetString(), loadCase.m_strName.GetString());
         hub->BeginProgress(title, static_cast<int>(component.m_vecElement.size()));
         for (CVNF_Element* element : component.m_vecElement) {
             if (!CVnResultHub::IsCaculationContinue()) break;
             if (!element) continue;
-            ElementShare share;
-            CalcElementShare(model, hub, loadCase, excludeTendons, component, *element, share);
-            AddElementShare(element->GetFemID(), share, increment, incrementAssist, accumulateAssist);
+            const unsigned id = element->GetFemID();
+            auto accumulated = std::make_unique<VnElementElasticSingleStress>();
+            auto incremental = std::make_unique<VnElementElasticSingleStress>();
+            accumulated->Init(hub, id, stage);
+            incremental->Init(hub, id, stage);
+            CheckedElement checked;
+            checked.m_pElement = element;
+            checked.m_pComponent = component.m_pComponent;
+            checked.m_bPreStressBType = CCodeSettings::IsPreStressBType(type) ? 1 : 0;
+            VnElementAssistStressAll incrementPoints;
+            VnElementAssistStressAll accumulatePoints;
+            accumulated->CalcElement_Single(model, hub, checked, loadCase, excludeTendons, incremental.get(),
+                                            &incrementPoints, &accumulatePoints);
+            const int key = static_cast<int>(id);
+            if (accumulated->IsDataValid() && SetAt(key, accumulated.get())) accumulated.release();
+            if (incremental->IsDataValid() && increment->SetAt(key, incremental.get())) incremental.release();
+            if (incrementAssist) incrementAssist->AddPointStress(key, incrementPoints);
+            if (accumulateAssist) accumulateAssist->AddPointStress(key, accumulatePoints);
             hub->StepProgress();
         }
         hub->EndProgress();

@@ -3,17 +3,14 @@
 // Stored as a 64-bit element count and, in ascending id, each id and its
 // element record.
 #include <map>
-#include <memory>
 
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/containers/VnResultMap.h"
-#include "resulthub/records/stresses/VnPointAssistStressAll.h"
 #include "resulthub/vnelasticstress/VnElementElasticSingleStress.h"
 
 #include <vector>
 
 class CMechanicsResult;
-class CVNF_Element;
 class CVNM_SynModel;
 class CVnResultHub;
 struct _CompFemModel;
@@ -25,6 +22,7 @@ struct LoadCase;
 namespace VnData {
 
 class ElementTendonStress;
+class StructAssistStressAll;
 
 class VnStructElasticSingleStress : public DataBlock, public VnResultMap<VnElementElasticSingleStress> {
 public:
@@ -52,28 +50,6 @@ public:
                          bool excludeTendons, const std::map<CString, _CompFemModel>& components,
                          VnStructElasticSingleStress* increment, StructAssistStressAll* incrementAssist,
                          StructAssistStressAll* accumulateAssist);
-    // One element's records of a load case, made apart from the blocks so
-    // that the elements of several cases can be computed side by side and
-    // then gathered in a fixed order.
-    struct ElementShare {
-        std::unique_ptr<VnElementElasticSingleStress> accumulated;
-        std::unique_ptr<VnElementElasticSingleStress> incremental;
-        VnElementAssistStressAll incrementPoints;
-        VnElementAssistStressAll accumulatePoints;
-    };
-    // Whether the component's elements take elastic stresses of the case.
-    static bool TakesComponent(const _CompFemModel& component, const Vn::LoadCase& loadCase);
-    // The element's share of the case, as CalcData_Single computes it; the
-    // model, the post-processor and its design-code settings must be there.
-    static void CalcElementShare(CVNM_SynModel* model, CVnResultHub* hub, const Vn::LoadCase& loadCase,
-                                 bool excludeTendons, const _CompFemModel& component, CVNF_Element& element,
-                                 ElementShare& share);
-    // Files the share of the element as CalcData_Single files it: its
-    // records that hold a stress into this block and into increment, its
-    // assist stresses into the collectors (either may be null); the share
-    // is emptied.
-    void AddElementShare(unsigned element, ElementShare& share, VnStructElasticSingleStress* increment,
-                         StructAssistStressAll* incrementAssist, StructAssistStressAll* accumulateAssist);
     // Each element of other adds into the element of its id here, or is
     // copied in when absent.
     void Add(const VnStructElasticSingleStress& other);

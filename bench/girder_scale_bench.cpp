@@ -25,7 +25,13 @@
 //                                              this program may use, beside
 //                                              a trivially parallel loop on
 //                                              the same cores (the
-//                                              machine's own ceiling)
+//                                              machine's own ceiling):
+//                                              the whole post-processing,
+//                                              its checks phase and the
+//                                              element-wise loops inside it
+//                                              (the host's timing report,
+//                                              turned on in a copy of its
+//                                              application folder)
 //
 // Each size must be a multiple of 40. Run with taskset to fix the cores.
 #include <fcntl.h>
@@ -407,6 +413,60 @@ double GirderScaleChecksSeconds(const fs::path& log) {
     return seconds;
 }
 
+// The wall seconds of the element-wise loops of the host's checks as its
+// timing report prints them ("逐单元并行循环墙钟时间: 2.345"), the last such
+// line of the log; NaN when there is none.
+double GirderScaleLoopsSeconds(const fs::path& log) {
+    std::ifstream in(log, std::ios::binary);
+    const std::string marker = GirderScaleText(u8"逐单元并行循环墙钟时间: ");
+    double seconds = NAN;
+    for (std::string line; std::getline(in, line);) {
+        const size_t at = line.find(marker);
+        if (at != std::string::npos) seconds = std::atof(line.c_str() + at + marker.size());
+    }
+    return seconds;
+}
+
+// A copy of the host's application folder with the checks' timing report
+// turned on: every entry linked but the settings folder, copied with the
+// report's key added to the post-processing section. The host's own folder
+// and its settings stay as they are. Empty when it cannot be made.
+fs::path GirderScaleTimedAppFolder(const fs::path& folder) {
+    const fs::path source = GirderScaleHost().parent_path();
+    const fs::path copy = folder / "timed-app";
+    std::error_code error;
+    fs::remove_all(copy, error);
+    fs::create_directories(copy, error);
+    if (error) return {};
+    for (const fs::directory_entry& entry : fs::directory_iterator(source, error)) {
+        if (entry.path().filename() == "config") continue;
+        fs::create_symlink(entry.path(), copy / entry.path().filename(), error);
+        if (error) return {};
+    }
+    fs::copy(source / "config", copy / "config", fs::copy_options::recursive, error);
+    if (error) return {};
+    const fs::path ini = copy / "config" / "VnResultHub.ini";
+    std::string text;
+    {
+        std::ifstream in(ini, std::ios::binary);
+        std::stringstream all;
+        all << in.rdbuf();
+        text = all.str();
+    }
+    const std::string section = GirderScaleText(u8"[文件标记]");
+    const std::string key = GirderScaleText(u8"效率测试=1");
+    const size_t at = text.find(section);
+    if (at == std::string::npos) {
+        text += "\n" + section + "\n" + key + "\n";
+    } else {
+        const size_t end = text.find('\n', at);
+        text.insert(end == std::string::npos ? text.size() : end + 1, (end == std::string::npos ? "\n" : "") + key + "\n");
+    }
+    std::ofstream out(ini, std::ios::binary | std::ios::trunc);
+    out << text;
+    return out ? copy : fs::path();
+}
+
 // The first size's post-processing again on 1, 2, 4 and 8 of the allowed
 // cores (the first of them), each beside the ceiling loop on the same
 // cores: both speed-ups over one core and their ratio. A count beyond the
@@ -416,14 +476,16 @@ void GirderScaleSpeedup(const fs::path& folder, const std::string& project, int 
     std::printf("speed-up of %d elements' post-processing against a trivially parallel loop on the same cores"
                 " (allowed cores: %zu)\n",
                 elements, allowed.size());
-    std::printf("%5s | %12s %8s | %12s %8s | %12s %8s | %8s %8s\n", "cores", "postprocess", "speed-up", "checks",
-                "speed-up", "loop", "speed-up", "ratio", "checks");
+    const fs::path timedApp = GirderScaleTimedAppFolder(folder);
+    if (timedApp.empty()) std::printf("the timing report could not be turned on: no element-wise loop times\n");
+    std::printf("%5s | %12s %8s | %12s %8s | %12s %8s | %12s %8s | %8s %8s %8s\n", "cores", "postprocess", "speed-up",
+                "checks", "speed-up", "el. loops", "speed-up", "ceiling", "speed-up", "ratio", "checks", "el.loops");
     // About two seconds of arithmetic on one core for the whole girder, the
     // fastest of three runs: a loop of half a second on a shared machine
     // caught other processes' work and gave the same time on 4 cores as on 2.
     const long iterations = std::max(1000L, 240'000'000L / elements);
     constexpr int kCeilingRuns = 3;
-    double post1 = NAN, checks1 = NAN, loop1 = NAN;
+    double post1 = NAN, checks1 = NAN, loops1 = NAN, loop1 = NAN;
     for (int cores : {1, 2, 4, 8}) {
         if (cores > static_cast<int>(allowed.size())) {
             std::printf("%5d | left out: only %zu cores allowed\n", cores, allowed.size());
@@ -436,26 +498,32 @@ void GirderScaleSpeedup(const fs::path& folder, const std::string& project, int 
         }
         const fs::path log = folder / ("speedup-" + std::to_string(cores) + ".log");
         fs::remove(log);
+        if (!timedApp.empty()) ::setenv("VARNEL_HOME", timedApp.c_str(), 1);
         const double start = GirderScaleNow();
         const bench_host::HostExit exit = bench_host::RunHostProcess(GirderScaleHost(), folder, {"postprocess", project}, log.string());
         const double post = GirderScaleNow() - start;
+        ::unsetenv("VARNEL_HOME");
         if (!exit.Succeeded()) {
             std::printf("%5d | postprocess failed, see %s\n", cores, log.c_str());
             continue;
         }
         const double checks = GirderScaleChecksSeconds(log);
+        const double loops = GirderScaleLoopsSeconds(log);
         double loop = INFINITY;
         for (int run = 0; run < kCeilingRuns; ++run)
             loop = std::min(loop, GirderScaleCeilingLoop(elements, cores, iterations));
         if (cores == 1) {
             post1 = post;
             checks1 = checks;
+            loops1 = loops;
             loop1 = loop;
         }
-        const double postSpeedup = post1 / post, checksSpeedup = checks1 / checks, loopSpeedup = loop1 / loop;
-        std::printf("%5d | %10.2f s %8.2f | %10.2f s %8.2f | %10.2f s %8.2f | %7.0f%% %7.0f%%\n", cores, post,
-                    postSpeedup, checks, checksSpeedup, loop, loopSpeedup, 100.0 * postSpeedup / loopSpeedup,
-                    100.0 * checksSpeedup / loopSpeedup);
+        const double postSpeedup = post1 / post, checksSpeedup = checks1 / checks, loopsSpeedup = loops1 / loops,
+                     loopSpeedup = loop1 / loop;
+        std::printf("%5d | %10.2f s %8.2f | %10.2f s %8.2f | %10.2f s %8.2f | %10.2f s %8.2f | %7.0f%% %7.0f%% %7.0f%%\n",
+                    cores, post, postSpeedup, checks, checksSpeedup, loops, loopsSpeedup, loop, loopSpeedup,
+                    100.0 * postSpeedup / loopSpeedup, 100.0 * checksSpeedup / loopSpeedup,
+                    100.0 * loopsSpeedup / loopSpeedup);
         std::fflush(stdout);
     }
 }

@@ -194,7 +194,15 @@ TEST_F(StageLoop, TimingReportLeavesOutShortItems) {
     dashes.Format("%35s", "--------------------------------------");
     total.Format("%30s: %.3f\n", "Total", 1.75);
     expected.insert(expected.end(), {dashes, total, "荷载组合调用次数: 0"});
-    EXPECT_EQ(m_messages.Texts(hostlink::kMessageInformation), expected);
+    // After the total, the element-wise loops' wall time of the run, which
+    // the items' sum does not show; its figure is whatever loops this
+    // process has run, so only its name is compared.
+    std::vector<CString> printed = m_messages.Texts(hostlink::kMessageInformation);
+    const CString loops = "        逐单元并行循环墙钟时间: ";
+    ASSERT_EQ(printed.size(), expected.size() + 1);
+    EXPECT_EQ(printed[expected.size() - 1].str().rfind(loops.str(), 0), 0u) << printed[expected.size() - 1].GetString();
+    printed.erase(printed.begin() + static_cast<std::ptrdiff_t>(expected.size() - 1));
+    EXPECT_EQ(printed, expected);
 }
 
 TEST_F(StageLoop, ItemListFollowsTheFlags) {

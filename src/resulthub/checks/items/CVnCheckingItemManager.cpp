@@ -12,6 +12,7 @@
 #include "codes/rules/CGuiFanP0.h"
 #include "platform/win32/SystemServices.h"
 #include "resulthub/checks/items/CVnCheckingItemBase.h"
+#include "resulthub/checks/items/ElementGroups.h"
 #include "resulthub/checks/cables/CVnChecking_Cable.h"
 #include "resulthub/combination/CombCallCounters.h"
 #include "resulthub/progress/CProgressWnd.h"
@@ -218,11 +219,16 @@ void CVnCheckingItemManager::PrintItemTimes() const {
     }
     VnPrint("%35s", "--------------------------------------");
     VnPrint("%30s: %.3f\n", "Total", total);
+    // The items' times add up the loops they run on many threads and what
+    // each does alone; this is the wall time during which at least one
+    // element-wise loop ran, the part of the run that every core can share.
+    VnPrint("%30s: %.3f\n", "逐单元并行循环墙钟时间", VnData::ElementGroupLoopSeconds() - m_elementLoopSecondsAtStart);
     VnPrint("荷载组合调用次数: %d", g_nCombCallCount.load());
 }
 
 void CVnCheckingItemManager::Run() {
     if (!m_pModel || !m_pHub) return;
+    m_elementLoopSecondsAtStart = VnData::ElementGroupLoopSeconds();
     RunCableItem();
     m_bEfficiencyTest = m_pHub->GetTestConfigure().IsEnabled("效率测试", 0) != 0;
     CreateProgress();

@@ -66,4 +66,6 @@ private:
     void StepProgress();
 
     bool m_bEfficiencyTest = false;
+    // The element-wise loops' wall seconds when the run began.
+    double m_elementLoopSecondsAtStart = 0.0;
 };

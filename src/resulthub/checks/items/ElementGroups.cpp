@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
+#include <mutex>
 #include <numeric>
 
 #include "modelkeeper/cases/VnMsgHold.h"
@@ -13,6 +15,38 @@
 namespace VnData {
 
 namespace {
+
+// The wall time during which at least one loop runs: a loop that starts
+// while another runs (beside it or inside one of its steps) adds nothing
+// of its own, so that the figure is the time the process spent inside
+// these loops, whatever their nesting.
+class ElementGroupLoopClock {
+public:
+    static ElementGroupLoopClock& Instance() {
+        static ElementGroupLoopClock clock;
+        return clock;
+    }
+    void Enter() {
+        const std::lock_guard lock(m_mutex);
+        if (m_running++ == 0) m_since = std::chrono::steady_clock::now();
+    }
+    void Leave() {
+        const std::lock_guard lock(m_mutex);
+        if (--m_running == 0) m_total += std::chrono::steady_clock::now() - m_since;
+    }
+    double Seconds() {
+        const std::lock_guard lock(m_mutex);
+        std::chrono::duration<double> total = m_total;
+        if (m_running > 0) total += std::chrono::steady_clock::now() - m_since;
+        return total.count();
+    }
+
+private:
+    std::mutex m_mutex;
+    int m_running = 0;
+    std::chrono::steady_clock::time_point m_since;
+    std::chrono::duration<double> m_total{0.0};
+};
 
 // The positions the groups of one loop take, each once and in their order,
 // and what each position's step printed, held apart until the loop is over
@@ -49,6 +83,7 @@ private:
 // positions to take; the messages are sent on also when a step throws.
 template <class Group>
 void RunHeldPositionGroups(std::size_t count, int groupCount, const Group& group) {
+    const ElementGroupLoopScope timed;
     HeldGroupPositions positions(count);
     try {
         tbb::parallel_for(0, std::max(groupCount, 1), [&](int index) { group(index, positions); });
@@ -82,6 +117,12 @@ void RunItemGroupsWith(CVnResultHub& hub, const std::vector<Item>& items, int gr
 }
 
 }  // namespace
+
+double ElementGroupLoopSeconds() { return ElementGroupLoopClock::Instance().Seconds(); }
+
+ElementGroupLoopScope::ElementGroupLoopScope() { ElementGroupLoopClock::Instance().Enter(); }
+
+ElementGroupLoopScope::~ElementGroupLoopScope() { ElementGroupLoopClock::Instance().Leave(); }
 
 void RunElementGroupsWith(CVnResultHub& hub, const std::vector<CVNF_Element*>& elements, int groupCount,
                           const ElementGroupTitle& titleOf, const std::function<ElementGroupStep(int)>& stepOf) {

@@ -48,4 +48,20 @@ void RunPositionGroupsWith(CVnResultHub& hub, int count, int groupCount, const E
 // progress bar.
 void RunUntitledPositionGroups(int count, int groupCount, const PositionGroupStep& step);
 
+// The wall seconds this process has spent so far with at least one of the
+// loops above running; loops that run side by side or inside another's
+// step count once.
+double ElementGroupLoopSeconds();
+
+// Counts its lifetime into those seconds: for a check that, given a single
+// group, steps its elements in place rather than through the loops above,
+// so that the figure covers the same work on any number of groups.
+class ElementGroupLoopScope {
+public:
+    ElementGroupLoopScope();
+    ~ElementGroupLoopScope();
+    ElementGroupLoopScope(const ElementGroupLoopScope&) = delete;
+    ElementGroupLoopScope& operator=(const ElementGroupLoopScope&) = delete;
+};
+
 }  // namespace VnData

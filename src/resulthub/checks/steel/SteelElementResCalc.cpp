@@ -344,6 +344,7 @@ bool SteelStructRes::CalcStructComb(CVNM_SynModel* model, CVnResultHub* hub, uns
         if (CCodeSettings::IsCrackStressMethod(type) || component.m_vecElement.empty()) continue;
         const bool composite = component.m_nGJType == kCompositeComponentType;
         if (parallel <= 1) {
+            const ElementGroupLoopScope timed;
             for (CVNF_Element* element : component.m_vecElement) {
                 if (!CVnResultHub::IsCaculationContinue()) break;
                 elementStep(element, component, composite);

@@ -187,6 +187,7 @@ bool StageNormalStrength::Calc(Vn::STAGE_TYPE stageType, const CString& comb, CV
         option.m_bFixAxial = fixAxial;
         option.m_pLock = &lock;
         if (groupCount == 1) {
+            const ElementGroupLoopScope timed;
             for (const CVNF_Element* element : component.m_vecElement) {
                 if (!CVnResultHub::IsCaculationContinue()) break;
                 CalcElementStrength(element, option, false);

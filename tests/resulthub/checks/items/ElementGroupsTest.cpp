@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "modelkeeper/cases/VnMessage.h"
@@ -153,6 +154,31 @@ TEST(ElementGroups, AStoppedRunStepsNoElement) {
         hub, Pointers(elements, 10), 3, [](int) { return CString(); }, [&](CVNF_Element*) { ++steps; });
     vn_global_parameters::clear_stop_calculate();
     EXPECT_EQ(steps, 0);
+}
+
+// The loops' clock counts the time at least one loop runs: loops nested in
+// another's steps, on several groups at once, add nothing of their own. A
+// clock that summed every loop's own time would give about three times
+// the wall time here (the outer loop and two inner loops side by side).
+TEST(ElementGroups, NestedLoopsCountOnceInTheLoopClock) {
+    if (tbb::this_task_arena::max_concurrency() < 2) GTEST_SKIP() << "one core: the inner loops run one after the other";
+    const auto pause = std::chrono::milliseconds(40);
+    const double before = VnData::ElementGroupLoopSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    VnData::RunUntitledPositionGroups(2, 2, [&](int) {
+        VnData::RunUntitledPositionGroups(1, 1, [&](int) { std::this_thread::sleep_for(pause); });
+    });
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double counted = VnData::ElementGroupLoopSeconds() - before;
+    EXPECT_GE(counted, std::chrono::duration<double>(pause).count());
+    EXPECT_LE(counted, wall);
+    // An in-place loop of a single group counts as one too.
+    const double beforeScope = VnData::ElementGroupLoopSeconds();
+    {
+        const VnData::ElementGroupLoopScope timed;
+        std::this_thread::sleep_for(pause);
+    }
+    EXPECT_GE(VnData::ElementGroupLoopSeconds() - beforeScope, std::chrono::duration<double>(pause).count());
 }
 
 }  // namespace

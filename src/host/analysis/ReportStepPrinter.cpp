@@ -151,6 +151,10 @@ bool PrintReportSteps(const std::vector<ReportStep>& steps, const std::filesyste
         for (std::size_t run = 0; run < runs; ++run) {
             printed.AwaitPrinted(run);
             joined = joined && AppendReportPart(out, parts[run]);
+            // The bytes joined start on their way to the disk while the
+            // later runs print, so that the sync before the text is put in
+            // place waits for little more than the last run's.
+            if (joined) ::sync_file_range(out, 0, 0, SYNC_FILE_RANGE_WRITE);
             std::filesystem::remove(parts[run], ignored);
             parts[run].clear();
         }

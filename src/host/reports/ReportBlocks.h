@@ -5,7 +5,7 @@
 // same blocks, and a result file decodes one block at a time. The blocks are
 // read on the cores the process may use, each thread through a connection of
 // its own, and released the same way when the reports are written.
-// Each ReportBlocks is used by one thread.
+// Each ReportBlocks is used by one thread at a time.
 #include <map>
 #include <memory>
 #include <thread>

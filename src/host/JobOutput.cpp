@@ -1,10 +1,15 @@
 #include "host/JobOutput.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
@@ -71,10 +76,50 @@ bool JobOutput::Allows(const CString& output) const {
     return true;
 }
 
+namespace {
+
+// The regular file a write replaces, held open while the new one is renamed
+// over it: the rename then takes away only its name, and the freeing of its
+// blocks (tens of milliseconds for a long report) waits for the close, which
+// runs on a thread of its own. Nothing but a regular file is opened, and a
+// link is never followed.
+class ReplacedOutput {
+public:
+    explicit ReplacedOutput(const fs::path& path) {
+        std::error_code error;
+        if (!fs::is_regular_file(fs::symlink_status(path, error))) return;
+        descriptor_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat status {};
+        if (descriptor_ >= 0 && (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))) {
+            ::close(descriptor_);
+            descriptor_ = -1;
+        }
+    }
+    ~ReplacedOutput() {
+        if (descriptor_ < 0) return;
+        // Should the process end first, its end closes the file; where no
+        // thread can be started, the file closes here.
+        try {
+            std::thread([descriptor = descriptor_] { ::close(descriptor); }).detach();
+        } catch (const std::system_error&) {
+            ::close(descriptor_);
+        }
+    }
+    ReplacedOutput(const ReplacedOutput&) = delete;
+    ReplacedOutput& operator=(const ReplacedOutput&) = delete;
+
+private:
+    int descriptor_ = -1;
+};
+
+}  // namespace
+
 bool WriteOutputThrough(const CString& output, const std::function<bool(const fs::path&)>& write) {
     bool filled = false;
     const auto fill = [&](const fs::path& temporary) { return filled = write(temporary); };
-    if (win32::WriteFileThrough(codepage::ToFsPath(output), fill)) return true;
+    const fs::path target = codepage::ToFsPath(output);
+    const ReplacedOutput replaced(target);
+    if (win32::WriteFileThrough(target, fill)) return true;
     // A writer that failed has said why.
     if (!filled) return false;
     vn_print_info(hostlink::kMessageError, "无法写入\"%s\": %s", output.GetString(),

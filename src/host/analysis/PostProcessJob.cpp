@@ -1,6 +1,10 @@
 #include "host/analysis/PostProcessJob.h"
 
 #include "host/JobMessages.h"
+
+#include <future>
+#include <memory>
+
 #include "host/reports/CalculationBook.h"
 #include "host/reports/ConstructionStressReport.h"
 #include "host/reports/OperationCheckReport.h"
@@ -13,6 +17,8 @@
 #include "modelkeeper/model/tables/CVNM_ModelTable.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/cases/CVnResultHubBase.h"
+#include "modelkeeper/cases/VnMsgHold.h"
+#include "platform/hostlink/MessageBuffer.h"
 #include "platform/blockstore/CVnDataFile.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
@@ -52,31 +58,42 @@ bool ReportedOnWholeResults(const CVNM_SynModel& model, int refusedBefore) {
     return false;
 }
 
-// The blocks of the result file at the paths the reports read, each read
-// once for all of them; false, reported, when the file does not open or
-// refuses a block, and false when the run is stopped.
-bool ReadReportBlocks(CVNM_SynModel& model, ReportBlocks& blocks,
-                      std::vector<CString> (*pathsOf)(CVNM_SynModel&, const std::vector<CString>&)) {
-    if (!blocks.Open()) return false;
-    const int refused = CVnDataFile::GetRefusedBlockCount();
-    return blocks.Read(pathsOf(model, blocks.Paths())) && ReportedOnWholeResults(model, refused);
-}
-
-// The summaries and the calculation book. The construction stages' blocks
-// are released before the operation stage's are read, which the book's
-// appendix prints again: a run holds the larger set, not both. False,
+// The summaries and the calculation book. The operation stage's
+// connections open while the construction stages are summarised, and the
+// construction stages' blocks are freed while the operation stage's are
+// read, which the book's appendix prints again: the freeing runs ahead of
+// the reading, so a run holds little more than the larger set. False,
 // reported, when the result file does not open or refuses a block, or a
 // report cannot be written.
 bool WriteReports(CVNM_SynModel& model, bool utf8) {
     const int threads = CVnTestConfigure::GetCpuCoreCount();
-    CalculationBook construction;
-    {
-        ReportBlocks blocks(model.GetResultFileName(), threads);
-        if (!ReadReportBlocks(model, blocks, ConstructionStressPaths)) return false;
-        SummariseConstructionStresses(model, blocks, construction);
-    }
     ReportBlocks blocks(model.GetResultFileName(), threads);
-    if (!ReadReportBlocks(model, blocks, OperationCheckPaths)) return false;
+    // What the early opening says is held, and told only where the
+    // construction stages did not fail first, as when it opened after them.
+    VnHeldMessages openingHeld;
+    hostlink::MessageBuffer openingTold;
+    std::future<bool> opened = std::async(std::launch::async, [&] {
+        const VnMsgHold hold(openingHeld);
+        const hostlink::MessageBufferScope buffer(openingTold);
+        return blocks.Open();
+    });
+    CalculationBook construction;
+    auto constructionBlocks = std::make_unique<ReportBlocks>(model.GetResultFileName(), threads);
+    const int refused = CVnDataFile::GetRefusedBlockCount();
+    const bool summarised = constructionBlocks->Open() &&
+                            constructionBlocks->Read(ConstructionStressPaths(model, constructionBlocks->Paths())) &&
+                            ReportedOnWholeResults(model, refused);
+    if (summarised) SummariseConstructionStresses(model, *constructionBlocks, construction);
+    constructionBlocks->ReleaseMeanwhile();
+    const bool open = opened.get();
+    if (!summarised) return false;
+    openingHeld.Release();
+    openingTold.Emit();
+    if (!open) return false;
+    const int refusedBefore = CVnDataFile::GetRefusedBlockCount();
+    if (!blocks.Read(OperationCheckPaths(model, blocks.Paths())) || !ReportedOnWholeResults(model, refusedBefore))
+        return false;
+    constructionBlocks.reset();
     CalculationBook book;
     ReportOperationChecks(model, blocks, book);
     ReportConstructionStresses(construction, book);

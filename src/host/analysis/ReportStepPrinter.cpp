@@ -116,7 +116,31 @@ private:
 
 }  // namespace
 
-bool PrintReportSteps(const std::vector<ReportStep>& steps, const std::filesystem::path& textPath, int threads) {
+namespace {
+
+// The runs in the order they are printed: those holding a costly step
+// first, each group in the steps' order.
+std::vector<std::size_t> CostlyRunsFirst(std::size_t steps, std::size_t runs, const std::vector<std::size_t>& costlySteps) {
+    std::vector<bool> costlyStep(steps, false);
+    for (const std::size_t step : costlySteps)
+        if (step < steps) costlyStep[step] = true;
+    std::vector<bool> costly(runs, false);
+    for (std::size_t run = 0; run < runs; ++run)
+        for (std::size_t step = steps * run / runs; step < steps * (run + 1) / runs && !costly[run]; ++step)
+            costly[run] = costlyStep[step];
+    std::vector<std::size_t> order;
+    order.reserve(runs);
+    for (std::size_t run = 0; run < runs; ++run)
+        if (costly[run]) order.push_back(run);
+    for (std::size_t run = 0; run < runs; ++run)
+        if (!costly[run]) order.push_back(run);
+    return order;
+}
+
+}  // namespace
+
+bool PrintReportSteps(const std::vector<ReportStep>& steps, const std::filesystem::path& textPath, int threads,
+                      const std::vector<std::size_t>& costlySteps) {
     const std::size_t workers = static_cast<std::size_t>(std::max(threads, 1));
     if (workers == 1 || steps.size() < 2) {
         PrintReportRun(steps, 0, steps.size(), textPath);
@@ -139,8 +163,10 @@ bool PrintReportSteps(const std::vector<ReportStep>& steps, const std::filesyste
     if (joined) {
         std::atomic<std::size_t> next{0};
         PrintedRuns printed(runs);
+        const std::vector<std::size_t> order = CostlyRunsFirst(steps.size(), runs, costlySteps);
         const auto work = [&] {
-            for (std::size_t run = next++; run < runs; run = next++) {
+            for (std::size_t taken = next++; taken < runs; taken = next++) {
+                const std::size_t run = order[taken];
                 PrintReportRun(steps, steps.size() * run / runs, steps.size() * (run + 1) / runs, parts[run]);
                 printed.Printed(run);
             }
@@ -151,6 +177,10 @@ bool PrintReportSteps(const std::vector<ReportStep>& steps, const std::filesyste
         for (std::size_t run = 0; run < runs; ++run) {
             printed.AwaitPrinted(run);
             joined = joined && AppendReportPart(out, parts[run]);
+            // The bytes joined start on their way to the disk while the
+            // later runs print, so that the sync before the text is put in
+            // place waits for little more than the last run's.
+            if (joined) ::sync_file_range(out, 0, 0, SYNC_FILE_RANGE_WRITE);
             std::filesystem::remove(parts[run], ignored);
             parts[run].clear();
         }

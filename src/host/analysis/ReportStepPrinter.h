@@ -13,7 +13,11 @@ namespace host {
 using ReportStep = std::function<void()>;
 
 // False, reported, when a part or the text cannot be written. With one
-// thread the steps print straight into the text.
-bool PrintReportSteps(const std::vector<ReportStep>& steps, const std::filesystem::path& textPath, int threads);
+// thread the steps print straight into the text. The runs holding one of
+// the costly steps (a whole block printed in one step), by their positions
+// in steps, are printed first, so that none of them begins last and prints
+// alone; the text is joined in the steps' order all the same.
+bool PrintReportSteps(const std::vector<ReportStep>& steps, const std::filesystem::path& textPath, int threads,
+                      const std::vector<std::size_t>& costlySteps = {});
 
 }  // namespace host

@@ -241,6 +241,7 @@ bool PrintBlocksReport(const ReportBlockSource& blockAt, const std::vector<CStri
     CVnResultHub::LoadReportFormat();
     const bool xml = CVnResultHub::IsXmlFormat() != 0;
     std::vector<ReportStep> steps;
+    std::vector<std::size_t> whole;  // the steps that print a whole block
     if (xml) steps.push_back([] { VnPrint("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n"); });
     steps.push_back([preface] { VnPrint("%s", preface.GetString()); });
     const bool framed = !preface.IsEmpty();
@@ -253,11 +254,13 @@ bool PrintBlocksReport(const ReportBlockSource& blockAt, const std::vector<CStri
         }
         // A calculation report names each block's path, its stage, check and combination.
         if (framed) steps.push_back([xml, path] { VnPrint(xml ? "<结果块 路径=\"%s\">\n" : "结果块 %s\n", path.GetString()); });
+        const std::size_t first = steps.size();
         BlockSteps(*block, path, steps);
+        if (steps.size() == first + 1) whole.push_back(first);
         if (framed) steps.push_back([xml] { VnPrint(xml ? "</结果块>\n" : "\n"); });
     }
     if (xml) steps.push_back([] { VnPrint("</Root>\n"); });
-    return PrintReportSteps(steps, textPath, CVnTestConfigure::GetCpuCoreCount()) && printed;
+    return PrintReportSteps(steps, textPath, CVnTestConfigure::GetCpuCoreCount(), whole) && printed;
 }
 
 // The text of every block into the file at textPath for the terminal: each

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -265,6 +266,11 @@ bool WriteCalculationBook(CVNM_SynModel& model, const CalculationBook& book, Rep
     const CString& title = book.summary.front();
     const CString appendix = BookPath(model, xml, "_附录");
     BookDrawings drawings(model, book);
+    const CString name = codepage::FromFsPath(codepage::ToFsPath(appendix).filename());
+    // The book's text reads the model and the summaries alone, not the
+    // blocks: it is made while the appendix prints.
+    std::future<CString> bookText =
+        std::async(std::launch::async, [&model, &book, xml, &name] { return BookText(model, book, xml, name); });
     if (!book.blocks.empty()) {
         const CString preface = xml ? CString(kSummaryTag) + Line(title, xml) + "<单位>" + kBlockUnits + "</单位>\n</验算汇总>\n"
                                     : title + "\n" + kBlockUnits + "\n\n";
@@ -274,8 +280,7 @@ bool WriteCalculationBook(CVNM_SynModel& model, const CalculationBook& book, Rep
     }
     // The book and the drawings need the blocks no more.
     blocks.ReleaseMeanwhile();
-    const CString name = codepage::FromFsPath(codepage::ToFsPath(appendix).filename());
-    const CString text = BookText(model, book, xml, name);
+    const CString text = bookText.get();
     const CString path = BookPath(model, xml);
     if (!WriteBytes(path, text.str())) return false;
     vn_print_info(hostlink::kMessageInformation, "报告写入 \"%s\"", Shown(path).GetString());

@@ -7,6 +7,7 @@
 // data give, and says so where they give none.
 #include <functional>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -34,6 +35,10 @@ public:
     // Vn::STAGE_TYPE) and number (0 for the operation stage), with that
     // model; null where the stage has no such element.
     const CVNF_Element* Find(int stageType, unsigned stage, unsigned id, const CVNF_Model*& stageModel);
+    // The stress limits worked out so far on the code's concrete grades, in
+    // MPa, by the limit's formula, the cube strength f'cu in MPa and the
+    // concrete's age in days: the elements of a stage share a few.
+    std::map<std::tuple<CString, double, double>, double>& InterpolatedLimits() { return interpolated_; }
 
 private:
     struct Stage {
@@ -42,6 +47,7 @@ private:
     };
     CVNM_SynModel* model_ = nullptr;
     std::map<std::pair<int, unsigned>, Stage> stages_;
+    std::map<std::tuple<CString, double, double>, double> interpolated_;
 };
 
 // The summaries read records in N, N·m and Pa and print kN, kN·m and MPa.

@@ -2,6 +2,8 @@
 // code's check items give, worked out for the concrete of the element end.
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "host/reports/OperationCheckReportKinds.h"
@@ -151,6 +153,22 @@ bool InterpolatedLimit(const CGuiFanP0& code, const CString& formula, double cub
     return true;
 }
 
+// The limit of InterpolatedLimit, worked out once for each formula, f'cu
+// and age the stage's elements share; only a limit found is kept, so that
+// what could not be worked out says why at every element as before.
+bool StageInterpolatedLimit(StageElements& elements, const CGuiFanP0& code, const CString& formula, double cube,
+                            double age, double& value, CString& why) {
+    std::map<std::tuple<CString, double, double>, double>& known = elements.InterpolatedLimits();
+    const auto key = std::make_tuple(formula, cube, age);
+    if (const auto found = known.find(key); found != known.end()) {
+        value = found->second;
+        return true;
+    }
+    if (!InterpolatedLimit(code, formula, cube, age, value, why)) return false;
+    known.emplace(key, value);
+    return true;
+}
+
 }  // namespace
 
 const CVNF_Element* StageElements::Find(int stageType, unsigned stage, unsigned id, const CVNF_Model*& stageModel) {
@@ -234,7 +252,7 @@ StressLimit CodeConstructionStressLimit(StageElements& elements, unsigned stage,
     // stage, the grade's own from 28 days on.
     const double cube = std::clamp(concrete->GetrByt(age), 0.0, 1.0) * concrete->m_nR;
     limit.grade.Format("%s 龄期 %.0f d, f'cu = %.1f MPa", grade.GetString(), age, cube);
-    limit.found = InterpolatedLimit(*code, limit.formula, cube, age, limit.value, limit.unjudged);
+    limit.found = StageInterpolatedLimit(elements, *code, limit.formula, cube, age, limit.value, limit.unjudged);
     return limit;
 }
 

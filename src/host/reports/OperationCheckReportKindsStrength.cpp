@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "host/reports/OperationCheckReportKinds.h"
 #include "host/FigureText.h"
@@ -319,7 +320,7 @@ private:
                   const char* slot) {
         const CString place = ElementEnd(element, left);
         if (section.HoldsNoResult()) {
-            if (std::find(uncomputed_.begin(), uncomputed_.end(), place) == uncomputed_.end()) uncomputed_.push_back(place);
+            if (uncomputedSeen_.insert(place).second) uncomputed_.push_back(place);
             return;
         }
         // A section the checker could not calculate holds no resistance.
@@ -337,8 +338,11 @@ private:
     };
 
     Governing<Candidate> governing_;
-    // The element ends, each once, whatever its envelopes and combinations.
+    // The element ends, each once, whatever its envelopes and combinations,
+    // in the order first met; the set tells one met before without a search
+    // through them all.
     std::vector<CString> uncomputed_;
+    std::set<CString> uncomputedSeen_;
 };
 
 }  // namespace

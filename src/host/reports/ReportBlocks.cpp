@@ -1,9 +1,14 @@
 #include "host/reports/ReportBlocks.h"
 
+#include <tbb/parallel_for.h>
+
 #include <algorithm>
+#include <atomic>
 #include <mutex>
+#include <numeric>
 #include <set>
 
+#include "modelkeeper/cases/VnMsgHold.h"
 #include "platform/hostlink/HostLink.h"
 #include "resulthub/checks/items/ElementGroups.h"
 #include "resulthub/records/containers/DataBlock.h"
@@ -80,8 +85,11 @@ bool ReportBlocks::Open() {
         }
     }
     paths_.clear();
-    for (const VnData::DataBlockBaseInfo& info : readers_.front()->GetBlockList(CPathString()))
+    bytes_.clear();
+    for (const VnData::DataBlockBaseInfo& info : readers_.front()->GetBlockList(CPathString())) {
         paths_.emplace_back(info.GetPath().c_str());
+        bytes_.emplace(paths_.back(), info.GetByteCount());
+    }
     return true;
 }
 
@@ -92,18 +100,49 @@ bool ReportBlocks::Read(const std::vector<CString>& paths) {
     for (const CString& path : paths)
         if (!path.IsEmpty() && blocks_.find(path) == blocks_.end() && asked.insert(path).second) wanted.push_back(path);
     // On the checks' worker threads: the memory the checks freed is theirs,
-    // and a block read there takes it again.
+    // and a block read there takes it again. The largest blocks are taken
+    // first: a large block begun last would decode alone while the other
+    // threads wait. Each block's messages are held and given in the order
+    // the paths were asked for, whatever the order of reading.
     std::vector<const DataBlock*> read(wanted.size(), nullptr);
+    std::vector<VnHeldMessages> held(wanted.size());
+    const std::vector<std::size_t> order = LargestFirst(wanted);
     FreeReaders free(readers_);
-    VnData::RunUntitledPositionGroups(static_cast<int>(wanted.size()), static_cast<int>(readers_.size()), [&](int at) {
-        CVnResultFile* reader = free.Take();
-        read[static_cast<std::size_t>(at)] = reader->ReadResult(wanted[static_cast<std::size_t>(at)], -1);
-        free.Give(reader);
-    });
+    std::atomic<std::size_t> next{0};
+    const auto readAll = [&] {
+        tbb::parallel_for(0, static_cast<int>(readers_.size()), [&](int) {
+            CVnResultFile* reader = free.Take();
+            for (std::size_t taken = next++; taken < order.size() && CVnResultHub::IsCaculationContinue(); taken = next++) {
+                const std::size_t at = order[taken];
+                const VnMsgHold hold(held[at]);
+                read[at] = reader->ReadResult(wanted[at], -1);
+            }
+            free.Give(reader);
+        });
+    };
+    try {
+        readAll();
+    } catch (...) {
+        for (VnHeldMessages& messages : held) messages.Release();
+        throw;
+    }
+    for (VnHeldMessages& messages : held) messages.Release();
     // A stopped run leaves paths unread: they are not taken as empty.
     if (!CVnResultHub::IsCaculationContinue()) return false;
     for (std::size_t at = 0; at < wanted.size(); ++at) blocks_.emplace(wanted[at], read[at]);
     return true;
+}
+
+std::vector<std::size_t> ReportBlocks::LargestFirst(const std::vector<CString>& paths) const {
+    std::vector<unsigned long long> bytes(paths.size(), 0);
+    for (std::size_t at = 0; at < paths.size(); ++at) {
+        const auto found = bytes_.find(paths[at]);
+        if (found != bytes_.end()) bytes[at] = found->second;
+    }
+    std::vector<std::size_t> order(paths.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&bytes](std::size_t a, std::size_t b) { return bytes[a] > bytes[b]; });
+    return order;
 }
 
 const DataBlock* ReportBlocks::Find(const CString& path) const {

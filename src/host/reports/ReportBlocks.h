@@ -5,7 +5,7 @@
 // same blocks, and a result file decodes one block at a time. The blocks are
 // read on the cores the process may use, each thread through a connection of
 // its own, and released the same way when the reports are written.
-// Each ReportBlocks is used by one thread.
+// Each ReportBlocks is used by one thread at a time.
 #include <map>
 #include <memory>
 #include <thread>
@@ -47,9 +47,13 @@ public:
     void ReleaseMeanwhile();
 
 private:
+    // The positions of the paths, the largest stored block first.
+    std::vector<std::size_t> LargestFirst(const std::vector<CString>& paths) const;
+
     CString file_;
     std::vector<std::unique_ptr<CVnResultFile>> readers_;  // one per thread
     std::vector<CString> paths_;
+    std::map<CString, unsigned long long> bytes_;  // stored size of each path's block
     std::map<CString, const DataBlock*> blocks_;
     std::thread releasing_;
 };

@@ -29,22 +29,31 @@ std::vector<host::ReportStep> ReportStepCases(int count, std::string& expected) 
     return steps;
 }
 
+// The runs holding costly steps print first, yet join in the steps' order:
+// none named, the long steps, and the first and last step with one past
+// the end (which names no step and is passed over).
 TEST(ReportStepPrinter, EveryThreadCountJoinsThePartsInTheStepsOrder) {
     std::string expected;
     const std::vector<host::ReportStep> steps = ReportStepCases(3001, expected);
+    std::vector<std::size_t> longSteps;
+    for (std::size_t step = 97; step < steps.size(); step += 97)
+        if (step % 7 != 0) longSteps.push_back(step);
+    const std::vector<std::vector<std::size_t>> costlyCases{{}, longSteps, {0, steps.size() - 1, steps.size()}};
     for (const int threads : {1, 2, 3, 8, 64}) {
-        SCOPED_TRACE(threads);
-        TempFolder folder;
-        const std::filesystem::path text = folder / "report.xml";
-        ASSERT_TRUE(host::PrintReportSteps(steps, text, threads));
-        EXPECT_TRUE(ReadBytes(text) == expected);
-        // Only the text is left: every part was joined and removed.
-        int files = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-            ++files;
-            EXPECT_EQ(entry.path().filename(), "report.xml");
+        for (std::size_t costly = 0; costly < costlyCases.size(); ++costly) {
+            SCOPED_TRACE(testing::Message() << threads << " threads, costly case " << costly);
+            TempFolder folder;
+            const std::filesystem::path text = folder / "report.xml";
+            ASSERT_TRUE(host::PrintReportSteps(steps, text, threads, costlyCases[costly]));
+            EXPECT_TRUE(ReadBytes(text) == expected);
+            // Only the text is left: every part was joined and removed.
+            int files = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+                ++files;
+                EXPECT_EQ(entry.path().filename(), "report.xml");
+            }
+            EXPECT_EQ(files, 1);
         }
-        EXPECT_EQ(files, 1);
     }
 }
 

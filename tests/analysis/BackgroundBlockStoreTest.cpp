@@ -9,6 +9,7 @@
 
 #include "analysis/BackgroundBlockStore.h"
 #include "analysis/SolverResultWriter.h"
+#include "analysis/SolverTestResults.h"
 #include "resulthub/results/effects/StgBasicRst.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
@@ -18,18 +19,6 @@
 
 namespace {
 
-// Element 3 carrying n (N) at both ends.
-solver::LoadCaseResult BackgroundStoreResult(const std::string& name, double n) {
-    solver::LoadCaseResult result;
-    result.name = name;
-    solver::ElementResult element;
-    element.element = 3;
-    element.left.force[0] = n;
-    element.right.force[0] = n;
-    result.elements.push_back(element);
-    return result;
-}
-
 CVnDataIndex BackgroundStorePath(const std::string& name) {
     CVnDataIndex path;
     solver::SolverResultWriter::LoadCasePath(name, 0, path);
@@ -38,7 +27,7 @@ CVnDataIndex BackgroundStorePath(const std::string& name) {
 
 CVnDataFile::EncodedBlock BackgroundStoreBlock(const std::string& name, double n) {
     CVnDataFile::EncodedBlock encoded;
-    const VnData::StgBasicRst block = solver::SolverResultWriter::MakeStageResults(BackgroundStoreResult(name, n));
+    const VnData::StgBasicRst block = solver::SolverResultWriter::MakeStageResults(SolverTestAxialResult(name, n));
     EXPECT_TRUE(CVnDataFile::Encode(BackgroundStorePath(name), block, encoded));
     return encoded;
 }

@@ -10,22 +10,13 @@
 
 #include "analysis/SolverResultWriter.h"
 #include "resulthub/results/file/CVnFileVersion.h"
+#include "analysis/SolverTestResults.h"
 #include "support/TempFolder.h"
 #include "support/bytes/FileBytes.h"
 
 namespace {
 
-// Element 3 carrying n (N) at both ends.
-std::vector<solver::LoadCaseResult> Results(const char* name, double n) {
-    solver::LoadCaseResult result;
-    result.name = name;
-    solver::ElementResult element;
-    element.element = 3;
-    element.left.force[0] = n;
-    element.right.force[0] = n;
-    result.elements.push_back(element);
-    return {result};
-}
+std::vector<solver::LoadCaseResult> Results(const char* name, double n) { return {SolverTestAxialResult(name, n)}; }
 
 std::set<std::string> FolderNames(const std::filesystem::path& folder) {
     std::set<std::string> names;

@@ -1,4 +1,5 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInstFields.h"
 
 #include <algorithm>
 
@@ -44,50 +45,7 @@ CVND_SectionInst::~CVND_SectionInst() {
 
 void CVND_SectionInst::Copy(const CVND_SectionInst& other) {
     if (this == &other) return;
-    ClearSubSections();
-    ClearRibs();
-    m_VarList = other.m_VarList;
-    m_vecPosVar = other.m_vecPosVar;
-    CloneObjectList(other.m_vecSubSection, m_vecSubSection);
-    m_Basic = other.m_Basic;
-    m_vecSeat = other.m_vecSeat;
-    m_vecAnchorPoint = other.m_vecAnchorPoint;
-    m_vecSteelReferPoint = other.m_vecSteelReferPoint;
-    m_vecValidWidth = other.m_vecValidWidth;
-    m_vecSubSectionInstall = other.m_vecSubSectionInstall;
-    m_Mesh = other.m_Mesh;
-    {
-        std::scoped_lock guard(m_RectLock, other.m_RectLock);
-        m_Rect = other.m_Rect;
-    }
-    m_Script = other.m_Script;
-    CloneObjectList(other.m_vecRib, m_vecRib);
-    m_Torsion = other.m_Torsion;
-    m_vecObliquePlate = other.m_vecObliquePlate;
-    m_vecFiberCloth = other.m_vecFiberCloth;
-    m_vecPastedSection = other.m_vecPastedSection;
-    m_pModel = other.m_pModel;
-    m_pComponent = other.m_pComponent;
-    m_pSection = other.m_pSection;
-    SetSubSectionInstPointer();
-    id_ = other.id_;
-    m_mapUserProperty = other.m_mapUserProperty;
-    m_nSectionKind = other.m_nSectionKind;
-    sectional_properties_ = other.sectional_properties_;
-    m_vecIsotherm = other.m_vecIsotherm;
-    shape_ = other.shape_;
-    m_vecCorrugatedWeb = other.m_vecCorrugatedWeb;
-    m_bCorrugatedWebSection = other.m_bCorrugatedWebSection;
-    m_vecConsPoint = other.m_vecConsPoint;
-    position_ = other.position_;
-    if (other.total_cross_section_) total_cross_section_.reset(other.total_cross_section_->Clone());
-    CloneObjectList(other.cross_section_sums_, cross_section_sums_);
-    midas_param_flag_ = other.midas_param_flag_;
-    set_midas_params(other.midas_t1_, other.midas_t2_, other.midas_bt_, other.midas_ht_, other.midas_tw_,
-                     other.midas_z1_, other.midas_z3_);
-    midas_param_names_ = other.midas_param_names_;
-    construct_stage_sectional_properties_ = other.construct_stage_sectional_properties_;
-    xstart_ = other.xstart_;
+    AssignFields(other);
 }
 
 bool CVND_SectionInst::IsEqual(const CVND_SectionInst& other) const {

@@ -666,6 +666,11 @@ private:
     std::unique_ptr<CVND_SubSection> PrepareCopy(const CVND_SubSection& source, const OutlineValues& outline);
     // The sub-section's mesh appended to m_Mesh, renumbered after it.
     void MergeSubSectionMesh(const CVND_SubSection& subSection);
+    // What Copy takes from another instance, from one that is kept (its
+    // sub-sections, ribs and sums cloned) or from one dropped next (moved
+    // out of it): one list of fields for both, so that neither misses one.
+    template <class Other>
+    void AssignFields(Other&& other);
     void CheckMidasParameters();
 
     static std::unique_ptr<std::vector<VnSectionGeometry>> multimat_geometries_;

@@ -10,6 +10,7 @@
 #include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInstFields.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/template/SectionObjectList.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
@@ -37,18 +38,6 @@ private:
     bool m_previous;
 };
 
-// The list without its empty entries, as a clone of it would be.
-template <class Object>
-std::vector<std::unique_ptr<Object>> SectionInstPresentOnly(std::vector<std::unique_ptr<Object>>& list) {
-    std::vector<std::unique_ptr<Object>> present;
-    present.reserve(list.size());
-    for (std::unique_ptr<Object>& object : list) {
-        if (object) present.push_back(std::move(object));
-    }
-    list.clear();
-    return present;
-}
-
 }  // namespace
 
 void CVND_SectionInst::Serialize(CArchive& ar) {
@@ -61,53 +50,10 @@ void CVND_SectionInst::Serialize(CArchive& ar) {
             const SectionInstReadingAside aside;
             read.CVND_SectionInst::Serialize(ar);
         }
-        // What Copy copies, field for field, moved out of the copy read
-        // aside, which is dropped next: its sub-sections, ribs and sums
-        // change hands instead of being cloned once more.
-        ClearSubSections();
-        ClearRibs();
-        m_VarList = std::move(read.m_VarList);
-        m_vecPosVar = std::move(read.m_vecPosVar);
-        m_vecSubSection = SectionInstPresentOnly(read.m_vecSubSection);
-        m_Basic = std::move(read.m_Basic);
-        m_vecSeat = std::move(read.m_vecSeat);
-        m_vecAnchorPoint = std::move(read.m_vecAnchorPoint);
-        m_vecSteelReferPoint = std::move(read.m_vecSteelReferPoint);
-        m_vecValidWidth = std::move(read.m_vecValidWidth);
-        m_vecSubSectionInstall = std::move(read.m_vecSubSectionInstall);
-        m_Mesh = std::move(read.m_Mesh);
-        {
-            std::scoped_lock guard(m_RectLock, read.m_RectLock);
-            m_Rect = read.m_Rect;
-        }
-        m_Script = std::move(read.m_Script);
-        m_vecRib = SectionInstPresentOnly(read.m_vecRib);
-        m_Torsion = std::move(read.m_Torsion);
-        m_vecObliquePlate = std::move(read.m_vecObliquePlate);
-        m_vecFiberCloth = std::move(read.m_vecFiberCloth);
-        m_vecPastedSection = std::move(read.m_vecPastedSection);
-        m_pModel = read.m_pModel;
-        m_pComponent = read.m_pComponent;
-        m_pSection = read.m_pSection;
-        SetSubSectionInstPointer();
-        id_ = read.id_;
-        m_mapUserProperty = std::move(read.m_mapUserProperty);
-        m_nSectionKind = read.m_nSectionKind;
-        sectional_properties_ = std::move(read.sectional_properties_);
-        m_vecIsotherm = std::move(read.m_vecIsotherm);
-        shape_ = read.shape_;
-        m_vecCorrugatedWeb = std::move(read.m_vecCorrugatedWeb);
-        m_bCorrugatedWebSection = read.m_bCorrugatedWebSection;
-        m_vecConsPoint = std::move(read.m_vecConsPoint);
-        position_ = read.position_;
-        if (read.total_cross_section_) total_cross_section_ = std::move(read.total_cross_section_);
-        cross_section_sums_ = SectionInstPresentOnly(read.cross_section_sums_);
-        midas_param_flag_ = read.midas_param_flag_;
-        set_midas_params(read.midas_t1_, read.midas_t2_, read.midas_bt_, read.midas_ht_, read.midas_tw_, read.midas_z1_,
-                         read.midas_z3_);
-        midas_param_names_ = std::move(read.midas_param_names_);
-        construct_stage_sectional_properties_ = std::move(read.construct_stage_sectional_properties_);
-        xstart_ = read.xstart_;
+        // What Copy copies, moved out of the copy read aside, which is
+        // dropped next: its sub-sections, ribs and sums change hands
+        // instead of being cloned once more.
+        AssignFields(std::move(read));
         return;
     }
     const int version = SerializeKnownVersion(ar, kSectionInstArchiveVersion);

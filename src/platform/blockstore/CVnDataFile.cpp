@@ -415,10 +415,10 @@ int CVnDataFile::WriteResult(const CPathString& path, CVnDataBlock* block, int m
     return StoreLocked(encoded, mode == writeTake ? block : nullptr) ? 1 : 0;
 }
 
-int CVnDataFile::WriteEncoded(const EncodedBlock& encoded) {
+int CVnDataFile::WriteEncoded(const EncodedBlock& encoded, CVnDataBlock* taken) {
     std::lock_guard lock(m_mutex);
     if (!WritableLocked(encoded.pathText)) return 0;
-    return StoreLocked(encoded, nullptr) ? 1 : 0;
+    return StoreLocked(encoded, taken) ? 1 : 0;
 }
 
 int CVnDataFile::RemoveResult(const CPathString& path) {

@@ -122,8 +122,9 @@ public:
     };
     // False, with a message, as WriteResult refuses the block or its path.
     static bool Encode(const CPathString& path, const CVnDataBlock& block, EncodedBlock& encoded);
-    // Stores the encoded block as WriteResult stores a block in mode 0.
-    int WriteEncoded(const EncodedBlock& encoded);
+    // Stores the encoded block as WriteResult stores a block: in mode 0, or
+    // with `taken`, the block it was made from, in mode 1.
+    int WriteEncoded(const EncodedBlock& encoded, CVnDataBlock* taken = nullptr);
 
     // Deletes the block stored at the path, so that a result that no longer
     // exists does not outlive the run that dropped it. Nonzero on success,

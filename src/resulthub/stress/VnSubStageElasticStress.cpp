@@ -18,6 +18,7 @@
 #include "resulthub/records/stresses/VnStageEnvelopStress.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnResultFile.h"
+#include "resulthub/results/file/OrderedBlockWriter.h"
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
@@ -201,10 +202,12 @@ bool VnSubStageElasticStress::CalcSubStageStress_Comb(CVNM_SynModel* model, CVnR
                                                       Vn::STAGE_TYPE kind, const std::vector<CString>& combinations,
                                                       VnStageEnvelopStress* envelope) {
     if (!hub) return false;
+    // Each combination's block is stored while the next one is computed.
+    OrderedBlockWriter writer(*hub, 1);
     for (const CString& comb : combinations) {
         if (!CVnResultHub::IsCaculationContinue()) break;
-        VnStructElasticCombStress block;
-        block.Init(static_cast<int>(hub->GetMaxElementID()));
+        auto block = std::make_unique<VnStructElasticCombStress>();
+        block->Init(static_cast<int>(hub->GetMaxElementID()));
         _FemModelFilter filter;
         filter.m_nStageType = kind;
         filter.m_nStage = static_cast<int>(stage);
@@ -214,11 +217,12 @@ bool VnSubStageElasticStress::CalcSubStageStress_Comb(CVNM_SynModel* model, CVnR
         filter.m_nAssistComb = SubStageCombAssistSelector;
         std::map<CString, _CompFemModel> components;
         if (!hub->FilterGetFemModel(filter, components, false) || components.empty()) continue;
-        if (!block.CalcData_Comb(model, hub, static_cast<int>(stage), kind, comb, envelope, components)) continue;
+        if (!block->CalcData_Comb(model, hub, static_cast<int>(stage), kind, comb, envelope, components)) continue;
         CVnDataIndex path;
         path.SetCombStress(comb, stage);
-        hub->WriteObject(path, &block);
+        writer.Write(path, std::move(block));
     }
+    writer.Finish();
     return true;
 }
 

@@ -141,6 +141,10 @@ public:
     // every phase.
     int GetTempBufferDepth() const;
     void Clear();
+    // Released blocks are freed on other threads while the releasing
+    // thread goes on: this returns once every block released so far is
+    // freed (Close waits for them too).
+    void WaitForFrees() const;
     // Releases the buffered blocks of the path (every stage); true when
     // there was one.
     bool ClearAsBuffer(const CPathString& path);
@@ -191,6 +195,11 @@ private:
     // Takes the blocks out of the buffer first, so that an OnPreDelete
     // which reaches the file again finds a consistent buffer.
     void ReleaseLocked(std::vector<Held> blocks);
+    // Frees released blocks, which nothing refers to any more, on other
+    // threads while the caller goes on; at once when the process may use
+    // one thread only.
+    void FreeReleased(std::vector<CVnDataBlock*> released);
+
     void ReleaseAllLocked();
     void CommitLocked();
     // After a write or a commit that failed, the phase may have been rolled
@@ -212,6 +221,10 @@ private:
     int DepthLocked() const;
     Held HeldNow(CVnDataBlock* block, int stage) const;
 
+    // The tasks freeing released blocks; the thread library stays out of
+    // this header.
+    struct Freeing;
+    std::unique_ptr<Freeing> m_freeing;
     mutable std::recursive_mutex m_mutex;
     // Guards m_buffer and m_absent against the readers that look them up
     // without m_mutex: they change only under both, this one exclusive,

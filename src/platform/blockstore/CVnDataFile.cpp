@@ -1,8 +1,10 @@
 #include "platform/blockstore/CVnDataFile.h"
 
 #include <fcntl.h>
+#include <tbb/global_control.h>
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
+#include <tbb/task_group.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -110,7 +112,13 @@ CVnDataFile::ThreadLookups& CVnDataFile::LookupsOfThisThread() const {
     return *lookups.back();
 }
 
-CVnDataFile::CVnDataFile() : m_lookupSerial(g_lookupSerials.fetch_add(1, std::memory_order_relaxed) + 1) {}
+struct CVnDataFile::Freeing {
+    tbb::task_group group;
+};
+
+CVnDataFile::CVnDataFile()
+    : m_freeing(std::make_unique<Freeing>()),
+      m_lookupSerial(g_lookupSerials.fetch_add(1, std::memory_order_relaxed) + 1) {}
 
 CVnDataFile::~CVnDataFile() { Close(); }
 
@@ -158,6 +166,7 @@ void CVnDataFile::Close() {
     ForgetAbsences();
     m_table.Close();
     m_readBuffer = std::vector<BYTE>();
+    WaitForFrees();
 }
 
 bool CVnDataFile::Remove(const CString& path) {
@@ -415,10 +424,10 @@ int CVnDataFile::WriteResult(const CPathString& path, CVnDataBlock* block, int m
     return StoreLocked(encoded, mode == writeTake ? block : nullptr) ? 1 : 0;
 }
 
-int CVnDataFile::WriteEncoded(const EncodedBlock& encoded) {
+int CVnDataFile::WriteEncoded(const EncodedBlock& encoded, CVnDataBlock* taken) {
     std::lock_guard lock(m_mutex);
     if (!WritableLocked(encoded.pathText)) return 0;
-    return StoreLocked(encoded, nullptr) ? 1 : 0;
+    return StoreLocked(encoded, taken) ? 1 : 0;
 }
 
 int CVnDataFile::RemoveResult(const CPathString& path) {
@@ -451,10 +460,7 @@ void CVnDataFile::RetireLocked(const std::string& key, const CVnDataBlock* keep)
 }
 
 // The post-processor is told of every block first, in the order released;
-// then the blocks, each the sole owner of what it holds, are freed side by
-// side: a phase's blocks hold millions of records, and freeing them one
-// after another kept every other thread waiting. The freeing steals no
-// other work, which could reach this file in the middle of a release.
+// then the blocks, each the sole owner of what it holds, are freed.
 void CVnDataFile::ReleaseLocked(std::vector<Held> blocks) {
     std::set<const CVnDataBlock*> seen;
     std::vector<CVnDataBlock*> released;
@@ -463,14 +469,30 @@ void CVnDataFile::ReleaseLocked(std::vector<Held> blocks) {
         held.block->OnPreDelete(m_pResultHub, held.stage);
         released.push_back(held.block);
     }
-    if (released.size() < 2) {
-        for (CVnDataBlock* block : released) delete block;
+    FreeReleased(std::move(released));
+}
+
+// A phase's blocks hold millions of records: freed by the releasing thread,
+// even side by side, they kept it from the next step while the other cores
+// waited for it. They are freed side by side on other threads instead; a
+// block's destructor reaches neither this file nor the post-processor (it
+// has been told), so that the freeing needs no lock.
+void CVnDataFile::FreeReleased(std::vector<CVnDataBlock*> released) {
+    if (released.empty()) return;
+    const auto freeAll = [](const std::vector<CVnDataBlock*>& blocks) {
+        tbb::this_task_arena::isolate([&] {
+            tbb::parallel_for(std::size_t{0}, blocks.size(), [&](std::size_t at) { delete blocks[at]; });
+        });
+    };
+    if (tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism) <= 1 ||
+        tbb::this_task_arena::max_concurrency() <= 1) {
+        freeAll(released);
         return;
     }
-    tbb::this_task_arena::isolate([&] {
-        tbb::parallel_for(std::size_t{0}, released.size(), [&](std::size_t at) { delete released[at]; });
-    });
+    m_freeing->group.run([freeAll, blocks = std::move(released)] { freeAll(blocks); });
 }
+
+void CVnDataFile::WaitForFrees() const { m_freeing->group.wait(); }
 
 void CVnDataFile::ReleaseAllLocked() {
     std::vector<Held> blocks = std::move(m_retired);

@@ -122,8 +122,9 @@ public:
     };
     // False, with a message, as WriteResult refuses the block or its path.
     static bool Encode(const CPathString& path, const CVnDataBlock& block, EncodedBlock& encoded);
-    // Stores the encoded block as WriteResult stores a block in mode 0.
-    int WriteEncoded(const EncodedBlock& encoded);
+    // Stores the encoded block as WriteResult stores a block: in mode 0, or
+    // with `taken`, the block it was made from, in mode 1.
+    int WriteEncoded(const EncodedBlock& encoded, CVnDataBlock* taken = nullptr);
 
     // Deletes the block stored at the path, so that a result that no longer
     // exists does not outlive the run that dropped it. Nonzero on success,
@@ -140,6 +141,10 @@ public:
     // every phase.
     int GetTempBufferDepth() const;
     void Clear();
+    // Released blocks are freed on other threads while the releasing
+    // thread goes on: this returns once every block released so far is
+    // freed (Close waits for them too).
+    void WaitForFrees() const;
     // Releases the buffered blocks of the path (every stage); true when
     // there was one.
     bool ClearAsBuffer(const CPathString& path);
@@ -190,6 +195,11 @@ private:
     // Takes the blocks out of the buffer first, so that an OnPreDelete
     // which reaches the file again finds a consistent buffer.
     void ReleaseLocked(std::vector<Held> blocks);
+    // Frees released blocks, which nothing refers to any more, on other
+    // threads while the caller goes on; at once when the process may use
+    // one thread only.
+    void FreeReleased(std::vector<CVnDataBlock*> released);
+
     void ReleaseAllLocked();
     void CommitLocked();
     // After a write or a commit that failed, the phase may have been rolled
@@ -211,6 +221,10 @@ private:
     int DepthLocked() const;
     Held HeldNow(CVnDataBlock* block, int stage) const;
 
+    // The tasks freeing released blocks; the thread library stays out of
+    // this header.
+    struct Freeing;
+    std::unique_ptr<Freeing> m_freeing;
     mutable std::recursive_mutex m_mutex;
     // Guards m_buffer and m_absent against the readers that look them up
     // without m_mutex: they change only under both, this one exclusive,

@@ -18,6 +18,7 @@
 #include "resulthub/records/stresses/VnStageEnvelopStress.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnResultFile.h"
+#include "resulthub/results/file/OrderedBlockWriter.h"
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
@@ -84,10 +85,15 @@ void SubStageWriteSum(CVnResultHub* hub, const CVnDataIndex& path, VnStructElast
     }
 }
 
-// Hands a block to the hub, which keeps it; a block it refuses is deleted.
-void SubStageHandOver(CVnResultHub* hub, const CVnDataIndex& path, std::unique_ptr<VnStructElasticSingleStress> block) {
+// Hands a block to the writer for the hub's file, which keeps it; a block
+// it refuses is deleted in its turn.
+void SubStageHandOver(OrderedBlockWriter& writer, const CVnDataIndex& path,
+                      std::unique_ptr<VnStructElasticSingleStress> block) {
     if (!block || !block->IsValid()) return;
-    if (hub->WritePointer(path, block.get(), -1) != 0) block.release();
+    VnStructElasticSingleStress* handed = block.release();
+    writer.Hand(path, handed, [handed](bool kept) {
+        if (!kept) delete handed;
+    });
 }
 
 // The stresses of a case of the stage kind; runs in the parallel groups.
@@ -107,8 +113,8 @@ void SubStageCalcCase(CVNM_SynModel* model, CVnResultHub* hub, const Vn::LoadCas
 
 // Files one case in list order: its share of the stage sum, its blocks and
 // its assist stresses. A case of another stage kind adds its stored blocks.
-void SubStageFileCase(CVnResultHub* hub, const Vn::LoadCase& loadCase, Vn::STAGE_TYPE kind, SubStageCaseResult& result,
-                      SubStageSums& sums) {
+void SubStageFileCase(CVnResultHub* hub, OrderedBlockWriter& writer, const Vn::LoadCase& loadCase, Vn::STAGE_TYPE kind,
+                      SubStageCaseResult& result, SubStageSums& sums) {
     if (loadCase.m_eStageType != kind) {
         if (!SubStageAccumulates(hub, loadCase)) return;
         const auto* total = dynamic_cast<const VnStructElasticSingleStress*>(
@@ -128,10 +134,10 @@ void SubStageFileCase(CVnResultHub* hub, const Vn::LoadCase& loadCase, Vn::STAGE
     }
     if (loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT) {
         // A live load's total is its increment.
-        SubStageHandOver(hub, SubStageSinglePath(loadCase, 0), std::move(result.increment));
+        SubStageHandOver(writer, SubStageSinglePath(loadCase, 0), std::move(result.increment));
     } else {
-        SubStageHandOver(hub, SubStageSinglePath(loadCase, 0), std::move(result.total));
-        SubStageHandOver(hub, SubStageSinglePath(loadCase, 1), std::move(result.increment));
+        SubStageHandOver(writer, SubStageSinglePath(loadCase, 0), std::move(result.total));
+        SubStageHandOver(writer, SubStageSinglePath(loadCase, 1), std::move(result.increment));
     }
     Vn::LoadCase keyed = loadCase;
     keyed.m_nSubIndex = 1;
@@ -178,7 +184,13 @@ bool VnSubStageElasticStress::CalcSubStageStress_Single(CVNM_SynModel* model, CV
                                                            results[position]);
                                       });
     SubStageSums sums;
-    for (std::size_t i = 0; i < work.size(); ++i) SubStageFileCase(hub, work[i], kind, results[i], sums);
+    {
+        // The cases' blocks are serialized side by side while the sums are
+        // formed, and stored in list order; the file keeps them anyway.
+        OrderedBlockWriter writer(*hub, 2 * work.size());
+        for (std::size_t i = 0; i < work.size(); ++i) SubStageFileCase(hub, writer, work[i], kind, results[i], sums);
+        writer.Finish();
+    }
 
     if (stageSum) {
         SubStageWriteSum(hub, SubStageSinglePath(*stageSum, 0), sums.total);
@@ -201,10 +213,12 @@ bool VnSubStageElasticStress::CalcSubStageStress_Comb(CVNM_SynModel* model, CVnR
                                                       Vn::STAGE_TYPE kind, const std::vector<CString>& combinations,
                                                       VnStageEnvelopStress* envelope) {
     if (!hub) return false;
+    // Each combination's block is stored while the next one is computed.
+    OrderedBlockWriter writer(*hub, 1);
     for (const CString& comb : combinations) {
         if (!CVnResultHub::IsCaculationContinue()) break;
-        VnStructElasticCombStress block;
-        block.Init(static_cast<int>(hub->GetMaxElementID()));
+        auto block = std::make_unique<VnStructElasticCombStress>();
+        block->Init(static_cast<int>(hub->GetMaxElementID()));
         _FemModelFilter filter;
         filter.m_nStageType = kind;
         filter.m_nStage = static_cast<int>(stage);
@@ -214,11 +228,12 @@ bool VnSubStageElasticStress::CalcSubStageStress_Comb(CVNM_SynModel* model, CVnR
         filter.m_nAssistComb = SubStageCombAssistSelector;
         std::map<CString, _CompFemModel> components;
         if (!hub->FilterGetFemModel(filter, components, false) || components.empty()) continue;
-        if (!block.CalcData_Comb(model, hub, static_cast<int>(stage), kind, comb, envelope, components)) continue;
+        if (!block->CalcData_Comb(model, hub, static_cast<int>(stage), kind, comb, envelope, components)) continue;
         CVnDataIndex path;
         path.SetCombStress(comb, stage);
-        hub->WriteObject(path, &block);
+        writer.Write(path, std::move(block));
     }
+    writer.Finish();
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <thread>
 
+#include <tbb/task_arena.h>
+
 #include "StoreTestSupport.h"
 #include "support/TempFolder.h"
 
@@ -21,7 +23,11 @@ protected:
         m_preDeletes = StoreTestBlock::s_preDeletes;
     }
 
-    int Alive() const { return StoreTestBlock::s_alive - m_alive; }
+    // Counted once the releases so far have freed their blocks.
+    int Alive() const {
+        m_file.WaitForFrees();
+        return StoreTestBlock::s_alive - m_alive;
+    }
     int PreDeletes() const { return StoreTestBlock::s_preDeletes - m_preDeletes; }
     CVnDataBlock* Read(const char* name, int stage = -1) { return m_file.ReadResult(MakePath({"\\", name}), stage); }
 
@@ -89,6 +95,33 @@ TEST_F(DataFileBufferTest, HandedOverBlocksBelongToTheFile) {
     m_file.Close();
     EXPECT_EQ(Alive(), 0);
     EXPECT_EQ(PreDeletes(), 1);
+}
+
+// A block that tells which thread freed it.
+class BufferTestFreedBlock : public StoreTestBlock {
+public:
+    explicit BufferTestFreedBlock(std::atomic<std::thread::id>& freedOn) : m_freedOn(freedOn) {}
+    ~BufferTestFreedBlock() override { m_freedOn = std::this_thread::get_id(); }
+
+private:
+    std::atomic<std::thread::id>& m_freedOn;
+};
+
+// The releasing thread goes on while its blocks are freed, a lone block
+// too; a process held to one thread frees them itself, at once.
+TEST_F(DataFileBufferTest, ReleasedBlocksAreFreedOffTheReleasingThread) {
+    for (const int threads : {4, 1}) {
+        std::atomic<std::thread::id> freedOn;
+        bool freedAtOnce = false;
+        tbb::task_arena(threads).execute([&] {
+            ASSERT_NE(m_file.WriteResult(MakePath({"\\", "e"}), new BufferTestFreedBlock(freedOn), 1), 0);
+            m_file.Clear();
+            freedAtOnce = freedOn.load() == std::this_thread::get_id();
+            m_file.WaitForFrees();
+        });
+        EXPECT_NE(freedOn.load(), std::thread::id()) << threads;
+        EXPECT_EQ(freedAtOnce, threads == 1) << threads;
+    }
 }
 
 TEST_F(DataFileBufferTest, TemporaryPhasesNest) {

@@ -20,6 +20,7 @@
 #include "resulthub/results/effects/NodeEffectResults.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnResultFile.h"
+#include "resulthub/results/file/OrderedBlockWriter.h"
 #include "resulthub/results/forces/LatticeSectionCombForces.h"
 #include "resulthub/results/forces/SubSectionCombForces.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
@@ -34,7 +35,11 @@ bool CombItemHolds(const std::vector<Vn::VnCombItem>& items, const CString& name
 class CombStagePasses {
 public:
     CombStagePasses(CVnResultHub& hub, Vn::STAGE_TYPE type, int stage)
-        : m_hub(hub), m_eType(type), m_nStage(stage), m_strStage(Vn::GetStageName(type)) {}
+        : m_hub(hub), m_eType(type), m_nStage(stage), m_strStage(Vn::GetStageName(type)), m_writer(hub, 1) {}
+
+    // Every block of the passes stored; they are stored while the next
+    // block is computed.
+    void Finish() { m_writer.Finish(); }
 
     // The stage number of the paths: 0 in the operation, impact and
     // overload stages.
@@ -48,25 +53,25 @@ public:
         VnTrace("      计算%s组合", force ? "内力" : "位移");
         const FemModelIndex index = Index();
         {
-            VnData::ElementResults block;
-            if (m_hub.CalcCombEffect_Struct(index, comb, &block, force)) {
+            auto block = std::make_unique<VnData::ElementResults>();
+            if (m_hub.CalcCombEffect_Struct(index, comb, block.get(), force)) {
                 CVnDataIndex path;
                 path.SetElementCombEffectPath(m_strStage, comb, force ? 1 : 0, PathStage());
-                m_hub.WriteObject(path, &block);
+                m_writer.Write(path, std::move(block));
             }
         }
         if (force) {
-            VnData::SubSectionCombForces subSections;
-            if (m_hub.CalcCombEffect_SubSection(index, comb, &subSections)) {
+            auto subSections = std::make_unique<VnData::SubSectionCombForces>();
+            if (m_hub.CalcCombEffect_SubSection(index, comb, subSections.get())) {
                 CVnDataIndex path;
                 path.SetSubSectCombForcePath(m_strStage, comb, PathStage());
-                m_hub.WriteObject(path, &subSections);
+                m_writer.Write(path, std::move(subSections));
             }
-            VnData::LatticeSectionCombForces lattices;
-            if (m_hub.CalcCombEffect_Lattice(index, comb, &lattices)) {
+            auto lattices = std::make_unique<VnData::LatticeSectionCombForces>();
+            if (m_hub.CalcCombEffect_Lattice(index, comb, lattices.get())) {
                 CVnDataIndex path;
                 path.SetLatticeCombForcePath(m_strStage, comb, PathStage());
-                m_hub.WriteObject(path, &lattices);
+                m_writer.Write(path, std::move(lattices));
             }
         }
         if (!m_hub.IsHaveStrengthenSection()) return;
@@ -87,11 +92,11 @@ public:
         combCase.m_eStageType = m_eType;
         combCase.m_nStageNo = static_cast<int>(PathStage());
         combCase.m_strName = comb;
-        VnData::NodeEffectResults block;
-        if (!m_hub.CalcCombEffect_Support(combCase, &block, true)) return;
+        auto block = std::make_unique<VnData::NodeEffectResults>();
+        if (!m_hub.CalcCombEffect_Support(combCase, block.get(), true)) return;
         CVnDataIndex path;
         path.SetSupportCombEffectPath(m_strStage, comb, 1, PathStage());
-        m_hub.WriteObject(path, &block);
+        m_writer.Write(path, std::move(block));
     }
 
 private:
@@ -102,6 +107,7 @@ private:
         if (!done || !block.IsDataValid()) return;
         CVnDataIndex path;
         path.SetSecondStageCombEffect(m_eType, force ? 1 : 0, comb, pathStage);
+        m_writer.Finish();  // stored after the blocks before it
         m_hub.GetResultFile()->WriteObject(path, block);
     }
 
@@ -109,6 +115,7 @@ private:
     Vn::STAGE_TYPE m_eType;
     int m_nStage;
     CString m_strStage;
+    OrderedBlockWriter m_writer;
 };
 
 }  // namespace
@@ -186,6 +193,7 @@ bool CVnChecking_Comb::CalcStageComb(int stageKind, int stageNumber) {
         VnTrace("     [%d]%s", static_cast<int>(position + 1), item.m_strName.GetString());
         passes.SupportPass(item.m_strName);
     }
+    passes.Finish();
     return true;
 }
 

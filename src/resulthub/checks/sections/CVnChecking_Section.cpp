@@ -5,8 +5,16 @@
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnResultFile.h"
+#include "resulthub/results/file/OrderedBlockWriter.h"
 #include "resulthub/checks/sections/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
+
+namespace {
+
+// Stress-point sections, vertical-tendon layout, check sections.
+constexpr std::size_t kCheckSectionStageBlocks = 3;
+
+}  // namespace
 
 // One stage: its tendon stresses are read first, since the check sections
 // take their prestress from them; the block of the stage's check sections
@@ -23,20 +31,24 @@ int CVnChecking_Section::Run(int stageKind, int stageNumber) {
     CVnDataIndex tendons;
     tendons.SetTendonEleStressPath(static_cast<unsigned>(stage), 0);
     m_pHub->SetBufferTendonStageRst(m_pHub->GetResultFile()->ReadResult(tendons, -1));
+    // The stage's three blocks are serialized side by side, then stored in
+    // the order they were made.
+    OrderedBlockWriter writer(*m_pHub, kCheckSectionStageBlocks);
     auto* block = new VnData::SubStageCheckSection;
-    if (!block->SerialCalc(m_pHub, stage)) {
+    if (!block->SerialCalc(m_pHub, stage, writer)) {
+        writer.Finish();
         delete block;
         return false;
     }
     const bool plates = block->IsHavePlateSection();
     CVnDataIndex path;
     path.SetCheckSectionPath(static_cast<unsigned>(stage));
-    if (m_pHub->WritePointer(path, block, -1) == 0) {
-        delete block;
-        m_pHub->SetBufferSection(nullptr);
-    } else {
-        m_pHub->SetBufferSection(block);
-    }
+    CVnResultHub* hub = m_pHub;
+    writer.Hand(path, block, [hub, block](bool kept) {
+        if (!kept) delete block;
+        hub->SetBufferSection(kept ? block : nullptr);
+    });
+    writer.Finish();
     m_pHub->AddHavePlateSection(plates);
     if (!m_bCombinationInfoSet) {
         m_pHub->SetCombinationInfo();

@@ -24,6 +24,7 @@
 #include "resulthub/checks/sections/LatticeCheckSection.h"
 
 class _CompFemModel;
+class OrderedBlockWriter;
 class CVnResultHub;
 class CVnSteelTubeSection;
 class CVNF_Element;
@@ -60,6 +61,9 @@ public:
     // vertical-tendon layout, which go to the result file. False without hub
     // or model; a cancelled run keeps and writes what it built.
     bool SerialCalc(const CVnResultHub* hub, int stage);
+    // The same, the two blocks handed to the writer, which stores them (and
+    // sets them as the hub's buffers) in its turn.
+    bool SerialCalc(const CVnResultHub* hub, int stage, OrderedBlockWriter& writer);
     // The installed sub-sections of the stage's elements, from the given
     // stage model or the stage's own.
     void RecalcInstallSection(const CVnResultHub* hub, int stage, const CVNF_Model* femModel);

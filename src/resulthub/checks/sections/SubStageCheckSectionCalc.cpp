@@ -19,6 +19,7 @@
 #include "resulthub/checks/items/_FemModelFilter.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/OrderedBlockWriter.h"
 #include "resulthub/checks/tendons/VnStageSectionTendons.h"
 #include "resulthub/stress/StressElementSection.h"
 #include "resulthub/checks/items/ElementGroups.h"
@@ -33,6 +34,9 @@ namespace {
 constexpr int SubStageCheckSectionAnchorCompType = 4;
 // A lattice member's tube part is a truss section.
 constexpr int SubStageCheckSectionTrussTube = 2;
+// The stage's blocks serialized side by side: stress-point sections,
+// vertical-tendon layout and the check sections themselves.
+constexpr std::size_t kSubStageCheckSectionBlocks = 3;
 
 // The pass's one lock: the duplicate test and every insertion of a group.
 std::mutex& SubStageCheckSectionMutex() {
@@ -50,13 +54,16 @@ int SubStageCheckSectionTableStage(const CVNM_SynModel& model, int stage) {
     return stage != 0 ? stage : const_cast<CVNM_SynModel&>(model).GetConsStageTable().size();
 }
 
-// Hands a block to the result file, which keeps it; a refused block is
-// deleted. The block written, or null.
-template <class Block>
-Block* SubStageCheckSectionHandOver(CVnResultHub& hub, const CVnDataIndex& path, Block* block) {
-    if (hub.WritePointer(path, block, -1) != 0) return block;
-    delete block;
-    return nullptr;
+// Hands a block to the writer for the result file, which keeps it; in its
+// turn the block written, or null when refused (and deleted), is set with
+// `buffer`.
+template <class Block, class SetBuffer>
+void SubStageCheckSectionHandOver(OrderedBlockWriter& writer, const CVnDataIndex& path, Block* block,
+                                  SetBuffer buffer) {
+    writer.Hand(path, block, [block, buffer](bool kept) {
+        if (!kept) delete block;
+        buffer(kept ? block : nullptr);
+    });
 }
 
 }  // namespace
@@ -86,6 +93,14 @@ void SubStageCheckSection::RecalcTendonGroup(const CVnResultHub* hub, int stage)
 }
 
 bool SubStageCheckSection::SerialCalc(const CVnResultHub* constHub, int stage) {
+    if (!constHub) return false;
+    OrderedBlockWriter writer(const_cast<CVnResultHub&>(*constHub), kSubStageCheckSectionBlocks);
+    const bool calculated = SerialCalc(constHub, stage, writer);
+    writer.Finish();
+    return calculated;
+}
+
+bool SubStageCheckSection::SerialCalc(const CVnResultHub* constHub, int stage, OrderedBlockWriter& writer) {
     const CVNM_SynModel* model = constHub ? constHub->GetModel() : nullptr;
     if (!model) return false;
     // The pass writes its blocks into the hub's result file.
@@ -122,14 +137,16 @@ bool SubStageCheckSection::SerialCalc(const CVnResultHub* constHub, int stage) {
     CVnDataIndex path;
     if (m_pStressSection->IsValid()) {
         path.SetStressSectionPath(static_cast<unsigned>(stage));
-        hub.SetBufferStressSection(SubStageCheckSectionHandOver(hub, path, m_pStressSection));
+        SubStageCheckSectionHandOver(writer, path, m_pStressSection,
+                                     [&hub](SubStageStressSection* kept) { hub.SetBufferStressSection(kept); });
     } else {
         delete m_pStressSection;
     }
     m_pStressSection = nullptr;
     if (!m_pSectionTendons->m_mapElement.empty()) {
         path.SetVerticalTendonLayout(static_cast<unsigned>(stage));
-        hub.SetBufferVerticalSection(SubStageCheckSectionHandOver(hub, path, m_pSectionTendons));
+        SubStageCheckSectionHandOver(writer, path, m_pSectionTendons,
+                                     [&hub](VnStageSectionTendons* kept) { hub.SetBufferVerticalSection(kept); });
     } else {
         delete m_pSectionTendons;
     }

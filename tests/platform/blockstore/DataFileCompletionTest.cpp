@@ -155,6 +155,32 @@ TEST_F(DataFileCompletion, AFinishedFileReplacesAnotherWithoutItsLog) {
     EXPECT_EQ(TextOf(target), "新");
 }
 
+// A file made new is written under a rollback journal: nobody reads it
+// before it is put in place, and a log would take every page twice and grow
+// to the file's size. A file opened again for writing keeps the log, which
+// lets the checks' readers go on beside the writer.
+TEST_F(DataFileCompletion, OnlyAFileOpenedAgainIsWrittenUnderALog) {
+    const CString path = PathOf("journal.vn");
+    const std::filesystem::path log = m_folder / "journal.vn-wal";
+    {
+        CVnDataFile made;
+        ASSERT_EQ(made.OpenEx(path, CVnDataFile::modeCalculate, kCompletionFileVersion, CVnDataFile::flagCreate), 1);
+        StoreTestBlock block("新", {1});
+        ASSERT_NE(made.WriteResult(MakePath({"\\", "块"}), &block, 0), 0);
+        made.Clear();
+        EXPECT_FALSE(std::filesystem::exists(log));
+    }
+    CVnDataFile reopened;
+    ASSERT_EQ(reopened.OpenEx(path, CVnDataFile::modeCalculate, kCompletionFileVersion), 1);
+    StoreTestBlock block("再", {2});
+    ASSERT_NE(reopened.WriteResult(MakePath({"\\", "块"}), &block, 0), 0);
+    reopened.Clear();
+    EXPECT_TRUE(std::filesystem::exists(log));
+    reopened.Close();
+    EXPECT_EQ(TextOf(path), "再");
+    EXPECT_EQ(FolderNames(m_folder.path()), (std::set<std::string>{"journal.vn"}));
+}
+
 // Kept with a rollback journal, as writers leave their files, and under a
 // log without one, as earlier builds left them: reading makes no file.
 TEST_F(DataFileCompletion, AQueryLeavesNothingBesideTheFile) {

@@ -11,6 +11,7 @@
 #include "analysis/SolverResultWriter.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "analysis/SolverTestResults.h"
+#include "support/ForkSafeWork.h"
 #include "support/TempFolder.h"
 #include "support/bytes/FileBytes.h"
 
@@ -43,6 +44,7 @@ protected:
         return completion;
     }
 
+    const ForkSafeWork m_forkSafe;  // the killed writers are forked
     TempFolder m_folder;
     CString m_name{CString((m_folder / "result.vn").string())};
     std::string m_earlier;

@@ -15,6 +15,7 @@
 #include "StoreTestSupport.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
+#include "support/ForkSafeWork.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -92,6 +93,7 @@ class DataFileCompletion : public testing::Test {
 protected:
     void SetUp() override { StoreTestBlock::RegisterOnce(); }
     CString PathOf(const char* name) const { return GbkPath(m_folder / name); }
+    const ForkSafeWork m_forkSafe;  // the killed writers are forked
     TempFolder m_folder;
 };
 

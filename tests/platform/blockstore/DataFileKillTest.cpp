@@ -6,6 +6,7 @@
 #include <string>
 
 #include "StoreTestSupport.h"
+#include "support/ForkSafeWork.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -47,6 +48,7 @@ StoreTestBlock BlockOf(int index) {
 }
 
 TEST(DataFileKill, AKilledWriterLeavesEveryCommittedBlock) {
+    const ForkSafeWork forkSafe;
     StoreTestBlock::RegisterOnce();
     TempFolder folder;
     const CString path = GbkPath(folder / "killed.vn");

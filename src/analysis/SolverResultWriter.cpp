@@ -124,10 +124,6 @@ bool SolverResultWriter::Encode(const CVnDataIndex& path, const DataBlock& block
     return block.IsDataValid() && CVnDataFile::Encode(path, block, encoded);
 }
 
-bool SolverResultWriter::WriteEncoded(const CVnDataFile::EncodedBlock& encoded) {
-    return WriteEncoded(CVnDataFile::EncodedBlock(encoded));
-}
-
 bool SolverResultWriter::WriteEncoded(CVnDataFile::EncodedBlock&& encoded) {
     return m_open && m_store->Store(std::move(encoded));
 }

@@ -55,7 +55,6 @@ public:
     // that many blocks are encoded at once and stored in order; false when
     // the block is empty (Write clears its path) or cannot be encoded.
     static bool Encode(const CVnDataIndex& path, const DataBlock& block, CVnDataFile::EncodedBlock& encoded);
-    bool WriteEncoded(const CVnDataFile::EncodedBlock& encoded);
     bool WriteEncoded(CVnDataFile::EncodedBlock&& encoded);
     // The stage's results of its self-weight load case (code 0: the whole effect).
     bool WriteSelfWeight(unsigned stage, int stageCount, const VnData::StgBasicRst& results);

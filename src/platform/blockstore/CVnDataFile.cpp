@@ -592,6 +592,28 @@ void CVnDataFile::Clear() {
     CommitLocked();
 }
 
+void CVnDataFile::ClearKeeping(const std::vector<CPathString>& kept) {
+    std::set<std::string> keptKeys;
+    for (const CPathString& path : kept) keptKeys.insert(path.GetKey());
+    std::lock_guard lock(m_mutex);
+    std::vector<Held> blocks = std::move(m_retired);
+    m_retired.clear();
+    {
+        std::unique_lock lookup(m_lookupMutex);
+        for (auto it = m_buffer.begin(); it != m_buffer.end();) {
+            if (keptKeys.count(it->first.first) != 0) {
+                ++it;
+                continue;
+            }
+            blocks.push_back(it->second);
+            it = m_buffer.erase(it);
+        }
+        OutdateThreadLookupsLocked();
+    }
+    ReleaseLocked(std::move(blocks));
+    CommitLocked();
+}
+
 bool CVnDataFile::ClearAsBuffer(const CPathString& path) {
     std::lock_guard lock(m_mutex);
     const std::string key = path.GetKey();

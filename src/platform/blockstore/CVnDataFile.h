@@ -141,6 +141,8 @@ public:
     // every phase.
     int GetTempBufferDepth() const;
     void Clear();
+    // Clear, but the buffered blocks of the kept paths (every stage) stay.
+    void ClearKeeping(const std::vector<CPathString>& kept);
     // Released blocks are freed on other threads while the releasing
     // thread goes on: this returns once every block released so far is
     // freed (Close waits for them too).

@@ -1,7 +1,8 @@
 // Check sections, stress-point sections and section properties. The
 // checking items ask these from parallel element loops, so the per-stage
-// caches and the attachments made to sections inside cached blocks are
-// guarded by two process-wide locks; the file is always read with neither
+// caches are guarded by two process-wide locks (the stress points attached
+// to sections inside cached blocks are stored atomically); the file is
+// always read with neither
 // lock held, so that a block the file releases can withdraw itself from a
 // cache without a lock-order inversion.
 #include <mutex>
@@ -21,8 +22,7 @@
 
 namespace {
 
-// Shared by every reader of the process: the stage cache of check sections
-// and the stress points attached to them.
+// Shared by every reader of the process: the stage cache of check sections.
 // Never destroyed: tables that take it from their destructors are freed at
 // exit, after this file's statics would be.
 ShardedSharedMutex& g_mtxCheckSection = *new ShardedSharedMutex;
@@ -83,17 +83,10 @@ const CVnCheckSection* CMechanicsResult::GetCheckSectionUnguarded(unsigned eleme
     const CVnCheckSection* section = block->Find(element, left, GetModel(), true);
     if (section && withStressPoints) {
         const CVnStressPointSection* points = GetStressPointSection(element, left, false, stage);
-        // Most calls find the same points attached: only a change takes
-        // the lock alone, which would hold up every other reader.
-        bool attached = false;
-        {
-            std::shared_lock lock(g_mtxCheckSection);
-            attached = section->GetStressPoint() == points;
-        }
-        if (!attached) {
-            std::unique_lock lock(g_mtxCheckSection);
-            section->AttachStressPoint(points);
-        }
+        // Most calls find the same points attached; a change is stored
+        // atomically, with no lock that would hold up every other reader
+        // (a stage's points are read anew after each check).
+        if (section->GetStressPoint() != points) section->AttachStressPoint(points);
     }
     return section;
 }

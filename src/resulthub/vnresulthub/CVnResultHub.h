@@ -172,6 +172,10 @@ public:
     const VnData::VnStructTorsionStress* GetElementTorsionStressBuffer(const Vn::LoadCase& loadCase, int row) const;
     void ClearCalcBuffer();
     void ClearDataBlockBuffer();
+    // The same, but the stage's check sections and stress-point sections
+    // stay buffered: every check of the stage reads them again, and
+    // decoding them anew kept the other threads waiting on the file.
+    void ClearDataBlockBufferKeepingSections(int stage);
     void TempBufferStart();
     void TempBufferEnd(int stage);
     void AddSelfStrainBuffer(int stage, const CString& key);
@@ -256,8 +260,11 @@ private:
 
     mutable std::map<CString, const CCGuiFanMatGangban*> m_mapSteelPlateMat;
     mutable std::map<CString, const CCGuiFanMatPreSteel*> m_mapPreStressSteel;
-    // Self-strain data by file path; and the keys each stage added.
+    // Self-strain data by file path; the paths found without a file, so
+    // that the points of a case without one do not each look for it under
+    // the exclusive lock; and the keys each stage added to either.
     std::map<CString, std::unique_ptr<CObject>> m_mapSelfStrain;
+    std::set<CString> m_setSelfStrainMissing;
     std::map<int, std::set<CString>> m_mapSelfStrainKeys;
     mutable std::atomic<bool> m_bHavePlateSection{false};
     double m_dMinStress = 0.001;

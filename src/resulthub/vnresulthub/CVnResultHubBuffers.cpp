@@ -180,6 +180,16 @@ void CVnResultHub::ClearDataBlockBuffer() {
     m_ResultFile.Clear();
 }
 
+void CVnResultHub::ClearDataBlockBufferKeepingSections(int stage) {
+    ClearStressBuffer();
+    ClearSingleBlocks();
+    CVnDataIndex checkSections;
+    checkSections.SetCheckSectionPath(static_cast<unsigned>(stage));
+    CVnDataIndex stressSections;
+    stressSections.SetStressSectionPath(static_cast<unsigned>(stage));
+    m_ResultFile.ClearKeeping({checkSections, stressSections});
+}
+
 void CVnResultHub::TempBufferStart() { m_ResultFile.TempBufferStart(); }
 
 void CVnResultHub::TempBufferEnd(int stage) {
@@ -211,11 +221,15 @@ void CVnResultHub::ClearSelfStrainBuffer(int stage) {
     const int key = stage == 0 && m_pModel ? m_pModel->GetConsStageTable().size() + 1 : stage;
     const auto found = m_mapSelfStrainKeys.find(key);
     if (found != m_mapSelfStrainKeys.end()) {
-        for (const CString& text : found->second) m_mapSelfStrain.erase(text);
+        for (const CString& text : found->second) {
+            m_mapSelfStrain.erase(text);
+            m_setSelfStrainMissing.erase(text);
+        }
         m_mapSelfStrainKeys.erase(found);
     }
     if (stage == -1) {
         m_mapSelfStrain.clear();
+        m_setSelfStrainMissing.clear();
         m_mapSelfStrainKeys.clear();
     }
 }

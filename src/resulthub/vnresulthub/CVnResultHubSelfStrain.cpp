@@ -109,22 +109,28 @@ bool CVnResultHub::GetPointSelfStrain(bool otherPoint, const CString& folder, co
     } else {
         key.Format("%s/out/%s%d", folder.GetString(), loadCase.m_strName.GetString(), stage);
     }
+    const int bufferStage = shrinkOrCreep ? 0 : stage;
     std::shared_lock lock(SelfStrainMutex());
-    if (m_mapSelfStrain.count(key) == 0) {
+    if (m_mapSelfStrain.count(key) == 0 && m_setSelfStrainMissing.count(key) == 0) {
         lock.unlock();
         {
             std::unique_lock loading(SelfStrainMutex());
             // Another thread may have loaded it while this one waited.
-            if (m_mapSelfStrain.count(key) == 0) {
+            if (m_mapSelfStrain.count(key) == 0 && m_setSelfStrainMissing.count(key) == 0) {
                 const CString file = SelfStrainFile(folder, loadCase);
-                if (!FileExists(file)) {
-                    strain = 0.0;
-                    return !shrinkOrCreep;
+                if (FileExists(file)) {
+                    LoadSelfStrain(key, file, bufferStage);
+                } else {
+                    m_setSelfStrainMissing.insert(key);
+                    AddSelfStrainBuffer(bufferStage, key);
                 }
-                LoadSelfStrain(key, file, shrinkOrCreep ? 0 : stage);
             }
         }
         lock.lock();
+    }
+    if (m_setSelfStrainMissing.count(key) != 0) {
+        strain = 0.0;
+        return !shrinkOrCreep;
     }
     const CSecSelfStrainPvd* provider = FindSelfStrain(key);
     if (!provider) return true;  // the file held no provider: the strain stays as the caller set it

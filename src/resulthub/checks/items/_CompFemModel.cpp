@@ -83,13 +83,19 @@ void _CompFemModel::GetElementCheckTypes(const CVnResultHub*, int, std::vector<C
     }
 }
 
-std::shared_ptr<const CompFemPositionCache::Places> CompFemPositionCache::Get(
-    const CVnResultHub& hub, const std::vector<CVNF_Element*>& elements) const {
+bool CompFemPositionCache::Fits(const Places& places, const CVnResultHub& hub,
+                                const std::vector<CVNF_Element*>& elements) {
+    return places.hub == &hub && places.elements == elements.data() && places.count == elements.size();
+}
+
+const CompFemPositionCache::Places& CompFemPositionCache::Get(const CVnResultHub& hub,
+                                                              const std::vector<CVNF_Element*>& elements) const {
+    const Places* current = m_current.load(std::memory_order_acquire);
+    if (current && Fits(*current, hub, elements)) return *current;
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_places && m_places->hub == &hub && m_places->elements == elements.data() &&
-        m_places->count == elements.size())
-        return m_places;
-    auto built = std::make_shared<Places>();
+    current = m_current.load(std::memory_order_relaxed);
+    if (current && Fits(*current, hub, elements)) return *current;
+    auto built = std::make_unique<Places>();
     built->hub = &hub;
     built->elements = elements.data();
     built->count = elements.size();
@@ -104,8 +110,11 @@ std::shared_ptr<const CompFemPositionCache::Places> CompFemPositionCache::Get(
         const Place& place = built->places[k];
         built->ordered = place.start <= place.end && (k == 0 || built->places[k - 1].end <= place.start);
     }
-    m_places = std::move(built);
-    return m_places;
+    current = built.get();
+    // An earlier build stays: a thread may still be reading it.
+    m_built.push_back(std::move(built));
+    m_current.store(current, std::memory_order_release);
+    return *current;
 }
 
 namespace {
@@ -146,10 +155,10 @@ std::ptrdiff_t CompFemModelFirstHolder(const CompFemPositionCache::Places& place
 double _CompFemModel::FindElementAtPosition(bool atEnd, const CVnResultHub* hub, double x, unsigned& id) const {
     id = static_cast<unsigned>(-1);
     if (!hub) return -1;
-    const std::shared_ptr<const CompFemPositionCache::Places> places = m_positions.Get(*hub, m_vecElement);
-    const std::ptrdiff_t k = CompFemModelFirstHolder(*places, atEnd, x);
+    const CompFemPositionCache::Places& places = m_positions.Get(*hub, m_vecElement);
+    const std::ptrdiff_t k = CompFemModelFirstHolder(places, atEnd, x);
     if (k < 0) return -1;
-    const CompFemPositionCache::Place& place = places->places[static_cast<std::size_t>(k)];
+    const CompFemPositionCache::Place& place = places.places[static_cast<std::size_t>(k)];
     id = place.id;
     return CompFemModelRelative(place, atEnd, x);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One component's share of a filtered stage model: the component, its
 // elements that a check walks, and the check type they are checked as.
+#include <atomic>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -43,18 +44,26 @@ public:
 
     CompFemPositionCache() = default;
     CompFemPositionCache(const CompFemPositionCache&) {}
+    // Not while another thread looks up places in this cache.
     CompFemPositionCache& operator=(const CompFemPositionCache&) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_places.reset();
+        m_current.store(nullptr, std::memory_order_release);
+        m_built.clear();
         return *this;
     }
     // The places of the elements, built on the first call for this list
-    // and hub; the list must not change in between.
-    std::shared_ptr<const Places> Get(const CVnResultHub& hub, const std::vector<CVNF_Element*>& elements) const;
+    // and hub; the list must not change in between. They live as long as
+    // the cache: the check points of every element loop look them up, so
+    // a look-up of places already built takes no lock and touches no count
+    // another thread writes.
+    const Places& Get(const CVnResultHub& hub, const std::vector<CVNF_Element*>& elements) const;
 
 private:
-    mutable std::mutex m_mutex;
-    mutable std::shared_ptr<const Places> m_places;
+    static bool Fits(const Places& places, const CVnResultHub& hub, const std::vector<CVNF_Element*>& elements);
+
+    mutable std::mutex m_mutex;  // guards building
+    mutable std::vector<std::unique_ptr<const Places>> m_built;
+    mutable std::atomic<const Places*> m_current{nullptr};
 };
 
 struct _CompFemModel {

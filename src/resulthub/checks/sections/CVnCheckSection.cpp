@@ -125,6 +125,14 @@ const CVNM_Material* CVnCheckSection::GetMatTable() const {
     return std::atomic_ref<const CVNM_Material*>(m_pMatTable).load(std::memory_order_relaxed);
 }
 
+void CVnCheckSection::AttachStressPoint(const CVnStressPointSection* points) const {
+    std::atomic_ref<const CVnStressPointSection*>(m_pStressPoint).store(points, std::memory_order_release);
+}
+
+const CVnStressPointSection* CVnCheckSection::GetStressPoint() const {
+    return std::atomic_ref<const CVnStressPointSection*>(m_pStressPoint).load(std::memory_order_acquire);
+}
+
 void CVnCheckSection::ClearStressPoints() {
     delete m_pStressPoint;
     m_pStressPoint = nullptr;

@@ -85,12 +85,11 @@ public:
 
     // The reader binds the model's materials and attaches stress points to
     // sections that live in shared blocks, so both are callable on a
-    // constant section; binding may race with itself and stores
-    // atomically, attaching is serialised by the reader's lock.
+    // constant section; either may race with itself and stores atomically.
     void SetMaterialTable(const CVNM_Material* table) const;
     const CVNM_Material* GetMatTable() const;
-    void AttachStressPoint(const CVnStressPointSection* points) const { m_pStressPoint = points; }
-    const CVnStressPointSection* GetStressPoint() const { return m_pStressPoint; }
+    void AttachStressPoint(const CVnStressPointSection* points) const;
+    const CVnStressPointSection* GetStressPoint() const;
     // Deletes the attached stress-point section, for a caller that owns it,
     // and detaches it.
     void ClearStressPoints();

@@ -69,6 +69,24 @@ TEST_F(DataFileBufferTest, EachReleaseCallsOnPreDeleteOncePerObject) {
     EXPECT_EQ(PreDeletes(), 3);
 }
 
+TEST_F(DataFileBufferTest, ClearKeepingLeavesEveryStageOfTheKeptPathsBuffered) {
+    CVnDataBlock* kept = Read("a");
+    CVnDataBlock* keptStaged = Read("a", 2);
+    Read("b");
+    Read("c", 1);
+    EXPECT_EQ(Alive(), 4);
+    m_file.ClearKeeping({MakePath({"\\", "a"})});
+    EXPECT_EQ(PreDeletes(), 2);
+    EXPECT_EQ(Alive(), 2);
+    EXPECT_EQ(Read("a"), kept);
+    EXPECT_EQ(Read("a", 2), keptStaged);
+    std::vector<CString> names;
+    m_file.GetBufferList(names);
+    EXPECT_EQ(names, (std::vector<CString>{"\\a", "\\a"}));
+    m_file.Clear();
+    EXPECT_EQ(Alive(), 0);
+}
+
 TEST_F(DataFileBufferTest, OverwrittenObjectsLiveToTheNextRelease) {
     auto* old = dynamic_cast<StoreTestBlock*>(Read("a"));
     ASSERT_NE(old, nullptr);

@@ -172,6 +172,32 @@ TEST_F(SelfStrain, MissingFilesAnswerZeroFalseForShrinkageAndCreepTrueForTempera
     for (const auto& message : m_sink.Messages()) ADD_FAILURE() << message.text.str();
 }
 
+TEST_F(SelfStrain, AMissingFileStaysMissingUntilItsStageIsFreed) {
+    // Every point of a case asks: a file found missing is not looked for
+    // again until the stage's self-strain data are freed.
+    const Vn::LoadCase temperature = Case("梯度温度", Vn::LOAD_GRADIENT_TEMPERATURE, 1);
+    double strain = 99.0;
+    ASSERT_TRUE(Strain(temperature, strain));
+    EXPECT_EQ(strain, 0.0);
+    WritePlanes("梯度温度.slfs", {{1, 1e-4}});
+    strain = 99.0;
+    ASSERT_TRUE(Strain(temperature, strain));
+    EXPECT_EQ(strain, 0.0);
+    m_hub.ClearSelfStrainBuffer(1);
+    ASSERT_TRUE(Strain(temperature, strain));
+    EXPECT_DOUBLE_EQ(strain, 1e-4 + 1e-6 * 2.0);
+
+    // Shrinkage keeps answering false while its file is missing.
+    const Vn::LoadCase shrinkage = Case("收缩", Vn::LOAD_SHRINKAGE, 0);
+    EXPECT_FALSE(Strain(shrinkage, strain));
+    EXPECT_FALSE(Strain(shrinkage, strain));
+    EXPECT_EQ(strain, 0.0);
+    m_hub.ClearSelfStrainBuffer(-1);
+    WritePlanes("selfstrain_shk.slfs", {{3, 2e-4}});
+    ASSERT_TRUE(Strain(shrinkage, strain));
+    EXPECT_DOUBLE_EQ(strain, 2e-4 + 1e-6 * 2.0);
+}
+
 TEST_F(SelfStrain, CreepReadsItsFileOnceAndOtherPointsTakeTheirOwnPlanes) {
     // Shrinkage and creep are read for the stage after the last construction
     // stage, here 3.

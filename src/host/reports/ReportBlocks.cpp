@@ -10,7 +10,6 @@
 
 #include "modelkeeper/cases/VnMsgHold.h"
 #include "platform/hostlink/HostLink.h"
-#include "resulthub/checks/items/ElementGroups.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/file/CVnResultFile.h"
@@ -52,10 +51,12 @@ namespace {
 
 // A connection's close frees the blocks it decoded: a run's blocks take as
 // long to free as to read. They are freed on the checks' worker threads,
-// whose memory they were read into.
+// whose memory they were read into. Plain tasks, every connection closed
+// also in a stopped run: this is no element loop of the checks, whose
+// timing report counts those loops alone.
 void CloseReaders(std::vector<std::unique_ptr<CVnResultFile>>& readers) {
-    VnData::RunUntitledPositionGroups(static_cast<int>(readers.size()), static_cast<int>(readers.size()),
-                                      [&readers](int at) { readers[static_cast<std::size_t>(at)].reset(); });
+    tbb::parallel_for(0, static_cast<int>(readers.size()),
+                      [&readers](int at) { readers[static_cast<std::size_t>(at)].reset(); });
 }
 
 }  // namespace

@@ -16,11 +16,11 @@ namespace {
 // before the size here is brought up to date: reuse would otherwise carry
 // its old value into the new object.
 static_assert(sizeof(CVND_SectionInst) == 2304, "ClearForReuse must clear every member of the instance");
-static_assert(sizeof(CVND_SubSection) == 1248, "CopyIntoSpare must give every member of a sub-section its clone's value");
-static_assert(sizeof(CVND_SubSection_Rect) == 1520, "a rectangle's Copy must copy every member it adds");
-static_assert(sizeof(CVND_SubSection_Circle) == 1472, "a circle's Copy must copy every member it adds");
-static_assert(sizeof(CVND_SubSection_Ring) == 1528, "a ring's Copy must copy every member it adds");
-static_assert(sizeof(CVND_SubSection_Ellipse) == 1520, "an ellipse's Copy must copy every member it adds");
+static_assert(sizeof(CVND_SubSection) == 1288, "CopyIntoSpare must give every member of a sub-section its clone's value");
+static_assert(sizeof(CVND_SubSection_Rect) == 1560, "a rectangle's Copy must copy every member it adds");
+static_assert(sizeof(CVND_SubSection_Circle) == 1512, "a circle's Copy must copy every member it adds");
+static_assert(sizeof(CVND_SubSection_Ring) == 1568, "a ring's Copy must copy every member it adds");
+static_assert(sizeof(CVND_SubSection_Ellipse) == 1560, "an ellipse's Copy must copy every member it adds");
 
 // The values of a newly made instance, to clear towards.
 const CVND_SectionInst& NewInstance() {

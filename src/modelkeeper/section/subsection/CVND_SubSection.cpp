@@ -149,7 +149,10 @@ void CVND_SubSection::ClearCache() {
     }
     m_pMaterial = nullptr;
     m_nMaterialStamp = 0;
-    m_vecStaticMoment.clear();
+    {
+        std::lock_guard<std::mutex> guard(m_cacheLocks.staticMoments);
+        m_vecStaticMoment.clear();
+    }
     // Back to their first bucket tables, not only emptied.
     PointAnswers().swap(m_mapInSection);
     PointAnswers().swap(m_mapInValidSection);

@@ -457,8 +457,13 @@ protected:
         int code = -1;
     };
 
+    // The stored answer to the same question, or null; the caller holds
+    // the sub-section's static-moment lock.
+    const StaticMomentAnswer* FindStaticMoment(const StaticMomentAnswer& question) const;
+
     // The per-object caches of the geometry queries, guarded by the
-    // class-wide locks of the queries that fill them.
+    // class-wide locks of the queries that fill them; the static moments by
+    // the sub-section's own lock.
     mutable std::vector<StaticMomentAnswer> m_vecStaticMoment;
     mutable PointAnswers m_mapInSection;
     mutable PointAnswers m_mapInValidSection;

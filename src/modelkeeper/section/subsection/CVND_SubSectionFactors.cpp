@@ -19,10 +19,6 @@
 
 namespace {
 
-// Held for each whole static-moment question: the outermost of the
-// sub-section geometry locks.
-std::mutex g_staticMomentLock;
-
 // Just off the centroid, so that the centroid's own fibre lies in the part.
 constexpr double kLeverOffset = 1e-12;
 // The kind code of a concrete masonry in the design code's masonry grades.
@@ -74,41 +70,53 @@ bool CVND_SubSection::GetPartPolygonList(bool whole, const CVnPoint2D& point, bo
     return !part.empty();
 }
 
-bool CVND_SubSection::GetStaticMoment(bool whole, CVNM_SynModel*, const CVnPoint2D& point, double& moment,
-                                      bool vertical, double reference) const {
-    std::lock_guard<std::mutex> guard(g_staticMomentLock);
-    const bool side = vertical ? reference > point.x : reference < point.y;
+const CVND_SubSection::StaticMomentAnswer* CVND_SubSection::FindStaticMoment(const StaticMomentAnswer& question) const {
     const double eps = QVAlgorTempl::GetQVAlgor_EPS();
     for (const StaticMomentAnswer& answer : m_vecStaticMoment) {
-        if (IsEqualEps(answer.x, point.x, eps) && IsEqualEps(answer.y, point.y, eps) &&
-            IsEqualEps(answer.level, reference, eps) && answer.vertical == vertical && answer.above == side &&
-            answer.whole == whole) {
-            if (answer.result) moment = answer.moment;
-            return answer.result;
+        if (IsEqualEps(answer.x, question.x, eps) && IsEqualEps(answer.y, question.y, eps) &&
+            IsEqualEps(answer.level, question.level, eps) && answer.vertical == question.vertical &&
+            answer.above == question.above && answer.whole == question.whole) {
+            return &answer;
         }
     }
+    return nullptr;
+}
+
+// The answers are kept per sub-section; the part's integration runs with no
+// lock held, so that the element loops' threads do not wait for one
+// another's questions. Two threads asking the same at once both compute
+// it: the first answer stored stands, and both are the same.
+bool CVND_SubSection::GetStaticMoment(bool whole, CVNM_SynModel*, const CVnPoint2D& point, double& moment,
+                                      bool vertical, double reference) const {
     StaticMomentAnswer answer;
     answer.x = point.x;
     answer.y = point.y;
     answer.vertical = vertical;
-    answer.above = side;
+    answer.above = vertical ? reference > point.x : reference < point.y;
     answer.whole = whole;
     answer.level = reference;
+    {
+        std::lock_guard<std::mutex> guard(m_cacheLocks.staticMoments);
+        if (const StaticMomentAnswer* known = FindStaticMoment(answer)) {
+            if (known->result) moment = known->moment;
+            return known->result;
+        }
+    }
     std::vector<CVnPolygon2D> part;
-    if (GetPartPolygonList(whole, point, !vertical, side, part)) {
+    if (GetPartPolygonList(whole, point, !vertical, answer.above, part)) {
         std::vector<SectionCalcProp::Bound> bounds;
         for (const CVnPolygon2D& polygon : part) bounds.push_back(ToBound(polygon));
         double area = 0, xc = 0, yc = 0, aboutX = 0, aboutY = 0, ixx = 0, iyy = 0, ixy = 0;
         // Refused boundaries leave partial sums, which are no moment of the
         // part: the question fails instead.
         answer.result = SectionCalcProp::CalculateGenerSecProps(bounds, area, xc, yc, aboutX, aboutY, ixx, iyy, ixy);
-        if (answer.result) {
-            answer.moment = vertical ? aboutY - area * reference : aboutX - area * reference;
-            moment = answer.moment;
-        }
+        if (answer.result) answer.moment = vertical ? aboutY - area * reference : aboutX - area * reference;
     }
-    m_vecStaticMoment.push_back(answer);
-    return answer.result;
+    std::lock_guard<std::mutex> guard(m_cacheLocks.staticMoments);
+    const StaticMomentAnswer* stored = FindStaticMoment(answer);
+    if (!stored) stored = &m_vecStaticMoment.emplace_back(answer);
+    if (stored->result) moment = stored->moment;
+    return stored->result;
 }
 
 bool CVND_SubSection::CalcQbCoeff(double& vertical, double& horizontal) const {

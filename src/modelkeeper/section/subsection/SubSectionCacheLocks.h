@@ -14,4 +14,5 @@ struct SubSectionCacheLocks {
     std::mutex rectangle;
     std::mutex recalculation;
     std::mutex polygons;
+    std::mutex staticMoments;  // held to look up or store an answer, never while one is computed
 };

@@ -173,9 +173,11 @@ bool VnSubStageElasticStress::CalcSubStageStress_Single(CVNM_SynModel* model, CV
         work.push_back(loadCase);
     }
     // The groups compute in parallel, each taking the next case no group
-    // has taken (the cases differ much in cost); the sums are then formed
-    // and the blocks filed in list order, so that they do not hang on the
-    // parallel count; what a case prints arrives in list order too.
+    // has taken (the cases differ much in cost), and a group that finds no
+    // case left joins the elements of a case still running; the sums are
+    // then formed and the blocks filed in list order, so that they do not
+    // hang on the parallel count; what a case prints arrives in list order
+    // too.
     std::vector<SubStageCaseResult> results(work.size());
     hub->BeginTasks();
     VnData::RunUntitledPositionGroups(static_cast<int>(work.size()), hub->GetTestConfigure().GetParallelNum(),

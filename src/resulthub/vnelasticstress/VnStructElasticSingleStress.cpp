@@ -1,13 +1,16 @@
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 
 #include <climits>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "modelkeeper/fem/elements/CVNF_Element.h"
 #include "modelkeeper/cases/CCodeSettings.h"
 #include "modelkeeper/cases/VnLoadCase.h"
 #include "modelkeeper/cases/VnMessage.h"
 #include "resulthub/checks/items/CheckedElement.h"
+#include "resulthub/checks/items/ElementGroups.h"
 #include "resulthub/checks/items/_CompFemModel.h"
 #include "resulthub/records/steel/TendonStress.h"
 #include "resulthub/records/stresses/VnPointAssistStressAll.h"
@@ -65,8 +68,50 @@ bool StructSingleStressTakesComponent(const _CompFemModel& component, const Vn::
     return !crack || (typeB && loadCase.IsGenSelfStress());
 }
 
+// What one element of a component gives in the load case: its accumulated
+// and incremental records and their assist stresses. An element the run
+// was stopped before leaves its share not computed.
+struct StructSingleStressShare {
+    bool computed = false;
+    std::unique_ptr<VnElementElasticSingleStress> accumulated;
+    std::unique_ptr<VnElementElasticSingleStress> incremental;
+    VnElementAssistStressAll incrementPoints;
+    VnElementAssistStressAll accumulatePoints;
+};
+
+void StructSingleStressCalcShare(CVNM_SynModel* model, CVnResultHub* hub, const Vn::LoadCase& loadCase,
+                                 bool excludeTendons, const _CompFemModel& component, CVNF_Element* element,
+                                 StructSingleStressShare& share) {
+    const int stage = static_cast<int>(loadCase.m_nStageNo);
+    const unsigned id = element->GetFemID();
+    share.accumulated = std::make_unique<VnElementElasticSingleStress>();
+    share.incremental = std::make_unique<VnElementElasticSingleStress>();
+    share.accumulated->Init(hub, id, stage);
+    share.incremental->Init(hub, id, stage);
+    CheckedElement checked;
+    checked.m_pElement = element;
+    checked.m_pComponent = component.m_pComponent;
+    const auto type = static_cast<GuiFanConst::EComponentType>(component.m_nGJType);
+    checked.m_bPreStressBType = CCodeSettings::IsPreStressBType(type) ? 1 : 0;
+    share.accumulated->CalcElement_Single(model, hub, checked, loadCase, excludeTendons, share.incremental.get(),
+                                          &share.incrementPoints, &share.accumulatePoints);
+    share.computed = true;
+}
+
 }  // namespace
 
+// The elements of a component are computed side by side and then gathered
+// in their order, so that the blocks, the assist stresses and what each
+// element prints are those of one element after another. The stage's load
+// cases run in parallel too (one case to a group): the groups that find no
+// case left join the elements of the cases still running, so that one
+// costly case does not keep the others waiting. The first element of each
+// component runs alone first: it reads the blocks that the component's
+// elements need in the case (its forces, the earlier stage's stresses, a
+// self-strain file) while the other groups compute their own cases, and
+// what such a first read reports comes with the same element whatever the
+// parallel count. The component's progress bar belongs to the case's
+// thread: it is stepped there, after the elements are gathered.
 bool VnStructElasticSingleStress::CalcData_Single(CVNM_SynModel* model, CVnResultHub* hub,
                                                   const Vn::LoadCase& loadCase, bool excludeTendons,
                                                   const std::map<CString, _CompFemModel>& components,
@@ -74,35 +119,37 @@ bool VnStructElasticSingleStress::CalcData_Single(CVNM_SynModel* model, CVnResul
                                                   StructAssistStressAll* incrementAssist,
                                                   StructAssistStressAll* accumulateAssist) {
     if (!model || !hub || !increment || !hub->GetCodeSetting()) return false;
-    const int stage = static_cast<int>(loadCase.m_nStageNo);
+    const int groupCount = hub->GetTestConfigure().GetParallelNum();
     for (const auto& [name, component] : components) {
         if (!CVnResultHub::IsCaculationContinue()) break;
         if (!StructSingleStressTakesComponent(component, loadCase)) continue;
-        const auto type = static_cast<GuiFanConst::EComponentType>(component.m_nGJType);
         CString title;
         title.Format("[%s]单项应力:{%s}", name.GetString(), loadCase.m_strName.GetString());
         hub->BeginProgress(title, static_cast<int>(component.m_vecElement.size()));
-        for (CVNF_Element* element : component.m_vecElement) {
-            if (!CVnResultHub::IsCaculationContinue()) break;
-            if (!element) continue;
-            const unsigned id = element->GetFemID();
-            auto accumulated = std::make_unique<VnElementElasticSingleStress>();
-            auto incremental = std::make_unique<VnElementElasticSingleStress>();
-            accumulated->Init(hub, id, stage);
-            incremental->Init(hub, id, stage);
-            CheckedElement checked;
-            checked.m_pElement = element;
-            checked.m_pComponent = component.m_pComponent;
-            checked.m_bPreStressBType = CCodeSettings::IsPreStressBType(type) ? 1 : 0;
-            VnElementAssistStressAll incrementPoints;
-            VnElementAssistStressAll accumulatePoints;
-            accumulated->CalcElement_Single(model, hub, checked, loadCase, excludeTendons, incremental.get(),
-                                            &incrementPoints, &accumulatePoints);
-            const int key = static_cast<int>(id);
-            if (accumulated->IsDataValid() && SetAt(key, accumulated.get())) accumulated.release();
-            if (incremental->IsDataValid() && increment->SetAt(key, incremental.get())) incremental.release();
-            if (incrementAssist) incrementAssist->AddPointStress(key, incrementPoints);
-            if (accumulateAssist) accumulateAssist->AddPointStress(key, accumulatePoints);
+        std::vector<CVNF_Element*> elements;
+        elements.reserve(component.m_vecElement.size());
+        for (CVNF_Element* element : component.m_vecElement)
+            if (element) elements.push_back(element);
+        std::vector<StructSingleStressShare> shares(elements.size());
+        if (!elements.empty()) {
+            StructSingleStressCalcShare(model, hub, loadCase, excludeTendons, component, elements[0], shares[0]);
+            RunUntitledPositionGroups(static_cast<int>(elements.size()) - 1, groupCount, [&](int position) {
+                const auto at = static_cast<std::size_t>(position) + 1;
+                StructSingleStressCalcShare(model, hub, loadCase, excludeTendons, component, elements[at],
+                                            shares[at]);
+            });
+        }
+        for (std::size_t at = 0; at < elements.size(); ++at) {
+            StructSingleStressShare& share = shares[at];
+            if (!share.computed) break;
+            const int key = static_cast<int>(elements[at]->GetFemID());
+            if (share.accumulated->IsDataValid() && SetAt(key, share.accumulated.get())) share.accumulated.release();
+            if (share.incremental->IsDataValid() && increment->SetAt(key, share.incremental.get())) {
+                share.incremental.release();
+            }
+            if (incrementAssist) incrementAssist->AddPointStress(key, share.incrementPoints);
+            if (accumulateAssist) accumulateAssist->AddPointStress(key, share.accumulatePoints);
+            share = StructSingleStressShare();
             hub->StepProgress();
         }
         hub->EndProgress();

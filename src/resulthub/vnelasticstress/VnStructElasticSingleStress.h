@@ -45,7 +45,9 @@ public:
     // increments into increment, their assist stresses into the two
     // collectors (either may be null). False without model, post-processor,
     // increment block or design-code settings, or when no element got a
-    // stress.
+    // stress. A component's elements run in the hub's parallel groups and
+    // are gathered in their order: the blocks and what each element prints
+    // are those of one element after another.
     bool CalcData_Single(CVNM_SynModel* model, CVnResultHub* hub, const Vn::LoadCase& loadCase,
                          bool excludeTendons, const std::map<CString, _CompFemModel>& components,
                          VnStructElasticSingleStress* increment, StructAssistStressAll* incrementAssist,

@@ -1,5 +1,5 @@
 // The sub-stage elastic stress driver on construction stage 1 of a model
-// with prestress effects: elements 5 and 6 of "主梁", a C50 section of
+// with prestress effects: elements 5 to 10 of "主梁", a C50 section of
 // 500 × 1000 mm (A 5.0e5 mm², I 4.1667e10 mm⁴) with the points TOP
 // (z 500) and BOT (z -500) at both ends. An end moment M gives the top
 // M·0.5/0.041667 Pa (M in N·m), the bottom its negative:
@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,9 +26,11 @@
 #include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/cases/VnLoadCase.h"
+#include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/afx/CodePage.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "platform/hostlink/HostLink.h"
 #include "codes/rules/CVLGuiFanRule.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/results/effects/StgBasicRst.h"
@@ -50,7 +53,7 @@ namespace {
 
 constexpr double SubStageTestE = 3.45e10;
 const char* const SubStageTestCode = "2018公路规范";
-constexpr unsigned SubStageTestElements[] = {5, 6};
+constexpr unsigned SubStageTestElements[] = {5, 6, 7, 8, 9, 10};
 
 Vn::VnStressPoint SubStageTestPoint(int id, const char* name, double z) {
     Vn::VnStressPoint point(id, name, 1);
@@ -79,7 +82,7 @@ std::unique_ptr<CVnStressPointSection> SubStageTestSection() {
 }
 
 void SubStageTestSections(VnData::SubStageStressSection& block) {
-    block.Init(6);
+    block.Init(static_cast<int>(std::size(SubStageTestElements)) + 4);
     for (unsigned element : SubStageTestElements) {
         auto* sections = new VnData::StressElementSection;
         sections->m_pLeft = SubStageTestSection();
@@ -87,6 +90,18 @@ void SubStageTestSections(VnData::SubStageStressSection& block) {
         block.SetAt(element, sections);
     }
 }
+
+// A stage's end forces that, once given a name, warn with it and the
+// element whenever an element's forces are read: the order in which the
+// elements' messages arrive.
+class SubStageTestForces : public VnData::StgBasicRst {
+public:
+    bool GetElementForce(unsigned int element, VnData::ForcePair& pair) const override {
+        if (!m_strSpoken.IsEmpty()) VnWarn("%s 单元 %u", m_strSpoken.GetString(), element);
+        return VnData::StgBasicRst::GetElementForce(element, pair);
+    }
+    CString m_strSpoken;
+};
 
 // A post-processor whose stage holds the end moments the test gives each
 // case, with the parallel count of a run file.
@@ -115,7 +130,7 @@ public:
         m_TestConfigure.Initialize(codepage::FromFsPath(file));
     }
 
-    std::map<CString, VnData::StgBasicRst> m_mapForces;
+    std::map<CString, SubStageTestForces> m_mapForces;
 };
 
 class SubStageElasticStress : public ::testing::Test {
@@ -140,11 +155,13 @@ protected:
         OpenFile("stage.vn");
     }
 
-    // The finite-element model of a stage: elements 5 and 6 of "主梁".
+    // The finite-element model of a stage: elements 5 to 10 of "主梁", element
+    // e from node e - 4 to node e - 3.
     void AddStageModel(const FemModelIndex& index) {
         auto* stage = new CVNF_Model;
         stage->SetFemModelIndex(index);
-        for (unsigned node : {1u, 2u, 3u}) FemPartsAddNode(*stage, FemPartsNode(node));
+        for (unsigned node = 1; node <= std::size(SubStageTestElements) + 1; ++node)
+            FemPartsAddNode(*stage, FemPartsNode(node));
         for (unsigned element : SubStageTestElements) {
             auto created = FemPartsElement(element, element - 4, element - 3, 0);
             created->SetComponentName("主梁");
@@ -249,6 +266,33 @@ TEST_F(SubStageElasticStress, TheBlocksAreTheSameAtAnyParallelCount) {
                 }
             }
         }
+    }
+}
+
+// The stage's cases and a case's elements are computed side by side; what
+// each element reports still arrives case by case in the stage's list
+// order and, within a case, element by element.
+TEST_F(SubStageElasticStress, WhatTheElementsReportArrivesInTheirOrderAtAnyParallelCount) {
+    SetCaseMoments();
+    std::vector<Vn::LoadCase> cases;
+    ASSERT_TRUE(m_hub->GetLoadCaseList(FemModelIndex(Vn::STAGE_CONSTRUCTION, 1, 0), cases, CString()));
+    std::vector<CString> expected;
+    for (const Vn::LoadCase& loadCase : cases) {
+        const auto found = m_hub->m_mapForces.find(loadCase.m_strName);
+        if (found == m_hub->m_mapForces.end()) continue;
+        found->second.m_strSpoken = loadCase.m_strName;
+        for (unsigned element : SubStageTestElements) {
+            CString text;
+            text.Format("%s 单元 %u", loadCase.m_strName.GetString(), element);
+            expected.push_back(text);
+        }
+    }
+    ASSERT_EQ(expected.size(), 4 * std::size(SubStageTestElements));
+    for (int groups : {1, 4}) {
+        OpenFile(groups == 1 ? "one.vn" : "four.vn");
+        m_sink.Clear();
+        ASSERT_TRUE(RunSingle(groups));
+        EXPECT_EQ(m_sink.Texts(hostlink::kMessageWarning), expected) << groups << " groups";
     }
 }
 

@@ -82,7 +82,7 @@ TEST_F(SolverResultWriterReplace, TheEarlierFileStaysUntilTheNewOneIsFinished) {
 // A writer killed part way leaves its file beside the result file; the
 // next writer removes it, once its process is gone.
 TEST_F(SolverResultWriterReplace, AKilledWritersFileIsClearedByTheNext) {
-    const pid_t child = ::fork();
+    const pid_t child = ForkWhenQuiet();
     ASSERT_GE(child, 0);
     if (child == 0) {
         solver::SolverResultWriter writer(m_name);
@@ -106,7 +106,7 @@ TEST_F(SolverResultWriterReplace, AKilledWritersFileIsClearedByTheNext) {
 // writer's log files without their database: the next writer clears them
 // too, and leaves alone what is not a writer's file.
 TEST_F(SolverResultWriterReplace, LogFilesALostWriterLeftAloneAreClearedByTheNext) {
-    const pid_t child = ::fork();
+    const pid_t child = ForkWhenQuiet();
     ASSERT_GE(child, 0);
     if (child == 0) ::_exit(0);
     ASSERT_EQ(::waitpid(child, nullptr, 0), child);

@@ -74,7 +74,7 @@ CVnDataFile::Completion CompletionOf(const CString& path) {
 bool KillUnfinishedWriter(const CString& path, bool mark, const char* text) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return false;
-    const pid_t child = ::fork();
+    const pid_t child = ForkWhenQuiet();
     if (child == 0) {
         ::close(pipeEnds[0]);
         RunUnfinishedWriter(path, mark, text, pipeEnds[1]);

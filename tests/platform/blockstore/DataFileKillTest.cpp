@@ -54,7 +54,7 @@ TEST(DataFileKill, AKilledWriterLeavesEveryCommittedBlock) {
     const CString path = GbkPath(folder / "killed.vn");
     int pipeEnds[2];
     ASSERT_EQ(::pipe(pipeEnds), 0);
-    const pid_t child = ::fork();
+    const pid_t child = ForkWhenQuiet();
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(pipeEnds[0]);

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "support/ForkSafeWork.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -61,9 +62,10 @@ TEST(FileLock, AWaitingTakerGetsTheLockOnceTheHolderLetsGo) {
 // A job killed while it holds the lock never runs its destructor: the
 // kernel lets go of the lock, and the file it leaves keeps nobody out.
 TEST(FileLock, AHolderThatDiesLeavesTheLockFree) {
+    const ForkSafeWork forkSafe;  // the holder is forked
     TempFolder folder;
     const fs::path project = folder / "p.vnr";
-    const pid_t child = ::fork();
+    const pid_t child = ForkWhenQuiet();
     if (child == 0) {
         std::string holder;
         auto lock = FileLock::Acquire(project, "solve", kNoWait, holder);

@@ -260,6 +260,9 @@ void CVND_CurveComponent::GetCROBDScope(std::vector<std::pair<double, double>>& 
 }
 
 bool CVND_CurveComponent::IsCracking(double distance, const CString& subSectionName) const {
+    // Only a composite beam has cracking scopes: without one, no element
+    // along the component need be looked up (a search along all of them).
+    if (!m_pModel || !IsCompositeBeam() || m_General.m_vecCrackScope.empty()) return false;
     double relative = 0;
     const CVND_CompElement* element = GetCompElement(relative, distance);
     const CVND_SectionInst* section = element ? element->GetSectionInst(1) : nullptr;

@@ -361,7 +361,13 @@ void CVnCheckSection::FillStressPoints(const CVNF_Element& element, bool left, u
     // The builder attaches a section of its own to fill.
     auto* points = const_cast<CVnStressPointSection*>(m_pStressPoint);
     if (!points) return;
-    std::vector<InstallSectionInfo> installed = subStage.m_vecInstallSection;
+    // The element's own records are all its stress points need: a copy of
+    // the whole stage's list for every element end grew as the square of
+    // the elements.
+    std::vector<InstallSectionInfo> installed;
+    for (const InstallSectionInfo& info : subStage.m_vecInstallSection) {
+        if (info.m_nElementID == element.GetFemID()) installed.push_back(info);
+    }
     for (const CString& name : pretensioned) {
         InstallSectionInfo& info = installed.emplace_back();
         info.m_nElementID = element.GetFemID();

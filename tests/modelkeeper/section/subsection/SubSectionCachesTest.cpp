@@ -108,6 +108,25 @@ TEST(SubSectionGeometryCaches, FirstEqualEntryAnswersUntilCleared) {
     EXPECT_FALSE(CVND_SubSection::GetCoincidenceLength(Square(1), Square(2), coincident, length));
 }
 
+// The caches are looked up by their keys' hash: every one of many entries
+// still answers its own keys, and a zero of either sign, equal under the
+// polygons' comparison, finds the same entry.
+TEST(SubSectionGeometryCaches, ManyEntriesEachAnswerTheirOwnKeysAndASignedZeroMatches) {
+    CVND_SubSection::clear_part_geometries();
+    for (int size = 1; size <= 500; ++size)
+        CachingSubSection::AddPartGeometry(Square(size), Square(size + 1), Square(size + 2));
+    Polygons part;
+    for (int size = 1; size <= 500; ++size) {
+        ASSERT_TRUE(CVND_SubSection::GetPartEdge(Square(size), Square(size + 1), part)) << size;
+        EXPECT_TRUE(part.front().IsEqual(Square(size + 2).front())) << size;
+    }
+    const Polygons signedZero = {CVnPolygon2D({{-0.0, -0.0}, {1, 0}, {1, 1}, {-0.0, 1}}, true)};
+    ASSERT_TRUE(CVND_SubSection::GetPartEdge(signedZero, Square(2), part));
+    EXPECT_TRUE(part.front().IsEqual(Square(3).front()));
+    EXPECT_FALSE(CVND_SubSection::GetPartEdge(Square(501), Square(502), part));
+    CVND_SubSection::clear_part_geometries();
+}
+
 // A copy made without the caches and then grown answers with its own
 // outline, not the one its source had cached; the scopes nest.
 TEST(SubSectionCopyWithoutCaches, ACopyToRefitAnswersWithItsOwnOutline) {

@@ -494,13 +494,19 @@ void CVnDataFile::FreeReleased(std::vector<CVnDataBlock*> released) {
 
 void CVnDataFile::WaitForFrees() const { m_freeing->group.wait(); }
 
-void CVnDataFile::ReleaseAllLocked() {
+void CVnDataFile::ReleaseAllLocked(const std::set<std::string>& keptKeys) {
     std::vector<Held> blocks = std::move(m_retired);
     m_retired.clear();
     {
         std::unique_lock lookup(m_lookupMutex);
-        for (auto& [key, held] : m_buffer) blocks.push_back(held);
-        m_buffer.clear();
+        for (auto it = m_buffer.begin(); it != m_buffer.end();) {
+            if (keptKeys.count(it->first.first) != 0) {
+                ++it;
+                continue;
+            }
+            blocks.push_back(it->second);
+            it = m_buffer.erase(it);
+        }
         OutdateThreadLookupsLocked();
     }
     ReleaseLocked(std::move(blocks));
@@ -596,21 +602,7 @@ void CVnDataFile::ClearKeeping(const std::vector<CPathString>& kept) {
     std::set<std::string> keptKeys;
     for (const CPathString& path : kept) keptKeys.insert(path.GetKey());
     std::lock_guard lock(m_mutex);
-    std::vector<Held> blocks = std::move(m_retired);
-    m_retired.clear();
-    {
-        std::unique_lock lookup(m_lookupMutex);
-        for (auto it = m_buffer.begin(); it != m_buffer.end();) {
-            if (keptKeys.count(it->first.first) != 0) {
-                ++it;
-                continue;
-            }
-            blocks.push_back(it->second);
-            it = m_buffer.erase(it);
-        }
-        OutdateThreadLookupsLocked();
-    }
-    ReleaseLocked(std::move(blocks));
+    ReleaseAllLocked(keptKeys);
     CommitLocked();
 }
 

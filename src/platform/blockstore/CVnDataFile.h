@@ -202,7 +202,8 @@ private:
     // one thread only.
     void FreeReleased(std::vector<CVnDataBlock*> released);
 
-    void ReleaseAllLocked();
+    // Releases every buffered block but those of the kept keys.
+    void ReleaseAllLocked(const std::set<std::string>& keptKeys = {});
     void CommitLocked();
     // After a write or a commit that failed, the phase may have been rolled
     // back: every path found empty or described is asked again.

@@ -2,9 +2,8 @@
 // checking items ask these from parallel element loops, so the per-stage
 // caches are guarded by two process-wide locks (the stress points attached
 // to sections inside cached blocks are stored atomically); the file is
-// always read with neither
-// lock held, so that a block the file releases can withdraw itself from a
-// cache without a lock-order inversion.
+// always read with neither lock held, so that a block the file releases can
+// withdraw itself from a cache without a lock-order inversion.
 #include <mutex>
 #include <new>
 #include <shared_mutex>
@@ -83,9 +82,9 @@ const CVnCheckSection* CMechanicsResult::GetCheckSectionUnguarded(unsigned eleme
     const CVnCheckSection* section = block->Find(element, left, GetModel(), true);
     if (section && withStressPoints) {
         const CVnStressPointSection* points = GetStressPointSection(element, left, false, stage);
-        // Most calls find the same points attached; a change is stored
-        // atomically, with no lock that would hold up every other reader
-        // (a stage's points are read anew after each check).
+        // Most calls find the same points attached; a change (points read
+        // anew, the other stage's) is stored atomically, with no lock that
+        // would hold up every other reader.
         if (section->GetStressPoint() != points) section->AttachStressPoint(points);
     }
     return section;

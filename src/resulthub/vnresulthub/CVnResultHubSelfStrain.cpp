@@ -110,13 +110,15 @@ bool CVnResultHub::GetPointSelfStrain(bool otherPoint, const CString& folder, co
         key.Format("%s/out/%s%d", folder.GetString(), loadCase.m_strName.GetString(), stage);
     }
     const int bufferStage = shrinkOrCreep ? 0 : stage;
+    // Read, or found missing: either is asked of the disk once.
+    const auto known = [&] { return m_mapSelfStrain.count(key) != 0 || m_setSelfStrainMissing.count(key) != 0; };
     std::shared_lock lock(SelfStrainMutex());
-    if (m_mapSelfStrain.count(key) == 0 && m_setSelfStrainMissing.count(key) == 0) {
+    if (!known()) {
         lock.unlock();
         {
             std::unique_lock loading(SelfStrainMutex());
             // Another thread may have loaded it while this one waited.
-            if (m_mapSelfStrain.count(key) == 0 && m_setSelfStrainMissing.count(key) == 0) {
+            if (!known()) {
                 const CString file = SelfStrainFile(folder, loadCase);
                 if (FileExists(file)) {
                     LoadSelfStrain(key, file, bufferStage);

@@ -1,11 +1,11 @@
 // The class-wide geometry caches of the sub-sections: part polygons,
 // construction-joint pieces and shared boundary lengths, each a list of
 // (key, key, value) polygon lists under its own shared mutex.
+#include <boost/container_hash/hash.hpp>
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>
 
 #include <cstddef>
-#include <functional>
 #include <unordered_map>
 
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
@@ -20,32 +20,31 @@ namespace {
 using Polygons = std::vector<CVnPolygon2D>;
 using Cache = std::unique_ptr<std::vector<VnSectionGeometry>>;
 
-// The positions of a cache's entries by the hash of their keys: a look-up
-// compares only the entries of its own hash, not every entry, which made
-// the section preparation grow as the square of the elements.
-using CacheIndex = std::unordered_multimap<std::size_t, std::size_t>;
+// A cache's lock, and the positions of its entries by the hash of their
+// keys: a look-up compares only the entries of its own hash, not every
+// entry, which made the section preparation grow as the square of the
+// elements.
+struct CacheGuard {
+    boost::shared_mutex lock;
+    std::unordered_multimap<std::size_t, std::size_t> positions;
+};
 
 // Never destroyed: tables that take it from their destructors are freed at
 // exit, after this file's statics would be.
-boost::shared_mutex& g_partGeometryLock = *new boost::shared_mutex;
-boost::shared_mutex& g_consPointGeometryLock = *new boost::shared_mutex;
-boost::shared_mutex& g_coincidenceLengthLock = *new boost::shared_mutex;
-CacheIndex& g_partGeometryIndex = *new CacheIndex;
-CacheIndex& g_consPointGeometryIndex = *new CacheIndex;
-CacheIndex& g_coincidenceLengthIndex = *new CacheIndex;
-
-void HashInto(std::size_t& seed, std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
+CacheGuard& g_partGeometryGuard = *new CacheGuard;
+CacheGuard& g_consPointGeometryGuard = *new CacheGuard;
+CacheGuard& g_coincidenceLengthGuard = *new CacheGuard;
 
 // Equal polygons (CVnPolygon2D::IsEqual: the same flag, the same points
 // exactly) hash alike; a zero of either sign hashes as +0.
 void HashPolygons(std::size_t& seed, const Polygons& polygons) {
-    HashInto(seed, polygons.size());
+    boost::hash_combine(seed, polygons.size());
     for (const CVnPolygon2D& polygon : polygons) {
-        HashInto(seed, polygon.m_bSolid ? 1 : 0);
-        HashInto(seed, polygon.m_vecPoint.size());
+        boost::hash_combine(seed, polygon.m_bSolid);
+        boost::hash_combine(seed, polygon.m_vecPoint.size());
         for (const CVnPoint2D& point : polygon.m_vecPoint) {
-            HashInto(seed, std::hash<double>()(point.x + 0.0));
-            HashInto(seed, std::hash<double>()(point.y + 0.0));
+            boost::hash_combine(seed, point.x + 0.0);
+            boost::hash_combine(seed, point.y + 0.0);
         }
     }
 }
@@ -57,22 +56,22 @@ std::size_t KeyHash(const Polygons& first, const Polygons& second) {
     return seed;
 }
 
-void AddEntry(Cache& cache, CacheIndex& index, boost::shared_mutex& lock, VnSectionGeometry entry) {
+void AddEntry(Cache& cache, CacheGuard& guard, VnSectionGeometry entry) {
     const std::size_t hash = KeyHash(entry.m_vecFirst, entry.m_vecSecond);
-    boost::unique_lock<boost::shared_mutex> guard(lock);
+    boost::unique_lock<boost::shared_mutex> writing(guard.lock);
     if (!cache) cache = std::make_unique<std::vector<VnSectionGeometry>>();
-    index.emplace(hash, cache->size());
+    guard.positions.emplace(hash, cache->size());
     cache->push_back(std::move(entry));
 }
 
 // The value of the first entry of those keys, copied out under the lock.
-bool FindEntry(const Cache& cache, const CacheIndex& index, boost::shared_mutex& lock, const Polygons& first,
-               const Polygons& second, Polygons& value) {
+bool FindEntry(const Cache& cache, CacheGuard& guard, const Polygons& first, const Polygons& second,
+               Polygons& value) {
     const std::size_t hash = KeyHash(first, second);
-    boost::shared_lock<boost::shared_mutex> guard(lock);
+    boost::shared_lock<boost::shared_mutex> reading(guard.lock);
     if (!cache) return false;
     std::size_t found = cache->size();
-    const auto [begin, end] = index.equal_range(hash);
+    const auto [begin, end] = guard.positions.equal_range(hash);
     for (auto it = begin; it != end; ++it) {
         if (it->second < found && (*cache)[it->second].IsKeyOf(first, second)) found = it->second;
     }
@@ -81,20 +80,19 @@ bool FindEntry(const Cache& cache, const CacheIndex& index, boost::shared_mutex&
     return true;
 }
 
-void ClearEntries(Cache& cache, CacheIndex& index) {
+void ClearEntries(Cache& cache, CacheGuard& guard) {
     if (cache) std::vector<VnSectionGeometry>().swap(*cache);
-    CacheIndex().swap(index);
+    decltype(guard.positions)().swap(guard.positions);
 }
 
 }  // namespace
 
 void CVND_SubSection::AddPartGeometry(const Polygons& outline, const Polygons& clip, const Polygons& part) {
-    AddEntry(part_geometries_, g_partGeometryIndex, g_partGeometryLock, VnSectionGeometry(outline, clip, part));
+    AddEntry(part_geometries_, g_partGeometryGuard, VnSectionGeometry(outline, clip, part));
 }
 
 void CVND_SubSection::AddConsPointGeometry(const Polygons& first, const Polygons& second, const Polygons& result) {
-    AddEntry(conspoint_geometries_, g_consPointGeometryIndex, g_consPointGeometryLock,
-             VnSectionGeometry(first, second, result));
+    AddEntry(conspoint_geometries_, g_consPointGeometryGuard, VnSectionGeometry(first, second, result));
 }
 
 // The answer rides in one polygon: its flag the coincident answer, its one
@@ -102,23 +100,21 @@ void CVND_SubSection::AddConsPointGeometry(const Polygons& first, const Polygons
 void CVND_SubSection::AddCoincidenceLength(const Polygons& first, const Polygons& second, bool coincident,
                                            double length) {
     const Polygons answer = {CVnPolygon2D({CVnPoint2D(length, 0)}, coincident)};
-    AddEntry(coincidence_lengthes_, g_coincidenceLengthIndex, g_coincidenceLengthLock,
-             VnSectionGeometry(first, second, answer));
+    AddEntry(coincidence_lengthes_, g_coincidenceLengthGuard, VnSectionGeometry(first, second, answer));
 }
 
 bool CVND_SubSection::GetPartEdge(const Polygons& outline, const Polygons& clip, Polygons& part) {
-    return FindEntry(part_geometries_, g_partGeometryIndex, g_partGeometryLock, outline, clip, part);
+    return FindEntry(part_geometries_, g_partGeometryGuard, outline, clip, part);
 }
 
 bool CVND_SubSection::GetConsPointEdge(const Polygons& first, const Polygons& second, Polygons& result) {
-    return FindEntry(conspoint_geometries_, g_consPointGeometryIndex, g_consPointGeometryLock, first, second, result);
+    return FindEntry(conspoint_geometries_, g_consPointGeometryGuard, first, second, result);
 }
 
 bool CVND_SubSection::GetCoincidenceLength(const Polygons& first, const Polygons& second, bool& coincident,
                                            double& length) {
     Polygons answer;
-    if (!FindEntry(coincidence_lengthes_, g_coincidenceLengthIndex, g_coincidenceLengthLock, first, second, answer))
-        return false;
+    if (!FindEntry(coincidence_lengthes_, g_coincidenceLengthGuard, first, second, answer)) return false;
     // Only AddCoincidenceLength writes this cache, always one polygon of one
     // point.
     if (answer.empty() || answer.front().m_vecPoint.empty()) return false;
@@ -128,8 +124,8 @@ bool CVND_SubSection::GetCoincidenceLength(const Polygons& first, const Polygons
 }
 
 // The clears take no lock: they run where no section computation does.
-void CVND_SubSection::clear_part_geometries() { ClearEntries(part_geometries_, g_partGeometryIndex); }
+void CVND_SubSection::clear_part_geometries() { ClearEntries(part_geometries_, g_partGeometryGuard); }
 
-void CVND_SubSection::clear_conspoint_geometries() { ClearEntries(conspoint_geometries_, g_consPointGeometryIndex); }
+void CVND_SubSection::clear_conspoint_geometries() { ClearEntries(conspoint_geometries_, g_consPointGeometryGuard); }
 
-void CVND_SubSection::clear_coincidence_lengthes() { ClearEntries(coincidence_lengthes_, g_coincidenceLengthIndex); }
+void CVND_SubSection::clear_coincidence_lengthes() { ClearEntries(coincidence_lengthes_, g_coincidenceLengthGuard); }

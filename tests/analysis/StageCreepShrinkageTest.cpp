@@ -291,6 +291,37 @@ TEST(StageCreepShrinkage, TheCodesCreepRedistributesAMomentThatHalvingTheStepsKe
     EXPECT_LT(steps48 / trostBazant, 1.03);
 }
 
+TEST(StageCreepShrinkage, ASteelBarBesideACreepingColumnTakesOverItsLoadAndDoesNotCreep) {
+    // A concrete strut (EAc = 1e10 N) and a steel bar (EAs = 2.5e9 N) side
+    // by side between the same two nodes, under P = 1000 kN from the age of
+    // 28 days to 3650. Both shorten alike: dNc/EAc + Nc·dΦ/EAc = dNs/EAs =
+    // −dNc/EAs, so dNc/dΦ = −Nc·EAs/(EAc + EAs) = −0.2·Nc and Nc = 0.8·P·
+    // e^(−0.2·ΔΦ), ΔΦ = 2.5·(e^(−28/300) − e^(−3650/300)) = 2.5·(0.910890 −
+    // 0.000005) = 2.277212, e^(−0.455442) = 0.634167: the creep case moves
+    // 0.8·P·(0.634167 − 1) = −292.666 kN off the concrete onto the steel.
+    // Only the concrete's modulus may take the creep's factor.
+    FrameModel frame;
+    frame.nodes = {{1, 0.0, 0.0, 0.0}, {2, 5.0, 0.0, 0.0}};
+    frame.elements.push_back({1, 1, 2, {1e10, 1e9, 1e9, 1e9}});
+    solver::FrameElement bar{2, 1, 2, {2.5e9, 0.0, 0.0, 0.0}};
+    bar.axialOnly = true;
+    frame.elements.push_back(bar);
+    frame.supports.push_back({1, {true, true, true, true, true, true}});
+    frame.supports.push_back({2, {false, true, true, true, true, true}});
+    solver::LoadCase load;
+    load.nodalLoads.push_back({2, {-1e6, 0.0, 0.0, 0.0, 0.0, 0.0}});
+    CreepConcrete concrete;
+    concrete.castDay = -28.0;
+    StageCreepShrinkage creep(CreepTestRateOfCreep());
+    creep.SetConcrete(1, concrete);
+    creep.AddSustained(frame, CreepTestSolve(frame, load), 0.0);
+    LoadCaseResult shrinkage, creepIncrement;
+    ASSERT_TRUE(creep.Solve(frame, 0.0, 3622.0, false, true, shrinkage, creepIncrement));
+    const double moved = -292.666e3;  // N
+    EXPECT_NEAR(creepIncrement.elements[0].left.force[kCreepTestN], moved, 0.002 * std::abs(moved));
+    EXPECT_NEAR(creepIncrement.elements[1].left.force[kCreepTestN], -moved, 0.002 * std::abs(moved));
+}
+
 TEST(StageCreepShrinkage, CreepRelaxesTheTensionThatShrinkageRaisesInAClampedSpan) {
     // Held at its length from the age of 10 days to 10000: ε/E + creep of
     // the stress so far balances εsh, dσ/dΦ = E·εs∞/φ∞ − σ, so σ =

@@ -333,4 +333,23 @@ LoadCase StageSelfWeight(const CVNF_Model& stage, const CVNF_Model* previous, co
     return weight;
 }
 
+StageReleaseNames StageFrameReleaseNames(const CVNF_Model& stage) {
+    StageReleaseNames names;
+    std::map<unsigned, CVNF_Support*> supports;
+    stage.GetMapSupport(supports);
+    for (const auto& [id, support] : supports) {
+        if (!support || support->m_Support.GetName().IsEmpty()) continue;
+        std::string& name = names.supports[static_cast<int>(support->m_nFemNodeID)];
+        name += (name.empty() ? "" : "/") + support->m_Support.GetName().str();
+    }
+    std::map<unsigned, CVNF_Restrain*> restraints;
+    stage.GetMapRestrain(restraints);
+    for (const auto& [id, restraint] : restraints) {
+        if (!restraint || restraint->m_Restrain.m_name.IsEmpty()) continue;
+        names.restraints[{static_cast<int>(restraint->m_nMasterNodeID), static_cast<int>(restraint->m_nSlaveNodeID)}] =
+            restraint->m_Restrain.m_name.str();
+    }
+    return names;
+}
+
 }  // namespace solver

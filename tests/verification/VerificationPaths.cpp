@@ -289,6 +289,7 @@ const std::map<std::string, CasePath>& Paths() {
         {"hinge-ductility", HingeDuctility},
         {"principal-stress", PrincipalStress},
         {"prestressed-girder", PrestressedGirder},
+        {"staged-release", StagedGirder},
     };
     return paths;
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "analysis/FrameSolver.h"
@@ -50,15 +51,20 @@ struct StageReleaseRun {
     std::vector<StageReleaseItem> items;
 };
 
-StageReleaseRun StageReleaseSolve(FrameModel before, FrameModel after, const solver::StageReleaseNames& names = {}) {
+// The first stage carries its weight and the given nodal loads.
+StageReleaseRun StageReleaseSolve(FrameModel before, FrameModel after, const solver::StageReleaseNames& names = {},
+                                  const std::vector<solver::NodalLoad>& nodalLoads = {}) {
     StageReleaseRun run;
     before.loadCases = {StageReleaseWeight(before)};
+    before.loadCases.front().nodalLoads = nodalLoads;
+    std::map<int, solver::Six> applied;
+    for (const solver::NodalLoad& load : nodalLoads) applied[load.node] = load.values;
     std::vector<LoadCaseResult> results;
     EXPECT_TRUE(solver::SolveFrame(before, results));
     if (results.empty()) return run;
     run.first = results.front();
     run.items = solver::FindStageReleases(before, after, names);
-    after.loadCases = {solver::StageReleaseLoads(run.items, before, after, run.first, {})};
+    after.loadCases = {solver::StageReleaseLoads(run.items, before, after, run.first, applied)};
     EXPECT_TRUE(solver::SolveFrame(after, results));
     if (results.empty()) return run;
     run.second = run.first;
@@ -176,6 +182,35 @@ TEST(StageRelease, ARestraintReleasedLeavesTwoSimpleSpans) {
             << row.element;
     }
     for (const int node : {1, 5, 6, 10}) EXPECT_NEAR(StageReleaseReaction(run.second, node), 750e3, kStageReleaseTolerance) << node;
+}
+
+// The strut of the test above tied to the girder by restraint "撑顶" (girder
+// node 5 the master, the strut's head, node 21 at the same point, the
+// slave, all six directions), with 100 kN on the strut's head. The tie
+// passes the strut's force less that load to the girder: its release takes
+// the load's share off, or the simple span would carry 100 × 60 / 4 = 1500
+// kN·m too much. Strut, tie, foot and load leave together: wL²/8 = 22,500
+// kN·m at mid-span, wL/2 = 1500 kN at each end.
+TEST(StageRelease, AStrutTiedByARestraintLeavesWithTheLoadOnItsHead) {
+    FrameModel after;
+    StageReleaseGirder(after, 1, 0.0, 60.0);
+    after.supports = {{1, kStageReleaseHinge}, {9, kStageReleaseRoller}};
+    FrameModel before = after;
+    before.nodes.push_back({20, 30.0, 0.0, -10.0});
+    before.nodes.push_back({21, 30.0, 0.0, 0.0});
+    before.elements.push_back({20, 20, 21, kStageReleaseGirder});
+    before.elements.back().component = "临时支撑";
+    before.supports.push_back({20, {true, true, true, true, true, true}});
+    before.restraints.push_back({5, 21, {true, true, true, true, true, true}});
+    solver::StageReleaseNames names;
+    names.restraints[{5, 21}] = "撑顶";
+    const StageReleaseRun run = StageReleaseSolve(before, after, names, {{21, {0.0, 0.0, -100e3, 0.0, 0.0, 0.0}}});
+    ASSERT_EQ(run.items.size(), 2u);
+    EXPECT_EQ(run.items[0].name, "释放约束 撑顶");
+    EXPECT_EQ(run.items[1].name, "拆除单元 临时支撑");
+    EXPECT_NEAR(StageReleaseElement(run.second, 4).right.force[kStageReleaseMy], 22500e3, kStageReleaseTolerance);
+    EXPECT_NEAR(StageReleaseReaction(run.second, 1), 1500e3, kStageReleaseTolerance);
+    EXPECT_NEAR(StageReleaseReaction(run.second, 9), 1500e3, kStageReleaseTolerance);
 }
 
 // Nothing taken away, nothing released: a stage that only adds.

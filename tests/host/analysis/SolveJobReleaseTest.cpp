@@ -12,6 +12,7 @@
 #include "host/SolveJobModels.h"
 #include "modelkeeper/cases/VnLoadCase.h"
 #include "modelkeeper/fem/design/CVND_Restrain.h"
+#include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/results/forces/Force.h"
@@ -84,8 +85,17 @@ TEST_F(SolveJobRelease, AMiddleBearingRemovedLeavesTheGirderASimpleSpan) {
     ASSERT_NO_FATAL_FAILURE(AddComponent(SolveJobGirderJson(60000)));
     ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"架梁"), SolveJobStage({{"1", true}, {"5", false}, {"9", false}})));
     ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"拆除中支点"), SolveJobStage({{"1", true}, {"9", false}}, "")));
+    WriteBytes(m_folder.path() / "operation.json", SolveJobJsonText(CVND_OperStage()));
+    ASSERT_EQ(Run({"add-stage", "g.vnr", kSampleModel, "--operation", "operation.json"}).status, kDone);
     const HostRun solve = Run({"solve", "g.vnr"});
     ASSERT_EQ(solve.status, kDone) << solve.err;
+    // The combinations take the released weight: the bearings' reactions of
+    // the basic combination are γ0·γG·wL = 1.1 × 1.0 × 1560 = 1716 kN and
+    // 1.1 × 1.2 × 1560 = 2059.2 kN (the old continuous beam's ends gave 1.1
+    // × 585 = 643.5 kN), the removed bearing none.
+    const HostRun post = Run({"postprocess", "g.vnr"});
+    EXPECT_EQ(post.status, kDone) << post.err;
+    EXPECT_THAT(post.out, HasSubstr(Utf8(u8"最小支座反力 1716.0 kN, 最大支座反力 2059.2 kN")));
     // The release is named after the bearing; its reactions sum to nothing.
     EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析2 拆除支座 Z主梁5: 竖向反力")));
     EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析2 结构重力: 竖向反力 增量 0 kN  全量 3120.0 kN")));

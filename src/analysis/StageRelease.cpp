@@ -192,6 +192,34 @@ Six StageReleaseRestraintForce(const StageReleaseState& state, const FrameRestra
     return force;
 }
 
+// A spring between two nodes that the frame after lacks, by its nodes.
+std::vector<StageReleaseItem> StageReleaseSprings(const FrameModel& before, const FrameModel& after) {
+    std::set<std::pair<int, int>> kept;
+    for (const FrameSpring& spring : after.springs) {
+        if (spring.other != 0) kept.insert(std::minmax(spring.node, spring.other));
+    }
+    std::vector<StageReleaseItem> items;
+    for (const FrameSpring& spring : before.springs) {
+        if (spring.other == 0 || kept.count(std::minmax(spring.node, spring.other)) != 0) continue;
+        StageReleaseItem item;
+        item.name = "拆除连接 节点 " + std::to_string(spring.node) + "-" + std::to_string(spring.other);
+        item.springs.push_back(spring);
+        items.push_back(item);
+    }
+    return items;
+}
+
+// The spring pulls its node by k (u_other - u_node) and its other node back
+// by as much; released, the nodes carry those forces reversed.
+void StageReleaseSpring(const StageReleaseState& state, const FrameSpring& spring, std::map<int, Six>& loads) {
+    const Six here = StageReleaseDisplacement(state, spring.node);
+    const Six there = StageReleaseDisplacement(state, spring.other);
+    Six onNode{};
+    for (size_t k = 0; k < 6; ++k) onNode[k] = spring.stiffness[k] * (there[k] - here[k]);
+    StageReleaseAdd(loads, spring.node, onNode, -1.0);
+    StageReleaseAdd(loads, spring.other, onNode, 1.0);
+}
+
 void StageReleaseRestraint(const StageReleaseState& state, const FrameRestraint& restraint,
                            const std::map<int, Six>& applied, std::map<int, Six>& loads) {
     const FrameNode* master = state.nodes.Find(restraint.master);
@@ -247,6 +275,7 @@ std::vector<StageReleaseItem> FindStageReleases(const FrameModel& before, const 
         items.push_back(item);
     }
     for (StageReleaseItem& item : StageReleaseRestraints(before, after, names)) items.push_back(std::move(item));
+    for (StageReleaseItem& item : StageReleaseSprings(before, after)) items.push_back(std::move(item));
     for (StageReleaseItem& item : elements) items.push_back(std::move(item));
     return items;
 }
@@ -264,6 +293,7 @@ LoadCase StageReleaseLoads(const std::vector<StageReleaseItem>& items, const Fra
             StageReleaseAdd(loads, node, reversed, 1.0);
         }
         for (const FrameRestraint& restraint : item.restraints) StageReleaseRestraint(state, restraint, applied, loads);
+        for (const FrameSpring& spring : item.springs) StageReleaseSpring(state, spring, loads);
         for (const int id : item.elements) {
             const FrameElement* element = state.elements.Find(id);
             Vector12 global;

@@ -22,14 +22,16 @@ namespace solver {
 using StageDirections = std::array<bool, 6>;
 
 // One thing released in a stage, under the name of its release case
-// ("拆除支座 Z1", "释放约束 R1", "拆除单元 临时支撑"): the directions of
-// support nodes that are no longer held, the restraints' directions no
-// longer coupled, the elements no longer present.
+// ("拆除支座 Z1", "释放约束 R1", "拆除单元 临时支撑", "拆除连接 节点 3-12"):
+// the directions of support nodes that are no longer held, the restraints'
+// directions no longer coupled, the elements and the springs between nodes
+// (node connections) no longer present.
 struct StageReleaseItem {
     std::string name;
     std::vector<std::pair<int, StageDirections>> supports;
     std::vector<FrameRestraint> restraints;
     std::vector<int> elements;
+    std::vector<FrameSpring> springs{};
 };
 
 // The names the stage before gives its supports (by node) and its
@@ -40,8 +42,8 @@ struct StageReleaseNames {
 };
 
 // What the frame after lacks of the frame before: one item per support
-// node that loses a direction, per restraint that loses one, and per
-// component whose elements are gone (with the unnamed support directions
+// node that loses a direction, per restraint that loses one, per spring
+// between two nodes that is gone, and per component whose elements are gone (with the unnamed support directions
 // of the nodes that leave with them, as the global constraints give them).
 // Empty when nothing is taken away.
 std::vector<StageReleaseItem> FindStageReleases(const FrameModel& before, const FrameModel& after,
@@ -50,8 +52,8 @@ std::vector<StageReleaseItem> FindStageReleases(const FrameModel& before, const 
 // The nodal loads on the frame after that release the items from a case's
 // total at the end of the stage before: a released support's reaction
 // reversed, a removed element's end forces on its nodes (what it took from
-// them, its own loads with it), a released restraint's force on each of its
-// nodes reversed. applied holds the nodal loads the case has put on each
+// them, its own loads with it), a released restraint's or removed spring's
+// force on each of its nodes reversed. applied holds the nodal loads the case has put on each
 // node so far (N, N·m), which the restraint's force is found beside. Loads
 // on nodes the frame after does not hold are left out: they leave with the
 // elements.

@@ -213,6 +213,28 @@ TEST(StageRelease, AStrutTiedByARestraintLeavesWithTheLoadOnItsHead) {
     EXPECT_NEAR(StageReleaseReaction(run.second, 9), 1500e3, kStageReleaseTolerance);
 }
 
+// The middle bearing of the first test as a node connection: a spring of
+// 1e12 N/m along Z from girder node 5 down to node 20, a pier head held in
+// every direction. Taken away, the spring's force (about 10wL/8 = 1875
+// kN) is released like the bearing's reaction: wL²/8 = 22,500 kN·m at
+// mid-span of the 60 m span, wL/2 = 1500 kN at each end, nothing on the
+// pier.
+TEST(StageRelease, ANodeConnectionRemovedReleasesItsForce) {
+    FrameModel after;
+    StageReleaseGirder(after, 1, 0.0, 60.0);
+    after.nodes.push_back({20, 30.0, 0.0, -1.0});
+    after.supports = {{1, kStageReleaseHinge}, {9, kStageReleaseRoller}, {20, {true, true, true, true, true, true}}};
+    FrameModel before = after;
+    before.springs.push_back({5, 20, {0.0, 0.0, 1e12, 0.0, 0.0, 0.0}});
+    const StageReleaseRun run = StageReleaseSolve(before, after);
+    ASSERT_EQ(run.items.size(), 1u);
+    EXPECT_EQ(run.items.front().name, "拆除连接 节点 5-20");
+    EXPECT_NEAR(StageReleaseReaction(run.first, 20), 1875e3, 1e3);
+    EXPECT_NEAR(StageReleaseElement(run.second, 4).right.force[kStageReleaseMy], 22500e3, kStageReleaseTolerance);
+    EXPECT_NEAR(StageReleaseReaction(run.second, 1), 1500e3, kStageReleaseTolerance);
+    EXPECT_NEAR(StageReleaseReaction(run.second, 20), 0.0, kStageReleaseTolerance);
+}
+
 // Nothing taken away, nothing released: a stage that only adds.
 TEST(StageRelease, AStageThatOnlyAddsReleasesNothing) {
     FrameModel before;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -193,8 +194,9 @@ private:
     void TakeReleaseResults(FrameModel& frame, size_t loaded, const std::vector<StageReleaseItem>& items,
                             const std::vector<std::string>& released, const std::vector<const Vn::LoadCase*>& own,
                             std::vector<LoadCaseResult>& results, std::vector<LoadCaseResult>& itemResults);
-    // Adds the case's waiting release to its increment.
-    void TakeRelease(const std::string& name, LoadCaseResult& increment);
+    // Adds the case's waiting release to its increment; false when it has
+    // none.
+    bool TakeRelease(const std::string& name, LoadCaseResult& increment);
     // Writes and records the items' release cases, which show each item's
     // share of the stage sum; the cases' own increments already hold it.
     bool WriteReleaseCases(const CVNF_Model& stage, const std::vector<StageReleaseItem>& items,
@@ -276,6 +278,8 @@ private:
     std::map<std::string, std::map<int, Six>> m_applied;
     std::map<std::string, ModelSolverCaseKind> m_kinds;
     std::map<std::string, LoadCaseResult> m_release;
+    // The stage's prestress increment with its release, when it had one.
+    std::optional<LoadCaseResult> m_releasedPrestress;
 };
 
 bool ModelSolverRun::CollectModels() {
@@ -493,7 +497,8 @@ bool ModelSolverRun::SolvePrestress(const CVNF_Model& stage, const std::vector<V
     total.increment = ModelSolverMergeSupports(m_prestress.TotalIncrement());
     // The release of a change of system in the prestress total; the
     // secondary effect, the total less the primary, takes it with it.
-    if (construction) TakeRelease(kinds[0]->m_strName.str(), total.increment);
+    m_releasedPrestress.reset();
+    if (construction && TakeRelease(kinds[0]->m_strName.str(), total.increment)) m_releasedPrestress = total.increment;
     for (const Vn::LoadCase* kind : kinds) {
         if (construction && kind)
             m_kinds[kind->m_strName.str()] = {kind->m_eLoadProp, loadcase_tools::EntersStageSum(*kind, m_staticLoads)};
@@ -553,7 +558,9 @@ bool ModelSolverRun::SolveCreep(const CVNF_Model& stage, const FrameModel& frame
     std::vector<StageCreepCases::SolvedCase> permanent;
     for (size_t i = 0; i < elastic; ++i) permanent.emplace_back(own[i], &results[i]);
     for (size_t i = elastic; i < own.size(); ++i) {
-        if (own[i]->m_eLoadProp == Vn::LOAD_PRESTRESS_TOTAL) permanent.emplace_back(own[i], &m_prestress.TotalIncrement());
+        if (own[i]->m_eLoadProp != Vn::LOAD_PRESTRESS_TOTAL) continue;
+        // The released secondary reactions creep with the prestress.
+        permanent.emplace_back(own[i], m_releasedPrestress ? &*m_releasedPrestress : &m_prestress.TotalIncrement());
     }
     std::vector<const Vn::LoadCase*> timeCases;
     std::vector<LoadCaseResult> timeResults;
@@ -620,6 +627,7 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
 void ModelSolverRun::AddReleaseLoads(FrameModel& frame, std::vector<StageReleaseItem>& items,
                                      std::vector<std::string>& released) {
     m_release.clear();
+    m_releasedPrestress.reset();
     if (!m_lastFrame) return;
     items = FindStageReleases(*m_lastFrame, frame, m_lastNames);
     if (items.empty()) return;
@@ -671,11 +679,12 @@ void ModelSolverRun::TakeReleaseResults(FrameModel& frame, size_t loaded, const 
     }
 }
 
-void ModelSolverRun::TakeRelease(const std::string& name, LoadCaseResult& increment) {
+bool ModelSolverRun::TakeRelease(const std::string& name, LoadCaseResult& increment) {
     const auto found = m_release.find(name);
-    if (found == m_release.end()) return;
+    if (found == m_release.end()) return false;
     AccumulateResult(increment, found->second);
     m_release.erase(found);
+    return true;
 }
 
 bool ModelSolverRun::WriteReleaseCases(const CVNF_Model& stage, const std::vector<StageReleaseItem>& items,

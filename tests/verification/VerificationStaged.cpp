@@ -19,7 +19,10 @@
 //   (60 to 120 m, nodes 10-18), each clamped on its pier at its node 5,
 //   then closed at mid-span by restraint "合龙" (all six directions, no
 //   weight of its own), their clamps turned into bearings and the end
-//   bearings added.
+//   bearings added;
+// - "clamp": "T构", arms of 22.5 m (nodes 1-4) and 30 m (nodes 4-8) either
+//   side of its pier at node 4, clamped there, then the clamp turned into a
+//   bearing and a bearing added at its shorter arm's end.
 #include <json/reader.h>
 #include <json/writer.h>
 
@@ -130,6 +133,13 @@ bool StagedCaseParts(const std::string& kind, std::vector<std::string>& componen
         for (CVND_Support& clamp : first.m_vecSupportConstrian) clamp.m_bMy = clamp.m_bMz = 1;
         second = SolveJobStage({{"1", false, "左T"}, {"5", true, "左T"}, {"5", false, "右T"}, {"9", false, "右T"}}, "");
         second.m_vecRestrainConstrian.push_back(StagedCaseRestraint("合龙", "左T", "9", "右T", "1", true));
+        return true;
+    }
+    if (kind == "clamp") {
+        components = {StagedCaseComponent(Utf8(u8"T构"), u8"路线1", 0, 0, 52500, 0, 7500)};
+        first = SolveJobStage({{"4", true, "T构"}}, "T构");
+        first.m_vecSupportConstrian.front().m_bMy = first.m_vecSupportConstrian.front().m_bMz = 1;
+        second = SolveJobStage({{"1", false, "T构"}, {"4", true, "T构"}}, "");
         return true;
     }
     return false;

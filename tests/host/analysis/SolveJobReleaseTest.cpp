@@ -120,6 +120,30 @@ TEST_F(SolveJobRelease, AMiddleBearingRemovedLeavesTheGirderASimpleSpan) {
                 kSolveJobReleaseTolerance);
 }
 
+// The middle bearing of the test above an elastic support (1e9 kN/m along Y
+// and Z, 1e9 kN·m/rad about X), which the generation makes a spring
+// element: released under its name; whatever the spring carried, the
+// girder ends as the simple span, 23,400 kN·m at mid-span, 1560 kN at each
+// end and nothing on the bearing.
+TEST_F(SolveJobRelease, AnElasticBearingRemovedIsReleasedUnderItsName) {
+    ASSERT_NO_FATAL_FAILURE(MakeModel());
+    ASSERT_NO_FATAL_FAILURE(AddComponent(SolveJobGirderJson(60000)));
+    CVND_ConstructStage first = SolveJobStage({{"1", true}, {"5", false}, {"9", false}});
+    CVND_Support& elastic = first.m_vecSupportConstrian[1];
+    elastic.m_bSpring = 1;
+    elastic.m_Y.m_Y = elastic.m_Z.m_Z = elastic.m_SX.m_SX = 1e9;
+    ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"架梁"), first));
+    ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"拆除中支点"), SolveJobStage({{"1", true}, {"9", false}}, "")));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析2 拆除支座 Z主梁5: 竖向反力")));
+    ASSERT_TRUE(OpenResults());
+    const Vn::LoadCase weight = SolveJobCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT, 2, 0);
+    EXPECT_NEAR(Moment(4, false, weight), 23400e3, kSolveJobReleaseTolerance);
+    EXPECT_NEAR(Reaction(1, weight), 1560e3, kSolveJobReleaseTolerance);
+    EXPECT_NEAR(Reaction(5, weight), 0.0, kSolveJobReleaseTolerance);
+}
+
 // "左跨" (nodes 1-5) and "右跨" (nodes 6-10) of 30 m each meet at 30 m, each
 // on its own bearings; restraint "R1" makes 右跨's first node turn with
 // 左跨's last, so that the first stage is a two-span continuous beam: -wL²/8

@@ -20,6 +20,9 @@
 //   then closed at mid-span by restraint "合龙" (all six directions, no
 //   weight of its own), their clamps turned into bearings and the end
 //   bearings added;
+// - "prestressed": 30 m with a node every 3 m on bearings at its ends and
+//   at mid-span (node 6), the shipped tendon script's SW1 tensioned in the
+//   first stage, then the middle bearing taken away;
 // - "clamp": "T构", arms of 22.5 m (nodes 1-4) and 30 m (nodes 4-8) either
 //   side of its pier at node 4, clamped there, then the clamp turned into a
 //   bearing and a bearing added at its shorter arm's end.
@@ -32,6 +35,7 @@
 #include "host/HostRun.h"
 #include "host/SolveJobModels.h"
 #include "modelkeeper/fem/design/CVND_Restrain.h"
+#include "modelkeeper/stage/records/CVND_TendonGroup.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/results/forces/Force.h"
@@ -135,6 +139,15 @@ bool StagedCaseParts(const std::string& kind, std::vector<std::string>& componen
         second.m_vecRestrainConstrian.push_back(StagedCaseRestraint("合龙", "左T", "9", "右T", "1", true));
         return true;
     }
+    if (kind == "prestressed") {
+        components = {StagedCaseComponent(Utf8(u8"主梁"), u8"路线1", 0, 0, 30000, 0, 3000)};
+        first = SolveJobStage({{"1", true}, {"6", false}, {"11", false}});
+        CVND_TendonGroup& group = first.m_vecTensiledTendon.emplace_back();
+        group.m_strTendon = "主梁";
+        group.m_strTendonGroup = "B1";
+        second = SolveJobStage({{"1", true}, {"11", false}}, "");
+        return true;
+    }
     if (kind == "clamp") {
         components = {StagedCaseComponent(Utf8(u8"T构"), u8"路线1", 0, 0, 52500, 0, 7500)};
         first = SolveJobStage({{"4", true, "T构"}}, "T构");
@@ -163,6 +176,15 @@ std::string StagedCaseBuild(StagedCaseModel& model, const std::string& kind) {
         const std::string file = "component" + std::to_string(i) + ".json";
         WriteBytes(at / file, components[i]);
         jobs.push_back({"add-component", "g.vnr", name, file});
+    }
+    if (kind == "prestressed") {
+        // The shipped tendon script's SW1, without its bars.
+        Json::Value script;
+        if (!Json::Reader().parse(ReadBytes(host_test::kSamples / "girder-steel.json"), script))
+            return "cannot read the tendon script";
+        script.removeMember("steelBars");
+        WriteBytes(at / "tendon.json", Json::writeString(Json::StreamWriterBuilder(), script));
+        jobs.push_back({"import-script", "g.vnr", name, "tendon.json"});
     }
     WriteBytes(at / "first.json", host_test::SolveJobJsonText(first));
     WriteBytes(at / "second.json", host_test::SolveJobJsonText(second));
@@ -197,9 +219,12 @@ Computed StagedGirder(const Json::Value&, const Json::Value& row) {
     if (!model.failure.empty()) return {false, 0.0, model.failure};
     const Json::Value& read = row["read"];
     const std::string caseName = codepage::Utf8ToGbk(read["case"].asString());
-    const bool weight = caseName == "结构重力";
-    const Vn::LoadCase loadCase = host_test::SolveJobCase(
-        caseName.c_str(), weight ? Vn::LOAD_STRUCTURE_WEIGHT : Vn::LOAD_OTHER, read["stage"].asUInt(), 0);
+    Vn::VN_LOAD_PROP property = Vn::LOAD_OTHER;
+    if (caseName == "结构重力") property = Vn::LOAD_STRUCTURE_WEIGHT;
+    if (caseName == "预应力总效应_施工阶段") property = Vn::LOAD_PRESTRESS_TOTAL;
+    if (caseName == "预应力主效应_施工阶段") property = Vn::LOAD_PRESTRESS_PRIMARY;
+    if (caseName == "预应力次效应_施工阶段") property = Vn::LOAD_PRESTRESS_SECONDARY;
+    const Vn::LoadCase loadCase = host_test::SolveJobCase(caseName.c_str(), property, read["stage"].asUInt(), 0);
     const std::string kind = read["kind"].asString();
     if (kind == "reaction") {
         VnData::Force force;

@@ -46,7 +46,10 @@ std::vector<StageReleaseItem> StageReleaseElements(const FrameModel& before, con
     std::map<std::string, size_t> byComponent;
     for (const FrameElement& element : before.elements) {
         if (kept.count(element.id) != 0) continue;
-        const std::string key = element.component.empty() ? "单元 " + std::to_string(element.id) : element.component;
+        // An element of no component is released on its own, by its number
+        // (kept apart from the components' names by a key no name has).
+        const std::string shown = element.component.empty() ? std::to_string(element.id) : element.component;
+        const std::string key = element.component.empty() ? '\n' + shown : shown;
         const auto found = byComponent.find(key);
         if (found != byComponent.end()) {
             items[found->second].elements.push_back(element.id);
@@ -54,7 +57,7 @@ std::vector<StageReleaseItem> StageReleaseElements(const FrameModel& before, con
         }
         byComponent.emplace(key, items.size());
         StageReleaseItem item;
-        item.name = "拆除单元 " + key;
+        item.name = "拆除单元 " + shown;
         item.elements.push_back(element.id);
         items.push_back(item);
     }

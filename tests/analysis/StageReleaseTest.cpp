@@ -146,6 +146,11 @@ TEST(StageRelease, ATemporaryStrutRemovedTakesItsWeightAndLeavesTheSimpleSpan) {
     EXPECT_NEAR(StageReleaseReaction(run.second, 9), 1500e3, kStageReleaseTolerance);
     EXPECT_NEAR(StageReleaseElement(run.second, 20).left.force[kStageReleaseN], 0.0, kStageReleaseTolerance);
     EXPECT_NEAR(StageReleaseReaction(run.second, 20), 0.0, kStageReleaseTolerance);
+    // An element of no component is named by its number.
+    before.elements.back().component.clear();
+    const std::vector<StageReleaseItem> unnamed = solver::FindStageReleases(before, after, {});
+    ASSERT_EQ(unnamed.size(), 1u);
+    EXPECT_EQ(unnamed.front().name, "拆除单元 20");
 }
 
 // Two 30 m spans, nodes 1-5 and 6-10 meeting at x = 30 m, each on its own

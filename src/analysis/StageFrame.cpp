@@ -333,4 +333,39 @@ LoadCase StageSelfWeight(const CVNF_Model& stage, const CVNF_Model* previous, co
     return weight;
 }
 
+StageReleaseNames StageFrameReleaseNames(const CVNF_Model& stage) {
+    // Each node's support names once, in the order met: an elastic support
+    // is generated as one spring element per direction.
+    std::map<int, std::vector<std::string>> byNode;
+    const auto add = [&byNode](unsigned node, const CString& name) {
+        if (name.IsEmpty()) return;
+        std::vector<std::string>& names = byNode[static_cast<int>(node)];
+        if (std::find(names.begin(), names.end(), name.str()) == names.end()) names.push_back(name.str());
+    };
+    std::map<unsigned, CVNF_Support*> supports;
+    stage.GetMapSupport(supports);
+    for (const auto& [id, support] : supports) {
+        if (support) add(support->m_nFemNodeID, support->m_Support.GetName());
+    }
+    std::vector<CVNF_Element*> elements;
+    stage.GetMapElementV(elements);
+    for (const CVNF_Element* element : elements) {
+        if (const auto* spring = dynamic_cast<const CVNF_SpringElement*>(element))
+            add(spring->GetNodeID(1), spring->m_Support.GetName());
+    }
+    StageReleaseNames names;
+    for (const auto& [node, given] : byNode) {
+        std::string& joined = names.supports[node];
+        for (const std::string& name : given) joined += (joined.empty() ? "" : "/") + name;
+    }
+    std::map<unsigned, CVNF_Restrain*> restraints;
+    stage.GetMapRestrain(restraints);
+    for (const auto& [id, restraint] : restraints) {
+        if (!restraint || restraint->m_Restrain.m_name.IsEmpty()) continue;
+        names.restraints[{static_cast<int>(restraint->m_nMasterNodeID), static_cast<int>(restraint->m_nSlaveNodeID)}] =
+            restraint->m_Restrain.m_name.str();
+    }
+    return names;
+}
+
 }  // namespace solver

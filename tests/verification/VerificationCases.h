@@ -28,6 +28,10 @@ Computed PrestressedGirder(const Json::Value& family, const Json::Value& row);
 // stages of a girder whose system changes, the row's value read from the
 // time cases' sum.
 Computed StagedCreep(const Json::Value& family, const Json::Value& row);
+// The staged path: girders built and solved in stages by the host's jobs,
+// each losing a bearing, a strut or a restraint, the row's value read from
+// the result file.
+Computed StagedGirder(const Json::Value& family, const Json::Value& row);
 
 // The path that a family's "path" names, or null.
 const CasePath* FindCasePath(const std::string& name);

@@ -290,6 +290,7 @@ const std::map<std::string, CasePath>& Paths() {
         {"principal-stress", PrincipalStress},
         {"prestressed-girder", PrestressedGirder},
         {"staged-creep", StagedCreep},
+        {"staged-release", StagedGirder},
     };
     return paths;
 }

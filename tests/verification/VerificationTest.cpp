@@ -26,5 +26,6 @@ TEST(Verification, LaneLoad) { RunFamily("lane-load.json"); }
 TEST(Verification, SteelMembers) { RunFamily("steel.json"); }
 TEST(Verification, PlasticHingeDuctility) { RunFamily("plastic-hinge.json"); }
 TEST(Verification, StagedCreep) { RunFamily("staged-creep.json"); }
+TEST(Verification, StagedRelease) { RunFamily("staged-release.json"); }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "host/Job.h"
 #include "host/JobMessages.h"
 #include "host/PrintLine.h"
 #include "host/analysis/RecalcJob.h"
@@ -75,6 +76,7 @@ bool RunSolveJob(const std::vector<CString>& given) {
     }
     if (arguments.empty() || arguments.size() > 2) {
         vn_print_info(hostlink::kMessageError, "用法: varnel solve FILE.vnr [MODEL] [--impact]");
+        FailUsage();
         return false;
     }
     CVNDataBase* db = GetWorkingDataBase();

@@ -170,10 +170,11 @@ const Job kJobs[] = {
      "varnel substructure d/两跨连续梁.vnr 两跨连续梁 运营阶段 0 主墩", 5, 1000, RunSubstructureJob},
     {"recalc", "FILE.vnr", "把每个模型重算为其阶段模型, 连同缓存保存项目",
      "FILE.vnr\t项目文件", "varnel recalc d/三跨预应力连续箱梁.vnr", 1, 1, RunRecalcJob, 0},
-    {"solve", "FILE.vnr [MODEL] [--impact]", "用宿主的求解器逐阶段求解模型并写出其结果文件",
+    {"solve", "FILE.vnr [MODEL] [--impact] [--quiet]", "用宿主的求解器逐阶段求解模型并写出其结果文件",
      "FILE.vnr\t项目文件\nMODEL\t只求解这个模型 (缺省: 每个模型); 没有阶段模型的模型先重算\n"
-     "--impact\t先按简支桥面的频率设定活载的冲击系数并保存",
-     "varnel solve d/三跨预应力连续箱梁.vnr", 1, 3, RunSolveJob, 0},
+     "--impact\t先按简支桥面的频率设定活载的冲击系数并保存\n"
+     "--quiet\t在终端上也不显示进度 (求解到的阶段和荷载工况); 输出到文件时本来就不显示",
+     "varnel solve d/三跨预应力连续箱梁.vnr\nvarnel solve d/三跨预应力连续箱梁.vnr --quiet", 1, 4, RunSolveJob, 0},
     {"combine", "CODE COMBINATION EFFECTS.csv [GAMMA0 [MATERIAL]]", "按设计规范的组合在两个组合引擎上组合CSV文件中的荷载效应",
      "CODE\t设计规范\nCOMBINATION\t组合名称, 如 基本组合\n"
      "EFFECTS.csv\t荷载效应: 工况, 荷载类型, 每个分量一列; 同名的2n行为复合工况, 最大值行在前\n"

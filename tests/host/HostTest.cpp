@@ -53,13 +53,13 @@ TEST_F(HostJobs, UsageErrorsExitWithTwo) {
         // An option the job does not take is refused before the job reads
         // it as a file or model name.
         {{"solve", "p.vnr", "--bogus"},
-         Utf8(u8"error: 未知的选项--bogus: 任务\"solve\"的参数为 FILE.vnr [MODEL] [--impact]\n")},
+         Utf8(u8"error: 未知的选项--bogus: 任务\"solve\"的参数为 FILE.vnr [MODEL] [--impact] [--quiet]\n")},
         {{"loadcases", "p.vnr", "M", "2", "--sort"}, Utf8(u8"error: 未知的选项--sort: 任务\"loadcases\"的参数为")},
         {{"results", "r.vn", "--drawing", "x.dxf"}, Utf8(u8"error: 未知的选项--drawing: 任务\"results\"")},
         {{"codes", "--all"}, Utf8(u8"error: 未知的选项--all: 任务\"codes\"的参数为 (无)\n")},
         // Forms a job finds wrong once it reads its arguments, before it
         // opens anything.
-        {{"solve", "p.vnr", "M", "extra"}, Utf8(u8"error: 用法: varnel solve FILE.vnr [MODEL] [--impact]\n")},
+        {{"solve", "p.vnr", "M", "extra"}, Utf8(u8"error: 用法: varnel solve FILE.vnr [MODEL] [--impact] [--quiet]\n")},
         {{"substructure", "p.vnr", "M", "9", "0", "C"}, Utf8(u8"error: 用法: substructure FILE.vnr MODEL KIND STAGE")},
     };
     for (const Case& test : cases) {

@@ -75,7 +75,7 @@ const Job kJobs[] = {
      "FILE\t项目文件\nOUT\t输出文件: .vnr, 或 .Json 为JSON形式",
      "varnel save-as d/两跨连续梁.vnr d/两跨连续梁.Json", 2, 2, RunSaveAsJob, 1},
     {"add-model", "FILE.vnr NAME [CODE]", "向项目中添加按某本设计规范计算的模型并保存",
-     "FILE.vnr\t项目文件\nNAME\t模型名称\nCODE\t设计规范 (varnel codes 列出; 缺省: 2018公路规范)",
+     "FILE.vnr\t项目文件\nNAME\t模型名称\nCODE\t设计规范 (varnel codes 列出; 缺省: 现行公路规范)",
      "varnel add-model 桥.vnr 主桥 2018公路规范", 2, 3, RunAddModelJob, 0},
     {"add-component", "FILE.vnr MODEL COMPONENT.json", "向模型添加以JSON形式给出的构件并保存项目",
      "FILE.vnr\t项目文件\nMODEL\t模型名称\nCOMPONENT.json\t构件的JSON形式 (\"classname\"及该类的键)",
@@ -450,9 +450,9 @@ int RunCommandLine(const std::vector<std::string>& arguments) {
                       Printable(name).c_str());
         return kExitUsage;
     }
-    if (std::find_if(arguments.begin() + 1, arguments.end(),
-                     [](const std::string& argument) { return argument == "--help" || argument == "-h"; }) !=
-        arguments.end()) {
+    // "--help" anywhere after the job's name shows its help instead of running it.
+    if (std::any_of(arguments.begin() + 1, arguments.end(),
+                    [](const std::string& argument) { return argument == "--help" || argument == "-h"; })) {
         PrintJobHelp(*job);
         return kExitDone;
     }

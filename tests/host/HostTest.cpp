@@ -60,7 +60,7 @@ TEST_F(HostJobs, UsageErrorsExitWithTwo) {
         // Forms a job finds wrong once it reads its arguments, before it
         // opens anything.
         {{"solve", "p.vnr", "M", "extra"}, Utf8(u8"error: 用法: varnel solve FILE.vnr [MODEL] [--impact] [--quiet]\n")},
-        {{"substructure", "p.vnr", "M", "9", "0", "C"}, Utf8(u8"error: 用法: substructure FILE.vnr MODEL KIND STAGE")},
+        {{"substructure", "p.vnr", "M", "2", "0", "--sub", "S"}, Utf8(u8"error: 用法: substructure FILE.vnr MODEL KIND STAGE")},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::PrintToString(test.arguments));

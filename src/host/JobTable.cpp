@@ -383,7 +383,7 @@ int RunJob(const Job& job, const std::vector<CString>& arguments) {
     if (count < job.minArguments || count > job.maxArguments) {
         vn_print_info(hostlink::kMessageError, "任务\"%s\"%s%s", job.name, *job.arguments ? "的参数为 " : "不带参数",
                       job.arguments);
-        PrintUsage(stderr);
+        Print(stderr, std::string("\"varnel ") + job.name + " --help\"给出各参数的含义和例子\n");
         return kExitUsage;
     }
     // The design-code library loads before the job, as the desktop host loads

@@ -45,7 +45,7 @@ TEST_F(HostJobs, UsageErrorsExitWithTwo) {
     };
     const Case cases[] = {
         {{}, Utf8(u8"用法: varnel --version\n")},
-        {{"info"}, Utf8(u8"error: 任务\"info\"的参数为 FILE\n")},
+        {{"info"}, Utf8(u8"error: 任务\"info\"的参数为 FILE\n\"varnel info --help\"给出各参数的含义和例子\n")},
         {{"codes", "extra"}, Utf8(u8"error: 任务\"codes\"不带参数\n")},
         {{"fly"}, Utf8(u8"error: 没有任务\"fly\"; \"varnel help\"列出所有任务\n")},
         {{"info", "\xFF.vnr"}, Utf8(u8"error: 第1个参数\"\\xFF.vnr\"不是有效的UTF-8文本\n")},

@@ -22,6 +22,14 @@ using testing::Not;
 
 namespace {
 
+// Whether this machine can open a pseudo-terminal at all.
+bool HasPseudoTerminals() {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0) return false;
+    ::close(master);
+    return true;
+}
+
 // Runs the host in the folder with its stderr on a pseudo-terminal, as at a
 // user's terminal (stdout into a file): everything the terminal got.
 HostRun RunOnTerminal(const fs::path& folder, std::vector<std::string> arguments) {
@@ -64,6 +72,7 @@ HostRun RunOnTerminal(const fs::path& folder, std::vector<std::string> arguments
 }
 
 TEST(SolveProgress, ATerminalSeesTheStageAndLoadCaseAQuietRunAndAFileNothing) {
+    if (!HasPseudoTerminals()) GTEST_SKIP() << "no pseudo-terminal can be opened here (/dev/ptmx)";
     TempFolder folder;
     const HostRun demo = RunHost(folder.path(), {"demo", "d"});
     ASSERT_EQ(demo.status, kDone) << demo.err;

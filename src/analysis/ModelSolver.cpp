@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/FrameSolver.h"
+#include "analysis/SolveProgress.h"
 #include "analysis/SolverResultWriter.h"
 #include "analysis/StageCreepCases.h"
 #include "analysis/StageGradientTemperature.h"
@@ -280,6 +281,8 @@ private:
     std::map<std::string, LoadCaseResult> m_release;
     // The stage's prestress increment with its release, when it had one.
     std::optional<LoadCaseResult> m_releasedPrestress;
+    // Where the solve is, from the first stage on.
+    std::optional<SolveProgress> m_progress;
 };
 
 bool ModelSolverRun::CollectModels() {
@@ -351,6 +354,7 @@ void ModelSolverRun::KeepSelfStrains(int stage) {
 }
 
 bool ModelSolverRun::WriteCase(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects) {
+    if (m_progress) m_progress->Show(loadCase.m_strName.str());
     const std::pair<int, const LoadCaseResult*> fields[] = {{ModelSolverTotalField, &effects.total},
                                                             {ModelSolverIncrementField, &effects.increment}};
     for (const auto& [field, result] : fields) {
@@ -490,6 +494,7 @@ bool ModelSolverRun::SolvePrestress(const CVNF_Model& stage, const std::vector<V
         else kind = &loadCase;
     }
     if (!kinds[0]) return true;
+    if (m_progress) m_progress->Show(kinds[0]->m_strName.str());
     const unsigned number = construction ? index.m_nIndex : 0;
     if (!(construction ? m_prestress.SolveConstruction(stage, number, frame) : m_prestress.SolveOperation(frame)))
         return false;
@@ -564,6 +569,7 @@ bool ModelSolverRun::SolveCreep(const CVNF_Model& stage, const FrameModel& frame
     }
     std::vector<const Vn::LoadCase*> timeCases;
     std::vector<LoadCaseResult> timeResults;
+    if (m_progress) m_progress->Show("收缩徐变");
     if (!m_creep.Solve(stage, frame, cases, permanent, timeCases, timeResults)) return false;
     for (size_t i = 0; i < timeCases.size(); ++i) {
         if (!add(*timeCases[i], timeResults[i])) return false;
@@ -782,6 +788,7 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
         if (loadCase.m_eStageType != Vn::STAGE_CONSTRUCTION && !WriteCase(loadCase, effects)) return false;
         Record(loadCase, effects, solved);
     }
+    if (m_progress) m_progress->Show("活载");
     if (!SolveLiveLoads(m_model, stage, frame, *m_writer, solved.liveLoads, m_otherNotComputed)) return false;
     // The live-load solve names what of the live loads it left out.
     for (const Vn::LoadCase& loadCase : cases) {
@@ -803,10 +810,12 @@ SolveOutcome ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
     bool written = m_writer->IsOpen() && m_writer->WriteStructure(SolverResultWriter::MakeStructure(whole));
     bool solvedAll = true;
     const CVNF_Model* previous = nullptr;
+    m_progress.emplace(m_model.GetName().str(), static_cast<int>(m_construction.size()) + (m_operation ? 1 : 0));
     for (const CVNF_Model* stage : m_construction) {
         if (!written || vn_global_parameters::need_stop_calculate()) break;
         SolvedStage solved;
         solved.prefix = stage->GetFemModelIndex().GetLoadCasePrefix().str();
+        m_progress->BeginStage(solved.prefix);
         // A stage that cannot be solved leaves the totals as the stage
         // before left them.
         const std::map<std::string, LoadCaseResult> before = m_totals;
@@ -827,6 +836,7 @@ SolveOutcome ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
     if (written && m_operation) {
         SolvedStage solved;
         solved.prefix = m_operation->GetFemModelIndex().GetLoadCasePrefix().str();
+        m_progress->BeginStage(solved.prefix);
         m_stageSelfStrains.clear();
         written = SolveOperation(*m_operation, solved);
         stages.push_back(solved);
@@ -834,6 +844,8 @@ SolveOutcome ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
         // construction stage.
         KeepSelfStrains(static_cast<int>(m_model.m_ConsStageTable.size()) + 1);
     }
+    // The bar leaves the line before what the end of the solve prints.
+    m_progress.reset();
     if (!written) {
         m_writer->Abandon();
         vn_print_info(hostlink::kMessageError, "计算结果文件\"%s\"写入失败, 原有结果未改动", path.GetString());

@@ -1,6 +1,7 @@
 #include "host/analysis/SubstructureJob.h"
 #include "host/FigureText.h"
 
+#include "host/Job.h"
 #include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -51,6 +52,9 @@ bool RunSubstructureJob(const std::vector<CString>& given) {
         vn_print_info(hostlink::kMessageError,
                       "用法: substructure FILE.vnr MODEL KIND STAGE COMPONENT... [--sub NAME], KIND为1到5或阶段名称, "
                       "STAGE为阶段号");
+        // Too few arguments is a command line of a form the usage lacks; a
+        // kind or stage number that names nothing is a value the job refuses.
+        if (arguments.size() < 5) FailUsage();
         return false;
     }
     CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);

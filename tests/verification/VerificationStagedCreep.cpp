@@ -48,14 +48,14 @@ constexpr double kStagedKilo = 1000.0;
 Computed StagedValue(double value) { return {true, value, {}}; }
 Computed StagedNotComputed(const std::string& why) { return {false, 0.0, why}; }
 
-struct StagedGirder {
+struct CreepGirder {
     double span = 0.0;  // m
     int elements = 0;   // per span
     solver::SectionStiffness stiffness;
 };
 
 // A straight member along x from the node `firstNode` on.
-void StagedMember(FrameModel& frame, const StagedGirder& girder, int firstNode, int firstElement, double x0,
+void StagedMember(FrameModel& frame, const CreepGirder& girder, int firstNode, int firstElement, double x0,
                   double length, int count) {
     for (int i = 0; i <= count; ++i) frame.nodes.push_back({firstNode + i, x0 + length * i / count, 0.0, 0.0});
     for (int i = 0; i < count; ++i)
@@ -86,7 +86,7 @@ FrameModel StagedJoin(const FrameModel& frame, int n, int removedSupport) {
     return joined;
 }
 
-bool StagedBuild(const std::string& structure, const StagedGirder& girder, StagedFrames& frames) {
+bool StagedBuild(const std::string& structure, const CreepGirder& girder, StagedFrames& frames) {
     const int n = girder.elements;
     const double L = girder.span;
     FrameModel& before = frames.before;
@@ -179,7 +179,7 @@ LoadCaseResult StagedSolve(FrameModel frame, const solver::LoadCase& load, bool&
 
 Computed StagedCreep(const Json::Value& family, const Json::Value& row) {
     const Json::Value& base = family["girder"];
-    StagedGirder girder;
+    CreepGirder girder;
     girder.span = base["span"].asDouble();
     girder.elements = base["elements"].asInt();
     girder.stiffness = {base["EA"].asDouble(), base["GJ"].asDouble(), base["EIy"].asDouble(), base["EIz"].asDouble()};

@@ -17,6 +17,7 @@
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/LineOutput.h"
 #include "platform/hostlink/command_line_interface.h"
 #include "platform/hostlink/vn_global_parameters.h"
 
@@ -120,7 +121,8 @@ bool RunRecalcJob(const std::vector<CString>& arguments) {
         if (vn_global_parameters::need_stop_calculate()) return false;
         std::vector<CVNF_Model*> stageModels;
         model->GetFModel(stageModels);
-        std::printf("%s: %zu\n", codepage::GbkToUtf8(model->GetName().str()).c_str(), stageModels.size());
+        std::printf("%s: %zu\n", hostlink::ShownControls(codepage::GbkToUtf8(model->GetName().str())).c_str(),
+                    stageModels.size());
         PrintFemModelCounts(*model);
         PrintEarthQuakeModelLines(*model);
     }

@@ -807,6 +807,8 @@ SolveOutcome ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
     m_model.CreateModelCalcFolder();
     const CString path = m_model.GetResultFileName();
     m_writer = std::make_unique<SolverResultWriter>(path);
+    // The results are made from what the stage models were made from.
+    if (const std::optional<std::uint64_t> source = m_model.GetStageModelsSource()) m_writer->SetSource(*source);
     bool written = m_writer->IsOpen() && m_writer->WriteStructure(SolverResultWriter::MakeStructure(whole));
     bool solvedAll = true;
     const CVNF_Model* previous = nullptr;

@@ -113,7 +113,14 @@ bool StageFrameBeam(const CVNF_Element& element, CVNM_SynModel* model, FrameElem
     out.section = static_cast<int>(element.GetSectionID(1));
     out.component = element.GetComponentName().str();
     if (!StageFrameAxes(element, out.axes)) {
-        vn_print_info(hostlink::kMessageDataError, "单元 %u 没有局部坐标系: 节点缺失或长度为零", element.GetFemID());
+        // Named by its component and nodes: the cause is the component's
+        // node positions (two at one place, or a node left out), not the
+        // element the solver happened to meet first.
+        vn_print_info(hostlink::kMessageDataError,
+                      "构件\"%s\"的单元 %u (节点 %d 到 %d) 没有局部坐标系: 节点缺失或两节点位置相同 (长度为零), "
+                      "请检查构件\"%s\"的节点位置后重新计算 (recalc)",
+                      element.GetComponentName().GetString(), element.GetFemID(), out.leftNode, out.rightNode,
+                      element.GetComponentName().GetString());
         return false;
     }
     out.givenAxes = true;

@@ -54,7 +54,13 @@ void SolveJobImpact(CVNM_SynModel& model) {
 bool SolveJobModel(CVNM_SynModel& model, bool impact) {
     if (!EnsureStageModels(model)) return false;
     PrintLine(model.GetName() + ":");
-    if (impact) SolveJobImpact(model);
+    if (impact) {
+        SolveJobImpact(model);
+        // The impact factors are read by the live-load cases and the
+        // combinations, never by the stage models, which were made from the
+        // model as it was a moment ago: they stay current.
+        model.SetStageModelsSource(model.GetDesignDigest());
+    }
     std::vector<solver::SolvedStage> stages;
     const solver::SolveOutcome outcome = solver::SolveSynModel(model, stages);
     for (const solver::SolvedStage& stage : stages) PrintSolvedStage(model, stage);

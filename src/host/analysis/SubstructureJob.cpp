@@ -1,9 +1,12 @@
 #include "host/analysis/SubstructureJob.h"
 #include "host/FigureText.h"
 
+#include <cstdint>
+
 #include "host/Job.h"
 #include "host/PrintLine.h"
 #include "host/ProjectModel.h"
+#include "host/analysis/RecalcJob.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/cases/vndefine.h"
 #include "platform/hostlink/HostLink.h"
@@ -58,8 +61,13 @@ bool RunSubstructureJob(const std::vector<CString>& given) {
         return false;
     }
     CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
+    // The model as the post-processing saw it (its stage models made, in
+    // memory where the project holds none) before a post-processor is bound
+    // to it.
+    if (!model || !EnsureStageModels(*model)) return false;
+    const std::uint64_t digest = model->GetDesignDigest();
     auto* hub = model ? dynamic_cast<CVnResultHub*>(model->GetResultHubBase()) : nullptr;
-    if (!hub) return false;
+    if (!hub || !hub->IsSubstructureResultCurrent(digest)) return false;
     const std::vector<CString> components(arguments.begin() + 4, arguments.end());
     if (!hub->ReloadSubstructureResult(components, kind, stage, subName)) {
         vn_print_info(hostlink::kMessageError,

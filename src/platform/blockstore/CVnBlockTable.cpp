@@ -719,13 +719,21 @@ bool CVnBlockTable::Commit() {
 // mark in "meta"; both texts in UTF-8, as the paths, for viewers. It goes
 // into the phase's transaction, so that it is committed with the last
 // blocks or not at all.
-bool CVnBlockTable::MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut) {
+bool CVnBlockTable::MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut,
+                                 std::optional<std::uint64_t> source) {
     if (!m_writable || !BeginIfNeeded()) return false;
     if (!Execute("CREATE TABLE IF NOT EXISTS actions(position INTEGER PRIMARY KEY, stage TEXT NOT NULL,"
                  " name TEXT NOT NULL, held INTEGER NOT NULL);"
                  "DELETE FROM actions;"
+                 "DELETE FROM meta WHERE name='source';"
                  "INSERT OR REPLACE INTO meta VALUES('complete', 1);"))
         return false;
+    // The digest's 64 bits as SQLite's signed integer.
+    if (source) {
+        const std::string record =
+            "INSERT INTO meta VALUES('source', " + std::to_string(static_cast<long long>(*source)) + ");";
+        if (!Execute(record.c_str())) return false;
+    }
     Statement insert(m_db, "INSERT INTO actions(stage, name, held) VALUES(?1, ?2, ?3)");
     const auto add = [&](const CString& stage, const CString& name, bool isHeld) {
         const std::string utf8Stage = codepage::GbkToUtf8(stage.str());
@@ -776,6 +784,9 @@ bool CVnBlockTable::ReadCompletion(Completion& completion) {
         Report("不能读取");
         return false;
     }
+    long long source = 0;
+    if (QueryInteger("SELECT value FROM meta WHERE name='source'", source))
+        completion.source = static_cast<std::uint64_t>(source);
     completion.complete = complete == 1;
     return true;
 }

@@ -44,6 +44,9 @@ public:
         bool complete = false;
         std::vector<Action> held;
         std::vector<CString> leftOut;
+        // The digest of what the file was made from (the writer's own
+        // measure); nothing when the writer recorded none.
+        std::optional<std::uint64_t> source;
     };
 
     // The marks that make a file a result data file of this store.
@@ -81,7 +84,8 @@ public:
 
     // Records, in the phase's transaction, that the file is whole, with its
     // actions; a file is marked once.
-    bool MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut);
+    bool MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut,
+                      std::optional<std::uint64_t> source = std::nullopt);
     // False, reported, when the record cannot be read; a file without one
     // reads as not complete.
     bool ReadCompletion(Completion& completion);

@@ -213,10 +213,11 @@ bool CVnDataFile::ReplaceFile(const CString& finished, const CString& target) {
     return true;
 }
 
-int CVnDataFile::MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut) {
+int CVnDataFile::MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut,
+                              std::optional<std::uint64_t> source) {
     std::lock_guard lock(m_mutex);
     if (!m_table.IsOpen() || !m_table.IsWritable()) return 0;
-    return m_table.MarkComplete(held, leftOut) ? 1 : 0;
+    return m_table.MarkComplete(held, leftOut, source) ? 1 : 0;
 }
 
 bool CVnDataFile::ReadCompletion(Completion& completion) {

@@ -85,7 +85,8 @@ public:
     // Records, with the phase's last blocks, that the file is whole and
     // which actions it holds and which its writer left out. Nonzero on
     // success.
-    int MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut);
+    int MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut,
+                     std::optional<std::uint64_t> source = std::nullopt);
     // The record; false, reported, when it cannot be read. A file written
     // without one reads as not complete.
     bool ReadCompletion(Completion& completion);

@@ -188,8 +188,9 @@ bool RunStrengthCheck(SectionCheckCase& sectionCase, CSectChecker& checker, cons
     }
     // The permitted zone from the code's ξb of the section's steels; an
     // over-reinforced bending section fails.
-    sectionCase.section.GetMaxPressHeight(&sectionCase.model, strength);
-    VnData::JudgeCompressionZone(static_cast<unsigned>(std::abs(sectionCase.section.m_nElementID)), true, strength);
+    VnData::JudgeSectionCompressionZone(sectionCase.hub, sectionCase.section,
+                                        static_cast<unsigned>(std::abs(sectionCase.section.m_nElementID)), true,
+                                        strength);
     PrintStrength(strength);
     // The ultimate-state, strengthened and masonry methods say by their
     // flags whether they computed; the reason has been warned.

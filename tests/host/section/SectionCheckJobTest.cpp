@@ -105,16 +105,38 @@ TEST(SectionCheckJob, BeamStrengthByDesignAndCharacteristicValues) {
 // 320.02 mm (σs = 247.4 MPa), past ξb·h0 = 291.5 mm: the section fails
 // though Mu = 13.8 · 300 · x · (550 − x / 2) + 330 · 402.12 · 510 = 584.37
 // kN·m is 2.9 times the moment.
+// Code data without the compression-zone table bind the same zone: ξb of
+// HRB400 in C30 is still 0.53 by the clause's table 5.2.1, the verdict the
+// stage check gives.
 TEST(SectionCheckJob, AnOverReinforcedBeamFailsOnItsCompressionZone) {
-    TempFolder folder;
-    WriteBytes(folder / "beam.json", Replaced(ReadBytes(kBeam), "\"y\": 50, \"count\": 4", "\"y\": 50, \"count\": 12"));
-    const HostRun run = RunHost(folder.path(), {"section-check", "beam.json"});
-    ASSERT_EQ(run.status, kDone) << run.err;
-    EXPECT_NEAR(Field(run.out, Utf8(u8"受压区高度 x (My)")), 320.02, 0.3);
-    EXPECT_NEAR(Field(run.out, Utf8(u8"界限受压区高度 ξb·h0 (My)")), 291.5, 0.05);
-    EXPECT_NEAR(Field(run.out, Utf8(u8"抗弯承载力 My1 (与设计弯矩同向)")), 584.37e3, 0.001 * 584.37e3);
-    EXPECT_EQ(Field(run.out, Utf8(u8"承载力满足")), 0);
-    EXPECT_EQ(Field(run.out, Utf8(u8"正截面已计算")), 1);
+    for (const bool table : {true, false}) {
+        SCOPED_TRACE(table);
+        TempFolder folder;
+        Options options;
+        if (!table) {
+            const fs::path home = folder / "home";
+            fs::create_directories(home);
+            for (const char* part : {"config", "template"}) {
+                fs::copy(test_paths::AppDir() / part, home / part, fs::copy_options::recursive);
+            }
+            const fs::path data = home / "config/guifan/JTG3362-2018.txt";
+            const std::string text = ReadBytes(data);
+            const std::size_t from = text.find("[" + Utf8(u8"受压区高度") + "]");
+            ASSERT_NE(from, std::string::npos);
+            const std::size_t to = text.find("\n\n", from);
+            WriteBytes(data, text.substr(0, from) + text.substr(to));
+            options.home = home.string();
+        }
+        WriteBytes(folder / "beam.json",
+                   Replaced(ReadBytes(kBeam), "\"y\": 50, \"count\": 4", "\"y\": 50, \"count\": 12"));
+        const HostRun run = RunHost(folder.path(), {"section-check", "beam.json"}, options);
+        ASSERT_EQ(run.status, kDone) << run.err;
+        EXPECT_NEAR(Field(run.out, Utf8(u8"受压区高度 x (My)")), 320.02, 0.3);
+        EXPECT_NEAR(Field(run.out, Utf8(u8"界限受压区高度 ξb·h0 (My)")), 291.5, 0.05);
+        EXPECT_NEAR(Field(run.out, Utf8(u8"抗弯承载力 My1 (与设计弯矩同向)")), 584.37e3, 0.001 * 584.37e3);
+        EXPECT_EQ(Field(run.out, Utf8(u8"承载力满足")), 0);
+        EXPECT_EQ(Field(run.out, Utf8(u8"正截面已计算")), 1);
+    }
 }
 
 // The case's tendons, effective lengths and plate thicknesses reach the

@@ -84,7 +84,8 @@ VnData::NormalStrength Bending(double resistance, double safety, double zone, do
 
 // Element 3's right end passes nearest its resistance; element 4's left end
 // has its resistance twice over but a zone of 600 mm past its 503.5 mm and
-// fails: the failed end governs, and the summary says why.
+// fails: the failed end governs, and the summary says why, without the
+// factor 2.000 of a comparison that passes.
 TEST(OperationCheckSummary, AnOverReinforcedEndGovernsAPassedOneOfASmallerFactor) {
     VnData::StageNormalStrength block;
     constexpr int kSagging = 8;  // MAX_MY
@@ -94,7 +95,7 @@ TEST(OperationCheckSummary, AnOverReinforcedEndGovernsAPassedOneOfASmallerFactor
     block.m_mapElement[kSagging][4].m_Left = over;
     const std::string text = Summary(u8"正截面强度", {{&block, u8"基本组合"}});
     EXPECT_EQ(text, Utf8(u8"    控制截面: 单元 4 左端 (基本组合, MAX_MY)\n"
-                         u8"    抗力 Mu = 2000.0 kN·m, 设计弯矩 γ0·Md = 1000.0 kN·m, 安全系数 2.000, 不通过\n"
+                         u8"    抗力 Mu = 2000.0 kN·m, 设计弯矩 γ0·Md = 1000.0 kN·m, 不通过: 受压区高度超过 ξb·h0 (超筋)\n"
                          u8"    受压区高度 x = 600.0 mm, 超过 ξb·h0 = 503.5 mm (超筋)\n"));
 }
 
@@ -236,7 +237,7 @@ TEST(OperationCheckSummary, TheBooksRowsCarryTheGoverningFiguresWithTheirUnits) 
     bending.m_mapElement[8][4].m_Left = over;  // MAX_MY
     ExpectSummaryRows(SummaryRows(u8"正截面强度", {{&bending, u8"基本组合"}}),
                       {{Utf8(u8"抗弯承载力 γ0·Md ≤ Mu"), Utf8(u8"基本组合 MAX_MY"), Kind::kElementEnd, 4, true, "1000.0",
-                        "2000.0", Utf8(u8"kN·m"), Utf8(u8"不通过")},
+                        "2000.0", Utf8(u8"kN·m"), Utf8(u8"不通过 (超筋)")},
                        {Utf8(u8"受压区高度 x ≤ ξb·h0"), Utf8(u8"基本组合 MAX_MY"), Kind::kElementEnd, 4, true, "600.0",
                         "503.5", "mm", Utf8(u8"不通过 (超筋)")}},
                       "bending");

@@ -190,6 +190,64 @@ TEST(SectionCheckJob, TendonsLengthsAndPlateThicknessReachTheEngines) {
     }
 }
 
+// A 400 x 500 C30 column, l0 = 10 m about both axes, eight 25 mm HRB400
+// bars (As' = 3926.99 mm², 1.96 % < 3 % of A = 200000 mm²), N = 1000 kN.
+// The figures printed are those the check used:
+//  - My 100 kN·m: e0 = 100 mm, h = 500 mm (5.3.9), η as above;
+//  - My 10 kN·m: e0 = max(10, 20, 500/30 = 16.7) = 20 mm, h = 500 mm;
+//  - N alone, N free: an axial member, 5.3.1 with φ of the least radius
+//    i = 400/√12 = 115.47 mm, l0/i = 86.603, φ = 0.65 − (86.603 − 83)/7 ·
+//    0.05 = 0.624268 (table 5.3.1); Nu = 0.9·φ·(13.8·200000 + 330·3926.99)
+//    = 2278.77 kN, a safety factor of 2.2788, with no eccentricity printed
+//    (5.3.9's least eccentricity serves the η of eccentric members); under
+//    3000 kN it fails with 2278.77 / 3000 = 0.75959, the factor of the
+//    comparison that fails, whichever form the factor is asked in.
+TEST(SectionCheckJob, ASlenderColumnPrintsTheFiguresItsCheckUsed) {
+    const std::string column =
+        Utf8(u8"{\"code\": \"2018公路规范\", \"materials\": [{\"name\": \"C30\", \"type\": \"混凝土\"}, "
+             u8"{\"name\": \"HRB400\", \"type\": \"钢筋\"}], ") +
+        "\"loops\": [{\"material\": \"C30\", \"points\": [[-200, 0], [200, 0], [200, 500], [-200, 500]]}], "
+        "\"bars\": [{\"material\": \"HRB400\", \"diameter\": 25, \"x\": 0, \"y\": 50, \"count\": 4}, "
+        "{\"material\": \"HRB400\", \"diameter\": 25, \"x\": 0, \"y\": 450, \"count\": 4}], "
+        "\"effectiveLengths\": {\"y\": 10, \"z\": 10}, \"checks\": [{\"kind\": \"strength\", \"CheckType\": 0, ";
+    const struct {
+        const char* name;
+        std::string check;
+        double e0, h, safety;  // mm, mm, plain; NaN where not printed
+        int passed;            // -1 where not asserted
+    } rows[] = {
+        {"eccentric", "\"bFixNx\": 1, \"bFixMz\": 1, \"ForceN\": 1e6, \"ForceMy\": 1e5}]}", 100.0, 500.0, NAN, -1},
+        {"least eccentricity", "\"bFixNx\": 1, \"bFixMz\": 1, \"ForceN\": 1e6, \"ForceMy\": 1e4}]}", 20.0, 500.0, NAN,
+         -1},
+        {"axial", "\"bFixNx\": 0, \"bFixMy\": 1, \"bFixMz\": 1, \"ForceN\": 1e6, \"ForceMy\": 0}]}", NAN, NAN,
+         2278.774 / 1000.0, 1},
+        {"axial overloaded", "\"bFixNx\": 0, \"bFixMy\": 1, \"bFixMz\": 1, \"ForceN\": 3e6, \"ForceMy\": 0}]}", NAN,
+         NAN, 2278.774 / 3000.0, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        WriteBytes(folder / "column.json", column + row.check);
+        const HostRun run = RunHost(folder.path(), {"section-check", "column.json"});
+        ASSERT_EQ(run.status, kDone) << run.err;
+        const double e0 = Field(run.out, Utf8(u8"初始偏心距 e0 (My)"));
+        const double h = Field(run.out, Utf8(u8"截面高度 h (My)"));
+        if (std::isnan(row.e0)) {
+            EXPECT_TRUE(std::isnan(e0)) << run.out;
+            EXPECT_TRUE(std::isnan(h)) << run.out;
+        } else {
+            EXPECT_NEAR(e0, row.e0, 0.01) << run.out;
+            EXPECT_NEAR(h, row.h, 0.01) << run.out;
+        }
+        if (!std::isnan(row.safety)) {
+            EXPECT_NEAR(Field(run.out, Utf8(u8"安全系数 (My)")), row.safety, 0.0005) << run.out;
+            EXPECT_NEAR(Field(run.out, Utf8(u8"抗力轴力 N1 (与设计弯矩同向)")), 2278.774e3, 0.0005 * 2278.774e3)
+                << run.out;
+        }
+        if (row.passed >= 0) EXPECT_EQ(Field(run.out, Utf8(u8"承载力满足")), row.passed) << run.out;
+    }
+}
+
 TEST(SectionCheckJob, DetailReportHoldsTheEngineRecords) {
     TempFolder folder;
     const HostRun run = RunHost(folder.path(), {"section-check", kBeam, "--detail", "beam.xml"});

@@ -25,5 +25,6 @@ TEST(Verification, Combinations) { RunFamily("combinations.json"); }
 TEST(Verification, LaneLoad) { RunFamily("lane-load.json"); }
 TEST(Verification, SteelMembers) { RunFamily("steel.json"); }
 TEST(Verification, PlasticHingeDuctility) { RunFamily("plastic-hinge.json"); }
+TEST(Verification, StrutAndTie) { RunFamily("strut-and-tie.json"); }
 
 }  // namespace

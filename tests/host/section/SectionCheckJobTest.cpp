@@ -244,8 +244,41 @@ TEST(SectionCheckJob, ASlenderColumnPrintsTheFiguresItsCheckUsed) {
             EXPECT_NEAR(Field(run.out, Utf8(u8"抗力轴力 N1 (与设计弯矩同向)")), 2278.774e3, 0.0005 * 2278.774e3)
                 << run.out;
         }
-        if (row.passed >= 0) EXPECT_EQ(Field(run.out, Utf8(u8"承载力满足")), row.passed) << run.out;
+        if (row.passed >= 0) {
+            EXPECT_EQ(Field(run.out, Utf8(u8"承载力满足")), row.passed) << run.out;
+        }
     }
+}
+
+// The members of a deep cap beam's strut-and-tie model (JTG 3362-2018
+// Appendix B) in the case's C40 (fcd 18.4 MPa, βc 1.30): a tie of 12315.04
+// mm² HRB400 resists 330·12315.04 = 4063.96 kN, so 3800 kN with γ0 = 1.1
+// (4180 kN) fails it and the model; a strut flatter than 25° (B.2.3) is not
+// computed, and the job fails saying why.
+TEST(SectionCheckJob, AStrutAndTieModelIsJudgedMemberByMember) {
+    const std::string cap =
+        Utf8(u8"{\"code\": \"2018公路规范\", \"materials\": [{\"name\": \"C40\", \"type\": \"混凝土\"}], ") +
+        "\"loops\": [{\"material\": \"C40\", \"points\": [[-800, 0], [800, 0], [800, 1800], [-800, 1800]]}], "
+        "\"checks\": [{\"kind\": \"stm\", \"Gamma0\": 1.1, \"members\": [";
+    const std::string tie = "{\"type\": \"tie\", \"name\": \"T1\", \"force\": 3800000, \"fsd\": 330, \"As\": 12315.04}";
+    const std::string flat = "{\"type\": \"strut\", \"name\": \"C1\", \"force\": 1e6, \"area\": 800000, "
+                             "\"angle\": 20, \"tieStrain\": 0.001}";
+    {
+        TempFolder folder;
+        WriteBytes(folder / "cap.json", cap + tie + "]}]}");
+        const HostRun run = RunHost(folder.path(), {"section-check", "cap.json"});
+        ASSERT_EQ(run.status, kDone) << run.err;
+        EXPECT_NEAR(Field(run.out, Utf8(u8"拉杆 T1 内力 γ0·S")), 4180e3, 1e3) << run.out;
+        EXPECT_NEAR(Field(run.out, Utf8(u8"拉杆 T1 承载力 R")), 4063.96e3, 1e3) << run.out;
+        EXPECT_EQ(Field(run.out, Utf8(u8"拉杆 T1 满足 γ0·S ≤ R")), 0) << run.out;
+        EXPECT_EQ(Field(run.out, Utf8(u8"拉压杆模型满足")), 0) << run.out;
+    }
+    TempFolder folder;
+    WriteBytes(folder / "cap.json", cap + flat + "]}]}");
+    const HostRun run = RunHost(folder.path(), {"section-check", "cap.json"});
+    EXPECT_EQ(run.status, kFailed) << run.out;
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"压杆 C1 = 未计算: 压杆与拉杆的夹角应在25°~90°之间 (B.2.3, B.3.3)")));
+    EXPECT_THAT(run.out, testing::Not(HasSubstr(Utf8(u8"拉压杆模型满足"))));
 }
 
 TEST(SectionCheckJob, DetailReportHoldsTheEngineRecords) {
@@ -414,7 +447,7 @@ TEST(SectionCheckJob, RefusedCasesNameTheirCause) {
         {"missing.json", Utf8(u8"无法打开截面验算文件\"missing.json\"")},
         {"bad.json", Utf8(u8"截面验算文件\"bad.json\"格式错误")},
         {"code.json", Utf8(u8"规范库中没有规范\"无此规范\"")},
-        {"kind.json", Utf8(u8"验算类型\"shearing\"未知, 可用: strength, mphi, pm, surface, connector, shear, torsion, crack, stress, ratio, stiffness, neutral")},
+        {"kind.json", Utf8(u8"验算类型\"shearing\"未知, 可用: strength, mphi, pm, surface, connector, shear, torsion, crack, stress, ratio, stiffness, neutral, stm")},
         {"material.json", Utf8(u8"\"bars[1].material\"的材料\"HRB500\"不在\"materials\"中")},
         {"plate.json", Utf8(u8"钢板材料\"Q345\"要有\"fy\"或\"thickness\" (materials[0].fy)")},
     };

@@ -107,6 +107,9 @@ void PrintStrength(const VnData::NormalStrength& s, bool circle) {
     };
     for (const auto& row : resistances) PrintSectionCheckFigure(row.name, row.value, row.unit);
     PrintSectionCheckVerdict("承载力满足", s.m_bOK);
+    // The factors below are the resistance's; an end failed on its zone
+    // names that judgement, so that no passing factor reads as the reason.
+    if (VnData::IsOverReinforced(s)) PrintLine("不满足的判断 = 受压区高度 x > ξb·h0 (超筋)");
     PrintSectionCheckVerdict("承载力满足 _90", s.m_bOK_90);
     PrintSectionCheckVerdict("抗弯承载力不小于开裂弯矩", s.m_bMcrOK);
     PrintSectionCheckVerdict("正截面已计算", s.m_bCalculated);

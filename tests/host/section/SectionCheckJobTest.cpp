@@ -135,6 +135,7 @@ TEST(SectionCheckJob, AnOverReinforcedBeamFailsOnItsCompressionZone) {
         EXPECT_NEAR(Field(run.out, Utf8(u8"界限受压区高度 ξb·h0 (My)")), 291.5, 0.05);
         EXPECT_NEAR(Field(run.out, Utf8(u8"抗弯承载力 My1 (与设计弯矩同向)")), 584.37e3, 0.001 * 584.37e3);
         EXPECT_EQ(Field(run.out, Utf8(u8"承载力满足")), 0);
+        EXPECT_THAT(run.out, HasSubstr(Utf8(u8"\n不满足的判断 = 受压区高度 x > ξb·h0 (超筋)\n")));
         EXPECT_EQ(Field(run.out, Utf8(u8"正截面已计算")), 1);
     }
 }

@@ -27,5 +27,6 @@ TEST(Verification, SteelMembers) { RunFamily("steel.json"); }
 TEST(Verification, PlasticHingeDuctility) { RunFamily("plastic-hinge.json"); }
 TEST(Verification, StagedCreep) { RunFamily("staged-creep.json"); }
 TEST(Verification, StagedRelease) { RunFamily("staged-release.json"); }
+TEST(Verification, StrutAndTie) { RunFamily("strut-and-tie.json"); }
 
 }  // namespace

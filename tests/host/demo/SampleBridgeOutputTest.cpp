@@ -124,9 +124,11 @@ TEST_F(SampleBridge, TheCalculationBookHoldsEveryStagesChecksUnderTheirClauses) 
     for (auto match = std::sregex_iterator(book.begin(), book.end(), section); match != std::sregex_iterator(); ++match) {
         ++sections;
         const std::string stage = (*match)[1], check = (*match)[2], clause = (*match)[3], rows = (*match)[4];
-        const bool uplift = check == Utf8(u8"支座脱空");
-        EXPECT_EQ(uplift, clause == Utf8(u8"条文号: 规范数据未给出")) << check << ": " << clause;
-        if (!uplift) EXPECT_EQ(clause.rfind("JTG 3362-2018 ", 0), 0u) << stage << " " << check << ": " << clause;
+        // Every check cites its clause, the support uplift 4.1.8.
+        EXPECT_EQ(clause.rfind("JTG 3362-2018 ", 0), 0u) << stage << " " << check << ": " << clause;
+        if (check == Utf8(u8"支座脱空")) {
+            EXPECT_EQ(clause, "JTG 3362-2018 4.1.8");
+        }
         int count = 0;
         for (auto cells = std::sregex_iterator(rows.begin(), rows.end(), row); cells != std::sregex_iterator(); ++cells) {
             ++count;

@@ -252,17 +252,20 @@ std::vector<int> GirderScaleAllowedCores() {
 //   substitutions a node, blocks of nodes on every core at once): each
 //   node's six displacement lines, and from them each element's 12 end
 //   force lines; 24 lines an element with its end displacements.
-// - The lane load placed on every line for both extremes (the uniform
-//   load on the parts of the cubic through each element's four positions
-//   that have the extreme's sign, integrated exactly; the concentrated load
-//   at the cubic's largest value), with the five concurrent lines of the
-//   same end under each placement, and the two lanes combined.
+// - A force line that is rounding alone given as zero, and the lane load
+//   placed on every line for both extremes (the uniform load on the parts
+//   of the cubic through each element's four positions that have the
+//   extreme's sign, integrated exactly; the concentrated load at the
+//   cubic's largest value), with the five concurrent lines of the same end
+//   under each placement, and the two lanes combined.
 // - The lines stored a metre apart (both positions of a node, as the solve
 //   keeps them): every element's 24 lines on both lanes as doubles, one
 //   write an element, at its place in a scratch file; the extremes at the
 //   end.
-// Each stage's stiffness is a plain sparse matrix (penalty supports), the
-// lines plain doubles: no refinement, no encoding, no index.
+// Each stage's stiffness is a plain sparse matrix (penalty supports) in
+// node order, the lines plain doubles: no refinement, no encoding, no
+// index. It leaves out the supports' reaction lines (four supports beside
+// thousands of elements) and the solve's concurrent shears and reactions.
 constexpr int kGirderScaleBareBlockNodes = 16;
 constexpr double kGirderScaleBareOffsets[kGirderScaleLanes] = {1.875, -1.875};  // m left of the deck
 constexpr double kGirderScaleBareUniform = 10.5e3;       // N/m
@@ -351,44 +354,53 @@ std::array<double, 6> GirderScaleBarePlace(const std::array<const double*, 6>& l
                                            int elements, double h, double concentrated) {
     std::array<double, 6> effects{};
     const double* line = lines[static_cast<size_t>(governing)];
-    double best = 0.0, bestT = 0.0;
+    double best = 0.0, bestT = 0.0;  // the largest value so far, where
     int bestElement = -1;
     for (int e = 0; e < elements; ++e) {
         double y[4];
         for (int i = 0; i < 4; ++i) y[i] = sign * line[4 * e + i];
-        double turns[2];
-        const int turnCount = GirderScaleCubic::Turns(y, turns);
-        // The piece cut at its turning points, each part monotone: a part
-        // whose ends differ in sign is cut again at its root.
-        double cuts[6] = {0.0};
-        int cutCount = 1;
-        for (int i = 0; i < turnCount; ++i) cuts[cutCount++] = turns[i];
-        cuts[cutCount++] = 1.0;
+        // The cubic's Bernstein coefficients bound it on the piece: a piece
+        // wholly against the sign bears nothing, one wholly of it is loaded
+        // whole (the 3/8 rule's weights), and only a piece whose bound
+        // passes the largest value so far is searched for its peak.
+        const double b1 = (-5.0 * y[0] + 18.0 * y[1] - 9.0 * y[2] + 2.0 * y[3]) / 6.0;
+        const double b2 = (2.0 * y[0] - 9.0 * y[1] + 18.0 * y[2] - 5.0 * y[3]) / 6.0;
+        const double lowest = std::min({y[0], b1, b2, y[3]}), highest = std::max({y[0], b1, b2, y[3]});
+        if (highest <= 0.0) continue;
+        const bool whole = lowest >= 0.0;
         std::array<double, 4> weights{};
-        bool loaded = false;
-        for (int part = 0; part + 1 < cutCount; ++part) {
-            double from = cuts[part], to = cuts[part + 1];
-            const double yFrom = GirderScaleCubic::Value(y, from), yTo = GirderScaleCubic::Value(y, to);
-            if (yFrom > best || bestElement < 0) best = yFrom, bestT = from, bestElement = e;
-            if (yTo > best) best = yTo, bestT = to, bestElement = e;
-            if (yFrom <= 0.0 && yTo <= 0.0) continue;
-            if ((yFrom > 0.0) != (yTo > 0.0)) {
-                double low = from, high = to;
-                for (int step = 0; step < 60; ++step) {
-                    const double middle = 0.5 * (low + high);
-                    ((GirderScaleCubic::Value(y, middle) > 0.0) == (yFrom > 0.0) ? low : high) = middle;
+        if (whole) weights = {h / 8.0, 3.0 * h / 8.0, 3.0 * h / 8.0, h / 8.0};
+        if (!whole || highest > best) {
+            double turns[2];
+            const int turnCount = GirderScaleCubic::Turns(y, turns);
+            // The piece cut at its turning points, each part monotone: a
+            // part whose ends differ in sign is cut again at its root.
+            double cuts[4] = {0.0};
+            int cutCount = 1;
+            for (int i = 0; i < turnCount; ++i) cuts[cutCount++] = turns[i];
+            cuts[cutCount++] = 1.0;
+            for (int part = 0; part + 1 < cutCount; ++part) {
+                double from = cuts[part], to = cuts[part + 1];
+                const double yFrom = GirderScaleCubic::Value(y, from), yTo = GirderScaleCubic::Value(y, to);
+                if (yFrom > best) best = yFrom, bestT = from, bestElement = e;
+                if (yTo > best) best = yTo, bestT = to, bestElement = e;
+                if (whole || (yFrom <= 0.0 && yTo <= 0.0)) continue;
+                if ((yFrom > 0.0) != (yTo > 0.0)) {
+                    double low = from, high = to;
+                    for (int step = 0; step < 60; ++step) {
+                        const double middle = 0.5 * (low + high);
+                        ((GirderScaleCubic::Value(y, middle) > 0.0) == (yFrom > 0.0) ? low : high) = middle;
+                    }
+                    (yFrom > 0.0 ? to : from) = 0.5 * (low + high);
                 }
-                (yFrom > 0.0 ? to : from) = 0.5 * (low + high);
+                // Two Gauss points integrate the cubic exactly.
+                const double middle = 0.5 * (from + to), radius = 0.5 * (to - from);
+                for (const double g : {-1.0 / std::sqrt(3.0), 1.0 / std::sqrt(3.0)}) {
+                    const std::array<double, 4> basis = GirderScaleCubic::Basis(middle + g * radius);
+                    for (int i = 0; i < 4; ++i) weights[static_cast<size_t>(i)] += radius * h * basis[static_cast<size_t>(i)];
+                }
             }
-            // Two Gauss points integrate the cubic exactly.
-            const double middle = 0.5 * (from + to), radius = 0.5 * (to - from);
-            for (const double g : {-1.0 / std::sqrt(3.0), 1.0 / std::sqrt(3.0)}) {
-                const std::array<double, 4> basis = GirderScaleCubic::Basis(middle + g * radius);
-                for (int i = 0; i < 4; ++i) weights[static_cast<size_t>(i)] += radius * h * basis[static_cast<size_t>(i)];
-            }
-            loaded = true;
         }
-        if (!loaded) continue;
         for (size_t k = 0; k < 6; ++k)
             for (int i = 0; i < 4; ++i)
                 effects[k] += kGirderScaleBareUniform * weights[static_cast<size_t>(i)] * lines[k][4 * e + i];
@@ -440,7 +452,9 @@ GirderScaleStep GirderScaleBare(int elements, const fs::path& scratch) {
     const double h = kGirderScaleLength / elements;  // m
     const int threads = std::max<int>(1, static_cast<int>(GirderScaleAllowedCores().size()));
     using Triplet = Eigen::Triplet<double>;
-    using Factor = Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>;
+    // A girder's unknowns in node order keep the stiffness a band: its own
+    // order needs no permutation.
+    using Factor = Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::NaturalOrdering<int>>;
     const GirderScaleMatrix12 k = GirderScaleBareStiffness(h);
     const double stageEnds[] = {37.5, 77.5, kGirderScaleLength, kGirderScaleLength};
     bool ok = true;
@@ -501,6 +515,11 @@ GirderScaleStep GirderScaleBare(int elements, const fs::path& scratch) {
     std::atomic<int> next{0};
     std::atomic<bool> failed{false};
     const int dofs = nodes * 6;
+    // The unit load's nodal loads at each of an element's positions, per
+    // lane: [lane · 4 + position].
+    std::vector<std::array<double, 6>> unitLoads;
+    for (int lane = 0; lane < kGirderScaleLanes; ++lane)
+        for (int i = 0; i < 4; ++i) unitLoads.push_back(GirderScaleBareUnitLoad(i / 3.0, h, kGirderScaleBareOffsets[lane]));
     const auto work = [&] {
         Eigen::MatrixXd units, columns;
         std::vector<double> nodeLines, forceLines(12 * all), buffer(storedBytes / sizeof(double));
@@ -511,17 +530,20 @@ GirderScaleStep GirderScaleBare(int elements, const fs::path& scratch) {
             units = Eigen::MatrixXd::Zero(dofs, 6 * count);
             for (int c = 0; c < 6 * count; ++c) units(first * 6 + c, c) = 1.0;
             columns = operation->solve(units);
-            // Node lines: [node·6 + direction][lane · positions + position].
-            nodeLines.assign(static_cast<size_t>(6 * count) * all, 0.0);
-            for (int lane = 0; lane < kGirderScaleLanes; ++lane) {
-                for (int e = 0; e < elements; ++e) {
-                    for (int i = 0; i < 4; ++i) {
-                        const std::array<double, 6> load = GirderScaleBareUnitLoad(i / 3.0, h, kGirderScaleBareOffsets[lane]);
-                        const size_t p = static_cast<size_t>(lane) * positions + static_cast<size_t>(4 * e + i);
-                        for (int c = 0; c < 6 * count; ++c) {
+            // Node lines: [node·6 + direction][lane · positions + position],
+            // each column of the inverse read down its length.
+            nodeLines.resize(static_cast<size_t>(6 * count) * all);
+            for (int c = 0; c < 6 * count; ++c) {
+                const double* column = columns.col(c).data();
+                double* values = &nodeLines[static_cast<size_t>(c) * all];
+                for (int lane = 0; lane < kGirderScaleLanes; ++lane) {
+                    for (int e = 0; e < elements; ++e) {
+                        const double* at = column + e * 6;
+                        for (int i = 0; i < 4; ++i) {
+                            const std::array<double, 6>& load = unitLoads[static_cast<size_t>(lane * 4 + i)];
                             double value = 0.0;
-                            for (int j = 0; j < 6; ++j) value += load[static_cast<size_t>(j)] * columns(e * 6 + kGirderScaleBareLoadDofs[j], c);
-                            nodeLines[static_cast<size_t>(c) * all + p] = value;
+                            for (int j = 0; j < 6; ++j) value += load[static_cast<size_t>(j)] * at[kGirderScaleBareLoadDofs[j]];
+                            *values++ = value;
                         }
                     }
                 }
@@ -542,11 +564,19 @@ GirderScaleStep GirderScaleBare(int elements, const fs::path& scratch) {
                     f.noalias() = k * u;
                     const size_t own = p % positions;
                     if (own / 4 == static_cast<size_t>(e)) {
-                        const std::array<double, 6> load =
-                            GirderScaleBareUnitLoad(static_cast<double>(own % 4) / 3.0, h, kGirderScaleBareOffsets[p / positions]);
+                        const std::array<double, 6>& load = unitLoads[p / positions * 4 + own % 4];
                         for (int j = 0; j < 6; ++j) f(kGirderScaleBareLoadDofs[j]) -= load[static_cast<size_t>(j)];
                     }
                     for (size_t d = 0; d < 12; ++d) forceLines[d * all + p] = f(static_cast<Eigen::Index>(d));
+                }
+                // A force line that is the solve's rounding alone (the moment
+                // at a pinned end) is zero, as the solve gives it: loaded, its
+                // last digits would choose the placement.
+                for (size_t d = 0; d < 12; ++d) {
+                    double* line = &forceLines[d * all];
+                    const double rounding = 1e-8 * (d % 6 < 3 ? 1.0 : kGirderScaleLength);
+                    if (std::all_of(line, line + all, [&](double v) { return std::fabs(v) <= rounding; }))
+                        std::fill(line, line + all, 0.0);
                 }
                 for (int end = 0; end < 2; ++end) {
                     std::array<const double*, 6> lines;

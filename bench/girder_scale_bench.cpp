@@ -6,7 +6,9 @@
 // fast way (see GirderScaleBare: the same stages, positions, lines, lane
 // loading and stored lines, on the same cores).
 // It prints each step's seconds, peak memory and cores busy, the ratio of
-// the solve to the bare one, and the growth exponent between sizes.
+// the solve to the bare one, after each size's row a second recalculation
+// of the solved project (which reads the cache the first wrote) with its
+// peak memory beside the first's, and the growth exponent between sizes.
 //
 //   girder_scale_bench                     40 and 200 elements (short)
 //   girder_scale_bench --sizes 40,400,1000,4000,10000
@@ -846,6 +848,18 @@ int main(int argc, char** argv) {
                     cell(row.post).c_str(), cell(row.bare).c_str(), ratio);
         std::fflush(stdout);
     };
+    // A second recalculation of the solved project, which reads the cache
+    // the first one wrote: its time and peak memory beside the first's.
+    const auto recalcAgain = [](const fs::path& folder, const std::string& project, const GirderScaleStep& first) {
+        const GirderScaleStep again = GirderScaleRun(folder, {"recalc", project});
+        if (!again.ok) {
+            std::printf("  the second recalculation failed, see %s\n", (folder / "host.log").c_str());
+            return;
+        }
+        std::printf("  second recalculation of the solved project: %.2f s, %.0f MB, %.2f times the first's memory\n",
+                    again.seconds, again.peakMegabytes, first.peakMegabytes > 0.0 ? again.peakMegabytes / first.peakMegabytes : NAN);
+        std::fflush(stdout);
+    };
     std::vector<GirderScaleRow> rows;
     std::optional<fs::path> speedupFolder;
     std::string speedupProject;
@@ -876,7 +890,9 @@ int main(int argc, char** argv) {
         rows.push_back(row);
         // The speed-up rows come after the table, on the first size's
         // project: it is kept until then.
-        if (done && speedup && post && !speedupFolder) {
+        const bool forSpeedup = done && speedup && post && !speedupFolder;
+        if (done && solve && !forSpeedup) recalcAgain(folder, project, row.recalc);
+        if (forSpeedup) {
             speedupFolder = folder;
             speedupProject = project;
             speedupElements = elements;
@@ -899,6 +915,7 @@ int main(int argc, char** argv) {
     }
     if (speedupFolder) {
         GirderScaleSpeedup(*speedupFolder, speedupProject, speedupElements);
+        recalcAgain(*speedupFolder, speedupProject, rows.front().recalc);
         if (keep) std::fprintf(stderr, "%d elements: project kept in %s\n", speedupElements, speedupFolder->c_str());
         else fs::remove_all(*speedupFolder);
     }

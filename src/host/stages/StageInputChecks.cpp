@@ -1,5 +1,6 @@
 #include "host/stages/StageInputChecks.h"
 
+#include <memory>
 #include <vector>
 
 #include "host/InputFaults.h"
@@ -14,6 +15,8 @@
 #include "modelkeeper/tendon/CVNM_TendonTable.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "modelkeeper/tendon/CVnTendonItem.h"
+#include "platform/hostlink/MessageSink.h"
+#include "platform/hostlink/RecordingSink.h"
 
 namespace host {
 
@@ -58,7 +61,12 @@ void CheckNodeSet(const CVNM_ComponentTable& table, const CVND_NodeSet& set, con
     const CVND_Component* component = NamedComponent(table, set.GetComponentName(), set.m_strExpression, place, faults);
     if (!component || component->m_vecCompNode.empty()) return;
     std::vector<CVND_CompNode*> nodes;
-    set.GetNodeList(nodes, &table, CVND_ConstructSet::kSilentPrefix);
+    {
+        // The resolver tells its own failure; the fault below says it with
+        // the key.
+        const hostlink::MessageSinkScope quiet(std::make_shared<hostlink::RecordingSink>());
+        set.GetNodeList(nodes, &table, place);
+    }
     if (nodes.empty()) faults.Add(place, set.m_strExpression, "没有选中构件的任何节点");
 }
 

@@ -22,6 +22,7 @@ namespace {
 
 using namespace host_test;
 using testing::HasSubstr;
+using testing::Not;
 
 const std::string StageJobsModel = Utf8(u8"主桥");
 
@@ -174,6 +175,48 @@ TEST_F(StageJobs, NamesTheModelLacksAndUnknownKeysAreRefusedWhereTheyAreGiven) {
         EXPECT_THAT(run.err, HasSubstr(row.message));
         EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), before);
     }
+}
+
+// Once a recalculation has laid the components out, a stage's element and
+// node sets must select something and its batches must be the tendon
+// entry's; the sample girder (8 elements on 9 nodes, tendons of batch B1)
+// has no element 90 and no node 99.
+TEST_F(StageJobs, OnLaidOutComponentsSetsAndBatchesMustSelectSomething) {
+    const fs::path samples = test_paths::AppDir() / "samples";
+    for (const char* section : {"girder-end-section.json", "girder-pier-section.json"})
+        ASSERT_EQ(Run({"add-section", "p.vnr", StageJobsModel, (samples / section).string()}).status, kDone);
+    AddErectionComponents();
+    ASSERT_EQ(Run({"import-script", "p.vnr", StageJobsModel, (samples / "girder-steel.json").string()}).status, kDone);
+    // The recalculation lays the components out and saves them, though the
+    // model, without a stage yet, has nothing to analyse.
+    const HostRun recalc = Run({"recalc", "p.vnr"});
+    ASSERT_THAT(recalc.err, HasSubstr(Utf8(u8"构件结构离散结束")));
+    CVND_ConstructStage stage;
+    stage.m_vecInstalledComp.emplace_back().SetExpression("主梁", "", "1-8", 0);
+    CVND_Support& support = stage.m_vecSupportConstrian.emplace_back();
+    support.m_strName = "Z1";
+    support.m_NodeSet.SetExpression("主梁", "", "1", 0, 0);
+    CVND_TendonGroup& tendons = stage.m_vecTensiledTendon.emplace_back();
+    tendons.m_strTendon = "主梁";
+    tendons.m_strTendonGroup = "B1";
+    WriteBytes(m_folder / "sound.json", StageJobsJson(stage));
+    const HostRun sound = Run({"add-stage", "p.vnr", StageJobsModel, "S1", "sound.json"});
+    ASSERT_EQ(sound.status, kDone) << sound.err;
+
+    const std::string before = ReadBytes(m_folder / "p.vnr");
+    stage.m_vecInstalledComp[0].SetExpression("主梁", "", "90-95", 0);
+    support.m_NodeSet.SetExpression("主梁", "", "99", 0, 0);
+    tendons.m_strTendonGroup = "B9";
+    WriteBytes(m_folder / "none.json", StageJobsJson(stage));
+    const HostRun refused = Run({"add-stage", "p.vnr", StageJobsModel, "S2", "none.json"});
+    EXPECT_EQ(refused.status, kFailed);
+    EXPECT_THAT(refused.err, HasSubstr(Utf8(u8"施工阶段文件\"none.json\": m_vecInstalledComp[0].m_strExpression \"主梁@@90-95|0\" "
+                                            u8"没有选中构件的任何单元")));
+    EXPECT_THAT(refused.err, HasSubstr(Utf8(u8"m_vecSupportConstrian[0].m_NodeSet.m_strExpression \"主梁@|0@99|0\" "
+                                            u8"没有选中构件的任何节点")));
+    EXPECT_THAT(refused.err, HasSubstr(Utf8(u8"m_vecTensiledTendon[0].m_strTendonGroup \"B9\" 不是钢束\"主梁\"的张拉批次")));
+    EXPECT_THAT(refused.err, Not(HasSubstr(Utf8(u8"找不到对应的节点")))) << "one message for one mistake";
+    EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), before);
 }
 
 // Each value is checked against its physical range where it is entered,

@@ -1,11 +1,11 @@
 #include "modelkeeper/core/VnJsonKeys.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include <json/value.h>
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "platform/common/NearestName.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {
@@ -97,21 +97,6 @@ void CollectPaths(const Json::Value& value, const std::string& path, std::set<st
     }
 }
 
-std::size_t EditDistance(const std::string& a, const std::string& b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
 }  // namespace
 
 bool FindUnknownJsonKey(const Json::Value& given, const Json::Value& known, const std::set<std::string>& furtherPaths,
@@ -127,16 +112,7 @@ std::set<std::string> JsonKeyPaths(const Json::Value& value) {
 }
 
 std::string NearestJsonKey(const std::string& key, const std::vector<std::string>& candidates) {
-    std::string nearest;
-    std::size_t best = 0;
-    for (const std::string& candidate : candidates) {
-        const std::size_t distance = EditDistance(key, candidate);
-        if (nearest.empty() || distance < best) {
-            nearest = candidate;
-            best = distance;
-        }
-    }
-    return nearest;
+    return string_tools::nearest_name(key, candidates);
 }
 
 CString UnknownJsonKeyText(const JsonUnknownKey& unknown) {

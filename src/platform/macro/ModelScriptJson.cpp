@@ -1,11 +1,13 @@
 #include "platform/macro/ModelScriptJson.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include <json/value.h>
 
 #include "platform/common/ModelRecordRanges.h"
+#include "platform/common/NearestName.h"
 
 namespace ModelScript {
 
@@ -16,9 +18,44 @@ struct ScriptJsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A key of a record that its reading never asks for: refused, not dropped.
+struct ScriptJsonUnknownKey : std::runtime_error {
+    ScriptJsonUnknownKey(const std::string& key, const std::string& place, const std::string& nearest)
+        : std::runtime_error(key), key(key), place(place), nearest(nearest) {}
+    std::string key, place, nearest;
+};
+
+// The keys the reading of each record being read has asked for, the
+// innermost record last, with the record's place ("tendons[0].points[2]").
+struct AskedKeys {
+    std::string place;
+    std::vector<std::string> keys;
+};
+thread_local std::vector<AskedKeys> t_askedKeys;
+
 const Json::Value* ScriptJsonMember(const Json::Value& object, const char* key) {
     if (!object.isObject()) throw ScriptJsonError(std::string("记录不是对象: ") + key);
+    if (!t_askedKeys.empty()) t_askedKeys.back().keys.emplace_back(key);
     return object.isMember(key) ? &object[key] : nullptr;
+}
+
+template <class Record>
+void ScriptJsonRecord(const Json::Value& object, Record& record);
+
+// The record read, then every key of the object held against those its
+// reading asked for.
+template <class Record>
+void ScriptJsonCheckedRecord(const Json::Value& object, Record& record, const std::string& place) {
+    struct Scope {
+        explicit Scope(const std::string& place) { t_askedKeys.push_back({place, {}}); }
+        ~Scope() { t_askedKeys.pop_back(); }
+    } scope(place);
+    ScriptJsonRecord(object, record);
+    const std::vector<std::string>& asked = t_askedKeys.back().keys;
+    for (const std::string& key : object.getMemberNames()) {
+        if (std::find(asked.begin(), asked.end(), key) == asked.end())
+            throw ScriptJsonUnknownKey(key, place, string_tools::nearest_name(key, asked));
+    }
 }
 
 void ScriptJsonRead(const Json::Value& object, const char* key, std::string& field) {
@@ -54,17 +91,17 @@ void ScriptJsonRead(const Json::Value& object, const char* key, std::vector<doub
 }
 
 template <class Record>
-void ScriptJsonRecord(const Json::Value& object, Record& record);
-
-template <class Record>
 void ScriptJsonRead(const Json::Value& object, const char* key, std::vector<Record>& field) {
+    const std::string parent = t_askedKeys.empty() ? std::string() : t_askedKeys.back().place;
     if (const Json::Value* value = ScriptJsonMember(object, key)) {
         if (!value->isArray()) throw ScriptJsonError(key);
         field.clear();
-        for (const Json::Value& element : *value) {
+        for (Json::ArrayIndex index = 0; index < value->size(); ++index) {
+            const Json::Value& element = (*value)[index];
             if (!element.isObject()) throw ScriptJsonError(key);
             field.emplace_back();
-            ScriptJsonRecord(element, field.back());
+            const std::string place = (parent.empty() ? "" : parent + ".") + key + "[" + std::to_string(index) + "]";
+            ScriptJsonCheckedRecord(element, field.back(), place);
         }
     }
 }
@@ -385,7 +422,12 @@ bool ReadScriptRecords(const Json::Value& root, ScriptRecords& out, CString& rea
     }
     ScriptRecords records;
     try {
-        ScriptJsonRecord(root, records);
+        ScriptJsonCheckedRecord(root, records, std::string());
+    } catch (const ScriptJsonUnknownKey& unknown) {
+        reason.Format("模型脚本中有未知的键\"%s\"", unknown.key.c_str());
+        if (!unknown.place.empty()) reason += CString(" (在") + unknown.place.c_str() + "中)";
+        if (!unknown.nearest.empty()) reason += CString(", 最接近的已知键为\"") + unknown.nearest.c_str() + "\"";
+        return false;
     } catch (const ScriptJsonError& error) {
         reason.Format("模型脚本中\"%s\"的值类型不对", error.what());
         return false;

@@ -1,6 +1,7 @@
 #include "platform/macro/ModelScriptJson.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -29,13 +30,20 @@ struct ScriptJsonUnknownKey : std::runtime_error {
 // innermost record last, with the record's place ("tendons[0].points[2]").
 struct AskedKeys {
     std::string place;
+    std::string path;  // the place with "[]" for every index
     std::vector<std::string> keys;
 };
 thread_local std::vector<AskedKeys> t_askedKeys;
+// While ScriptKeyPaths runs: every key path asked for.
+thread_local std::set<std::string>* t_probedPaths = nullptr;
 
 const Json::Value* ScriptJsonMember(const Json::Value& object, const char* key) {
     if (!object.isObject()) throw ScriptJsonError(std::string("记录不是对象: ") + key);
-    if (!t_askedKeys.empty()) t_askedKeys.back().keys.emplace_back(key);
+    if (!t_askedKeys.empty()) {
+        t_askedKeys.back().keys.emplace_back(key);
+        const std::string& path = t_askedKeys.back().path;
+        if (t_probedPaths) t_probedPaths->insert(path.empty() ? std::string(key) : path + "." + key);
+    }
     return object.isMember(key) ? &object[key] : nullptr;
 }
 
@@ -45,11 +53,12 @@ void ScriptJsonRecord(const Json::Value& object, Record& record);
 // The record read, then every key of the object held against those its
 // reading asked for.
 template <class Record>
-void ScriptJsonCheckedRecord(const Json::Value& object, Record& record, const std::string& place) {
+void ScriptJsonCheckedRecord(const Json::Value& object, Record& record, const std::string& place,
+                             const std::string& path) {
     struct Scope {
-        explicit Scope(const std::string& place) { t_askedKeys.push_back({place, {}}); }
+        Scope(const std::string& place, const std::string& path) { t_askedKeys.push_back({place, path, {}}); }
         ~Scope() { t_askedKeys.pop_back(); }
-    } scope(place);
+    } scope(place, path);
     ScriptJsonRecord(object, record);
     const std::vector<std::string>& asked = t_askedKeys.back().keys;
     for (const std::string& key : object.getMemberNames()) {
@@ -93,6 +102,8 @@ void ScriptJsonRead(const Json::Value& object, const char* key, std::vector<doub
 template <class Record>
 void ScriptJsonRead(const Json::Value& object, const char* key, std::vector<Record>& field) {
     const std::string parent = t_askedKeys.empty() ? std::string() : t_askedKeys.back().place;
+    const std::string parentPath = t_askedKeys.empty() ? std::string() : t_askedKeys.back().path;
+    const std::string path = (parentPath.empty() ? "" : parentPath + ".") + key + "[]";
     if (const Json::Value* value = ScriptJsonMember(object, key)) {
         if (!value->isArray()) throw ScriptJsonError(key);
         field.clear();
@@ -101,8 +112,12 @@ void ScriptJsonRead(const Json::Value& object, const char* key, std::vector<Reco
             if (!element.isObject()) throw ScriptJsonError(key);
             field.emplace_back();
             const std::string place = (parent.empty() ? "" : parent + ".") + key + "[" + std::to_string(index) + "]";
-            ScriptJsonCheckedRecord(element, field.back(), place);
+            ScriptJsonCheckedRecord(element, field.back(), place, path);
         }
+    } else if (t_probedPaths) {
+        // The keys of a record the list would hold.
+        Record probe;
+        ScriptJsonCheckedRecord(Json::Value(Json::objectValue), probe, std::string(), path);
     }
 }
 
@@ -422,7 +437,7 @@ bool ReadScriptRecords(const Json::Value& root, ScriptRecords& out, CString& rea
     }
     ScriptRecords records;
     try {
-        ScriptJsonCheckedRecord(root, records, std::string());
+        ScriptJsonCheckedRecord(root, records, std::string(), std::string());
     } catch (const ScriptJsonUnknownKey& unknown) {
         reason.Format("模型脚本中有未知的键\"%s\"", unknown.key.c_str());
         if (!unknown.place.empty()) reason += CString(" (在") + unknown.place.c_str() + "中)";
@@ -437,6 +452,20 @@ bool ReadScriptRecords(const Json::Value& root, ScriptRecords& out, CString& rea
     }
     out = std::move(records);
     return true;
+}
+
+std::set<std::string> ScriptKeyPaths() {
+    std::set<std::string> paths;
+    t_probedPaths = &paths;
+    ScriptRecords records;
+    try {
+        ScriptJsonCheckedRecord(Json::Value(Json::objectValue), records, std::string(), std::string());
+    } catch (...) {
+        t_probedPaths = nullptr;
+        throw;
+    }
+    t_probedPaths = nullptr;
+    return paths;
 }
 
 }  // namespace ModelScript

@@ -28,6 +28,7 @@
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/template/SectionTemplateFile.h"
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
+#include "platform/macro/ModelScriptJson.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -267,6 +268,8 @@ TEST(InputFormsReference, ListsEveryKeyTheReadersTakeAndNoOther) {
         EXPECT_TRUE(unread.empty()) << form.name << ": keys the reference lists that the reader does not take:\n"
                                     << Listed(unread);
     }
+    // The model script's reader asks for its keys record by record.
+    EXPECT_EQ(DocumentedKeys(reference, "script"), ModelScript::ScriptKeyPaths());
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ std::vector<std::string> SortedValues(const std::map<std::string, int>& values) 
 
 }  // namespace
 
-void MessageGroups::Add(int messageType, const CString& text) {
+int MessageGroups::Add(int messageType, const CString& text) {
     Split split = SplitNumbers(text.str());
     Group& group = m_groups[{messageType, GroupKey(split.wording)}];
     if (group.count++ == 0) {
@@ -102,12 +102,13 @@ void MessageGroups::Add(int messageType, const CString& text) {
         group.values.resize(split.numbers.size());
     }
     for (std::size_t slot = 0; slot < split.numbers.size(); ++slot) ++group.values[slot][split.numbers[slot]];
-    if (group.many) return;
+    if (group.many) return group.count;
     ++group.texts[text.str()];
     if (group.texts.size() > kToldApart) {
         group.many = true;
         group.texts.clear();
     }
+    return group.count;
 }
 
 void MessageGroups::Summarise(int messageType, const Group& group, std::vector<RecordedMessage>& summary) {
@@ -127,9 +128,10 @@ void MessageGroups::Summarise(int messageType, const Group& group, std::vector<R
     summary.push_back({messageType, CString(text.c_str())});
 }
 
-std::vector<RecordedMessage> MessageGroups::Summary() const {
+std::vector<RecordedMessage> MessageGroups::Summary(int moreThan) const {
     std::vector<RecordedMessage> summary;
-    for (const auto& [key, group] : m_groups) Summarise(key.first, group, summary);
+    for (const auto& [key, group] : m_groups)
+        if (group.count > moreThan) Summarise(key.first, group, summary);
     return summary;
 }
 

@@ -15,7 +15,8 @@ namespace hostlink {
 
 class MessageGroups {
 public:
-    void Add(int messageType, const CString& text);
+    // The count of the text's group with it.
+    int Add(int messageType, const CString& text);
     bool Empty() const { return m_groups.empty(); }
 
     // The groups by type and then wording, whatever order the messages came
@@ -25,7 +26,8 @@ public:
     // varies as its values in increasing order, the first eight and then
     // "…", then " ×N" ("单元1, 11, 14的左端… ×52").
     static constexpr std::size_t kToldApart = 3;
-    std::vector<RecordedMessage> Summary() const;
+    // Only the groups of more than moreThan messages.
+    std::vector<RecordedMessage> Summary(int moreThan = 0) const;
 
 private:
     struct Group {

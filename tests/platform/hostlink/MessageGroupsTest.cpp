@@ -141,3 +141,34 @@ TEST(QuietRunSink, DetailsGoToTheLogAndWarningsWaitForTheJobsEnd) {
     verbose.Write(kMessageWarning, ShearSide(3));
     EXPECT_EQ(shown->Messages().size(), 2u);
 }
+
+namespace {
+
+// One mistake met at many places: the first three of its errors are shown
+// at once, the rest come at the job's end as one line with their count and
+// every number where it stands; an error of another wording is shown at
+// once whatever came before. The log holds each as it came.
+TEST(QuietRunSink, ErrorsOfOneWordingBeyondTheFirstThreeAreToldOnceAtTheEnd) {
+    auto terminal = std::make_shared<hostlink::RecordingSink>();
+    hostlink::QuietRunSink quiet(terminal);
+    const auto section = [](int element) {
+        CString text;
+        text.Format("构件主梁单元%d左截面,截面\"箱梁\"，应该有且仅有一个实区。", element);
+        return text;
+    };
+    for (int element = 1; element <= 5; ++element) quiet.Write(hostlink::kMessageError, section(element));
+    quiet.Write(hostlink::kMessageError, "无法打开结果文件");
+    const std::vector<hostlink::RecordedMessage> atOnce{
+        {hostlink::kMessageError, section(1)},
+        {hostlink::kMessageError, section(2)},
+        {hostlink::kMessageError, section(3)},
+        {hostlink::kMessageError, "无法打开结果文件"},
+    };
+    EXPECT_EQ(terminal->Messages(), atOnce);
+    quiet.TellGroups();
+    std::vector<hostlink::RecordedMessage> told = atOnce;
+    told.push_back({hostlink::kMessageError, "构件主梁单元1, 2, 3, 4, 5左截面,截面\"箱梁\"，应该有且仅有一个实区。 ×5"});
+    EXPECT_EQ(terminal->Messages(), told);
+}
+
+}  // namespace

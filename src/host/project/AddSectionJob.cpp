@@ -1,5 +1,6 @@
 #include "host/project/AddSectionJob.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -75,7 +76,6 @@ void CheckPolygonLists(const CVND_SubSection_Coord& coord, std::size_t index, In
 struct Segment {
     CVnPoint2DEx from, to;
     std::size_t edge = 0;  // in m_EdgeList
-    std::size_t side = 0;  // from the edge's side-th point to the next
 };
 
 double Turn(const CVnPoint2DEx& a, const CVnPoint2DEx& b, const CVnPoint2DEx& c) {
@@ -100,18 +100,23 @@ CString SideText(const CVND_SubSection_Coord& coord, const Segment& segment) {
            point(segment.to);
 }
 
-// The polygons of the instanced sub-section must not cross themselves or each other: the mesher takes a crossed
-// outline for another area than the one drawn.
+// The polygons of the instanced sub-section must not cross themselves or
+// each other: the mesher takes a crossed outline for another area than the
+// one drawn.
 void CheckCrossings(const CVND_SubSection_Coord& coord, std::size_t index, InputFaults& faults) {
     std::vector<Segment> segments;
     for (std::size_t edge = 0; edge < coord.m_EdgeList.size(); ++edge) {
         const auto* polygon = dynamic_cast<const CVND_SectionPolygon*>(coord.m_EdgeList[edge].get());
         if (!polygon || polygon->m_nPointList.size() < 3) continue;
         const std::vector<unsigned>& numbers = polygon->m_nPointList;
+        const bool named = std::all_of(numbers.begin(), numbers.end(), [&](unsigned number) {
+            return number >= 1 && number <= coord.m_CoorList.size();
+        });
+        if (!named) continue;  // told by CheckPolygonLists
         for (std::size_t side = 0; side < numbers.size(); ++side) {
             const CVND_SectionCoor& from = coord.m_CoorList[numbers[side] - 1];
             const CVND_SectionCoor& to = coord.m_CoorList[numbers[(side + 1) % numbers.size()] - 1];
-            segments.push_back({CVnPoint2DEx(from.GetX(), from.GetY()), CVnPoint2DEx(to.GetX(), to.GetY()), edge, side});
+            segments.push_back({CVnPoint2DEx(from.GetX(), from.GetY()), CVnPoint2DEx(to.GetX(), to.GetY()), edge});
         }
     }
     for (std::size_t first = 0; first < segments.size(); ++first) {

@@ -47,6 +47,7 @@ void QuietRunSink::Write(int messageType, const CString& text) {
             m_groups.Add(messageType, text);
             return;
         }
+        if (m_quiet && messageType == kMessageError && m_errors.Add(messageType, text) > kErrorsAtOnce) return;
     }
     if (m_terminal) m_terminal->Write(messageType, text);
 }
@@ -76,8 +77,13 @@ void QuietRunSink::TellGroups() {
     std::vector<RecordedMessage> summary;
     {
         std::lock_guard lock(m_mutex);
-        summary = m_groups.Summary();
+        // The errors of a wording met more often than told at once, then
+        // the warnings and data errors.
+        summary = m_errors.Summary(kErrorsAtOnce);
+        const std::vector<RecordedMessage> gathered = m_groups.Summary();
+        summary.insert(summary.end(), gathered.begin(), gathered.end());
         m_groups = MessageGroups();
+        m_errors = MessageGroups();
         if (m_log) std::fflush(m_log);
     }
     if (!m_terminal) return;

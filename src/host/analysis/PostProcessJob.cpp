@@ -21,6 +21,7 @@
 #include "platform/hostlink/MessageBuffer.h"
 #include "platform/blockstore/CVnDataFile.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/command_line_interface.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "resulthub/settings/CVnTestConfigure.h"
 
@@ -55,6 +56,16 @@ bool ReportedOnWholeResults(const CVNM_SynModel& model, int refusedBefore) {
     if (CVnDataFile::GetRefusedBlockCount() == refusedBefore) return true;
     vn_print_info(hostlink::kMessageError, "结果文件\"%s\"有不能读取的结果块, 验算报告未写出",
                   model.GetResultFileName().GetString());
+    return false;
+}
+
+// A calculation that reported an error (a result file it could not write,
+// on a full disk for one) has checks missing: their summary would read as
+// verdicts of a run that succeeded, so none is printed.
+bool CalculatedWithoutErrors(const CVNM_SynModel& model, int errorsBefore) {
+    if (GetCommandLineInterface()->get_total_error_count() == errorsBefore) return true;
+    vn_print_info(hostlink::kMessageError, "模型\"%s\"的后处理计算有错误, 验算汇总和计算书未输出",
+                  model.GetName().GetString());
     return false;
 }
 
@@ -171,7 +182,9 @@ bool RunPostProcessJob(const std::vector<CString>& given) {
         // checks read each component's stirrup parts found once.
         const HoopingPartsHold hooping(model->GetComponentTable());
         const int refused = CVnDataFile::GetRefusedBlockCount();
-        if (!hub || !hub->ReloadResult(true) || !ReportedOnWholeResults(*model, refused) || !WriteReports(*model, utf8))
+        const int errors = GetCommandLineInterface()->get_total_error_count();
+        if (!hub || !hub->ReloadResult(true) || !ReportedOnWholeResults(*model, refused) ||
+            !CalculatedWithoutErrors(*model, errors) || !WriteReports(*model, utf8))
             done = false;
         if (vn_global_parameters::need_stop_calculate()) return false;
     }

@@ -39,7 +39,12 @@ bool PrintReportRun(const std::vector<ReportStep>& steps, std::size_t first, std
 // The text could not be written whole; a full disk is named as such, so
 // that the user knows what to free.
 void ReportWriteFailure(const std::filesystem::path& path, int error) {
-    const CString name = codepage::FromFsPath(path);
+    // The text is written into a temporary file beside the report, named
+    // after it: the user knows the report's name.
+    std::string shown = path.string();
+    const std::size_t temporary = shown.rfind(".tmp-");
+    if (temporary != std::string::npos && temporary > shown.rfind('/') + 1) shown.erase(temporary);
+    const CString name = codepage::FromFsPath(shown);
     if (error == ENOSPC || error == EDQUOT) {
         vn_print_info(hostlink::kMessageError, "无法写入\"%s\": 磁盘已满 (%s); 请腾出磁盘空间后重新运行", name.GetString(),
                       win32::SystemErrorText(error).GetString());

@@ -279,7 +279,18 @@ void CVnBlockTable::ReportCode(const char* what, int code) {
     const int primary = code & 0xFF;
     const bool fromSystem =
         primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_READONLY || primary == SQLITE_PERM;
-    const int systemError = m_db && fromSystem ? sqlite3_system_errno(m_db) : 0;
+    int systemError = m_db && fromSystem ? sqlite3_system_errno(m_db) : 0;
+    // SQLite keeps no system error (or a later, unrelated one) for a file
+    // it may not make or a journal it may not make beside it: the folder's
+    // or the file's permission says.
+    if (systemError != EACCES && systemError != EPERM && systemError != EROFS &&
+        (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY)) {
+        const std::filesystem::path folder = m_fsPath.has_parent_path() ? m_fsPath.parent_path() : ".";
+        std::error_code error;
+        const bool present = std::filesystem::exists(m_fsPath, error);
+        if (::access(folder.c_str(), W_OK | X_OK) != 0 || (present && ::access(m_fsPath.c_str(), W_OK) != 0))
+            systemError = errno;
+    }
     if (systemError == EACCES || systemError == EPERM || systemError == EROFS) {
         vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": %s: %s (代码 %d): 权限不足 (%s); 请检查文件和它所在文件夹的写入权限",
                       m_path.GetString(), what, BlockTableCause(code), code,

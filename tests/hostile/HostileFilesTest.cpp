@@ -74,8 +74,15 @@ public:
     SmallDisk& operator=(const SmallDisk&) = delete;
     bool mounted() const { return m_mounted; }
 
-    // Fills what is left of it with one file.
-    void Fill() const {
+    // Fills what is left of it but the bytes kept free.
+    void Fill(std::size_t keptFree = 0) const {
+        const fs::path reserve = m_at / "reserve";
+        if (keptFree > 0) {
+            const int kept = ::open(reserve.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const std::string bytes(keptFree, 'x');
+            EXPECT_EQ(::write(kept, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+            ::close(kept);
+        }
         const int descriptor = ::open((m_at / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const std::string block(1 << 16, 'x');
         while (::write(descriptor, block.data(), block.size()) > 0) {
@@ -84,6 +91,7 @@ public:
         while (::write(descriptor, byte.data(), 1) > 0) {
         }
         ::close(descriptor);
+        fs::remove(reserve);
     }
 
 private:
@@ -285,6 +293,28 @@ TEST(HostileFiles, AFullDiskFailsTheReportAndKeepsTheEarlierOne) {
     EXPECT_EQ(run.status, kFailed) << run.err;
     EXPECT_THAT(run.err, HasSubstr(Utf8(u8"无法写入\"full/report.txt\": 磁盘已满")));
     EXPECT_EQ(ReadBytes(dir / "full/report.txt"), "the earlier report\n");
+}
+
+// A save on a full disk was reported as a hardware error ("读写文件时发生
+// 硬件错误"): the library's copy of the backup names a copy cut short as an
+// input/output error. The save fails naming the full disk, and the project
+// stays as it was.
+TEST(HostileFiles, ASaveOnAFullDiskNamesTheFullDisk) {
+    TempFolder folder;
+    const fs::path dir = folder.path();
+    const SmallDisk disk(dir / "full", "256k");
+    if (!disk.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here (needs root with CAP_SYS_ADMIN)";
+    ASSERT_EQ(RunHost(dir, {"new", "full/p.vnr"}).status, kDone);
+    ASSERT_EQ(RunHost(dir, {"add-model", "full/p.vnr", "A"}).status, kDone);
+    const std::string before = ReadBytes(dir / "full/p.vnr");
+    // Room for part of the backup: the copy is cut short, not refused.
+    ASSERT_GT(before.size(), 8192u);
+    disk.Fill(8192);
+    const HostRun run = RunHost(dir, {"add-model", "full/p.vnr", "B"});
+    EXPECT_EQ(run.status, kFailed);
+    EXPECT_THAT(run.err, HasSubstr(Utf8(u8"磁盘已满")));
+    EXPECT_THAT(run.err, Not(HasSubstr(Utf8(u8"硬件错误"))));
+    EXPECT_EQ(ReadBytes(dir / "full/p.vnr"), before);
 }
 
 // A post-processing whose result file fills the disk printed its whole

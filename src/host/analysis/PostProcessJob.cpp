@@ -21,7 +21,6 @@
 #include "platform/hostlink/MessageBuffer.h"
 #include "platform/blockstore/CVnDataFile.h"
 #include "platform/hostlink/HostLink.h"
-#include "platform/hostlink/command_line_interface.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "resulthub/settings/CVnTestConfigure.h"
 
@@ -59,13 +58,13 @@ bool ReportedOnWholeResults(const CVNM_SynModel& model, int refusedBefore) {
     return false;
 }
 
-// A calculation that reported an error (a result file it could not write,
-// on a full disk for one) has checks missing: their summary would read as
-// verdicts of a run that succeeded, so none is printed.
-bool CalculatedWithoutErrors(const CVNM_SynModel& model, int errorsBefore) {
-    if (GetCommandLineInterface()->get_total_error_count() == errorsBefore) return true;
-    vn_print_info(hostlink::kMessageError, "模型\"%s\"的后处理计算有错误, 验算汇总和计算书未输出",
-                  model.GetName().GetString());
+// A calculation whose results could not all be stored (on a full disk, for
+// one) has checks missing: their summary would read as the verdicts of a
+// run that succeeded, so none is printed.
+bool StoredWhole(const CVNM_SynModel& model, int failedWritesBefore) {
+    if (CVnDataFile::GetFailedWriteCount() == failedWritesBefore) return true;
+    vn_print_info(hostlink::kMessageError, "模型\"%s\"的后处理结果未能全部写入结果文件\"%s\", 验算汇总和计算书未输出",
+                  model.GetName().GetString(), model.GetResultFileName().GetString());
     return false;
 }
 
@@ -182,9 +181,9 @@ bool RunPostProcessJob(const std::vector<CString>& given) {
         // checks read each component's stirrup parts found once.
         const HoopingPartsHold hooping(model->GetComponentTable());
         const int refused = CVnDataFile::GetRefusedBlockCount();
-        const int errors = GetCommandLineInterface()->get_total_error_count();
+        const int failedWrites = CVnDataFile::GetFailedWriteCount();
         if (!hub || !hub->ReloadResult(true) || !ReportedOnWholeResults(*model, refused) ||
-            !CalculatedWithoutErrors(*model, errors) || !WriteReports(*model, utf8))
+            !StoredWhole(*model, failedWrites) || !WriteReports(*model, utf8))
             done = false;
         if (vn_global_parameters::need_stop_calculate()) return false;
     }

@@ -30,6 +30,7 @@ namespace {
 std::uint32_t PayloadCrc(const std::vector<BYTE>& payload) { return PayloadChecksum(payload.data(), payload.size()); }
 
 std::atomic<int> g_refusedBlocks{0};
+std::atomic<int> g_failedWrites{0};
 
 std::atomic<std::uint64_t> g_lookupSerials{0};
 
@@ -182,6 +183,8 @@ bool CVnDataFile::Remove(const CString& path) {
 }
 
 void CVnDataFile::SetMayUndoInterruptedWrites(bool may) { CVnBlockTable::SetMayUndoInterruptedWrites(may); }
+
+int CVnDataFile::GetFailedWriteCount() { return g_failedWrites.load(std::memory_order_relaxed); }
 
 int CVnDataFile::GetRefusedBlockCount() { return g_refusedBlocks.load(std::memory_order_relaxed); }
 
@@ -411,6 +414,7 @@ bool CVnDataFile::WritableLocked(const CString& pathText) const {
 
 bool CVnDataFile::StoreLocked(const EncodedBlock& encoded, CVnDataBlock* taken) {
     if (!m_table.Store(encoded.key, encoded.pathText, encoded.type, encoded.crc, encoded.payload)) {
+        g_failedWrites.fetch_add(1, std::memory_order_relaxed);
         // A refused row may have rolled the phase back, rows removed in it
         // included: what was found empty may no longer be.
         ForgetAbsences();
@@ -526,6 +530,7 @@ void CVnDataFile::ReleaseAllLocked(const std::set<std::string>& keptKeys) {
 
 void CVnDataFile::CommitLocked() {
     if (m_table.IsOpen() && !m_table.Commit()) {
+        g_failedWrites.fetch_add(1, std::memory_order_relaxed);
         ForgetAbsences();
         vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": 本阶段的结果未能保存", m_strPath.GetString());
     }

@@ -104,6 +104,10 @@ public:
     // How many blocks the files of this process have refused so far, so
     // that a job can tell whether what it read was whole.
     static int GetRefusedBlockCount();
+    // How many block writes and phase commits the files of this process
+    // have failed so far (each reported), so that a job can tell whether
+    // all it calculated was stored.
+    static int GetFailedWriteCount();
     CVnDataBlock* ReadResult(const std::string& pathText, int stage = -1);
     // Null exactly when no block is stored at the path.
     std::unique_ptr<VnData::DataBlockBaseInfo> GetBlockInfo(const CPathString& path);

@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <mutex>
+#include <random>
 #include <set>
 #include <string>
 #include <system_error>
@@ -18,12 +20,17 @@
 namespace win32 {
 namespace {
 
-// A name beside the target that no other thread or process of this user
-// picks at the same time.
+// A name beside the target that no other thread or process picks at the
+// same time and that nobody can guess beforehand: a writer that is handed
+// the name opens it itself, and a link planted there would be followed.
 std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
+    std::random_device device;
+    const unsigned long long unguessable = (static_cast<unsigned long long>(device()) << 32) | device();
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, "%016llx", unguessable);
     std::filesystem::path name = target;
-    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + suffix;
     return name;
 }
 
@@ -128,12 +135,14 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 
 bool WriteFileThrough(const std::filesystem::path& target,
                       const std::function<bool(const std::filesystem::path& temporary)>& write) {
-    // Made here, so that the writer, which opens it by its name, writes
-    // into a file of this call and never through a link planted there.
+    // The writer makes the file itself (a writer that makes none has written
+    // nothing): its name is one nobody can guess, and one where nothing,
+    // not even a link, was found when it was taken (made new, then removed).
     std::filesystem::path temporary;
-    const int descriptor = CreateTemporaryBeside(target, 0666, temporary);
+    const int descriptor = CreateTemporaryBeside(target, 0600, temporary);
     if (descriptor < 0) return false;
     ::close(descriptor);
+    ::unlink(temporary.c_str());
     if (!write(temporary) || !SyncFile(temporary)) return Discard(temporary);
     return MoveIntoPlace(temporary, target);
 }

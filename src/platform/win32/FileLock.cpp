@@ -120,6 +120,9 @@ std::unique_ptr<FileLock> FileLock::Acquire(const std::filesystem::path& target,
             }
             if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
                 if (StillInPlace(descriptor, path)) {
+                    // Readable by every user whatever the umask, so that a
+                    // user who shares the folder is kept out, not refused.
+                    if (status.st_uid == ::geteuid()) ::fchmod(descriptor, 0644);
                     WriteHolder(descriptor, job);
                     outcome = Outcome();
                     return std::unique_ptr<FileLock>(new FileLock(path, descriptor));

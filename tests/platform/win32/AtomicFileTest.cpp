@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -131,46 +132,46 @@ TEST(AtomicFile, AWriterThroughANamedFileReplacesTheTargetOnlyWhenItSucceeds) {
     EXPECT_EQ(EntriesIn(folder.path()), 1u);
 }
 
-// Links planted at every name a temporary file beside the target may take
-// (the process id and a counter make it) were followed: the write
-// truncated and filled the file they point to. A temporary file is made
-// new (O_EXCL, O_NOFOLLOW), so the writes give up with the outside file as
-// it was, and a link at the target itself is replaced, never written
-// through.
+// Links planted at the names a temporary file beside the target took (the
+// process id and a counter made them) were followed: the write truncated
+// and filled the file they point to. A temporary name is now one nobody
+// can guess and a temporary file is made new (O_EXCL, O_NOFOLLOW): the
+// writes succeed with the outside file as it was, and a link at the target
+// itself is replaced, never written through.
 TEST(AtomicFile, NoWriteFollowsALinkPlantedBesideTheTarget) {
     TempFolder folder;
     const fs::path outside = folder / "outside.txt";
     Write(outside, "kept");
     const fs::path target = folder / "report.txt";
-    // The name the next temporary file takes: a writer that refuses is
-    // shown the one before it.
-    std::string shown;
-    EXPECT_FALSE(win32::WriteFileThrough(target, [&shown](const fs::path& temporary) {
-        shown = temporary.string();
-        return false;
-    }));
     const std::string stem = target.string() + ".tmp-" + std::to_string(::getpid()) + "-";
-    ASSERT_EQ(shown.rfind(stem, 0), 0u) << shown;
-    const int next = std::stoi(shown.substr(stem.size())) + 1;
-    // Every name the three writes below may try.
-    for (int counter = next; counter < next + 64; ++counter) fs::create_symlink(outside, stem + std::to_string(counter));
-    errno = 0;
-    EXPECT_FALSE(win32::WriteFileAtomically(target, "new"));
-    EXPECT_EQ(errno, EEXIST);
-    EXPECT_FALSE(win32::WriteFileThrough(target, [](const fs::path& temporary) {
-        std::ofstream(temporary) << "new";
-        return true;
-    }));
-    EXPECT_FALSE(win32::CopyFileAtomically(outside, target));
-    EXPECT_EQ(Read(outside), "kept");
-    EXPECT_FALSE(fs::exists(target));
+    for (int counter = 0; counter < 4096; ++counter) fs::create_symlink(outside, stem + std::to_string(counter));
+    const struct {
+        const char* name;
+        std::function<bool()> write;
+    } writes[] = {
+        {"whole", [&] { return win32::WriteFileAtomically(target, "new"); }},
+        {"through a named file",
+         [&] {
+             return win32::WriteFileThrough(target, [](const fs::path& temporary) {
+                 std::ofstream(temporary) << "new";
+                 return true;
+             });
+         }},
+        {"copied", [&] { return win32::CopyFileAtomically(folder / "source.txt", target); }},
+    };
+    Write(folder / "source.txt", "new");
+    for (const auto& row : writes) {
+        SCOPED_TRACE(row.name);
+        fs::remove(target);
+        EXPECT_TRUE(row.write());
+        EXPECT_EQ(Read(target), "new");
+        EXPECT_EQ(Read(outside), "kept");
+    }
 
-    TempFolder clean;
-    const fs::path link = clean / "linked.txt";
-    Write(clean / "outside.txt", "kept");
-    fs::create_symlink(clean / "outside.txt", link);
+    const fs::path link = folder / "linked.txt";
+    fs::create_symlink(outside, link);
     ASSERT_TRUE(win32::WriteFileAtomically(link, "new"));
     EXPECT_FALSE(fs::is_symlink(link));
     EXPECT_EQ(Read(link), "new");
-    EXPECT_EQ(Read(clean / "outside.txt"), "kept");
+    EXPECT_EQ(Read(outside), "kept");
 }

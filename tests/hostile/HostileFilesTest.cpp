@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -151,6 +152,7 @@ TEST(HostileFiles, ALockThatCannotBeTakenStopsTheJob) {
 // when it is let go. A lock file the second user may not even read is
 // waited for and then refused by name.
 TEST(HostileFiles, AnotherUsersLockKeepsThisUsersJobOut) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a second user needs root's rights to set up";
     TempFolder folder;
     ASSERT_EQ(RunHost(folder.path(), {"new", "p.vnr"}).status, kDone);
     fs::permissions(folder.path(), fs::perms::all);
@@ -242,10 +244,58 @@ TEST(HostileFiles, AnInterruptedWriteIsUndoneByTheNextWriter) {
     EXPECT_EQ(RunHost(dir, {"results", kGirderResults}).status, kDone);
 }
 
+// Whether a kill left a rollback journal with content beside the file.
+bool JournalLeft(const fs::path& resultFile) {
+    std::error_code error;
+    const fs::path journal = resultFile.string() + "-journal";
+    return fs::exists(journal, error) && fs::file_size(journal, error) > 0;
+}
+
+// Waits until a file whose name ends with the ending is made in the folder
+// (the post-processing's journal appears while it changes the file's
+// journal mode, a few milliseconds at its start and at its end) or the
+// process ends; true when the file came first.
+bool AwaitFileMade(const fs::path& folder, const std::string& ending, pid_t process) {
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0 || ::inotify_add_watch(watch, folder.c_str(), IN_CREATE) < 0) {
+        if (watch >= 0) ::close(watch);
+        return false;
+    }
+    alignas(inotify_event) char events[4096];
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool made = false;
+    while (!made && std::chrono::steady_clock::now() < deadline) {
+        const ssize_t count = ::read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < count;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            const std::string name = event->len > 0 ? event->name : "";
+            made = made || (name.size() >= ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+        if (count > 0) continue;
+        if (::waitpid(process, nullptr, WNOHANG) == process) break;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    ::close(watch);
+    return made;
+}
+
+// What the jobs after a killed post-processing must find: no job fails with
+// the journal's bare code, and the next post-processing runs through.
+void ExpectTheProjectStillWorks(const fs::path& folder) {
+    for (const char* job : {"info", "results"}) {
+        const HostRun after = RunHost(folder, {job, std::string(job) == "info" ? kGirderProject : kGirderResults});
+        EXPECT_THAT(after.err, Not(HasSubstr(Utf8(u8"代码 776")))) << job;
+    }
+    const HostRun again = RunHost(folder, {"postprocess", kGirderProject});
+    EXPECT_EQ(again.status, kDone) << again.err;
+    EXPECT_FALSE(JournalLeft(folder / kGirderResults));
+    EXPECT_EQ(RunHost(folder, {"results", kGirderResults}).status, kDone);
+}
+
 // The same with real kills of a real post-processing, by kill -9 and by
-// SIGTERM, at delays spread over its run: whatever a kill leaves, the jobs
-// after it never fail with the journal's bare code, and the next
-// post-processing runs through.
+// SIGTERM: at delays spread over its run, and the moment its journal
+// appears. Whatever a kill leaves, the project still works.
 TEST(HostileFiles, AKilledPostProcessNeverLocksTheProjectOut) {
     TempFolder timing;
     ASSERT_TRUE(CopySolvedGirder(timing.path())) << "the girder did not solve";
@@ -253,27 +303,31 @@ TEST(HostileFiles, AKilledPostProcessNeverLocksTheProjectOut) {
     ASSERT_EQ(RunHost(timing.path(), {"postprocess", kGirderProject}).status, kDone);
     const auto runTime = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     constexpr int kDelays = 6;
+    int journals = 0;
     for (const int signal : {SIGKILL, SIGTERM}) {
-        for (int delay = 0; delay < kDelays; ++delay) {
+        for (int delay = 0; delay <= kDelays; ++delay) {
+            // The last round waits for the journal instead of a delay.
+            const bool onJournal = delay == kDelays;
             const auto wait = runTime * (delay + 1) / (kDelays + 1);
-            SCOPED_TRACE(std::string(signal == SIGKILL ? "SIGKILL" : "SIGTERM") + " after " +
-                         std::to_string(wait.count()) + " ms");
+            SCOPED_TRACE(std::string(signal == SIGKILL ? "SIGKILL" : "SIGTERM") +
+                         (onJournal ? std::string(" as the journal appears")
+                                    : " after " + std::to_string(wait.count()) + " ms"));
             TempFolder folder;
             ASSERT_TRUE(CopySolvedGirder(folder.path()));
+            const fs::path results = folder / kGirderResults;
             const pid_t run = StartHost(folder.path(), "killed", {"postprocess", kGirderProject});
-            std::this_thread::sleep_for(wait);
+            if (onJournal) {
+                AwaitFileMade(results.parent_path(), ".vn-journal", run);
+            } else {
+                std::this_thread::sleep_for(wait);
+            }
             ::kill(run, signal);
             WaitHost(run);
-            for (const char* job : {"info", "results"}) {
-                const HostRun after =
-                    RunHost(folder.path(), {job, std::string(job) == "info" ? kGirderProject : kGirderResults});
-                EXPECT_THAT(after.err, Not(HasSubstr(Utf8(u8"代码 776")))) << job;
-            }
-            const HostRun again = RunHost(folder.path(), {"postprocess", kGirderProject});
-            EXPECT_EQ(again.status, kDone) << again.err;
-            EXPECT_EQ(RunHost(folder.path(), {"results", kGirderResults}).status, kDone);
+            if (JournalLeft(results)) ++journals;
+            ExpectTheProjectStillWorks(folder.path());
         }
     }
+    RecordProperty("journalsLeft", journals);
 }
 
 // "results --out" on a full disk exited 0 and put an empty report in the
@@ -358,6 +412,7 @@ TEST(HostileFiles, AReadOnlyResultFileIsNeverReplaced) {
 // (代码 14)" or "文件只能读取", naming no cause. Both jobs that write
 // there say permission denied, and the results stay as they were.
 TEST(HostileFiles, AResultFolderNobodyMayWriteIsNamedAsSuch) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a second user needs root's rights to set up";
     TempFolder folder;
     ASSERT_TRUE(CopySolvedGirder(folder.path())) << "the girder did not solve";
     const fs::path results = folder / kGirderResults;

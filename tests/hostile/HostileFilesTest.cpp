@@ -251,13 +251,13 @@ bool JournalLeft(const fs::path& resultFile) {
     return fs::exists(journal, error) && fs::file_size(journal, error) > 0;
 }
 
-// Waits until a file whose name ends with the ending is made in the folder
-// (the post-processing's journal appears while it changes the file's
-// journal mode, a few milliseconds at its start and at its end) or the
-// process ends; true when the file came first.
-bool AwaitFileMade(const fs::path& folder, const std::string& ending, pid_t process) {
+// Waits until a file whose name ends with the ending is written to in the
+// folder (the post-processing writes its journal while it changes the
+// file's journal mode, a few milliseconds at its start and at its end) or
+// the process ends; true when the write came first.
+bool AwaitFileWritten(const fs::path& folder, const std::string& ending, pid_t process) {
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (watch < 0 || ::inotify_add_watch(watch, folder.c_str(), IN_CREATE) < 0) {
+    if (watch < 0 || ::inotify_add_watch(watch, folder.c_str(), IN_MODIFY) < 0) {
         if (watch >= 0) ::close(watch);
         return false;
     }
@@ -317,7 +317,7 @@ TEST(HostileFiles, AKilledPostProcessNeverLocksTheProjectOut) {
             const fs::path results = folder / kGirderResults;
             const pid_t run = StartHost(folder.path(), "killed", {"postprocess", kGirderProject});
             if (onJournal) {
-                AwaitFileMade(results.parent_path(), ".vn-journal", run);
+                AwaitFileWritten(results.parent_path(), ".vn-journal", run);
             } else {
                 std::this_thread::sleep_for(wait);
             }

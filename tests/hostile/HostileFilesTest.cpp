@@ -251,38 +251,53 @@ bool JournalLeft(const fs::path& resultFile) {
     return fs::exists(journal, error) && fs::file_size(journal, error) > 0;
 }
 
-// Waits until a file whose name ends with the ending is written to in the
-// folder (the post-processing writes its journal while it changes the
-// file's journal mode, a few milliseconds at its start and at its end) or
-// the process ends; true when the write came first.
-bool AwaitFileWritten(const fs::path& folder, const std::string& ending, pid_t process) {
+// The bytes a rollback journal starts with once its writer has synced it:
+// from then until it is removed it is a hot journal, which a writer killed
+// then leaves behind for the next connection to play back.
+constexpr unsigned char kJournalMagic[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+
+// Whether the journal starts with the magic now.
+bool JournalIsHot(const fs::path& journal) {
+    const int descriptor = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    unsigned char head[sizeof kJournalMagic] = {};
+    const bool hot = ::pread(descriptor, head, sizeof head, 0) == static_cast<ssize_t>(sizeof head) &&
+                     std::equal(head, head + sizeof head, kJournalMagic);
+    ::close(descriptor);
+    return hot;
+}
+
+// Waits, watching the folder, until the journal beside the file is hot
+// (the post-processing journals the changes of the file's journal mode, a
+// few milliseconds at its start and at its end) or the process ends; true
+// when the journal came first.
+bool AwaitHotJournal(const fs::path& resultFile, pid_t process) {
+    const fs::path journal = resultFile.string() + "-journal";
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (watch < 0 || ::inotify_add_watch(watch, folder.c_str(), IN_MODIFY) < 0) {
+    if (watch < 0 || ::inotify_add_watch(watch, resultFile.parent_path().c_str(), IN_MODIFY) < 0) {
         if (watch >= 0) ::close(watch);
         return false;
     }
     alignas(inotify_event) char events[4096];
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    bool made = false;
-    while (!made && std::chrono::steady_clock::now() < deadline) {
+    bool hot = false;
+    while (!hot && std::chrono::steady_clock::now() < deadline) {
         const ssize_t count = ::read(watch, events, sizeof events);
-        for (ssize_t at = 0; at < count;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            const std::string name = event->len > 0 ? event->name : "";
-            made = made || (name.size() >= ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0);
-            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        if (count > 0) {
+            hot = JournalIsHot(journal);
+            continue;
         }
-        if (count > 0) continue;
         if (::waitpid(process, nullptr, WNOHANG) == process) break;
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
     ::close(watch);
-    return made;
+    return hot;
 }
 
 // What the jobs after a killed post-processing must find: no job fails with
 // the journal's bare code, and the next post-processing runs through.
-void ExpectTheProjectStillWorks(const fs::path& folder) {
+// True when the next post-processing had a write to undo.
+bool ExpectTheProjectStillWorks(const fs::path& folder) {
     for (const char* job : {"info", "results"}) {
         const HostRun after = RunHost(folder, {job, std::string(job) == "info" ? kGirderProject : kGirderResults});
         EXPECT_THAT(after.err, Not(HasSubstr(Utf8(u8"代码 776")))) << job;
@@ -291,6 +306,7 @@ void ExpectTheProjectStillWorks(const fs::path& folder) {
     EXPECT_EQ(again.status, kDone) << again.err;
     EXPECT_FALSE(JournalLeft(folder / kGirderResults));
     EXPECT_EQ(RunHost(folder, {"results", kGirderResults}).status, kDone);
+    return again.err.find(Utf8(u8"未完成的写入已撤销")) != std::string::npos;
 }
 
 // The same with real kills of a real post-processing, by kill -9 and by
@@ -303,7 +319,9 @@ TEST(HostileFiles, AKilledPostProcessNeverLocksTheProjectOut) {
     ASSERT_EQ(RunHost(timing.path(), {"postprocess", kGirderProject}).status, kDone);
     const auto runTime = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     constexpr int kDelays = 6;
+    // How many kills left a journal, and how many of those a write to undo.
     int journals = 0;
+    int undone = 0;
     for (const int signal : {SIGKILL, SIGTERM}) {
         for (int delay = 0; delay <= kDelays; ++delay) {
             // The last round waits for the journal instead of a delay.
@@ -317,17 +335,18 @@ TEST(HostileFiles, AKilledPostProcessNeverLocksTheProjectOut) {
             const fs::path results = folder / kGirderResults;
             const pid_t run = StartHost(folder.path(), "killed", {"postprocess", kGirderProject});
             if (onJournal) {
-                AwaitFileWritten(results.parent_path(), ".vn-journal", run);
+                AwaitHotJournal(results, run);
             } else {
                 std::this_thread::sleep_for(wait);
             }
             ::kill(run, signal);
             WaitHost(run);
             if (JournalLeft(results)) ++journals;
-            ExpectTheProjectStillWorks(folder.path());
+            if (ExpectTheProjectStillWorks(folder.path())) ++undone;
         }
     }
     RecordProperty("journalsLeft", journals);
+    RecordProperty("writesUndone", undone);
 }
 
 // "results --out" on a full disk exited 0 and put an empty report in the

@@ -57,15 +57,21 @@ inline bool KeepToCores(int count) {
     return ::sched_setaffinity(0, sizeof kept, &kept) == 0;
 }
 
-// Runs the host with the arguments inside the folder, without a shell.
-inline HostRun RunHost(const fs::path& folder, std::vector<std::string> arguments, const Options& options = {}) {
-    const fs::path out = folder / ".stdout";
-    const fs::path err = folder / ".stderr";
-    std::vector<std::string> words{test_paths::HostExecutable()};
-    words.insert(words.end(), arguments.begin(), arguments.end());
+// An argument vector for execv over the words, which must outlive it.
+inline std::vector<char*> ArgumentVector(std::vector<std::string>& words) {
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
+    return argv;
+}
+
+// Starts the host with the arguments inside the folder, without a shell,
+// its stdout and stderr written to the files named; not waited for.
+inline pid_t StartHostInto(const fs::path& folder, std::vector<std::string> arguments, const fs::path& out,
+                           const fs::path& err, const Options& options = {}) {
+    std::vector<std::string> words{test_paths::HostExecutable()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv = ArgumentVector(words);
     const pid_t child = ::fork();
     if (child == 0) {
         const int outFile = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
@@ -79,6 +85,24 @@ inline HostRun RunHost(const fs::path& folder, std::vector<std::string> argument
         ::execv(argv[0], argv.data());
         ::_exit(kCannotStart);
     }
+    return child;
+}
+
+// Runs the host with the arguments inside the folder, without a shell.
+// Whether the line is one of the text's lines, whole.
+inline bool HasWholeLine(const std::string& text, const std::string& line) {
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
+        const bool starts = at == 0 || text[at - 1] == '\n';
+        const std::size_t end = at + line.size();
+        if (starts && (end == text.size() || text[end] == '\n')) return true;
+    }
+    return false;
+}
+
+inline HostRun RunHost(const fs::path& folder, std::vector<std::string> arguments, const Options& options = {}) {
+    const fs::path out = folder / ".stdout";
+    const fs::path err = folder / ".stderr";
+    const pid_t child = StartHostInto(folder, std::move(arguments), out, err, options);
     int status = 0;
     ::waitpid(child, &status, 0);
     HostRun run;

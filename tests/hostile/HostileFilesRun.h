@@ -24,26 +24,8 @@ using namespace host_test;
 // NAME.stderr there; not waited for.
 inline pid_t StartHost(const fs::path& folder, const std::string& name, std::vector<std::string> arguments,
                        const Options& options = {}) {
-    std::vector<std::string> words{test_paths::HostExecutable()};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    const std::string out = (folder / (name + ".stdout")).string();
-    const std::string err = (folder / (name + ".stderr")).string();
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int outFile = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        if (outFile < 0 || errFile < 0 || ::dup2(outFile, 1) < 0 || ::dup2(errFile, 2) < 0 ||
-            ::chdir(folder.c_str()) != 0)
-            ::_exit(kCannotStart);
-        if (!options.home.empty()) ::setenv("VARNEL_HOME", options.home.c_str(), 1);
-        if (options.asNobody && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(kCannotStart);
-        ::execv(argv[0], argv.data());
-        ::_exit(kCannotStart);
-    }
-    return child;
+    return StartHostInto(folder, std::move(arguments), folder / (name + ".stdout"), folder / (name + ".stderr"),
+                         options);
 }
 
 // The exit status, or 128 + the signal that ended it.

@@ -33,9 +33,7 @@ namespace {
 int RunPython(const std::string& script, const std::vector<std::string>& arguments) {
     std::vector<std::string> words{"/usr/bin/python3", "-c", script};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = ArgumentVector(words);
     const pid_t child = ::fork();
     if (child == 0) {
         ::execv(argv[0], argv.data());

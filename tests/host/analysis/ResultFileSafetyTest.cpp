@@ -63,19 +63,7 @@ bool IsMarkedComplete(const fs::path& file) {
 
 // A host job started without waiting for it, its output thrown away.
 pid_t StartHost(const fs::path& folder, std::vector<std::string> arguments) {
-    std::vector<std::string> words{test_paths::HostExecutable()};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        if (null < 0 || ::dup2(null, 1) < 0 || ::dup2(null, 2) < 0 || ::chdir(folder.c_str()) != 0) ::_exit(kCannotStart);
-        ::execv(argv[0], argv.data());
-        ::_exit(kCannotStart);
-    }
-    return child;
+    return StartHostInto(folder, std::move(arguments), "/dev/null", "/dev/null");
 }
 
 void SleepMilliseconds(int milliseconds) {

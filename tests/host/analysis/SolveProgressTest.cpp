@@ -40,9 +40,7 @@ HostRun RunOnTerminal(const fs::path& folder, std::vector<std::string> arguments
     const fs::path out = folder / ".stdout";
     std::vector<std::string> words{test_paths::HostExecutable()};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = ArgumentVector(words);
     const pid_t child = ::fork();
     if (child == 0) {
         ::setsid();

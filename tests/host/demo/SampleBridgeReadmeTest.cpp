@@ -51,15 +51,6 @@ std::vector<Quote> WalkthroughQuotes(const std::string& readme) {
     return quotes;
 }
 
-bool HasWholeLine(const std::string& text, const std::string& line) {
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
-        const bool starts = at == 0 || text[at - 1] == '\n';
-        const std::size_t end = at + line.size();
-        if (starts && (end == text.size() || text[end] == '\n')) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 TEST_F(SampleBridge, TheReadmesWalkthroughQuotesWhatTheJobsPrint) {

@@ -67,15 +67,6 @@ Tutorial ReadTutorial(const std::string& readme) {
     return tutorial;
 }
 
-bool HasWholeLine(const std::string& text, const std::string& line) {
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
-        const bool starts = at == 0 || text[at - 1] == '\n';
-        const std::size_t end = at + line.size();
-        if (starts && (end == text.size() || text[end] == '\n')) return true;
-    }
-    return false;
-}
-
 TEST(Tutorial, TheReadmesBridgeIsBuiltFromNothingToItsCalculationBook) {
     std::ifstream file(test_paths::SourceFolder() / "README.md");
     std::stringstream readme;

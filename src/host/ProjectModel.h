@@ -18,9 +18,15 @@ CVNM_SynModel* OpenProjectModel(const CString& file, const CString& modelName);
 // nothing. Warnings do not stop the save.
 bool SaveUnlessFailed(const CString& file);
 
-// Whether this process has saved the working project through
-// SaveUnlessFailed: a stop asked for after that comes too late to undo it.
-bool ProjectSavedByJob();
+// Saves the working project as file (show: as CVNDataBase::SaveFile),
+// unless the user has asked the job to stop, which it then reports. Every
+// save of a job goes through here, so that the job's end knows what it
+// saved.
+bool SaveProject(const CString& file, bool show = true);
+
+// The project file this process saved last through SaveProject; empty when
+// it saved none. A stop asked for after that comes too late to undo it.
+CString ProjectSavedByJob();
 
 // The whole text as an integer; false for anything else.
 bool ParseInt(const CString& text, int& value);

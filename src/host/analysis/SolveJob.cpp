@@ -7,6 +7,7 @@
 #include "host/Job.h"
 #include "host/JobMessages.h"
 #include "host/PrintLine.h"
+#include "host/ProjectModel.h"
 #include "host/analysis/RecalcJob.h"
 #include "host/analysis/SolveReactionTable.h"
 #include "analysis/LiveLoadSolver.h"
@@ -115,8 +116,9 @@ bool RunSolveJob(const std::vector<CString>& given) {
     }
     // The impact factors set are kept with the project, by a solve that
     // completed: a failed job saves nothing.
-    if (found && impact && solvedAll && db->SaveFile(arguments[0], false, false) != 1) {
-        vn_print_info(hostlink::kMessageError, "项目\"%s\"保存失败", arguments[0].GetString());
+    if (found && impact && solvedAll && !SaveProject(arguments[0], false)) {
+        if (!vn_global_parameters::need_stop_calculate())
+            vn_print_info(hostlink::kMessageError, "项目\"%s\"保存失败", arguments[0].GetString());
         return false;
     }
     return solvedAll;

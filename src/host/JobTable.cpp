@@ -379,18 +379,17 @@ const CString* LockedFile(const Job& job, const std::vector<CString>& arguments)
     return nullptr;
 }
 
-// A stop asked for after the job saved the project comes too late to undo
-// the save: the job never says it left the project as it was. One that had
+// A stop asked for after the job stored a change comes too late to undo
+// it: the job never says it left its files as they were. One that had
 // finished did what it was asked; one that stopped later names what it
-// saved, and one that reported an error fails as it would have anyway.
-int StoppedAfterSave(const Job& job, const CString& saved, bool done, bool errors) {
+// stored, and one that reported an error fails as it would have anyway.
+int StoppedAfterSave(const Job& job, const CString& stored, bool done, bool errors) {
     if (done && !errors) {
-        vn_print_info(hostlink::kMessageInformation, "任务\"%s\"在中止请求之前已完成, 修改已保存 (项目\"%s\")", job.name,
-                      saved.GetString());
+        vn_print_info(hostlink::kMessageInformation, "任务\"%s\"在中止请求之前已完成, 修改已保存 (%s)", job.name,
+                      stored.GetString());
         return kExitDone;
     }
-    vn_print_info(hostlink::kMessageWarning, "任务\"%s\"已被用户中止; 在此之前项目\"%s\"已保存", job.name,
-                  saved.GetString());
+    vn_print_info(hostlink::kMessageWarning, "任务\"%s\"已被用户中止; 在此之前已保存: %s", job.name, stored.GetString());
     return errors ? kExitFailed : kExitStopped;
 }
 
@@ -428,8 +427,8 @@ int RunJob(const Job& job, const std::vector<CString>& arguments) {
     }
     const bool errors = cli->get_total_error_count() > 0;
     if (vn_global_parameters::need_stop_calculate()) {
-        const CString saved = ProjectSavedByJob();
-        if (!saved.IsEmpty()) return StoppedAfterSave(job, saved, done, errors);
+        const CString stored = StoredByJob();
+        if (!stored.IsEmpty()) return StoppedAfterSave(job, stored, done, errors);
         vn_print_info(hostlink::kMessageWarning, "任务\"%s\"已被用户中止", job.name);
         return kExitStopped;
     }

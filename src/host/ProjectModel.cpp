@@ -29,7 +29,7 @@ CVNM_SynModel* OpenProjectModel(const CString& file, const CString& modelName) {
 
 namespace {
 
-CString g_savedProject;
+CString g_stored;
 
 }  // namespace
 
@@ -49,12 +49,17 @@ bool SaveProject(const CString& file, bool show) {
         return false;
     }
     if (GetWorkingDataBase()->SaveFile(file, false, show) != 1) return false;
-    g_savedProject = file;
+    NoteStoredByJob("项目\"" + file + "\"");
     hostlink::InterruptAtPoint("saved");
     return true;
 }
 
-CString ProjectSavedByJob() { return g_savedProject; }
+void NoteStoredByJob(const CString& what) {
+    if (g_stored.Find(what) >= 0) return;
+    g_stored += (g_stored.IsEmpty() ? "" : "、") + what;
+}
+
+CString StoredByJob() { return g_stored; }
 
 bool ParseInt(const CString& text, int& value) {
     const std::string digits = text.str();

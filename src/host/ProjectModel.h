@@ -20,13 +20,17 @@ bool SaveUnlessFailed(const CString& file);
 
 // Saves the working project as file (show: as CVNDataBase::SaveFile),
 // unless the user has asked the job to stop, which it then reports. Every
-// save of a job goes through here, so that the job's end knows what it
+// save of a project goes through here, so that the job's end knows what it
 // saved.
 bool SaveProject(const CString& file, bool show = true);
 
-// The project file this process saved last through SaveProject; empty when
-// it saved none. A stop asked for after that comes too late to undo it.
-CString ProjectSavedByJob();
+// Notes that the job has stored a change that stays, whatever comes after
+// it: what names it as the messages do (项目"FILE", 结果文件"FILE"). A stop
+// asked for after that comes too late to undo it.
+void NoteStoredByJob(const CString& what);
+
+// What the job has stored, as noted, joined by "、"; empty when nothing.
+CString StoredByJob();
 
 // The whole text as an integer; false for anything else.
 bool ParseInt(const CString& text, int& value);

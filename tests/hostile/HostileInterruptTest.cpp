@@ -1,7 +1,8 @@
-// A Ctrl-C at a known moment of the jobs that save a project: just before
-// the save, and just after it. The host sends itself the SIGINT there
-// (VARNEL_INTERRUPT_AT), which its handler takes as it takes a user's, so
-// that each run meets the same moment.
+// A Ctrl-C at a known moment of the jobs that store a change: just before
+// a project's save, just after it, and just after results are stored. The
+// host sends itself the SIGINT there (VARNEL_INTERRUPT_AT), which its
+// handler takes as it takes a user's, so that each run meets the same
+// moment.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -27,6 +28,10 @@ HostRun RunInterrupted(const fs::path& folder, const char* point, const std::vec
     ::unsetenv("VARNEL_INTERRUPT_AT");
     return run;
 }
+
+// The girder's calculation book: its folder and the operation stage's book.
+fs::path Book(const fs::path& folder) { return (folder / kGirderResults).parent_path().parent_path() / Utf8(u8"计算书"); }
+const std::string kOperationBook = Utf8(u8"运营阶段验算.xml");
 
 // The bytes of the file, or a mark that it is not there.
 std::string Stored(const fs::path& file) {
@@ -65,8 +70,9 @@ const std::vector<SavingJob>& SavingJobs() {
 // recalc, new and save-as saved the project past the stop request's check,
 // and a Ctrl-C that came after their save was reported as "已被用户中止"
 // with exit 130, as though nothing had been stored. Before the save the
-// job stops and the project stays as it was; after it the job reports what
-// it did, with exit 0.
+// job stops and the project stays as it was (solve --impact has stored its
+// results by then, and says so); after it the job reports what it did,
+// with exit 0.
 TEST(HostileInterrupt, ACtrlCBeforeTheSaveStopsTheJobAndOneAfterItKeepsTheSave) {
     for (const SavingJob& job : SavingJobs()) {
         SCOPED_TRACE(job.what);
@@ -76,8 +82,8 @@ TEST(HostileInterrupt, ACtrlCBeforeTheSaveStopsTheJobAndOneAfterItKeepsTheSave) 
             const std::string before = Stored(folder / job.saved);
             const HostRun run = RunInterrupted(folder.path(), "save", job.arguments);
             EXPECT_EQ(run.status, kStopped) << run.err;
-            EXPECT_THAT(run.err, HasSubstr(Utf8(u8"已被用户中止")));
-            EXPECT_THAT(run.err, Not(HasSubstr(Utf8(u8"已保存"))));
+            EXPECT_THAT(run.err, HasSubstr(Utf8(u8"已被用户中止，项目\"") + job.saved + Utf8(u8"\"未保存")));
+            EXPECT_THAT(run.err, Not(HasSubstr(Utf8(u8"已保存: 项目"))));
             EXPECT_EQ(Stored(folder / job.saved), before);
         }
         {
@@ -99,8 +105,41 @@ TEST(HostileInterrupt, AJobStoppedAfterASaveNamesTheProjectSaved) {
     TempFolder folder;
     const HostRun run = RunInterrupted(folder.path(), "saved", {"demo", "d"});
     EXPECT_EQ(run.status, kStopped) << run.err;
-    EXPECT_THAT(run.err, HasSubstr(Utf8(u8"已被用户中止; 在此之前项目\"")));
-    EXPECT_THAT(run.err, HasSubstr(".vnr\"" + Utf8(u8"已保存")));
+    EXPECT_THAT(run.err, HasSubstr(Utf8(u8"已被用户中止; 在此之前已保存: 项目\"d/")));
+}
+
+// solve and postprocess stored their results, and a Ctrl-C after that (at
+// the end of the job) was reported as "已被用户中止" with exit 130.
+TEST(HostileInterrupt, ACtrlCAfterTheResultsAreStoredKeepsTheJobDone) {
+    for (const char* job : {"solve", "postprocess"}) {
+        SCOPED_TRACE(job);
+        TempFolder folder;
+        ASSERT_TRUE(CopySolvedGirder(folder.path())) << "the girder did not solve";
+        const HostRun run = RunInterrupted(folder.path(), "results-saved", {job, kGirderProject});
+        EXPECT_EQ(run.status, kDone) << run.err;
+        EXPECT_THAT(run.err, HasSubstr(Utf8(u8"在中止请求之前已完成, 修改已保存 (结果文件\"") + kGirderResults));
+        // The job's work stays: the girder's results can be read, and
+        // after a post-processing its calculation book is there.
+        EXPECT_EQ(RunHost(folder.path(), {"results", kGirderResults}).status, kDone);
+        EXPECT_EQ(fs::exists(Book(folder.path()) / kOperationBook), std::string(job) == "postprocess");
+    }
+}
+
+// A Ctrl-C while the post-processing calculated cut it short, with part of
+// its results already in the result file, and the job said only that it
+// was stopped, as though it had left the file as it was. It names what it
+// left there, and makes no summary or book of the part.
+TEST(HostileInterrupt, APostProcessCutShortWritesNoBookAndNamesWhatItLeft) {
+    TempFolder folder;
+    ASSERT_TRUE(CopySolvedGirder(folder.path())) << "the girder did not solve";
+    const fs::path book = Book(folder.path());
+    ASSERT_FALSE(fs::exists(book / kOperationBook));
+    const HostRun run = RunInterrupted(folder.path(), "post-calculated", {"postprocess", kGirderProject});
+    EXPECT_EQ(run.status, kStopped) << run.err;
+    EXPECT_THAT(run.err, HasSubstr(Utf8(u8"已被用户中止; 在此之前已保存: 结果文件\"") + kGirderResults +
+                                   Utf8(u8"\"中的部分后处理结果")));
+    EXPECT_THAT(run.out, Not(HasSubstr(Utf8(u8"通过"))));
+    EXPECT_FALSE(fs::exists(book / kOperationBook));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 TEST(HostileResultLinks, NoJobOpensTheResultFileBesideALinkAtItsSideFiles) {
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         for (const bool dangling : {false, true}) {
-            for (const char* job : {"postprocess", "results"}) {
+            for (const char* job : {"solve", "postprocess", "results"}) {
                 SCOPED_TRACE(std::string(job) + ", a link at " + suffix + (dangling ? " to no file" : " to a file"));
                 TempFolder folder;
                 ASSERT_TRUE(CopySolvedGirder(folder.path())) << "the girder did not solve";

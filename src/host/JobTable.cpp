@@ -379,6 +379,20 @@ const CString* LockedFile(const Job& job, const std::vector<CString>& arguments)
     return nullptr;
 }
 
+// A stop asked for after the job stored a change comes too late to undo
+// it: the job never says it left its files as they were. One that had
+// finished did what it was asked; one that stopped later names what it
+// stored, and one that reported an error fails as it would have anyway.
+int StoppedAfterSave(const Job& job, const CString& stored, bool done, bool errors) {
+    if (done && !errors) {
+        vn_print_info(hostlink::kMessageInformation, "任务\"%s\"在中止请求之前已完成, 修改已保存 (%s)", job.name,
+                      stored.GetString());
+        return kExitDone;
+    }
+    vn_print_info(hostlink::kMessageWarning, "任务\"%s\"已被用户中止; 在此之前已保存: %s", job.name, stored.GetString());
+    return errors ? kExitFailed : kExitStopped;
+}
+
 int RunJob(const Job& job, const std::vector<CString>& arguments) {
     if (!OptionsKnown(job, arguments)) return kExitUsage;
     const int count = static_cast<int>(arguments.size());
@@ -411,18 +425,14 @@ int RunJob(const Job& job, const std::vector<CString>& arguments) {
         JobMessages messages(job.name);
         done = job.run(arguments);
     }
+    const bool errors = cli->get_total_error_count() > 0;
     if (vn_global_parameters::need_stop_calculate()) {
-        // Asked for after the job saved its change: the change is kept, and
-        // the job did what it was asked.
-        if (done && ProjectSavedByJob() && cli->get_total_error_count() == 0) {
-            vn_print_info(hostlink::kMessageInformation, "任务\"%s\"在中止请求之前已完成, 修改已保存", job.name);
-            return kExitDone;
-        }
+        const CString stored = StoredByJob();
+        if (!stored.IsEmpty()) return StoppedAfterSave(job, stored, done, errors);
         vn_print_info(hostlink::kMessageWarning, "任务\"%s\"已被用户中止", job.name);
         return kExitStopped;
     }
-    if (!done || cli->get_total_error_count() > 0) return kExitFailed;
-    return kExitDone;
+    return !done || errors ? kExitFailed : kExitDone;
 }
 
 }  // namespace

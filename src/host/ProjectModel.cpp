@@ -13,6 +13,7 @@
 #include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/StopOnInterrupt.h"
 #include "platform/hostlink/command_line_interface.h"
 #include "platform/hostlink/vn_global_parameters.h"
 
@@ -28,7 +29,7 @@ CVNM_SynModel* OpenProjectModel(const CString& file, const CString& modelName) {
 
 namespace {
 
-bool g_projectSaved = false;
+CString g_stored;
 
 }  // namespace
 
@@ -38,16 +39,27 @@ bool SaveUnlessFailed(const CString& file) {
         vn_print_info(hostlink::kMessageError, "任务有错误，项目\"%s\"未保存", file.GetString());
         return false;
     }
+    return SaveProject(file);
+}
+
+bool SaveProject(const CString& file, bool show) {
+    hostlink::InterruptAtPoint("save");
     if (vn_global_parameters::need_stop_calculate()) {
         vn_print_info(hostlink::kMessageWarning, "任务已被用户中止，项目\"%s\"未保存", file.GetString());
         return false;
     }
-    if (GetWorkingDataBase()->SaveFile(file, false, true) != 1) return false;
-    g_projectSaved = true;
+    if (GetWorkingDataBase()->SaveFile(file, false, show) != 1) return false;
+    NoteStoredByJob("项目\"" + file + "\"");
+    hostlink::InterruptAtPoint("saved");
     return true;
 }
 
-bool ProjectSavedByJob() { return g_projectSaved; }
+void NoteStoredByJob(const CString& what) {
+    if (g_stored.Find(what) >= 0) return;
+    g_stored += (g_stored.IsEmpty() ? "" : "、") + what;
+}
+
+CString StoredByJob() { return g_stored; }
 
 bool ParseInt(const CString& text, int& value) {
     const std::string digits = text.str();

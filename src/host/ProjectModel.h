@@ -18,9 +18,19 @@ CVNM_SynModel* OpenProjectModel(const CString& file, const CString& modelName);
 // nothing. Warnings do not stop the save.
 bool SaveUnlessFailed(const CString& file);
 
-// Whether this process has saved the working project through
-// SaveUnlessFailed: a stop asked for after that comes too late to undo it.
-bool ProjectSavedByJob();
+// Saves the working project as file (show: as CVNDataBase::SaveFile),
+// unless the user has asked the job to stop, which it then reports. Every
+// save of a project goes through here, so that the job's end knows what it
+// saved.
+bool SaveProject(const CString& file, bool show = true);
+
+// Notes that the job has stored a change that stays, whatever comes after
+// it: what names it as the messages do (项目"FILE", 结果文件"FILE"). A stop
+// asked for after that comes too late to undo it.
+void NoteStoredByJob(const CString& what);
+
+// What the job has stored, as noted, joined by "、"; empty when nothing.
+CString StoredByJob();
 
 // The whole text as an integer; false for anything else.
 bool ParseInt(const CString& text, int& value);

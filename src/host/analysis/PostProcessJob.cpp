@@ -11,6 +11,7 @@
 #include "host/reports/ReportBlocks.h"
 #include "host/analysis/RecalcJob.h"
 #include "host/analysis/ResultFileCheck.h"
+#include "host/ProjectModel.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/component/curve/HoopingPartsHold.h"
@@ -21,6 +22,7 @@
 #include "platform/hostlink/MessageBuffer.h"
 #include "platform/blockstore/CVnDataFile.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/StopOnInterrupt.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "resulthub/settings/CVnTestConfigure.h"
 
@@ -133,6 +135,9 @@ bool RunPostProcessJob(const std::vector<CString>& given) {
     if (models.empty()) return arguments.size() == 1;
     bool done = true;
     for (CVNM_SynModel* model : models) {
+        // A stop ends the job before the next model: what the models before
+        // stored stays, and a stop after the last one leaves the job done.
+        if (vn_global_parameters::need_stop_calculate()) return false;
         LogBesideResults(model->GetResultFileName());
         vn_print_info(hostlink::kMessageInformation, "模型\"%s\"后处理计算", model->GetName().GetString());
         if (!EnsureStageModels(*model)) {
@@ -182,10 +187,21 @@ bool RunPostProcessJob(const std::vector<CString>& given) {
         const HoopingPartsHold hooping(model->GetComponentTable());
         const int refused = CVnDataFile::GetRefusedBlockCount();
         const int failedWrites = CVnDataFile::GetFailedWriteCount();
-        if (!hub || !hub->ReloadResult(true) || !ReportedOnWholeResults(*model, refused) ||
-            !StoredWhole(*model, failedWrites) || !WriteReports(*model, utf8))
+        const bool calculated = hub && hub->ReloadResult(true);
+        hostlink::InterruptAtPoint("post-calculated");
+        // A calculation cut short has results missing: no summary or book
+        // is made of them, and the job names what it left in the file.
+        if (calculated && vn_global_parameters::need_stop_calculate()) {
+            NoteStoredByJob("结果文件\"" + model->GetResultFileName() + "\"中的部分后处理结果");
+            return false;
+        }
+        if (calculated) NoteStoredByJob("结果文件\"" + model->GetResultFileName() + "\"的后处理结果");
+        if (!calculated || !ReportedOnWholeResults(*model, refused) || !StoredWhole(*model, failedWrites) ||
+            !WriteReports(*model, utf8)) {
             done = false;
-        if (vn_global_parameters::need_stop_calculate()) return false;
+            continue;
+        }
+        hostlink::InterruptAtPoint("results-saved");
     }
     return done;
 }

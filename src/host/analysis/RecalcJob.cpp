@@ -132,7 +132,7 @@ bool RunRecalcJob(const std::vector<CString>& arguments) {
     // layout is kept for the jobs that list it, and the job still fails on
     // the errors it reported.
     if (stageModelsFailed) return SaveUnlessFailed(path);
-    return db->SaveFile(path, false, true) == 1;
+    return SaveProject(path);
 }
 
 }  // namespace host

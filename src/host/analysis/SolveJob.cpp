@@ -1,12 +1,16 @@
 #include "host/analysis/SolveJob.h"
 #include "host/FigureText.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "host/Job.h"
 #include "host/JobMessages.h"
 #include "host/PrintLine.h"
+#include "host/ProjectModel.h"
 #include "host/analysis/RecalcJob.h"
 #include "host/analysis/SolveReactionTable.h"
 #include "analysis/LiveLoadSolver.h"
@@ -19,7 +23,9 @@
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/tables/CVNM_ModelTable.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/StopOnInterrupt.h"
 #include "platform/hostlink/ProgressSink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 
@@ -51,6 +57,15 @@ void SolveJobImpact(CVNM_SynModel& model) {
     }
 }
 
+// A file on its disk: its device and inode.
+using FileIdentity = std::pair<dev_t, ino_t>;
+
+std::optional<FileIdentity> IdentityOf(const CString& file) {
+    struct stat status {};
+    if (::stat(codepage::ToFsPath(file).c_str(), &status) != 0) return std::nullopt;
+    return FileIdentity(status.st_dev, status.st_ino);
+}
+
 bool SolveJobModel(CVNM_SynModel& model, bool impact) {
     if (!EnsureStageModels(model)) return false;
     PrintLine(model.GetName() + ":");
@@ -62,10 +77,19 @@ bool SolveJobModel(CVNM_SynModel& model, bool impact) {
         model.SetStageModelsSource(model.GetDesignDigest());
     }
     std::vector<solver::SolvedStage> stages;
+    const CString results = model.GetResultFileName();
+    const std::optional<FileIdentity> before = IdentityOf(results);
     const solver::SolveOutcome outcome = solver::SolveSynModel(model, stages);
+    // The solver puts its finished file in the place of the old one, even
+    // when some stage failed: a file new at the name is stored results.
+    if (const std::optional<FileIdentity> after = IdentityOf(results); after && after != before) {
+        NoteStoredByJob("结果文件\"" + results + "\"");
+        hostlink::InterruptAtPoint("results-saved");
+    }
     for (const solver::SolvedStage& stage : stages) PrintSolvedStage(model, stage);
-    // An incomplete solve has named what it left out.
-    if (outcome == solver::SolveOutcome::Failed)
+    // An incomplete solve has named what it left out, a stopped one that
+    // it kept the results before it.
+    if (outcome == solver::SolveOutcome::Failed && !vn_global_parameters::need_stop_calculate())
         vn_print_info(hostlink::kMessageError, "模型\"%s\"无法计算", model.GetName().GetString());
     return outcome == solver::SolveOutcome::Complete;
 }
@@ -105,9 +129,11 @@ bool RunSolveJob(const std::vector<CString>& given) {
         auto* model = static_cast<CVNM_SynModel*>(entry);
         if (arguments.size() > 1 && model->GetName() != arguments[1]) continue;
         found = true;
+        // A stop ends the job before the next model: what the models before
+        // stored stays, and a stop after the last one leaves the job done.
+        if (vn_global_parameters::need_stop_calculate()) return false;
         LogBesideResults(model->GetResultFileName());
         solvedAll = SolveJobModel(*model, impact) && solvedAll;
-        if (vn_global_parameters::need_stop_calculate()) return false;
     }
     if (!found && arguments.size() > 1) {
         vn_print_info(hostlink::kMessageError, "项目中没有模型\"%s\"", arguments[1].GetString());
@@ -115,8 +141,9 @@ bool RunSolveJob(const std::vector<CString>& given) {
     }
     // The impact factors set are kept with the project, by a solve that
     // completed: a failed job saves nothing.
-    if (found && impact && solvedAll && db->SaveFile(arguments[0], false, false) != 1) {
-        vn_print_info(hostlink::kMessageError, "项目\"%s\"保存失败", arguments[0].GetString());
+    if (found && impact && solvedAll && !SaveProject(arguments[0], false)) {
+        if (!vn_global_parameters::need_stop_calculate())
+            vn_print_info(hostlink::kMessageError, "项目\"%s\"保存失败", arguments[0].GetString());
         return false;
     }
     return solvedAll;

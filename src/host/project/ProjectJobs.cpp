@@ -4,6 +4,7 @@
 
 #include "host/analysis/FemModelCounts.h"
 #include "host/PrintLine.h"
+#include "host/ProjectModel.h"
 #include "host/project/ModelPartWords.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
@@ -87,7 +88,7 @@ bool RunNewJob(const std::vector<CString>& arguments) {
     // job of this process opened before is closed first: else its models
     // would be saved into the new file.
     if (db->CloseFile() != 1 || db->NewFile(path, CString(), CString()) != 1) return false;
-    return db->SaveFile(path, false, true) == 1;
+    return SaveProject(path);
 }
 
 bool RunInfoJob(const std::vector<CString>& arguments) {
@@ -126,7 +127,7 @@ bool RunSaveAsJob(const std::vector<CString>& arguments) {
     if (db->OpenFile(arguments[0]) != 1) return false;
     if (file_tools::get_ext_from_file_path_name(output).CompareNoCase("Json") == 0)
         NameJsonLeftOut(*db->DirectGetProject());
-    return db->SaveFile(output, false, true) == 1;
+    return SaveProject(output);
 }
 
 }  // namespace host

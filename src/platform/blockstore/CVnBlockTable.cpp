@@ -121,6 +121,24 @@ bool BlockTableHasCompanion(const std::filesystem::path& path, const char* suffi
     return std::filesystem::exists(companion, error) && std::filesystem::file_size(companion, error) > 0;
 }
 
+// SQLite opens the rollback journal, the write-ahead log and the log's
+// shared memory beside the file refusing a link, but says only that the
+// file cannot be opened; and a link that leads to a file with content reads
+// here as a journal or a log left behind. A link at any of them is named
+// before SQLite opens anything, and the file is not opened.
+bool BlockTableHasLinkedCompanion(const std::filesystem::path& path, const CString& shownPath) {
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const std::string companion = path.string() + suffix;
+        struct stat status {};
+        if (::lstat(companion.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) continue;
+        vn_print_info(hostlink::kMessageError,
+                      "结果文件 \"%s%s\" 是符号链接, 结果不会通过它写入或读取; 请删除这个链接后重新运行",
+                      shownPath.GetString(), suffix);
+        return true;
+    }
+    return false;
+}
+
 // Whether the file's header says it is kept under a write-ahead log (its
 // read and write format bytes are 2): a connection that may not write then
 // needs a "-shm" beside it, unless it reads the file as immutable.
@@ -235,7 +253,7 @@ private:
     }
     void Run() {
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(m_file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        if (sqlite3_open_v2(m_file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK) {
             sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
             sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
         }
@@ -418,6 +436,7 @@ bool CVnBlockTable::Create(const CString& path, ULONGLONG version) {
         vn_print_info(hostlink::kMessageError, "结果文件 \"%s\" 已存在, 不能新建", path.GetString());
         return false;
     }
+    if (BlockTableHasLinkedCompanion(fsPath, path)) return false;
     if (!OpenConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return false;
     // Blocks run from a few bytes to megabytes: larger pages keep the trees
     // shallow and most blocks on one page.
@@ -460,6 +479,7 @@ bool CVnBlockTable::OpenExisting(const CString& path, bool writable, bool checkV
         vn_print_info(hostlink::kMessageError, "\"%s\" 不是结果数据文件", path.GetString());
         return false;
     }
+    if (BlockTableHasLinkedCompanion(fsPath, path)) return false;
     if (BlockTableHasInterruptedWrite(fsPath) && !UndoInterruptedWrite(path)) return false;
     // The marks are checked on a connection that cannot write; only a file
     // that passes is opened for writing.
@@ -795,7 +815,7 @@ void CVnBlockTable::LeaveWithoutLog() {
 void CVnBlockTable::FoldBackLog(const std::filesystem::path& fsPath) {
     if (!std::filesystem::exists(fsPath.string() + "-wal") || !BlockTableMayWrite(fsPath)) return;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(fsPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(fsPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK) {
         sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     }
     sqlite3_close_v2(db);

@@ -1,5 +1,8 @@
 #include "platform/hostlink/StopOnInterrupt.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/hostlink/vn_global_parameters.h"
 
 namespace hostlink {
@@ -28,6 +31,12 @@ StopOnInterrupt::StopOnInterrupt() {
 
 StopOnInterrupt::~StopOnInterrupt() {
     sigaction(SIGINT, &m_previous, nullptr);
+}
+
+void InterruptAtPoint(const char* point) {
+    const char* named = std::getenv("VARNEL_INTERRUPT_AT");
+    // raise sends the signal to this thread: the handler has run when it returns.
+    if (named && std::strcmp(named, point) == 0) std::raise(SIGINT);
 }
 
 }  // namespace hostlink

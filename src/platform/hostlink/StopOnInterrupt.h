@@ -17,4 +17,10 @@ private:
     struct sigaction m_previous {};
 };
 
+// A Ctrl-C at a known moment of a job, for the tests of what a job does
+// when one comes there: where the environment's VARNEL_INTERRUPT_AT names
+// the point, the process sends itself SIGINT at it, which its handler takes
+// as it takes a user's before this returns. Nothing otherwise.
+void InterruptAtPoint(const char* point);
+
 }  // namespace hostlink

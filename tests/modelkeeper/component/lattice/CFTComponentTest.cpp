@@ -605,7 +605,7 @@ TEST_F(CFTLattice, ItsTableEntryStoresAndRecreatesIt) {
 TEST_F(CFTLattice, ComparisonToleratesOnlyTheRatioAndTheSpan) {
     CVND_CFTComponent other;
     other.Copy(*m_lattice);
-    EXPECT_TRUE(other.IsDataSame(*m_lattice));
+    stored_forms::ExpectSameStoredForms(*m_lattice, other);
     CVND_CFTCableNode cable;
     cable.m_dRatio = 0.5;
     m_lattice->m_vecCableNode = {cable};

@@ -97,7 +97,7 @@ TEST(CoordSubSection, CopyCloneAndEqualityCoverPointsAndEdges) {
     coord.set_cut_polygon(CVnPolygon2D({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, true));
     CVND_SubSection_Coord copy(coord);
     EXPECT_TRUE(copy.IsEqual(coord));
-    EXPECT_TRUE(copy.IsDataSame(coord));
+    stored_forms::ExpectSameStoredForms(coord, copy);
     EXPECT_TRUE(copy.cut_polygon().m_vecPoint.empty());
     EXPECT_NE(copy.m_EdgeList[0].get(), coord.m_EdgeList[0].get());
     std::unique_ptr<CVND_SubSection> clone(coord.Clone());

@@ -83,7 +83,7 @@ TEST(SurfaceText, VerticesWriteFiveFieldsInTextUnitsAndReadBackEqual) {
     EXPECT_TRUE(back.empty()) << "pieces without fields are skipped";
     CVND_SurfLineObject::ConvertStringToCurveItem(back, "5", ",", ";");
     ASSERT_EQ(back.size(), 1u);
-    SCOPED_TRACE("missing fields read as 0 and clear");
+    // Missing fields read as 0 and clear.
     stored_forms::ExpectSameStoredForms(SurfaceVertex(5000, 0, 0, 0, 0), back[0]);
     CVND_SurfLineObject::ConvertStringToCurveItem(back, "1,2,3,√,√,surplus;x,,,yes,", ",", ";");
     ASSERT_EQ(back.size(), 2u);

@@ -21,6 +21,7 @@
 #include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
 #include "support/models/ModelMaterials.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -347,7 +348,7 @@ TEST(TendonMaterial, StoredFormsOfVersionsTwoAndOne) {
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { written.Serialize(ar); }), TendonMaterialBytes(2));
     CVND_TendonMaterial back;
     EXPECT_EQ(LoadBytes(TendonMaterialBytes(2), [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back == written);
+    stored_forms::ExpectSameStoredForms(written, back);
     EXPECT_EQ(back.m_strRemark, "说明");
     EXPECT_EQ(back.m_nLoadFlag, 0) << "the stored flag";
 

@@ -386,9 +386,8 @@ TEST_F(TendonMaterials, TheTableStoresItsRecordsAndTheCounterFollowsThem) {
     CVNM_SynModel other;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { other.m_TendonMaterial.Serialize(ar); }), 0u);
     const std::vector<CVND_TendonMaterial>& rows = other.m_TendonMaterial.GetTendonMaterial();
+    stored_forms::ExpectSameStoredLists(m_table.GetTendonMaterial(), rows);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_TRUE(rows[0] == m_table.GetTendonMaterial()[0]);
-    EXPECT_TRUE(rows[1] == second);
     EXPECT_EQ(rows[1].GetModel(), &other);
     EXPECT_EQ(CVNM_TendonMaterial::GenIDNext(), 41u) << "after the largest id loaded";
 

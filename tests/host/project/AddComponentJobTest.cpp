@@ -20,6 +20,7 @@
 #include "support/CapturingSink.h"
 #include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
+#include "support/bytes/DesignForms.h"
 
 namespace {
 
@@ -95,14 +96,17 @@ TEST_F(AddComponentJob, AddedGirderReopensTheSameWithAndWithoutItsCache) {
     const CVND_Component* withCache = OpenGirder();
     ASSERT_NE(withCache, nullptr);
     EXPECT_EQ(withCache->GetComponentType(), COMPONENT_CURVE);
-    EXPECT_TRUE(withCache->IsDataSame(m_girder));
+    // The design forms: the control line's curve stores the caches it has
+    // worked out so far, which differ between the girder written and the one
+    // the project opens.
+    stored_forms::ExpectSameDesignForms<CVND_Component>(m_girder, *withCache);
 
     ASSERT_TRUE(std::filesystem::remove(m_folder / "p.cache"));
     const CVND_Component* withoutCache = OpenGirder();
     ASSERT_NE(withoutCache, nullptr);
     EXPECT_FALSE(withoutCache->IsDataSame(m_girder));
     m_girder.m_vecCompNodeData.clear();
-    EXPECT_TRUE(withoutCache->IsDataSame(m_girder));
+    stored_forms::ExpectSameDesignForms<CVND_Component>(m_girder, *withoutCache);
 }
 
 TEST_F(AddComponentJob, ComponentsListAndXmlExportShowTheGirder) {

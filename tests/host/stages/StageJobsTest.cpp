@@ -17,6 +17,7 @@
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -354,7 +355,7 @@ TEST_F(StageJobs, TheOperationStageIsSetFromItsJsonFormAndKeptInTheProject) {
         const CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
         ASSERT_NE(model, nullptr);
         const CVND_OperStage& stage = model->m_Operation.GetVNDOperStage();
-        EXPECT_TRUE(stage.IsDataSame(written));
+        stored_forms::ExpectSameStoredForms(written, stage);
         EXPECT_EQ(stage.m_vecZxLiveLoad.at(0).m_vecTransLane.size(), 2u);
         db->Clear();
     }

@@ -86,7 +86,8 @@ TEST(ArchiveBlockRecords, BytesAreThoseOfTheValuesOneByOne) {
              CVnModelRelation read;
              read.m_vecValue = {4};
              return LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }) == 0 &&
-                    read.m_vecValue == relation.m_vecValue && read.IsDataSame(relation);
+                    read.m_vecValue == relation.m_vecValue &&
+                    StoreBytes([&](CArchive& ar) { read.Serialize(ar); }) == bytes;
          }},
     };
     for (const Case& row : cases) {

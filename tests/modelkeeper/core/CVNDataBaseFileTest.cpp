@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "support/CapturingSink.h"
+#include "modelkeeper/ProjectDesign.h"
 #include "modelkeeper/ProjectTestSupport.h"
 #include "platform/common/FileTools.h"
 #include "support/TempFolder.h"
@@ -47,13 +48,18 @@ TEST(CVNDataBaseFile, SavedProjectReopensEqual) {
 
     CVNDataBase reopened;
     ASSERT_EQ(reopened.OpenFile(saved.path), 1);
-    EXPECT_TRUE(reopened.DirectGetProject()->IsDataSame(saved.db.DirectGetProject()));
     EXPECT_EQ(ModelNames(reopened), (std::vector<CString>{"主桥", "引桥"}));
     EXPECT_EQ(reopened.GetFullPath(), saved.path);
     EXPECT_EQ(reopened.DirectGetProject()->m_ManagerSetting.GetName(), CString("桥梁"));
     EXPECT_EQ(reopened.DirectGetProject()->createUniqueID(), 3u);  // the counter survives
     EXPECT_TRUE(reopened.IsCacheLoaded());
     EXPECT_EQ(reopened.DirectGetProject()->GetCacheGuid(), reopened.DirectGetProject()->GetGuid());
+    // Opening gives every model's query settings an entry for each of its
+    // components (an empty one for a model without), stored with the model:
+    // the project saved has them once it is opened, all else is as saved.
+    saved.db.DirectGetProject()->m_GlobalDrawSetting.m_QueryGlobalSet.GetCompNames();
+    saved.db.DirectGetProject()->createUniqueID();  // as the reopened one's above
+    ExpectSameProjectDesign(*saved.db.DirectGetProject(), *reopened.DirectGetProject());
 
     // A model that differs makes the projects differ.
     reopened.DirectGetProject()->GetModelTable()[0]->SetName("另一座桥");
@@ -253,7 +259,8 @@ TEST(CVNDataBaseFile, CacheWithATableOfAnotherCountIsDropped) {
         EXPECT_EQ(sink.Texts(kMessageWarning), std::vector<CString>{"缓存数据文件打开失败"});
         EXPECT_FALSE(reopened.IsCacheLoaded());
         EXPECT_TRUE(reopened.DirectGetProject()->GetCacheGuid().IsEmpty());
-        EXPECT_TRUE(reopened.DirectGetProject()->IsDataSame(saved.db.DirectGetProject()));
+        saved.db.DirectGetProject()->m_GlobalDrawSetting.m_QueryGlobalSet.GetCompNames();  // as on opening
+        ExpectSameProjectDesign(*saved.db.DirectGetProject(), *reopened.DirectGetProject());
     }
 }
 

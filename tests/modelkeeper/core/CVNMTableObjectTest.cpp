@@ -21,6 +21,7 @@
 #include "support/TempFolder.h"
 #include "support/bytes/ArchiveBytes.h"
 #include "support/bytes/FileBytes.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -247,7 +248,7 @@ TEST(CVNMTableObject, ArchiveFormByteForByte) {
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
     EXPECT_EQ(KeysOf(read), (std::vector<CString>{"0", "2"}));
     EXPECT_EQ(read.GetMaxIndex(), 3);
-    EXPECT_TRUE(read.IsDataSame(&gapped.table));
+    stored_forms::ExpectSameStoredForms(gapped.table, read);
     EXPECT_EQ(read.GetObjectById(12)->GetName(), "丙");
     ExpectEntriesRegistered(read);
     read.push_back(MakeBlock("丁"));

@@ -6,6 +6,7 @@
 
 #include "modelkeeper/core/CVNM_BlockTable.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST(CVNM_Basic, HoldsTheNameOfItsHolder) {
     CVNM_Basic copy;
     copy.Copy(block.m_Basic);
     EXPECT_EQ(copy.GetName(), "边跨合龙段");
-    EXPECT_TRUE(copy.IsDataSame(&block.m_Basic));  // the keys do not matter here
+    stored_forms::ExpectSameStoredForms(block.m_Basic, copy);  // the keys do not matter here
     copy.SetName("x");
     EXPECT_FALSE(copy.IsDataSame(&block.m_Basic));
     EXPECT_FALSE(copy.IsDataSame(&block));

@@ -12,6 +12,7 @@
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(CVnManager, FindObjectWalksPathsFromTheProject) {
 
     std::unique_ptr<CVNMObject> clone(project.GetCloneObject("project\\m_ModelTable\\0"));
     ASSERT_TRUE(clone);
-    EXPECT_TRUE(clone->IsDataSame(model));
+    stored_forms::ExpectSameStoredForms<CVNMObject>(*model, *clone);
     EXPECT_EQ(project.GetCloneObject("project\\none"), nullptr);
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "modelkeeper/ProjectDesign.h"
 #include "modelkeeper/ProjectTestSupport.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -65,7 +66,7 @@ TEST(ProjectVersionGate, CurveOfALaterVersionRefusesTheOpenAndKeepsTheOpenProjec
     expected.Format("项目文件打不开，错误原因是:\"文件中的对象版本不受支持：%s\"", newer.GetString());
     EXPECT_THAT(sink.Texts(kMessageError), testing::Contains(expected));
     EXPECT_EQ(db.GetFullPath(), opened);
-    EXPECT_TRUE(db.DirectGetProject()->IsDataSame(before.get()));
+    ExpectSameProjectDesign(dynamic_cast<const CVnManager&>(*before), *db.DirectGetProject());
     EXPECT_EQ(ModelNames(db), (std::vector<CString>{"引桥"}));
 }
 

@@ -21,6 +21,7 @@
 #include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
 #include "support/models/ModelMaterials.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -347,7 +348,7 @@ TEST(TendonMaterial, StoredFormsOfVersionsTwoAndOne) {
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { written.Serialize(ar); }), TendonMaterialBytes(2));
     CVND_TendonMaterial back;
     EXPECT_EQ(LoadBytes(TendonMaterialBytes(2), [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back == written);
+    stored_forms::ExpectSameStoredForms(written, back);
     EXPECT_EQ(back.m_strRemark, "说明");
     EXPECT_EQ(back.m_nLoadFlag, 0) << "the stored flag";
 
@@ -385,9 +386,8 @@ TEST_F(TendonMaterials, TheTableStoresItsRecordsAndTheCounterFollowsThem) {
     CVNM_SynModel other;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { other.m_TendonMaterial.Serialize(ar); }), 0u);
     const std::vector<CVND_TendonMaterial>& rows = other.m_TendonMaterial.GetTendonMaterial();
+    stored_forms::ExpectSameStoredLists(m_table.GetTendonMaterial(), rows);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_TRUE(rows[0] == m_table.GetTendonMaterial()[0]);
-    EXPECT_TRUE(rows[1] == second);
     EXPECT_EQ(rows[1].GetModel(), &other);
     EXPECT_EQ(CVNM_TendonMaterial::GenIDNext(), 41u) << "after the largest id loaded";
 

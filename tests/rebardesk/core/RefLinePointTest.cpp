@@ -11,6 +11,7 @@
 #include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/core/CRefLinePoint.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/rebar/RebarEditor.h"
 
 namespace {
@@ -179,7 +180,7 @@ TEST(RefLinePoint, SamenessLooksAtLinesOffsetsAndFlagsAndTheArchiveKeepsEveryFie
     const Bytes bytes = StoreBytes([&](CArchive& ar) { a.Serialize(ar); });
     CRefLinePoint read;
     LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); });
-    EXPECT_TRUE(read.IsSame(a));
+    stored_forms::ExpectSameStoredForms(a, read);
     EXPECT_EQ(read.GetMode(), a.GetMode());
     EXPECT_DOUBLE_EQ(read.GetPoint().x, a.GetPoint().x);
     EXPECT_DOUBLE_EQ(read.GetPoint().y, a.GetPoint().y);

@@ -5,6 +5,7 @@
 #include "rebardesk/core/SteelBarInstance.h"
 #include "support/bytes/ArchiveBytes.h"
 #include "support/bytes/ByteBuilder.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST(SteelBarInstanceKeys, AnArchivedInstanceOfAnyVersionReadsBack) {
     bytes[0] = 7;  // the version
     SteelBarInstance read;
     LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); });
-    EXPECT_TRUE(read.IsSame(a));
+    stored_forms::ExpectSameStoredForms(a, read);
     EXPECT_EQ(read.GetOwnerName(), CString("S1"));
 }
 

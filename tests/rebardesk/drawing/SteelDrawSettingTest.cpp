@@ -4,6 +4,7 @@
 
 #include "rebardesk/drawing/CSteelDrawSetting.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ TEST(SteelDrawSetting, ShowsBarsAndStirrupsAndWritesItsVersionAfterTheBase) {
 
     CSteelDrawSetting back;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsEqual(&settings));
+    stored_forms::ExpectSameStoredForms(settings, back);
     const std::unique_ptr<CDrawSetting> clone(settings.Clone());
     EXPECT_EQ(clone->GetRuntimeClass(), RUNTIME_CLASS(CSteelDrawSetting));
-    EXPECT_TRUE(clone->IsEqual(&settings));
+    stored_forms::ExpectSameStoredForms<CDrawSetting>(settings, *clone);
 }
 
 // A version-1 block with empty texts: 80 ints, three one-byte lengths, two
@@ -50,7 +51,7 @@ TEST(SteelDrawSetting, ReadsPastAVersion1BlockAndRefusesUnknownVersions) {
 
     CSteelDrawSetting back;
     EXPECT_EQ(LoadBytes(base + version1 + "tail", [&](CArchive& ar) { back.Serialize(ar); }), 4u);
-    EXPECT_TRUE(back.IsEqual(&written));
+    stored_forms::ExpectSameStoredForms(written, back);
 
     for (int version : {0, 3}) {
         CSteelDrawSetting refused;

@@ -12,6 +12,7 @@
 #include "support/bytes/ArchiveBytes.h"
 #include "support/bytes/ArchiveErrors.h"
 #include "support/bytes/ByteBuilder.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(SteelSectionItemRefObject, WritesItsAuxTextAndInstanceAndRefusesAnotherVers
     CSteelSectionItemRefObject back;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
     EXPECT_EQ(back.GetAuxText(), "N1");
-    EXPECT_TRUE(back.m_Instance.IsSame(item.m_Instance));
+    stored_forms::ExpectSameStoredForms(item.m_Instance, back.m_Instance);
     Bytes other = bytes;
     other.replace(base.size(), 4, ByteBuilder().Int32(2).bytes());
     EXPECT_EQ(ArchiveErrorCause([&] { LoadBytes(other, [&](CArchive& ar) { back.Serialize(ar); }); }),

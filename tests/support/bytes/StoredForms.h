@@ -151,4 +151,15 @@ void ExpectSameStoredForms(const Record& expected, const Record& actual,
     ExpectSameJsonForm(expected, actual);
 }
 
+// Two lists of records of the same length whose records, place by place,
+// store the same forms.
+template <class Record>
+void ExpectSameStoredLists(const std::vector<Record>& expected, const std::vector<Record>& actual) {
+    ASSERT_EQ(expected.size(), actual.size()) << "the lists' lengths";
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        SCOPED_TRACE("record " + std::to_string(index));
+        ExpectSameStoredForms(expected[index], actual[index]);
+    }
+}
+
 }  // namespace stored_forms

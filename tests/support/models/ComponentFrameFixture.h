@@ -9,6 +9,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "support/bytes/ArchiveBytes.h"
 #include "support/sections/SectionInstFixture.h"
+#include "support/bytes/StoredForms.h"
 
 namespace component_frame_fixture {
 
@@ -62,7 +63,10 @@ inline Bytes InstanceBytes(CVND_SectionInst& section) {
 inline void ExpectSameGeneratedData(const CVND_Component& read, const CVND_Component& written) {
     ASSERT_EQ(read.m_vecCompNode.size(), written.m_vecCompNode.size());
     for (size_t index = 0; index < read.m_vecCompNode.size(); ++index) {
-        EXPECT_TRUE(read.m_vecCompNode[index]->IsDataSame(*written.m_vecCompNode[index])) << index;
+        {
+            SCOPED_TRACE(index);
+            stored_forms::ExpectSameStoredForms(*written.m_vecCompNode[index], *read.m_vecCompNode[index]);
+        }
         EXPECT_EQ(read.m_vecCompNode[index]->GetComponent(), &read);
     }
     ASSERT_EQ(read.m_vecCompElement.size(), written.m_vecCompElement.size());
@@ -81,7 +85,7 @@ inline void ExpectSameGeneratedData(const CVND_Component& read, const CVND_Compo
         EXPECT_EQ(back->GetComponent(), &read);
         EXPECT_EQ(InstanceBytes(*back), InstanceBytes(*section)) << id;
     }
-    EXPECT_TRUE(read.IsDataSame(written));
+    stored_forms::ExpectSameStoredForms(written, read);
 }
 
 }  // namespace component_frame_fixture

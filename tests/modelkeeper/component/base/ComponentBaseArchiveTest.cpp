@@ -209,7 +209,7 @@ TEST(ComponentBase, CopyIsDeepAndSkipsKeysWithoutInstances) {
     EXPECT_NE(copy->GetSectionInst(5), component.GetSectionInst(5));
     EXPECT_EQ(copy->GetSectionInst(5)->GetComponent(), copy.get());
     EXPECT_EQ(copy->m_vecCompElement[0]->GetRightCompNode(), copy->m_vecCompNode[1].get());
-    EXPECT_TRUE(copy->IsDataSame(component));
+    stored_forms::ExpectSameStoredForms(component, *copy);
     // Generated data takes no part in the comparison, the cached segments do.
     copy->ClearCompNodes();
     copy->set_id(99);

@@ -12,6 +12,7 @@
 #include "support/bytes/ArchiveBytes.h"
 #include "support/models/ComponentFrameFixture.h"
 #include "support/bytes/StoredForms.h"
+#include "support/bytes/DesignForms.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST(ComponentEntry, UserComponentReopensThroughTheProjectAndTheCache) {
     EXPECT_EQ(LoadBytes(project, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
     ASSERT_NE(UserDesignOf(back), nullptr);
     EXPECT_EQ(back.GetComponent()->GetComponent(), &back);
-    EXPECT_TRUE(back.IsDataSame(&entry));
+    stored_forms::ExpectSameDesignForms(entry, back);
     EXPECT_EQ(back.GetModifiedFlag(), 1);
     EXPECT_EQ(LoadBytes(cache, [&](CArchive& ar) { back.SerializeCacheData(ar); }), 0u);
     component_frame_fixture::ExpectSameGeneratedData(*back.GetComponent(), *design);

@@ -13,6 +13,7 @@
 #include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 #include "support/bytes/XmlText.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST(ComponentLinks, CopyCarriesSegmentsAndBlockInstancesWhichTakePartInTheCompa
     EXPECT_EQ(copy->m_vecBlockInst[0]->GetComponent(), copy.get());
 
     component.m_vecSegment.pop_back();
-    EXPECT_TRUE(copy->IsDataSame(component));
+    stored_forms::ExpectSameStoredForms<CVND_Component>(component, *copy);
     // Only the design data counts: generated data, ids and segment ids not.
     copy->ClearCompElements();
     copy->ClearCompSections();

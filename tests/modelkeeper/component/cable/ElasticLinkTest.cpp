@@ -13,6 +13,7 @@
 #include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 #include "support/models/TrussModel.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ TEST(ElasticLink, ComparesTheEightValuesAndTheBaseButNotThePolyline) {
         SCOPED_TRACE(row.change);
         CVND_ElasticLink other;
         other.Copy(link);
-        EXPECT_TRUE(link.IsDataSame(other));
+        stored_forms::ExpectSameStoredForms(link, other);
         row.apply(other);
         EXPECT_EQ(link.IsDataSame(other), row.same);
     }
@@ -268,7 +269,7 @@ TEST(ElasticLink, JsonKeepsTheValuesAndThePolylinesPoints) {
     std::unique_ptr<CVND_Component> read(Json2ObjectPointer<CVND_Component>(value));
     const auto* back = dynamic_cast<const CVND_ElasticLink*>(read.get());
     ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(back->IsDataSame(link));
+    stored_forms::ExpectSameStoredForms(link, *back);
     EXPECT_EQ(back->m_strName, "弹簧");
     ASSERT_EQ(back->m_3dcurve.m_vecPoint3D.size(), 2u);
     EXPECT_EQ(back->m_3dcurve.m_vecPoint3D[1], CDblPoint3(6, 8, 0));

@@ -390,7 +390,7 @@ TEST(MainCableRecordTest, AVersionOneArchiveLeavesTheExtraValuesAsTheyWere) {
     EXPECT_EQ(back.m_vecExtraValue, (std::vector<double>{99}));
     EXPECT_EQ(back.m_vecDerrickInfo.size(), 1u);
     back.m_vecExtraValue = {11};
-    EXPECT_TRUE(back.IsDataSame(cable));
+    stored_forms::ExpectSameStoredForms(cable, back);
 }
 
 TEST(MainCableRecordTest, CopiesAndComparisonsLeaveTheStatusOut) {
@@ -399,7 +399,7 @@ TEST(MainCableRecordTest, CopiesAndComparisonsLeaveTheStatusOut) {
     CVND_MainCable copy;
     copy.Copy(cable);
     EXPECT_EQ(copy.mian_cable_shape_finding_status(), -1);
-    EXPECT_TRUE(copy.IsDataSame(cable));
+    stored_forms::ExpectSameStoredForms(cable, copy);
     ExpectSameUncompared(copy, cable);
     copy.m_vecInitValue[1] += 1e-9;
     EXPECT_FALSE(copy.IsDataSame(cable)) << "the initial values compare exactly";
@@ -429,7 +429,10 @@ TEST(MainCableRecordTest, JsonKeepsTheOwnMembersAndJsonWithoutThemLeavesThem) {
     CVND_CurveComponent curve;
     curve.ToJsonValue(plain);
     back.FromJsonValue(plain);
-    EXPECT_TRUE(back.IsDataSame(cable)) << "the members keep their values";
+    {
+        SCOPED_TRACE("the members keep their values");
+        stored_forms::ExpectSameStoredForms(cable, back);
+    }
 }
 
 }  // namespace

@@ -324,7 +324,7 @@ TEST(CurveCompGeneral, JsonWithTheFirstKeysOnlyReadsAsBefore) {
     const CVND_CurveCompGeneral girder = GirderSettings();
     EXPECT_EQ(reader.m_strCompTemplate, "空间梁");
     EXPECT_EQ(reader.m_dStirrupCoverRight, 55.0);
-    EXPECT_TRUE(IsSameRecordList(reader.m_vecCrossCut, girder.m_vecCrossCut));
+    stored_forms::ExpectSameStoredLists(girder.m_vecCrossCut, reader.m_vecCrossCut);
     stored_forms::ExpectSameStoredForms(girder.m_MasonryAttribute, reader.m_MasonryAttribute);
 }
 

@@ -260,7 +260,7 @@ TEST(CurveComponentCopy, CopiesTheDesignDataAndComparesEveryPart) {
     girder.GetRealPoint(0);
     CVND_CurveComponent copy;
     copy.Copy(girder);
-    EXPECT_TRUE(copy.IsDataSame(girder));
+    stored_forms::ExpectSameStoredForms<CVND_CurveComponent>(girder, copy);
     EXPECT_TRUE(girder.IsDataSame(copy));
     // The installed curve is not copied: the copy sets up its own.
     EXPECT_EQ(copy.m_CenterLine.GetControlPointSize(), 0);

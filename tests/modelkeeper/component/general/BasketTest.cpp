@@ -232,7 +232,8 @@ TEST_F(BasketTest, CopyAndComparisonCoverTheDesignFields) {
     m_basket->m_vecTextL = {"甲"};
     m_basket->m_vecPoint = {CDblPoint3(1, 2, 3)};
     CVND_Basket copy;
-    copy.CopyBasket(*m_basket);
+    copy.Copy(*m_basket);
+    stored_forms::ExpectSameStoredForms(*m_basket, copy);
     EXPECT_TRUE(copy.IsBasketDataSame(*m_basket));
     copy.m_vecPoint.clear();  // kept but not compared
     copy.m_dValueM += 1e-7;

@@ -153,7 +153,7 @@ TEST(ComponentConsSegments, ListQueriesInstallAndFillAnEmptyCacheOnce) {
     EXPECT_EQ(names, (std::vector<CString>{"R", "S1"}));
     EXPECT_EQ(ids, (Ids{2, 5}));
     ASSERT_EQ(component.m_vecConsElements.size(), 2u);
-    EXPECT_TRUE(component.m_vecConsElements[1].IsDataSame(Cached("S1", 5, {1})));
+    stored_forms::ExpectSameStoredForms(Cached("S1", 5, {1}), component.m_vecConsElements[1]);
 
     // A filled cache is read as it is, even when it no longer matches.
     component.m_vecConsElements = {Cached("S9", 3, {2, 7}), Cached("空", 4, {8})};

@@ -517,10 +517,10 @@ TEST_F(CFTLattice, TheArchiveKeepsTheRecordsAndReplacesTheCache) {
     other.Install();
     CVND_CFTComponent& back = *other.m_lattice;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(IsSameRecordList(back.m_vecLayoutItem1, m_lattice->m_vecLayoutItem1));
-    EXPECT_TRUE(IsSameRecordList(back.m_vecLayoutItem2, m_lattice->m_vecLayoutItem2));
-    EXPECT_TRUE(IsSameRecordList(back.m_vecBranchPipe, m_lattice->m_vecBranchPipe));
-    EXPECT_TRUE(IsSameRecordList(back.m_vecCableNode, m_lattice->m_vecCableNode));
+    stored_forms::ExpectSameStoredLists(m_lattice->m_vecLayoutItem1, back.m_vecLayoutItem1);
+    stored_forms::ExpectSameStoredLists(m_lattice->m_vecLayoutItem2, back.m_vecLayoutItem2);
+    stored_forms::ExpectSameStoredLists(m_lattice->m_vecBranchPipe, back.m_vecBranchPipe);
+    stored_forms::ExpectSameStoredLists(m_lattice->m_vecCableNode, back.m_vecCableNode);
     EXPECT_EQ(back.m_vecCableNode[0].m_nIndex, 2);
     EXPECT_EQ(back.m_vecCheckingSection[0].m_vecPos, checks.m_vecPos);
     EXPECT_EQ(back.m_dSpanLength, 120000);
@@ -605,7 +605,7 @@ TEST_F(CFTLattice, ItsTableEntryStoresAndRecreatesIt) {
 TEST_F(CFTLattice, ComparisonToleratesOnlyTheRatioAndTheSpan) {
     CVND_CFTComponent other;
     other.Copy(*m_lattice);
-    EXPECT_TRUE(other.IsDataSame(*m_lattice));
+    stored_forms::ExpectSameStoredForms(*m_lattice, other);
     CVND_CFTCableNode cable;
     cable.m_dRatio = 0.5;
     m_lattice->m_vecCableNode = {cable};

@@ -259,7 +259,7 @@ TEST(CapPileFoundation, CopyAndEqualityCoverTheDesign) {
     Filled(foundation);
     std::unique_ptr<CVND_Component> clone(foundation.Clone());
     ASSERT_NE(dynamic_cast<CVND_Fdn_CapPileFdn*>(clone.get()), nullptr);
-    EXPECT_TRUE(clone->IsDataSame(foundation));
+    stored_forms::ExpectSameStoredForms<CVND_Component>(foundation, *clone);
     CVND_Fdn_CapPileFdn changed;
     changed.Copy(foundation);
     changed.m_CapStruct.m_vecZZPos[0][0].first = 5;

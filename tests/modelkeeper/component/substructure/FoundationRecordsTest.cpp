@@ -198,9 +198,8 @@ CVND_Fdn_CapStruct FilledCap() {
 TEST(FoundationRecords, EveryRecordRoundTripsEqual) {
     const CVND_Fdn_CapStruct cap = FilledCap();
     CVND_Fdn_CapStruct copy = cap;
-    EXPECT_TRUE(ArchiveRoundTrip<CVND_Fdn_CapStruct>(copy, [](CVND_Fdn_CapStruct& record, CArchive& ar) {
-                    record.Serialize(ar);
-                }).IsDataSame(cap));
+    const CVND_Fdn_CapStruct capBack = stored_forms::ExpectStoredFormsKept(copy);
+    stored_forms::ExpectSameStoredForms(cap, capBack);
 
     CVND_Fdn_Location location;
     location.m_ptPoint = CDblPoint3(1.5, 2, -3);
@@ -287,7 +286,7 @@ TEST(FoundationRecords, JsonKeepsEveryFieldUnderItsMemberName) {
     kept.FromJsonValue(partial);
     EXPECT_EQ(kept.m_dThickness, 9.0);
     EXPECT_EQ(kept.m_vecZZPos, cap.m_vecZZPos);
-    EXPECT_TRUE(kept.m_PileStruct.IsDataSame(cap.m_PileStruct));
+    stored_forms::ExpectSameStoredForms(cap.m_PileStruct, kept.m_PileStruct);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST(AddedMass, ANodalMassIsAConcentratedLoadOfAThousandTimesItsMass) {
     load.m_strLoadType = "其他";
     mass.ToConcentratedLoad(&load);
     EXPECT_EQ(load.m_strName, CString("附加集中质量"));
-    EXPECT_TRUE(load.m_Position.IsDataSame(mass.m_Pos));
+    stored_forms::ExpectSameStoredForms(mass.m_Pos, load.m_Position);
     EXPECT_EQ(load.m_Fz, 2500);
     EXPECT_EQ(load.m_Fx, 0);
     EXPECT_EQ(load.m_My, 0);
@@ -186,7 +186,7 @@ TEST(BendRigiRdjust, StoresItsPointListsAndReadsTheFirstLayoutWithoutTheHostNode
     const CVND_BendRigiRdjust back = ArchiveRoundTrip<CVND_BendRigiRdjust>(
         adjust, [](CVND_BendRigiRdjust& a, CArchive& ar) { a.Serialize(ar); });
     stored_forms::ExpectStoredFormsKept(adjust);
-    EXPECT_TRUE(back.m_AuxNodeSet.IsDataSame(adjust.m_AuxNodeSet));
+    stored_forms::ExpectSameStoredForms(adjust.m_AuxNodeSet, back.m_AuxNodeSet);
 
     const Bytes first = StoreBytes([&](CArchive& ar) {
         ar << 1;

@@ -10,6 +10,7 @@
 #include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 #include "support/models/SeismicGirder.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -130,14 +131,14 @@ TEST_F(EarthQuakeStageTest, AFirstLayoutStageKeepsItsExpandedCasesAndTheNewestSt
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
     EXPECT_EQ(back.m_General.m_nModeNum, 30);
     ASSERT_EQ(back.m_vecSeismicWave.size(), 1u);
-    EXPECT_TRUE(back.m_vecSeismicWave[0].IsDataSame(m_stage.m_vecSeismicWave[0]));
+    stored_forms::ExpectSameStoredForms(m_stage.m_vecSeismicWave[0], back.m_vecSeismicWave[0]);
     ASSERT_EQ(back.m_vecPushOverCalc.size(), 1u);
     EXPECT_TRUE(back.m_vecPushOverCalc[0].IsDisplacement());
-    EXPECT_TRUE(back.m_ModelModify.IsDataSame(m_stage.m_ModelModify));
+    stored_forms::ExpectSameStoredForms(m_stage.m_ModelModify, back.m_ModelModify);
     ASSERT_EQ(back.m_ModelModify.m_vecNonlinearSupportConstrian.size(), 1u);
     EXPECT_EQ(back.m_ModelModify.m_vecNonlinearSupportConstrian[0].m_Laws[0].m_K_Ks, 2.5e4);
     EXPECT_EQ(back.m_ModelModify.m_vecFreedomRelease.size(), 1u);
-    EXPECT_TRUE(back.m_ResponseSpectrum.IsDataSame(m_stage.m_ResponseSpectrum));
+    stored_forms::ExpectSameStoredForms(m_stage.m_ResponseSpectrum, back.m_ResponseSpectrum);
     back.m_ModelModify.m_vecRestrainConstrian[0].m_nSlaveNode = EarthQuakeStageNodes("墩", "3");
     EXPECT_FALSE(back.m_ModelModify.IsDataSame(m_stage.m_ModelModify));
 
@@ -243,7 +244,7 @@ TEST_F(EarthQuakeStageTest, RemovingComponentsDropsWhatNoLongerResolvesAndMarksT
     for (const CVND_PushOver* kept : {&m_stage.m_vecPushOver[0], &m_stage.m_vecPushOverCalc[0]}) {
         EXPECT_EQ(kept->m_MonitoredNode.m_MonitoredNodeID.m_strExpression, CString("无效"));
         ASSERT_EQ(kept->m_vecDispCheckNode.size(), 1u);
-        EXPECT_TRUE(kept->m_vecDispCheckNode[0].m_MonitoredNodeID.IsDataSame(check.m_MonitoredNodeID));
+        stored_forms::ExpectSameStoredForms(check.m_MonitoredNodeID, kept->m_vecDispCheckNode[0].m_MonitoredNodeID);
     }
 }
 

@@ -98,7 +98,11 @@ TEST(PlasticHinge, TheNewestLayoutKeepsEveryMemberAndItsFlagTakesOneByte) {
     EXPECT_EQ(withFlag.back(), '\x01');
     CVND_PlasticHinge back;
     EXPECT_EQ(LoadBytes(withFlag, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(hinge));
+    // The bytes read were stored with the flag; the comparison leaves it out.
+    hinge.m_bAuxFlag = true;
+    stored_forms::ExpectSameStoredForms(hinge, back);
+    hinge.m_bAuxFlag = false;
+    EXPECT_TRUE(back.IsDataSame(hinge)) << "the flag takes no part in the comparison";
     EXPECT_EQ(back.m_strength_hinge_feature, 4);
     EXPECT_EQ(back.m_strength_b, 7.5);
     EXPECT_EQ(back.m_nPushoverBase, 1);
@@ -255,7 +259,7 @@ TEST(PushOver, ReversingTwiceRestoresTheCaseAndTheStrengthWishIsNeverStored) {
     EXPECT_EQ(pushOver.m_vecAuxConcload[0].m_Fz, 7);
     EXPECT_FALSE(pushOver.IsDataSame(original));
     pushOver.ReverseLoad();
-    EXPECT_TRUE(pushOver.IsDataSame(original));
+    stored_forms::ExpectSameStoredForms(original, pushOver);
 
     pushOver.m_bStrengthRequest = 0;
     pushOver.m_nCaseKind = CVND_PushOver::kStrengthCase;
@@ -265,7 +269,7 @@ TEST(PushOver, ReversingTwiceRestoresTheCaseAndTheStrengthWishIsNeverStored) {
     std::vector<CVND_PushOver> back;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { SerializeRecordList(ar, back); }), 0u);
     ASSERT_EQ(back.size(), 1u);
-    EXPECT_TRUE(back[0].IsDataSame(pushOver));
+    stored_forms::ExpectSameStoredForms(pushOver, back[0]);
     EXPECT_EQ(back[0].m_bStrengthRequest, 1);
     EXPECT_TRUE(back[0].IsStrength());
     EXPECT_TRUE(back[0].m_bGenerated);

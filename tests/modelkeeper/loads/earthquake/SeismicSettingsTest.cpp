@@ -226,5 +226,5 @@ TEST(EarthQuakeProperty, TheMemberListsGiveEachElementOnceInIdOrder) {
     const CVND_EarthQuakeProperty back = ArchiveRoundTrip<CVND_EarthQuakeProperty>(
         property, [](CVND_EarthQuakeProperty& p, CArchive& ar) { p.Serialize(ar); });
     ASSERT_EQ(back.m_sDuctile.size(), 2u);
-    EXPECT_TRUE(back.m_sDuctile[1].IsDataSame(lower));
+    stored_forms::ExpectSameStoredForms(lower, back.m_sDuctile[1]);
 }

@@ -75,18 +75,21 @@ TEST(SurfaceText, VerticesWriteFiveFieldsInTextUnitsAndReadBackEqual) {
     std::vector<CVND_CurveItem> back(3);
     CVND_SurfLineObject::ConvertStringToCurveItem(back, text, ",", ";");
     ASSERT_EQ(back.size(), 2u);
-    EXPECT_TRUE(back[0].IsDataSame(items[0]));
-    EXPECT_TRUE(back[1].IsDataSame(items[1]));
+    EXPECT_EQ(CVND_SurfLineObject::ConvertCurveItemToString(back, ",", ";"), text);
+    stored_forms::ExpectSameStoredForms(items[0], back[0]);
+    stored_forms::ExpectSameStoredForms(items[1], back[1]);
 
     CVND_SurfLineObject::ConvertStringToCurveItem(back, ";;", ",", ";");
     EXPECT_TRUE(back.empty()) << "pieces without fields are skipped";
     CVND_SurfLineObject::ConvertStringToCurveItem(back, "5", ",", ";");
     ASSERT_EQ(back.size(), 1u);
-    EXPECT_TRUE(back[0].IsDataSame(SurfaceVertex(5000, 0, 0, 0, 0))) << "missing fields read as 0 and clear";
+    // Missing fields read as 0 and clear.
+    stored_forms::ExpectSameStoredForms(SurfaceVertex(5000, 0, 0, 0, 0), back[0]);
     CVND_SurfLineObject::ConvertStringToCurveItem(back, "1,2,3,√,√,surplus;x,,,yes,", ",", ";");
     ASSERT_EQ(back.size(), 2u);
-    EXPECT_TRUE(back[0].IsDataSame(SurfaceVertex(1000, 2000, 3000, 1, 1))) << "a sixth field is dropped";
-    EXPECT_TRUE(back[1].IsDataSame(SurfaceVertex(0, 0, 0, 0, 0))) << "malformed numbers and marks read as 0";
+    // A sixth field is dropped; malformed numbers and marks read as 0.
+    stored_forms::ExpectSameStoredForms(SurfaceVertex(1000, 2000, 3000, 1, 1), back[0]);
+    stored_forms::ExpectSameStoredForms(SurfaceVertex(0, 0, 0, 0, 0), back[1]);
     EXPECT_EQ(CVND_SurfLineObject::ConvertCurveItemToString({}, ",", ";"), "");
 }
 
@@ -118,10 +121,11 @@ TEST(SurfaceText, ALayoutWritesItsStripsAndReadsBack) {
     EXPECT_EQ(text, "人行道,1.500000,0,不定位,0.000000;行车道,7.000000,2,中,0.000000;人行道,1.500000,0,不定位,0.000000");
     std::vector<CVND_SurfPointObjectElement> back;
     CVND_SurfPointObject::ConvertStringToElement(back, text, ",", ";");
+    EXPECT_EQ(CVND_SurfPointObject::ConvertElementToString(back, ",", ";"), text);
     CVND_SurfPointObject read, expected;
     read.m_vecElement = back;
     expected.m_vecElement = SurfaceTwoLaneLayout();
-    EXPECT_TRUE(read.IsDataSame(expected));
+    stored_forms::ExpectSameStoredForms(expected, read);
 }
 
 TEST(SurfaceLayout, EdgesLieAboutThePositionedPoint) {

@@ -66,7 +66,10 @@ TEST(OperStage, BidirectionalLoadsSplitOnACopyIntoTheirTwoDirections) {
     EXPECT_EQ(groups[0].m_vecConc.size(), 2u);
     EXPECT_EQ(groups[2].m_strLoadName, "风_负向");
     EXPECT_DOUBLE_EQ(groups[2].m_vecConc[1].m_Fy, -20);
-    EXPECT_TRUE(stage.IsDataSame(stored)) << "the stored stage is never split";
+    {
+        SCOPED_TRACE("the stored stage is never split");
+        stored_forms::ExpectSameStoredForms(stored, stage);
+    }
 
     // A linear load splits its start and end values.
     stage.m_vecLinearLoad = {OperStageLinear("风", "主梁", "主梁")};
@@ -139,10 +142,10 @@ TEST(OperStage, AJsonRoundTripKeepsTheListsTheBucklingTheGroupsAndTheBidirection
     EXPECT_EQ(read.m_Bucking.m_nModeNum, 4);
     EXPECT_DOUBLE_EQ(read.m_General.m_dIncreTemp, 20);
     EXPECT_EQ(read.m_Overturning.m_nCheckMethod, 0) << "the overturning definition has no JSON form";
-    EXPECT_TRUE(read.m_Vibration.IsDataSame(CVND_Vibration()));
+    stored_forms::ExpectSameStoredForms(CVND_Vibration(), read.m_Vibration);
     EXPECT_EQ(read.m_vecBidirLoadName, std::vector<CString>{"风"});
     ASSERT_EQ(read.m_vecConcurrentReaction.size(), 1u);
-    EXPECT_TRUE(read.m_vecConcurrentReaction[0].IsDataSame(stage.m_vecConcurrentReaction[0]));
+    stored_forms::ExpectSameStoredForms(stage.m_vecConcurrentReaction[0], read.m_vecConcurrentReaction[0]);
 
     // JSON written before the groups and names had keys keeps them as they are.
     value.removeMember("m_vecBidirLoadName");
@@ -246,7 +249,7 @@ TEST_F(OperStageChecks, LoadNamesDrawTheirReportsAndTheStageStaysAsItIs) {
               (std::vector<CString>{"运营分析的均布荷载名称不能为空。", "运营分析中集中荷载不能采用系统荷载名称: 附加重力",
                                     "运营分析中集中荷载不能采用系统荷载名称: 附加重力 ,请修改荷载名称",
                                     "运营分析中线性荷载[L1]的起点和终点重合"}));
-    EXPECT_TRUE(m_stage.IsDataSame(before));
+    stored_forms::ExpectSameStoredForms(before, m_stage);
 
     m_sink.Clear();
     CVND_OperStage unbound = m_stage;

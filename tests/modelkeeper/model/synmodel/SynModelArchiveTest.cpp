@@ -17,6 +17,8 @@
 #include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 #include "support/models/FemParts.h"
+#include "support/bytes/DesignForms.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -363,7 +365,8 @@ TEST(SynModelArchive, ComponentTableKeepsEntriesWithAndWithoutDesignObject) {
     ASSERT_EQ(back.size(), 2);
     EXPECT_EQ(back[0]->GetName(), "桥墩");
     EXPECT_EQ(static_cast<CVNM_Component*>(back[0])->GetComponent(), nullptr);
-    EXPECT_TRUE(back[1]->IsDataSame(designed));
+    // Read back, the entry says it was read: its design is what was stored.
+    stored_forms::ExpectSameDesignForms<CVNMObject>(*designed, *back[1]);
 
     // A cache whose first entry holds a design object the reading table's
     // first entry lacks is refused whole instead of read from the wrong place.

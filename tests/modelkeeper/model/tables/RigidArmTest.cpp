@@ -52,7 +52,10 @@ TEST(RigidArm, NodeSetsAreKeptByTheArchiveAndTheDocument) {
     EXPECT_TRUE(first == second) << stored_forms::DescribeBytes(first, second);
     ASSERT_EQ(loaded.m_vecNodeSet.size(), 2u);
     for (std::size_t index = 0; index < 2; ++index)
-        EXPECT_TRUE(loaded.m_vecNodeSet[index].IsDataSame(arm.m_vecNodeSet[index])) << index;
+        {
+            SCOPED_TRACE(index);
+            stored_forms::ExpectSameStoredForms(arm.m_vecNodeSet[index], loaded.m_vecNodeSet[index]);
+        }
     EXPECT_EQ(loaded.GetName(), CString("刚臂"));
 
     const Json::Value document = stored_forms::JsonOf(arm);

@@ -82,10 +82,10 @@ TEST(VirtualCrossbeam, KeepsItsDimensionsThroughArchiveJsonAndCopy) {
     beam.ToJsonValue(value);
     CVND_SubSection_VirtualCrossbeam fromJson;
     fromJson.FromJsonValue(value);
-    EXPECT_TRUE(fromJson.IsEqual(beam));
+    stored_forms::ExpectSameStoredForms(beam, fromJson);
     std::unique_ptr<CVND_SubSection> clone(beam.Clone());
     ASSERT_TRUE(clone->IsKindOf(RUNTIME_CLASS(CVND_SubSection_VirtualCrossbeam)));
-    EXPECT_TRUE(clone->IsEqual(beam));
+    stored_forms::ExpectSameStoredForms<CVND_SubSection>(beam, *clone);
     double outer = 0, inner = 1;
     EXPECT_TRUE(beam.GetPerimeter(outer, inner));
     EXPECT_DOUBLE_EQ(outer, 470);

@@ -9,6 +9,7 @@
 
 #include "modelkeeper/section/subsection/SubSectionJsonList.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(FoldedPlateJson, TwoPlatesWithGroupsAndLaysReadBackEqual) {
     ASSERT_EQ(read.size(), 1u);
     const auto* back = dynamic_cast<const CVND_SubSection_FoldedPlate*>(read[0].get());
     ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(back->IsDataSame(*list[0]));
+    stored_forms::ExpectSameStoredForms<CVND_SubSection>(*list[0], *back);
     EXPECT_EQ(back->m_strName, "钢箱");
     // What equality leaves out comes back as well.
     ASSERT_EQ(back->m_vecMasterPlate.size(), 2u);

@@ -92,7 +92,7 @@ TEST(FoldedPlateSubSection, CopyTakesEveryMemberAndEqualityOnlyThePlates) {
     ASSERT_EQ(copy.m_vecSectionEdge.size(), 3u);
     EXPECT_NE(copy.m_vecSectionEdge[0].get(), plate.m_vecSectionEdge[0].get());
     EXPECT_EQ(copy.m_vecPolygonAux.size(), 1u);
-    EXPECT_TRUE(copy.IsDataSame(plate));
+    stored_forms::ExpectSameStoredForms(plate, copy);
 
     // Derived geometry does not count; a plate's offset side does.
     copy.m_vecGeometry.clear();

@@ -11,6 +11,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/MessageBox.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 
 namespace {
@@ -62,8 +63,6 @@ CVND_MasterPlate SamplePlate() {
     return plate;
 }
 
-void Serialize(CVND_MasterPlate& plate, CArchive& ar) { plate.Serialize(ar); }
-
 TEST(MasterPlate, AStoredPlateStartsWithItsFieldsAndReadsBackWhole) {
     CVND_MasterPlate plate = SamplePlate();
     ByteBuilder leading;
@@ -75,8 +74,7 @@ TEST(MasterPlate, AStoredPlateStartsWithItsFieldsAndReadsBackWhole) {
     // The id and the offset side close the record.
     EXPECT_EQ(bytes.substr(bytes.size() - 8), ByteBuilder().Int32(12).Int32(-1).bytes());
 
-    const CVND_MasterPlate back = ArchiveRoundTrip<CVND_MasterPlate>(plate, Serialize);
-    EXPECT_TRUE(back == plate);
+    const CVND_MasterPlate back = stored_forms::ExpectStoredFormsKept(plate);
     EXPECT_EQ(back.m_vecRibLayGroup[0].m_vecItem.size(), 1u);
     EXPECT_EQ(back.m_vecValidWidth[0].m_dWidth, 40);
     EXPECT_EQ(back.getStableReductionFactor(), 4);
@@ -139,7 +137,7 @@ TEST(MasterPlate, EqualityCoversTheDesignDataOnly) {
 TEST(MasterPlate, CopyTakesEveryFieldAndClearEmptiesOnlyTheLists) {
     CVND_MasterPlate copy;
     copy = SamplePlate();
-    EXPECT_TRUE(copy == SamplePlate());
+    stored_forms::ExpectSameStoredForms(SamplePlate(), copy);
     EXPECT_EQ(copy.id(), 12);
     EXPECT_EQ(copy.m_vecValidWidth.size(), 1u);
     copy.Copy(copy);

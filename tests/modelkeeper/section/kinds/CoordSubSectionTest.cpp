@@ -97,12 +97,12 @@ TEST(CoordSubSection, CopyCloneAndEqualityCoverPointsAndEdges) {
     coord.set_cut_polygon(CVnPolygon2D({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, true));
     CVND_SubSection_Coord copy(coord);
     EXPECT_TRUE(copy.IsEqual(coord));
-    EXPECT_TRUE(copy.IsDataSame(coord));
+    stored_forms::ExpectSameStoredForms(coord, copy);
     EXPECT_TRUE(copy.cut_polygon().m_vecPoint.empty());
     EXPECT_NE(copy.m_EdgeList[0].get(), coord.m_EdgeList[0].get());
     std::unique_ptr<CVND_SubSection> clone(coord.Clone());
     ASSERT_TRUE(dynamic_cast<CVND_SubSection_Coord*>(clone.get()));
-    EXPECT_TRUE(clone->IsEqual(coord));
+    stored_forms::ExpectSameStoredForms<CVND_SubSection>(coord, *clone);
     copy.m_CoorList[4].m_X.SetValue(3.0);
     EXPECT_FALSE(copy.IsEqual(coord));
     CVND_SubSection_Coord fewerEdges = coord;
@@ -214,7 +214,7 @@ TEST(CoordSubSection, JsonCarriesClassNamesAndSkipsUnknownEdges) {
     value["m_EdgeList"].append(unknown);
     CVND_SubSection_Coord back;
     back.FromJsonValue(value);
-    EXPECT_TRUE(back.IsEqual(coord));
+    stored_forms::ExpectSameStoredForms(coord, back);
     EXPECT_EQ(dynamic_cast<CVND_SectionPolygon*>(back.m_EdgeList[1].get())->m_nPointList,
               (std::vector<unsigned>{5, 6, 7, 8}));
 }

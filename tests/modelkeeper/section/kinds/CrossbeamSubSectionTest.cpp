@@ -100,7 +100,7 @@ TEST(VirtualCrossbeam, ReadsTheFirstStoredFormWithoutACentre) {
     EXPECT_EQ(LoadBytes(first, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
     EXPECT_DOUBLE_EQ(read.m_TopThickness.GetValue(), 250);
     EXPECT_DOUBLE_EQ(read.m_ElementLength.GetValue(), 3000);
-    EXPECT_TRUE(read.m_Center == CVND_SectionCoor());
+    stored_forms::ExpectSameStoredForms(CVND_SectionCoor(), read.m_Center);
 
     const CVND_SubSection_VirtualCrossbeam back = ArchiveRoundTrip<CVND_SubSection_VirtualCrossbeam>(
         *beam, [](CVND_SubSection_VirtualCrossbeam& b, CArchive& ar) { b.Serialize(ar); });
@@ -117,7 +117,7 @@ TEST(VirtualCrossbeam, KeepsItsDimensionsAndCentreInJson) {
         EXPECT_TRUE(value.isMember(key)) << key;
     CVND_SubSection_VirtualCrossbeam back;
     back.FromJsonValue(value);
-    EXPECT_TRUE(back.IsEqual(*beam));
+    stored_forms::ExpectSameStoredForms(*beam, back);
 }
 
 TEST(VirtualCrossbeam, TakesTheElementLengthAtInstallation) {

@@ -294,7 +294,7 @@ TEST(StandardSubSection, ComparesCopiesAndKeepsItsShape) {
     ASSERT_EQ(back.m_EdgeList.size(), 1u);
     CVND_SubSection_Standard copy;
     copy.Copy(*shape);
-    EXPECT_TRUE(copy.IsDataSame(*shape));
+    stored_forms::ExpectSameStoredForms(*shape, copy);
     EXPECT_NE(copy.m_EdgeList[0].get(), shape->m_EdgeList[0].get());
 
     EXPECT_FALSE(shape->IsEqual(*Shape("工字钢", "I20b", 5, 6)));

@@ -244,7 +244,7 @@ TEST(SteelPlateSubSection, ComparesAndKeepsItsLineAndWidth) {
     EXPECT_EQ(back.m_nLinePos, 2);
     CVND_SubSection_SteelPlate copy;
     copy.Copy(*plate);
-    EXPECT_TRUE(copy.IsDataSame(*plate));
+    stored_forms::ExpectSameStoredForms(*plate, copy);
 
     const auto base = Plate(1, 2, 301, 2, 16, 2);
     EXPECT_TRUE(base->IsEqual(*Plate(1, 2, 301, 2, 16, 2)));

@@ -12,6 +12,7 @@
 #include "support/bytes/ArchiveBytes.h"
 #include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST(SubSection, ArchiveRoundTripKeepsEveryStoredMember) {
     CVND_SubSection part = Filled();
     CVND_SubSection back;
     EXPECT_EQ(LoadBytes(Stored(part), [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(part));
+    stored_forms::ExpectSameStoredForms(part, back);
     EXPECT_EQ(back.m_ThroughtSteels.size(), 2u);
     EXPECT_EQ(back.m_ThroughtTendons2.size(), 1u);
     EXPECT_DOUBLE_EQ(back.GetXs(), -1.5);
@@ -274,7 +275,10 @@ TEST(SubSection, CopyAndComparisonLeaveOutWhatTheyShould) {
     copy.set_spc_mothed(0);
     copy.Copy(part);
     EXPECT_EQ(copy.spc_mothed(), 0);
-    EXPECT_TRUE(copy.IsDataSame(part));
+    // The solid-area method is not copied, though stored: the copy's own is
+    // worked out with its properties. All else stores as the part does.
+    copy.set_spc_mothed(part.spc_mothed());
+    stored_forms::ExpectSameStoredForms(part, copy);
     ASSERT_EQ(copy.m_vecValidItem.size(), 1u);
     EXPECT_NE(copy.m_vecValidItem[0].get(), part.m_vecValidItem[0].get());
 
@@ -288,7 +292,9 @@ TEST(SubSection, CopyAndComparisonLeaveOutWhatTheyShould) {
 
     std::unique_ptr<CVND_SubSection> clone(part.Clone());
     ASSERT_NE(clone, nullptr);
-    EXPECT_TRUE(clone->IsDataSame(part));
+    EXPECT_EQ(clone->spc_mothed(), 0) << "a clone is a copy: its method is left out";
+    clone->set_spc_mothed(part.spc_mothed());
+    stored_forms::ExpectSameStoredForms(part, *clone);
 }
 
 TEST(SubSection, BarsAndTendonsAreReplacedByInstanceNumber) {

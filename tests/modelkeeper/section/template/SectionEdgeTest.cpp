@@ -10,6 +10,7 @@
 #include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
 #include "support/bytes/FileBytes.h"
+#include "support/bytes/StoredForms.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -145,7 +146,7 @@ TEST(SectionEdge, CloneKeepsTheKindAndCopyAcrossKindsTakesTheBaseOnly) {
     circle.set_part_id(2);
     std::unique_ptr<CVND_SectionEdge> clone(circle.Clone());
     ASSERT_NE(dynamic_cast<CVND_SectionCircle*>(clone.get()), nullptr);
-    EXPECT_TRUE(clone->IsEqual(circle));
+    stored_forms::ExpectSameStoredForms<CVND_SectionEdge>(circle, *clone);
     EXPECT_EQ(clone->part_id(), 2u);
 
     CVND_SectionRect rect;
@@ -173,7 +174,7 @@ TEST(SectionEdge, ArchiveFormsArePinnedAndReadBack) {
     CVND_SectionRect back;
     EXPECT_EQ(LoadBytes(StoreBytes([&](CArchive& ar) { rect.Serialize(ar); }), [&](CArchive& ar) { back.Serialize(ar); }),
               0u);
-    EXPECT_TRUE(back.IsEqual(rect));
+    stored_forms::ExpectSameStoredForms(rect, back);
 
     // A version-1 edge holds no part id: the constructed 0 stays.
     CVND_SectionEdge old;
@@ -206,7 +207,7 @@ TEST(SectionEdge, JsonFormsRoundTrip) {
     ellipse.ToJsonValue(written);
     CVND_SectionEllipse back;
     back.FromJsonValue(written);
-    EXPECT_TRUE(back.IsEqual(ellipse));
+    stored_forms::ExpectSameStoredForms(ellipse, back);
 }
 
 TEST(SectionEdge, XmlItemsNameTheEdgeAndItsSolidFlag) {

@@ -141,7 +141,7 @@ TEST(SectionFeaturePoints, JsonKeepsWhatTheUserEntered) {
     // The older forms: empty for joints and lines, three keys for points.
     CVND_SectionConsPoint emptyJoint;
     emptyJoint.FromJsonValue(Json::Value(Json::objectValue));
-    EXPECT_TRUE(emptyJoint.IsDataSame(CVND_SectionConsPoint()));
+    stored_forms::ExpectSameStoredForms(CVND_SectionConsPoint(), emptyJoint);
     Json::Value olderPoint;
     olderPoint["m_ApplySect"] = "主截面";
     CVND_SectionStressPoint olderBack;
@@ -244,7 +244,7 @@ TEST(SectionTorsion, EvaluatesOnceAndArchives) {
     const CVND_SectionTorsion once = torsion;
     section.m_mapVarValue["H"] = 1;
     torsion.DoEval(&section);
-    EXPECT_TRUE(torsion.IsDataSame(once));
+    stored_forms::ExpectSameStoredForms(once, torsion);
     CVND_SectionTorsion back = ArchiveRoundTrip<CVND_SectionTorsion>(
         torsion, [](CVND_SectionTorsion& record, CArchive& ar) { record.Serialize(ar); });
     stored_forms::ExpectStoredFormsKept(torsion);

@@ -66,19 +66,19 @@ Bytes Stored(CVND_Section& section) {
     return StoreBytes([&](CArchive& ar) { section.Serialize(ar); });
 }
 
-bool SameSubSections(const CVND_Section& first, const CVND_Section& second) {
-    if (first.m_vecSubSection.size() != second.m_vecSubSection.size()) return false;
-    for (size_t i = 0; i < first.m_vecSubSection.size(); ++i) {
-        if (!first.m_vecSubSection[i]->IsDataSame(*second.m_vecSubSection[i])) return false;
+void ExpectSameSubSections(const CVND_Section& expected, const CVND_Section& actual) {
+    ASSERT_EQ(actual.m_vecSubSection.size(), expected.m_vecSubSection.size());
+    for (size_t i = 0; i < expected.m_vecSubSection.size(); ++i) {
+        SCOPED_TRACE(i);
+        stored_forms::ExpectSameStoredForms(*expected.m_vecSubSection[i], *actual.m_vecSubSection[i]);
     }
-    return true;
 }
 
 TEST(SectionTemplate, ArchiveRoundTripKeepsEveryList) {
     CVND_Section section;
     Fill(section);
     const CVND_Section back = stored_forms::ExpectStoredFormsKept(section);
-    EXPECT_TRUE(SameSubSections(back, section));
+    ExpectSameSubSections(section, back);
     EXPECT_DOUBLE_EQ(back.m_vecSubSection[1]->m_fArea, 3);
     ASSERT_EQ(back.m_vecRib.size(), 1u);
     EXPECT_NE(dynamic_cast<CVND_PlateRib*>(back.m_vecRib[0].get()), nullptr);

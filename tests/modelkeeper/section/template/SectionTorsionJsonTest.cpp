@@ -6,6 +6,7 @@
 
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/template/CVND_Section.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(SectionTorsionJson, TemplateAndInstanceKeepTheirTorsionBox) {
     EXPECT_EQ(value["m_Torsion"]["m_WebThickness"]["m_strValue"].asString(), "500+T");
     CVND_Section back;
     back.FromJsonValue(value);
-    EXPECT_TRUE(back.m_Torsion.IsDataSame(section.m_Torsion));
+    stored_forms::ExpectSameStoredForms(section.m_Torsion, back.m_Torsion);
     EXPECT_EQ(back.m_Torsion.m_LongBarMat.m_strName, "HPB300");
     ASSERT_EQ(back.m_Torsion.m_vecLongBarNum.size(), 2u);
     EXPECT_EQ(back.m_Torsion.m_vecLongBarNum[1].GetValue(), 21.0);
@@ -52,7 +53,7 @@ TEST(SectionTorsionJson, TemplateAndInstanceKeepTheirTorsionBox) {
     instance.ToJsonValue(placed);
     CVND_SectionInst placedBack;
     placedBack.FromJsonValue(placed);
-    EXPECT_TRUE(placedBack.m_Torsion.IsDataSame(instance.m_Torsion));
+    stored_forms::ExpectSameStoredForms(instance.m_Torsion, placedBack.m_Torsion);
 }
 
 // A file written before the torsion data had a JSON form holds no key:
@@ -69,7 +70,7 @@ TEST(SectionTorsionJson, AFileWithoutTheKeyKeepsWhatIsHeld) {
     CVND_Section held;
     held.m_Torsion = TorsionBox();
     held.FromJsonValue(value);
-    EXPECT_TRUE(held.m_Torsion.IsDataSame(TorsionBox()));
+    stored_forms::ExpectSameStoredForms(TorsionBox(), held.m_Torsion);
 
     Json::Value entry;
     entry["m_nType"] = 0;

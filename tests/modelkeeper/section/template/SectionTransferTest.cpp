@@ -6,6 +6,7 @@
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "support/CapturingSink.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -150,8 +151,8 @@ TEST(SectionTransfer, InstallRecordsAreTheTemplatesOrOnePerSubSection) {
     CVND_SectionInst instance;
     section.Transfer(&instance);
     ASSERT_EQ(instance.m_vecSubSectionInstall.size(), 2u);
-    EXPECT_TRUE(instance.m_vecSubSectionInstall[0].IsDataSame(CVND_SubSectionInstall("A", 1, 0)));
-    EXPECT_TRUE(instance.m_vecSubSectionInstall[1].IsDataSame(CVND_SubSectionInstall("主截面", 1, 0)));
+    stored_forms::ExpectSameStoredForms(CVND_SubSectionInstall("A", 1, 0), instance.m_vecSubSectionInstall[0]);
+    stored_forms::ExpectSameStoredForms(CVND_SubSectionInstall("主截面", 1, 0), instance.m_vecSubSectionInstall[1]);
 
     section.m_vecSubSectionInstall = {CVND_SubSectionInstall("A", 3, 2)};
     section.Transfer(&instance);

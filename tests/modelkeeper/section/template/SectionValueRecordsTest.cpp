@@ -146,7 +146,7 @@ TEST(SectionCoorValue, ArchiveBytesArePinned) {
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { corner.Serialize(ar); }), expected);
     CVND_SectionCoor back;
     EXPECT_EQ(LoadBytes(expected, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back == corner);
+    stored_forms::ExpectSameStoredForms(corner, back);
     EXPECT_DOUBLE_EQ(back.GetY(), -2);
 }
 

@@ -126,7 +126,10 @@ TEST(Buckling, LoadsFollowRenamesAndGoWithAnEndOnARemovedComponent) {
 
     const CVND_BucklingLoad before = load;
     load.ReplaceStageComponent("墩", "桥墩", 9);
-    EXPECT_TRUE(load.IsDataSame(before)) << "no load names the component";
+    {
+        SCOPED_TRACE("no load names the component");
+        stored_forms::ExpectSameStoredForms(before, load);
+    }
 
     CapturingSink sink;
     load.RemoveStageInvalidComponentName(&model.m_ComponentTable);

@@ -132,7 +132,7 @@ TEST(OverLoadStage, MovingLoadsSurfacesAndOverturningAreStoredAndTheJsonFormWarn
     read.m_Overturning.m_nCheckMethod = 1;
     read.FromJsonValue(json);
     ASSERT_EQ(read.m_vecInfluenceSurface.size(), 2u);
-    EXPECT_TRUE(read.m_vecInfluenceSurface[0].IsDataSame(CVND_InfluenceSurface()));
+    stored_forms::ExpectSameStoredForms(CVND_InfluenceSurface(), read.m_vecInfluenceSurface[0]);
     EXPECT_EQ(read.m_Overturning.m_nCheckMethod, 1) << "the overturning data have no JSON form";
 }
 
@@ -190,5 +190,5 @@ TEST(Vibration, LoadsCompareWithoutTheirIdsAndRoundTrip) {
     EXPECT_EQ(renamed.m_vecComponentQuality[0].m_StartPos.GetComponentName(), "大梁");
     CVND_Vibration kept = first;
     first.RemoveStageInvalidComponentName(nullptr);
-    EXPECT_TRUE(first.IsDataSame(kept));
+    stored_forms::ExpectSameStoredForms(kept, first);
 }

@@ -53,7 +53,10 @@ TEST(ConstructStageRecord, EveryStoredVersionReadsTheOneLayout) {
         CVND_ConstructStage back;
         back.m_vecConcload.push_back(NamedConcload("old"));
         EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u) << version;
-        EXPECT_TRUE(back.IsDataSame(CVND_ConstructStage())) << version;
+        {
+            SCOPED_TRACE(version);
+            stored_forms::ExpectSameStoredForms(CVND_ConstructStage(), back);
+        }
     }
 }
 

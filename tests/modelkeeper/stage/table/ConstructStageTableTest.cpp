@@ -13,6 +13,7 @@
 #include "support/CapturingSink.h"
 #include "support/bytes/FileBytes.h"
 #include "support/TempFolder.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ TEST_F(ConstructStageProjectTest, ARenamedSupportTakesItsDisplacementsIntoTheWor
     ASSERT_NE(working, nullptr);
     EXPECT_EQ(working->m_strDefinePath, defined->GetPath());
     EXPECT_EQ(working->GetVNDConstructStage().m_vecForcedDisplace[0].getSupportName(), CString("B"));
-    EXPECT_TRUE(working->GetVNDConstructStage().IsDataSame(stage));
+    stored_forms::ExpectSameStoredForms(stage, working->GetVNDConstructStage());
     EXPECT_EQ(working->GetConsStageDefine(), defined);
 }
 

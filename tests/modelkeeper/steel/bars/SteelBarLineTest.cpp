@@ -8,6 +8,7 @@
 #include "modelkeeper/steel/bars/CVnSteelBarLine.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -112,16 +113,16 @@ TEST(SteelBarLine, StoredFormsRoundTripAndVersionOneHasNoNumber) {
     line.Segments()[0].m_ptLocated = CDblPoint(50, 60);
     line.AddPoint(-50, 60, "右端线", "底缘线", 0);
     line.Curve().Clear();
-    const CVnSteelBarLine back = ArchiveRoundTrip<CVnSteelBarLine>(line, [](CVnSteelBarLine& l, CArchive& ar) {
+    const auto serialize = [](CVnSteelBarLine& l, CArchive& ar) {
         l.Serialize(ar);
         l.SerializeCacheData(ar);
-    });
+    };
+    const CVnSteelBarLine back = stored_forms::ExpectStoredFormsKept<CVnSteelBarLine>(line, serialize);
     EXPECT_EQ(back.GetName(), CString("ZJ0"));
     EXPECT_EQ(back.m_strNote, CString("备注"));
     EXPECT_EQ(back.m_nLineID, 17u);
     EXPECT_EQ(back.GetModifyFlag(), 3u);
     ASSERT_EQ(back.GetSegments().size(), 2u);
-    EXPECT_TRUE(back.GetSegments()[0] == line.GetSegments()[0]);
     EXPECT_EQ(back.GetSegments()[0].m_ptLocated, CDblPoint(50, 60));
 
     // Version 1: name, flag, note, then the points straight away.

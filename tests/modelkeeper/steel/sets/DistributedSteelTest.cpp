@@ -16,6 +16,7 @@
 #include "support/bytes/ArchiveBytes.h"
 #include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -150,10 +151,9 @@ TEST(DistributedSteel, StoredFormsKeepEveryFieldAndReadOlderVersions) {
     item.m_vecJJLData = {row};
     item.m_vecLocation = {"HJ", "左端线", "0", "右端线", "0", "0"};
     set.m_vecItem = {item};
-    CVnJiaJinLei back = ArchiveRoundTrip<CVnJiaJinLei>(set, [](CVnJiaJinLei& s, CArchive& ar) { s.Serialize(ar); });
+    const CVnJiaJinLei back = stored_forms::ExpectStoredFormsKept(set);
     ASSERT_EQ(back.m_vecItem.size(), 1u);
     EXPECT_EQ(back.m_bReadOnly, 1);
-    EXPECT_TRUE(static_cast<const CVnDistributedSteel&>(back.m_vecItem[0]) == item);
     EXPECT_EQ(back.m_vecItem[0].m_strRefPlane, CString("参考面"));
     EXPECT_EQ(back.m_vecItem[0].m_vecLocation, item.m_vecLocation);
 

@@ -614,6 +614,8 @@ bool StagePrestress::Solve(const FrameModel& frame, double endDay) {
             if (!TendonEquivalentLoads(frame, StagePrestressSpans(tendon, places, force), batch)) return false;
         }
     }
+    for (const LoadCase& batch : loaded.loadCases)
+        m_nodalIncrement.insert(m_nodalIncrement.end(), batch.nodalLoads.begin(), batch.nodalLoads.end());
     std::vector<LoadCaseResult> batches;
     if (!loaded.loadCases.empty() && !SolveFrame(loaded, batches)) return false;
     for (const LoadCaseResult& batch : batches) m_creepLoss.AddSustained(batch);
@@ -668,6 +670,7 @@ bool StagePrestress::Solve(const FrameModel& frame, double endDay) {
 // increment.
 bool StagePrestress::SolveChange(const FrameModel& frame, const LoadCase& change, bool changed) {
     if (!changed) return true;
+    m_nodalIncrement.insert(m_nodalIncrement.end(), change.nodalLoads.begin(), change.nodalLoads.end());
     FrameModel loaded = frame;
     loaded.loadCases = {change};
     std::vector<LoadCaseResult> results;
@@ -677,6 +680,7 @@ bool StagePrestress::SolveChange(const FrameModel& frame, const LoadCase& change
 }
 
 void StagePrestress::Keep() {
+    m_nodalIncrement.clear();
     m_kept.clear();
     m_before.clear();
     for (const auto& [id, tendon] : m_tendons) {

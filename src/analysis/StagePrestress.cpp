@@ -689,7 +689,7 @@ void StagePrestress::Keep() {
     }
 }
 
-void StagePrestress::Finish(const FrameModel& frame) {
+void StagePrestress::Finish(const FrameModel& frame, bool construction) {
     m_kept.clear();
     AccumulateResult(m_totalSoFar, m_totalIncrement);
     std::map<int, size_t> index;
@@ -697,6 +697,17 @@ void StagePrestress::Finish(const FrameModel& frame) {
     for (auto& [id, tendon] : m_tendons) StagePrestressSigmaP0(*tendon, m_totalSoFar, index);
     m_primaryBefore = m_primaryTotal;
     m_primaryTotal = Primary(frame);
+    // An element a construction stage removes takes its tendons' force in
+    // its sections with it: its primary total goes to zero, so that its
+    // secondary effect, the total (released to zero) less the primary, goes
+    // to zero too.
+    if (construction) {
+        std::set<int> kept;
+        for (const ElementResult& element : m_primaryTotal.elements) kept.insert(element.element);
+        for (const ElementResult& element : m_primaryBefore.elements) {
+            if (kept.count(element.element) == 0) m_primaryTotal.elements.push_back({element.element, {}, {}});
+        }
+    }
     m_primaryIncrement = StagePrestressDifference(m_primaryTotal, m_primaryBefore);
 }
 
@@ -725,7 +736,7 @@ bool StagePrestress::SolveOperation(const FrameModel& frame) {
         m_tendons = std::move(m_kept);
         return false;
     }
-    Finish(frame);
+    Finish(frame, false);
     return true;
 }
 
@@ -737,7 +748,7 @@ bool StagePrestress::SolveConstruction(const CVNF_Model& stage, unsigned number,
         m_tendons = std::move(m_kept);
         return false;
     }
-    Finish(frame);
+    Finish(frame, true);
     return true;
 }
 

@@ -84,7 +84,9 @@ private:
     bool Solve(const FrameModel& frame, double endDay);
     bool SolveChange(const FrameModel& frame, const LoadCase& change, bool changed);
     void Keep();
-    void Finish(const FrameModel& frame);
+    // Ends a stage solved on the frame: its total so far, the tendons' σp0
+    // and the primary effect's total and increment.
+    void Finish(const FrameModel& frame, bool construction);
     LoadCaseResult Primary(const FrameModel& frame) const;
     // Whether the model's design code is a railway code.
     bool Railway() const;

@@ -288,6 +288,45 @@ TEST_F(SolveJobRelease, ARestraintReleasedAtATendonsAnchorPassesWhatItCarriedAlo
     EXPECT_NEAR(Support(1, release)[0], 0.0, kSolveJobReleaseTolerance);
 }
 
+// "主梁" carries the tendon as a simple span (a hinge at node 1, a roller at
+// node 11) beside "右跨"; the second stage removes 主梁. A simple span takes
+// its tendon as primary effect alone: 2533.54 kN of axial force at
+// mid-span in the total and the primary, none in the secondary. Removed,
+// its elements carry nothing: total, primary and secondary all 0. Were the
+// primary left at its 2533.54 kN, the secondary, the total (0) less it,
+// would be left at −2533.54 kN.
+TEST_F(SolveJobRelease, AnElementRemovedWithItsTendonsLeavesNoPrimaryOrSecondaryPrestress) {
+    ASSERT_NO_FATAL_FAILURE(MakeTendonGirders());
+    ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"张拉"), TensioningStage({{"1", true, "主梁"}, {"11", false, "主梁"},
+                                                                      {"1", true, "右跨"}, {"5", false, "右跨"}})));
+    CVND_ConstructStage removal = SolveJobStage({{"1", true, "右跨"}, {"5", false, "右跨"}}, "");
+    removal.m_vecUnInstalledComp.emplace_back().SetExpression("主梁", "", "", 1);
+    ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"拆除"), removal));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    ASSERT_TRUE(OpenResults());
+    const struct {
+        const char* name;
+        Vn::VN_LOAD_PROP property;
+        double tensioned;  // N, at mid-span in the first stage
+    } cases[] = {{"预应力总效应_施工阶段", Vn::LOAD_PRESTRESS_TOTAL, kSolveJobReleaseTendonAxial},
+                 {"预应力主效应_施工阶段", Vn::LOAD_PRESTRESS_PRIMARY, kSolveJobReleaseTendonAxial},
+                 {"预应力次效应_施工阶段", Vn::LOAD_PRESTRESS_SECONDARY, 0.0}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.name);
+        EXPECT_NEAR(Axial(6, true, SolveJobCase(expected.name, expected.property, 1, 0)), expected.tensioned,
+                    kSolveJobReleaseTendonTolerance);
+        const Vn::LoadCase removed = SolveJobCase(expected.name, expected.property, 2, 0);
+        for (unsigned element = 1; element <= 10; ++element) {
+            SCOPED_TRACE(element);
+            for (const bool left : {true, false}) {
+                EXPECT_NEAR(Axial(element, left, removed), 0.0, kSolveJobReleaseTolerance);
+                EXPECT_NEAR(Moment(element, left, removed), 0.0, kSolveJobReleaseTolerance);
+            }
+        }
+    }
+}
+
 // A stage that takes nothing away writes no release case.
 TEST_F(SolveJobRelease, AStageThatOnlyAddsPrintsNoRelease) {
     ASSERT_NO_FATAL_FAILURE(MakeModel());

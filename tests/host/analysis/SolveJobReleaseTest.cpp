@@ -140,6 +140,13 @@ TEST_F(SolveJobRelease, AMiddleBearingRemovedLeavesTheGirderASimpleSpan) {
     // The release is named after the bearing; its reactions sum to nothing.
     EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析2 拆除支座 Z主梁5: 竖向反力")));
     EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析2 结构重力: 竖向反力 增量 0 kN  全量 3120.0 kN")));
+    // Neither the second stage nor the operation stage lists the bearing,
+    // yet their rows of it (the released -1950 kN, the zero totals) bear
+    // the name the first stage gave it, not its bare place.
+    const std::string later = solve.out.substr(std::min(solve.out.find(Utf8(u8"施工分析2")), solve.out.size()));
+    EXPECT_THAT(later, HasSubstr(Utf8(u8"Z主梁5 (主梁 节点5, x = 30 m)")));
+    EXPECT_THAT(later, HasSubstr(Utf8(u8"运营分析")));
+    EXPECT_THAT(later, testing::Not(HasSubstr(Utf8(u8"    主梁 节点5, x = 30 m"))));
     ASSERT_TRUE(OpenResults());
     const Vn::LoadCase release = SolveJobCase("拆除支座 Z主梁5", Vn::LOAD_OTHER, 2, 0);
     EXPECT_NEAR(Reaction(5, release), -1950e3, kSolveJobReleaseTolerance);

@@ -203,7 +203,7 @@ private:
     bool WriteReleaseCases(const CVNF_Model& stage, const std::vector<StageReleaseItem>& items,
                            const std::vector<LoadCaseResult>& itemResults, SolvedStage& solved);
     // Keeps the stage just solved as the system the next stage is released
-    // from, with the nodal loads its own cases applied.
+    // from, with the nodal loads its own cases and its prestress applied.
     void KeepSystem(const CVNF_Model& stage, const FrameModel& frame, size_t loaded,
                     const std::vector<const Vn::LoadCase*>& own);
     // Writes a case solved in a construction stage and adds it to its total
@@ -277,6 +277,12 @@ private:
     std::unique_ptr<FrameModel> m_lastFrame;
     StageReleaseNames m_lastNames;
     std::map<std::string, std::map<int, Six>> m_applied;
+    // The nodal loads the stage's prestress put on its nodes (the tendons'
+    // anchor forces), under its total case's name and whether the stage
+    // sum takes it: a later stage finds the force a released restraint
+    // passed to its slave node beside them. Kept with the stage's system.
+    LoadCase m_anchors;
+    bool m_anchorsEnterSum = false;
     std::map<std::string, ModelSolverCaseKind> m_kinds;
     std::map<std::string, LoadCaseResult> m_release;
     // The stage's prestress increment with its release, when it had one.
@@ -498,6 +504,11 @@ bool ModelSolverRun::SolvePrestress(const CVNF_Model& stage, const std::vector<V
     const unsigned number = construction ? index.m_nIndex : 0;
     if (!(construction ? m_prestress.SolveConstruction(stage, number, frame) : m_prestress.SolveOperation(frame)))
         return false;
+    if (construction) {
+        m_anchors.name = kinds[0]->m_strName.str();
+        m_anchors.nodalLoads = m_prestress.NodalLoadIncrement();
+        m_anchorsEnterSum = loadcase_tools::EntersStageSum(*kinds[0], m_staticLoads);
+    }
     ModelSolverCaseEffects total;
     total.increment = ModelSolverMergeSupports(m_prestress.TotalIncrement());
     // The release of a change of system in the prestress total; the
@@ -586,6 +597,7 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
     std::vector<const Vn::LoadCase*> own;
     if (!MakeStageFrame(stage, frame) || !OwnCases(stage, previous, cases, frame, own)) return false;
     const size_t loaded = frame.loadCases.size();
+    m_anchors = {};
     std::vector<StageReleaseItem> items;
     std::vector<std::string> released;
     AddReleaseLoads(frame, items, released);
@@ -714,6 +726,10 @@ void ModelSolverRun::KeepSystem(const CVNF_Model& stage, const FrameModel& frame
         ModelSolverAddNodalLoads(frame.loadCases[i], m_applied[frame.loadCases[i].name]);
         if (loadcase_tools::EntersStageSum(*own[i], m_staticLoads))
             ModelSolverAddNodalLoads(frame.loadCases[i], m_applied[ModelSolverStageSum]);
+    }
+    if (!m_anchors.name.empty()) {
+        ModelSolverAddNodalLoads(m_anchors, m_applied[m_anchors.name]);
+        if (m_anchorsEnterSum) ModelSolverAddNodalLoads(m_anchors, m_applied[ModelSolverStageSum]);
     }
     m_lastFrame = std::make_unique<FrameModel>(frame);
     m_lastFrame->loadCases.clear();

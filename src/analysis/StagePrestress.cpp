@@ -614,6 +614,8 @@ bool StagePrestress::Solve(const FrameModel& frame, double endDay) {
             if (!TendonEquivalentLoads(frame, StagePrestressSpans(tendon, places, force), batch)) return false;
         }
     }
+    for (const LoadCase& batch : loaded.loadCases)
+        m_nodalIncrement.insert(m_nodalIncrement.end(), batch.nodalLoads.begin(), batch.nodalLoads.end());
     std::vector<LoadCaseResult> batches;
     if (!loaded.loadCases.empty() && !SolveFrame(loaded, batches)) return false;
     for (const LoadCaseResult& batch : batches) m_creepLoss.AddSustained(batch);
@@ -668,6 +670,7 @@ bool StagePrestress::Solve(const FrameModel& frame, double endDay) {
 // increment.
 bool StagePrestress::SolveChange(const FrameModel& frame, const LoadCase& change, bool changed) {
     if (!changed) return true;
+    m_nodalIncrement.insert(m_nodalIncrement.end(), change.nodalLoads.begin(), change.nodalLoads.end());
     FrameModel loaded = frame;
     loaded.loadCases = {change};
     std::vector<LoadCaseResult> results;
@@ -677,6 +680,7 @@ bool StagePrestress::SolveChange(const FrameModel& frame, const LoadCase& change
 }
 
 void StagePrestress::Keep() {
+    m_nodalIncrement.clear();
     m_kept.clear();
     m_before.clear();
     for (const auto& [id, tendon] : m_tendons) {
@@ -685,7 +689,7 @@ void StagePrestress::Keep() {
     }
 }
 
-void StagePrestress::Finish(const FrameModel& frame) {
+void StagePrestress::Finish(const FrameModel& frame, bool construction) {
     m_kept.clear();
     AccumulateResult(m_totalSoFar, m_totalIncrement);
     std::map<int, size_t> index;
@@ -693,6 +697,17 @@ void StagePrestress::Finish(const FrameModel& frame) {
     for (auto& [id, tendon] : m_tendons) StagePrestressSigmaP0(*tendon, m_totalSoFar, index);
     m_primaryBefore = m_primaryTotal;
     m_primaryTotal = Primary(frame);
+    // An element a construction stage removes takes its tendons' force in
+    // its sections with it: its primary total goes to zero, so that its
+    // secondary effect, the total (released to zero) less the primary, goes
+    // to zero too.
+    if (construction) {
+        std::set<int> kept;
+        for (const ElementResult& element : m_primaryTotal.elements) kept.insert(element.element);
+        for (const ElementResult& element : m_primaryBefore.elements) {
+            if (kept.count(element.element) == 0) m_primaryTotal.elements.push_back({element.element, {}, {}});
+        }
+    }
     m_primaryIncrement = StagePrestressDifference(m_primaryTotal, m_primaryBefore);
 }
 
@@ -721,7 +736,7 @@ bool StagePrestress::SolveOperation(const FrameModel& frame) {
         m_tendons = std::move(m_kept);
         return false;
     }
-    Finish(frame);
+    Finish(frame, false);
     return true;
 }
 
@@ -733,7 +748,7 @@ bool StagePrestress::SolveConstruction(const CVNF_Model& stage, unsigned number,
         m_tendons = std::move(m_kept);
         return false;
     }
-    Finish(frame);
+    Finish(frame, true);
     return true;
 }
 

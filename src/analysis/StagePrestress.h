@@ -65,6 +65,11 @@ public:
     const LoadCaseResult& TotalIncrement() const { return m_totalIncrement; }
     const LoadCaseResult& PrimaryIncrement() const { return m_primaryIncrement; }
     const LoadCaseResult& PrimaryTotal() const { return m_primaryTotal; }
+    // The nodal loads (N, N·m, global axes) that the last solved stage's
+    // change of the tendon forces put on its frame: the anchor forces at
+    // the nodes the tendons end on. A node's equilibrium in the total
+    // effect holds them beside its elements' end forces.
+    const std::vector<NodalLoad>& NodalLoadIncrement() const { return m_nodalIncrement; }
     // The stage's tendon block, its total or its increment: every tendon
     // tensioned so far with its losses and effective stress (Pa) along its
     // points (distance along the tendon, mm), and the primary forces of the
@@ -79,7 +84,9 @@ private:
     bool Solve(const FrameModel& frame, double endDay);
     bool SolveChange(const FrameModel& frame, const LoadCase& change, bool changed);
     void Keep();
-    void Finish(const FrameModel& frame);
+    // Ends a stage solved on the frame: its total so far, the tendons' σp0
+    // and the primary effect's total and increment.
+    void Finish(const FrameModel& frame, bool construction);
     LoadCaseResult Primary(const FrameModel& frame) const;
     // Whether the model's design code is a railway code.
     bool Railway() const;
@@ -101,6 +108,7 @@ private:
     std::map<int, VnData::TendonStRst> m_before;
     std::map<int, std::unique_ptr<StagePrestressTendon>> m_kept;
     LoadCaseResult m_totalIncrement;
+    std::vector<NodalLoad> m_nodalIncrement;
     LoadCaseResult m_primaryIncrement;
     LoadCaseResult m_primaryTotal;
     LoadCaseResult m_primaryBefore;

@@ -1,8 +1,10 @@
 #include "host/analysis/SolveReactionTable.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "host/FigureText.h"
@@ -38,6 +40,28 @@ const CVNF_Model* SolveReactionStageModel(const CVNM_SynModel& model, const std:
     return nullptr;
 }
 
+// The construction stages solved before the given one, the nearest first:
+// for a construction stage those numbered less, for the operation stage all
+// of them.
+std::vector<const CVNF_Model*> SolveReactionStagesBefore(const CVNM_SynModel& model, const CVNF_Model* stage) {
+    std::vector<const CVNF_Model*> before;
+    if (!stage) return before;
+    const int type = static_cast<int>(stage->GetFemModelIndex().m_eStageType);
+    if (type != Vn::STAGE_CONSTRUCTION && type != Vn::STAGE_OPERATION) return before;
+    std::vector<CVNF_Model*> models;
+    model.GetFModel(models);
+    for (const CVNF_Model* other : models) {
+        if (!other || static_cast<int>(other->GetFemModelIndex().m_eStageType) != Vn::STAGE_CONSTRUCTION) continue;
+        if (type == Vn::STAGE_CONSTRUCTION && other->GetFemModelIndex().m_nIndex >= stage->GetFemModelIndex().m_nIndex)
+            continue;
+        before.push_back(other);
+    }
+    std::sort(before.begin(), before.end(), [](const CVNF_Model* a, const CVNF_Model* b) {
+        return a->GetFemModelIndex().m_nIndex > b->GetFemModelIndex().m_nIndex;
+    });
+    return before;
+}
+
 // "主梁 节点13, x = 30 m" of the node's master record; "节点 N" of a node
 // without one.
 CString SolveReactionNodePlace(const CVNF_Model* stage, unsigned node) {
@@ -53,20 +77,40 @@ CString SolveReactionNodePlace(const CVNF_Model* stage, unsigned node) {
     return place;
 }
 
-// Each support node's label: the names of the stage's supports on it, then
-// where it lies.
-std::map<int, CString> SolveReactionLabels(const CVNF_Model* stage, const std::vector<solver::SupportResult>& supports) {
+// The names of the stage's supports on the node, joined by "/" (empty when
+// none of them is named); none when the stage holds no support there.
+std::optional<CString> SolveReactionSupportNames(const CVNF_Model* stage, int node) {
     std::map<unsigned, CVNF_Support*> defined;
     if (stage) stage->GetMapSupport(defined);
+    std::optional<CString> names;
+    for (const auto& [id, entry] : defined) {
+        if (!entry || static_cast<int>(entry->m_nFemNodeID) != node) continue;
+        if (!names) names.emplace();
+        if (entry->m_Support.GetName().IsEmpty()) continue;
+        *names += (names->IsEmpty() ? "" : "/") + entry->m_Support.GetName();
+    }
+    return names;
+}
+
+// Each support node's label: the names of the stage's supports on it, then
+// where it lies. A node the stage holds no support on takes the names the
+// nearest stage before that held one there gave it: a bearing a stage
+// removes shows its released reaction and its zero totals under the name
+// the engineer gave it.
+std::map<int, CString> SolveReactionLabels(const CVNF_Model* stage, const std::vector<solver::SupportResult>& supports,
+                                           const std::vector<const CVNF_Model*>& before = {}) {
     std::map<int, CString> labels;
     for (const solver::SupportResult& support : supports) {
-        CString names;
-        for (const auto& [id, entry] : defined) {
-            if (!entry || static_cast<int>(entry->m_nFemNodeID) != support.node || entry->m_Support.GetName().IsEmpty()) continue;
-            names += (names.IsEmpty() ? "" : "/") + entry->m_Support.GetName();
+        const unsigned node = static_cast<unsigned>(support.node);
+        std::optional<CString> names = SolveReactionSupportNames(stage, support.node);
+        const CVNF_Model* located = stage;
+        for (size_t k = 0; !names && k < before.size(); ++k) {
+            names = SolveReactionSupportNames(before[k], support.node);
+            // A node that left with its elements lies where that stage had it.
+            if (names && !(stage && stage->GetFemNode(node))) located = before[k];
         }
-        const CString place = SolveReactionNodePlace(stage, static_cast<unsigned>(support.node));
-        labels[support.node] = names.IsEmpty() ? place : names + " (" + place + ")";
+        const CString place = SolveReactionNodePlace(located, node);
+        labels[support.node] = !names || names->IsEmpty() ? place : *names + " (" + place + ")";
     }
     return labels;
 }
@@ -112,7 +156,8 @@ void SolveReactionRows(const std::map<int, CString>& labels, const std::vector<s
     }
 }
 
-void PrintSolvedCase(const CVNF_Model* stage, const std::string& prefix, const solver::SolvedCase& loadCase) {
+void PrintSolvedCase(const CVNF_Model* stage, const std::vector<const CVNF_Model*>& before, const std::string& prefix,
+                     const solver::SolvedCase& loadCase) {
     CString line;
     line.Format("  %s %s: 竖向反力 增量 %s  全量 %s", prefix.c_str(), loadCase.name.c_str(),
                 SolveReactionFigure(loadCase.incrementFz, "kN").GetString(),
@@ -132,13 +177,13 @@ void PrintSolvedCase(const CVNF_Model* stage, const std::string& prefix, const s
         head += cell;
     }
     PrintLine(head);
-    const std::map<int, CString> labels = SolveReactionLabels(stage, loadCase.totalSupports);
+    const std::map<int, CString> labels = SolveReactionLabels(stage, loadCase.totalSupports, before);
     solver::Six total{};
     SolveReactionRows(labels, loadCase.totalSupports, "全量", total);
     SolveReactionRow("合计", "全量", total);
     // The stage's own share, where it is not the whole.
     if (incrementZero || SolveReactionSame(loadCase.incrementSupports, loadCase.totalSupports)) return;
-    const std::map<int, CString> incrementLabels = SolveReactionLabels(stage, loadCase.incrementSupports);
+    const std::map<int, CString> incrementLabels = SolveReactionLabels(stage, loadCase.incrementSupports, before);
     solver::Six increment{};
     SolveReactionRows(incrementLabels, loadCase.incrementSupports, "增量", increment);
     SolveReactionRow("合计", "增量", increment);
@@ -235,7 +280,8 @@ CString SolveReactionSupportLabel(const CVNF_Model* stage, int node) {
 
 void PrintSolvedStage(const CVNM_SynModel& model, const solver::SolvedStage& stage) {
     const CVNF_Model* stageModel = SolveReactionStageModel(model, stage.prefix);
-    for (const solver::SolvedCase& loadCase : stage.cases) PrintSolvedCase(stageModel, stage.prefix, loadCase);
+    const std::vector<const CVNF_Model*> before = SolveReactionStagesBefore(model, stageModel);
+    for (const solver::SolvedCase& loadCase : stage.cases) PrintSolvedCase(stageModel, before, stage.prefix, loadCase);
     for (const solver::SolvedLiveLoad& live : stage.liveLoads) {
         CString line;
         line.Format("  %s 活载\"%s\" %s: My 最大 %s (%s)  最小 %s (%s)", stage.prefix.c_str(), live.name.c_str(),

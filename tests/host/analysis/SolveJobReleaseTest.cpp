@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "modelkeeper/fem/design/CVND_Restrain.h"
 #include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
+#include "modelkeeper/stage/records/CVND_TendonGroup.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/results/forces/Force.h"
 #include "resulthub/results/forces/ForcePair.h"
@@ -57,6 +59,45 @@ protected:
 
     bool OpenResults() { return SolveJobOpenResults(m_reader, m_folder.path()); }
 
+    // The 30 m girder "主梁" from x = 0 (nodes 1-11, elements 1-10, every
+    // 3 m) with the sample script's tendon, its two instances 150 mm either
+    // side of the middle (Ap = 2 × 980 mm²), anchored at the girder's ends
+    // (nodes 1 and 11), and the 30 m span "右跨" beyond it (nodes 12-16,
+    // elements 11-14).
+    void MakeTendonGirders() {
+        ASSERT_NO_FATAL_FAILURE(MakeModel());
+        ASSERT_NO_FATAL_FAILURE(AddComponent(SolveJobGirderJson(30000, Utf8(u8"主梁"), 0, 3000)));
+        ASSERT_NO_FATAL_FAILURE(AddComponent(SolveJobGirderJson(30000, Utf8(u8"右跨"), 30000)));
+        Json::Value script;
+        ASSERT_TRUE(Json::Reader().parse(ReadBytes(kSamples / "girder-steel.json"), script));
+        script.removeMember("steelBars");
+        WriteBytes(m_folder.path() / "tendon.json", Json::writeString(Json::StreamWriterBuilder(), script));
+        const HostRun imported = Run({"import-script", "g.vnr", kSampleModel, "tendon.json"});
+        ASSERT_EQ(imported.status, kDone) << imported.err;
+    }
+
+    // A stage installing both girders and tensioning the tendon's batch.
+    static CVND_ConstructStage TensioningStage(const std::vector<SolveJobSupport>& bearings) {
+        CVND_ConstructStage stage = SolveJobStage(bearings);
+        stage.m_vecInstalledComp.emplace_back().SetExpression("右跨", "", "", 1);
+        CVND_TendonGroup& group = stage.m_vecTensiledTendon.emplace_back();
+        group.m_strTendon = "主梁";
+        group.m_strTendonGroup = "B1";
+        return stage;
+    }
+
+    double Axial(unsigned element, bool left, const Vn::LoadCase& loadCase) {
+        VnData::ForcePair pair;
+        EXPECT_TRUE(m_reader.GetElementForce(element, loadCase, pair)) << element;
+        return (left ? pair.first : pair.second)[0];
+    }
+
+    VnData::Force Support(int node, const Vn::LoadCase& loadCase) {
+        VnData::Force force;
+        EXPECT_TRUE(m_reader.GetSupportForce(node, loadCase, force)) << node;
+        return force;
+    }
+
     double Reaction(int node, const Vn::LoadCase& loadCase) {
         VnData::Force force;
         EXPECT_TRUE(m_reader.GetSupportForce(node, loadCase, force)) << node;
@@ -99,6 +140,13 @@ TEST_F(SolveJobRelease, AMiddleBearingRemovedLeavesTheGirderASimpleSpan) {
     // The release is named after the bearing; its reactions sum to nothing.
     EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析2 拆除支座 Z主梁5: 竖向反力")));
     EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析2 结构重力: 竖向反力 增量 0 kN  全量 3120.0 kN")));
+    // Neither the second stage nor the operation stage lists the bearing,
+    // yet their rows of it (the released -1950 kN, the zero totals) bear
+    // the name the first stage gave it, not its bare place.
+    const std::string later = solve.out.substr(std::min(solve.out.find(Utf8(u8"施工分析2")), solve.out.size()));
+    EXPECT_THAT(later, HasSubstr(Utf8(u8"Z主梁5 (主梁 节点5, x = 30 m)")));
+    EXPECT_THAT(later, HasSubstr(Utf8(u8"运营分析")));
+    EXPECT_THAT(later, testing::Not(HasSubstr(Utf8(u8"    主梁 节点5, x = 30 m"))));
     ASSERT_TRUE(OpenResults());
     const Vn::LoadCase release = SolveJobCase("拆除支座 Z主梁5", Vn::LOAD_OTHER, 2, 0);
     EXPECT_NEAR(Reaction(5, release), -1950e3, kSolveJobReleaseTolerance);
@@ -180,6 +228,109 @@ TEST_F(SolveJobRelease, ARestraintReleasedLeavesTwoSimpleSpans) {
         EXPECT_NEAR(Moment(2, false, weight), 5850e3, kSolveJobReleaseTolerance);
         EXPECT_NEAR(Moment(6, false, weight), 5850e3, kSolveJobReleaseTolerance);
         for (const int node : {1, 5, 6, 10}) EXPECT_NEAR(Reaction(node, weight), 780e3, kSolveJobReleaseTolerance) << node;
+    }
+}
+
+// The sample tendon's axial force in 主梁 at mid-span (element 6 starts
+// there, where the ducts run level), N. From the jacks (both ends, 1395 MPa):
+// μθ + kx = 0.25·atan(450/15000) + 0.0015·15.00675 = 0.030008, σl1 = 1395·(1
+// − e^−0.030008) = 41.239 MPa; the 6 mm draw-in reaches past the middle
+// (Δσd = 41.239/15.00675 = 2.74804 MPa/m, lf = √(0.006·195000/2.74804) =
+// 20.63 m > 15.00675 m), Δσ'w = 0.006·195000/15.00675 + 41.239 = 119.204
+// MPa, σl2 = 119.204 − 2·2.74804·15.00675 = 36.726 MPa (JTG 3362-2018
+// 6.2.2, 6.2.3): 1395 − 41.239 − 36.726 = 1317.035 MPa. The material's own
+// relaxation, 0.035 × 1395 = 48.825 MPa in the end, reaches 0.50 of it
+// (6.2.6's table for up to 2 days) by the end of the first stage, day 1
+// (a stage lasts 1 day unless told), and no more by the end of the
+// second, day 2: σpe = 1317.035 − 24.413 =
+// 1292.622 MPa in both, N = 2·Ap·σpe = 2 × 980e-6 m² × 1292.622e6 Pa =
+// 2533.54 kN (compression).
+constexpr double kSolveJobReleaseTendonAxial = 2 * 980e-6 * 1292.622e6;  // N
+// The hand figures carry the stress to 0.001 MPa: 1960 mm² × 0.001 MPa ≈ 2 N.
+constexpr double kSolveJobReleaseTendonTolerance = 10.0;  // N
+
+// The tendon of "主梁" ends at its node 11, the slave of restraint "R1"
+// that ties it along X to the first node of "右跨" (node 12). 主梁 stands on
+// rollers at nodes 1 and 11, 右跨 on a roller at node 12 and a hinge at node
+// 16, so that R1 is 主梁's only hold along X. The tendon's loads on 主梁
+// (anchor forces and what it does along its run) sum to nothing along X:
+// R1 passes no force and 右跨 carries no axial prestress. The second stage
+// lists no restraint and holds 主梁 by a new hinge at node 1, unstressed;
+// what R1 released is nothing, so 右跨 stays free of axial force, the
+// hinges take no prestress reaction and 主梁 keeps its own axial force at
+// mid-span, 2533.54 kN in both stages. Were the anchor force at node 11 left
+// out of the node's equilibrium, R1 would seem to pass the 2·Ap·σpe there
+// and its release would push that much into 右跨 and onto its hinge.
+TEST_F(SolveJobRelease, ARestraintReleasedAtATendonsAnchorPassesWhatItCarriedAlone) {
+    ASSERT_NO_FATAL_FAILURE(MakeTendonGirders());
+    const std::vector<SolveJobSupport> first = {
+        {"1", false, "主梁"}, {"11", false, "主梁"}, {"1", false, "右跨"}, {"5", true, "右跨"}};
+    CVND_ConstructStage tensioned = TensioningStage(first);
+    CVND_Restrain& restraint = tensioned.m_vecRestrainConstrian.emplace_back();
+    restraint.m_name = "R1";
+    restraint.m_nMasterNode.SetExpression("右跨", "", "1", 0, 0);
+    restraint.m_nSlaveNode.SetExpression("主梁", "", "11", 0, 0);
+    restraint.m_bFx = 1;
+    ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"张拉"), tensioned));
+    const std::vector<SolveJobSupport> second = {
+        {"1", true, "主梁"}, {"11", false, "主梁"}, {"1", false, "右跨"}, {"5", true, "右跨"}};
+    ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"释放"), SolveJobStage(second, "")));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析2 释放约束 R1: 竖向反力")));
+    ASSERT_TRUE(OpenResults());
+    for (const unsigned stage : {1u, 2u}) {
+        SCOPED_TRACE(stage);
+        const Vn::LoadCase total = SolveJobCase("预应力总效应_施工阶段", Vn::LOAD_PRESTRESS_TOTAL, stage, 0);
+        EXPECT_NEAR(Axial(6, true, total), kSolveJobReleaseTendonAxial, kSolveJobReleaseTendonTolerance);
+        for (unsigned element = 11; element <= 14; ++element) {
+            EXPECT_NEAR(Axial(element, true, total), 0.0, kSolveJobReleaseTolerance) << element;
+        }
+        EXPECT_NEAR(Support(16, total)[0], 0.0, kSolveJobReleaseTolerance);
+    }
+    const Vn::LoadCase after = SolveJobCase("预应力总效应_施工阶段", Vn::LOAD_PRESTRESS_TOTAL, 2, 0);
+    EXPECT_NEAR(Support(1, after)[0], 0.0, kSolveJobReleaseTolerance);
+    const Vn::LoadCase release = SolveJobCase("释放约束 R1", Vn::LOAD_OTHER, 2, 0);
+    EXPECT_NEAR(Support(16, release)[0], 0.0, kSolveJobReleaseTolerance);
+    EXPECT_NEAR(Support(1, release)[0], 0.0, kSolveJobReleaseTolerance);
+}
+
+// "主梁" carries the tendon as a simple span (a hinge at node 1, a roller at
+// node 11) beside "右跨"; the second stage removes 主梁. A simple span takes
+// its tendon as primary effect alone: 2533.54 kN of axial force at
+// mid-span in the total and the primary, none in the secondary. Removed,
+// its elements carry nothing: total, primary and secondary all 0. Were the
+// primary left at its 2533.54 kN, the secondary, the total (0) less it,
+// would be left at −2533.54 kN.
+TEST_F(SolveJobRelease, AnElementRemovedWithItsTendonsLeavesNoPrimaryOrSecondaryPrestress) {
+    ASSERT_NO_FATAL_FAILURE(MakeTendonGirders());
+    ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"张拉"), TensioningStage({{"1", true, "主梁"}, {"11", false, "主梁"},
+                                                                      {"1", true, "右跨"}, {"5", false, "右跨"}})));
+    CVND_ConstructStage removal = SolveJobStage({{"1", true, "右跨"}, {"5", false, "右跨"}}, "");
+    removal.m_vecUnInstalledComp.emplace_back().SetExpression("主梁", "", "", 1);
+    ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"拆除"), removal));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    ASSERT_TRUE(OpenResults());
+    const struct {
+        const char* name;
+        Vn::VN_LOAD_PROP property;
+        double tensioned;  // N, at mid-span in the first stage
+    } cases[] = {{"预应力总效应_施工阶段", Vn::LOAD_PRESTRESS_TOTAL, kSolveJobReleaseTendonAxial},
+                 {"预应力主效应_施工阶段", Vn::LOAD_PRESTRESS_PRIMARY, kSolveJobReleaseTendonAxial},
+                 {"预应力次效应_施工阶段", Vn::LOAD_PRESTRESS_SECONDARY, 0.0}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.name);
+        EXPECT_NEAR(Axial(6, true, SolveJobCase(expected.name, expected.property, 1, 0)), expected.tensioned,
+                    kSolveJobReleaseTendonTolerance);
+        const Vn::LoadCase removed = SolveJobCase(expected.name, expected.property, 2, 0);
+        for (unsigned element = 1; element <= 10; ++element) {
+            SCOPED_TRACE(element);
+            for (const bool left : {true, false}) {
+                EXPECT_NEAR(Axial(element, left, removed), 0.0, kSolveJobReleaseTolerance);
+                EXPECT_NEAR(Moment(element, left, removed), 0.0, kSolveJobReleaseTolerance);
+            }
+        }
     }
 }
 

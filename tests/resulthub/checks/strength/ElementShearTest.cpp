@@ -336,31 +336,25 @@ TEST_F(ElementShear, AComponentAHairShortKeepsItsLastCheckPoint) {
     EXPECT_EQ(points.m_vecXOZ[0].size(), 40u);
 }
 
-// The shipped highway code gives no bend-detection percentage, so no tendon
-// counts as bent and the girder's inclined sections get no share from its
-// tendons: the run says so for a component that has tendons, and keeps
-// quiet for one without.
-TEST_F(ElementShear, ComponentsWithTendonsAreToldTheirBentTendonsAreNotCounted) {
+// The shipped highway code gives no bend-detection percentage; JTG
+// 3362-2018 5.2.9 needs none, each tendon adding by its own angle at the
+// section, so a component with tendons is no longer told that its bent
+// tendons were left out.
+TEST_F(ElementShear, ComponentsWithTendonsAreNotToldTheirBentTendonsAreLeftOut) {
     ASSERT_FALSE(m_fixture.model.GetGuiFan()->m_dBendDetectPercent.has_value());
     WriteForces({{101, Pair(4e5, 3e5, 4e5, 3e5)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
-    const CString warning =
-        "抗剪承载力(基本组合): 规范[2018公路规范]没有给出钢束弯起判别的百分比(BendDetectPercent), "
-        "构件[主梁]的预应力弯起钢束未计入抗剪承载力";
-    for (const bool withTendon : {false, true}) {
-        if (withTendon) {
-            auto tendon = std::make_unique<CVnTendon>();
-            tendon->SetModel(&m_fixture.model);
-            tendon->SetComponent("主梁");
-            auto* entry = new CVNM_Tendon;
-            entry->SetName("N1");
-            entry->SetTendon(std::move(tendon));
-            m_fixture.model.m_TendonTable.push_back(entry);
-        }
-        CapturingSink sink;
-        VnData::StageShearStrength block;
-        EXPECT_TRUE(block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kShearBasicComb, 0));
-        EXPECT_EQ(sink.Contains(hostlink::kMessageWarning, warning), withTendon);
-    }
+    auto tendon = std::make_unique<CVnTendon>();
+    tendon->SetModel(&m_fixture.model);
+    tendon->SetComponent("主梁");
+    auto* entry = new CVNM_Tendon;
+    entry->SetName("N1");
+    entry->SetTendon(std::move(tendon));
+    m_fixture.model.m_TendonTable.push_back(entry);
+    CapturingSink sink;
+    VnData::StageShearStrength block;
+    EXPECT_TRUE(block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kShearBasicComb, 0));
+    for (const CString& text : sink.Texts(hostlink::kMessageWarning))
+        EXPECT_EQ(text.Find("BendDetectPercent"), -1) << text.GetString();
 }
 
 // By default the run lays check points every 500 mm from the start, none at

@@ -402,6 +402,29 @@ TEST_F(ElementShear, ACheckPointsCrackEndsWhereItsProjectionReaches) {
     EXPECT_EQ(atStart.m_Left.m_dCompXi, -1.0);  // nothing lies just left of the start
 }
 
+// A crack whose moment and shear differ in sign, My = +400 kN·m and Qz =
+// −400 kN at every end: C = 0.6·(400 / (−400 × 0.95))·950 = −600, so from
+// x = 10500 the search runs left and meets the root of p + 600 − x between
+// the element starts 9800 and 10000 at ξ = 9900. The crack falls from its
+// compressed top at 9900 to the check point: a0 = atan(600 / (0.8·950 +
+// 1000 − 950)) = atan(600 / 810) = 0.63752, angle = −π/2 + 0.63752 =
+// −0.93328 rad, down and to the right. With the signed C in a0 it read
+// −π/2 − 0.63752 = −2.20831, down and to the left, away from the point:
+// the crossing bars and tendons came from the crack mirrored about ξ.
+TEST_F(ElementShear, ACrackWhoseMomentAndShearDifferInSignRunsBackToItsCheckPoint) {
+    WriteForces({{101, Pair(-4e5, 4e5, -4e5, 4e5)}, {102, Pair(-4e5, 4e5, -4e5, 4e5)}, {103, Pair(-4e5, 4e5, -4e5, 4e5)}});
+    VnData::StageShearStrength block;
+    EXPECT_TRUE(block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kShearBasicComb, 0));
+    const VnData::CheckPointShearStrength& point = block.m_mapCheckPoint.at("主梁").m_vecXOZ[0][21];
+    ASSERT_EQ(point.m_dXi, 10500.0);
+    const VnData::CheckSectShearStrength& side = point.m_Left;
+    ASSERT_NEAR(side.m_dCompXi, 9900.0, 1.0);
+    EXPECT_EQ(side.m_bUpperCompressed, 1);
+    EXPECT_NEAR(side.m_dCrackRange[0], 9900.0, 1.0);
+    EXPECT_EQ(side.m_dCrackRange[1], 10500.0);
+    EXPECT_NEAR(side.m_dCrackAngle, -0.93328, 2e-3);
+}
+
 // A crack that ends inside its own element holds none of the element's
 // ends, yet its shear runs between them: the crack of x = 2000 meets no
 // root and runs 1.8 × 950 = 1710 mm, to 3710, inside element 101 (0 to

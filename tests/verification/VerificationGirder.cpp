@@ -27,6 +27,7 @@
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/steel/StageTendonResult.h"
+#include "resulthub/records/strengths/StageShearStrength.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/stress/CVnStressPointSection.h"
@@ -68,7 +69,7 @@ std::string GirderCaseJobFailure(const char* job, const HostRun& run) {
 // The model's options: "batches" "split" puts N2 into a batch of its own
 // tensioned after N1's, "relaxation" the tendon material's own relaxation
 // ratio (0: the code's formula), "stageDays" the days of the tensioning
-// stage.
+// stage, "bars" "keep" the script's bars and stirrups (left out otherwise).
 std::string GirderCaseBuild(GirderCaseModel& model, const Json::Value& options) {
     const std::filesystem::path& at = model.folder.path();
     const auto run = [&](const std::vector<std::string>& arguments) { return host_test::RunHost(at, arguments); };
@@ -91,7 +92,7 @@ std::string GirderCaseBuild(GirderCaseModel& model, const Json::Value& options) 
     Json::Value script;
     if (!Json::Reader().parse(ReadBytes(host_test::kSamples / "girder-steel.json"), script))
         return "cannot read the tendon script";
-    script.removeMember("steelBars");
+    if (options["bars"].asString() != "keep") script.removeMember("steelBars");
     const bool split = options["batches"].asString() == "split";
     if (split) script["tendons"][0]["verticalBends"][0]["items"][1]["stretchBatch"] = "B2";
     script["tendons"][0]["materials"][0]["relaxation"] = options.get("relaxation", 0.035).asDouble();
@@ -240,6 +241,24 @@ Computed GirderCaseNormal(GirderCaseModel& model, const Json::Value& read) {
     return {true, read["extreme"].asString() == "max" ? max : min, {}};
 }
 
+// "shear": the bent tendons' share Vpb (N) of the check point at "x" (mm)
+// under the basic combination's largest shear, from its "end" ("left" or
+// "right") inclined section.
+Computed GirderCaseBentTendons(GirderCaseModel& model, const Json::Value& read) {
+    const auto* block = dynamic_cast<const VnData::StageShearStrength*>(
+        model.reader.GetResultFile()->ReadResult(CString("\\运营\\0\\斜截面强度\\基本组合"), -1));
+    if (!block) return {false, 0.0, "no shear strengths of the basic combination"};
+    const auto found = block->m_mapCheckPoint.find(CString(codepage::Utf8ToGbk(Utf8(u8"主梁")).c_str()));
+    if (found == block->m_mapCheckPoint.end()) return {false, 0.0, "no check points of the girder"};
+    for (const VnData::CheckPointShearStrength& point : found->second.m_vecXOZ[0]) {
+        if (std::fabs(point.m_dXi - read["x"].asDouble()) > 1e-6) continue;
+        const VnData::CheckSectShearStrength& side = read["end"].asString() == "left" ? point.m_Left : point.m_Right;
+        if (!side.m_bValid) return {false, 0.0, "the check point's inclined section was not computed"};
+        return {true, std::fabs(side.m_dBentTendon), {}};
+    }
+    return {false, 0.0, "no check point there"};
+}
+
 }  // namespace
 
 Computed PrestressedGirder(const Json::Value&, const Json::Value& row) {
@@ -250,6 +269,7 @@ Computed PrestressedGirder(const Json::Value&, const Json::Value& row) {
     if (kind == "loss") return GirderCaseLoss(model, read);
     if (kind == "effective") return GirderCaseEffective(model, read);
     if (kind == "normal" || kind == "principal" || kind == "stageSum") return GirderCaseNormal(model, read);
+    if (kind == "shear") return GirderCaseBentTendons(model, read);
     // 1 when the post-processor told the user the message, else 0.
     if (kind == "message") {
         const std::string text = read["text"].asString();

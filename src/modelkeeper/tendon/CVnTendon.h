@@ -139,10 +139,12 @@ public:
     void GetTendonGroupShape(const CString& batch, std::vector<OneTendonShape>& out, int listA) const;
     void GetTendonGroupShapeByType(const CString& material, std::vector<OneTendonShape>& out, int listA) const;
 
-    // Appends the tendons that the cut crosses, in elevation or in plan,
-    // with their crossing angle to the reference curve.
-    void GetCrossTendons(std::vector<Vn::VnSteelTendonInfo>& out, const CLine2& cut, const CQVCurve& reference,
-                         bool elevation) const;
+    // Appends the tendons that the cut (an inclined crack) crosses, in
+    // elevation or in plan, each with its angle to the reference curve at
+    // sectionX (mm along the tendon's components: the normal section at the
+    // crack's compressed end), the angle by which it resists the shear.
+    void GetCrossTendons(std::vector<Vn::VnSteelTendonInfo>& out, const CLine2& cut, double sectionX,
+                         const CQVCurve& reference, bool elevation) const;
 
     // Item tables by group name; a group may hold no table.
     std::map<CString, std::unique_ptr<CVnTendonItemTable>> m_mapItemTable;

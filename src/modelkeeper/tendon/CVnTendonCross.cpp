@@ -1,6 +1,8 @@
 // The tendons that a section cut crosses, as the curve components list
 // them for their checks.
+#include <cmath>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
@@ -18,6 +20,10 @@
 
 namespace {
 
+// Below this sine (a slope of 1 in 100,000) a tendon is taken as straight:
+// the tangents of a straight tendon and its reference differ by rounding.
+constexpr double kStraightTendonSine = 1e-5;
+
 const CConstructionLine& TendonCrossLine(const CVnTendon& tendon, const char* name) {
     static const CConstructionLine none;
     const ConstructionLineMap& lines = tendon.GetLMRefPlaneList();
@@ -25,31 +31,74 @@ const CConstructionLine& TendonCrossLine(const CVnTendon& tendon, const char* na
     return found == lines.end() ? none : found->second;
 }
 
-// The angle between the curves where a vertical through the point meets
-// them; false when either does not meet it.
-bool TendonCrossAngle(const CQVCurve& tendon, const CQVCurve& reference, const CDblPoint& at, double& angle) {
-    std::unique_ptr<CQVCurve> vertical(NewLineCurve(CDblPoint(at.x, -1e8), CDblPoint(at.x, 1e8), "verLine"));
+// The curve's tangent where a vertical through x meets it, turned to point
+// towards increasing x; false when the vertical misses the curve.
+bool CurveDirectionAt(const CQVCurve& curve, double x, CDblPoint& direction) {
+    std::unique_ptr<CQVCurve> vertical(NewLineCurve(CDblPoint(x, -1e8), CDblPoint(x, 1e8), "verLine"));
     if (!vertical) return false;
-    std::vector<CDblPoint> onTendon, onReference;
-    if (!tendon.Intersect(*vertical, onTendon) || !reference.Intersect(*vertical, onReference)) return false;
-    CQVCSLine2 tendonTangent, referenceTangent;
-    if (!qv::TangentLine(tendon, onTendon.front(), tendonTangent) ||
-        !qv::TangentLine(reference, onReference.front(), referenceTangent))
+    std::vector<CDblPoint> on;
+    if (!curve.Intersect(*vertical, on) || on.empty()) return false;
+    CQVCSLine2 tangent;
+    if (!qv::TangentLine(curve, on.front(), tangent)) return false;
+    CLine2 line;
+    tangent.GetInfo(line);
+    direction = line.Direction();
+    if (direction.x < 0) direction = -direction;
+    return direction.Length() > 0;
+}
+
+// The tendon's angle to the reference at x (radians), signed: positive
+// where the tendon rises against the reference towards increasing x. The
+// reference's direction there comes back too. False when the vertical
+// through x misses either curve.
+bool TendonSlopeAt(const CQVCurve& tendon, const CQVCurve& reference, double x, double& angle,
+                   CDblPoint& along) {
+    CDblPoint direction;
+    if (!CurveDirectionAt(tendon, x, direction) || !CurveDirectionAt(reference, x, along)) return false;
+    angle = std::atan2(along.Cross(direction), along.Dot(direction));
+    return true;
+}
+
+// 5.2.9's θp of a tendon that the crack cuts, as the shear check counts it:
+// the tendon's angle where the normal section at the crack's compressed end
+// (at sectionX) meets it, or where the crack cuts it when the tendon does
+// not reach that section. The tendon resists the shear only when it is
+// inclined against the crack, as a bent-up bar is: falling where the crack
+// rises. One inclined the same way as the crack pushes the shear on, and
+// adds nothing here (0). A cut square to the reference has no side, and
+// the tendon counts by the size of its angle. False when the angle cannot
+// be read at either place.
+bool TendonShearAngle(const CQVCurve& tendon, const CQVCurve& reference, const CLine2& cut, double sectionX,
+                      double crossingX, double& angle) {
+    double slope = 0;
+    CDblPoint along;
+    if (!TendonSlopeAt(tendon, reference, sectionX, slope, along) &&
+        !TendonSlopeAt(tendon, reference, crossingX, slope, along))
         return false;
-    CLine2 tendonLine, referenceLine;
-    tendonTangent.GetInfo(tendonLine);
-    referenceTangent.GetInfo(referenceLine);
-    angle = referenceLine.Angle(tendonLine);
+    CDblPoint crack = cut.Direction();
+    if (crack.x < 0) crack = -crack;
+    const double crackSide = along.Cross(crack);
+    const bool square = std::fabs(along.Dot(crack)) <= kStraightTendonSine * crack.Length() * along.Length();
+    angle = square || crackSide * slope < 0 ? std::fabs(slope) : 0.0;
     return true;
 }
 
 }  // namespace
 
-void CVnTendon::GetCrossTendons(std::vector<Vn::VnSteelTendonInfo>& out, const CLine2& cut, const CQVCurve& reference,
-                                bool elevation) const {
+void CVnTendon::GetCrossTendons(std::vector<Vn::VnSteelTendonInfo>& out, const CLine2& cut, double sectionX,
+                                const CQVCurve& reference, bool elevation) const {
     CVNM_SynModel* model = m_pModel;
     const CGuiFanP0* code = model ? model->GetGuiFan() : nullptr;
     if (!code) return;
+    {
+        // A reopened object has no reference lines, nor its components'
+        // stations, until they are built: without them no crossing finds
+        // its element, and a model restored from the cache would count no
+        // bent tendon where the rebuilt one counts them. The shear check
+        // asks from several threads; one of them builds the lines.
+        std::lock_guard lock(m_sTendonLock);
+        if (IsFrameRefLinesIsEmpty()) const_cast<CVnTendon*>(this)->UpdateFrameRefLines();
+    }
     std::unique_ptr<CQVCurve> cutCurve(NewLineCurve(cut.m_pt1, cut.m_pt2, CString()));
     if (!cutCurve) return;
     const CConstructionLine& top = TendonCrossLine(*this, "顶缘线");
@@ -94,8 +143,9 @@ void CVnTendon::GetCrossTendons(std::vector<Vn::VnSteelTendonInfo>& out, const C
                 record.m_dDistance = x - GetRefComponentStartDist(m_RefComList, element);
                 std::pair<double, double> range;
                 m_RefComList.GetInElementStartEnd(element, range);
-                // Without the code's percentage no tendon is taken as bent,
-                // as the section records of the items are.
+                // A code that gives a bend-detection percentage chooses the
+                // bent tendons by it; without one each tendon counts by its
+                // own angle below.
                 if (code->m_dBendDetectPercent)
                     record.m_bBent = IsTendonInclined(element, range, top, bottom, cutting,
                                                       *code->m_dBendDetectPercent / 100);
@@ -106,7 +156,16 @@ void CVnTendon::GetCrossTendons(std::vector<Vn::VnSteelTendonInfo>& out, const C
                 double distance = 0;
                 if (!GetDistanceAlongPolyline(fine ? *fine : kNoTendonPoints, global, distance)) continue;
                 record.m_dShapePos = distance;
-                if (record.m_bBent) TendonCrossAngle(cutting, reference, crossings.front(), record.m_dAngle);
+                double angle = 0;
+                const bool measured = TendonShearAngle(cutting, reference, cut, sectionX, x, angle);
+                if (code->m_dBendDetectPercent) {
+                    if (record.m_bBent && measured) record.m_dAngle = angle;
+                } else if (measured && std::sin(angle) > kStraightTendonSine) {
+                    // A tendon that adds nothing (straight, or inclined with
+                    // the crack) stays a longitudinal tendon of the section.
+                    record.m_bBent = 1;
+                    record.m_dAngle = angle;
+                }
                 out.push_back(record);
             }
         }

@@ -134,6 +134,4 @@ private:
     std::map<int, TendonThroughList> m_mapInstThroughElement;
     CString m_strBatchName;
     std::vector<double> m_vecTensile;
-    // The bend percentage was missing from the design code: said once per run.
-    bool m_bToldNoBendPercent = false;
 };

@@ -114,13 +114,6 @@ int CVnTendonItem::InstallSectionTendon(CVnTendon* tendon, double x, int atStart
                                         CVND_SectionInst* section, const ShapeDistances& distances) {
     const CGuiFanP0* code = m_pModel ? m_pModel->GetGuiFan() : nullptr;
     if (!code || !section || !tendon || !element) return 0;
-    if (!code->m_dBendDetectPercent && !m_bToldNoBendPercent) {
-        // Without the code's percentage no tendon is taken as bent rather
-        // than every one judged against a guessed value.
-        m_bToldNoBendPercent = true;
-        AddErrorMessage(1, FormatText("规范[%s]没有给出钢束弯起判别的百分比(BendDetectPercent),钢束均按未弯起处理",
-                                      code->m_strName.GetString()));
-    }
     const double local = x - GetRefComponentStartDist(tendon->GetCurComponentInfo(), element);
     const CConstructionLine& top = TendonInstallLine(tendon, "顶缘线");
     const CConstructionLine& bottom = TendonInstallLine(tendon, "底缘线");
@@ -152,6 +145,10 @@ int CVnTendonItem::InstallSectionTendon(CVnTendon* tendon, double x, int atStart
         record.m_Point = CDblPoint(point.z, point.y);
         record.m_dTendonPos = distance;
         record.m_nCount = GetInstanceCatenationCount(id);
+        // Without the code's percentage the normal section keeps every
+        // tendon that runs through it, bent or not, as its longitudinal
+        // steel; the inclined section takes each bent one's share Vpb from
+        // its own angle.
         if (code->m_dBendDetectPercent)
             record.m_nInclined = IsTendonInclined(element, {x - kTendonInclinationReach, x + kTendonInclinationReach},
                                                   top, bottom, shape.GetUsedCurve2(), *code->m_dBendDetectPercent / 100);
@@ -169,7 +166,6 @@ int CVnTendonItem::InstallSectionTendon(CVnTendon* tendon, double x, int atStart
 void CVnTendonItem::Install(CVnTendon* tendon, const RefComList& list, bool force) {
     m_vecThroughElement.clear();
     m_mapInstThroughElement.clear();
-    m_bToldNoBendPercent = false;
     ParseNameWithFactors();
     const CVnTendonWan* vertical = tendon ? tendon->FindWan(m_strSWName, 0) : nullptr;
     if (!vertical) return;

@@ -18,8 +18,14 @@ class CVnBlockFile;
 class CVnResultHub;
 class CVNF_Element;
 class CVNM_SynModel;
+class CVnStressPointSection;
 
 namespace VnData {
+
+// Whether a principal-stress point of the end lies where the vertical shear
+// stress is not zero: one with a first moment of area Sy beyond it (the
+// centroid axis, a web-flange junction), not only the top and bottom fibres.
+bool HasShearStressPoint(const CVnStressPointSection& section);
 
 // Point name to its principal stresses: the points of one sub-section at one
 // element end.

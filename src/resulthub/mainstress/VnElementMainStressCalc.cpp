@@ -35,7 +35,22 @@ CString MainStressDetailPath(const CVnResultHub& hub, int element, const CString
     return path;
 }
 
+// A first moment of area (mm³) at most this is an extreme fibre's: nothing
+// of the section lies beyond the point (a web point's is some 1e8 mm³).
+constexpr double kFibreFirstMoment = 1.0;
+
 }  // namespace
+
+bool HasShearStressPoint(const CVnStressPointSection& section) {
+    for (const Vn::VnStressPoint& point : section.m_vecPoint) {
+        if (!TakesMainStress(point) || !point.m_pMainData) continue;
+        // The vertical shear's first moment Sy: the webs carry that shear.
+        // Sz, the lateral shear's, is largest at the middle of a top or
+        // bottom fibre and says nothing of the webs.
+        if (point.m_pMainData->m_dData1 > kFibreFirstMoment) return true;
+    }
+    return false;
+}
 
 bool VnElementMainStress::CalcData_Comb(CVNM_SynModel* model, CVnResultHub* hub, unsigned stage,
                                         const CVNF_Element* element, const CString& checkType, const CString& comb) {

@@ -10,6 +10,9 @@
 // √(…) = 358.46 kN, upper 0.33e-4·(3.5 + 10.3)·5.4772·300·550 = 411.56 kN.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "codes/profiles/CSectionBase.h"
 #include "codes/profiles/SectionEngines.h"
 #include "codes/profiles/HighwayTestBeam.h"
@@ -236,6 +239,32 @@ TEST(HighwayShear, CapBeamAndBentBars) {
     EXPECT_NEAR(record.Vsb, -1.09961e5, 10.0);
     EXPECT_NEAR(record.resistance, -(3.07250e5 + 1.09961e5), 40.0);
     EXPECT_NEAR(record.upperLimit, -3.84090e5, 30.0);
+}
+
+// 5.2.9, formula (5.2.9-4) of the public text: Vpb = 0.75e-3·fpd·ΣApb·sin θp
+// (kN; fpd MPa, Apb mm²), each tendon by its own angle. Two
+// tendons of 7 strands (980 mm² each) at θp = atan(450/15000), the slope
+// of the shipped girder's tendons: sin θp = 0.03/√1.0009 = 0.0299865, Vpb
+// = 0.75e-3·1260·1960·0.0299865 = 55.541 kN; a horizontal tendon (sin 0)
+// adds nothing.
+TEST(HighwayShear, BentTendonsAddTheirOwnAngles) {
+    CSection_Export section = HighwayShearTestBeam();
+    section.append_mate(HighwayStrand());
+    obj_pint bent;
+    bent.id = 1;
+    bent.matId = 3;
+    bent.number = 2;
+    bent.area = 980e-6;
+    bent.angle = std::atan(0.03) * 180.0 / std::numbers::pi;
+    section.append_pint(bent);
+    obj_pint straight = bent;
+    straight.id = 2;
+    straight.angle = 0.0;
+    section.append_pint(straight);
+    auto record = HighwayShearTestRecord<JTG33622018res_shearUltimate>();
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record));
+    EXPECT_NEAR(record.Vpb, -5.5541e4, 5.0);
+    EXPECT_NEAR(record.resistance, -(3.07250e5 + 5.5541e4), 40.0);
 }
 
 TEST(HighwayShear, UncarriedClausesAnswerUncollected) {

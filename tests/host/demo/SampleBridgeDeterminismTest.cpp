@@ -135,8 +135,12 @@ TEST_F(SampleBridgeRuns, WithoutTheCacheOrWithADamagedOneTheReportIsTheSame) {
     // 1.9698e6 N) and the nine 15-strand tendons of B1 at 1059.37 mm
     // (Ap·fpd = 9 × 2100 × 1260 = 23.814e6 N):
     // h0 = (1.9698e6 × 1940 + 23.814e6 × 1059.37) / 25.784e6 = 1126.65 mm,
-    // 0.51e-3 × √50 × 1801.78 × 1126.65 = 7320.6 kN.
-    EXPECT_NE(reference_.summary.find(Utf8(u8"截面尺寸上限 7320.6 kN")), std::string::npos) << reference_.summary;
+    // 0.51e-3 × √50 × 1801.78 × 1126.65 = 7320.6 kN, in the appendix's
+    // record of that check point (the summary's governing section is at the
+    // second pier since the bent tendons resist the end sections' shear).
+    const std::size_t endPoint = reference_.appendix.find("xi=\"500.000\"");
+    ASSERT_NE(endPoint, std::string::npos);
+    EXPECT_NE(reference_.appendix.substr(endPoint, 1500).find("7.32059E+06"), std::string::npos);
     const struct {
         const char* what;
         void (*prepare)(const fs::path&);

@@ -213,16 +213,17 @@ TEST_F(ItemOnGirder, AnUnchangedItemInstallsItsCachedShapesAgain) {
     EXPECT_NEAR(records[0].m_Point.y, 420, 1e-6);
 }
 
-TEST_F(ItemOnGirder, WithoutTheCodesPercentageNoRecordIsInclinedAndTheInstallSaysSo) {
+// Without the code's percentage the normal sections keep every tendon as
+// their longitudinal steel, and nothing is left out to be told of: the
+// inclined sections take the bent ones by their own angles.
+TEST_F(ItemOnGirder, WithoutTheCodesPercentageNoRecordIsInclined) {
     CodeLibraryScope codes({kItemTestCodeWithout});
     UseCode("无百分比规范");
     Install();
     for (const CVND_CompElement* element : Elements())
         for (const bool atStart : {true, false})
             for (const CVND_SubSectionTendon& record : Records(element, atStart)) EXPECT_EQ(record.m_nInclined, 0);
-    ASSERT_EQ(m_item.GetErrorMessage().size(), 1u);
-    EXPECT_EQ(m_item.GetErrorMessage()[0].first, 1);
-    EXPECT_NE(m_item.GetErrorMessage()[0].second.Find("无百分比规范"), -1);
+    EXPECT_TRUE(m_item.GetErrorMessage().empty());
 
     // Without any design code nothing is installed.
     UseCode("无此规范");

@@ -492,6 +492,12 @@ CVnTendonSegment ObjectTestPoint(const char* across, double x, double y) {
     return segment;
 }
 
+// The code as the shipped highway code data give it: no bend-detection
+// percentage.
+const char* const kObjectTestAngleCode =
+    "[规范]\nName=钢束角度规范\nCalType=5\n"
+    "[预应力钢筋]\nName,Kind,fpk,Area,Diameter,E\n钢绞线,1,1860,140,15.2,195000\n";
+
 // A code of kind 32 whose check type "组合梁" is of component type 4: its
 // tendons must be anchored on nodes.
 const char* const kObjectTestAnchorCode =
@@ -534,7 +540,7 @@ protected:
     unsigned Id(int k) { return Item().GetLayout().at(static_cast<std::size_t>(k)).m_nInstanceID; }
 
     CapturingSink m_sink;
-    CodeLibraryScope m_codes{{kObjectTestCode, kObjectTestAnchorCode}};
+    CodeLibraryScope m_codes{{kObjectTestCode, kObjectTestAnchorCode, kObjectTestAngleCode}};
     CVNM_SynModel m_model;
     CVnTendon m_tendon;
 };
@@ -607,7 +613,7 @@ TEST_F(TendonOnGirder, RemovingATendonTakesItsRecordsOutOfTheSections) {
 TEST_F(TendonOnGirder, AVerticalCutFindsBothTendonsWithTheirPlaceAndSlope) {
     std::vector<Vn::VnSteelTendonInfo> crossed;
     std::unique_ptr<CQVCurve> reference(NewLineCurve(CDblPoint(0, 0), CDblPoint(30000, 0), "ref"));
-    m_tendon.GetCrossTendons(crossed, CLine2(6000, -10000, 6000, 10000), *reference, true);
+    m_tendon.GetCrossTendons(crossed, CLine2(6000, -10000, 6000, 10000), 6000, *reference, true);
     ASSERT_EQ(crossed.size(), 2u);
     for (std::size_t k = 0; k < 2; ++k) {
         const Vn::VnSteelTendonInfo& record = crossed[k];
@@ -628,14 +634,96 @@ TEST_F(TendonOnGirder, AVerticalCutFindsBothTendonsWithTheirPlaceAndSlope) {
     // A layout of no tendons is not crossed.
     Item().Layout()[0].m_nCatenation = 0;
     crossed.clear();
-    m_tendon.GetCrossTendons(crossed, CLine2(6000, -10000, 6000, 10000), *reference, true);
+    m_tendon.GetCrossTendons(crossed, CLine2(6000, -10000, 6000, 10000), 6000, *reference, true);
     ASSERT_EQ(crossed.size(), 1u);
     EXPECT_EQ(crossed[0].m_nKind, static_cast<int>(Id(1)));
 
     // A cut beyond the tendons crosses nothing.
     crossed.clear();
-    m_tendon.GetCrossTendons(crossed, CLine2(40000, -10000, 40000, 10000), *reference, true);
+    m_tendon.GetCrossTendons(crossed, CLine2(40000, -10000, 40000, 10000), 40000, *reference, true);
     EXPECT_TRUE(crossed.empty());
+}
+
+// Without the code's percentage each tendon counts by its own angle θp
+// (JTG 3362-2018 5.2.9: the tangent's angle to the horizontal, read at the
+// normal section of the crack's compressed end). The legs of SW1 slope
+// 450/15000 either side of mid-span, |θp| = atan(0.03) = 0.029991 rad. A
+// tendon resists the shear only when inclined against the crack (falling
+// where the crack rises, as a bent-up bar is); one inclined with the crack
+// adds nothing and stays unbent, as does one along its reference
+// (sin θp = 0) and one straight in plan. The cuts run from their bottom
+// point to their top point, 1000 mm across over 20000 mm up.
+TEST_F(TendonOnGirder, WithoutTheCodesPercentageEachTendonResistsByItsAngleAgainstTheCrack) {
+    m_model.m_SynModelGeneral.m_General.m_strCurCode = "钢束角度规范";
+    ASSERT_FALSE(m_model.GetGuiFan()->m_dBendDetectPercent.has_value());
+    std::unique_ptr<CQVCurve> level(NewLineCurve(CDblPoint(0, 0), CDblPoint(30000, 0), "ref"));
+    std::unique_ptr<CQVCurve> alongLeg(NewLineCurve(CDblPoint(0, 600), CDblPoint(15000, 150), "leg"));
+    const double resisting = std::atan(0.03);
+    const struct {
+        const char* what;
+        CLine2 cut;
+        double sectionX;
+        const CQVCurve* reference;
+        bool elevation;
+        int bent;
+        double angle;
+    } cases[] = {
+        {"falling leg, crack rising to the right", CLine2(5500, -10000, 6500, 10000), 6500, level.get(), true, 1,
+         resisting},
+        {"falling leg, crack rising to the left", CLine2(6500, -10000, 5500, 10000), 5500, level.get(), true, 0, 0.0},
+        {"rising leg, crack rising to the right", CLine2(19500, -10000, 20500, 10000), 20500, level.get(), true, 0,
+         0.0},
+        {"rising leg, crack rising to the left", CLine2(20500, -10000, 19500, 10000), 19500, level.get(), true, 1,
+         resisting},
+        // Cut on the falling leg, its section beyond mid-span on the rising
+        // one: the section's angle decides.
+        {"the angle of the section, not of the crossing", CLine2(14000, -10000, 14010, 10000), 16000, level.get(),
+         true, 0, 0.0},
+        {"the section beyond the tendon: the crossing's angle", CLine2(5500, -10000, 6500, 10000), 40000, level.get(),
+         true, 1, resisting},
+        {"a cut square to the reference: the angle's size", CLine2(20000, -10000, 20000, 10000), 20000, level.get(),
+         true, 1, resisting},
+        {"along the reference", CLine2(6000, -10000, 6000, 10000), 6000, alongLeg.get(), true, 0, 0.0},
+        {"straight in plan (XOY)", CLine2(5500, -10000, 6500, 10000), 6500, level.get(), false, 0, 0.0},
+    };
+    for (const auto& row : cases) {
+        std::vector<Vn::VnSteelTendonInfo> crossed;
+        m_tendon.GetCrossTendons(crossed, row.cut, row.sectionX, *row.reference, row.elevation);
+        ASSERT_EQ(crossed.size(), 2u) << row.what;
+        for (const Vn::VnSteelTendonInfo& record : crossed) {
+            EXPECT_EQ(record.m_bBent, row.bent) << row.what;
+            EXPECT_NEAR(record.m_dAngle, row.angle, 1e-6) << row.what;
+        }
+    }
+}
+
+// An object reopened from the project and its cache has no reference
+// lines until they are built: its crack still finds both tendons in their
+// element, bent by their own angle, as the object it was stored from does.
+TEST_F(TendonOnGirder, AReopenedObjectFindsTheCrossingsOfTheObjectItWasStoredFrom) {
+    m_model.m_SynModelGeneral.m_General.m_strCurCode = "钢束角度规范";
+    const Bytes project = StoreBytes([&](CArchive& ar) { m_tendon.Serialize(ar); });
+    const Bytes cache = StoreBytes([&](CArchive& ar) { m_tendon.SerializeCacheData(ar); });
+    CVnTendon reopened;
+    LoadBytes(project, [&](CArchive& ar) { reopened.Serialize(ar); });
+    reopened.SetModel(&m_model);
+    LoadBytes(cache, [&](CArchive& ar) { reopened.SerializeCacheData(ar); });
+    ASSERT_EQ(reopened.IsFrameRefLinesIsEmpty(), 1);
+    std::unique_ptr<CQVCurve> level(NewLineCurve(CDblPoint(0, 0), CDblPoint(30000, 0), "ref"));
+    const CLine2 crack(5500, -10000, 6500, 10000);
+    std::vector<Vn::VnSteelTendonInfo> stored, read;
+    m_tendon.GetCrossTendons(stored, crack, 6500, *level, true);
+    reopened.GetCrossTendons(read, crack, 6500, *level, true);
+    ASSERT_EQ(stored.size(), 2u);
+    ASSERT_EQ(read.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(read[k].m_bBent, 1);
+        EXPECT_NEAR(read[k].m_dAngle, std::atan(0.03), 1e-6);
+        EXPECT_EQ(read[k].m_bBent, stored[k].m_bBent);
+        EXPECT_DOUBLE_EQ(read[k].m_dAngle, stored[k].m_dAngle);
+        EXPECT_DOUBLE_EQ(read[k].m_dDistance, stored[k].m_dDistance);
+        EXPECT_DOUBLE_EQ(read[k].m_dShapePos, stored[k].m_dShapePos);
+    }
 }
 
 TEST_F(TendonOnGirder, AReopenedObjectWorksOutThePathsOfACachedBatch) {

@@ -29,6 +29,8 @@
 #include "resulthub/mainstress/CMainStress.h"
 #include "resulthub/mainstress/MainStressPairs.h"
 #include "resulthub/mainstress/VnElementMainStress.h"
+#include "resulthub/mainstress/VnStructElasticMainStress.h"
+#include "resulthub/checks/items/_CompFemModel.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
@@ -38,6 +40,7 @@
 #include "resulthub/vnelasticstress/VnElementElasticSingleStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
+#include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
 #include "support/combination/CombinationSwitches.h"
@@ -62,10 +65,15 @@ Vn::VnStressPoint MainStressCombTestPoint(int id, const char* name, double z) {
     return point;
 }
 
-std::unique_ptr<CVnStressPointSection> MainStressCombTestSection(const char* topName) {
+// NA's first moment of area Sy beyond it and TOP's Sz (mm³): 0, as the
+// fixture stores them unless a test gives them, makes both points fibres.
+std::unique_ptr<CVnStressPointSection> MainStressCombTestSection(const char* topName, double centroidSy,
+                                                                 double topSz) {
     auto section = std::make_unique<CVnStressPointSection>();
     section->m_vecPoint.push_back(MainStressCombTestPoint(1, topName, 500.0));
+    section->m_vecPoint.back().m_pMainData->m_dData2 = topSz;
     section->m_vecPoint.push_back(MainStressCombTestPoint(2, "NA", 0.0));
+    section->m_vecPoint.back().m_pMainData->m_dData1 = centroidSy;
     section->SetPartCount(1);
     for (const Vn::VnStressPoint& point : section->m_vecPoint) section->RegisterPoint(point);
     section->m_dEleMatE = MainStressCombTestE;
@@ -125,13 +133,15 @@ protected:
 
     void TearDown() override { TearDownOperationCombModel(m_hub); }
 
-    void StoreSections(const char* topName) {
+    void StoreSections(const char* topName, double centroidSy = 0.0, double topSz = 0.0) {
         ASSERT_NE(HandOver<VnData::SubStageStressSection>(*m_hub.GetResultFile(), section_fixtures::StressPath(0),
-                                                          [topName](VnData::SubStageStressSection& block) {
+                                                          [=](VnData::SubStageStressSection& block) {
                                                               block.Init(MainStressCombTestElement);
                                                               auto* sections = new VnData::StressElementSection;
-                                                              sections->m_pLeft = MainStressCombTestSection(topName);
-                                                              sections->m_pRight = MainStressCombTestSection(topName);
+                                                              sections->m_pLeft =
+                                                                  MainStressCombTestSection(topName, centroidSy, topSz);
+                                                              sections->m_pRight =
+                                                                  MainStressCombTestSection(topName, centroidSy, topSz);
                                                               block.SetAt(MainStressCombTestElement, sections);
                                                           }),
                   nullptr);
@@ -185,6 +195,42 @@ TEST_F(MainStressComb, EachEndsPointTakesTheExtremeStatesOfTheCombination) {
         VnData::MainStressPair pair;
         EXPECT_TRUE(element.Find(1, "TOP", pair));
     }
+}
+
+// JTG 3362-2018 6.3.3 and 7.1.6 take the principal stresses where the
+// shear stress is not zero, at the centroid axis and the web-flange
+// junctions; at the top and bottom fibres τ = 0 and σtp is the normal
+// stress. Element 5's ends hold TOP and NA of a 300 × 1000 rectangle. TOP,
+// at the middle of the top fibre, has the lateral shear's first moment of
+// the half beside it, Sz = 1000·150·75 = 1.125e7 mm³, which says nothing of
+// the webs; with no Sy beyond NA either (fibres only) the component is told
+// its webs were not computed, naming the element. With NA given the first
+// moment of the upper half, Sy = 300·500·250 = 3.75e7 mm³, the run keeps
+// quiet.
+class MainStressWebPoints : public MainStressComb {
+protected:
+    // Whether the principal-stress run of the component says its webs were
+    // not computed.
+    bool WebsToldNotComputed(double centroidSy) {
+        StoreSections("TOP", centroidSy, 1.125e7);
+        std::map<CString, _CompFemModel> components;
+        components["主梁"].m_vecElement = {&m_element};
+        CapturingSink sink;
+        VnData::VnStructElasticMainStress block;
+        EXPECT_TRUE(block.CalcData_MainComb(&m_model, &m_hub, 0, Vn::STAGE_OPERATION, MainStressCombTestComb,
+                                            components));
+        return sink.Contains(hostlink::kMessageWarning,
+                             "主应力(标准组合): 构件[主梁]有1个单元的截面没有形心轴或腹板与翼缘交接处的应力点"
+                             "(只有竖向剪应力为零的上下缘), 腹板的主应力未计算; 单元 5");
+    }
+};
+
+TEST_F(MainStressWebPoints, SectionsHoldingOnlyFibresAreToldTheirWebsAreNotComputed) {
+    EXPECT_TRUE(WebsToldNotComputed(0.0));
+}
+
+TEST_F(MainStressWebPoints, ACentroidPointWithItsFirstMomentKeepsTheRunQuiet) {
+    EXPECT_FALSE(WebsToldNotComputed(3.75e7));
 }
 
 // An engine that knows none of the cases' load types answers nothing for

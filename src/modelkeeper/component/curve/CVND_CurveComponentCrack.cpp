@@ -156,7 +156,12 @@ bool CVND_CurveComponent::GetIntersectSteelTendon(bool elevation, std::vector<Vn
     for (const CVNM_Tendon* entry : tendons) {
         const CVnTendon* tendon = entry->GetTendon();
         if (!tendon) continue;
-        tendon->GetCrossTendons(out, ShiftedToSteel(crack, *tendon), *reference, elevation);
+        // The crack runs from its bottom point to its top point; its
+        // compressed end gives the section where the tendons' angles are
+        // read.
+        const CLine2 shifted = ShiftedToSteel(crack, *tendon);
+        const double sectionX = (fromTop ? shifted.m_pt2 : shifted.m_pt1).x;
+        tendon->GetCrossTendons(out, shifted, sectionX, *reference, elevation);
     }
     return true;
 }

@@ -178,7 +178,12 @@ bool CheckPointContext::LocateCrack() {
         m_dC = projection;
     }
     const double r = 0.8;
-    const double a0 = std::atan2(m_dC, r * m_dH0 + m_dH - m_dH0);
+    // The projection's size gives the crack's slope; its side comes from
+    // the signs below alone. C keeps the sign of M / V, and with it a0 would
+    // turn a crack whose moment and shear differ in sign away from the
+    // check point, gathering the steel of a crack mirrored about its
+    // compressed end rather than of the one the range gives.
+    const double a0 = std::atan2(std::fabs(m_dC), r * m_dH0 + m_dH - m_dH0);
     const double s1 = m0 > 0.0 ? -1.0 : 1.0;
     const double s2 = v0 > 0.0 ? -1.0 : 1.0;
     m_dAngle = s1 * std::numbers::pi / 2 + s2 * a0;

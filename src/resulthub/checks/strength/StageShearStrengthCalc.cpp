@@ -19,9 +19,6 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/cases/CCodeSettings.h"
 #include "modelkeeper/cases/VnMessage.h"
-#include "modelkeeper/tendon/CVNM_Tendon.h"
-#include "modelkeeper/tendon/CVNM_TendonTable.h"
-#include "modelkeeper/tendon/CVnTendon.h"
 #include "platform/numerics/NumericsCount.h"
 #include "codes/rules/CGuiFanP0.h"
 #include "resulthub/checks/items/_CompFemModel.h"
@@ -244,36 +241,6 @@ bool CalcCheckPoints(const ComponentRun& job, const CVND_CurveComponent& curve, 
     return stored;
 }
 
-// Whether a tendon of the model's tendon table runs in the component.
-bool HasTendons(const CVNM_SynModel& model, const CString& component) {
-    const CVNM_TendonTable& table = model.m_TendonTable;
-    for (int position = 0; position < table.size(); ++position) {
-        const auto* entry = dynamic_cast<const CVNM_Tendon*>(table[position]);
-        const CVnTendon* tendon = entry ? entry->GetTendon() : nullptr;
-        // An entry marked "[失效]" is out of the model.
-        if (!tendon || entry->GetName().Find("[失效]") >= 0) continue;
-        std::vector<CString> names;
-        tendon->GetComponentList(names);
-        if (std::find(names.begin(), names.end(), component) != names.end()) return true;
-    }
-    return false;
-}
-
-// Which tendons count as bent is decided by the code's bend-detection
-// percentage; without it no tendon is bent, and the inclined sections of
-// prestressed components get no share from their tendons (on the safe side,
-// but the engineer must know the resistance is short of it).
-void WarnUnbentTendons(const CGuiFanP0& code, const CString& comb, const std::vector<CString>& components) {
-    if (components.empty()) return;
-    CString names;
-    for (const CString& component : components) {
-        if (!names.IsEmpty()) names += ",";
-        names += component;
-    }
-    VnWarn("抗剪承载力(%s): 规范[%s]没有给出钢束弯起判别的百分比(BendDetectPercent), 构件[%s]的预应力弯起钢束未计入抗剪承载力",
-           comb.GetString(), code.m_strName.GetString(), names.GetString());
-}
-
 }  // namespace
 
 bool StageShearStrength::Calc(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const CString& comb, unsigned stage) {
@@ -293,7 +260,6 @@ bool StageShearStrength::Calc(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const
     const int groupCount = hub->GetTestConfigure().GetParallelNum();
     std::mutex lock;
     bool stored = false;
-    std::vector<CString> unbentComponents;
     for (const auto& [name, component] : components) {
         if (!CVnResultHub::IsCaculationContinue()) break;
         if (!IsCheckedInQuake(quake, name)) continue;
@@ -319,7 +285,6 @@ bool StageShearStrength::Calc(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const
         if (run.m_nCalcType == kCalcTypeRailway2018) {
             job.levels = ReadPrestressLevels(*hub, component, planes, stageType, comb, stage);
         }
-        if (!code->m_dBendDetectPercent && HasTendons(*hub->GetModel(), name)) unbentComponents.push_back(name);
         // The check points follow the vertical plane only; the horizontal
         // plane is then checked at the element ends, so that a setting that
         // asks for it never goes unchecked.
@@ -355,7 +320,6 @@ bool StageShearStrength::Calc(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const
                 }
             });
     }
-    WarnUnbentTendons(*code, comb, unbentComponents);
     return stored;
 }
 

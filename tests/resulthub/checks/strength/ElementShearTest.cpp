@@ -336,31 +336,25 @@ TEST_F(ElementShear, AComponentAHairShortKeepsItsLastCheckPoint) {
     EXPECT_EQ(points.m_vecXOZ[0].size(), 40u);
 }
 
-// The shipped highway code gives no bend-detection percentage, so no tendon
-// counts as bent and the girder's inclined sections get no share from its
-// tendons: the run says so for a component that has tendons, and keeps
-// quiet for one without.
-TEST_F(ElementShear, ComponentsWithTendonsAreToldTheirBentTendonsAreNotCounted) {
+// The shipped highway code gives no bend-detection percentage; JTG
+// 3362-2018 5.2.9 needs none, each tendon adding by its own angle at the
+// section, so a component with tendons is no longer told that its bent
+// tendons were left out.
+TEST_F(ElementShear, ComponentsWithTendonsAreNotToldTheirBentTendonsAreLeftOut) {
     ASSERT_FALSE(m_fixture.model.GetGuiFan()->m_dBendDetectPercent.has_value());
     WriteForces({{101, Pair(4e5, 3e5, 4e5, 3e5)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
-    const CString warning =
-        "抗剪承载力(基本组合): 规范[2018公路规范]没有给出钢束弯起判别的百分比(BendDetectPercent), "
-        "构件[主梁]的预应力弯起钢束未计入抗剪承载力";
-    for (const bool withTendon : {false, true}) {
-        if (withTendon) {
-            auto tendon = std::make_unique<CVnTendon>();
-            tendon->SetModel(&m_fixture.model);
-            tendon->SetComponent("主梁");
-            auto* entry = new CVNM_Tendon;
-            entry->SetName("N1");
-            entry->SetTendon(std::move(tendon));
-            m_fixture.model.m_TendonTable.push_back(entry);
-        }
-        CapturingSink sink;
-        VnData::StageShearStrength block;
-        EXPECT_TRUE(block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kShearBasicComb, 0));
-        EXPECT_EQ(sink.Contains(hostlink::kMessageWarning, warning), withTendon);
-    }
+    auto tendon = std::make_unique<CVnTendon>();
+    tendon->SetModel(&m_fixture.model);
+    tendon->SetComponent("主梁");
+    auto* entry = new CVNM_Tendon;
+    entry->SetName("N1");
+    entry->SetTendon(std::move(tendon));
+    m_fixture.model.m_TendonTable.push_back(entry);
+    CapturingSink sink;
+    VnData::StageShearStrength block;
+    EXPECT_TRUE(block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kShearBasicComb, 0));
+    for (const CString& text : sink.Texts(hostlink::kMessageWarning))
+        EXPECT_EQ(text.Find("BendDetectPercent"), -1) << text.GetString();
 }
 
 // By default the run lays check points every 500 mm from the start, none at
@@ -406,6 +400,29 @@ TEST_F(ElementShear, ACheckPointsCrackEndsWhereItsProjectionReaches) {
     EXPECT_NEAR(atStart.m_Right.m_dCompXi, 1710.0, 1e-9);
     EXPECT_NEAR(atStart.m_Right.m_dProjection, 1710.0, 1e-9);
     EXPECT_EQ(atStart.m_Left.m_dCompXi, -1.0);  // nothing lies just left of the start
+}
+
+// A crack whose moment and shear differ in sign, My = +400 kN·m and Qz =
+// −400 kN at every end: C = 0.6·(400 / (−400 × 0.95))·950 = −600, so from
+// x = 10500 the search runs left and meets the root of p + 600 − x between
+// the element starts 9800 and 10000 at ξ = 9900. The crack falls from its
+// compressed top at 9900 to the check point: a0 = atan(600 / (0.8·950 +
+// 1000 − 950)) = atan(600 / 810) = 0.63752, angle = −π/2 + 0.63752 =
+// −0.93328 rad, down and to the right. With the signed C in a0 it read
+// −π/2 − 0.63752 = −2.20831, down and to the left, away from the point:
+// the crossing bars and tendons came from the crack mirrored about ξ.
+TEST_F(ElementShear, ACrackWhoseMomentAndShearDifferInSignRunsBackToItsCheckPoint) {
+    WriteForces({{101, Pair(-4e5, 4e5, -4e5, 4e5)}, {102, Pair(-4e5, 4e5, -4e5, 4e5)}, {103, Pair(-4e5, 4e5, -4e5, 4e5)}});
+    VnData::StageShearStrength block;
+    EXPECT_TRUE(block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kShearBasicComb, 0));
+    const VnData::CheckPointShearStrength& point = block.m_mapCheckPoint.at("主梁").m_vecXOZ[0][21];
+    ASSERT_EQ(point.m_dXi, 10500.0);
+    const VnData::CheckSectShearStrength& side = point.m_Left;
+    ASSERT_NEAR(side.m_dCompXi, 9900.0, 1.0);
+    EXPECT_EQ(side.m_bUpperCompressed, 1);
+    EXPECT_NEAR(side.m_dCrackRange[0], 9900.0, 1.0);
+    EXPECT_EQ(side.m_dCrackRange[1], 10500.0);
+    EXPECT_NEAR(side.m_dCrackAngle, -0.93328, 2e-3);
 }
 
 // A crack that ends inside its own element holds none of the element's

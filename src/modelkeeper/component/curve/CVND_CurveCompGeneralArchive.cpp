@@ -10,10 +10,20 @@
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"
+#include "platform/common/ModelRecordRanges.h"
 
 namespace {
 
 constexpr int kCurveCompGeneralArchiveVersion = 5;
+
+// A sanity bound, not a code's limit: the factor scales the weight of the
+// component's own material, and the heaviest a bridge is built of, steel,
+// weighs three times what concrete does. No member weighs a hundred times
+// its material, nor less than nothing; a factor past that is a slip, refused
+// where it is entered rather than surfacing far on in a check.
+constexpr model_record::FieldRange kCurveCompGeneralRanges[] = {
+    {"m_dWeightFactor", 0, 100, ""},
+};
 
 }  // namespace
 
@@ -123,6 +133,7 @@ void CVND_CurveCompGeneral::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_CurveCompGeneral::FromJsonValue(const Json::Value& value) {
+    model_record::CheckJson("构件总体信息", value, kCurveCompGeneralRanges);
     m_strForceType = JsonText(value.get("m_strForceType", ""));
     m_strHNTConstructType = JsonText(value.get("m_strHNTConstructType", ""));
     m_strCheckType = JsonText(value.get("m_strCheckType", ""));

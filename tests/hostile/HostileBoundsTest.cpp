@@ -1,0 +1,68 @@
+// Loads and weight factors no bridge can have, given where they are
+// entered: once saved they ran on and surfaced as a tendon's losses far
+// from their cause. Each is refused by the job that reads it, naming the
+// file, the record, the key and the bound, and the project keeps its bytes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/HostRun.h"
+#include "support/TempFolder.h"
+#include "support/bytes/FileBytes.h"
+
+using namespace host_test;
+using testing::HasSubstr;
+
+namespace {
+
+struct BoundRow {
+    const char* what;
+    const char* job;  // "add-stage" or "add-component"
+    std::string json;
+    const char8_t* refusal;
+};
+
+TEST(HostileBounds, AbsurdLoadsAndWeightFactorsAreRefusedWhereTheyAreEntered) {
+    const BoundRow rows[] = {
+        {"a uniform load of a million tonnes a metre", "add-stage",
+         R"({"m_vecUniformLoad": [{"m_strName": "q"}, {"m_strName": "q2", "m_LoadValue": -1e7}]})",
+         u8"读取施工阶段文件\"in.json\"失败: \"m_vecUniformLoad\"第2项的\"m_LoadValue\" (-10000000.0)超出范围: "
+         u8"均布荷载\"q2\"的m_LoadValue为-10000000, 不在-1000000到1000000 kN/m之间"},
+        {"a linear load's end", "add-stage",
+         R"({"m_vecLinearLoad": [{"m_strName": "p", "m_StartLoadValue": 10, "m_EndLoadValue": -1e308}]})",
+         u8"线性荷载\"p\"的m_EndLoadValue为-1e+308, 不在-1000000到1000000 kN/m之间"},
+        {"a concentrated force", "add-stage", R"({"m_vecConcload": [{"m_strName": "F", "m_Fz": -2e7}]})",
+         u8"集中荷载\"F\"的m_Fz为-20000000, 不在-10000000到10000000 kN之间"},
+        {"a concentrated moment", "add-stage", R"({"m_vecConcload": [{"m_strName": "M", "m_My": 5e9}]})",
+         u8"集中荷载\"M\"的m_My为5000000000, 不在-1000000000到1000000000 kN·m之间"},
+        {"a weight factor typed twice", "add-component",
+         R"({"classname": "CVND_CurveComponent", "m_strName": "g", "m_General": {"m_dWeightFactor": 1100}})",
+         u8"读取构件文件\"in.json\"失败: 构件总体信息的m_dWeightFactor为1100, 不在0到100之间"},
+        {"a negative weight factor", "add-component",
+         R"({"classname": "CVND_CurveComponent", "m_strName": "g", "m_General": {"m_dWeightFactor": -1}})",
+         u8"构件总体信息的m_dWeightFactor为-1, 不在0到100之间"},
+    };
+    TempFolder folder;
+    ASSERT_EQ(RunHost(folder.path(), {"new", "p.vnr"}).status, kDone);
+    ASSERT_EQ(RunHost(folder.path(), {"add-model", "p.vnr", "M"}).status, kDone);
+    const std::string before = ReadBytes(folder / "p.vnr");
+    for (const BoundRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        WriteBytes(folder / "in.json", row.json);
+        const HostRun run = std::string(row.job) == "add-stage"
+                                ? RunHost(folder.path(), {"add-stage", "p.vnr", "M", "S", "in.json"})
+                                : RunHost(folder.path(), {"add-component", "p.vnr", "M", "in.json"});
+        EXPECT_EQ(run.status, kFailed) << run.err;
+        EXPECT_THAT(run.err, HasSubstr(Utf8(row.refusal)));
+        EXPECT_EQ(ReadBytes(folder / "p.vnr"), before);
+    }
+    // The bounds themselves, and the weightless member, are inside.
+    WriteBytes(folder / "edge.json",
+               R"({"m_vecUniformLoad": [{"m_strName": "q", "m_LoadValue": -1e6}],
+                   "m_vecConcload": [{"m_strName": "F", "m_Fz": 1e7, "m_Mz": -1e9}]})");
+    const HostRun edge = RunHost(folder.path(), {"add-stage", "p.vnr", "M", "S", "edge.json"});
+    EXPECT_EQ(edge.status, kDone) << edge.err;
+}
+
+}  // namespace

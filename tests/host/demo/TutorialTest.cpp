@@ -3,6 +3,7 @@
 // run in order, each done; every line it quotes under a command is found,
 // whole, in what that command printed, so that the tutorial and the program
 // cannot drift apart.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "host/HostRun.h"
 #include "support/TempFolder.h"
+#include "support/bytes/FileBytes.h"
 
 using namespace host_test;
 
@@ -76,11 +78,27 @@ bool HasWholeLine(const std::string& text, const std::string& line) {
     return false;
 }
 
-TEST(Tutorial, TheReadmesBridgeIsBuiltFromNothingToItsCalculationBook) {
+Tutorial ReadmeTutorial() {
     std::ifstream file(test_paths::SourceFolder() / "README.md");
     std::stringstream readme;
     readme << file.rdbuf();
-    const Tutorial tutorial = ReadTutorial(readme.str());
+    return ReadTutorial(readme.str());
+}
+
+// The tutorial's files written into the folder and its commands run, each
+// done, up to and with the first of the job named.
+void RunTutorialTo(const Tutorial& tutorial, const fs::path& folder, const std::string& job) {
+    for (const TutorialFile& input : tutorial.files) WriteBytes(folder / input.name, input.text);
+    for (const TutorialCommand& command : tutorial.commands) {
+        const HostRun run = RunHost(folder, command.arguments);
+        ASSERT_EQ(run.status, kDone) << testing::PrintToString(command.arguments) << "\n" << run.err;
+        if (command.arguments.front() == job) return;
+    }
+    FAIL() << "the tutorial runs no " << job;
+}
+
+TEST(Tutorial, TheReadmesBridgeIsBuiltFromNothingToItsCalculationBook) {
+    const Tutorial tutorial = ReadmeTutorial();
     ASSERT_EQ(tutorial.files.size(), 5u);
     ASSERT_GE(tutorial.commands.size(), 10u);
     TempFolder folder;
@@ -96,6 +114,41 @@ TEST(Tutorial, TheReadmesBridgeIsBuiltFromNothingToItsCalculationBook) {
     }
     // What the tutorial sends the reader to open.
     EXPECT_TRUE(fs::exists(folder / Utf8(u8"桥/连续梁/计算书/运营阶段验算.xml")));
+}
+
+// Bars imported again, changed, after the recalculation: the stage models
+// are those of the bars as they were, and solve says to recalculate rather
+// than solving them (or failing as if the structure could not be solved).
+TEST(Tutorial, ASolveAfterAnImportedScriptAsksForTheRecalculationFirst) {
+    const Tutorial tutorial = ReadmeTutorial();
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(RunTutorialTo(tutorial, folder.path(), "recalc"));
+    std::string bars = ReadBytes(folder / Utf8(u8"钢筋.json"));
+    const std::string top = R"("diameter": 40)";
+    ASSERT_NE(bars.find(top), std::string::npos);
+    bars.replace(bars.find(top), top.size(), R"("diameter": 36)");
+    WriteBytes(folder / Utf8(u8"钢筋.json"), bars);
+    const std::vector<std::string> import = {"import-script", Utf8(u8"桥.vnr"), Utf8(u8"连续梁"), Utf8(u8"钢筋.json")};
+    ASSERT_EQ(RunHost(folder.path(), import).status, kDone);
+    const HostRun solve = RunHost(folder.path(), {"solve", Utf8(u8"桥.vnr")});
+    EXPECT_EQ(solve.status, kFailed);
+    EXPECT_THAT(solve.err, testing::HasSubstr(Utf8(u8"阶段模型已过时, 请先运行 recalc")));
+    EXPECT_THAT(solve.err, testing::Not(testing::HasSubstr(Utf8(u8"结构无法求解"))));
+    ASSERT_EQ(RunHost(folder.path(), {"recalc", Utf8(u8"桥.vnr")}).status, kDone);
+    EXPECT_EQ(RunHost(folder.path(), {"solve", Utf8(u8"桥.vnr")}).status, kDone);
+}
+
+// A reinforced girder's one stage has no combined stresses to summarise:
+// the summary says why, not only that they were not computed.
+TEST(Tutorial, AStageWithoutStressesSaysWhyItWasNotComputed) {
+    const Tutorial tutorial = ReadmeTutorial();
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(RunTutorialTo(tutorial, folder.path(), "solve"));
+    const HostRun post = RunHost(folder.path(), {"postprocess", Utf8(u8"桥.vnr")});
+    ASSERT_EQ(post.status, kDone) << post.err;
+    const std::string line = Utf8(u8"  施工阶段 1 架梁: 未计算 (");
+    EXPECT_THAT(post.out, testing::HasSubstr(line));
+    EXPECT_FALSE(HasWholeLine(post.out, Utf8(u8"  施工阶段 1 架梁: 未计算")));
 }
 
 }  // namespace

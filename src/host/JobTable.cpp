@@ -21,6 +21,8 @@
 #include "host/Job.h"
 #include "host/JobMessages.h"
 #include "host/JobLock.h"
+#include "host/ProjectModel.h"
+#include "platform/blockstore/CVnDataFile.h"
 #include "host/model/LoadCasesJob.h"
 #include "host/model/MaterialsJob.h"
 #include "host/analysis/PostProcessJob.h"
@@ -395,16 +397,30 @@ int RunJob(const Job& job, const std::vector<CString>& arguments) {
     GetVLGuiFanRule();
     command_line_interface* cli = GetCommandLineInterface();
     cli->reset_total_error_count();
-    vn_global_parameters::clear_stop_calculate();
+    // The process runs one job: a Ctrl-C that came while it started (the
+    // code library loads for tens of milliseconds) stops the job too.
+    if (vn_global_parameters::need_stop_calculate()) {
+        vn_print_info(hostlink::kMessageWarning, "任务\"%s\"已被用户中止, 未执行", job.name);
+        return kExitStopped;
+    }
     std::unique_ptr<win32::FileLock> lock;
     const CString* written = LockedFile(job, arguments);
     if (written && !LockJobFile(job.name, *written, lock)) return kExitFailed;
+    // A job that holds its project's lock is the one writer of the project:
+    // it may roll back what a killed run of another job left half-written.
+    CVnDataFile::SetMayUndoInterruptedWrites(lock != nullptr);
     bool done = false;
     {
         JobMessages messages(job.name);
         done = job.run(arguments);
     }
     if (vn_global_parameters::need_stop_calculate()) {
+        // Asked for after the job saved its change: the change is kept, and
+        // the job did what it was asked.
+        if (done && ProjectSavedByJob() && cli->get_total_error_count() == 0) {
+            vn_print_info(hostlink::kMessageInformation, "任务\"%s\"在中止请求之前已完成, 修改已保存", job.name);
+            return kExitDone;
+        }
         vn_print_info(hostlink::kMessageWarning, "任务\"%s\"已被用户中止", job.name);
         return kExitStopped;
     }

@@ -10,6 +10,7 @@
 
 #include "host/stages/EarthQuakeStageJobs.h"
 #include "host/stages/OverLoadStageJobs.h"
+#include "host/stages/StageInputChecks.h"
 #include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "host/analysis/RecalcJob.h"
@@ -20,6 +21,7 @@
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnJsonFile.h"
+#include "modelkeeper/core/VnJsonKeys.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/table/BasketOperInfo.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
@@ -127,6 +129,9 @@ std::unique_ptr<CVNM_ConstructStage> ReadStageFile(const CString& path, const CS
     stage->SetName(name);
     try {
         stage->GetVNDConstructStage().FromJsonValue(value);
+        Json::Value known;
+        stage->GetVNDConstructStage().ToJsonValue(known);
+        if (!CheckJsonInputKeys(value, known, {}, "施工阶段文件", path)) return nullptr;
         return stage;
     } catch (const std::exception& exception) {
         ReportRefusedJson("施工阶段", path, [](const Json::Value& part) { CVNM_ConstructStage().GetVNDConstructStage().FromJsonValue(part); },
@@ -136,6 +141,24 @@ std::unique_ptr<CVNM_ConstructStage> ReadStageFile(const CString& path, const CS
         vn_print_info(hostlink::kMessageError, "读取施工阶段文件\"%s\"失败", path.GetString());
     }
     return nullptr;
+}
+
+// The keys of an operation-stage file, checked on a scratch stage before
+// the job reads the file into the model's: a file that cannot be read, or
+// whose values do not fit, is left for the job to tell.
+bool CheckOperationStageKeys(const std::vector<CString>& arguments) {
+    Json::Value value;
+    CString reason;
+    if (ReadJsonFile(arguments[3], value, reason) != JsonFileRead::kRead || !value.isObject()) return true;
+    CVNM_OperationStage scratch;
+    Json::Value known;
+    try {
+        scratch.GetVNDOperStage().FromJsonValue(value);
+        scratch.GetVNDOperStage().ToJsonValue(known);
+    } catch (const std::exception&) {
+        return true;
+    }
+    return CheckJsonInputKeys(value, known, {}, "运营阶段文件", arguments[3]);
 }
 
 bool CheckStageName(const CVNM_SynModel& model, const CString& name) {
@@ -315,7 +338,8 @@ bool RunSetOperationStageJob(const std::vector<CString>& arguments) {
 }
 
 bool RunAddStageJob(const std::vector<CString>& arguments) {
-    if (arguments.size() == 4 && arguments[2] == "--operation") return RunSetOperationStageJob(arguments);
+    if (arguments.size() == 4 && arguments[2] == "--operation")
+        return CheckOperationStageKeys(arguments) && RunSetOperationStageJob(arguments);
     bool earthquake = false;
     if (!StageJobsEarthquakeOption(arguments, 4, earthquake)) return false;
     if (earthquake) return RunAddEarthQuakeStageJob(arguments);
@@ -323,7 +347,7 @@ bool RunAddStageJob(const std::vector<CString>& arguments) {
     CVNM_SynModel* model = OpenProjectModel(path, arguments[1]);
     if (!model || !CheckStageName(*model, arguments[2])) return false;
     std::unique_ptr<CVNM_ConstructStage> stage = ReadStageFile(arguments[3], arguments[2]);
-    if (!stage) return false;
+    if (!stage || !CheckConstructStageInput(*model, stage->GetVNDConstructStage(), arguments[3])) return false;
     CVNDataBase* db = GetWorkingDataBase();
     if (!db->BeginTransanction("添加施工阶段")) return false;
     CVNM_ConstructStage* added = stage.get();

@@ -58,6 +58,13 @@ public:
     CVnBlockTable(const CVnBlockTable&) = delete;
     CVnBlockTable& operator=(const CVnBlockTable&) = delete;
 
+    // Whether the process may roll back the write a killed writer left in a
+    // rollback journal: set by a job that holds its project's lock. A file
+    // with such a journal opens, for a process that may, once the write is
+    // undone (said as information); for any other it is refused, naming the
+    // job to run.
+    static void SetMayUndoInterruptedWrites(bool may);
+
     // A new file; refuses a path where anything exists.
     bool Create(const CString& path, ULONGLONG version);
     // An existing result data file of the version (any version when
@@ -107,6 +114,7 @@ private:
     void BeginRead();
     void EndRead();
     bool OpenForQueries(const CString& path, ULONGLONG version);
+    bool UndoInterruptedWrite(const CString& path);
     void Report(const char* what);
     void ReportCode(const char* what, int code);
     // Leaves a file that was written with no log beside it, so that a

@@ -78,7 +78,12 @@ public:
     // beside the old file would be replayed onto the new one. The folder is
     // synced, so that the new file is in place once this answers true; on
     // false, reported, the file at target is as it was.
+    // A read-only target (no write permission bit) is refused, naming it.
     static bool ReplaceFile(const CString& finished, const CString& target);
+    // Whether this process may roll back a write that a killed writer left
+    // unfinished (see CVnBlockTable): true for a job holding its project's
+    // lock.
+    static void SetMayUndoInterruptedWrites(bool may);
 
     using Action = CVnBlockTable::Action;
     using Completion = CVnBlockTable::Completion;
@@ -100,6 +105,10 @@ public:
     // How many blocks the files of this process have refused so far, so
     // that a job can tell whether what it read was whole.
     static int GetRefusedBlockCount();
+    // How many block writes and phase commits the files of this process
+    // have failed so far (each reported), so that a job can tell whether
+    // all it calculated was stored.
+    static int GetFailedWriteCount();
     CVnDataBlock* ReadResult(const std::string& pathText, int stage = -1);
     // Null exactly when no block is stored at the path.
     std::unique_ptr<VnData::DataBlockBaseInfo> GetBlockInfo(const CPathString& path);

@@ -87,8 +87,8 @@ TEST_F(SampleBridge, AQuietRunKeepsItsTracesInTheLogBesideTheResults) {
     std::string listed;
     for (const int element : elements) listed += (listed.empty() ? "" : ", ") + std::to_string(element);
     if (elements.size() > 8) GTEST_SKIP() << "the terminal lists the first eight only";
-    const std::string told = "warning: " + Utf8(u8"抗剪计算: 单元") + kShearSidesEnd + Utf8(u8" ×") +
-                             std::to_string(warned) + Utf8(u8", 单元 ") + listed + "\n";
+    const std::string told = "warning: " + Utf8(u8"抗剪计算: 单元") + listed + kShearSidesEnd + Utf8(u8" ×") +
+                             std::to_string(warned) + "\n";
     EXPECT_THAT(err, HasSubstr(told));
     // The shear warning is told once, whatever its count.
     const std::vector<std::string> shown = Lines(err);

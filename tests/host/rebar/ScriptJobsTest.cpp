@@ -161,6 +161,18 @@ TEST(ScriptJobs, BadScriptsAndUnknownNamesFailAndSaveNothing) {
     const HostRun unknown = RunHost(folder.path(), {"import-script", "g.vnr", kSampleModel, "other.json"});
     EXPECT_EQ(unknown.status, kFailed);
     EXPECT_THAT(unknown.err, HasSubstr(Utf8(u8"无此构件")));
+    // A key no record of the script has would be dropped without a word:
+    // it is refused with its record and the key meant.
+    std::ofstream(folder.path() / "misspelt.json")
+        << Utf8(u8R"({"tendons": [{"componentName": "主梁", "verticalBends": [{"name": "N1", "tensionEnds": 2}]}]})");
+    const HostRun misspelt = RunHost(folder.path(), {"import-script", "g.vnr", kSampleModel, "misspelt.json"});
+    EXPECT_EQ(misspelt.status, kFailed);
+    EXPECT_THAT(misspelt.err, HasSubstr(Utf8(u8"模型脚本中有未知的键\"tensionEnds\" (在tendons[0].verticalBends[0]中), "
+                                               u8"最接近的已知键为\"tensionEnd\"")));
+    std::ofstream(folder.path() / "top.json") << R"({"tendon": []})";
+    const HostRun top = RunHost(folder.path(), {"import-script", "g.vnr", kSampleModel, "top.json"});
+    EXPECT_EQ(top.status, kFailed);
+    EXPECT_THAT(top.err, HasSubstr(Utf8(u8"模型脚本中有未知的键\"tendon\", 最接近的已知键为\"tendons\"")));
     EXPECT_EQ(fs::last_write_time(folder.path() / "g.vnr"), before);
 
     EXPECT_EQ(RunHost(folder.path(), {"apply", "g.vnr", kSampleModel, Utf8(u8"无"), kSampleGirder}).status, kFailed);

@@ -408,8 +408,9 @@ TEST(SectionCheckJob, ShearConnectorCapacity) {
         SCOPED_TRACE(row.name);
         TempFolder folder;
         std::string beam = ReadBytes(kBeam);
+        // The checks list is the last of the file; the first "]" after it closes a list inside it.
         const size_t checks = beam.find("\"checks\": [");
-        beam.replace(checks, beam.find("]", checks) + 1 - checks, "\"checks\": [" + row.check + "]");
+        beam.replace(checks, beam.rfind("]") + 1 - checks, "\"checks\": [" + row.check + "]");
         WriteBytes(folder / "stud.json", beam);
         const HostRun run = RunHost(folder.path(), {"section-check", "stud.json"});
         EXPECT_EQ(run.status, row.status) << run.err;

@@ -29,6 +29,9 @@ TEST(HostileBounds, AbsurdLoadsAndWeightFactorsAreRefusedWhereTheyAreEntered) {
          R"({"m_vecUniformLoad": [{"m_strName": "q"}, {"m_strName": "q2", "m_LoadValue": -1e7}]})",
          u8"读取施工阶段文件\"in.json\"失败: \"m_vecUniformLoad\"第2项的\"m_LoadValue\" (-10000000.0)超出范围: "
          u8"均布荷载\"q2\"的m_LoadValue为-10000000, 不在-1000000到1000000 kN/m之间"},
+        // Past the largest double: no infinity is ever read as a load.
+        {"an overflowing exponent", "add-stage", R"({"m_vecUniformLoad": [{"m_LoadValue": -1e400}]})",
+         u8"施工阶段文件\"in.json\"格式错误: 第1行第39列: '-1e400'不是数字"},
         {"a linear load's end", "add-stage",
          R"({"m_vecLinearLoad": [{"m_strName": "p", "m_StartLoadValue": 10, "m_EndLoadValue": -1e308}]})",
          u8"线性荷载\"p\"的m_EndLoadValue为-1e+308, 不在-1000000到1000000 kN/m之间"},

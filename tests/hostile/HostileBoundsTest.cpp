@@ -1,10 +1,12 @@
-// Loads and weight factors no bridge can have, given where they are
-// entered: once saved they ran on and surfaced as a tendon's losses far
-// from their cause. Each is refused by the job that reads it, naming the
-// file, the record, the key and the bound, and the project keeps its bytes.
+// Loads, weight factors, covers, lengths and ages no bridge can have, given
+// where they are entered: once saved they ran on and surfaced far from
+// their cause (as a tendon's losses, as creep left uncomputed). Each is
+// refused by the job that reads it, naming the file, the record, the key
+// and the bound, and the project keeps its bytes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "host/HostRun.h"
@@ -22,6 +24,24 @@ struct BoundRow {
     std::string json;
     const char8_t* refusal;
 };
+
+// A project with one empty model, and each row's file refused by its job,
+// the project keeping its bytes.
+void ExpectRefused(const TempFolder& folder, std::span<const BoundRow> rows) {
+    ASSERT_EQ(RunHost(folder.path(), {"new", "p.vnr"}).status, kDone);
+    ASSERT_EQ(RunHost(folder.path(), {"add-model", "p.vnr", "M"}).status, kDone);
+    const std::string before = ReadBytes(folder / "p.vnr");
+    for (const BoundRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        WriteBytes(folder / "in.json", row.json);
+        const HostRun run = std::string(row.job) == "add-stage"
+                                ? RunHost(folder.path(), {"add-stage", "p.vnr", "M", "S", "in.json"})
+                                : RunHost(folder.path(), {"add-component", "p.vnr", "M", "in.json"});
+        EXPECT_EQ(run.status, kFailed) << run.err;
+        EXPECT_THAT(run.err, HasSubstr(Utf8(row.refusal)));
+        EXPECT_EQ(ReadBytes(folder / "p.vnr"), before);
+    }
+}
 
 TEST(HostileBounds, AbsurdLoadsAndWeightFactorsAreRefusedWhereTheyAreEntered) {
     const BoundRow rows[] = {
@@ -47,24 +67,49 @@ TEST(HostileBounds, AbsurdLoadsAndWeightFactorsAreRefusedWhereTheyAreEntered) {
          u8"构件总体信息的m_dWeightFactor为-1, 不在0到100之间"},
     };
     TempFolder folder;
-    ASSERT_EQ(RunHost(folder.path(), {"new", "p.vnr"}).status, kDone);
-    ASSERT_EQ(RunHost(folder.path(), {"add-model", "p.vnr", "M"}).status, kDone);
-    const std::string before = ReadBytes(folder / "p.vnr");
-    for (const BoundRow& row : rows) {
-        SCOPED_TRACE(row.what);
-        WriteBytes(folder / "in.json", row.json);
-        const HostRun run = std::string(row.job) == "add-stage"
-                                ? RunHost(folder.path(), {"add-stage", "p.vnr", "M", "S", "in.json"})
-                                : RunHost(folder.path(), {"add-component", "p.vnr", "M", "in.json"});
-        EXPECT_EQ(run.status, kFailed) << run.err;
-        EXPECT_THAT(run.err, HasSubstr(Utf8(row.refusal)));
-        EXPECT_EQ(ReadBytes(folder / "p.vnr"), before);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRefused(folder, rows));
     // The bounds themselves, and the weightless member, are inside.
     WriteBytes(folder / "edge.json",
                R"({"m_vecUniformLoad": [{"m_strName": "q", "m_LoadValue": -1e6}],
                    "m_vecConcload": [{"m_strName": "F", "m_Fz": 1e7, "m_Mz": -1e9}]})");
     const HostRun edge = RunHost(folder.path(), {"add-stage", "p.vnr", "M", "S", "edge.json"});
+    EXPECT_EQ(edge.status, kDone) << edge.err;
+}
+
+// A component's covers, effective lengths and ages below nought, or a
+// segment's loading age of nought, were kept: the covers and lengths ran on
+// into the stirrups' core and the members' buckling without a word, and the
+// age surfaced at the solution as creep and shrinkage load cases left
+// uncomputed. Each is refused by add-component, naming the record, the key
+// (with the index of a list's item) and the range.
+TEST(HostileBounds, NegativeCoversLengthsAndAgesOfAComponentAreRefusedWhereTheyAreEntered) {
+    const auto component = [](const std::string& members) {
+        return R"({"classname": "CVND_CurveComponent", "m_strName": "g", )" + members + "}";
+    };
+    const BoundRow rows[] = {
+        {"a stirrup cover", "add-component", component(R"("m_General": {"m_dStirrupCoverTop": -30})"),
+         u8"读取构件文件\"in.json\"失败: 构件总体信息的m_dStirrupCoverTop为-30, 不在0到1000 mm之间"},
+        {"a cover of a metre and more", "add-component", component(R"("m_General": {"m_dStirrupCoverLeft": 1001})"),
+         u8"构件总体信息的m_dStirrupCoverLeft为1001, 不在0到1000 mm之间"},
+        {"an effective length", "add-component", component(R"("m_General": {"m_dCalcLength_Y": -5000})"),
+         u8"构件总体信息的m_dCalcLength_Y为-5000, 不在0到10000000 mm之间"},
+        {"a component's loading age", "add-component", component(R"("m_General": {"m_dLoadAge": -7})"),
+         u8"构件总体信息的m_dLoadAge为-7, 不在0到36525 d之间"},
+        {"a segment's loading age", "add-component",
+         component(R"("m_vecConsElementsLoadAge": [{"m_strName": "J1", "m_vecLoadAge": [7, -7]}])"),
+         u8"读取构件文件\"in.json\"失败: 施工分段加载龄期\"J1\"的m_vecLoadAge[1]为-7, 应大于0且不大于36525 d"},
+        {"a segment loaded the day it is cast", "add-component",
+         component(R"("m_vecConsElementsLoadAge": [{"m_strName": "J1", "m_vecLoadAge": [0]}])"),
+         u8"施工分段加载龄期\"J1\"的m_vecLoadAge[0]为0, 应大于0且不大于36525 d"},
+    };
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(ExpectRefused(folder, rows));
+    // The bounds themselves, and the noughts of the defaults, are inside.
+    WriteBytes(folder / "edge.json",
+               component(R"("m_General": {"m_dStirrupCoverTop": 0, "m_dStirrupCoverBottom": 1000, "m_dCalcLength": 1e7,
+                                          "m_dCalcLength_Y": 0, "m_dLoadAge": 36525, "m_dShrinkAge": 0},
+                            "m_vecConsElementsLoadAge": [{"m_strName": "J1", "m_vecLoadAge": [0.5, 36525]}])"));
+    const HostRun edge = RunHost(folder.path(), {"add-component", "p.vnr", "M", "edge.json"});
     EXPECT_EQ(edge.status, kDone) << edge.err;
 }
 

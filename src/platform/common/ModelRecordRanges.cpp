@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include <json/value.h>
 
@@ -32,11 +33,12 @@ std::string NamedRecord(const char* record, const Json::Value& object) {
 }  // namespace
 
 std::string Violation(const char* record, const FieldRange& range, double value) {
-    const value_range::Range interval = value_range::Between(range.lowest, range.highest, range.unit);
+    value_range::Range interval = value_range::Between(range.lowest, range.highest, range.unit);
+    interval.lowIncluded = range.lowIncluded;
     if (value_range::Holds(interval, value)) return {};
-    // "不" before "在…之间": the range as every reader describes it, with
-    // as many digits as the value itself.
-    return std::string(record) + "的" + range.field + "为" + Shown(value) + ", 不" +
+    // "不" before "在…之间", "应" before "大于…且不大于…": the range as
+    // every reader describes it, with as many digits as the value itself.
+    return std::string(record) + "的" + range.field + "为" + Shown(value) + (range.lowIncluded ? ", 不" : ", 应") +
            value_range::Describe(interval, kModelRecordShownDigits).GetString();
 }
 
@@ -48,6 +50,20 @@ void CheckJson(const char* record, const Json::Value& object, std::span<const Fi
         if (!member.isNumeric()) continue;
         const std::string named = NamedRecord(record, object);
         const std::string reason = Violation(named.c_str(), range, member.asDouble());
+        if (!reason.empty()) throw OutOfRange(reason);
+    }
+}
+
+void CheckJsonList(const char* record, const Json::Value& object, const FieldRange& range) {
+    if (!object.isObject() || !object.isMember(range.field) || !object[range.field].isArray()) return;
+    const Json::Value& list = object[range.field];
+    const std::string named = NamedRecord(record, object);
+    for (Json::ArrayIndex index = 0; index < list.size(); ++index) {
+        if (!list[index].isNumeric()) continue;
+        const std::string field = std::string(range.field) + "[" + std::to_string(index) + "]";
+        FieldRange item = range;
+        item.field = field.c_str();
+        const std::string reason = Violation(named.c_str(), item, list[index].asDouble());
         if (!reason.empty()) throw OutOfRange(reason);
     }
 }

@@ -21,8 +21,22 @@ constexpr int kCurveCompGeneralArchiveVersion = 5;
 // weighs three times what concrete does. No member weighs a hundred times
 // its material, nor less than nothing; a factor past that is a slip, refused
 // where it is entered rather than surfacing far on in a check.
+//
+// The rest are bounds of the physical kind: a cover, an effective length or
+// an age is never negative (nought, the default of the lengths and ages, is
+// read as ever). No stirrup lies a metre inside the concrete's face, no
+// member buckles over more than ten kilometres, and no concrete is older
+// than a hundred years when it is loaded or starts to shrink.
 constexpr model_record::FieldRange kCurveCompGeneralRanges[] = {
     {"m_dWeightFactor", 0, 100, ""},
+    {"m_dStirrupCoverTop", 0, 1000, "mm"},
+    {"m_dStirrupCoverBottom", 0, 1000, "mm"},
+    {"m_dStirrupCoverLeft", 0, 1000, "mm"},
+    {"m_dStirrupCoverRight", 0, 1000, "mm"},
+    {"m_dCalcLength", 0, 1e7, "mm"},
+    {"m_dCalcLength_Y", 0, 1e7, "mm"},
+    {"m_dLoadAge", 0, 36525, "d"},
+    {"m_dShrinkAge", 0, 36525, "d"},
 };
 
 }  // namespace

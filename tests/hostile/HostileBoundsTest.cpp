@@ -76,13 +76,15 @@ TEST(HostileBounds, AbsurdLoadsAndWeightFactorsAreRefusedWhereTheyAreEntered) {
     EXPECT_EQ(edge.status, kDone) << edge.err;
 }
 
-// A component's covers, effective lengths and ages below nought, or a
-// segment's loading age of nought, were kept: the covers and lengths ran on
-// into the stirrups' core and the members' buckling without a word, and the
-// age surfaced at the solution as creep and shrinkage load cases left
-// uncomputed. Each is refused by add-component, naming the record, the key
-// (with the index of a list's item) and the range.
-TEST(HostileBounds, NegativeCoversLengthsAndAgesOfAComponentAreRefusedWhereTheyAreEntered) {
+// A component's covers, effective lengths and ages below nought, a
+// segment's loading age of nought and a stage's installed sub-section of a
+// negative age were kept: the covers and lengths ran on into the stirrups'
+// core and the members' buckling without a word, the segment's age surfaced
+// at the solution as creep and shrinkage load cases left uncomputed, and the
+// sub-section's was taken for nought (its own age). Each is refused by the
+// job that reads it, naming the record, the key (with the index of a list's
+// item) and the range.
+TEST(HostileBounds, NegativeCoversLengthsAndAgesAreRefusedWhereTheyAreEntered) {
     const auto component = [](const std::string& members) {
         return R"({"classname": "CVND_CurveComponent", "m_strName": "g", )" + members + "}";
     };
@@ -101,6 +103,10 @@ TEST(HostileBounds, NegativeCoversLengthsAndAgesOfAComponentAreRefusedWhereTheyA
         {"a segment loaded the day it is cast", "add-component",
          component(R"("m_vecConsElementsLoadAge": [{"m_strName": "J1", "m_vecLoadAge": [0]}])"),
          u8"施工分段加载龄期\"J1\"的m_vecLoadAge[0]为0, 应大于0且不大于36525 d"},
+        {"an installed sub-section's age", "add-stage",
+         R"({"m_vecInstallSection": [{"m_strSubSection": "桥面板", "m_dLoadAge": -7}]})",
+         u8"读取施工阶段文件\"in.json\"失败: \"m_vecInstallSection\"第1项的\"m_dLoadAge\" (-7)超出范围: "
+         u8"安装子截面的m_dLoadAge为-7, 不在0到36525 d之间"},
     };
     TempFolder folder;
     ASSERT_NO_FATAL_FAILURE(ExpectRefused(folder, rows));

@@ -1,5 +1,5 @@
-// The data checks of a steel entry: stirrup materials and kinds, shear
-// connectors and stiffeners.
+// The data checks of a steel entry: bar and stirrup materials, stirrup kinds,
+// shear connectors and stiffeners.
 #include <algorithm>
 #include <map>
 #include <vector>

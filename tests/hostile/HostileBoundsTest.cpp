@@ -20,7 +20,7 @@ namespace {
 
 struct BoundRow {
     const char* what;
-    const char* job;  // "add-stage" or "add-component"
+    const char* job;  // "add-stage", "add-component" or "add-section"
     std::string json;
     const char8_t* refusal;
 };
@@ -36,7 +36,7 @@ void ExpectRefused(const TempFolder& folder, std::span<const BoundRow> rows) {
         WriteBytes(folder / "in.json", row.json);
         const HostRun run = std::string(row.job) == "add-stage"
                                 ? RunHost(folder.path(), {"add-stage", "p.vnr", "M", "S", "in.json"})
-                                : RunHost(folder.path(), {"add-component", "p.vnr", "M", "in.json"});
+                                : RunHost(folder.path(), {row.job, "p.vnr", "M", "in.json"});
         EXPECT_EQ(run.status, kFailed) << run.err;
         EXPECT_THAT(run.err, HasSubstr(Utf8(row.refusal)));
         EXPECT_EQ(ReadBytes(folder / "p.vnr"), before);
@@ -117,6 +117,35 @@ TEST(HostileBounds, NegativeCoversLengthsAndAgesAreRefusedWhereTheyAreEntered) {
                             "m_vecConsElementsLoadAge": [{"m_strName": "J1", "m_vecLoadAge": [0.5, 36525]}])"));
     const HostRun edge = RunHost(folder.path(), {"add-component", "p.vnr", "M", "edge.json"});
     EXPECT_EQ(edge.status, kDone) << edge.err;
+}
+
+// A rectangle of no height or width was added and met only by the
+// recalculation, whose message called its height a width (m_h) and its
+// width a length (m_l). The template's properties at its start are now
+// computed by add-section, as the recalculation computes them: a size not
+// above nought is refused there, named by its sub-section, its word and its
+// value, and the file is named.
+TEST(HostileBounds, ARectangleOfNoSizeIsRefusedWhenItsTemplateIsAdded) {
+    const auto rectangle = [](const char* width, const char* height) {
+        return Utf8(u8R"({"m_Basic": {"m_strName": "矩形"}, "m_vecSubSection": [{"classname": "CVND_SubSection_Rect",
+            "m_strName": "梁", "m_bMainSection": 1, "m_MatInfo": {"m_strName": "C40", "m_MatType": 1},
+            "m_Center": {"m_X": {"m_dValue": 0, "m_bFlag": 1}, "m_Y": {"m_dValue": 0, "m_bFlag": 1}},
+            "m_l": {"m_dValue": )") + width + R"(, "m_bFlag": 1}, "m_h": {"m_dValue": )" + height + R"(, "m_bFlag": 1}}]})";
+    };
+    const BoundRow rows[] = {
+        {"a height below nought", "add-section", rectangle("1200", "-2000"), u8"截面\"梁\"高度\"-2000\"应大于0，请检查。"},
+        {"a width below nought", "add-section", rectangle("-1200", "2000"), u8"截面\"梁\"宽度\"-1200\"应大于0，请检查。"},
+        // Of no width its outline is a line, which the mesher is the first to refuse.
+        {"a width of nought", "add-section", rectangle("0", "2000"),
+         u8"截面[矩形],截面\"梁\"的轮廓无法剖分网格: 外轮廓不同的点少于3个。"},
+        {"the file", "add-section", rectangle("1200", "0"),
+         u8"截面模板文件\"in.json\",截面\"矩形\"数据有误，无法计算截面特性。"},
+    };
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(ExpectRefused(folder, rows));
+    WriteBytes(folder / "sound.json", rectangle("1200", "2000"));
+    const HostRun sound = RunHost(folder.path(), {"add-section", "p.vnr", "M", "sound.json"});
+    EXPECT_EQ(sound.status, kDone) << sound.err;
 }
 
 }  // namespace

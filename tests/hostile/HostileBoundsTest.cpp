@@ -76,12 +76,13 @@ TEST(HostileBounds, AbsurdLoadsAndWeightFactorsAreRefusedWhereTheyAreEntered) {
     EXPECT_EQ(edge.status, kDone) << edge.err;
 }
 
-// A component's covers, effective lengths and ages below nought, a
-// segment's loading age of nought and a stage's installed sub-section of a
-// negative age were kept: the covers and lengths ran on into the stirrups'
-// core and the members' buckling without a word, the segment's age surfaced
-// at the solution as creep and shrinkage load cases left uncomputed, and the
-// sub-section's was taken for nought (its own age). Each is refused by the
+// A component's covers, effective lengths, support widths and ages below
+// nought, a segment's loading age of nought and a stage's installed
+// sub-section of a negative age were kept: the covers and lengths ran on
+// into the stirrups' core and the members' buckling without a word, a
+// support width was taken for none (no moment reduction), the segment's age
+// surfaced at the solution as creep and shrinkage load cases left
+// uncomputed, and the sub-section's was taken for nought (its own age). Each is refused by the
 // job that reads it, naming the record, the key (with the index of a list's
 // item) and the range.
 TEST(HostileBounds, NegativeCoversLengthsAndAgesAreRefusedWhereTheyAreEntered) {
@@ -103,6 +104,10 @@ TEST(HostileBounds, NegativeCoversLengthsAndAgesAreRefusedWhereTheyAreEntered) {
         {"a segment loaded the day it is cast", "add-component",
          component(R"("m_vecConsElementsLoadAge": [{"m_strName": "J1", "m_vecLoadAge": [0]}])"),
          u8"施工分段加载龄期\"J1\"的m_vecLoadAge[0]为0, 应大于0且不大于36525 d"},
+        {"a support width", "add-component",
+         component(R"("m_vecCompNodeDataDefine": [{"m_strPos": "0"}, {"m_strPos": "1000", "m_dSuppordWidth2": -800}])"),
+         u8"构件文件\"in.json\": m_vecCompNodeDataDefine[1].m_dSuppordWidth2 \"-800\" 为负: "
+         u8"支座宽度(mm)用于支点弯矩折减, 不小于0"},
         {"an installed sub-section's age", "add-stage",
          R"({"m_vecInstallSection": [{"m_strSubSection": "桥面板", "m_dLoadAge": -7}]})",
          u8"读取施工阶段文件\"in.json\"失败: \"m_vecInstallSection\"第1项的\"m_dLoadAge\" (-7)超出范围: "

@@ -82,10 +82,12 @@ TEST(HostileBounds, AbsurdLoadsAndWeightFactorsAreRefusedWhereTheyAreEntered) {
 // into the stirrups' core and the members' buckling without a word, a
 // support width was taken for none (no moment reduction), the segment's age
 // surfaced at the solution as creep and shrinkage load cases left
-// uncomputed, and the sub-section's was taken for nought (its own age). Each is refused by the
+// uncomputed, the sub-section's was taken for nought (its own age), and a
+// spring support of a negative stiffness came to the solution as a
+// structure it could not solve. A coupling term (m_Z.m_X) may be negative. Each is refused by the
 // job that reads it, naming the record, the key (with the index of a list's
 // item) and the range.
-TEST(HostileBounds, NegativeCoversLengthsAndAgesAreRefusedWhereTheyAreEntered) {
+TEST(HostileBounds, NegativeCoversLengthsAgesAndStiffnessesAreRefusedWhereTheyAreEntered) {
     const auto component = [](const std::string& members) {
         return R"({"classname": "CVND_CurveComponent", "m_strName": "g", )" + members + "}";
     };
@@ -108,6 +110,9 @@ TEST(HostileBounds, NegativeCoversLengthsAndAgesAreRefusedWhereTheyAreEntered) {
          component(R"("m_vecCompNodeDataDefine": [{"m_strPos": "0"}, {"m_strPos": "1000", "m_dSuppordWidth2": -800}])"),
          u8"构件文件\"in.json\": m_vecCompNodeDataDefine[1].m_dSuppordWidth2 \"-800\" 为负: "
          u8"支座宽度(mm)用于支点弯矩折减, 不小于0"},
+        {"a spring support's own stiffness", "add-stage",
+         R"({"m_vecSupportConstrian": [{"m_strName": "Z1", "m_bSpring": 1, "m_Z": {"m_X": -5, "m_Z": -1e6}}]})",
+         u8"支座\"Z1\"的m_Z.m_Z为-1000000, 应不小于0 kN/m"},
         {"an installed sub-section's age", "add-stage",
          R"({"m_vecInstallSection": [{"m_strSubSection": "桥面板", "m_dLoadAge": -7}]})",
          u8"读取施工阶段文件\"in.json\"失败: \"m_vecInstallSection\"第1项的\"m_dLoadAge\" (-7)超出范围: "

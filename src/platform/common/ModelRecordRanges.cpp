@@ -1,5 +1,6 @@
 #include "platform/common/ModelRecordRanges.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,7 +22,8 @@ std::string Shown(double value) {
     return text;
 }
 
-// The record's kind and, when it has one, its name: 箍筋"N1".
+}  // namespace
+
 std::string NamedRecord(const char* record, const Json::Value& object) {
     for (const char* key : {"m_strName", "name"}) {
         if (object.isMember(key) && object[key].isString() && !object[key].asString().empty())
@@ -30,15 +32,15 @@ std::string NamedRecord(const char* record, const Json::Value& object) {
     return record;
 }
 
-}  // namespace
-
 std::string Violation(const char* record, const FieldRange& range, double value) {
     value_range::Range interval = value_range::Between(range.lowest, range.highest, range.unit);
     interval.lowIncluded = range.lowIncluded;
     if (value_range::Holds(interval, value)) return {};
-    // "不" before "在…之间", "应" before "大于…且不大于…": the range as
-    // every reader describes it, with as many digits as the value itself.
-    return std::string(record) + "的" + range.field + "为" + Shown(value) + (range.lowIncluded ? ", 不" : ", 应") +
+    // "不" before "在…之间", "应" before "大于…且不大于…" or "不小于…": the
+    // range as every reader describes it, with as many digits as the value
+    // itself.
+    const bool between = range.lowIncluded && std::isfinite(range.lowest) && std::isfinite(range.highest);
+    return std::string(record) + "的" + range.field + "为" + Shown(value) + (between ? ", 不" : ", 应") +
            value_range::Describe(interval, kModelRecordShownDigits).GetString();
 }
 

@@ -83,8 +83,9 @@ TEST(HostileBounds, AbsurdLoadsAndWeightFactorsAreRefusedWhereTheyAreEntered) {
 // support width was taken for none (no moment reduction), the segment's age
 // surfaced at the solution as creep and shrinkage load cases left
 // uncomputed, the sub-section's was taken for nought (its own age), and a
-// spring support of a negative stiffness came to the solution as a
-// structure it could not solve. A coupling term (m_Z.m_X) may be negative. Each is refused by the
+// spring support or a node connection of a negative stiffness came to the
+// solution as a structure it could not solve. A support's coupling term
+// (m_Z.m_X) may be negative. Each is refused by the
 // job that reads it, naming the record, the key (with the index of a list's
 // item) and the range.
 TEST(HostileBounds, NegativeCoversLengthsAgesAndStiffnessesAreRefusedWhereTheyAreEntered) {
@@ -113,6 +114,8 @@ TEST(HostileBounds, NegativeCoversLengthsAgesAndStiffnessesAreRefusedWhereTheyAr
         {"a spring support's own stiffness", "add-stage",
          R"({"m_vecSupportConstrian": [{"m_strName": "Z1", "m_bSpring": 1, "m_Z": {"m_X": -5, "m_Z": -1e6}}]})",
          u8"支座\"Z1\"的m_Z.m_Z为-1000000, 应不小于0 kN/m"},
+        {"a node connection's stiffness", "add-stage", R"({"m_vecNodeConnection": [{"m_kDx": 1e6, "m_kRy": -1}]})",
+         u8"\"m_vecNodeConnection\"第1项的\"m_kRy\" (-1)超出范围: 节点连接的m_kRy为-1, 应不小于0 kN·m/rad"},
         {"an installed sub-section's age", "add-stage",
          R"({"m_vecInstallSection": [{"m_strSubSection": "桥面板", "m_dLoadAge": -7}]})",
          u8"读取施工阶段文件\"in.json\"失败: \"m_vecInstallSection\"第1项的\"m_dLoadAge\" (-7)超出范围: "

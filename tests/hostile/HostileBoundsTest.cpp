@@ -117,7 +117,7 @@ TEST(HostileBounds, NegativeCoversLengthsAgesAndStiffnessesAreRefusedWhereTheyAr
         {"a node connection's stiffness", "add-stage", R"({"m_vecNodeConnection": [{"m_kDx": 1e6, "m_kRy": -1}]})",
          u8"\"m_vecNodeConnection\"第1项的\"m_kRy\" (-1)超出范围: 节点连接的m_kRy为-1, 应不小于0 kN·m/rad"},
         {"an installed sub-section's age", "add-stage",
-         R"({"m_vecInstallSection": [{"m_strSubSection": "桥面板", "m_dLoadAge": -7}]})",
+         R"({"m_vecInstallSection": [{"m_strSubSection": "deck", "m_dLoadAge": -7}]})",
          u8"读取施工阶段文件\"in.json\"失败: \"m_vecInstallSection\"第1项的\"m_dLoadAge\" (-7)超出范围: "
          u8"安装子截面的m_dLoadAge为-7, 不在0到36525 d之间"},
     };
@@ -130,6 +130,15 @@ TEST(HostileBounds, NegativeCoversLengthsAgesAndStiffnessesAreRefusedWhereTheyAr
                             "m_vecConsElementsLoadAge": [{"m_strName": "J1", "m_vecLoadAge": [0.5, 36525]}])"));
     const HostRun edge = RunHost(folder.path(), {"add-component", "p.vnr", "M", "edge.json"});
     EXPECT_EQ(edge.status, kDone) << edge.err;
+    // A spring's coupling term below nought, and noughts, on the component just added.
+    WriteBytes(folder / "stage.json",
+               R"({"m_vecSupportConstrian": [{"m_strName": "Z1", "m_NodeSet": {"m_strExpression": "g@|0@1|0"},
+                                              "m_bSpring": 1, "m_Z": {"m_X": -5, "m_Z": 0}}],
+                   "m_vecNodeConnection": [{"m_kDx": 0, "m_sLeftNode": {"m_strExpression": "g@|0@1|0"},
+                                            "m_sRightNode": {"m_strExpression": "g@|0@2|0"}}],
+                   "m_vecInstallSection": [{"m_Element": {"m_strExpression": "g@@|1"}, "m_dLoadAge": 0}]})");
+    const HostRun stage = RunHost(folder.path(), {"add-stage", "p.vnr", "M", "S", "stage.json"});
+    EXPECT_EQ(stage.status, kDone) << stage.err;
 }
 
 // A rectangle of no height or width was added and met only by the

@@ -164,7 +164,10 @@ const Job kJobs[] = {
      "varnel section d/两跨连续梁-端截面.json --dxf d/截面.dxf", 1, 7, RunSectionJob},
     {"section-check", "CASE.json [--detail REPORT]", "在其规范的临时模型上按算例的各项验算检算以JSON形式给出的截面",
      "CASE.json\t截面算例: 设计规范, 材料, 外轮廓环 (mm), 钢筋, 钢束, 箍筋, 保护层, 计算长度, 网格, "
-     "及验算项 (\"strength\", \"mphi\", \"pm\")\n--detail REPORT\t把验算的详细报告写入REPORT",
+     "及验算项 (\"checks\"中各项的\"kind\": strength 正截面承载力, mphi 弯矩-曲率, pm P-M与M-M曲线, "
+     "surface 极限承载力面, connector 剪力连接件, shear 斜截面抗剪, torsion 抗扭, crack 裂缝宽度, "
+     "stress 开裂截面应力, ratio 配筋率, stiffness 刚度, neutral 中性轴剪应力, "
+     "stm 拉压杆模型 (应力扰动区的拉杆, 压杆与节点))\n--detail REPORT\t把验算的详细报告写入REPORT",
      "varnel section-check samples/section-check-beam.json", 1, 3, RunSectionCheckJob},
     {"substructure", "FILE.vnr MODEL KIND STAGE COMPONENT... [--sub NAME]", "读回已存储的基础验算结果, 打印各构件的验算状态和荷载的力",
      "FILE.vnr\t项目文件\nMODEL\t模型名称\nKIND\t阶段类型: 1到5或其名称\nSTAGE\t阶段号\nCOMPONENT\t构件名称, 可以多个\n"

@@ -14,6 +14,7 @@
 
 #include "HostRun.h"
 #include "support/TempFolder.h"
+#include "support/bytes/FileBytes.h"
 
 using namespace host_test;
 using testing::HasSubstr;
@@ -103,6 +104,30 @@ TEST(JobHelp, EveryJobExplainsItsUsageAndGivesAnExample) {
     EXPECT_EQ(among.status, kDone);
     EXPECT_THAT(among.out, StartsWith(Utf8(u8"用法: varnel new FILE.vnr\n")));
     EXPECT_FALSE(std::filesystem::exists(folder / "p.vnr"));
+}
+
+// The kinds section-check runs are those its help names: a kind added to
+// the checks and not to the help (as "stm" was) is one no reader finds.
+// The kinds are read from the job's own refusal of a kind it does not know.
+TEST(JobHelp, SectionCheckNamesEveryKindOfCheckItRuns) {
+    TempFolder folder;
+    WriteBytes(folder / "case.json", R"({"checks": [{"kind": "none"}]})");
+    const HostRun refused = RunHost(folder.path(), {"section-check", "case.json"});
+    const std::string marker = Utf8(u8"可用: ");
+    const std::size_t at = refused.err.find(marker);
+    ASSERT_NE(at, std::string::npos) << refused.err;
+    std::string names = refused.err.substr(at + marker.size());
+    names = names.substr(0, names.find('\n'));
+    const HostRun help = RunHost(folder.path(), {"section-check", "--help"});
+    ASSERT_EQ(help.status, kDone) << help.err;
+    std::istringstream in(names);
+    std::size_t kinds = 0;
+    for (std::string name; std::getline(in, name, ',');) {
+        name.erase(0, name.find_first_not_of(' '));
+        ++kinds;
+        EXPECT_THAT(help.out, HasSubstr(" " + name + " ")) << name;
+    }
+    EXPECT_GE(kinds, 13u) << names;
 }
 
 }  // namespace

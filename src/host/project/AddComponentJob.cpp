@@ -82,18 +82,31 @@ bool ReadPosition(const CString& text, double& position) {
     return *end == '\0' && std::isfinite(position);
 }
 
+// A support width below nought, which the moment reduction would take for
+// none without a word.
+void CheckSupportWidth(std::size_t row, const char* key, double width, InputFaults& faults) {
+    if (width >= 0) return;
+    CString place, item;
+    place.Format("m_vecCompNodeDataDefine[%zu].%s", row, key);
+    item.Format("%g", width);
+    faults.Add(place, item, "为负: 支座宽度(mm)用于支点弯矩折减, 不小于0");
+}
+
 // The node rows' positions (mm along the component, from the text of
 // m_strPos, which the installation reads and m_dPos follows) must be
 // numbers, none negative, each beyond the one before: the installation
 // would take a text that is no number as 0 and put rows in order, making
-// elements of no length or of another order than the user's.
-bool CheckNodePositions(const CVND_Component& component, const CString& path) {
+// elements of no length or of another order than the user's. Their support
+// widths are not negative.
+bool CheckNodeRows(const CVND_Component& component, const CString& path) {
     std::vector<VnCompNodeData> rows;
     component.GetNodeDataDefine(rows);
     InputFaults faults;
     bool havePrevious = false;
     double previous = 0.0;
     for (std::size_t at = 0; at < rows.size(); ++at) {
+        CheckSupportWidth(at, "m_dSuppordWidth", rows[at].m_dSuppordWidth, faults);
+        CheckSupportWidth(at, "m_dSuppordWidth2", rows[at].m_dSuppordWidth2, faults);
         CString place;
         place.Format("m_vecCompNodeDataDefine[%zu].m_strPos", at);
         const CString& text = rows[at].m_strPos;
@@ -141,7 +154,7 @@ bool RunAddComponentJob(const std::vector<CString>& arguments) {
     const std::unique_ptr<Json::Value> value = ReadComponentFile(arguments[2]);
     if (!value) return false;
     std::unique_ptr<CVND_Component> design = ReadComponent(*value, arguments[2]);
-    if (!design || !CheckNodePositions(*design, arguments[2]) || !CheckComponentName(*model, design->GetName()))
+    if (!design || !CheckNodeRows(*design, arguments[2]) || !CheckComponentName(*model, design->GetName()))
         return false;
     auto entry = std::make_unique<CVNM_Component>();
     const CString name = design->GetName();

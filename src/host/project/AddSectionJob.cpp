@@ -13,7 +13,6 @@
 #include "modelkeeper/model/tables/CVNM_SectionTable.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "modelkeeper/section/instance/SectionOutlineFaults.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/template/CVND_SectionEdge.h"
 #include "modelkeeper/section/template/CVND_Section.h"
@@ -129,9 +128,11 @@ void CheckCrossings(const CVND_SubSection_Coord& coord, std::size_t index, Input
     }
 }
 
-// The template's outlines at its start, checked as meshing checks them, so
-// that no template is stored that no model could mesh. A copy is instanced:
-// the stored template stays as it was read.
+// The template's outlines at its start, checked as meshing checks them, and
+// its properties there, computed as a recalculation computes them (a
+// rectangle of no height, a ring of no wall), so that no template is stored
+// that no model could use. A copy is instanced: the stored template stays
+// as it was read.
 bool CheckTemplateOutlines(const CVND_Section& section, const CString& path) {
     InputFaults faults;
     for (std::size_t index = 0; index < section.m_vecSubSection.size(); ++index) {
@@ -148,7 +149,11 @@ bool CheckTemplateOutlines(const CVND_Section& section, const CString& path) {
         if (const auto* coord = dynamic_cast<const CVND_SubSection_Coord*>(instance.m_vecSubSection[index].get()))
             CheckCrossings(*coord, index, faults);
     }
-    return faults.Tell("截面模板文件", path) && ReportOutlineFaults(instance);
+    if (!faults.Tell("截面模板文件", path)) return false;
+    if (instance.CalcProperties(VnModelPreprocessingOptions())) return true;
+    vn_print_info(hostlink::kMessageError, "截面模板文件\"%s\",截面\"%s\"数据有误，无法计算截面特性。", path.GetString(),
+                  section.m_Basic.GetName().GetString());
+    return false;
 }
 
 }  // namespace

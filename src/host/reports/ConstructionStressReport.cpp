@@ -19,6 +19,7 @@
 #include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
 #include "codes/rules/CGuiFanFactorColl.h"
 #include "codes/rules/CGuiFanP0.h"
+#include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
@@ -59,6 +60,34 @@ CString StageCombinationPrefix(int number) {
 
 bool IsUnder(const CString& path, const CString& prefix) { return path.Left(prefix.GetLength()) == prefix; }
 
+CString CheckItemsPath() {
+    CVnDataIndex path;
+    path.SetCalcItem();
+    return path.c_str();
+}
+
+// Why a stage has no combined stresses, from the design code's check items
+// of the construction stages that the run stored: none asked (a reinforced
+// member's code checks its stages' stresses only where asked), or what was
+// asked and is missing.
+CString NotComputedReason(const ReportBlocks& blocks, int number) {
+    const auto* plan = dynamic_cast<const VnData::VnCalcModelItem*>(blocks.Find(CheckItemsPath()));
+    if (!plan) return "结果文件中没有该阶段的组合应力, 也没有规范验算项";
+    CString asked;
+    for (const VnData::VnCalcStageItem& stage : plan->m_vecStageItem) {
+        if (stage.m_eStageType != Vn::STAGE_CONSTRUCTION || (stage.m_nStageNo != 0 && stage.m_nStageNo != number))
+            continue;
+        for (const auto& [checkType, items] : stage.m_mapCompItem) {
+            for (const VnData::VnCalcItem& item : items.m_vecItem) {
+                const CString text = (checkType.IsEmpty() ? CString() : checkType + " ") + item.m_strTypeText;
+                if (asked.Find(text) < 0) asked += (asked.IsEmpty() ? "" : ", ") + text;
+            }
+        }
+    }
+    if (asked.IsEmpty()) return "规范验算项未要求施工阶段的应力验算";
+    return "规范验算项要求: " + asked + ", 但结果文件中没有该阶段的组合应力";
+}
+
 // One stage's combinations and their judged extremes; tensionJudged is set
 // where a tension was judged against a limit.
 void SummariseStage(CVNM_SynModel& model, const ReportBlocks& blocks, int number, std::vector<CString>& lines,
@@ -81,8 +110,9 @@ void SummariseStage(CVNM_SynModel& model, const ReportBlocks& blocks, int number
         if (const DataBlock* block = blocks.Find(path)) summary->Take(*block, CombinationOf(path));
     }
     if (combinations.IsEmpty()) {
-        lines.push_back(StageTitle(model, number) + "未计算");
-        rows.push_back({"", "", {}, "", "", "", "", "未计算: 该阶段没有组合应力的结果块"});
+        const CString reason = NotComputedReason(blocks, number);
+        lines.push_back(StageTitle(model, number) + "未计算 (" + reason + ")");
+        rows.push_back({"", "", {}, "", "", "", "", "未计算: " + reason});
         return;
     }
     lines.push_back(StageTitle(model, number) + combinations);
@@ -125,6 +155,7 @@ void SummariseZoneRatio(CVNM_SynModel& model, std::vector<CString>& lines) {
 std::vector<CString> ConstructionStressPaths(CVNM_SynModel& model, const std::vector<CString>& held) {
     const int stages = model.GetConsStageTable().size();
     std::vector<CString> paths;
+    if (stages > 0) paths.push_back(CheckItemsPath());
     for (int number = 1; number <= stages; ++number) {
         paths.push_back(StagePointsPath(number));
         const CString prefix = StageCombinationPrefix(number);

@@ -26,6 +26,7 @@
 #include "modelkeeper/stage/table/BasketOperInfo.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/afx/CException.h"
+#include "platform/common/ModelRecordRanges.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 
@@ -91,15 +92,20 @@ CString RefusedPlace(const JsonReading& read, const Json::Value& node,
     return place;
 }
 
-// The reader's refusal of the file, with the key and entry it refused.
+// The reader's refusal of the file, with the key and entry it refused: a
+// value of the wrong type, or one outside its record's range.
 void ReportRefusedJson(const char* kind, const CString& file, const JsonReading& read, const Json::Value& document,
-                       const char* reason) {
+                       const std::exception& refusal) {
     const CString place = RefusedPlace(read, document, [](Json::Value whole) { return whole; }, CString());
+    const CString reason(refusal.what());
     if (place.IsEmpty()) {
-        vn_print_info(hostlink::kMessageError, "读取%s文件\"%s\"失败: %s", kind, file.GetString(), reason);
+        vn_print_info(hostlink::kMessageError, "读取%s文件\"%s\"失败: %s", kind, file.GetString(), reason.GetString());
+    } else if (dynamic_cast<const model_record::OutOfRange*>(&refusal)) {
+        vn_print_info(hostlink::kMessageError, "读取%s文件\"%s\"失败: %s超出范围: %s", kind, file.GetString(),
+                      place.GetString(), reason.GetString());
     } else {
         vn_print_info(hostlink::kMessageError, "读取%s文件\"%s\"失败: %s的值不是所需的类型 (%s)", kind, file.GetString(),
-                      place.GetString(), reason);
+                      place.GetString(), reason.GetString());
     }
 }
 
@@ -128,9 +134,8 @@ std::unique_ptr<CVNM_ConstructStage> ReadStageFile(const CString& path, const CS
         if (!CheckJsonInputKeys(value, known, {}, "施工阶段文件", path)) return nullptr;
         return stage;
     } catch (const std::exception& exception) {
-        const CString reason(exception.what());
         ReportRefusedJson("施工阶段", path, [](const Json::Value& part) { CVNM_ConstructStage().GetVNDConstructStage().FromJsonValue(part); },
-                          value, reason.GetString());
+                          value, exception);
     } catch (CException* exception) {
         exception->Delete();
         vn_print_info(hostlink::kMessageError, "读取施工阶段文件\"%s\"失败", path.GetString());
@@ -310,13 +315,12 @@ bool RunSetOperationStageJob(const std::vector<CString>& arguments) {
     try {
         edited->GetVNDOperStage().FromJsonValue(value);
     } catch (const std::exception& exception) {
-        const CString reason(exception.what());
         const auto read = [&model](const Json::Value& part) {
             CVNM_OperationStage trial;
             trial.Copy(model->m_Operation);
             trial.GetVNDOperStage().FromJsonValue(part);
         };
-        ReportRefusedJson("运营阶段", file, read, value, reason.GetString());
+        ReportRefusedJson("运营阶段", file, read, value, exception);
         return false;
     }
     CVNDataBase* db = GetWorkingDataBase();

@@ -1,7 +1,9 @@
 #include "platform/common/ModelRecordRanges.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include <json/value.h>
 
@@ -20,7 +22,8 @@ std::string Shown(double value) {
     return text;
 }
 
-// The record's kind and, when it has one, its name: 箍筋"N1".
+}  // namespace
+
 std::string NamedRecord(const char* record, const Json::Value& object) {
     for (const char* key : {"m_strName", "name"}) {
         if (object.isMember(key) && object[key].isString() && !object[key].asString().empty())
@@ -29,14 +32,15 @@ std::string NamedRecord(const char* record, const Json::Value& object) {
     return record;
 }
 
-}  // namespace
-
 std::string Violation(const char* record, const FieldRange& range, double value) {
-    const value_range::Range interval = value_range::Between(range.lowest, range.highest, range.unit);
+    value_range::Range interval = value_range::Between(range.lowest, range.highest, range.unit);
+    interval.lowIncluded = range.lowIncluded;
     if (value_range::Holds(interval, value)) return {};
-    // "不" before "在…之间": the range as every reader describes it, with
-    // as many digits as the value itself.
-    return std::string(record) + "的" + range.field + "为" + Shown(value) + ", 不" +
+    // "不" before "在…之间", "应" before "大于…且不大于…" or "不小于…": the
+    // range as every reader describes it, with as many digits as the value
+    // itself.
+    const bool between = range.lowIncluded && std::isfinite(range.lowest) && std::isfinite(range.highest);
+    return std::string(record) + "的" + range.field + "为" + Shown(value) + (between ? ", 不" : ", 应") +
            value_range::Describe(interval, kModelRecordShownDigits).GetString();
 }
 
@@ -48,6 +52,20 @@ void CheckJson(const char* record, const Json::Value& object, std::span<const Fi
         if (!member.isNumeric()) continue;
         const std::string named = NamedRecord(record, object);
         const std::string reason = Violation(named.c_str(), range, member.asDouble());
+        if (!reason.empty()) throw OutOfRange(reason);
+    }
+}
+
+void CheckJsonList(const char* record, const Json::Value& object, const FieldRange& range) {
+    if (!object.isObject() || !object.isMember(range.field) || !object[range.field].isArray()) return;
+    const Json::Value& list = object[range.field];
+    const std::string named = NamedRecord(record, object);
+    for (Json::ArrayIndex index = 0; index < list.size(); ++index) {
+        if (!list[index].isNumeric()) continue;
+        const std::string field = std::string(range.field) + "[" + std::to_string(index) + "]";
+        FieldRange item = range;
+        item.field = field.c_str();
+        const std::string reason = Violation(named.c_str(), item, list[index].asDouble());
         if (!reason.empty()) throw OutOfRange(reason);
     }
 }

@@ -18,12 +18,15 @@ class Value;
 
 namespace model_record {
 
-// Both ends included, in the field's own unit.
+// Both ends included, in the field's own unit, but for the lowest of a
+// quantity that cannot be nought (a loading age) when lowIncluded is false;
+// an infinite highest leaves the range open above (a stiffness).
 struct FieldRange {
     const char* field;  // as the record's JSON form names it
     double lowest;
     double highest;
     const char* unit;  // shown after the range; "" for a pure number
+    bool lowIncluded = true;
 };
 
 // What() names the record, the field, the value and the range (GBK).
@@ -31,8 +34,14 @@ struct OutOfRange : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The record's kind and, when the object names it (m_strName or name),
+// its name: 箍筋"N1".
+std::string NamedRecord(const char* record, const Json::Value& object);
+
 // Empty when the value lies within the range (value_range::Holds: NaN and
-// infinities never do), else the reason, e.g. 施工阶段总体信息的m_nDurationDay为-1, 不在0到36525 d之间.
+// infinities never do), else the reason, e.g. 施工阶段总体信息的m_nDurationDay为-1, 不在0到36525 d之间,
+// or of a range without its lowest or open above 施工分段加载龄期"J1"的m_vecLoadAge[0]为0,
+// 应大于0且不大于36525 d.
 std::string Violation(const char* record, const FieldRange& range, double value);
 
 // Raises OutOfRange for the first numeric member of the object that the
@@ -40,5 +49,9 @@ std::string Violation(const char* record, const FieldRange& range, double value)
 // does not name, and members of another type (which the record's reading
 // refuses on its own), pass.
 void CheckJson(const char* record, const Json::Value& object, std::span<const FieldRange> table);
+
+// The same for each number of the list that the range's field names, told
+// with its index: m_vecLoadAge[2].
+void CheckJsonList(const char* record, const Json::Value& object, const FieldRange& range);
 
 }  // namespace model_record

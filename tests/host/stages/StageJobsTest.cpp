@@ -249,6 +249,10 @@ TEST_F(StageJobs, ValuesOutsideTheirRangeAreRefusedNamingRecordFieldAndValue) {
          Utf8(u8"横向分布系数的m_dFactor为1e+308, 不在0到50之间")},
         {true, R"({"m_vecHxLiveLoad": [{"m_dImpactFactor_Ne": 2}]})",
          Utf8(u8"横向移动荷载的m_dImpactFactor_Ne为2, 不在0到1之间")},
+        {false, Utf8(u8R"({"m_vecUniformLoad": [{"m_strName": "铺装", "m_LoadValue": -1e7}]})"),
+         Utf8(u8"超出范围: 均布荷载\"铺装\"的m_LoadValue为-10000000, 不在-1000000到1000000 kN/m之间")},
+        {true, R"({"m_vecConcload": [{"m_Fx": 1e300}]})",
+         Utf8(u8"超出范围: 集中荷载的m_Fx为1e+300, 不在-10000000到10000000 kN之间")},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.json);

@@ -57,4 +57,31 @@ TEST(ModelRecordRanges, CheckJsonRefusesTheFirstFieldOutOfRangeAndNamesTheRecord
     EXPECT_NO_THROW(model_record::CheckJson("施工阶段总体信息", Json::Value(), kDaysAndTemperature));
 }
 
+// A range without its lowest (nought itself is outside) or open above: the
+// reason says what the value should be; a list's numbers are told by their
+// index.
+TEST(ModelRecordRanges, ARangeWithoutAnEndAndAListAreToldWithWhatTheValueShouldBe) {
+    constexpr model_record::FieldRange ages = {"m_vecLoadAge", 0, 36525, "d", false};
+    EXPECT_EQ(model_record::Violation("施工分段加载龄期", ages, 0.5), "");
+    EXPECT_EQ(model_record::Violation("施工分段加载龄期", ages, 36525), "");
+    EXPECT_EQ(model_record::Violation("施工分段加载龄期", ages, 0),
+              "施工分段加载龄期的m_vecLoadAge为0, 应大于0且不大于36525 d");
+    Json::Value segment;
+    segment["m_strName"] = "J1";
+    segment["m_vecLoadAge"].append(7);
+    segment["m_vecLoadAge"].append("x");  // not a number: the reading refuses it on its own
+    segment["m_vecLoadAge"].append(-3);
+    try {
+        model_record::CheckJsonList("施工分段加载龄期", segment, ages);
+        FAIL() << "not refused";
+    } catch (const model_record::OutOfRange& error) {
+        EXPECT_STREQ(error.what(), "施工分段加载龄期\"J1\"的m_vecLoadAge[2]为-3, 应大于0且不大于36525 d");
+    }
+    constexpr model_record::FieldRange stiffness = {"m_Z.m_Z", 0, INFINITY, "kN/m"};
+    EXPECT_EQ(model_record::Violation("支座", stiffness, 1e30), "");
+    EXPECT_EQ(model_record::Violation("支座", stiffness, -1), "支座的m_Z.m_Z为-1, 应不小于0 kN/m");
+    segment["m_vecLoadAge"][2] = 28;
+    EXPECT_NO_THROW(model_record::CheckJsonList("施工分段加载龄期", segment, ages));
+}
+
 }  // namespace

@@ -10,10 +10,34 @@
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"
+#include "platform/common/ModelRecordRanges.h"
 
 namespace {
 
 constexpr int kCurveCompGeneralArchiveVersion = 5;
+
+// A sanity bound, not a code's limit: the factor scales the weight of the
+// component's own material, and the heaviest a bridge is built of, steel,
+// weighs three times what concrete does. No member weighs a hundred times
+// its material, nor less than nothing; a factor past that is a slip, refused
+// where it is entered rather than surfacing far on in a check.
+//
+// The rest are bounds of the physical kind: a cover, an effective length or
+// an age is never negative (nought, the default of the lengths and ages, is
+// read as ever). No stirrup lies a metre inside the concrete's face, no
+// member buckles over more than ten kilometres, and no concrete is older
+// than a hundred years when it is loaded or starts to shrink.
+constexpr model_record::FieldRange kCurveCompGeneralRanges[] = {
+    {"m_dWeightFactor", 0, 100, ""},
+    {"m_dStirrupCoverTop", 0, 1000, "mm"},
+    {"m_dStirrupCoverBottom", 0, 1000, "mm"},
+    {"m_dStirrupCoverLeft", 0, 1000, "mm"},
+    {"m_dStirrupCoverRight", 0, 1000, "mm"},
+    {"m_dCalcLength", 0, 1e7, "mm"},
+    {"m_dCalcLength_Y", 0, 1e7, "mm"},
+    {"m_dLoadAge", 0, 36525, "d"},
+    {"m_dShrinkAge", 0, 36525, "d"},
+};
 
 }  // namespace
 
@@ -123,6 +147,7 @@ void CVND_CurveCompGeneral::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_CurveCompGeneral::FromJsonValue(const Json::Value& value) {
+    model_record::CheckJson("构件总体信息", value, kCurveCompGeneralRanges);
     m_strForceType = JsonText(value.get("m_strForceType", ""));
     m_strHNTConstructType = JsonText(value.get("m_strHNTConstructType", ""));
     m_strCheckType = JsonText(value.get("m_strCheckType", ""));

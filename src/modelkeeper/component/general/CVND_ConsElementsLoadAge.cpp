@@ -6,10 +6,17 @@
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/template/SectionJsonMembers.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "platform/common/ModelRecordRanges.h"
 
 namespace {
 
 constexpr int kConsElementsLoadAgeVersion = 2;
+
+// Concrete bears a load only once it has set: an age of nought or less is
+// none, nor one past the hundred years of a stage's longest duration. Such
+// a slip is refused where it is entered, not left to the solution, whose
+// creep and shrinkage cannot use it and go uncomputed.
+constexpr model_record::FieldRange kLoadAgeRange = {"m_vecLoadAge", 0, 36525, "d", false};
 
 }  // namespace
 
@@ -37,6 +44,7 @@ void CVND_ConsElementsLoadAge::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_ConsElementsLoadAge::FromJsonValue(const Json::Value& value) {
+    model_record::CheckJsonList("施工分段加载龄期", value, kLoadAgeRange);
     CVND_ConsElementsLoadAge read = *this;
     TextFromJson(value, "m_strName", read.m_strName);
     IntFromJson(value, "m_nID", read.m_nID);

@@ -10,6 +10,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "platform/common/ModelRecordRanges.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/CVnAxis3D.h"
 
@@ -19,6 +20,18 @@ constexpr int kConcloadVersion = 1;
 constexpr double kConcloadTolerance = 1e-6;
 
 bool ConcloadNear(double a, double b) { return IsSameDouble(a, b, kConcloadTolerance); }
+
+// The bounds of a stage's loads are sanity bounds, not limits of a code:
+// they lie far past anything a bridge carries, so that only a slip (a
+// load typed in N for kN, digits typed twice, an overflowing exponent)
+// meets them, where it is entered rather than as a tendon's loss far on.
+// The heaviest pieces lifted or launched onto bridges weigh some tens of
+// thousands of tonnes (a few 1e5 kN): a single force of a million tonnes is
+// none, nor that force on a lever of a hundred metres.
+constexpr model_record::FieldRange kConcloadRanges[] = {
+    {"m_Fx", -1e7, 1e7, "kN"},   {"m_Fy", -1e7, 1e7, "kN"},   {"m_Fz", -1e7, 1e7, "kN"},
+    {"m_Mx", -1e9, 1e9, "kN·m"}, {"m_My", -1e9, 1e9, "kN·m"}, {"m_Mz", -1e9, 1e9, "kN·m"},
+};
 
 }  // namespace
 
@@ -44,6 +57,7 @@ void CVND_Concload::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_Concload::FromJsonValue(const Json::Value& value) {
+    model_record::CheckJson("集中荷载", value, kConcloadRanges);
     TextFromJson(value, "m_strName", m_strName);
     RecordFromJson(value, "m_Position", m_Position);
     DoubleFromJson(value, "m_Fx", m_Fx);

@@ -5,6 +5,7 @@
 #include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
 #include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "platform/common/ModelRecordRanges.h"
 
 namespace {
 
@@ -12,6 +13,15 @@ constexpr int kLinearLoadVersion = 4;
 constexpr double kLinearLoadTolerance = 1e-6;
 
 bool LinearLoadNear(double a, double b) { return IsSameDouble(a, b, kLinearLoadTolerance); }
+
+// A sanity bound, not a code's limit: the heaviest girders weigh some
+// thousands of kN per metre, and a hundred thousand tonnes on each metre is
+// no load; only a slip (kN typed as N, an overflowing exponent) meets it,
+// refused where it is entered rather than surfacing far on in a check.
+constexpr model_record::FieldRange kLinearLoadRanges[] = {
+    {"m_StartLoadValue", -1e6, 1e6, "kN/m"},
+    {"m_EndLoadValue", -1e6, 1e6, "kN/m"},
+};
 
 }  // namespace
 
@@ -57,6 +67,7 @@ void CVND_LinearLoad::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_LinearLoad::FromJsonValue(const Json::Value& value) {
+    model_record::CheckJson("线性荷载", value, kLinearLoadRanges);
     TextFromJson(value, "m_strName", m_strName);
     IntFromJson(value, "m_Dir", m_Dir);
     RecordFromJson(value, "m_StartPos", m_StartPos);

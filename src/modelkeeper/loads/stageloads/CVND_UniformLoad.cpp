@@ -4,11 +4,20 @@
 #include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
 #include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "platform/common/ModelRecordRanges.h"
 
 namespace {
 
 constexpr int kUniformLoadVersion = 1;
 constexpr double kUniformLoadTolerance = 1e-6;
+
+// A sanity bound, not a code's limit: the heaviest girders weigh some
+// thousands of kN per metre, and a hundred thousand tonnes on each metre is
+// no load; only a slip (kN typed as N, an overflowing exponent) meets it,
+// refused where it is entered rather than surfacing far on in a check.
+constexpr model_record::FieldRange kUniformLoadRanges[] = {
+    {"m_LoadValue", -1e6, 1e6, "kN/m"},
+};
 
 }  // namespace
 
@@ -31,6 +40,7 @@ void CVND_UniformLoad::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_UniformLoad::FromJsonValue(const Json::Value& value) {
+    model_record::CheckJson("均布荷载", value, kUniformLoadRanges);
     TextFromJson(value, "m_strName", m_strName);
     IntFromJson(value, "m_Dir", m_Dir);
     RecordFromJson(value, "m_StartPos", m_StartPos);

@@ -28,8 +28,9 @@ bool CVND_SubSection_Rect::CalcProperties(const VnModelPreprocessingOptions& opt
                                           CVNM_SynModel* model, const CVND_SectionalProperties* properties) {
     const double l = m_l.GetValue();
     const double h = m_h.GetValue();
-    if (!simple_subsection::RequirePositive(l, "截面\"%s\"长度\"%s\"应大于0，请检查。", m_strName)) return false;
-    if (!simple_subsection::RequirePositive(h, "截面\"%s\"宽度\"%s\"应大于0，请检查。", m_strName)) return false;
+    // m_l runs across the section and m_h up it (Iy = l·h³/12).
+    if (!simple_subsection::RequirePositive(l, "截面\"%s\"宽度\"%s\"应大于0，请检查。", m_strName)) return false;
+    if (!simple_subsection::RequirePositive(h, "截面\"%s\"高度\"%s\"应大于0，请检查。", m_strName)) return false;
     m_Mesh.Clear();
     const bool wantsMesh = simple_subsection::InstanceWantsMesh(*this);
     VnSectionFeatureParameters key(m_Center.m_X.GetValue(), m_Center.m_Y.GetValue(), l, h);

@@ -97,8 +97,10 @@ bool CVND_SubSection::GetExtData(int index, SectionExtData& data) const {
 }
 
 void CVND_SubSection::AddSteelInstance(const CVND_SubSectionSteel& bar, int end) {
+    // An echo in every section the bar passes, gathered with its count: the
+    // installation of the bars refuses their material once, as an error.
     if (bar.m_BarSteel.m_MatInfo.m_strName.IsEmpty()) {
-        VnHostMessage(hostlink::kMessageError, "穿过%s，纵筋材料为空，请检查钢筋编辑器中的材料。",
+        VnHostMessage(hostlink::kMessageDataError, "穿过%s，纵筋材料为空，请检查钢筋编辑器中的材料。",
                       GetPrefix().GetString());
     }
     AddByInstance(end != 0 ? m_ThroughtSteels : m_ThroughtSteels2, bar);

@@ -13,6 +13,7 @@
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/CompareTools.h"
+#include "platform/common/ModelRecordRanges.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {
@@ -20,6 +21,13 @@ namespace {
 constexpr int kInstallSectionVersion = 1;
 constexpr double kInstallSectionAgeTolerance = 1e-6;
 constexpr int kInstallSectionElasticLink = 5;
+
+// Nought leaves the sub-section its own age; an age below it is none, and
+// would be taken for nought without a word. No concrete is loaded older
+// than a hundred years, a stage's longest duration.
+constexpr model_record::FieldRange kInstallSectionRanges[] = {
+    {"m_dLoadAge", 0, 36525, "d"},
+};
 
 // The loading age of one end: the one the stage gives, else the
 // sub-section's own (whole days). A missing sub-section is reported and
@@ -52,6 +60,7 @@ void CVND_InstallSection::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_InstallSection::FromJsonValue(const Json::Value& value) {
+    model_record::CheckJson("安装子截面", value, kInstallSectionRanges);
     RecordFromJson(value, "m_Element", m_Element);
     TextFromJson(value, "m_strSubSection", m_strSubSection);
     IntFromJson(value, "m_nInsType", m_nInsType);

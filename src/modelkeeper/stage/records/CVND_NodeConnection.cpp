@@ -1,5 +1,6 @@
 #include "modelkeeper/stage/records/CVND_NodeConnection.h"
 
+#include <limits>
 #include <vector>
 
 #include <json/value.h>
@@ -10,6 +11,7 @@
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "platform/common/ModelRecordRanges.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {
@@ -18,6 +20,16 @@ constexpr int kNodeConnectionVersion = 4;
 constexpr double kNodeConnectionTolerance = 1e-6;
 
 bool ConnectionNear(double a, double b) { return IsSameDouble(a, b, kNodeConnectionTolerance); }
+
+// The connection is a spring between its nodes (kN/m, kN·m/rad): a
+// stiffness below nought is none, which the solution would refuse as a
+// spring it cannot use and the stage as a structure it cannot solve.
+constexpr double kConnectionStiffnessUnbounded = std::numeric_limits<double>::infinity();
+constexpr model_record::FieldRange kNodeConnectionRanges[] = {
+    {"m_kDx", 0, kConnectionStiffnessUnbounded, "kN/m"},     {"m_kDy", 0, kConnectionStiffnessUnbounded, "kN/m"},
+    {"m_kDz", 0, kConnectionStiffnessUnbounded, "kN/m"},     {"m_kRx", 0, kConnectionStiffnessUnbounded, "kN·m/rad"},
+    {"m_kRy", 0, kConnectionStiffnessUnbounded, "kN·m/rad"}, {"m_kRz", 0, kConnectionStiffnessUnbounded, "kN·m/rad"},
+};
 
 CVND_CompNode* ConnectionFirstNode(const CVND_NodeSet& set, const CVNM_SynModel* model) {
     if (!model) return nullptr;
@@ -77,6 +89,7 @@ void CVND_NodeConnection::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_NodeConnection::FromJsonValue(const Json::Value& value) {
+    model_record::CheckJson("节点连接", value, kNodeConnectionRanges);
     // A missing key reads as 0 or empty; the members outside the JSON form
     // keep their values.
     m_sName = JsonText(value.get("m_sName", ""));

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include <json/value.h>
@@ -13,6 +15,7 @@
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "platform/common/ModelRecordRanges.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/VnMath.h"
 
@@ -27,6 +30,34 @@ constexpr double SupportRigidRowZero = 1e-30;
 constexpr int SupportSeatIdUnset = -1;
 constexpr int SupportSeatIdNone = -2;
 constexpr int SupportEarthquakeStage = 4;
+
+// A spring's own stiffness along or about each axis, the diagonal of its
+// rows that the solution takes (kN/m, kN·m/rad): none is below nought. The
+// solution would refuse such a spring as one it cannot use and the stage as
+// a structure it cannot solve, far from the stage file that gave it.
+constexpr double SupportStiffnessUnbounded = std::numeric_limits<double>::infinity();
+constexpr model_record::FieldRange SupportSpringDiagonals[] = {
+    {"m_X", 0, SupportStiffnessUnbounded, "kN/m"},      {"m_Y", 0, SupportStiffnessUnbounded, "kN/m"},
+    {"m_Z", 0, SupportStiffnessUnbounded, "kN/m"},      {"m_SX", 0, SupportStiffnessUnbounded, "kN·m/rad"},
+    {"m_SY", 0, SupportStiffnessUnbounded, "kN·m/rad"}, {"m_SZ", 0, SupportStiffnessUnbounded, "kN·m/rad"},
+};
+
+// Raises model_record::OutOfRange for the first diagonal term of the JSON
+// form's rows that lies below nought, named as m_Z.m_Z.
+void CheckSpringDiagonals(const Json::Value& value) {
+    if (!value.isObject()) return;
+    const std::string record = model_record::NamedRecord("支座", value);
+    for (const model_record::FieldRange& row : SupportSpringDiagonals) {
+        if (!value.isMember(row.field) || !value[row.field].isObject()) continue;
+        const Json::Value& term = value[row.field].get(row.field, Json::Value());
+        if (!term.isNumeric()) continue;
+        const std::string field = std::string(row.field) + "." + row.field;
+        model_record::FieldRange diagonal = row;
+        diagonal.field = field.c_str();
+        const std::string reason = model_record::Violation(record.c_str(), diagonal, term.asDouble());
+        if (!reason.empty()) throw model_record::OutOfRange(reason);
+    }
+}
 
 bool SupportSeatUnset(int seat) { return seat == 0 || seat == SupportSeatIdUnset; }
 
@@ -136,6 +167,7 @@ void CVND_Support::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_Support::FromJsonValue(const Json::Value& value) {
+    CheckSpringDiagonals(value);
     m_NodeSet.FromJsonValue(value["m_NodeSet"]);
     for (const auto& [key, member] : SupportIntegerMembers(*this)) *member = value.get(key, 0).asInt();
     for (const auto& [key, row] : SupportRowMembers(*this)) row->FromJsonValue(value[key]);

@@ -88,6 +88,10 @@ public:
     // Renames the reference lines of the distributed steel.
     void ReplaceRefLine(const std::map<CString, CString>& renames);
     void DataCheck(int kind) const;
+    // Refuses the longitudinal bars whose material the model's material
+    // table lacks: one error for each material, with its bars and their
+    // count, where the bars are installed.
+    void CheckBarMaterials() const;
 
     CVNM_Basic m_Basic;
     CString m_strAttachText;

@@ -1,13 +1,55 @@
-// The data checks of a steel entry: stirrup materials and kinds, shear
-// connectors and stiffeners.
+// The data checks of a steel entry: bar and stirrup materials, stirrup kinds,
+// shear connectors and stiffeners.
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "modelkeeper/fem/model/NameIDStruc.h"
 #include "modelkeeper/steel/reference/CConstructionLine.h"
 #include "modelkeeper/steel/table/CVNM_Steel.h"
 #include "modelkeeper/steel/table/CVNM_SteelTable.h"
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
+#include "modelkeeper/steel/bars/CVnSteelBarItem.h"
 #include "modelkeeper/steel/base/SteelLookups.h"
 #include "platform/hostlink/HostLink.h"
+
+namespace {
+
+// The bars a refusal names before it gives only their count, as many as a
+// gathered message lists of its varying values.
+constexpr std::size_t kNamedBars = 8;
+
+// "构件<…>的纵筋<a, b, …>": the entry and the first of its bars.
+CString BarsOfComponent(const CString& component, const std::vector<CString>& bars) {
+    CString text = "构件<" + component + ">的纵筋<";
+    for (std::size_t at = 0; at < bars.size() && at < kNamedBars; ++at) text += (at == 0 ? "" : ", ") + bars[at];
+    if (bars.size() > kNamedBars) text += " …";
+    return text + ">";
+}
+
+}  // namespace
+
+// A material the table lacks reaches every section the bars pass through as
+// none at all, which the sections can only echo: the cause is told here,
+// once for each material, in the words of the table's own lookup and with
+// the count of a gathered message.
+void CVNM_Steel::CheckBarMaterials() const {
+    const auto* bars = dynamic_cast<const CVnSteelBar*>(m_pSteelBar.get());
+    if (!bars) return;
+    std::map<CString, std::vector<CString>> unknown;
+    for (const CVnSteelBarItem* item : bars->GetSteelBarItemList()) {
+        if (!item) continue;
+        NameIDStruc material = item->m_mat;
+        if (!SyncMaterialNameID(material, 0, GetModel())) unknown[item->m_mat.m_strName].push_back(item->GetName());
+    }
+    for (const auto& [material, names] : unknown) {
+        CString text = BarsOfComponent(GetName(), names);
+        text += material.IsEmpty() ? CString("：材料名称为空，请检查。")
+                                   : "：名称为\"" + material + "\"的材料在总体信息-材料表中不存在。";
+        if (names.size() > 1) text.AppendFormat(" ×%zu", names.size());
+        vn_print_info(hostlink::kMessageError, "%s", text.GetString());
+    }
+}
 
 void CVNM_Steel::DataCheck(int kind) const {
     const CString name = GetName();

@@ -91,6 +91,9 @@ void CVNM_SteelTable::InstallAllSteels(int clearFirst) {
         if (!EntryFitsNames(*entry, names)) continue;
         entry->SetRelationPointer();
         bars->Install(true);
+        // Every job that installs the bars refuses those its sections got
+        // without a material, not only the recalculation.
+        entry->CheckBarMaterials();
         entry->UpdateGJOrKJ();
     }
     vn_print_info(hostlink::kMessageInformation, "    钢筋预处理结束。");

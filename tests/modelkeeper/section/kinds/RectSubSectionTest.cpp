@@ -175,9 +175,10 @@ TEST(RectSubSection, RefusesSidesNotAboveZeroAndAMissingMesh) {
         double l, h;
         const char* message;
     };
+    // l runs across the section, h up it: the width and the height.
     const std::vector<Case> cases = {
-        {0, 100, "截面\"R\"长度\"0\"应大于0，请检查。"},
-        {200, -5, "截面\"R\"宽度\"-5\"应大于0，请检查。"},
+        {0, 100, "截面\"R\"宽度\"0\"应大于0，请检查。"},
+        {200, -5, "截面\"R\"高度\"-5\"应大于0，请检查。"},
     };
     for (const Case& row : cases) {
         CapturingSink sink;

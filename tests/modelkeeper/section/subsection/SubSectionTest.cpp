@@ -9,6 +9,7 @@
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
 #include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
@@ -317,7 +318,8 @@ TEST(SubSection, BarsAndTendonsAreReplacedByInstanceNumber) {
     CVND_SubSectionSteel unnamed;
     unnamed.m_nInstance = 1;
     part.AddSteelInstance(unnamed, 1);
-    EXPECT_TRUE(sink.Contains(0, "穿过-截面\"\"-子截面\"A\"，纵筋材料为空，请检查钢筋编辑器中的材料。"));
+    // A data error, gathered with its count: the bars' own check is the error.
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageDataError, "穿过-截面\"\"-子截面\"A\"，纵筋材料为空，请检查钢筋编辑器中的材料。"));
     part.SortSectionSteel();
     EXPECT_EQ(part.m_ThroughtSteels[0].m_nInstance, 1);
 

@@ -539,6 +539,18 @@ protected:
     CVnTendonItem& Item() { return m_tendon.m_mapItemTable.at("SW1")->m_vecItems.at(0); }
     unsigned Id(int k) { return Item().GetLayout().at(static_cast<std::size_t>(k)).m_nInstanceID; }
 
+    // The object as a reopened project gives it back: read from the
+    // project's and the cache's bytes the fixture's object stores, with no
+    // reference lines until something builds them.
+    void Reopen(CVnTendon& reopened) {
+        const Bytes project = StoreBytes([&](CArchive& ar) { m_tendon.Serialize(ar); });
+        const Bytes cache = StoreBytes([&](CArchive& ar) { m_tendon.SerializeCacheData(ar); });
+        LoadBytes(project, [&](CArchive& ar) { reopened.Serialize(ar); });
+        reopened.SetModel(&m_model);
+        LoadBytes(cache, [&](CArchive& ar) { reopened.SerializeCacheData(ar); });
+        ASSERT_EQ(reopened.IsFrameRefLinesIsEmpty(), 1);
+    }
+
     CapturingSink m_sink;
     CodeLibraryScope m_codes{{kObjectTestCode, kObjectTestAnchorCode, kObjectTestAngleCode}};
     CVNM_SynModel m_model;
@@ -702,13 +714,8 @@ TEST_F(TendonOnGirder, WithoutTheCodesPercentageEachTendonResistsByItsAngleAgain
 // element, bent by their own angle, as the object it was stored from does.
 TEST_F(TendonOnGirder, AReopenedObjectFindsTheCrossingsOfTheObjectItWasStoredFrom) {
     m_model.m_SynModelGeneral.m_General.m_strCurCode = "钢束角度规范";
-    const Bytes project = StoreBytes([&](CArchive& ar) { m_tendon.Serialize(ar); });
-    const Bytes cache = StoreBytes([&](CArchive& ar) { m_tendon.SerializeCacheData(ar); });
     CVnTendon reopened;
-    LoadBytes(project, [&](CArchive& ar) { reopened.Serialize(ar); });
-    reopened.SetModel(&m_model);
-    LoadBytes(cache, [&](CArchive& ar) { reopened.SerializeCacheData(ar); });
-    ASSERT_EQ(reopened.IsFrameRefLinesIsEmpty(), 1);
+    ASSERT_NO_FATAL_FAILURE(Reopen(reopened));
     std::unique_ptr<CQVCurve> level(NewLineCurve(CDblPoint(0, 0), CDblPoint(30000, 0), "ref"));
     const CLine2 crack(5500, -10000, 6500, 10000);
     std::vector<Vn::VnSteelTendonInfo> stored, read;
@@ -733,13 +740,8 @@ TEST_F(TendonOnGirder, AReopenedObjectWorksOutThePathsOfACachedBatch) {
     patch.m_vecNames = {"N1", "N2"};
     patch.m_vecIDs = {Id(0), Id(1)};
     m_tendon.m_mapPatch["B1"] = patch;
-    const Bytes project = StoreBytes([&](CArchive& ar) { m_tendon.Serialize(ar); });
-    const Bytes cache = StoreBytes([&](CArchive& ar) { m_tendon.SerializeCacheData(ar); });
     CVnTendon reopened;
-    LoadBytes(project, [&](CArchive& ar) { reopened.Serialize(ar); });
-    reopened.SetModel(&m_model);
-    LoadBytes(cache, [&](CArchive& ar) { reopened.SerializeCacheData(ar); });
-    ASSERT_EQ(reopened.IsFrameRefLinesIsEmpty(), 1);
+    ASSERT_NO_FATAL_FAILURE(Reopen(reopened));
 
     std::vector<VnWayTendonItem> ways;
     EXPECT_FALSE(reopened.FindTendonIDList("B1", ways, -1)) << "worked out from the items";

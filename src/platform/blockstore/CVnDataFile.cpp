@@ -247,7 +247,7 @@ bool CVnDataFile::ReadCompletion(Completion& completion) {
 }
 
 void CVnDataFile::ArmReadCloserLocked() {
-    if (m_table.KeepsShortRead()) m_readCloser->Arm();
+    if (m_table.KeepsShortRead() && !m_readCloser->Arm()) m_table.Commit();
 }
 
 bool CVnDataFile::CloseIdleRead() {

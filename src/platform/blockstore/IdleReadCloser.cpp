@@ -1,5 +1,6 @@
 #include "platform/blockstore/IdleReadCloser.h"
 
+#include <system_error>
 #include <utility>
 
 IdleReadCloser::IdleReadCloser(Closing closing, long pauseMicroseconds)
@@ -14,16 +15,21 @@ IdleReadCloser::~IdleReadCloser() {
     if (m_thread.joinable()) m_thread.join();
 }
 
-void IdleReadCloser::Arm() {
+bool IdleReadCloser::Arm() {
     std::lock_guard lock(m_mutex);
     ++m_armings;
-    if (m_armed || m_stopping) return;
-    m_armed = true;
+    if (m_stopping) return false;
+    if (m_armed) return true;
     if (!m_thread.joinable()) {
-        m_thread = std::thread([this] { Run(); });
-        return;
+        try {
+            m_thread = std::thread([this] { Run(); });
+        } catch (const std::system_error&) {
+            return false;
+        }
     }
+    m_armed = true;
     m_wake.notify_one();
+    return true;
 }
 
 void IdleReadCloser::Run() {

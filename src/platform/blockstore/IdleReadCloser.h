@@ -21,7 +21,9 @@ public:
     IdleReadCloser(const IdleReadCloser&) = delete;
     IdleReadCloser& operator=(const IdleReadCloser&) = delete;
 
-    void Arm();
+    // False when the closer cannot run (its thread could not start): what
+    // it would close must then be closed at once.
+    bool Arm();
 
 private:
     void Run();

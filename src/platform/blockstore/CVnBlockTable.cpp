@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sqlite3.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
@@ -78,6 +79,7 @@ constexpr const char* kFindRow = "SELECT type, crc, payload FROM blocks WHERE ke
 constexpr const char* kFindHead =
     "SELECT rowid, type, crc, typeof(payload)='blob', length(payload),"
     " CASE WHEN length(payload)<=8192 THEN payload END FROM blocks WHERE key=?1";
+constexpr const char* kJournalMode = "PRAGMA main.journal_mode";
 constexpr const char* kFindInfo = "SELECT type, crc, length(payload) FROM blocks WHERE key=?1";
 constexpr const char* kRemoveRow = "DELETE FROM blocks WHERE key = ?1";
 constexpr const char* kStoreRow = "INSERT OR REPLACE INTO blocks(key, path, type, crc, payload) VALUES(?1, ?2, ?3, ?4, ?5)";
@@ -137,6 +139,12 @@ bool BlockTableHasLinkedCompanion(const std::filesystem::path& path, const CStri
         return true;
     }
     return false;
+}
+
+long long MonotonicMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
 // Whether the file's header says it is kept under a write-ahead log (its
@@ -509,9 +517,11 @@ bool CVnBlockTable::OpenForQueries(const CString& path, ULONGLONG version) {
     const std::filesystem::path fsPath = codepage::ToFsPath(path);
     const int flags = BlockTableReadOnlyFlags(fsPath);
     if (!OpenConnection(path, flags)) return false;
-    // Under a rollback journal a read transaction held from query to query
-    // would keep a writer from committing: each query then reads on its own.
+    // Under a rollback journal a read transaction held until the next
+    // commit would keep a writer from committing: queries then share short
+    // ones (see BeginRead).
     m_holdReads = (flags & SQLITE_OPEN_URI) != 0 || BlockTableHeaderSaysLog(fsPath);
+    m_shortReads = !m_holdReads;
     m_version = version;
     return true;
 }
@@ -573,6 +583,7 @@ void CVnBlockTable::Close() {
     if (!m_writable) FoldBackLog(m_fsPath);
     m_writable = false;
     m_holdReads = true;
+    m_shortReads = false;
     m_wal = false;
     m_inTransaction = false;
     m_readTransaction = false;
@@ -580,15 +591,55 @@ void CVnBlockTable::Close() {
 }
 
 // Queries share one read transaction until the next commit: taking the
-// file's lock for every statement would cost more than the look-up itself.
-// Under the write-ahead log it never keeps a writer waiting. A writer's
-// queries share one too between its phases, under the write-ahead log
-// only, where a reader holds no lock that another connection waits on; its
-// next write ends it (BeginIfNeeded), and inside a phase its queries run in
-// the phase's transaction.
+// file's lock for every statement would cost more than the look-up itself
+// (1 KB blocks read 2.4 times as long). Under the write-ahead log it never
+// keeps a writer waiting. Under a rollback journal its shared lock keeps a
+// writer from committing: there a read transaction lasts
+// kShortReadMicroseconds at most, the first query after it ends it and
+// starts the next, and the data file's idle-read closer ends it when no
+// query comes. A writer that waits for it holds the lock that keeps new
+// readers out, so that readers one after another cannot starve it. A
+// writer's queries share one too between its phases, under the write-ahead
+// log only, where a reader holds no lock that another connection waits on;
+// its next write ends it (BeginIfNeeded), and inside a phase its queries
+// run in the phase's transaction.
 void CVnBlockTable::BeginRead() {
-    if (m_readTransaction || m_inTransaction || !m_holdReads || (m_writable && !m_wal)) return;
+    if (HoldsShortRead() && MonotonicMicroseconds() >= m_shortReadEnds) EndRead();
+    if (m_readTransaction || m_inTransaction || (!m_holdReads && !m_shortReads) || (m_writable && !m_wal)) return;
     m_readTransaction = sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (m_holdReads) return;
+    m_shortReadEnds = MonotonicMicroseconds() + kShortReadMicroseconds;
+    m_shortReadUnchecked = m_readTransaction;
+}
+
+// While a short read holds the file under a rollback journal, no writer
+// can commit: every query sees every commit made before it, as a query
+// reading on its own did. A writer may have put the file under a log
+// before the read began, where it commits beside readers: a read held
+// then would not see them, so the connection's queries read on their own
+// again, the first query that found the log included.
+bool CVnBlockTable::KeepsShortRead() {
+    if (!HoldsShortRead()) return false;
+    if (!m_shortReadUnchecked) return true;
+    m_shortReadUnchecked = false;
+    if (!UnderLog()) return true;
+    m_shortReads = false;
+    EndRead();
+    return false;
+}
+
+// Anything but the rollback journal the file was found under counts as a
+// log, a mode that cannot be read too.
+bool CVnBlockTable::UnderLog() {
+    Statement mode(Cached(kJournalMode));
+    return !mode.ok() || sqlite3_step(mode.get()) != SQLITE_ROW || mode.ColumnBytes(0) != "delete";
+}
+
+bool CVnBlockTable::EndShortReadIfDue() {
+    if (!HoldsShortRead()) return true;
+    if (MonotonicMicroseconds() < m_shortReadEnds) return false;
+    EndRead();
+    return true;
 }
 
 void CVnBlockTable::EndRead() {

@@ -100,6 +100,16 @@ public:
     // Writes go into the phase's transaction, queries into a read
     // transaction; Commit ends either.
     bool Commit();
+
+    // How long a query connection under a rollback journal keeps one read
+    // transaction for the queries that follow (see BeginRead).
+    static constexpr long kShortReadMicroseconds = 2000;
+    // After a query: whether a short read stays open (see KeepsShortRead in
+    // the source).
+    bool KeepsShortRead();
+    // Ends a short read that has lasted its time; true when none is left
+    // open, false when the one open has time left.
+    bool EndShortReadIfDue();
     // The payload bytes written since the last commit.
     ULONGLONG GetPendingBytes() const { return m_pendingBytes; }
 
@@ -112,6 +122,8 @@ private:
     void SetFreshFileDurability();
     bool BeginIfNeeded();
     void BeginRead();
+    bool HoldsShortRead() const { return m_readTransaction && !m_holdReads; }
+    bool UnderLog();
     void EndRead();
     bool OpenForQueries(const CString& path, ULONGLONG version);
     bool UndoInterruptedWrite(const CString& path);
@@ -142,6 +154,13 @@ private:
     bool m_writable = false;
     bool m_inTransaction = false;
     bool m_readTransaction = false;
+    // Whether queries share short reads (a query connection under a
+    // rollback journal, until it meets a log), when the one open ends
+    // (monotonic microseconds) and whether it is yet to be checked for a
+    // log.
+    bool m_shortReads = false;
+    long long m_shortReadEnds = 0;
+    bool m_shortReadUnchecked = false;
     // Whether queries share one read transaction until the next commit.
     bool m_holdReads = true;
     // Whether the file is under the write-ahead log.

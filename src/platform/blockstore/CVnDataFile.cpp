@@ -20,6 +20,7 @@
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "platform/blockstore/CVnDataBlock.h"
+#include "platform/blockstore/IdleReadCloser.h"
 #include "platform/blockstore/PayloadChecksum.h"
 #include "platform/common/WorkingMemory.h"
 #include "platform/hostlink/HostLink.h"
@@ -120,7 +121,9 @@ struct CVnDataFile::Freeing {
 
 CVnDataFile::CVnDataFile()
     : m_freeing(std::make_unique<Freeing>()),
-      m_lookupSerial(g_lookupSerials.fetch_add(1, std::memory_order_relaxed) + 1) {}
+      m_lookupSerial(g_lookupSerials.fetch_add(1, std::memory_order_relaxed) + 1),
+      m_readCloser(std::make_unique<IdleReadCloser>([this] { return CloseIdleRead(); },
+                                                    CVnBlockTable::kShortReadMicroseconds)) {}
 
 CVnDataFile::~CVnDataFile() { Close(); }
 
@@ -238,7 +241,20 @@ int CVnDataFile::MarkComplete(const std::vector<Action>& held, const std::vector
 bool CVnDataFile::ReadCompletion(Completion& completion) {
     std::lock_guard lock(m_mutex);
     completion = Completion();
-    return m_table.IsOpen() && m_table.ReadCompletion(completion);
+    const bool read = m_table.IsOpen() && m_table.ReadCompletion(completion);
+    ArmReadCloserLocked();
+    return read;
+}
+
+void CVnDataFile::ArmReadCloserLocked() {
+    if (m_table.KeepsShortRead() && !m_readCloser->Arm()) m_table.Commit();
+}
+
+bool CVnDataFile::CloseIdleRead() {
+    std::unique_lock lock(m_mutex, std::try_to_lock);
+    // A file in use ends a read that is due at its next query itself.
+    if (!lock.owns_lock()) return false;
+    return m_table.EndShortReadIfDue();
 }
 
 CVnDataBlock* CVnDataFile::ReadResult(const CPathString& path, int stage) {
@@ -301,6 +317,7 @@ CVnDataBlock* CVnDataFile::ReadLocked(const CPathString& path, int stage) {
     if (m_absent.find(key) != m_absent.end()) return nullptr;
     bool failed = false;
     std::optional<CVnBlockTable::Row> row = m_table.Find(key, failed, std::move(m_readBuffer));
+    ArmReadCloserLocked();
     if (!row) {
         if (!failed && RemembersAbsence()) {
             std::unique_lock lookup(m_lookupMutex);
@@ -367,6 +384,7 @@ std::unique_ptr<VnData::DataBlockBaseInfo> CVnDataFile::GetBlockInfo(const CPath
     const std::string key = path.GetKey();
     bool failed = false;
     std::optional<VnData::DataBlockBaseInfo> info = m_table.FindInfo(key, failed);
+    ArmReadCloserLocked();
     if (!info) {
         if (!failed && RemembersAbsence()) {
             std::unique_lock lookup(m_lookupMutex);
@@ -384,7 +402,9 @@ std::unique_ptr<VnData::DataBlockBaseInfo> CVnDataFile::GetBlockInfo(const CPath
 std::vector<VnData::DataBlockBaseInfo> CVnDataFile::GetBlockList(const CPathString& prefix) {
     std::lock_guard lock(m_mutex);
     if (!m_table.IsOpen()) return {};
-    return m_table.List(prefix.GetKey());
+    std::vector<VnData::DataBlockBaseInfo> rows = m_table.List(prefix.GetKey());
+    ArmReadCloserLocked();
+    return rows;
 }
 
 bool CVnDataFile::Encode(const CPathString& path, const CVnDataBlock& block, EncodedBlock& encoded) {

@@ -49,6 +49,7 @@
 
 class CVnDataBlock;
 class CVnResultHub;
+class IdleReadCloser;
 
 class CVnDataFile {
 public:
@@ -198,6 +199,11 @@ private:
     // while this connection writes, no other does.
     bool RemembersAbsence() const { return m_table.IsWritable(); }
     CVnDataBlock* MakeBlock(const CPathString& path, CVnBlockTable::Row row);
+    // After a query: a short read it left open is ended when it is due.
+    void ArmReadCloserLocked();
+    // The closer's work, on its thread: false while the file is in use or
+    // its read has time left.
+    bool CloseIdleRead();
     void RetireLocked(const std::string& key, const CVnDataBlock* keep);
     // Whether the file takes writes; false with a message naming the block.
     bool WritableLocked(const CString& pathText) const;
@@ -263,4 +269,7 @@ private:
     // result block runs to hundreds of kilobytes, and fresh memory of that
     // size costs a page fault per page on every read.
     std::vector<BYTE> m_readBuffer;
+    // Ends the short read a query left open once it is due; last, so that
+    // its thread ends before what it reaches.
+    std::unique_ptr<IdleReadCloser> m_readCloser;
 };

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/blockstore/DataBlockBaseInfo.h"
 #include "platform/hostlink/HostLink.h"
@@ -78,9 +82,10 @@ TEST_F(DataFileTest, AQueryFileSeesAWritersCommitsAndNoLogStaysBehind) {
         StoreTestBlock block("后", {8});
         ASSERT_NE(writer.WriteResult(later, &block, 0), 0);
         writer.Clear();  // committed while the reader is open
-        // A file at rest is under a rollback journal, whose readers hold no
-        // transaction from query to query (it would keep the writer from
-        // committing): the reader's next query sees the commit.
+        // A file at rest is under a rollback journal, whose readers keep a
+        // read transaction a short while only, and an idle reader's ends on
+        // its own (it would keep the writer from committing): the reader's
+        // next query sees the commit.
         EXPECT_NE(reader.GetBlockInfo(later), nullptr);
     }
     reader.Clear();
@@ -88,6 +93,45 @@ TEST_F(DataFileTest, AQueryFileSeesAWritersCommitsAndNoLogStaysBehind) {
     reader.Close();
     EXPECT_FALSE(std::filesystem::exists(m_folder / "shared.vn-wal"));
     EXPECT_FALSE(std::filesystem::exists(m_folder / "shared.vn-shm"));
+}
+
+// A reader that queries without a pause shares one read transaction
+// between its queries for a short while only: a writer beside it opens the
+// file and commits every phase (a writer kept waiting past its patience
+// would fail its write with an error), and the reader then sees them.
+TEST_F(DataFileTest, AReaderWithoutPauseKeepsNoWriterFromCommitting) {
+    const CString path = MakeThreeBlockFile("busy.vn");
+    CVnDataFile reader;
+    ASSERT_EQ(reader.OpenEx(path, CVnDataFile::modeQuery, kVersion), 1);
+    const CPathString read = MakePath({"\\", "运营", "0", "a"});
+    CapturingSink sink;
+    std::atomic<bool> writing{true};
+    std::atomic<int> reads{0};
+    std::atomic<int> misses{0};
+    std::thread reading([&] {
+        while (writing.load()) {
+            if (reader.ReadResult(read) == nullptr) ++misses;
+            reader.ClearAsBuffer(read);
+            ++reads;
+        }
+    });
+    while (reads.load() == 0) std::this_thread::yield();
+    std::vector<CPathString> written;
+    {
+        CVnDataFile writer;
+        EXPECT_EQ(writer.OpenEx(path, CVnDataFile::modeCalculate, kVersion), 1);
+        for (int phase = 0; phase < 3; ++phase) {
+            written.push_back(MakePath({"\\", "新", CString(std::to_string(phase)).GetString()}));
+            StoreTestBlock block("新", {phase});
+            EXPECT_NE(writer.WriteResult(written.back(), &block, 0), 0) << phase;
+            writer.Clear();
+        }
+    }
+    writing = false;
+    reading.join();
+    EXPECT_EQ(misses.load(), 0);
+    EXPECT_EQ(sink.ErrorCount(), 0);
+    for (const CPathString& block : written) EXPECT_NE(reader.GetBlockInfo(block), nullptr) << block.c_str().GetString();
 }
 
 TEST_F(DataFileTest, CreateRefusesAnExistingFileAndModesAreChecked) {

@@ -209,7 +209,7 @@ bool EleRst::IsPlain(const BYTE* stored) {
     return std::memcmp(stored + kPlainBytes - countBytes, zeros, countBytes) == 0;
 }
 
-void EleRst::TakePlain(const BYTE* stored) { TakeFixedPart(stored); }
+EleRst::EleRst(const BYTE* plainStored) { TakeFixedPart(plainStored); }
 
 bool EleRst::Read(CVnBlockFile* file) {
     EleRst read;

@@ -62,8 +62,11 @@ public:
                                                2 * sizeof(int);
     // Whether the kPlainBytes at stored are such a result.
     static bool IsPlain(const unsigned char* stored);
-    // Takes the ints and values of such a result; its lists stay empty.
-    void TakePlain(const unsigned char* stored);
+
+    EleRst() = default;
+    // Such a result made from its stored bytes, its lists empty: each value
+    // is written once, where filling a default result wrote zeros first.
+    explicit EleRst(const unsigned char* plainStored);
     // The force (forces true) or displacement report; with forces, the
     // sub-section forces against their shear loads.
     void Print(bool forces) const;

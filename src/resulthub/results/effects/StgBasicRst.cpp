@@ -88,8 +88,8 @@ unsigned long long TakePlainElements(CVnBlockFile* file, std::map<int, EleRst>& 
         int id = 0;
         std::memcpy(&id, entry, sizeof(id));
         if (!EleRst::IsPlain(entry + sizeof(id)) || (!records.empty() && records.rbegin()->first >= id)) break;
-        records.emplace_hint(records.end(), std::piecewise_construct, std::forward_as_tuple(id), std::forward_as_tuple())
-            ->second.TakePlain(entry + sizeof(id));
+        records.emplace_hint(records.end(), std::piecewise_construct, std::forward_as_tuple(id),
+                             std::forward_as_tuple(entry + sizeof(id)));
         position += entryBytes;
     }
     if (taken > 0) file->Seek(static_cast<LONGLONG>(position), CFile::begin);

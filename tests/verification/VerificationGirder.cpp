@@ -36,6 +36,7 @@
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 #include "support/models/GirderSampleProject.h"
 #include "verification/VerificationCases.h"
 
@@ -66,13 +67,41 @@ std::string GirderCaseJobFailure(const char* job, const HostRun& run) {
     return text;
 }
 
+// The settings of a run whose shear is checked element end by element end:
+// the installed ones in a home of the model's own, with the method set.
+std::string GirderCaseElementEndHome(const std::filesystem::path& home) {
+    std::error_code failed;
+    std::filesystem::copy(test_paths::AppDir(), home, std::filesystem::copy_options::recursive, failed);
+    if (failed) return "cannot copy the settings";
+    const std::filesystem::path ini = home / "config" / "VnResultHub.ini";
+    std::string text = ReadBytes(ini);
+    const std::string section = Utf8(u8"[文件标记]");
+    const std::size_t at = text.find(section);
+    if (at == std::string::npos || text.find('\n', at) == std::string::npos) return "no [文件标记] in the settings";
+    text.insert(text.find('\n', at) + 1, Utf8(u8"按单元截面位置验算抗剪=1") + "\r\n");
+    WriteBytes(ini, text);
+    return {};
+}
+
 // The model's options: "batches" "split" puts N2 into a batch of its own
 // tensioned after N1's, "relaxation" the tendon material's own relaxation
 // ratio (0: the code's formula), "stageDays" the days of the tensioning
-// stage, "bars" "keep" the script's bars and stirrups (left out otherwise).
+// stage, "bars" "keep" the script's bars and stirrups (left out otherwise),
+// "tendonStart" the mm from the girder's start at which SW1 begins (0),
+// "nodeSpacing" the mm between the girder's nodes (3000),
+// "shear" "elementEnds" the shear checked at the element ends (at the
+// check points otherwise).
 std::string GirderCaseBuild(GirderCaseModel& model, const Json::Value& options) {
     const std::filesystem::path& at = model.folder.path();
-    const auto run = [&](const std::vector<std::string>& arguments) { return host_test::RunHost(at, arguments); };
+    host_test::Options settings;
+    if (options["shear"].asString() == "elementEnds") {
+        const std::string failure = GirderCaseElementEndHome(at / "home");
+        if (!failure.empty()) return failure;
+        settings.home = (at / "home").string() + "/";
+    }
+    const auto run = [&](const std::vector<std::string>& arguments) {
+        return host_test::RunHost(at, arguments, settings);
+    };
     for (const std::vector<std::string>& job : {std::vector<std::string>{"new", "g.vnr"},
                                                  std::vector<std::string>{"add-model", "g.vnr", host_test::kSampleModel}}) {
         const HostRun done = run(job);
@@ -85,7 +114,8 @@ std::string GirderCaseBuild(GirderCaseModel& model, const Json::Value& options) 
     section["m_vecSubSection"][0]["m_nAutoStressPoint"] = 3;
     WriteBytes(at / "section.json", Json::writeString(Json::StreamWriterBuilder(), section));
     Json::Value girder;
-    if (!Json::Reader().parse(host_test::SolveJobGirderJson(30000, Utf8(u8"主梁"), 0, 3000), girder))
+    const double spacing = options.get("nodeSpacing", 3000).asDouble();
+    if (!Json::Reader().parse(host_test::SolveJobGirderJson(30000, Utf8(u8"主梁"), 0, spacing), girder))
         return "cannot write the girder";
     girder["m_General"]["m_strCheckType"] = Utf8(u8"全预应力混凝土构件");
     WriteBytes(at / "girder.json", Json::writeString(Json::StreamWriterBuilder(), girder));
@@ -93,6 +123,7 @@ std::string GirderCaseBuild(GirderCaseModel& model, const Json::Value& options) 
     if (!Json::Reader().parse(ReadBytes(host_test::kSamples / "girder-steel.json"), script))
         return "cannot read the tendon script";
     if (options["bars"].asString() != "keep") script.removeMember("steelBars");
+    script["tendons"][0]["verticalBends"][0]["points"][0]["offset1"] = options.get("tendonStart", 0).asDouble();
     const bool split = options["batches"].asString() == "split";
     if (split) script["tendons"][0]["verticalBends"][0]["items"][1]["stretchBatch"] = "B2";
     script["tendons"][0]["materials"][0]["relaxation"] = options.get("relaxation", 0.035).asDouble();
@@ -259,6 +290,21 @@ Computed GirderCaseBentTendons(GirderCaseModel& model, const Json::Value& read) 
     return {false, 0.0, "no check point there"};
 }
 
+// "shearEnd": the bent tendons' share Vpb (N) of element "element"'s "end"
+// ("left" or "right") under the basic combination's largest shear, checked
+// element end by element end.
+Computed GirderCaseEndBentTendons(GirderCaseModel& model, const Json::Value& read) {
+    const auto* block = dynamic_cast<const VnData::StageShearStrength*>(
+        model.reader.GetResultFile()->ReadResult(CString("\\运营\\0\\斜截面强度\\基本组合"), -1));
+    if (!block) return {false, 0.0, "no shear strengths of the basic combination"};
+    const auto found = block->m_mapXOZ[0].find(read["element"].asUInt());
+    if (found == block->m_mapXOZ[0].end()) return {false, 0.0, "no shear strength of the element"};
+    const VnData::SectShearStrength& side =
+        read["end"].asString() == "left" ? found->second.m_Left : found->second.m_Right;
+    if (!side.m_bValid) return {false, 0.0, "the element end's inclined section was not computed"};
+    return {true, std::fabs(side.m_dBentTendon), {}};
+}
+
 }  // namespace
 
 Computed PrestressedGirder(const Json::Value&, const Json::Value& row) {
@@ -270,6 +316,7 @@ Computed PrestressedGirder(const Json::Value&, const Json::Value& row) {
     if (kind == "effective") return GirderCaseEffective(model, read);
     if (kind == "normal" || kind == "principal" || kind == "stageSum") return GirderCaseNormal(model, read);
     if (kind == "shear") return GirderCaseBentTendons(model, read);
+    if (kind == "shearEnd") return GirderCaseEndBentTendons(model, read);
     // 1 when the post-processor told the user the message, else 0.
     if (kind == "message") {
         const std::string text = read["text"].asString();

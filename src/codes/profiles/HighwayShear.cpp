@@ -84,7 +84,9 @@ bool HighwayShear::Geometry(const SectionCore& core, double M, bool standard, Sh
         const double strength = std::max(Strength(steel.matId, standard), 1.0);
         force += steel.area * strength;
         forceDepth += steel.area * strength * fromEdge;
-        area += steel.area;
+        // 5.2.9 takes ρ = (Ap + As)/(b·h0) apart from the bent tendons' Apb
+        // of Vpb: a tendon bent at the crack stays in h0's resultant only.
+        if (!steel.bentAtCrack) area += steel.area;
     }
     if (force <= 0.0) return false;
     trace.h0 = forceDepth / force;

@@ -152,6 +152,7 @@ SectionCore::SectionCore(const CSectionInput& input, double rotationDegrees) {
         steel.matId = record.matId;
         steel.phase = record.phase;
         steel.id = record.id;
+        steel.bentAtCrack = record.bentAtCrack;
         m_steels.push_back(steel);
     }
     for (const obj_xbar& record : input.xbars) {

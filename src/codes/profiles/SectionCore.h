@@ -109,6 +109,7 @@ struct CoreSteel {
     int matId = 0;
     int phase = 0;
     int id = 0;
+    bool bentAtCrack = false;  // a tendon bent at the inclined section: not in the shear ratio P
 };
 
 // Area, centroid and second moments about the centroid, each part weighted.

@@ -108,6 +108,9 @@ struct obj_pbar {
     int strands = 0;
     int number = 0;
     bool bonded = true;
+    // Bent where the inclined section crosses it: its area resists the
+    // shear as Apb and stays out of the longitudinal ratio P.
+    bool bentAtCrack = false;
 };
 
 // One external tendon: the layout of a bonded one, with the tendon's stress

@@ -7,6 +7,7 @@
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/cases/records/VnSteelRecords.h"
 #include "modelkeeper/steel/reference/CConstructionLine.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
@@ -158,6 +159,12 @@ void CVnTendon::GetCrossTendons(std::vector<Vn::VnSteelTendonInfo>& out, const C
                 record.m_dShapePos = distance;
                 double angle = 0;
                 const bool measured = TendonShearAngle(cutting, reference, cut, sectionX, x, angle);
+                // Unread, the tendon keeps the safe side: no share of the
+                // shear as a bent tendon (Vpb).
+                if (!measured)
+                    VnWarn("构件<%s>的钢束<%s %s>在斜截面处的角度无法读取,不计入弯起钢束的抗剪承载力Vpb",
+                           GetCurComponentName().GetString(), item.GetSWName().GetString(),
+                           layout.m_strName.GetString());
                 if (code->m_dBendDetectPercent) {
                     if (record.m_bBent && measured) record.m_dAngle = angle;
                 } else if (measured && std::sin(angle) > kStraightTendonSine) {

@@ -3,6 +3,7 @@
 // (ten elements of 3,000) with the item on SW1 of two tendons N1 and N2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "modelkeeper/tendon/CVNM_TendonTable.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "platform/afx/CException.h"
+#include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
 #include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
@@ -707,6 +709,32 @@ TEST_F(TendonOnGirder, WithoutTheCodesPercentageEachTendonResistsByItsAngleAgain
             EXPECT_NEAR(record.m_dAngle, row.angle, 1e-6) << row.what;
         }
     }
+}
+
+// A tendon whose angle cannot be read (here the reference stops at 1000 mm,
+// short of both the crossing near 6000 and the section at 6500) keeps the
+// safe side: unbent, no Vpb, where the falling leg would give
+// sin(atan 0.03) = 0.02999. The user is told once a tendon; the message is
+// the same at every crack, so that the log groups it with its count.
+TEST_F(TendonOnGirder, ATendonWhoseAngleCannotBeReadIsToldAndStaysUnbent) {
+    m_model.m_SynModelGeneral.m_General.m_strCurCode = "钢束角度规范";
+    std::unique_ptr<CQVCurve> shortReference(NewLineCurve(CDblPoint(0, 0), CDblPoint(1000, 0), "ref"));
+    for (int crack = 0; crack < 2; ++crack) {
+        std::vector<Vn::VnSteelTendonInfo> crossed;
+        m_tendon.GetCrossTendons(crossed, CLine2(5500, -10000, 6500, 10000), 6500, *shortReference, true);
+        ASSERT_EQ(crossed.size(), 2u);
+        for (const Vn::VnSteelTendonInfo& record : crossed) {
+            EXPECT_EQ(record.m_bBent, 0);
+            EXPECT_EQ(record.m_dAngle, 0.0);
+        }
+    }
+    const std::vector<CString> warnings = m_sink.Texts(hostlink::kMessageWarning);
+    for (const char* name : {"N1", "N2"}) {
+        CString text;
+        text.Format("构件<主梁>的钢束<SW1 %s>在斜截面处的角度无法读取,不计入弯起钢束的抗剪承载力Vpb", name);
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), text), 2) << name;
+    }
+    EXPECT_EQ(warnings.size(), 4u);
 }
 
 // An object reopened from the project and its cache has no reference

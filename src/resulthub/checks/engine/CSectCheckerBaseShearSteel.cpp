@@ -126,6 +126,7 @@ public:
             record.strands = material->m_nStrands;
             record.number = tendon.m_nCount;
             record.bonded = true;
+            record.bentAtCrack = BentAtCrack(tendon.m_nID);
             TraceZeroArea(*material);
             m_checker.m_mapTendonMat[engineId] = tendon.m_nMatID;
             m_context.engine->AppendPbar(record);
@@ -341,32 +342,20 @@ private:
                 SectCheckerShearPascal;
             record.compressed = false;
             m_context.engine->AppendPint(record);
-        } else {
-            // A straight tendon that the section holds already is counted
-            // there: a second record would double its area in h0 and ρ.
-            if (InNormalSection(item.m_nKind)) return;
-            obj_pbar record;
-            record.id = id;
-            CSectCheckerBase::SetCheckMatID(record, engineId);
-            record.phase = phase;
-            record.y = -item.m_Pos.x * SectCheckerShearMetre;
-            record.z = item.m_Pos.y * SectCheckerShearMetre;
-            record.area = material->m_dArea * SectCheckerShearSquareMetre;
-            record.diameter = material->m_dDiameter * SectCheckerShearMetre;
-            record.sigma0 = SectionStress(item.m_nKind, stresses) ? stresses.p0 * SectCheckerShearPascal : 0.0;
-            record.bondCoefficient = m_context.bond;
-            record.strands = material->m_nStrands;
-            record.number = item.m_nRef1;
-            record.bonded = false;
-            TraceZeroArea(*material);
-            m_context.engine->AppendPbar(record);
         }
+        // A straight tendon resists through the ratio P and h0 of the
+        // normal section, which holds every tendon through it: the crossing
+        // adds none of its area a second time, nor that of a tendon that
+        // stops short of the section.
     }
 
-    bool InNormalSection(int tendon) const {
-        const std::vector<Vn::VnTendon>& tendons = m_context.section->m_vecTendons;
-        return std::any_of(tendons.begin(), tendons.end(),
-                           [tendon](const Vn::VnTendon& held) { return held.m_nID == tendon; });
+    // Whether the crack crosses the normal section's tendon where it is bent:
+    // its area is then the bent tendons' Apb, not the ratio's Ap.
+    bool BentAtCrack(int tendon) const {
+        const std::vector<Vn::VnSteelTendonInfo>& items = m_context.section->m_vecSteelTendonInfo;
+        return std::any_of(items.begin(), items.end(), [tendon](const Vn::VnSteelTendonInfo& item) {
+            return item.m_nType == 0 && item.m_bBent != 0 && item.m_nKind == tendon;
+        });
     }
 
     static void TraceZeroArea(const Vn::VnLongitudinalTendon& material) {

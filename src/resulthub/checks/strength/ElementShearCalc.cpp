@@ -177,15 +177,17 @@ bool FillFactors(const ShearRun& run, const CVND_CurveComponent& component, cons
 }
 
 // The crossing bars and tendons inside the range join the section; those
-// outside are named and join it only when the depths of the range were not
-// found.
-void TakeCrossingSteel(const CVND_CurveComponent& component, bool xoz, const SectionState& state, bool depthsFound,
+// outside are named, and join it too unless the range was cut short at an
+// abrupt change of depth.
+void TakeCrossingSteel(const CVND_CurveComponent& component, bool xoz, const SectionState& state, bool rangeSplit,
                        CVnCheckSection& section) {
     std::vector<Vn::VnSteelTendonInfo> crossing;
     component.GetIntersectSteelTendon(xoz, crossing, state.x0, state.crack.m_dAngle, state.crack.m_bFlag,
                                       0.2 * state.h0);
     for (const Vn::VnSteelTendonInfo& item : crossing) {
-        const double position = item.m_dShapePos;
+        // The range is measured along the component; a bar's or tendon's
+        // own length from its start differs wherever it starts further on.
+        const double position = item.m_dDistance;
         if (position >= state.range.m_dLow && position <= state.range.m_dHigh) {
             section.m_vecSteelTendonInfo.push_back(item);
             continue;
@@ -195,7 +197,7 @@ void TakeCrossingSteel(const CVND_CurveComponent& component, bool xoz, const Sec
         VnTrace("忽略抗剪钢筋:X=%G超出裂缝范围[%G](%G~%G),xi=%G,Angle=%G,%s", position, outside,
                 state.range.m_dLow, state.range.m_dHigh, state.x0, Degrees(state.crack.m_dAngle),
                 state.crack.m_bFlag ? "TOP" : "BOT");
-        if (!depthsFound) section.m_vecSteelTendonInfo.push_back(item);
+        if (!rangeSplit) section.m_vecSteelTendonInfo.push_back(item);
     }
 }
 
@@ -343,7 +345,7 @@ bool CalcSectionShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element
     out.m_dCrackRange[1] = state.range.m_dHigh;
     bool variableHeight = false;
     const int depthStage = comb.m_eStageType == Vn::STAGE_EARTHQUAKE ? 0 : comb.m_nStageNo;
-    const bool depthsFound = hub.GetRangeMinB0H0(const_cast<CVNF_Model*>(&model), state.x0 + dir * 1.0,
+    const bool rangeSplit = hub.GetRangeMinB0H0(const_cast<CVNF_Model*>(&model), state.x0 + dir * 1.0,
                                                  state.range.m_dLow, state.range.m_dHigh, depthStage,
                                                  state.moment > 0.0, xoz, ends, option.m_dBmin, option.m_dH0min,
                                                  variableHeight);
@@ -373,7 +375,7 @@ bool CalcSectionShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element
             section.m_vecHoopSteelExtra.push_back(tendon);
         }
     }
-    TakeCrossingSteel(*component, xoz, state, depthsFound, section);
+    TakeCrossingSteel(*component, xoz, state, rangeSplit, section);
     // In N, as the checker compares it with the resistances.
     out.m_dMaxShearInCrack = state.shear * kKilo;
     if (run.m_nCalcType == kCalcTypeRangeShear) {

@@ -7,6 +7,7 @@
 // 358.46 kN, upper 0.33e-4·(3.5 + 10.3)·5.4772·300·550 = 411.56 kN.
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -193,6 +194,56 @@ TEST(ShearCheck, DetailReportOfTheInputs) {
         VnMsgFileDirect capture;
         c.checker.GetSectShear(&c.section, c.option, c.strength);
         for (const CString& part : row.parts) EXPECT_NE(capture.m_strOutputText.Find(part), -1) << part.GetString();
+    }
+}
+
+// Each tendon counts once in 5.2.9's ratio P = 100·(Ap + As)/(b·h0), from
+// the normal section, and a tendon bent where the crack crosses it resists
+// as Apb in Vpb only: the clause keeps Apb apart from the Ap of ρ (read so,
+// the conservative way, as the text does not put Apb into ρ). Tendon 2 of
+// the normal section, 7 strands of 140 mm² (980 mm², fpd 1260 MPa), lies at
+// the bars' 50 mm, so h0 stays 550 mm. With ρsv·fsv = 0.0034907·330 MPa:
+//   tendon 2 straight: P = 100·(1963.50 + 980)/(300·550) = 1.78394,
+//     Vcs = 0.45e-3·300·550·√((2 + 0.6·1.78394)·5.4772·1.15192) = 326.80 kN;
+//   a straight tendon 9 crossing the crack, not through the section, adds
+//     nothing (counted from the crack too it made P 2.37788, 345.24 kN);
+//   tendon 2 bent at 10° where the crack crosses it: P = 1.19000, Vcs =
+//     307.25 kN, Vpb = 0.75e-3·1260·980·sin 10° = 160.82 kN, Vu = 468.07 kN;
+//   five tendons through the section: P = 100·(1963.50 + 4900)/(300·550)
+//     = 4.15970 > 2.5 counts 2.5, Vcs = 0.45e-3·300·550·√((2 + 1.5)·
+//     5.4772·1.15192) = 348.92 kN.
+TEST(ShearCheck, EachTendonCountsOnceInTheRatioAndABentOneInVpbOnly) {
+    const auto crossing = [](int id, bool bent) {
+        Vn::VnSteelTendonInfo item;
+        item.m_nKind = id;
+        item.m_strMaterial = "钢绞线d=15.2_fpk=1860";
+        item.m_nIndex = SectionFillTendonMaterial;
+        item.m_dArea = 980;
+        item.m_nValue = 1;
+        item.m_Pos = CVnPoint2D(0, 50);
+        item.m_bBent = bent ? 1 : 0;
+        item.m_dAngle = bent ? 10.0 * std::numbers::pi / 180.0 : 0.0;
+        return item;
+    };
+    const struct {
+        const char* what;
+        int normalTendons;
+        std::vector<Vn::VnSteelTendonInfo> crossing;
+        double concrete, bent;
+    } rows[] = {
+        {"straight through the section and the crack", 1, {crossing(2, false)}, 3.2680e5, 0.0},
+        {"a straight tendon only in the crack", 1, {crossing(9, false)}, 3.2680e5, 0.0},
+        {"bent at the crack", 1, {crossing(2, true)}, 3.0725e5, 1.6082e5},
+        {"P over 2.5", 5, {}, 3.4892e5, 0.0},
+    };
+    for (const auto& row : rows) {
+        ShearCheckCase c;
+        for (int id = 2; id < 2 + row.normalTendons; ++id) c.section.m_vecTendons.push_back(SectionFillTendon(id, 0, 50, 3));
+        c.section.m_vecSteelTendonInfo = row.crossing;
+        ASSERT_TRUE(c.checker.GetSectShear(&c.section, c.option, c.strength)) << row.what;
+        EXPECT_NEAR(c.strength.m_dConcreteStirrup, row.concrete, 30.0) << row.what;
+        EXPECT_NEAR(c.strength.m_dBentTendon, row.bent, 30.0) << row.what;
+        EXPECT_NEAR(c.strength.m_dUltimate, row.concrete + row.bent, 60.0) << row.what;
     }
 }
 

@@ -7,11 +7,7 @@
 #include <numbers>
 
 #include "platform/hostlink/HostLink.h"
-#include "resulthub/records/steel/TendonStageRst.h"
-#include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/checks/engine/SectionFillFixture.h"
-#include "support/results/FixtureBlocks.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -124,44 +120,36 @@ TEST(ShearSteelFill, BarsAndTendonsAreNumberedAcrossTheLists) {
     EXPECT_TRUE(input.rbars[1].valid);
     EXPECT_EQ(input.rbars[1].number, 4);
 
-    ASSERT_EQ(input.pbars.size(), 2u);
-    const obj_pbar& crossing = input.pbars[0];
-    EXPECT_EQ(crossing.id, 3);
-    EXPECT_EQ(crossing.sigma0, 0.0) << "no stresses of the section to read";
-    EXPECT_EQ(crossing.number, 2);
-    EXPECT_FALSE(crossing.bonded);
-    const obj_pbar& normal = input.pbars[1];
+    // The straight strand crossing the crack adds no area of its own: the
+    // tendons count from the normal section.
+    ASSERT_EQ(input.pbars.size(), 1u);
+    const obj_pbar& normal = input.pbars[0];
     EXPECT_EQ(normal.id, 5) << "tendon 2 after three inclined items";
     EXPECT_DOUBLE_EQ(normal.sigma0, 1.3e9);
     EXPECT_TRUE(normal.bonded);
-    // One strand material for both, behind the tendon material.
-    EXPECT_EQ(crossing.matId, normal.matId);
-    EXPECT_EQ(fixture.checker.m_mapTendonMat[crossing.matId], SectionFillTendonMaterial);
+    EXPECT_FALSE(normal.bentAtCrack);
+    EXPECT_EQ(fixture.checker.m_mapTendonMat[normal.matId], SectionFillTendonMaterial);
 }
 
-// The tendon stresses of the section are in MPa, as the tendons' own are:
-// the engine gets them in pascals.
-TEST(ShearSteelFill, SectionTendonStressesReachTheEngineInPascals) {
-    FixtureBlock<VnData::TendonStageRst>::Register("TestTendonElementStresses");
-    TempFolder folder;
+// A tendon of the normal section that the crack crosses where it is bent
+// resists as Apb: its record says so, and the ratio P leaves it out.
+TEST(ShearSteelFill, ATendonBentAtTheCrackIsMarkedInTheNormalSection) {
     SectionFillFixture fixture;
-    CVnResultFile& file = *fixture.hub.GetResultFile();
-    ASSERT_EQ(file.OpenEx(CString((folder / "shear-steel.vn").string()), CVnDataFile::modeCalculate,
-                          CVnFileVersion::nVersion, CVnDataFile::flagCreate),
-              1);
-    CVnDataIndex path;
-    path.SetTendonEleStressPath(0, 0);
-    ASSERT_NE(HandOver<VnData::TendonStageRst>(
-                  file, path, [](VnData::TendonStageRst& block) { block.m_mapElement[7].m_mapLeft[9] = {1250.0, 1100.0}; }),
-              nullptr);
-    Vn::VnSteelTendonInfo strand;
-    strand.m_nKind = 9;
-    strand.m_strMaterial = "钢绞线d=15.2_fpk=1860";
-    strand.m_nIndex = SectionFillTendonMaterial;
-    fixture.section.m_vecSteelTendonInfo = {strand};
+    Vn::VnSteelTendonInfo bent;
+    bent.m_nKind = 2;
+    bent.m_strMaterial = "钢绞线d=15.2_fpk=1860";
+    bent.m_nIndex = SectionFillTendonMaterial;
+    bent.m_dArea = 980;
+    bent.m_bBent = 1;
+    bent.m_dAngle = 0.1;
+    fixture.section.m_vecSteelTendonInfo = {bent};
+    fixture.section.m_vecTendons = {SectionFillTendon(2, 0, 100, 3), SectionFillTendon(3, 0, 100, 3)};
     fixture.checker.FillShearSteel(false, &fixture.section, &fixture.engine, GuiFanConst::CAL_JTG_3362_2018, 7, true);
-    ASSERT_EQ(fixture.Input().pbars.size(), 1u);
-    EXPECT_DOUBLE_EQ(fixture.Input().pbars[0].sigma0, 1.25e9);
+    const CSectionInput& input = fixture.Input();
+    ASSERT_EQ(input.pints.size(), 1u);
+    ASSERT_EQ(input.pbars.size(), 2u);
+    EXPECT_TRUE(input.pbars[0].bentAtCrack) << "tendon 2";
+    EXPECT_FALSE(input.pbars[1].bentAtCrack) << "tendon 3";
 }
 
 // The material table answers all bits set for a name it lacks; taken as a

@@ -12,7 +12,10 @@
 #include <thread>
 
 #include "platform/afx/CodePage.h"
+#include "host/ProjectModel.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/StopOnInterrupt.h"
+#include "platform/hostlink/vn_global_parameters.h"
 #include "platform/win32/AtomicFile.h"
 #include "platform/win32/FileLock.h"
 #include "platform/win32/SystemServices.h"
@@ -135,13 +138,29 @@ private:
 
 }  // namespace
 
+bool OutputMayBegin(const CString& what) {
+    hostlink::InterruptAtPoint("output");
+    if (!vn_global_parameters::need_stop_calculate()) return true;
+    vn_print_info(hostlink::kMessageWarning, "任务已被用户中止，%s未写入", what.GetString());
+    return false;
+}
+
+void NoteOutputWritten(const CString& what) {
+    NoteStoredByJob(what);
+    hostlink::InterruptAtPoint("output-written");
+}
+
 bool WriteOutputThrough(const CString& output, const std::function<bool(const fs::path&)>& write) {
     bool filled = false;
     const auto fill = [&](const fs::path& temporary) { return filled = write(temporary); };
-    if (!IsFreeForOutput(output)) return false;
+    const CString what = "输出文件\"" + output + "\"";
+    if (!IsFreeForOutput(output) || !OutputMayBegin(what)) return false;
     const fs::path target = codepage::ToFsPath(output);
     const ReplacedOutput replaced(target);
-    if (win32::WriteFileThrough(target, fill)) return true;
+    if (win32::WriteFileThrough(target, fill)) {
+        NoteOutputWritten(what);
+        return true;
+    }
     // A writer that failed has said why.
     if (!filled) return false;
     vn_print_info(hostlink::kMessageError, "无法写入\"%s\": %s", output.GetString(),

@@ -26,9 +26,19 @@ private:
     std::vector<CString> m_inputs;
 };
 
+// False, reported, when the user has asked the job to stop before it began
+// to write what (as the messages name it: 输出文件"FILE"): it stays as it
+// was.
+bool OutputMayBegin(const CString& what);
+
+// Notes what (worded as for OutputMayBegin) as written whole by the job: a
+// stop asked for after that comes too late to undo it, and the job's end
+// says so.
+void NoteOutputWritten(const CString& what);
+
 // Fills a temporary file beside output (write is given its path) and
 // renames it over output when write answers true; false, reported, when
-// the file cannot be written, and, whatever the caller checked, when output
+// the file cannot be written or the job was asked to stop before, and, whatever the caller checked, when output
 // is a stored project or result file or a lock file.
 bool WriteOutputThrough(const CString& output, const std::function<bool(const std::filesystem::path&)>& write);
 

@@ -1,5 +1,6 @@
 // A Ctrl-C at a known moment of the jobs that store a change: just before
-// a project's save, just after it, and just after results are stored. The
+// a project's save, just after it, just after results are stored, and just
+// before and after an output file is written. The
 // host sends itself the SIGINT there (VARNEL_INTERRUPT_AT), which its
 // handler takes as it takes a user's, so that each run meets the same
 // moment.
@@ -140,6 +141,99 @@ TEST(HostileInterrupt, APostProcessCutShortWritesNoBookAndNamesWhatItLeft) {
                                    Utf8(u8"\"中的部分后处理结果")));
     EXPECT_THAT(run.out, Not(HasSubstr(Utf8(u8"通过"))));
     EXPECT_FALSE(fs::exists(book / kOperationBook));
+}
+
+// The demonstration's folder "d" with a section template and a
+// section-check case beside it, written once for the process; each row
+// copies it into a folder of its own.
+bool CopyDemo(const fs::path& into) {
+    static TempFolder folder;
+    static const bool made = [] {
+        std::error_code box, beam;
+        fs::copy_file(test_paths::AppDir() / "template" / "box-girder.json", folder / "box.json", box);
+        fs::copy_file(test_paths::AppDir() / "samples" / "section-check-beam.json", folder / "case.json", beam);
+        return !box && !beam && RunHost(folder.path(), {"demo", "d"}).status == kDone;
+    }();
+    if (!made) return false;
+    std::error_code error;
+    fs::copy(folder.path(), into, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    return !error;
+}
+
+struct OutputJob {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::string written;  // a file the job writes
+    std::string named;    // how the job names what it writes
+};
+
+const std::string kBridgeProject = "d/" + Utf8(u8"三跨预应力连续箱梁") + ".vnr";
+
+const std::vector<OutputJob>& OutputJobs() {
+    const std::string girder = Utf8(u8"两跨连续梁");
+    const std::string flags = Utf8(u8"\\演示\\ResultFlags");
+    const std::string shear = Utf8(u8"\\演示\\StageShearStrength");
+    const std::string xml = "d/" + girder + "/" + girder + "/" + Utf8(u8"计算结果") + "/" + girder + "_Model.xml";
+    const auto file = [](const std::string& path) { return Utf8(u8"输出文件\"") + path + "\""; };
+    static const std::vector<OutputJob> jobs = {
+        {"results --out", {"results", "d/demo.vn", flags, "--out", "r.txt"}, "r.txt", file("r.txt")},
+        {"results --draw", {"results", "d/demo.vn", shear, "--draw", "r.dxf"}, "r.dxf", file("r.dxf")},
+        {"export-checks", {"export-checks", kGirderProject, "c.csv"}, "c.csv", file("c.csv")},
+        {"export-xml", {"export-xml", kGirderProject, girder}, xml, file(xml)},
+        {"section --dxf", {"section", "box.json", "--dxf", "s.dxf"}, "s.dxf", file("s.dxf")},
+        {"section-check --detail", {"section-check", "case.json", "--detail", "s.xml"}, "s.xml", file("s.xml")},
+        {"rebar --dxf", {"rebar", kGirderProject, girder, Utf8(u8"主梁"), "--dxf", "b.dxf"}, "b.dxf", file("b.dxf")},
+        {"dump --out", {"dump", kBridgeProject, Utf8(u8"三跨预应力连续箱梁"), Utf8(u8"主梁"), "ELE", "--out", "dumps"},
+         "dumps/TrueIn.csv", Utf8(u8"输出文件夹\"dumps\"中的转储文件")},
+    };
+    return jobs;
+}
+
+// The jobs that write an output file said "已被用户中止" with exit 130 when
+// the Ctrl-C came after the file was written whole, as though nothing had
+// been written. Before the write the job stops and an earlier file of the
+// name stays as it was; after it the job says what it wrote, with exit 0.
+TEST(HostileInterrupt, ACtrlCBeforeAnOutputStopsTheJobAndOneAfterItKeepsTheOutput) {
+    const std::string earlier = "earlier output\n";
+    for (const OutputJob& job : OutputJobs()) {
+        SCOPED_TRACE(job.what);
+        {
+            TempFolder folder;
+            ASSERT_TRUE(CopyDemo(folder.path()));
+            fs::create_directories((folder / job.written).parent_path());
+            WriteBytes(folder / job.written, earlier);
+            const HostRun run = RunInterrupted(folder.path(), "output", job.arguments);
+            EXPECT_EQ(run.status, kStopped) << run.err;
+            EXPECT_THAT(run.err, HasSubstr(Utf8(u8"已被用户中止，") + job.named + Utf8(u8"未写入")));
+            EXPECT_THAT(run.err, Not(HasSubstr(Utf8(u8"已保存"))));
+            EXPECT_EQ(Stored(folder / job.written), earlier);
+        }
+        {
+            TempFolder folder;
+            ASSERT_TRUE(CopyDemo(folder.path()));
+            const HostRun run = RunInterrupted(folder.path(), "output-written", job.arguments);
+            EXPECT_EQ(run.status, kDone) << run.err;
+            EXPECT_THAT(run.err, HasSubstr(Utf8(u8"在中止请求之前已完成, 修改已保存 (") + job.named + ")"));
+            EXPECT_THAT(run.err, Not(HasSubstr(Utf8(u8"已被用户中止"))));
+            EXPECT_NE(Stored(folder / job.written), "(absent)");
+        }
+    }
+}
+
+// A job that writes an output and then goes on stops at its next step and
+// names the file it wrote: the editor's drawing comes before its save, and
+// the project stays as it was.
+TEST(HostileInterrupt, AJobStoppedAfterAnOutputNamesTheFileWritten) {
+    TempFolder folder;
+    ASSERT_TRUE(CopyDemo(folder.path()));
+    const std::string before = Stored(folder / kGirderProject);
+    const HostRun run = RunInterrupted(folder.path(), "output-written",
+                                       {"rebar", kGirderProject, kGirder, Utf8(u8"主梁"), "--dxf", "b.dxf", "--save"});
+    EXPECT_EQ(run.status, kStopped) << run.err;
+    EXPECT_THAT(run.err, HasSubstr(Utf8(u8"已被用户中止; 在此之前已保存: 输出文件\"b.dxf\"")));
+    EXPECT_THAT(run.err, Not(HasSubstr(Utf8(u8"项目\"") + kGirderProject + Utf8(u8"\"已保存"))));
+    EXPECT_EQ(Stored(folder / kGirderProject), before);
+    EXPECT_TRUE(fs::exists(folder / "b.dxf"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "host/JobOutput.h"
 #include "host/ProjectModel.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
@@ -18,9 +19,10 @@ bool RunExportXmlJob(const std::vector<CString>& arguments) {
     // The export writes into the result folder and leaves making it to the
     // caller, as the host does before a calculation.
     model->CreateModelCalcFolder();
-    if (!model->ExportXmlFile(name)) return false;
     const CString file = name.IsEmpty() ? model->GetModelName_ForFile() + "_Model.xml" : name;
     const CString path = model->GetModelCalcResultFullFolder() + "/" + file;
+    if (!OutputMayBegin("输出文件\"" + path + "\"") || !model->ExportXmlFile(name)) return false;
+    NoteOutputWritten("输出文件\"" + path + "\"");
     std::printf("%s\n", codepage::ToFsPath(path).string().c_str());
     return true;
 }

@@ -366,7 +366,8 @@ bool RunRebarJob(const std::vector<CString>& arguments) {
     if (!dxf.IsEmpty()) {
         CGraph graph;
         CDesktopDrawer::Draw(*view, graph);
-        if (!graph.ExportToDXF(dxf)) return false;
+        if (!OutputMayBegin("输出文件\"" + dxf + "\"") || !graph.ExportToDXF(dxf)) return false;
+        NoteOutputWritten("输出文件\"" + dxf + "\"");
     }
     if (!save) return true;
     // Data out writes the editor's whole state over the entry's: from an

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "host/JobOutput.h"
 #include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
@@ -193,6 +194,17 @@ bool DumpOptionsKnown(const CString& options) {
     return true;
 }
 
+// Whether the dump writes files for the options: those of either entry, and
+// the one of its own kind (GJ for bars, QUERY for tendons).
+bool DumpWritesFiles(const CString& options, const char* ownKeyword) {
+    CString upper = options;
+    upper.MakeUpper();  // as the dump reads them
+    for (const char* keyword : {"ELE", "PT", "INFO", ownKeyword}) {
+        if (upper.Find(keyword) >= 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool RunDumpJob(const std::vector<CString>& arguments) {
@@ -212,14 +224,20 @@ bool RunDumpJob(const std::vector<CString>& arguments) {
     if (!model) return false;
     QVMonitorTakeItems();
     bool written = false;
+    // The dump writes files only into a folder named with --out (else into
+    // a private one), and only for the options that make them.
+    const CString what = folder.IsEmpty() ? CString("转储文件") : "输出文件夹\"" + folder + "\"中的转储文件";
+    bool files = false;
     if (CVNM_Steel* steel = ScriptJobSteelEntry(*model, arguments[2]); steel && steel->GetSteel()) {
         model->m_SteelTable.InstallAllSteels(1);
-        if (vn_global_parameters::need_stop_calculate()) return false;
+        if (!OutputMayBegin(what)) return false;
         written = static_cast<const CVnSteelBar&>(*steel->GetSteel()).ShowSteelsShape(arguments[3], folder);
+        files = DumpWritesFiles(arguments[3], "GJ");
     } else if (CVNM_Tendon* tendon = model->m_TendonTable.GetTendon(arguments[2]); tendon && tendon->GetTendon()) {
         model->m_TendonTable.InstallAllTendons(1);
-        if (vn_global_parameters::need_stop_calculate()) return false;
+        if (!OutputMayBegin(what)) return false;
         written = tendon->GetTendon()->ShowTendonsShape(arguments[3], folder);
+        files = DumpWritesFiles(arguments[3], "QUERY");
     } else {
         vn_print_info(hostlink::kMessageError, "模型\"%s\"中没有钢筋或钢束数据\"%s\"", model->GetName().GetString(),
                       arguments[2].GetString());
@@ -231,6 +249,7 @@ bool RunDumpJob(const std::vector<CString>& arguments) {
     CString line;
     line.Format("显示: %d 条曲线, %d 个文字, %d 个点", curves, texts, points);
     PrintLine(line);
+    if (written && files && !folder.IsEmpty()) NoteOutputWritten(what);
     return written;
 }
 

@@ -85,7 +85,9 @@ bool DrawSection(const CVND_SectionInst& instance, const CString& path) {
         if (!plate) continue;
         for (const MasterPlateGeometry& geometry : plate->m_vecGeometry) geometry.ExportToDxfGraph(&graph);
     }
-    return graph.ExportToDXF(path);
+    if (!OutputMayBegin("输出文件\"" + path + "\"") || !graph.ExportToDXF(path)) return false;
+    NoteOutputWritten("输出文件\"" + path + "\"");
+    return true;
 }
 
 // The whole text read as a number; false for anything else.

@@ -37,9 +37,10 @@ bool OutputMayBegin(const CString& what);
 void NoteOutputWritten(const CString& what);
 
 // Fills a temporary file beside output (write is given its path) and
-// renames it over output when write answers true; false, reported, when
-// the file cannot be written or the job was asked to stop before, and, whatever the caller checked, when output
-// is a stored project or result file or a lock file.
+// renames it over output when write answers true, noting it as written
+// (NoteOutputWritten); false, reported, when the file cannot be written or
+// the job was asked to stop before, and, whatever the caller checked, when
+// output is a stored project or result file or a lock file.
 bool WriteOutputThrough(const CString& output, const std::function<bool(const std::filesystem::path&)>& write);
 
 }  // namespace host

@@ -12,7 +12,7 @@ using golden_files::ExpectBlockGolden;
 
 // Every stored field a value of its own, so that two fields changing
 // places shows.
-void FillSteel(Vn::VnSteel& steel) {
+void GoldenFillSteel(Vn::VnSteel& steel) {
     steel.m_nID = 101;
     steel.m_nMatID = 102;
     steel.m_nRef = 103;
@@ -21,17 +21,17 @@ void FillSteel(Vn::VnSteel& steel) {
     steel.m_nSubSection = 107;
 }
 
-Vn::VnBar FilledBar() {
+Vn::VnBar GoldenFilledBar() {
     Vn::VnBar bar;
-    FillSteel(bar);
+    GoldenFillSteel(bar);
     bar.m_bInSection = 0;
     bar.m_nBarValue2 = 108;
     return bar;
 }
 
-Vn::VnTendon FilledTendon() {
+Vn::VnTendon GoldenFilledTendon() {
     Vn::VnTendon tendon;
-    FillSteel(tendon);
+    GoldenFillSteel(tendon);
     tendon.m_nStatus = 3;
     tendon.m_dValue = 109.5;
     tendon.m_vecPrestress = {1395, 1100.25};
@@ -39,7 +39,7 @@ Vn::VnTendon FilledTendon() {
     return tendon;
 }
 
-Vn::VnVerSteel FilledVerSteel() {
+Vn::VnVerSteel GoldenFilledVerSteel() {
     Vn::VnVerSteel steel;
     steel.m_dSpacing = 201.5;
     steel.m_dArea = 202.5;
@@ -54,7 +54,7 @@ Vn::VnVerSteel FilledVerSteel() {
     return steel;
 }
 
-Vn::VnSteelTendonInfo FilledCrossing() {
+Vn::VnSteelTendonInfo GoldenFilledCrossing() {
     Vn::VnSteelTendonInfo info;
     info.m_nKind = 301;
     info.m_nType = 302;
@@ -73,7 +73,7 @@ Vn::VnSteelTendonInfo FilledCrossing() {
     return info;
 }
 
-Vn::SectionTendon FilledSectionTendon() {
+Vn::SectionTendon GoldenFilledSectionTendon() {
     Vn::SectionTendon tendon;
     tendon.m_strMaterial = "JL32精轧";
     tendon.m_nLegs = 401;
@@ -88,20 +88,20 @@ Vn::SectionTendon FilledSectionTendon() {
 }
 
 TEST(SteelRecordsGolden, BlocksAsWrittenBefore) {
-    ExpectBlockGolden("steelrecords/bar.block", FilledBar());
-    ExpectBlockGolden("steelrecords/tendon.block", FilledTendon());
+    ExpectBlockGolden("steelrecords/bar.block", GoldenFilledBar());
+    ExpectBlockGolden("steelrecords/tendon.block", GoldenFilledTendon());
     ExpectBlockGolden("steelrecords/tendon-no-prestress.block", [] {
-        Vn::VnTendon tendon = FilledTendon();
+        Vn::VnTendon tendon = GoldenFilledTendon();
         tendon.m_vecPrestress.clear();
         return tendon;
     }());
-    ExpectBlockGolden("steelrecords/versteel.block", FilledVerSteel());
-    ExpectBlockGolden("steelrecords/crossing.block", FilledCrossing());
-    ExpectBlockGolden("steelrecords/sectiontendon.block", FilledSectionTendon());
+    ExpectBlockGolden("steelrecords/versteel.block", GoldenFilledVerSteel());
+    ExpectBlockGolden("steelrecords/crossing.block", GoldenFilledCrossing());
+    ExpectBlockGolden("steelrecords/sectiontendon.block", GoldenFilledSectionTendon());
 }
 
 TEST(SteelRecordsGolden, ArchiveAsWrittenBefore) {
-    Vn::VnSteelTendonInfo info = FilledCrossing();
+    Vn::VnSteelTendonInfo info = GoldenFilledCrossing();
     ExpectArchiveGolden("steelrecords/crossing.archive", info);
 }
 
@@ -111,24 +111,24 @@ TEST(SteelRecordsGolden, ReadsBackIntoTheirFields) {
     if (golden_files::Writing()) GTEST_SKIP();
     Vn::VnBar bar;
     ASSERT_TRUE(ReadBlock(golden_files::Golden("steelrecords/bar.block"), bar));
-    EXPECT_TRUE(bar == FilledBar());
+    EXPECT_TRUE(bar == GoldenFilledBar());
     Vn::VnTendon tendon;
     ASSERT_TRUE(ReadBlock(golden_files::Golden("steelrecords/tendon.block"), tendon));
-    EXPECT_TRUE(tendon == FilledTendon());
+    EXPECT_TRUE(tendon == GoldenFilledTendon());
     Vn::VnVerSteel verSteel;
     ASSERT_TRUE(ReadBlock(golden_files::Golden("steelrecords/versteel.block"), verSteel));
-    EXPECT_EQ(verSteel, FilledVerSteel());
+    EXPECT_EQ(verSteel, GoldenFilledVerSteel());
     Vn::SectionTendon sectionTendon;
     ASSERT_TRUE(ReadBlock(golden_files::Golden("steelrecords/sectiontendon.block"), sectionTendon));
-    EXPECT_EQ(sectionTendon, FilledSectionTendon());
+    EXPECT_EQ(sectionTendon, GoldenFilledSectionTendon());
 
-    Vn::VnSteelTendonInfo expected = FilledCrossing();
+    Vn::VnSteelTendonInfo expected = GoldenFilledCrossing();
     expected.m_dDistance = Vn::VnSteelTendonInfo().m_dDistance;  // the block leaves it out
     Vn::VnSteelTendonInfo crossing;
     ASSERT_TRUE(ReadBlock(golden_files::Golden("steelrecords/crossing.block"), crossing));
     EXPECT_EQ(crossing, expected);
 
-    expected = FilledCrossing();  // the archive leaves out the second reference and the index
+    expected = GoldenFilledCrossing();  // the archive leaves out the second reference and the index
     expected.m_nRef2 = Vn::VnSteelTendonInfo().m_nRef2;
     expected.m_nIndex = Vn::VnSteelTendonInfo().m_nIndex;
     expected.m_dDistance = Vn::VnSteelTendonInfo().m_dDistance;

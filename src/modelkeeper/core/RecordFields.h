@@ -165,7 +165,9 @@ inline void ArchiveValue(CArchive& ar, CVnPoint3D& point) {
 }
 
 // A list: an int32 count through the archive's count check, then each
-// entry; loading replaces the list once every entry is read.
+// entry. Loading grows a list of its own one entry at a time, so that a
+// damaged count allocates no more than the file holds, and replaces the
+// list once every entry is read.
 template <class Value>
 void ArchiveValue(CArchive& ar, std::vector<Value>& values) {
     if (ar.IsStoring()) {
@@ -173,8 +175,13 @@ void ArchiveValue(CArchive& ar, std::vector<Value>& values) {
         for (Value& value : values) ArchiveValue(ar, value);
         return;
     }
-    std::vector<Value> read(static_cast<std::size_t>(ReadStoredCount(ar)));
-    for (Value& value : read) ArchiveValue(ar, value);
+    const int count = ReadStoredCount(ar);
+    std::vector<Value> read;
+    for (int index = 0; index < count; ++index) {
+        Value value{};
+        ArchiveValue(ar, value);
+        read.push_back(std::move(value));
+    }
     values = std::move(read);
 }
 
@@ -217,6 +224,19 @@ inline bool ReadBlockValue(CVnBlockFile* file, CVnPoint3D& point) {
     return file->ReadData(point.x) && file->ReadData(point.y) && file->ReadData(point.z);
 }
 
+// The fewest bytes one entry of a list takes in a block: a plain value its
+// size (8 at most), a text its 64-bit length, anything else one byte.
+template <class Value>
+constexpr std::size_t SmallestBlockEntry() {
+    if constexpr (std::is_arithmetic_v<Value>) {
+        return sizeof(Value) < 8 ? sizeof(Value) : 8;
+    } else if constexpr (std::is_same_v<Value, CString>) {
+        return 8;
+    } else {
+        return 1;
+    }
+}
+
 // A list: an unsigned 64-bit count, then the entries. A count larger than
 // the rest of the block can hold fails before anything is allocated.
 template <class Value>
@@ -233,7 +253,7 @@ template <class Value>
 bool ReadBlockValue(CVnBlockFile* file, std::vector<Value>& values) {
     constexpr bool kPlain = std::is_same_v<Value, double> || std::is_same_v<Value, int>;
     ULONGLONG count = 0;
-    if (!file->ReadData(count) || !file->CanHold(count, kPlain ? sizeof(Value) : 1)) return false;
+    if (!file->ReadData(count) || !file->CanHold(count, SmallestBlockEntry<Value>())) return false;
     values.assign(static_cast<std::size_t>(count), Value{});
     if constexpr (kPlain) {
         return count == 0 || file->ReadData(values.data(), static_cast<int>(count));

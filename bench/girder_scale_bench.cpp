@@ -2,11 +2,13 @@
 // sample (same spans, sections, tendons and loads, nodes every 2,500/r mm
 // for r times its 40 elements) built through the host's own jobs, then
 // "varnel recalc", "varnel solve" and "varnel postprocess" on it, each as
-// its own process, beside a bare solve of the same size (each stage's
-// stiffness factorised once, one solve per lane position, every element's
-// 12 end forces and 12 end displacements per position written as doubles).
+// its own process, beside a bare solve of the same work done the plain
+// fast way (see GirderScaleBare: the same stages, positions, lines, lane
+// loading and stored lines, on the same cores).
 // It prints each step's seconds, peak memory and cores busy, the ratio of
-// the solve to the bare one, and the growth exponent between sizes.
+// the solve to the bare one, after each size's row a second recalculation
+// of the solved project (which reads the cache the first wrote) with its
+// peak memory beside the first's, and the growth exponent between sizes.
 //
 //   girder_scale_bench                     40 and 200 elements (short)
 //   girder_scale_bench --sizes 40,400,1000,4000,10000
@@ -46,6 +48,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +56,7 @@
 #include <fstream>
 #include <atomic>
 #include <map>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <sstream>
@@ -72,9 +76,6 @@ constexpr double kGirderScaleLength = 100.0;          // m
 // ranges and supported nodes, in its own 40-element numbering.
 const double kGirderScaleSupports[] = {0.0, 30.0, 70.0, 100.0};
 constexpr int kGirderScaleLanes = 2;
-// The most the bare solve's scratch file holds (bytes): at 10,000 elements
-// its values come to 38 GB.
-constexpr std::streamoff kGirderScaleScratchBytes = std::streamoff{1} << 28;
 
 double GirderScaleNow() {
     timespec now{};
@@ -228,40 +229,238 @@ bool GirderScaleBuild(const fs::path& sample, const fs::path& folder, int r, boo
            run({"add-stage", project, model, "--operation", "operation.json"});
 }
 
-// The bare solve of a girder of n elements along x: per stage (the spans
-// installed one after another, then the whole girder in operation) the
-// stiffness factorised once; in operation one solve per lane and node
-// position, every element's 12 end forces and 12 end displacements written
-// as doubles to a scratch file.
+// The cores this program may use (its affinity, as taskset sets it), in
+// their order.
+std::vector<int> GirderScaleAllowedCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::vector<int> cores;
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return cores;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &set)) cores.push_back(cpu);
+    return cores;
+}
+
+// The bare solve of a girder of n elements along x: the solve's own work
+// done the plain fast way, on every core this program may use.
+// - Per stage (the spans installed one after another, then the whole
+//   girder in operation) the stiffness factorised once, and the
+//   construction stages solved for their self-weight.
+// - In operation the influence lines at the solve's positions: a unit load
+//   on both ends and the thirds of every element, on each of the two
+//   lanes (8n positions), reaching the frame through its element's
+//   fixed-end forces. The lines come by reciprocity from the columns of
+//   the inverse stiffness of each node's six directions (6 back-
+//   substitutions a node, blocks of nodes on every core at once): each
+//   node's six displacement lines, and from them each element's 12 end
+//   force lines; 24 lines an element with its end displacements.
+// - A force line that is rounding alone given as zero, and the lane load
+//   placed on every line for both extremes (the uniform load on the parts
+//   of the cubic through each element's four positions that have the
+//   extreme's sign, integrated exactly; the concentrated load at the
+//   cubic's largest value), with the five concurrent lines of the same end
+//   under each placement, and the two lanes combined.
+// - The lines stored a metre apart (both positions of a node, as the solve
+//   keeps them): every element's 24 lines on both lanes as doubles, one
+//   write an element, at its place in a scratch file; the extremes at the
+//   end.
+// Each stage's stiffness is a plain sparse matrix (penalty supports) in
+// node order, the lines plain doubles: no refinement, no encoding, no
+// index. It leaves out the supports' reaction lines (four supports beside
+// thousands of elements) and the solve's concurrent shears and reactions.
+constexpr int kGirderScaleBareBlockNodes = 16;
+constexpr double kGirderScaleBareOffsets[kGirderScaleLanes] = {1.875, -1.875};  // m left of the deck
+constexpr double kGirderScaleBareUniform = 10.5e3;       // N/m
+constexpr double kGirderScaleBareConcentrated = 360e3;   // N
+constexpr double kGirderScaleBareShearFactor = 1.2;
+constexpr double kGirderScaleBareLaneFactors[kGirderScaleLanes] = {1.2, 1.0};  // one lane, two lanes
+
+using GirderScaleMatrix12 = Eigen::Matrix<double, 12, 12>;
+
+// The element stiffness of the bare girder (global = local along x): axial,
+// torsion and bending in both planes, each plane's turn the slope of its
+// deflection.
+GirderScaleMatrix12 GirderScaleBareStiffness(double h) {
+    const double EA = 2.3e11, EI = 1.1e11, GJ = 1.6e11;  // N, N·m²: a box of about the sample's size
+    GirderScaleMatrix12 k = GirderScaleMatrix12::Zero();
+    const double a = EA / h, t = GJ / h, b = EI / (h * h * h);
+    const int axial[2] = {0, 6}, twist[2] = {3, 9};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            k(axial[i], axial[j]) = i == j ? a : -a;
+            k(twist[i], twist[j]) = i == j ? t : -t;
+        }
+    const double c[4][4] = {{12, 6 * h, -12, 6 * h}, {6 * h, 4 * h * h, -6 * h, 2 * h * h},
+                            {-12, -6 * h, 12, -6 * h}, {6 * h, 2 * h * h, -6 * h, 4 * h * h}};
+    const int planes[2][4] = {{2, 4, 8, 10}, {1, 5, 7, 11}};
+    for (const auto& plane : planes)
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) k(plane[i], plane[j]) = b * c[i][j];
+    return k;
+}
+
+// The nodal loads (element dofs 2, 3, 4 at each end: vertical force,
+// twist, turn) of the unit load (1 N down) at ratio r of an element of
+// length h (m), offset e (m) left of the deck: the bending and torsion
+// shapes' values at the load.
+std::array<double, 6> GirderScaleBareUnitLoad(double r, double h, double e) {
+    const double a = r * h, b = h - a;
+    const double p = -1.0, torque = -e;  // N, N·m about x
+    return {p * b * b * (3 * a + b) / (h * h * h), torque * b / h, p * a * b * b / (h * h),
+            p * a * a * (a + 3 * b) / (h * h * h), torque * a / h, -p * a * a * b / (h * h)};
+}
+constexpr int kGirderScaleBareLoadDofs[6] = {2, 3, 4, 8, 9, 10};
+
+// The cubic through four values at t = 0, 1/3, 2/3, 1 and its Lagrange
+// basis, on the ratio t along an element.
+struct GirderScaleCubic {
+    static std::array<double, 4> Basis(double t) {
+        const double a = t, b = t - 1.0 / 3.0, c = t - 2.0 / 3.0, d = t - 1.0;
+        return {-4.5 * b * c * d, 13.5 * a * c * d, -13.5 * a * b * d, 4.5 * a * b * c};
+    }
+    static double Value(const double* y, double t) {
+        const std::array<double, 4> l = Basis(t);
+        return l[0] * y[0] + l[1] * y[1] + l[2] * y[2] + l[3] * y[3];
+    }
+    // The turning points inside (0, 1), ascending.
+    static int Turns(const double* y, double turns[2]) {
+        // y(t) = c0 + c1 t + c2 t² + c3 t³ through the four values.
+        const double c1 = -5.5 * y[0] + 9.0 * y[1] - 4.5 * y[2] + y[3];
+        const double c2 = 9.0 * y[0] - 22.5 * y[1] + 18.0 * y[2] - 4.5 * y[3];
+        const double c3 = -4.5 * y[0] + 13.5 * y[1] - 13.5 * y[2] + 4.5 * y[3];
+        const double a = 3.0 * c3, b = 2.0 * c2, c = c1;
+        int count = 0;
+        const auto add = [&](double t) {
+            if (t > 0.0 && t < 1.0) turns[count++] = t;
+        };
+        const double scale = std::fabs(y[0]) + std::fabs(y[1]) + std::fabs(y[2]) + std::fabs(y[3]);
+        if (std::fabs(a) <= 1e-12 * scale) {
+            if (b != 0.0) add(-c / b);
+        } else {
+            const double discriminant = b * b - 4.0 * a * c;
+            if (discriminant >= 0.0) {
+                const double root = std::sqrt(discriminant);
+                add((-b - root) / (2.0 * a));
+                add((-b + root) / (2.0 * a));
+            }
+        }
+        if (count == 2 && turns[0] > turns[1]) std::swap(turns[0], turns[1]);
+        return count;
+    }
+};
+
+// One placement's effects on six lines of the same end ([component]) for
+// the extreme of the given sign of line governing, each line's values at
+// the positions of one lane (4 an element).
+std::array<double, 6> GirderScaleBarePlace(const std::array<const double*, 6>& lines, int governing, double sign,
+                                           int elements, double h, double concentrated) {
+    std::array<double, 6> effects{};
+    const double* line = lines[static_cast<size_t>(governing)];
+    double best = 0.0, bestT = 0.0;  // the largest value so far, where
+    int bestElement = -1;
+    for (int e = 0; e < elements; ++e) {
+        double y[4];
+        for (int i = 0; i < 4; ++i) y[i] = sign * line[4 * e + i];
+        // The cubic's Bernstein coefficients bound it on the piece: a piece
+        // wholly against the sign bears nothing, one wholly of it is loaded
+        // whole (the 3/8 rule's weights), and only a piece whose bound
+        // passes the largest value so far is searched for its peak.
+        const double b1 = (-5.0 * y[0] + 18.0 * y[1] - 9.0 * y[2] + 2.0 * y[3]) / 6.0;
+        const double b2 = (2.0 * y[0] - 9.0 * y[1] + 18.0 * y[2] - 5.0 * y[3]) / 6.0;
+        const double lowest = std::min({y[0], b1, b2, y[3]}), highest = std::max({y[0], b1, b2, y[3]});
+        if (highest <= 0.0) continue;
+        const bool whole = lowest >= 0.0;
+        std::array<double, 4> weights{};
+        if (whole) weights = {h / 8.0, 3.0 * h / 8.0, 3.0 * h / 8.0, h / 8.0};
+        if (!whole || highest > best) {
+            double turns[2];
+            const int turnCount = GirderScaleCubic::Turns(y, turns);
+            // The piece cut at its turning points, each part monotone: a
+            // part whose ends differ in sign is cut again at its root.
+            double cuts[4] = {0.0};
+            int cutCount = 1;
+            for (int i = 0; i < turnCount; ++i) cuts[cutCount++] = turns[i];
+            cuts[cutCount++] = 1.0;
+            for (int part = 0; part + 1 < cutCount; ++part) {
+                double from = cuts[part], to = cuts[part + 1];
+                const double yFrom = GirderScaleCubic::Value(y, from), yTo = GirderScaleCubic::Value(y, to);
+                if (yFrom > best) best = yFrom, bestT = from, bestElement = e;
+                if (yTo > best) best = yTo, bestT = to, bestElement = e;
+                if (whole || (yFrom <= 0.0 && yTo <= 0.0)) continue;
+                if ((yFrom > 0.0) != (yTo > 0.0)) {
+                    double low = from, high = to;
+                    for (int step = 0; step < 60; ++step) {
+                        const double middle = 0.5 * (low + high);
+                        ((GirderScaleCubic::Value(y, middle) > 0.0) == (yFrom > 0.0) ? low : high) = middle;
+                    }
+                    (yFrom > 0.0 ? to : from) = 0.5 * (low + high);
+                }
+                // Two Gauss points integrate the cubic exactly.
+                const double middle = 0.5 * (from + to), radius = 0.5 * (to - from);
+                for (const double g : {-1.0 / std::sqrt(3.0), 1.0 / std::sqrt(3.0)}) {
+                    const std::array<double, 4> basis = GirderScaleCubic::Basis(middle + g * radius);
+                    for (int i = 0; i < 4; ++i) weights[static_cast<size_t>(i)] += radius * h * basis[static_cast<size_t>(i)];
+                }
+            }
+        }
+        for (size_t k = 0; k < 6; ++k)
+            for (int i = 0; i < 4; ++i)
+                effects[k] += kGirderScaleBareUniform * weights[static_cast<size_t>(i)] * lines[k][4 * e + i];
+    }
+    if (bestElement >= 0 && best > 0.0) {
+        const std::array<double, 4> basis = GirderScaleCubic::Basis(bestT);
+        for (size_t k = 0; k < 6; ++k)
+            for (int i = 0; i < 4; ++i)
+                effects[k] += concentrated * basis[static_cast<size_t>(i)] * lines[k][4 * bestElement + i];
+    }
+    return effects;
+}
+
+// Both extremes ([maximum]) of each of six lines with its concurrent five,
+// the two lanes combined by the factor of the lanes loaded; lines given as
+// [component][lane · positions + position], the effects appended.
+void GirderScaleBareExtremes(const std::array<const double*, 6>& lines, size_t positions, int elements, double h,
+                             bool forces, std::vector<double>& out) {
+    for (int governing = 0; governing < 6; ++governing) {
+        const bool shear = forces && (governing == 1 || governing == 2);
+        const double concentrated = kGirderScaleBareConcentrated * (shear ? kGirderScaleBareShearFactor : 1.0);
+        for (const double sign : {1.0, -1.0}) {
+            std::array<std::array<double, 6>, kGirderScaleLanes> lanes;
+            for (int lane = 0; lane < kGirderScaleLanes; ++lane) {
+                std::array<const double*, 6> laneLines;
+                for (size_t k = 0; k < 6; ++k) laneLines[k] = lines[k] + static_cast<size_t>(lane) * positions;
+                lanes[static_cast<size_t>(lane)] =
+                    GirderScaleBarePlace(laneLines, governing, sign, elements, h, concentrated);
+            }
+            const size_t g = static_cast<size_t>(governing);
+            const double one = std::max(sign * lanes[0][g], sign * lanes[1][g]) * kGirderScaleBareLaneFactors[0];
+            const double both = sign * (lanes[0][g] + lanes[1][g]) * kGirderScaleBareLaneFactors[1];
+            for (size_t k = 0; k < 6; ++k) {
+                if (both >= one)
+                    out.push_back((lanes[0][k] + lanes[1][k]) * kGirderScaleBareLaneFactors[1]);
+                else
+                    out.push_back(lanes[sign * lanes[0][g] >= sign * lanes[1][g] ? 0 : 1][k] *
+                                  kGirderScaleBareLaneFactors[0]);
+            }
+        }
+    }
+}
+
 GirderScaleStep GirderScaleBare(int elements, const fs::path& scratch) {
     const double start = GirderScaleNow();
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
     const int nodes = elements + 1;
     const double h = kGirderScaleLength / elements;  // m
-    const double EA = 2.3e11, EI = 1.1e11, GJ = 1.6e11;  // N, N·m²: a box of about the sample's size
+    const int threads = std::max<int>(1, static_cast<int>(GirderScaleAllowedCores().size()));
     using Triplet = Eigen::Triplet<double>;
-    const auto elementStiffness = [&](Eigen::Matrix<double, 12, 12>& k) {
-        k.setZero();
-        const double a = EA / h, t = GJ / h, b = EI / (h * h * h);
-        const int axial[2] = {0, 6}, twist[2] = {3, 9};
-        for (int i = 0; i < 2; ++i)
-            for (int j = 0; j < 2; ++j) {
-                k(axial[i], axial[j]) = i == j ? a : -a;
-                k(twist[i], twist[j]) = i == j ? t : -t;
-            }
-        // Bending in both planes: w, θ at each end.
-        const double c[4][4] = {{12, 6 * h, -12, 6 * h}, {6 * h, 4 * h * h, -6 * h, 2 * h * h},
-                                {-12, -6 * h, 12, -6 * h}, {6 * h, 2 * h * h, -6 * h, 4 * h * h}};
-        const int planes[2][4] = {{2, 4, 8, 10}, {1, 5, 7, 11}};
-        for (const auto& plane : planes)
-            for (int i = 0; i < 4; ++i)
-                for (int j = 0; j < 4; ++j) k(plane[i], plane[j]) = b * c[i][j];
-    };
-    Eigen::Matrix<double, 12, 12> k;
-    elementStiffness(k);
-    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
+    // A girder's unknowns in node order keep the stiffness a band: its own
+    // order needs no permutation.
+    using Factor = Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::NaturalOrdering<int>>;
+    const GirderScaleMatrix12 k = GirderScaleBareStiffness(h);
     const double stageEnds[] = {37.5, 77.5, kGirderScaleLength, kGirderScaleLength};
+    bool ok = true;
+    std::unique_ptr<Factor> operation;
     for (int stage = 0; stage < 4; ++stage) {
         const int installed = static_cast<int>(std::lround(stageEnds[stage] / h));
         const int dofs = (installed + 1) * 6;
@@ -270,7 +469,7 @@ GirderScaleStep GirderScaleBare(int elements, const fs::path& scratch) {
             for (int i = 0; i < 12; ++i)
                 for (int j = 0; j < 12; ++j)
                     if (k(i, j) != 0.0) triplets.emplace_back(e * 6 + i, e * 6 + j, k(i, j));
-        // Supports: every direction but the turns about y held at the first
+        // Supports: every direction but the turns about y held at the second
         // support, the vertical, sideways and twist at the others.
         for (double at : kGirderScaleSupports) {
             if (at > stageEnds[stage] + 1e-9) continue;
@@ -282,37 +481,133 @@ GirderScaleStep GirderScaleBare(int elements, const fs::path& scratch) {
         }
         Eigen::SparseMatrix<double> stiffness(dofs, dofs);
         stiffness.setFromTriplets(triplets.begin(), triplets.end());
-        Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factor(stiffness);
-        std::vector<int> loadNodes{installed / 2};
-        if (stage == 3) {
-            loadNodes.clear();
-            for (int node = 0; node < nodes; ++node) loadNodes.push_back(node);
-        }
-        Eigen::VectorXd load = Eigen::VectorXd::Zero(dofs);
-        std::vector<double> row(24);
-        for (int lane = 0; lane < (stage == 3 ? kGirderScaleLanes : 1); ++lane) {
-            for (int node : loadNodes) {
-                load.setZero();
-                load(node * 6 + 2) = -1.0;
-                load(node * 6 + 3) = lane == 0 ? 1.875 : -1.875;
-                const Eigen::VectorXd u = factor.solve(load);
-                for (int e = 0; e < installed; ++e) {
-                    const Eigen::Matrix<double, 12, 1> ue = u.segment<12>(e * 6);
-                    const Eigen::Matrix<double, 12, 1> f = k * ue;
-                    for (int i = 0; i < 12; ++i) {
-                        row[static_cast<size_t>(i)] = f(i);
-                        row[static_cast<size_t>(12 + i)] = ue(i);
-                    }
-                    out.write(reinterpret_cast<const char*>(row.data()), static_cast<std::streamsize>(row.size() * sizeof(double)));
-                    // The scratch file is written over from its start once
-                    // it holds this much: every value is written, the disk
-                    // holds at most this.
-                    if (out.tellp() >= kGirderScaleScratchBytes) out.seekp(0);
-                }
-            }
+        auto factor = std::make_unique<Factor>(stiffness);
+        ok = ok && factor->info() == Eigen::Success;
+        if (stage < 3) {
+            // Self-weight, 100 kN/m of girder, as nodal loads.
+            Eigen::VectorXd load = Eigen::VectorXd::Zero(dofs);
+            for (int node = 0; node <= installed; ++node) load(node * 6 + 2) = -1e5 * h * (node == 0 || node == installed ? 0.5 : 1.0);
+            const Eigen::VectorXd u = factor->solve(load);
+            ok = ok && u.allFinite();
+        } else {
+            operation = std::move(factor);
         }
     }
-    out.close();
+    // The positions of a lane: 4 an element. The stored ones: both
+    // positions of every node a metre apart, the deck's ends and supports.
+    const size_t positions = static_cast<size_t>(4 * elements);
+    const size_t all = positions * kGirderScaleLanes;
+    std::vector<size_t> stored;
+    const int every = std::max(1, static_cast<int>(std::lround(1.0 / h)));
+    for (int node = 0; node < nodes; ++node) {
+        bool support = false;
+        for (double at : kGirderScaleSupports) support = support || std::lround(at / h) == node;
+        if (node % every != 0 && node != elements && !support) continue;
+        if (node > 0) stored.push_back(static_cast<size_t>(4 * (node - 1) + 3));
+        if (node < elements) stored.push_back(static_cast<size_t>(4 * node));
+    }
+    const size_t storedBytes = stored.size() * kGirderScaleLanes * 24 * sizeof(double);  // an element's
+    const int file = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ok = ok && file >= 0;
+    // Each block of nodes [first, last] gives the lines of its nodes but
+    // the last (which the next block starts with) and of the elements
+    // between them.
+    const int blocks = (elements + kGirderScaleBareBlockNodes - 1) / kGirderScaleBareBlockNodes;
+    std::vector<std::vector<double>> extremes(static_cast<size_t>(blocks));
+    std::atomic<int> next{0};
+    std::atomic<bool> failed{false};
+    const int dofs = nodes * 6;
+    // The unit load's nodal loads at each of an element's positions, per
+    // lane: [lane · 4 + position].
+    std::vector<std::array<double, 6>> unitLoads;
+    for (int lane = 0; lane < kGirderScaleLanes; ++lane)
+        for (int i = 0; i < 4; ++i) unitLoads.push_back(GirderScaleBareUnitLoad(i / 3.0, h, kGirderScaleBareOffsets[lane]));
+    const auto work = [&] {
+        Eigen::MatrixXd units, columns;
+        std::vector<double> nodeLines, forceLines(12 * all), buffer(storedBytes / sizeof(double));
+        for (int block = next++; block < blocks; block = next++) {
+            const int first = block * kGirderScaleBareBlockNodes;
+            const int last = std::min(elements, first + kGirderScaleBareBlockNodes);
+            const int count = last - first + 1;
+            units = Eigen::MatrixXd::Zero(dofs, 6 * count);
+            for (int c = 0; c < 6 * count; ++c) units(first * 6 + c, c) = 1.0;
+            columns = operation->solve(units);
+            // Node lines: [node·6 + direction][lane · positions + position],
+            // each column of the inverse read down its length.
+            nodeLines.resize(static_cast<size_t>(6 * count) * all);
+            for (int c = 0; c < 6 * count; ++c) {
+                const double* column = columns.col(c).data();
+                double* values = &nodeLines[static_cast<size_t>(c) * all];
+                for (int lane = 0; lane < kGirderScaleLanes; ++lane) {
+                    for (int e = 0; e < elements; ++e) {
+                        const double* at = column + e * 6;
+                        for (int i = 0; i < 4; ++i) {
+                            const std::array<double, 6>& load = unitLoads[static_cast<size_t>(lane * 4 + i)];
+                            double value = 0.0;
+                            for (int j = 0; j < 6; ++j) value += load[static_cast<size_t>(j)] * at[kGirderScaleBareLoadDofs[j]];
+                            *values++ = value;
+                        }
+                    }
+                }
+            }
+            std::vector<double>& out = extremes[static_cast<size_t>(block)];
+            for (int node = first; node < last || (node == last && last == elements); ++node) {
+                std::array<const double*, 6> lines;
+                for (size_t d = 0; d < 6; ++d) lines[d] = &nodeLines[(static_cast<size_t>(node - first) * 6 + d) * all];
+                GirderScaleBareExtremes(lines, positions, elements, h, false, out);
+            }
+            for (int e = first; e < last; ++e) {
+                // The end forces k·u less the fixed-end forces of a load on
+                // the element itself, [end force][lane · positions + position].
+                const size_t at = static_cast<size_t>(e - first) * 6;
+                Eigen::Matrix<double, 12, 1> u, f;
+                for (size_t p = 0; p < all; ++p) {
+                    for (size_t d = 0; d < 12; ++d) u(static_cast<Eigen::Index>(d)) = nodeLines[(at + d) * all + p];
+                    f.noalias() = k * u;
+                    const size_t own = p % positions;
+                    if (own / 4 == static_cast<size_t>(e)) {
+                        const std::array<double, 6>& load = unitLoads[p / positions * 4 + own % 4];
+                        for (int j = 0; j < 6; ++j) f(kGirderScaleBareLoadDofs[j]) -= load[static_cast<size_t>(j)];
+                    }
+                    for (size_t d = 0; d < 12; ++d) forceLines[d * all + p] = f(static_cast<Eigen::Index>(d));
+                }
+                // A force line that is the solve's rounding alone (the moment
+                // at a pinned end) is zero, as the solve gives it: loaded, its
+                // last digits would choose the placement.
+                for (size_t d = 0; d < 12; ++d) {
+                    double* line = &forceLines[d * all];
+                    const double rounding = 1e-8 * (d % 6 < 3 ? 1.0 : kGirderScaleLength);
+                    if (std::all_of(line, line + all, [&](double v) { return std::fabs(v) <= rounding; }))
+                        std::fill(line, line + all, 0.0);
+                }
+                for (int end = 0; end < 2; ++end) {
+                    std::array<const double*, 6> lines;
+                    for (size_t d = 0; d < 6; ++d) lines[d] = &forceLines[(static_cast<size_t>(6 * end) + d) * all];
+                    GirderScaleBareExtremes(lines, positions, elements, h, true, out);
+                }
+                // The stored lines: 12 end forces and 12 end displacements.
+                size_t v = 0;
+                for (size_t line = 0; line < 24; ++line) {
+                    const double* values = line < 12 ? &forceLines[line * all] : &nodeLines[(at + line - 12) * all];
+                    for (int lane = 0; lane < kGirderScaleLanes; ++lane)
+                        for (size_t p : stored) buffer[v++] = values[static_cast<size_t>(lane) * positions + p];
+                }
+                const auto offset = static_cast<off_t>(static_cast<size_t>(e) * storedBytes);
+                if (::pwrite(file, buffer.data(), storedBytes, offset) != static_cast<ssize_t>(storedBytes)) failed = true;
+            }
+        }
+    };
+    if (ok) {
+        std::vector<std::thread> pool;
+        for (int thread = 0; thread < threads; ++thread) pool.emplace_back(work);
+        for (std::thread& thread : pool) thread.join();
+        // The extremes in element order, as the solve's result holds them.
+        std::ofstream results(scratch.string() + ".extremes", std::ios::binary | std::ios::trunc);
+        for (const std::vector<double>& block : extremes)
+            results.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size() * sizeof(double)));
+        ok = static_cast<bool>(results);
+    }
+    if (file >= 0) ok = ::close(file) == 0 && ok;
     GirderScaleStep step;
     step.seconds = GirderScaleNow() - start;
     rusage after{};
@@ -323,9 +618,10 @@ GirderScaleStep GirderScaleBare(int elements, const fs::path& scratch) {
                static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
     };
     step.cores = step.seconds > 0.0 ? (cpu(after) - cpu(before)) / step.seconds : 0.0;
-    step.ok = static_cast<bool>(out);
+    step.ok = ok && !failed;
     std::error_code error;
     fs::remove(scratch, error);
+    fs::remove(scratch.string() + ".extremes", error);
     return step;
 }
 
@@ -337,18 +633,6 @@ struct GirderScaleRow {
 double GirderScaleExponent(double a, double b, int na, int nb) {
     if (!(a > 0.0) || !(b > 0.0) || na == nb) return NAN;
     return std::log(b / a) / std::log(static_cast<double>(nb) / na);
-}
-
-// The cores this program may use (its affinity, as taskset sets it), in
-// their order.
-std::vector<int> GirderScaleAllowedCores() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    std::vector<int> cores;
-    if (sched_getaffinity(0, sizeof set, &set) != 0) return cores;
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-        if (CPU_ISSET(cpu, &set)) cores.push_back(cpu);
-    return cores;
 }
 
 // Holds this program, and the children it starts, to the given cores
@@ -564,6 +848,18 @@ int main(int argc, char** argv) {
                     cell(row.post).c_str(), cell(row.bare).c_str(), ratio);
         std::fflush(stdout);
     };
+    // A second recalculation of the solved project, which reads the cache
+    // the first one wrote: its time and peak memory beside the first's.
+    const auto recalcAgain = [](const fs::path& folder, const std::string& project, const GirderScaleStep& first) {
+        const GirderScaleStep again = GirderScaleRun(folder, {"recalc", project});
+        if (!again.ok) {
+            std::printf("  the second recalculation failed, see %s\n", (folder / "host.log").c_str());
+            return;
+        }
+        std::printf("  second recalculation of the solved project: %.2f s, %.0f MB, %.2f times the first's memory\n",
+                    again.seconds, again.peakMegabytes, first.peakMegabytes > 0.0 ? again.peakMegabytes / first.peakMegabytes : NAN);
+        std::fflush(stdout);
+    };
     std::vector<GirderScaleRow> rows;
     std::optional<fs::path> speedupFolder;
     std::string speedupProject;
@@ -594,7 +890,9 @@ int main(int argc, char** argv) {
         rows.push_back(row);
         // The speed-up rows come after the table, on the first size's
         // project: it is kept until then.
-        if (done && speedup && post && !speedupFolder) {
+        const bool forSpeedup = done && speedup && post && !speedupFolder;
+        if (done && solve && !forSpeedup) recalcAgain(folder, project, row.recalc);
+        if (forSpeedup) {
             speedupFolder = folder;
             speedupProject = project;
             speedupElements = elements;
@@ -617,6 +915,7 @@ int main(int argc, char** argv) {
     }
     if (speedupFolder) {
         GirderScaleSpeedup(*speedupFolder, speedupProject, speedupElements);
+        recalcAgain(*speedupFolder, speedupProject, rows.front().recalc);
         if (keep) std::fprintf(stderr, "%d elements: project kept in %s\n", speedupElements, speedupFolder->c_str());
         else fs::remove_all(*speedupFolder);
     }

@@ -82,6 +82,14 @@ bool FrameInfluence::ElementForceLines(std::size_t element, std::vector<ElementR
     return m_lines && m_lines->system.ElementForceLines(element, m_lines->units, lines);
 }
 
+bool FrameInfluence::ElementForceLinesFromNodes(std::size_t element, const std::vector<Six>& left,
+                                                const std::vector<Six>& right, std::vector<ElementResult>& lines) const {
+    if (!m_lines || element >= m_lines->system.Model().elements.size() || left.size() != m_lines->units.size() ||
+        right.size() != m_lines->units.size())
+        return false;
+    return m_lines->system.ElementForceLinesFromNodes(element, m_lines->units, left, right, lines);
+}
+
 bool FrameInfluence::NodeLines(int node, std::vector<Six>& lines) const {
     return m_lines && m_lines->system.NodeLines(node, m_lines->units, lines);
 }

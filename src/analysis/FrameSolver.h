@@ -71,6 +71,11 @@ public:
     // the model.
     bool ElementForceLines(std::size_t element, std::vector<ElementResult>& lines) const;
     bool NodeLines(int node, std::vector<Six>& lines) const;
+    // The element's end forces from its nodes' displacement lines as
+    // NodeLines gives them, left node then right, the shears by their own
+    // solves.
+    bool ElementForceLinesFromNodes(std::size_t element, const std::vector<Six>& left, const std::vector<Six>& right,
+                                    std::vector<ElementResult>& lines) const;
     // The same for the support (the model's support order): its forces on
     // the structure and its node's displacements.
     bool SupportLines(std::size_t support, std::vector<SupportResult>& lines) const;

@@ -85,6 +85,16 @@ public:
     void IndexCouplingUsers();
     // The element's end forces under each unit load (displacements zero).
     bool ElementForceLines(size_t element, const std::vector<UnitLoad>& units, std::vector<ElementResult>& lines) const;
+    // The same from the lines of its nodes' displacements (each unit
+    // load's, in their order): its stiffness times its end displacements,
+    // with the fixed-end forces of a load on the element itself; but the
+    // shears, which that product gives as the difference of terms that grow
+    // as the cube of the elements' shortness (a million times the shear in
+    // an element a four-thousandth of its span), by their own dual solves as
+    // ElementForceLines makes them. False when a solve gives no finite
+    // values.
+    bool ElementForceLinesFromNodes(size_t element, const std::vector<UnitLoad>& units, const std::vector<Six>& left,
+                                    const std::vector<Six>& right, std::vector<ElementResult>& lines) const;
     // The node's displacements under each unit load; false for a node not
     // in the model.
     bool NodeLines(int node, const std::vector<UnitLoad>& units, std::vector<Six>& lines) const;

@@ -115,6 +115,43 @@ bool FrameSystem::ElementForceLines(size_t element, const std::vector<UnitLoad>&
     return true;
 }
 
+bool FrameSystem::ElementForceLinesFromNodes(size_t element, const std::vector<UnitLoad>& units,
+                                             const std::vector<Six>& left, const std::vector<Six>& right,
+                                             std::vector<ElementResult>& lines) const {
+    const BeamElement& beam = m_elements[element];
+    const Matrix12 forces = beam.LocalStiffness() * beam.Transformation();
+    const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(element);
+    // The shears' rows (Qy, Qz at each end), each its dual load as in
+    // ElementForceLines: every column is solved alone to the bit.
+    constexpr std::array<int, 4> shears{1, 2, 7, 8};
+    Eigen::MatrixXd loads = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(m_freeDofs.size()), 4);
+    for (size_t column = 0; column < shears.size(); ++column) {
+        for (int m = 0; m < 12; ++m) {
+            const double value = forces(shears[column], m);
+            if (value != 0.0) AddFreeLoad(dofs(m), value, loads, static_cast<Eigen::Index>(column));
+        }
+    }
+    Eigen::MatrixXd turned;
+    if (!SolveDual(loads, turned)) return false;
+    lines.assign(units.size(), ElementResult{});
+    Eigen::VectorXd work;
+    Vector12 displacements, endForces;
+    for (size_t p = 0; p < units.size(); ++p) {
+        for (int direction = 0; direction < kDofs; ++direction) {
+            displacements(direction) = left[p][direction];
+            displacements(kDofs + direction) = right[p][direction];
+        }
+        endForces.noalias() = forces * displacements;
+        UnitWork(units[p], turned, work);
+        for (size_t column = 0; column < shears.size(); ++column) endForces(shears[column]) = work(static_cast<Eigen::Index>(column));
+        if (units[p].element == element) endForces += units[p].fixedEnd;
+        ElementResult& out = lines[p];
+        out.element = m_model->elements[element].id;
+        BeamElement::SectionForces(endForces, out.left.force, out.right.force);
+    }
+    return true;
+}
+
 bool FrameSystem::NodeLines(int nodeId, const std::vector<UnitLoad>& units, std::vector<Six>& lines) const {
     const std::optional<int> node = NodeIndex(nodeId);
     if (!node) return false;

@@ -194,6 +194,24 @@ bool InfluenceLineSolver::ElementForceLines(size_t element, std::vector<std::vec
     return true;
 }
 
+bool InfluenceLineSolver::ElementForceLinesFromNodes(size_t element, const std::vector<std::vector<Six>>& left,
+                                                     const std::vector<std::vector<Six>>& right,
+                                                     std::vector<std::vector<ElementResult>>& lanes) const {
+    if (left.size() != m_offsets.size() || right.size() != m_offsets.size()) return false;
+    std::vector<Six> leftAll, rightAll;
+    leftAll.reserve(m_offsets.size() * m_positions);
+    rightAll.reserve(m_offsets.size() * m_positions);
+    for (size_t lane = 0; lane < m_offsets.size(); ++lane) {
+        leftAll.insert(leftAll.end(), left[lane].begin(), left[lane].end());
+        rightAll.insert(rightAll.end(), right[lane].begin(), right[lane].end());
+    }
+    std::vector<ElementResult> all;
+    if (!m_influence.ElementForceLinesFromNodes(element, leftAll, rightAll, all)) return false;
+    ClearForceRounding(all);
+    SplitLanes(all, lanes);
+    return true;
+}
+
 bool InfluenceLineSolver::NodeLines(int node, std::vector<std::vector<Six>>& lanes) const {
     std::vector<Six> all;
     if (!m_influence.NodeLines(node, all)) return false;

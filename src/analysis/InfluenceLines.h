@@ -82,6 +82,11 @@ public:
     // its nodes', which the elements that meet there share.
     bool ElementForceLines(std::size_t element, std::vector<std::vector<ElementResult>>& lanes) const;
     bool NodeLines(int node, std::vector<std::vector<Six>>& lanes) const;
+    // The end forces alone from the lines of the element's nodes as
+    // NodeLines gives them, [lane][position]: solves for the shears alone.
+    bool ElementForceLinesFromNodes(std::size_t element, const std::vector<std::vector<Six>>& left,
+                                    const std::vector<std::vector<Six>>& right,
+                                    std::vector<std::vector<ElementResult>>& lanes) const;
     // The support's (the frame's support order) forces and displacements,
     // [lane][position].
     bool SupportLines(std::size_t support, std::vector<std::vector<SupportResult>>& lanes) const;

@@ -238,9 +238,9 @@ public:
     }
 
     // Makes the node's lines now unless they are made or another thread is
-    // making them: an element asks for its nodes first this way, and takes
-    // them after its own lines, so that two elements that share a node
-    // seldom wait for each other.
+    // making them: an element asks for both its nodes first this way, and
+    // then takes them, so that an element whose neighbour is making their
+    // shared node makes its other node meanwhile.
     void Prepare(int node) {
         Slot& slot = m_slots.at(node);
         std::unique_lock lock(slot.mutex, std::try_to_lock);
@@ -288,12 +288,15 @@ bool LaneLiveLoadMakeElement(const InfluenceLineSolver& solver, const LaneLiveLo
                              const LaneLiveLoadElementLines* kept, bool keepActed, LaneLiveLoadElementMade& made) {
     std::shared_ptr<const LaneLiveLoadNode> leftNode, rightNode;
     if (!kept) {
+        // The end forces but the shears come from the nodes' lines, which
+        // the elements that meet at a node share: six solves a node and four
+        // an element, not twelve an element.
         nodes.Prepare(element.leftNode);
         nodes.Prepare(element.rightNode);
-        if (!solver.ElementForceLines(at, made.lines)) return false;
         leftNode = nodes.Take(element.leftNode);
         rightNode = nodes.Take(element.rightNode);
         if (!leftNode || !rightNode) return false;
+        if (!solver.ElementForceLinesFromNodes(at, leftNode->lines, rightNode->lines, made.lines)) return false;
         for (size_t i = 0; i < made.lines.size(); ++i) {
             for (size_t p = 0; p < made.lines[i].size(); ++p) {
                 made.lines[i][p].left.displacement = leftNode->lines[i][p];

@@ -5,16 +5,19 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "analysis/FrameSolver.h"
+#include "analysis/SolveProgress.h"
 #include "analysis/SolverResultWriter.h"
 #include "analysis/StageCreepCases.h"
 #include "analysis/StageGradientTemperature.h"
 #include "analysis/StageFrame.h"
+#include "analysis/StageRelease.h"
 #include "analysis/StagePrestress.h"
 #include "analysis/StageUserLoads.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
@@ -143,6 +146,27 @@ struct ModelSolverUserGroups {
     }
 };
 
+// What the run keeps of a case solved in the construction stages: its load
+// property and whether the stage sum takes it.
+struct ModelSolverCaseKind {
+    Vn::VN_LOAD_PROP property = Vn::LOAD_OTHER;
+    bool entersSum = false;
+};
+
+// The primary prestress is the tendons' own force in the sections, which no
+// change of system alters, and the secondary is the total less it: both
+// follow from the total's release.
+bool IsModelSolverReleased(const ModelSolverCaseKind& kind) {
+    return kind.property != Vn::LOAD_PRESTRESS_PRIMARY && kind.property != Vn::LOAD_PRESTRESS_SECONDARY;
+}
+
+void ModelSolverAddNodalLoads(const LoadCase& loadCase, std::map<int, Six>& applied) {
+    for (const NodalLoad& load : loadCase.nodalLoads) {
+        Six& at = applied[load.node];
+        for (size_t k = 0; k < 6; ++k) at[k] += load.values[k];
+    }
+}
+
 double ModelSolverVerticalReaction(const LoadCaseResult& result) {
     double sum = 0.0;
     for (const SupportResult& support : result.supports) sum += support.force[ModelSolverFz];
@@ -159,6 +183,29 @@ private:
     bool OwnCases(const CVNF_Model& stage, const CVNF_Model* previous, const std::vector<Vn::LoadCase>& cases,
                   FrameModel& frame, std::vector<const Vn::LoadCase*>& solved);
     bool SolveConstruction(const CVNF_Model& stage, const CVNF_Model* previous, SolvedStage& solved);
+    // What the stage takes away from the system of the last stage solved:
+    // appends to the frame, after its own loaded cases, the release loads
+    // of each carried case and then those of each item from the stage
+    // sum, naming the cases released.
+    void AddReleaseLoads(FrameModel& frame, std::vector<StageReleaseItem>& items, std::vector<std::string>& released);
+    // Takes the release results off the end of results (and their loads off
+    // the frame): each case's release, with its removed items' own share
+    // taken out, waits for the case to be solved; the own cases' is added
+    // to theirs at once. itemResults are the items' release cases.
+    void TakeReleaseResults(FrameModel& frame, size_t loaded, const std::vector<StageReleaseItem>& items,
+                            const std::vector<std::string>& released, const std::vector<const Vn::LoadCase*>& own,
+                            std::vector<LoadCaseResult>& results, std::vector<LoadCaseResult>& itemResults);
+    // Adds the case's waiting release to its increment; false when it has
+    // none.
+    bool TakeRelease(const std::string& name, LoadCaseResult& increment);
+    // Writes and records the items' release cases, which show each item's
+    // share of the stage sum; the cases' own increments already hold it.
+    bool WriteReleaseCases(const CVNF_Model& stage, const std::vector<StageReleaseItem>& items,
+                           const std::vector<LoadCaseResult>& itemResults, SolvedStage& solved);
+    // Keeps the stage just solved as the system the next stage is released
+    // from, with the nodal loads its own cases applied.
+    void KeepSystem(const CVNF_Model& stage, const FrameModel& frame, size_t loaded,
+                    const std::vector<const Vn::LoadCase*>& own);
     // Writes a case solved in a construction stage and adds it to its total
     // and, when the stage sum takes it, to the stage's sum.
     bool AddConstructionCase(const Vn::LoadCase& loadCase, const LoadCaseResult& increment, ModelSolverCaseEffects& sum,
@@ -223,6 +270,19 @@ private:
     GradientSelfStrains m_selfStrains;
     StagePrestress m_prestress;
     StageCreepCases m_creep{m_model};
+    // The system of the last construction stage solved, its names, and per
+    // case the nodal loads applied so far (N, N·m): what a later stage
+    // releases. The cases' kinds, and the releases of the stage being
+    // solved that wait for their case.
+    std::unique_ptr<FrameModel> m_lastFrame;
+    StageReleaseNames m_lastNames;
+    std::map<std::string, std::map<int, Six>> m_applied;
+    std::map<std::string, ModelSolverCaseKind> m_kinds;
+    std::map<std::string, LoadCaseResult> m_release;
+    // The stage's prestress increment with its release, when it had one.
+    std::optional<LoadCaseResult> m_releasedPrestress;
+    // Where the solve is, from the first stage on.
+    std::optional<SolveProgress> m_progress;
 };
 
 bool ModelSolverRun::CollectModels() {
@@ -294,6 +354,7 @@ void ModelSolverRun::KeepSelfStrains(int stage) {
 }
 
 bool ModelSolverRun::WriteCase(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects) {
+    if (m_progress) m_progress->Show(loadCase.m_strName.str());
     const std::pair<int, const LoadCaseResult*> fields[] = {{ModelSolverTotalField, &effects.total},
                                                             {ModelSolverIncrementField, &effects.increment}};
     for (const auto& [field, result] : fields) {
@@ -433,11 +494,20 @@ bool ModelSolverRun::SolvePrestress(const CVNF_Model& stage, const std::vector<V
         else kind = &loadCase;
     }
     if (!kinds[0]) return true;
+    if (m_progress) m_progress->Show(kinds[0]->m_strName.str());
     const unsigned number = construction ? index.m_nIndex : 0;
     if (!(construction ? m_prestress.SolveConstruction(stage, number, frame) : m_prestress.SolveOperation(frame)))
         return false;
     ModelSolverCaseEffects total;
     total.increment = ModelSolverMergeSupports(m_prestress.TotalIncrement());
+    // The release of a change of system in the prestress total; the
+    // secondary effect, the total less the primary, takes it with it.
+    m_releasedPrestress.reset();
+    if (construction && TakeRelease(kinds[0]->m_strName.str(), total.increment)) m_releasedPrestress = total.increment;
+    for (const Vn::LoadCase* kind : kinds) {
+        if (construction && kind)
+            m_kinds[kind->m_strName.str()] = {kind->m_eLoadProp, loadcase_tools::EntersStageSum(*kind, m_staticLoads)};
+    }
     ModelSolverCaseEffects primary{m_prestress.PrimaryIncrement(), m_prestress.PrimaryTotal()};
     ModelSolverCaseEffects secondary;
     secondary.increment = total.increment;
@@ -472,6 +542,8 @@ bool ModelSolverRun::AddConstructionCase(const Vn::LoadCase& loadCase, const Loa
                                          ModelSolverCaseEffects& sum, SolvedStage& solved) {
     ModelSolverCaseEffects effects;
     effects.increment = ModelSolverMergeSupports(increment);
+    TakeRelease(loadCase.m_strName.str(), effects.increment);
+    m_kinds[loadCase.m_strName.str()] = {loadCase.m_eLoadProp, loadcase_tools::EntersStageSum(loadCase, m_staticLoads)};
     LoadCaseResult& total = m_totals[loadCase.m_strName.str()];
     AccumulateResult(total, effects.increment);
     effects.total = total;
@@ -491,10 +563,13 @@ bool ModelSolverRun::SolveCreep(const CVNF_Model& stage, const FrameModel& frame
     std::vector<StageCreepCases::SolvedCase> permanent;
     for (size_t i = 0; i < elastic; ++i) permanent.emplace_back(own[i], &results[i]);
     for (size_t i = elastic; i < own.size(); ++i) {
-        if (own[i]->m_eLoadProp == Vn::LOAD_PRESTRESS_TOTAL) permanent.emplace_back(own[i], &m_prestress.TotalIncrement());
+        if (own[i]->m_eLoadProp != Vn::LOAD_PRESTRESS_TOTAL) continue;
+        // The released secondary reactions creep with the prestress.
+        permanent.emplace_back(own[i], m_releasedPrestress ? &*m_releasedPrestress : &m_prestress.TotalIncrement());
     }
     std::vector<const Vn::LoadCase*> timeCases;
     std::vector<LoadCaseResult> timeResults;
+    if (m_progress) m_progress->Show("收缩徐变");
     if (!m_creep.Solve(stage, frame, cases, permanent, timeCases, timeResults)) return false;
     for (size_t i = 0; i < timeCases.size(); ++i) {
         if (!add(*timeCases[i], timeResults[i])) return false;
@@ -510,7 +585,13 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
     std::vector<LoadCaseResult> results;
     std::vector<const Vn::LoadCase*> own;
     if (!MakeStageFrame(stage, frame) || !OwnCases(stage, previous, cases, frame, own)) return false;
+    const size_t loaded = frame.loadCases.size();
+    std::vector<StageReleaseItem> items;
+    std::vector<std::string> released;
+    AddReleaseLoads(frame, items, released);
     if (!SolveFrame(frame, results)) return false;
+    std::vector<LoadCaseResult> itemResults;
+    TakeReleaseResults(frame, loaded, items, released, own, results, itemResults);
     ModelSolverCaseEffects sum;
     // A stage whose cases are all left out of its sum still sums to zero on
     // every element and support, never to nothing.
@@ -525,6 +606,14 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
         return AddConstructionCase(loadCase, increment, sum, solved);
     };
     if (!SolveCreep(stage, frame, cases, results, elastic, own, add)) return false;
+    // The cases this stage does not list are released all the same: their
+    // totals go on into the stage sum and, were they listed again, later.
+    for (auto& [name, release] : m_release) {
+        AccumulateResult(m_totals[name], release);
+        if (m_kinds[name].entersSum) AccumulateResult(sum.increment, release);
+    }
+    m_release.clear();
+    if (!WriteReleaseCases(stage, items, itemResults, solved)) return false;
     for (const Vn::LoadCase& loadCase : cases) {
         if (std::find(own.begin(), own.end(), &loadCase) != own.end()) continue;
         if (loadCase.m_strName != ModelSolverStageSum) {
@@ -537,7 +626,98 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
         if (!WriteCase(loadCase, sum)) return false;
         Record(loadCase, sum, solved);
     }
+    KeepSystem(stage, frame, loaded, own);
     return true;
+}
+
+void ModelSolverRun::AddReleaseLoads(FrameModel& frame, std::vector<StageReleaseItem>& items,
+                                     std::vector<std::string>& released) {
+    m_release.clear();
+    m_releasedPrestress.reset();
+    if (!m_lastFrame) return;
+    items = FindStageReleases(*m_lastFrame, frame, m_lastNames);
+    if (items.empty()) return;
+    const LoadCaseResult none;
+    for (const auto& [name, total] : m_totals) {
+        if (name == ModelSolverStageSum || !IsModelSolverReleased(m_kinds[name])) continue;
+        LoadCase release = StageReleaseLoads(items, *m_lastFrame, frame, total, m_applied[name]);
+        release.name = name;
+        frame.loadCases.push_back(release);
+        released.push_back(name);
+    }
+    const auto sum = m_totals.find(ModelSolverStageSum);
+    for (const StageReleaseItem& item : items) {
+        LoadCase release = StageReleaseLoads({item}, *m_lastFrame, frame, sum == m_totals.end() ? none : sum->second,
+                                             m_applied[ModelSolverStageSum]);
+        release.name = item.name;
+        frame.loadCases.push_back(release);
+    }
+}
+
+void ModelSolverRun::TakeReleaseResults(FrameModel& frame, size_t loaded, const std::vector<StageReleaseItem>& items,
+                                        const std::vector<std::string>& released,
+                                        const std::vector<const Vn::LoadCase*>& own,
+                                        std::vector<LoadCaseResult>& results,
+                                        std::vector<LoadCaseResult>& itemResults) {
+    if (items.empty()) return;
+    for (size_t k = 0; k < released.size(); ++k) {
+        LoadCaseResult release = ModelSolverMergeSupports(results[loaded + k]);
+        AccumulateResult(release, StageReleaseCancel(items, m_totals[released[k]]));
+        m_release[released[k]] = release;
+    }
+    const LoadCaseResult none;
+    const auto sum = m_totals.find(ModelSolverStageSum);
+    for (size_t j = 0; j < items.size(); ++j) {
+        LoadCaseResult release = ModelSolverMergeSupports(results[loaded + released.size() + j]);
+        AccumulateResult(release, StageReleaseCancel({items[j]}, sum == m_totals.end() ? none : sum->second));
+        itemResults.push_back(release);
+    }
+    results.resize(loaded);
+    frame.loadCases.resize(loaded);
+    // The own cases' releases at once, so that the prestress and the creep
+    // that follow take them among the stage's loads.
+    for (size_t i = 0; i < own.size() && i < results.size(); ++i) {
+        const auto found = m_release.find(own[i]->m_strName.str());
+        if (found == m_release.end()) continue;
+        results[i] = ModelSolverMergeSupports(results[i]);
+        AccumulateResult(results[i], found->second);
+        m_release.erase(found);
+    }
+}
+
+bool ModelSolverRun::TakeRelease(const std::string& name, LoadCaseResult& increment) {
+    const auto found = m_release.find(name);
+    if (found == m_release.end()) return false;
+    AccumulateResult(increment, found->second);
+    m_release.erase(found);
+    return true;
+}
+
+bool ModelSolverRun::WriteReleaseCases(const CVNF_Model& stage, const std::vector<StageReleaseItem>& items,
+                                       const std::vector<LoadCaseResult>& itemResults, SolvedStage& solved) {
+    for (size_t j = 0; j < items.size() && j < itemResults.size(); ++j) {
+        Vn::LoadCase release(CString(items[j].name.c_str()), Vn::STAGE_CONSTRUCTION);
+        release.m_nStageNo = stage.GetFemModelIndex().m_nIndex;
+        release.m_eLoadProp = Vn::LOAD_OTHER;
+        release.m_bSystemName = 1;
+        // A release acts once, in its own stage: its total is its increment.
+        const ModelSolverCaseEffects effects{itemResults[j], itemResults[j]};
+        if (!WriteCase(release, effects)) return false;
+        Record(release, effects, solved);
+    }
+    return true;
+}
+
+void ModelSolverRun::KeepSystem(const CVNF_Model& stage, const FrameModel& frame, size_t loaded,
+                                const std::vector<const Vn::LoadCase*>& own) {
+    for (size_t i = 0; i < loaded && i < own.size(); ++i) {
+        ModelSolverAddNodalLoads(frame.loadCases[i], m_applied[frame.loadCases[i].name]);
+        if (loadcase_tools::EntersStageSum(*own[i], m_staticLoads))
+            ModelSolverAddNodalLoads(frame.loadCases[i], m_applied[ModelSolverStageSum]);
+    }
+    m_lastFrame = std::make_unique<FrameModel>(frame);
+    m_lastFrame->loadCases.clear();
+    m_lastNames = StageFrameReleaseNames(stage);
 }
 
 bool ModelSolverRun::AddOperationCase(const Vn::LoadCase& loadCase, const LoadCaseResult& increment,
@@ -608,6 +788,7 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
         if (loadCase.m_eStageType != Vn::STAGE_CONSTRUCTION && !WriteCase(loadCase, effects)) return false;
         Record(loadCase, effects, solved);
     }
+    if (m_progress) m_progress->Show("活载");
     if (!SolveLiveLoads(m_model, stage, frame, *m_writer, solved.liveLoads, m_otherNotComputed)) return false;
     // The live-load solve names what of the live loads it left out.
     for (const Vn::LoadCase& loadCase : cases) {
@@ -626,13 +807,17 @@ SolveOutcome ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
     m_model.CreateModelCalcFolder();
     const CString path = m_model.GetResultFileName();
     m_writer = std::make_unique<SolverResultWriter>(path);
+    // The results are made from what the stage models were made from.
+    if (const std::optional<std::uint64_t> source = m_model.GetStageModelsSource()) m_writer->SetSource(*source);
     bool written = m_writer->IsOpen() && m_writer->WriteStructure(SolverResultWriter::MakeStructure(whole));
     bool solvedAll = true;
     const CVNF_Model* previous = nullptr;
+    m_progress.emplace(m_model.GetName().str(), static_cast<int>(m_construction.size()) + (m_operation ? 1 : 0));
     for (const CVNF_Model* stage : m_construction) {
         if (!written || vn_global_parameters::need_stop_calculate()) break;
         SolvedStage solved;
         solved.prefix = stage->GetFemModelIndex().GetLoadCasePrefix().str();
+        m_progress->BeginStage(solved.prefix);
         // A stage that cannot be solved leaves the totals as the stage
         // before left them.
         const std::map<std::string, LoadCaseResult> before = m_totals;
@@ -653,6 +838,7 @@ SolveOutcome ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
     if (written && m_operation) {
         SolvedStage solved;
         solved.prefix = m_operation->GetFemModelIndex().GetLoadCasePrefix().str();
+        m_progress->BeginStage(solved.prefix);
         m_stageSelfStrains.clear();
         written = SolveOperation(*m_operation, solved);
         stages.push_back(solved);
@@ -660,6 +846,8 @@ SolveOutcome ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
         // construction stage.
         KeepSelfStrains(static_cast<int>(m_model.m_ConsStageTable.size()) + 1);
     }
+    // The bar leaves the line before what the end of the solve prints.
+    m_progress.reset();
     if (!written) {
         m_writer->Abandon();
         vn_print_info(hostlink::kMessageError, "计算结果文件\"%s\"写入失败, 原有结果未改动", path.GetString());

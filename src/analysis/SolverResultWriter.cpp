@@ -201,7 +201,7 @@ bool SolverResultWriter::WriteBucklingMode(unsigned stage, int mode, const VnDat
 
 bool SolverResultWriter::Finish(const std::vector<CVnDataFile::Action>& held, const std::vector<CString>& leftOut) {
     if (!m_open) return false;
-    const bool marked = WaitForStores() && m_file.MarkComplete(held, leftOut) != 0;
+    const bool marked = WaitForStores() && m_file.MarkComplete(held, leftOut, m_source) != 0;
     m_store.reset();
     m_file.Close();
     m_open = false;

@@ -8,7 +8,9 @@
 // stage's total ("单元"/"全量") and as its increment ("单元"/"增量"): a
 // linear frame has one stage, so the two are the same.
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "analysis/FrameModel.h"
@@ -81,6 +83,10 @@ public:
     // left out, and puts it in the place of the file at the path; false,
     // reported, leaves that file as it was. The writer writes nothing more.
     bool Finish(const std::vector<CVnDataFile::Action>& held, const std::vector<CString>& leftOut);
+    // The design digest of the model whose stage models are solved, which
+    // Finish records with the file, so that its readers can tell results of
+    // the model as it is from those of an earlier one.
+    void SetSource(std::uint64_t designDigest) { m_source = designDigest; }
     // Finishes the file without naming its actions.
     void Close();
     // Drops what was written; the file at the path stays as it was.
@@ -107,6 +113,7 @@ public:
     static void LoadCasePath(const std::string& name, int field, CVnDataIndex& path);
 
 private:
+    std::optional<std::uint64_t> m_source;
     // Every block stored before the file is marked, closed or dropped.
     bool WaitForStores();
     // The bytes of encoded blocks that may wait for the file at a time: a

@@ -55,6 +55,31 @@ std::vector<double> CreepSubStepDays(double from, double to, int steps) {
     return days;
 }
 
+// The day a sub-step's raised forces are taken as applied: its middle on the
+// scale the sub-steps are even on, √((1 + start − from)·(1 + end − from)) − 1
+// after `from`. Creep and shrinkage grow about evenly on that scale, so the
+// forces they raise are half raised there; the middle of the days comes
+// too late in a sub-step whose growth slows, and gave three and a half
+// times the error against Dischinger's closed form.
+double CreepSubStepMiddle(double from, double start, double end) {
+    return from + std::sqrt((1.0 + start - from) * (1.0 + end - from)) - 1.0;
+}
+
+// A result with every force and displacement times the factor.
+LoadCaseResult ScaledResult(LoadCaseResult result, double factor) {
+    for (ElementResult& element : result.elements) {
+        for (ElementEnd* end : {&element.left, &element.right}) {
+            for (double& value : end->force) value *= factor;
+            for (double& value : end->displacement) value *= factor;
+        }
+    }
+    for (SupportResult& support : result.supports) {
+        for (double& value : support.force) value *= factor;
+        for (double& value : support.displacement) value *= factor;
+    }
+    return result;
+}
+
 }  // namespace
 
 CreepLaws CodeCreepLaws() {
@@ -93,6 +118,24 @@ void StageCreepShrinkage::AddSustained(const FrameModel& frame, const LoadCaseRe
     Add(frame, increment, day, m_history);
 }
 
+// The frame of a sub-step's implicit solve: every concrete element takes
+// its modulus over 1 + φ(end, middle), the creep until the sub-step's end
+// of the forces that the sub-step raises, as applied at its middle, so that
+// the solve gives them at once as ΔX/(1 + φ). Only EA and EIy: the forces
+// that creep.
+FrameModel StageCreepShrinkage::EffectiveFrame(const FrameModel& frame, double middle, double end) const {
+    FrameModel effective = frame;
+    for (FrameElement& element : effective.elements) {
+        const auto found = m_concrete.find(element.id);
+        if (found == m_concrete.end()) continue;
+        const CreepConcrete& c = found->second;
+        const double factor = 1.0 + m_laws.creep(c, end - c.castDay, middle - c.castDay);
+        element.stiffness.EA /= factor;
+        element.stiffness.EIy /= factor;
+    }
+    return effective;
+}
+
 bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to, bool shrink, bool creep,
                                 LoadCaseResult& shrinkage, LoadCaseResult& creepIncrement) {
     FrameModel work = frame;
@@ -108,13 +151,16 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
         shrinkage = creepIncrement = results.front();
         return true;
     }
-    // Every sub-step loads the same frame: factorised once.
-    FrameCaseSolver solver;
-    if (!solver.Build(work)) return false;
+    // The shrinkage case of every sub-step loads the elastic frame:
+    // factorised once. Both cases start from the frame's zero, which a case
+    // that is switched off keeps.
+    FrameCaseSolver elastic;
+    if (!elastic.Build(work) || !elastic.Solve({LoadCase{}}, results)) return false;
+    shrinkage = creepIncrement = results.front();
     const std::vector<double> days = CreepSubStepDays(from, to, m_subSteps);
     for (size_t k = 0; k + 1 < days.size(); ++k) {
-        const double start = days[k], end = days[k + 1], middle = (start + end) / 2.0;
-        LoadCase free, creeping;
+        const double start = days[k], end = days[k + 1], middle = CreepSubStepMiddle(from, start, end);
+        LoadCase free;
         // The concrete elements in the frame's order with their histories;
         // each one's creep strain summed apart, on every core.
         std::vector<std::pair<const FrameElement*, const CreepConcrete*>> concrete;
@@ -131,7 +177,15 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
             concrete.emplace_back(&element, &c);
             histories.push_back(&history[element.id]);
         }
-        creeping.thermalStrains.resize(concrete.size());
+        if (!creep) {
+            if (!elastic.Solve({free}, results)) return false;
+            AccumulateResult(shrinkage, results[0]);
+            continue;
+        }
+        // The free strains of the sub-step: its shrinkage and the creep of
+        // every force carried before it.
+        LoadCase strains;
+        strains.thermalStrains.resize(concrete.size());
         tbb::this_task_arena::isolate([&] {
             tbb::parallel_for(size_t{0}, concrete.size(), [&](size_t i) {
                 const FrameElement& element = *concrete[i].first;
@@ -144,41 +198,37 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
                     sum.strain += part.strain;
                     sum.curvature += part.curvature;
                 }
-                creeping.thermalStrains[i] = sum;
+                strains.thermalStrains[i] = sum;
             });
         });
-        // The two cases at once: unnamed both, a failure reads the same
-        // whichever fails first.
-        std::vector<LoadCaseResult> freeResults, creepingResults;
-        bool freeSolved = false, creepingSolved = false;
-        tbb::this_task_arena::isolate([&] {
-            tbb::parallel_invoke([&] { freeSolved = solver.Solve({free}, freeResults); },
-                                 [&] { creepingSolved = solver.Solve({creeping}, creepingResults); });
-        });
-        if (!freeSolved || !creepingSolved) return false;
-        LoadCaseResult raised = freeResults[0];
-        AccumulateResult(raised, creepingResults[0]);
-        AccumulateResult(shrinkage, freeResults[0]);
-        AccumulateResult(creepIncrement, creepingResults[0]);
-        if (!creep) continue;
-        // The corrector: the forces the sub-step raises, as applied at its
-        // middle, creep until its end as well.
-        History step;
-        Add(frame, raised, middle, step);
-        LoadCase own;
-        for (const FrameElement& element : frame.elements) {
-            const auto concrete = m_concrete.find(element.id);
-            const auto force = step.find(element.id);
-            if (concrete == m_concrete.end() || force == step.end()) continue;
-            const CreepConcrete& c = concrete->second;
-            const double growth = m_laws.creep(c, end - c.castDay, middle - c.castDay);
-            own.thermalStrains.push_back(
-                CreepStrainOf(element, force->second[middle].axial, force->second[middle].moment, growth));
+        if (shrink) {
+            for (size_t i = 0; i < concrete.size(); ++i)
+                strains.thermalStrains[i].strain += free.thermalStrains[i].strain;
         }
-        if (!solver.Solve({own}, results)) return false;
-        AccumulateResult(creepIncrement, results[0]);
-        AccumulateResult(raised, results[0]);
-        Add(frame, raised, middle, history);
+        // The sub-step's forces on the effective frame, and the shrinkage
+        // case's elastic share of them, at once: a failure reads the same
+        // whichever fails first.
+        const FrameModel effective = EffectiveFrame(work, middle, end);
+        std::vector<LoadCaseResult> raised, elasticShrinkage;
+        bool raisedSolved = false, shrinkageSolved = !shrink;
+        tbb::this_task_arena::isolate([&] {
+            tbb::parallel_invoke(
+                [&] {
+                    FrameCaseSolver step;
+                    raisedSolved = step.Build(effective) && step.Solve({strains}, raised);
+                },
+                [&] {
+                    if (shrink) shrinkageSolved = elastic.Solve({free}, elasticShrinkage);
+                });
+        });
+        if (!raisedSolved || !shrinkageSolved) return false;
+        AccumulateResult(creepIncrement, raised[0]);
+        if (shrink) {
+            AccumulateResult(shrinkage, elasticShrinkage[0]);
+            AccumulateResult(creepIncrement, ScaledResult(elasticShrinkage[0], -1.0));
+        }
+        // The raised forces creep on from the sub-step's middle.
+        Add(frame, raised[0], middle, history);
     }
     m_history = std::move(history);
     return true;

@@ -113,7 +113,14 @@ bool StageFrameBeam(const CVNF_Element& element, CVNM_SynModel* model, FrameElem
     out.section = static_cast<int>(element.GetSectionID(1));
     out.component = element.GetComponentName().str();
     if (!StageFrameAxes(element, out.axes)) {
-        vn_print_info(hostlink::kMessageDataError, "单元 %u 没有局部坐标系: 节点缺失或长度为零", element.GetFemID());
+        // Named by its component and nodes: the cause is the component's
+        // node positions (two at one place, or a node left out), not the
+        // element the solver happened to meet first.
+        vn_print_info(hostlink::kMessageDataError,
+                      "构件\"%s\"的单元 %u (节点 %d 到 %d) 没有局部坐标系: 节点缺失或两节点位置相同 (长度为零), "
+                      "请检查构件\"%s\"的节点位置后重新计算 (recalc)",
+                      element.GetComponentName().GetString(), element.GetFemID(), out.leftNode, out.rightNode,
+                      element.GetComponentName().GetString());
         return false;
     }
     out.givenAxes = true;
@@ -331,6 +338,41 @@ LoadCase StageSelfWeight(const CVNF_Model& stage, const CVNF_Model* previous, co
         weight.uniformLoads.push_back({element.id, {0.0, 0.0, -perLength}});
     }
     return weight;
+}
+
+StageReleaseNames StageFrameReleaseNames(const CVNF_Model& stage) {
+    // Each node's support names once, in the order met: an elastic support
+    // is generated as one spring element per direction.
+    std::map<int, std::vector<std::string>> byNode;
+    const auto add = [&byNode](unsigned node, const CString& name) {
+        if (name.IsEmpty()) return;
+        std::vector<std::string>& names = byNode[static_cast<int>(node)];
+        if (std::find(names.begin(), names.end(), name.str()) == names.end()) names.push_back(name.str());
+    };
+    std::map<unsigned, CVNF_Support*> supports;
+    stage.GetMapSupport(supports);
+    for (const auto& [id, support] : supports) {
+        if (support) add(support->m_nFemNodeID, support->m_Support.GetName());
+    }
+    std::vector<CVNF_Element*> elements;
+    stage.GetMapElementV(elements);
+    for (const CVNF_Element* element : elements) {
+        if (const auto* spring = dynamic_cast<const CVNF_SpringElement*>(element))
+            add(spring->GetNodeID(1), spring->m_Support.GetName());
+    }
+    StageReleaseNames names;
+    for (const auto& [node, given] : byNode) {
+        std::string& joined = names.supports[node];
+        for (const std::string& name : given) joined += (joined.empty() ? "" : "/") + name;
+    }
+    std::map<unsigned, CVNF_Restrain*> restraints;
+    stage.GetMapRestrain(restraints);
+    for (const auto& [id, restraint] : restraints) {
+        if (!restraint || restraint->m_Restrain.m_name.IsEmpty()) continue;
+        names.restraints[{static_cast<int>(restraint->m_nMasterNodeID), static_cast<int>(restraint->m_nSlaveNodeID)}] =
+            restraint->m_Restrain.m_name.str();
+    }
+    return names;
 }
 
 }  // namespace solver

@@ -4,6 +4,7 @@
 // stiffness in N and N·m², the stage's supports, its master-slave
 // restraints and the model's global constraints.
 #include "analysis/FrameModel.h"
+#include "analysis/StageRelease.h"
 
 class CVNF_Model;
 
@@ -22,5 +23,10 @@ bool MakeStageFrame(const CVNF_Model& stage, FrameModel& frame);
 // that the stage before (null for the first) did not hold, spread evenly
 // along the element, downwards, in N/m.
 LoadCase StageSelfWeight(const CVNF_Model& stage, const CVNF_Model* previous, const FrameModel& frame);
+
+// The names of the stage's supports, by node (several on one node joined by
+// "/"), and of its master-slave restraints, by their nodes: the release
+// cases of a later stage that lacks them are named after them.
+StageReleaseNames StageFrameReleaseNames(const CVNF_Model& stage);
 
 }  // namespace solver

@@ -12,11 +12,13 @@ namespace host {
 // How long a job waits for another job's lock on its file.
 inline constexpr int kJobLockWaitSeconds = 10;
 
-// The lock on file for the job. False, reported with the holder, when
-// another job holds it longer than the wait. A place where no lock file
-// can be made beside file (a folder that is not there or not writable, a
-// path through a file) gives true without a lock: the job cannot write
-// there either, and its own write reports why in its own words.
+// The lock on file for the job. A job never runs unlocked: false, reported
+// naming the lock file and why, when another job holds it longer than the
+// wait, when the lock's place holds a folder, a link or anything but a
+// regular file, or when the lock file cannot be opened or made. Only where
+// the file's folder is not there, or no lock file can be made beside a file
+// that is not there either, is true given without a lock: nothing exists
+// there to protect, and the job's own write reports why it cannot.
 bool LockJobFile(const char* job, const CString& file, std::unique_ptr<win32::FileLock>& lock);
 
 }  // namespace host

@@ -36,9 +36,10 @@ private:
 };
 
 // The running job's log goes beside the result file (GBK path text): the
-// file's name with ".log" for its extension, appended to. Nothing outside a
-// job. False, warned, when the log cannot be
-// opened there.
+// file's name with ".log" for its extension, appended to, after the runs
+// there before are cut to the last nine (the log holds the last ten runs).
+// Nothing outside a job. False, warned, when the log cannot be opened
+// there.
 bool LogBesideResults(const CString& resultFile);
 
 }  // namespace host

@@ -14,6 +14,7 @@
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/win32/AtomicFile.h"
+#include "platform/win32/FileLock.h"
 #include "platform/win32/SystemServices.h"
 
 namespace host {
@@ -21,9 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The extensions of the files the system stores its data in: projects,
-// their caches and backups, and result files with their journals.
-constexpr const char* kStoredExtensions[] = {".vnr", ".cache", ".bak", ".p0", ".vn", ".vn-wal", ".vn-shm"};
+// The extensions of the files the system stores its data in: projects in
+// either form (".vnr", ".Json"), their caches and backups, and result files
+// with their journals.
+constexpr const char* kStoredExtensions[] = {".vnr",   ".json",   ".cache",  ".bak",
+                                             ".p0",    ".vn",     ".vn-wal", ".vn-shm",
+                                             ".vn-journal"};
 
 std::string Lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -60,6 +64,28 @@ bool SameFile(const fs::path& first, const fs::path& second) {
 
 void JobOutput::Reads(const CString& file) { m_inputs.push_back(file); }
 
+namespace {
+
+// Whether output names no stored file nor a lock file; reported otherwise.
+bool IsFreeForOutput(const CString& output) {
+    const fs::path target = codepage::ToFsPath(output);
+    // A lock file replaced while its job holds it would let a second job in
+    // beside the first; one made by an output would be taken for a lock.
+    if (win32::FileLock::IsLockPath(target)) {
+        vn_print_info(hostlink::kMessageError, "输出文件\"%s\"是任务的锁文件的名字, 不会写入; 请换一个文件名",
+                      output.GetString());
+        return false;
+    }
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(target, error)) && IsStoredData(target)) {
+        vn_print_info(hostlink::kMessageError, "输出文件\"%s\"是已有的项目或结果文件, 不会覆盖", output.GetString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool JobOutput::Allows(const CString& output) const {
     const fs::path target = codepage::ToFsPath(output);
     for (const CString& input : m_inputs) {
@@ -68,12 +94,7 @@ bool JobOutput::Allows(const CString& output) const {
                       input.GetString());
         return false;
     }
-    std::error_code error;
-    if (fs::exists(target, error) && IsStoredData(target)) {
-        vn_print_info(hostlink::kMessageError, "输出文件\"%s\"是已有的项目或结果文件, 不会覆盖", output.GetString());
-        return false;
-    }
-    return true;
+    return IsFreeForOutput(output);
 }
 
 namespace {
@@ -117,6 +138,7 @@ private:
 bool WriteOutputThrough(const CString& output, const std::function<bool(const fs::path&)>& write) {
     bool filled = false;
     const auto fill = [&](const fs::path& temporary) { return filled = write(temporary); };
+    if (!IsFreeForOutput(output)) return false;
     const fs::path target = codepage::ToFsPath(output);
     const ReplacedOutput replaced(target);
     if (win32::WriteFileThrough(target, fill)) return true;

@@ -17,8 +17,9 @@ public:
     void Reads(const CString& file);
 
     // True when output may be written; false, reported naming the file it
-    // would replace, when it is one the job reads or a stored project,
-    // cache, backup or result file.
+    // would replace, when it is one the job reads or a stored project (in
+    // either form), cache, backup or result file, or when it names a lock
+    // file.
     bool Allows(const CString& output) const;
 
 private:
@@ -27,7 +28,8 @@ private:
 
 // Fills a temporary file beside output (write is given its path) and
 // renames it over output when write answers true; false, reported, when
-// the file cannot be written.
+// the file cannot be written, and, whatever the caller checked, when output
+// is a stored project or result file or a lock file.
 bool WriteOutputThrough(const CString& output, const std::function<bool(const std::filesystem::path&)>& write);
 
 }  // namespace host

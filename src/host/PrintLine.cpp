@@ -9,7 +9,9 @@ namespace host {
 
 // The line and its end go out in one write, so that no message of a
 // working thread lands inside it.
-void PrintLine(const CString& text) { hostlink::WriteLines(stdout, codepage::GbkToUtf8(text.str()) + "\n"); }
+void PrintLine(const CString& text) {
+    hostlink::WriteLines(stdout, hostlink::ShownControls(codepage::GbkToUtf8(text.str())) + "\n");
+}
 
 void PrintField(const char* name, double value) {
     CString line;

@@ -14,6 +14,7 @@
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/command_line_interface.h"
+#include "platform/hostlink/vn_global_parameters.h"
 
 namespace host {
 
@@ -25,14 +26,28 @@ CVNM_SynModel* OpenProjectModel(const CString& file, const CString& modelName) {
     return model;
 }
 
+namespace {
+
+bool g_projectSaved = false;
+
+}  // namespace
+
 bool SaveUnlessFailed(const CString& file) {
     const command_line_interface* commandLine = GetCommandLineInterface();
     if (commandLine && commandLine->get_total_error_count() > 0) {
         vn_print_info(hostlink::kMessageError, "任务有错误，项目\"%s\"未保存", file.GetString());
         return false;
     }
-    return GetWorkingDataBase()->SaveFile(file, false, true) == 1;
+    if (vn_global_parameters::need_stop_calculate()) {
+        vn_print_info(hostlink::kMessageWarning, "任务已被用户中止，项目\"%s\"未保存", file.GetString());
+        return false;
+    }
+    if (GetWorkingDataBase()->SaveFile(file, false, true) != 1) return false;
+    g_projectSaved = true;
+    return true;
 }
+
+bool ProjectSavedByJob() { return g_projectSaved; }
 
 bool ParseInt(const CString& text, int& value) {
     const std::string digits = text.str();

@@ -13,9 +13,14 @@ namespace host {
 // has no model of the name (reported here).
 CVNM_SynModel* OpenProjectModel(const CString& file, const CString& modelName);
 
-// Saves the working project as file, unless the job has reported an error:
-// a job that fails saves nothing. Warnings do not stop the save.
+// Saves the working project as file, unless the job has reported an error
+// or the user has asked it to stop: a job that fails or is stopped saves
+// nothing. Warnings do not stop the save.
 bool SaveUnlessFailed(const CString& file);
+
+// Whether this process has saved the working project through
+// SaveUnlessFailed: a stop asked for after that comes too late to undo it.
+bool ProjectSavedByJob();
 
 // The whole text as an integer; false for anything else.
 bool ParseInt(const CString& text, int& value);

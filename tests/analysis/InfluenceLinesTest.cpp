@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "codes/rules/CGuiFanP0.h"
@@ -308,6 +309,25 @@ TEST(InfluenceLines, AFinelyDividedSpansLinesKeepTheHandValues) {
     // a(L − x)/L = 10 · 20 / 40 = 5 N·m per N under the load at 10 m.
     EXPECT_NEAR(section[0][kMiddle].right.force[kInfluenceLinesTestMy], 10.0, 1e-7 * 10.0);
     EXPECT_NEAR(section[0][kQuarter].right.force[kInfluenceLinesTestMy], 5.0, 1e-7 * 5.0);
+    // The same section's forces from its nodes' lines (nodes 2000 and 2001)
+    // keep them too, and every force agrees with the dual solve's, the load
+    // at mid-span standing on the element's own end (3999) or the next
+    // one's (4000): the shears, which the element's stiffness would give as
+    // the difference of terms ten million times their size, to a millionth
+    // only, come from their own solves.
+    std::vector<std::vector<solver::Six>> left;
+    std::vector<std::vector<solver::ElementResult>> fromNodes;
+    ASSERT_TRUE(lines.NodeLines(kElements / 2, left));
+    ASSERT_TRUE(lines.ElementForceLinesFromNodes(kElements / 2 - 1, left, node, fromNodes));
+    EXPECT_NEAR(fromNodes[0][kMiddle].right.force[kInfluenceLinesTestMy], 10.0, 1e-7 * 10.0);
+    EXPECT_NEAR(fromNodes[0][kQuarter].right.force[kInfluenceLinesTestMy], 5.0, 1e-7 * 5.0);
+    for (const size_t p : {kQuarter, kMiddle, kMiddle + 1}) {
+        for (int k = 0; k < 6; ++k) {
+            const double dual = section[0][p].right.force[static_cast<size_t>(k)];
+            EXPECT_NEAR(fromNodes[0][p].right.force[static_cast<size_t>(k)], dual, 1e-7 * std::max(1.0, std::fabs(dual)))
+                << p << " " << k;
+        }
+    }
 }
 
 // A 6 m girder in 0.4 m elements, held at 0, 2 and 6 m: its lines are

@@ -133,10 +133,13 @@ TEST(StageCreepShrinkage, ShrinkageShortensAFreeSpanAndPullsOnAClampedOne) {
     }
 }
 
-// A creep function of one shape for every age, φ(t, τ) = Φ(t) − Φ(τ) with
-// Φ(t) = φ∞·(1 − e^(−t/T)), and a shrinkage of the same shape, εsh(t) =
-// εs∞·(1 − e^(−t/T)): the rate-of-creep method's closed forms then hold.
-constexpr double kCreepTestPhi = 2.0, kCreepTestDays = 100.0, kCreepTestShrink = 300e-6;
+// Dischinger's rate-of-creep law: one curve for every age, φ(t, τ) =
+// Φ(t) − Φ(τ) with Φ(t) = φ∞·(1 − e^(−t/T)) (the shape φ∞·(e^(−βτ) −
+// e^(−βt)), β = 1/T), and a shrinkage of the same shape, εsh(t) =
+// εs∞·(1 − e^(−t/T)): the method's closed forms then hold. φ∞ = 2.5 and
+// T = 300 days give φ(3650, 28) = 2.5·(e^(−28/300) − e^(−3650/300)) = 2.28, a
+// realistic member's.
+constexpr double kCreepTestPhi = 2.5, kCreepTestDays = 300.0, kCreepTestShrink = 300e-6;
 
 double CreepTestPhi(double age) { return kCreepTestPhi * (1.0 - std::exp(-age / kCreepTestDays)); }
 
@@ -149,58 +152,184 @@ CreepLaws CreepTestRateOfCreep() {
     return laws;
 }
 
-TEST(StageCreepShrinkage, TwoSpansMadeContinuousAfterLoadingGrowTheirRateOfCreepSupportMoment) {
-    // Two simple spans of 30 m loaded by w at the age of 10 days, made
-    // continuous over the middle support at 40 days, seen at 10000 days.
-    // After the joint, the relative rotation there stays as it was: the
-    // free creep of the simple spans' moments, θ0·dΦ with θ0 = 2·wL³/24EI,
-    // and the redundant's, f·(dM + M·dΦ) with f = 2L/3EI, add to nothing, so
-    // dM/dΦ = M∞ − M with M∞ = −θ0/f = −wL²/8, the continuous beam's
-    // moment: M = M∞·(1 − e^(−ΔΦ)), ΔΦ = Φ(10000) − Φ(40) = 2·(e^−0.4 −
-    // e^−100) = 1.340640, 1 − e^−ΔΦ = 0.738322. The step method is to reach
-    // it within 1 %. (A creep law whose curves differ in shape by age, as
-    // the code's do, has no such closed form.)
-    const double L = 30.0;
-    const int n = 10;
+// Two simple spans of 30 m in n elements each, and the same made
+// continuous over the middle support: the second span's first element
+// takes the first span's end node, its own first node goes.
+struct CreepTestTwoSpans {
     FrameModel simple;
+    FrameModel continuous;
+};
+
+CreepTestTwoSpans CreepTestSpans(double L, int n) {
+    CreepTestTwoSpans spans;
+    FrameModel& simple = spans.simple;
     CreepTestSpan(simple, 1, 1, 0.0, L, n);
     CreepTestSpan(simple, n + 2, n + 1, L, L, n);
     simple.supports.push_back({1, {true, true, true, true, false, false}});
     simple.supports.push_back({n + 1, {false, true, true, true, false, false}});
     simple.supports.push_back({n + 2, {true, true, true, true, false, false}});
     simple.supports.push_back({2 * n + 2, {false, true, true, true, false, false}});
-    // The joint: the second span's first element takes the first span's
-    // end node, its own first node goes.
-    FrameModel continuous = simple;
-    continuous.elements[n].leftNode = n + 1;
-    continuous.nodes.erase(continuous.nodes.begin() + n + 1);
-    continuous.supports.erase(continuous.supports.begin() + 2);
+    spans.continuous = simple;
+    spans.continuous.elements[n].leftNode = n + 1;
+    spans.continuous.nodes.erase(spans.continuous.nodes.begin() + n + 1);
+    spans.continuous.supports.erase(spans.continuous.supports.begin() + 2);
+    return spans;
+}
 
-    CreepConcrete concrete;
-    concrete.castDay = -10.0;
-    StageCreepShrinkage creep(CreepTestRateOfCreep());
-    CreepTestAllConcrete(creep, simple, concrete);
-    creep.AddSustained(simple, CreepTestSolve(simple, CreepTestWeight(simple)), 0.0);
+// The primary moment of a straight tendon at a constant eccentricity below
+// the axis, −P·e (N·m, hogging) over each simple span: a couple at each
+// span end, +M about global Y on the left end making a moment M.
+solver::LoadCase CreepTestPrestress(int n, double primary) {
+    solver::LoadCase prestress;
+    prestress.name = "预应力";
+    for (const int node : {1, n + 2}) prestress.nodalLoads.push_back({node, {0.0, 0.0, 0.0, 0.0, primary, 0.0}});
+    for (const int node : {n + 1, 2 * n + 2}) prestress.nodalLoads.push_back({node, {0.0, 0.0, 0.0, 0.0, -primary, 0.0}});
+    return prestress;
+}
+
+// The elements of a span of the two: the mean curvature per element leaves
+// a share of order 1/n² of the redundant's rotation out, near 0.05 % here.
+constexpr int kCreepTestSpanElements = 40;
+
+// The pier moment (N·m) that creep gives to two spans loaded at the age
+// of 28 days, made continuous at 60 days and seen at 3650 days.
+double CreepTestPierMoment(const CreepLaws& laws, const CreepConcrete& concrete, const solver::LoadCase& load,
+                           int subSteps) {
+    const int n = kCreepTestSpanElements;
+    const CreepTestTwoSpans spans = CreepTestSpans(30.0, n);
+    CreepConcrete cast = concrete;
+    cast.castDay = -28.0;
+    StageCreepShrinkage creep(laws, subSteps);
+    CreepTestAllConcrete(creep, spans.simple, cast);
+    creep.AddSustained(spans.simple, CreepTestSolve(spans.simple, load), 0.0);
     LoadCaseResult shrinkage, before, after;
-    ASSERT_TRUE(creep.Solve(simple, 0.0, 30.0, false, true, shrinkage, before));
+    EXPECT_TRUE(creep.Solve(spans.simple, 0.0, 32.0, false, true, shrinkage, before));
+    // Determinate until the joint: no creep forces.
     EXPECT_NEAR(before.elements[n - 1].right.force[kCreepTestMy], 0.0, 1e-3);
-    ASSERT_TRUE(creep.Solve(continuous, 30.0, 9990.0, false, true, shrinkage, after));
-    const double expected = -kCreepTestLoad * L * L / 8.0 * 0.738322;
-    EXPECT_NEAR(after.elements[n - 1].right.force[kCreepTestMy], expected, 0.01 * std::abs(expected));
-    EXPECT_NEAR(after.elements[n].left.force[kCreepTestMy], expected, 0.01 * std::abs(expected));
-    // The creep forces are self-equilibrated: the reactions add to nothing.
+    EXPECT_TRUE(creep.Solve(spans.continuous, 32.0, 3622.0, false, true, shrinkage, after));
+    if (after.elements.size() <= static_cast<size_t>(n)) return 0.0;
+    // The joint's two sides carry one moment; the creep forces are
+    // self-equilibrated, the reactions add to nothing.
+    EXPECT_NEAR(after.elements[n].left.force[kCreepTestMy], after.elements[n - 1].right.force[kCreepTestMy],
+                1e-6 * std::abs(after.elements[n - 1].right.force[kCreepTestMy]));
     double vertical = 0.0;
     for (const solver::SupportResult& support : after.supports) vertical += support.force[kCreepTestDz];
     EXPECT_NEAR(vertical, 0.0, 1e-3);
+    return after.elements[n - 1].right.force[kCreepTestMy];
+}
+
+TEST(StageCreepShrinkage, TwoSpansMadeContinuousReachDischingersPierMoment) {
+    // After the joint the relative rotation there stays as it was: the
+    // free creep of the simple spans' moments, θ0·dΦ, and the redundant's,
+    // f·(dX + X·dΦ) with f = 2L/3EI, add to nothing, so dX/dΦ = Xc − X with
+    // Xc = −θ0/f the continuous beam's pier moment, and X = Xc·(1 −
+    // e^(−ΔΦ)), ΔΦ = Φ(3650) − Φ(60) = 2.5·(e^(−0.2) − e^(−12.1667)) =
+    // 2.5·(0.818731 − 0.000005) = 2.046814, 1 − e^(−ΔΦ) = 0.870854.
+    // Self-weight w: θ0 = 2·wL³/24EI, Xc = −wL²/8 = −11250 kN·m for w = 100
+    // kN/m. A straight tendon's primary moment M0 = −P·e = −20000 kN·m on both
+    // spans: θ0 = 2·M0·L/2EI, Xc = −1.5·M0 = +30000 kN·m (the continuous
+    // beam's secondary moment). The steps reach it within 0.2 %.
+    const double L = 30.0, reached = 0.870854, primary = -2e7;
+    const CreepTestTwoSpans spans = CreepTestSpans(L, kCreepTestSpanElements);
+    struct Row {
+        const char* name;
+        solver::LoadCase load;
+        double continuous;  // N·m
+    };
+    const Row rows[] = {{"self-weight", CreepTestWeight(spans.simple), -kCreepTestLoad * L * L / 8.0},
+                        {"prestress", CreepTestPrestress(kCreepTestSpanElements, primary), -1.5 * primary}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.load.nodalLoads.size()) {
+            // The couples do make the primary moment.
+            const LoadCaseResult elastic = CreepTestSolve(spans.simple, row.load);
+            ASSERT_NEAR(elastic.elements[kCreepTestSpanElements / 2].right.force[kCreepTestMy], primary,
+                        1e-6 * std::abs(primary));
+        }
+        const double expected = row.continuous * reached;
+        const double pier =
+            CreepTestPierMoment(CreepTestRateOfCreep(), CreepConcrete{}, row.load, solver::kCreepSubStepsPerStage);
+        EXPECT_NEAR(pier, expected, 0.002 * std::abs(expected));
+    }
+}
+
+// C40 (fcu,k = 40 MPa) of notional thickness 250 mm at 70 % humidity.
+// JTG 3362-2018 C.2.1: fcm = 0.8·40 + 8 = 40 MPa, h/h0 = 2.5; φRH = 1 +
+// (1 − 0.7)/(0.46·2.5^(1/3)) = 1.480526; β(fcm) = 5.3/√(40/10) = 2.65; βH =
+// 150·(1 + (1.2·0.7)^18)·2.5 + 250 = 150·1.043395·2.5 + 250 = 641.26;
+// φ(t, t0) = φRH·β(fcm)·β(t0)·βc(t − t0), β(t0) = 1/(0.1 + t0^0.2), βc =
+// ((t − t0)/(βH + t − t0))^0.3. At t0 = 28: β(t0) = 0.488450, βc(3622) =
+// 0.952274, φ(3650, 28) = 1.824919; βc(32) = 0.400950, φ(60, 28) =
+// 0.768373. At t0 = 60: β(t0) = 0.422309, βc(3590) = 0.951892, φ(3650, 60)
+// = 1.577175.
+CreepConcrete CreepTestRealisticConcrete() {
+    CreepConcrete concrete;
+    concrete.gradeStrength = 40.0;
+    concrete.thicknessMm = 250.0;
+    concrete.humidity = 0.7;
+    return concrete;
+}
+
+TEST(StageCreepShrinkage, TheCodesCreepRedistributesAMomentThatHalvingTheStepsKeepsWithinTwoPerMille) {
+    // The two spans of the closed form above under self-weight, with the
+    // code's coefficients, whose curves differ by age and have no closed
+    // form. The step's error shows in halving the sub-steps (24 to 48): the
+    // pier moment moves by less than 0.2 %. The age-adjusted effective
+    // modulus method of Trost–Bažant bounds it: X = Xc·(φ(3650, 28) −
+    // φ(60, 28))/(1 + χ·φ(3650, 60)) = −11250·(1.824919 − 0.768373)/(1 +
+    // 0.8·1.577175) = −11250·1.056546/2.261740 = −11250·0.467139 = −5255.3
+    // kN·m with χ = 0.8; the ageing coefficient that these ages take is a
+    // little below 0.8 (about 0.77), so the step's value lies above it by
+    // 1 % to 3 %.
+    const CreepTestTwoSpans spans = CreepTestSpans(30.0, kCreepTestSpanElements);
+    const solver::LoadCase weight = CreepTestWeight(spans.simple);
+    const double steps24 = CreepTestPierMoment(solver::CodeCreepLaws(), CreepTestRealisticConcrete(), weight, 24);
+    const double steps48 = CreepTestPierMoment(solver::CodeCreepLaws(), CreepTestRealisticConcrete(), weight, 48);
+    EXPECT_NEAR(steps24, steps48, 0.002 * std::abs(steps48));
+    const double trostBazant = -kCreepTestLoad * 30.0 * 30.0 / 8.0 * 0.467139;
+    EXPECT_GT(steps48 / trostBazant, 1.01);
+    EXPECT_LT(steps48 / trostBazant, 1.03);
+}
+
+TEST(StageCreepShrinkage, ASteelBarBesideACreepingColumnTakesOverItsLoadAndDoesNotCreep) {
+    // A concrete strut (EAc = 1e10 N) and a steel bar (EAs = 2.5e9 N) side
+    // by side between the same two nodes, under P = 1000 kN from the age of
+    // 28 days to 3650. Both shorten alike: dNc/EAc + Nc·dΦ/EAc = dNs/EAs =
+    // −dNc/EAs, so dNc/dΦ = −Nc·EAs/(EAc + EAs) = −0.2·Nc and Nc = 0.8·P·
+    // e^(−0.2·ΔΦ), ΔΦ = 2.5·(e^(−28/300) − e^(−3650/300)) = 2.5·(0.910890 −
+    // 0.000005) = 2.277212, e^(−0.455442) = 0.634167: the creep case moves
+    // 0.8·P·(0.634167 − 1) = −292.666 kN off the concrete onto the steel.
+    // Only the concrete's modulus may take the creep's factor.
+    FrameModel frame;
+    frame.nodes = {{1, 0.0, 0.0, 0.0}, {2, 5.0, 0.0, 0.0}};
+    frame.elements.push_back({1, 1, 2, {1e10, 1e9, 1e9, 1e9}});
+    solver::FrameElement bar{2, 1, 2, {2.5e9, 0.0, 0.0, 0.0}};
+    bar.axialOnly = true;
+    frame.elements.push_back(bar);
+    frame.supports.push_back({1, {true, true, true, true, true, true}});
+    frame.supports.push_back({2, {false, true, true, true, true, true}});
+    solver::LoadCase load;
+    load.nodalLoads.push_back({2, {-1e6, 0.0, 0.0, 0.0, 0.0, 0.0}});
+    CreepConcrete concrete;
+    concrete.castDay = -28.0;
+    StageCreepShrinkage creep(CreepTestRateOfCreep());
+    creep.SetConcrete(1, concrete);
+    creep.AddSustained(frame, CreepTestSolve(frame, load), 0.0);
+    LoadCaseResult shrinkage, creepIncrement;
+    ASSERT_TRUE(creep.Solve(frame, 0.0, 3622.0, false, true, shrinkage, creepIncrement));
+    const double moved = -292.666e3;  // N
+    EXPECT_NEAR(creepIncrement.elements[0].left.force[kCreepTestN], moved, 0.002 * std::abs(moved));
+    EXPECT_NEAR(creepIncrement.elements[1].left.force[kCreepTestN], -moved, 0.002 * std::abs(moved));
 }
 
 TEST(StageCreepShrinkage, CreepRelaxesTheTensionThatShrinkageRaisesInAClampedSpan) {
     // Held at its length from the age of 10 days to 10000: ε/E + creep of
     // the stress so far balances εsh, dσ/dΦ = E·εs∞/φ∞ − σ, so σ =
-    // E·εs∞/φ∞·(1 − e^(−ΔΦ)) with ΔΦ = 2·(e^−0.1 − e^−100) = 1.809675,
-    // 1 − e^−ΔΦ = 0.836245: the total tension is EA·150e-6·0.836245, the
-    // shrinkage case alone EA·Δεsh = EA·300e-6·(e^−0.1 − e^−100) =
-    // EA·271.451e-6, creep giving back the difference.
+    // E·εs∞/φ∞·(1 − e^(−ΔΦ)) with ΔΦ = 2.5·(e^(−10/300) − e^(−10000/300)) =
+    // 2.418040, 1 − e^(−ΔΦ) = 0.910904: the total tension is
+    // EA·120e-6·0.910904, the shrinkage case alone EA·Δεsh = EA·300e-6·
+    // (e^(−10/300) − e^(−10000/300)) = EA·290.1648e-6, creep giving back
+    // the difference (within 0.5 %).
     const FrameModel frame = CreepTestBeam(30.0, 4, true);
     CreepConcrete concrete;
     concrete.castDay = -10.0;
@@ -209,10 +338,10 @@ TEST(StageCreepShrinkage, CreepRelaxesTheTensionThatShrinkageRaisesInAClampedSpa
     LoadCaseResult shrinkage, creepIncrement;
     ASSERT_TRUE(creep.Solve(frame, 0.0, 9990.0, true, true, shrinkage, creepIncrement));
     const double EA = kCreepTestGirder.EA;
-    const double total = -EA * 150e-6 * 0.836245;
-    EXPECT_NEAR(shrinkage.elements[0].left.force[kCreepTestN], -EA * 271.451e-6, 1e-5 * EA * 271.451e-6);
+    const double total = -EA * 120e-6 * 0.910904;
+    EXPECT_NEAR(shrinkage.elements[0].left.force[kCreepTestN], -EA * 290.1648e-6, 1e-5 * EA * 290.1648e-6);
     EXPECT_NEAR(shrinkage.elements[0].left.force[kCreepTestN] + creepIncrement.elements[0].left.force[kCreepTestN],
-                total, 0.01 * std::abs(total));
+                total, 0.005 * std::abs(total));
 }
 
 }  // namespace

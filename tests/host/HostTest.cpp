@@ -44,8 +44,8 @@ TEST_F(HostJobs, UsageErrorsExitWithTwo) {
         std::string message;
     };
     const Case cases[] = {
-        {{}, "usage: varnel --version\n"},
-        {{"info"}, Utf8(u8"error: 任务\"info\"的参数为 FILE\n")},
+        {{}, Utf8(u8"用法: varnel --version\n")},
+        {{"info"}, Utf8(u8"error: 任务\"info\"的参数为 FILE\n\"varnel info --help\"给出各参数的含义和例子\n")},
         {{"codes", "extra"}, Utf8(u8"error: 任务\"codes\"不带参数\n")},
         {{"fly"}, Utf8(u8"error: 没有任务\"fly\"; \"varnel help\"列出所有任务\n")},
         {{"info", "\xFF.vnr"}, Utf8(u8"error: 第1个参数\"\\xFF.vnr\"不是有效的UTF-8文本\n")},
@@ -53,10 +53,14 @@ TEST_F(HostJobs, UsageErrorsExitWithTwo) {
         // An option the job does not take is refused before the job reads
         // it as a file or model name.
         {{"solve", "p.vnr", "--bogus"},
-         Utf8(u8"error: 未知的选项--bogus: 任务\"solve\"的参数为 FILE.vnr [MODEL] [--impact]\n")},
+         Utf8(u8"error: 未知的选项--bogus: 任务\"solve\"的参数为 FILE.vnr [MODEL] [--impact] [--quiet]\n")},
         {{"loadcases", "p.vnr", "M", "2", "--sort"}, Utf8(u8"error: 未知的选项--sort: 任务\"loadcases\"的参数为")},
         {{"results", "r.vn", "--drawing", "x.dxf"}, Utf8(u8"error: 未知的选项--drawing: 任务\"results\"")},
         {{"codes", "--all"}, Utf8(u8"error: 未知的选项--all: 任务\"codes\"的参数为 (无)\n")},
+        // Forms a job finds wrong once it reads its arguments, before it
+        // opens anything.
+        {{"solve", "p.vnr", "M", "extra"}, Utf8(u8"error: 用法: varnel solve FILE.vnr [MODEL] [--impact] [--quiet]\n")},
+        {{"substructure", "p.vnr", "M", "2", "0", "--sub", "S"}, Utf8(u8"error: 用法: substructure FILE.vnr MODEL KIND STAGE")},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::PrintToString(test.arguments));
@@ -74,13 +78,14 @@ TEST_F(HostJobs, JobsThatSucceedExitWithZero) {
     EXPECT_THAT(version.out, HasSubstr("varnel "));
     const HostRun help = RunHost(m_folder.path(), {"help"});
     EXPECT_EQ(help.status, kDone);
-    // Every job's summary stands in one column, after the longest name.
-    EXPECT_THAT(help.out, HasSubstr("  add-model       add a model"));
-    EXPECT_THAT(help.out, HasSubstr("  codes           list the design codes"));
-    EXPECT_THAT(help.out, HasSubstr("  export-checks   write the checks"));
-    EXPECT_THAT(help.out, HasSubstr("  export-xml      write a model's XML summary"));
-    EXPECT_THAT(help.out, HasSubstr("  postprocess     reload every model's results"));
+    // Every job's summary stands in one column, after the longest name, in
+    // the language of the messages.
+    EXPECT_THAT(help.out, HasSubstr(Utf8(u8"  add-model       向项目中添加")));
+    EXPECT_THAT(help.out, HasSubstr(Utf8(u8"  codes           列出设计规范")));
+    EXPECT_THAT(help.out, HasSubstr(Utf8(u8"  export-checks   把项目中模型")));
+    EXPECT_THAT(help.out, HasSubstr(Utf8(u8"  postprocess     后处理")));
     EXPECT_THAT(help.out, HasSubstr("--verbose"));
+    EXPECT_EQ(RunHost(m_folder.path(), {"--help"}).out, help.out);
 
     const HostRun info = RunHost(m_folder.path(), {"info", "p.vnr"});
     EXPECT_EQ(info.status, kDone);

@@ -24,6 +24,15 @@ using CasePath = std::function<Computed(const Json::Value& family, const Json::V
 // host's jobs, the row's value read from its result file.
 Computed PrestressedGirder(const Json::Value& family, const Json::Value& row);
 
+// The staged creep and shrinkage path: the stage solver's creep through the
+// stages of a girder whose system changes, the row's value read from the
+// time cases' sum.
+Computed StagedCreep(const Json::Value& family, const Json::Value& row);
+// The staged path: girders built and solved in stages by the host's jobs,
+// each losing a bearing, a strut or a restraint, the row's value read from
+// the result file.
+Computed StagedGirder(const Json::Value& family, const Json::Value& row);
+
 // The path that a family's "path" names, or null.
 const CasePath* FindCasePath(const std::string& name);
 

@@ -289,6 +289,8 @@ const std::map<std::string, CasePath>& Paths() {
         {"hinge-ductility", HingeDuctility},
         {"principal-stress", PrincipalStress},
         {"prestressed-girder", PrestressedGirder},
+        {"staged-creep", StagedCreep},
+        {"staged-release", StagedGirder},
     };
     return paths;
 }

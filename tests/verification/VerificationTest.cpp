@@ -25,5 +25,8 @@ TEST(Verification, Combinations) { RunFamily("combinations.json"); }
 TEST(Verification, LaneLoad) { RunFamily("lane-load.json"); }
 TEST(Verification, SteelMembers) { RunFamily("steel.json"); }
 TEST(Verification, PlasticHingeDuctility) { RunFamily("plastic-hinge.json"); }
+TEST(Verification, StagedCreep) { RunFamily("staged-creep.json"); }
+TEST(Verification, StagedRelease) { RunFamily("staged-release.json"); }
+TEST(Verification, StrutAndTie) { RunFamily("strut-and-tie.json"); }
 
 }  // namespace

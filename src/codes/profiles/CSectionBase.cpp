@@ -30,6 +30,9 @@ std::string CSectionBase::getErrorInfo(int status) {
         return "未计算: 偏心受拉构件离轴向拉力较远一侧没有钢筋, 无法按该侧钢筋取矩求钢筋应力";
     case analyzeStrengthOneCrossing:
         return "未计算: 设计内力的作用线只与承载力曲线相交一次, 另一侧的抗力无法确定";
+    case analyzeTorsionPrestressTermOmitted:
+        return "按钢筋混凝土构件计算 (偏于安全): 截面有普通钢筋, 其收缩徐变损失σl6不在截面记录中, "
+               "JTG 3362-2018 5.5.1 的预应力影响项 0.05·Np0/A0·Wt 未计入, α2 取 1";
     default:
         return "计算失败,状态=" + std::to_string(status);
     }

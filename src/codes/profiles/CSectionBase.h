@@ -22,6 +22,10 @@ enum analyzeStatus : int {
     // A plane strength check whose force line meets the ultimate curve
     // once only: the resistance on the line's other side is unknown.
     analyzeStrengthOneCrossing = 95,
+    // A result that holds, worked without a term in its favour that the
+    // section's records cannot give: the torsion of a 2018 prestressed
+    // member with ordinary bars, checked as reinforced concrete.
+    analyzeTorsionPrestressTermOmitted = 96,
 };
 
 class CSectionBase {

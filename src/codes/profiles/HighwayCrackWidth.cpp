@@ -32,6 +32,7 @@ constexpr double HighwayCrackC3Plate = 1.15;
 constexpr double HighwayCrackC3AxialTension = 1.2;
 constexpr double HighwayCrackC3EccentricTension = 1.1;
 constexpr double HighwayCrackC3EccentricCompression = 0.9;
+constexpr double HighwayCrackC3CircularEccentricCompression = 0.75;
 // 6.4.4: z at most 0.87·h0; h'f of the compression flange at most 0.2·h0;
 // ηs = 1 for l0/h up to 14; e0/h up to 0.55 needs no check.
 constexpr double HighwayCrackLeverLimit = 0.87;
@@ -180,7 +181,7 @@ double HighwayCrackLength(const CSectionInput& input) {
 //   σss = 0.6·(t − 0.1)³ / [(0.45 + 0.26·rs/r)·(t + 0.2)²] · Ns/As,
 //   ρte = β·As / [π·(r² − (r − 2·as)²)], β = (0.4 + 2.5·ρ)·(1 + 0.353/t²),
 //   ρ = As / (π·r²).
-// C3 is that of eccentric compression, 0.9.
+// C3 is that of a circular section in eccentric compression, 0.75.
 bool HighwayCrackCircular(const CSectionInput& input, const SectionCore& core, double N, double M,
                         HighwayCrackWidth::Result& result) {
     if (input.shap.kind == HighwayCrackRing) {
@@ -232,7 +233,7 @@ bool HighwayCrackCircular(const CSectionInput& input, const SectionCore& core, d
     result.diameter = bars.Diameter();
     result.cover = bars.Cover();
     result.teRatio = beta * bars.area / (std::numbers::pi * (radius * radius - inner * inner));
-    result.c3 = HighwayCrackC3EccentricCompression;
+    result.c3 = HighwayCrackC3CircularEccentricCompression;
     result.status = analyzeSuccess;
     return true;
 }
@@ -435,6 +436,8 @@ bool HighwayCrackWidth::Analyze(JTG33622018res_crack& record) const {
     record.m_elast = result.modulus;
     record.m_epson = result.stress / result.modulus;
     record.m_C2 = record.C2;
+    // 6.4.3: the printed code's denominator 0.36 + 1.7·ρte; the public
+    // transcription reads 0.30 + 1.4·ρte, a typing error kept out.
     record.m_crack = record.C1 * record.C2 * result.c3 * record.m_epson * (cover + result.diameter) / (0.36 + 1.7 * ratio);
     record.m_crackcrd = result.side;
     return true;

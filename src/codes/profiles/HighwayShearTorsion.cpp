@@ -53,6 +53,9 @@ HighwayTorsionModulus HighwayShearTorsionModulus(const obj_tbox& box) {
 struct HighwayTorsionPrestress {
     bool tendons = false;      // the section holds bonded tendons
     bool uncollected = false;  // the term applies but its inputs are not all known
+    // The term would apply but σl6 of the ordinary bars is unknown: the
+    // member is checked as reinforced concrete, which the term only adds to.
+    bool termOmitted = false;
     double term = 0.0;         // 0.05·Np0/A0, Pa; 0 when not taken
 };
 
@@ -62,8 +65,10 @@ struct HighwayTorsionPrestress {
 // tendons and the ordinary bars, not above 0.3·fcd·A0 (A0 the transformed
 // section, bars and tendons by (αE − 1)); ep0 its eccentricity about the
 // transformed centroid. The shrinkage and creep loss σl6 of the ordinary
-// bars' term is not in the section's records, so a section with ordinary
-// bars whose term would apply is left uncollected.
+// bars is not in the section's records, so a section with ordinary bars
+// whose term would apply is checked without it, as reinforced concrete:
+// the term (0.05·Np0/A0·Wt ≥ 0) only adds to the resistance and α2 = 1
+// only lowers it, so the result is a lower bound, said as such.
 HighwayTorsionPrestress HighwayShearTorsionPrestress(const SectionCore& core, const obj_mate& concrete,
                                                      const std::vector<obj_mate>& materials, double zeta,
                                                      double height, bool standard) {
@@ -75,7 +80,11 @@ HighwayTorsionPrestress HighwayShearTorsionPrestress(const SectionCore& core, co
         if (steel.kind == CoreSteel::Bar && steel.area > 0.0) bars = true;
     }
     if (!prestress.tendons || zeta < HighwayShearTorsionZetaCap) return prestress;
-    if (bars || concrete.E <= 0.0) {
+    if (bars) {
+        prestress.termOmitted = true;
+        return prestress;
+    }
+    if (concrete.E <= 0.0) {
         prestress.uncollected = true;
         return prestress;
     }
@@ -198,7 +207,7 @@ bool HighwayShear::Torsion(double T, double V, double M, double alpha1, double a
     const double upper = 0.51e6 * std::sqrt(fcu);
     const double lower = 0.50 * a2 * ftd;
 
-    results.status = {analyzeSuccess};
+    results.status = {prestress.termOmitted ? analyzeTorsionPrestressTermOmitted : analyzeSuccess};
     results.upperLimitOK = {stress <= upper};
     results.lowerLimitOK = {stress <= lower};
     // 5.5.1 asks for ζ ≥ 0.6 and takes ζ = 1.7 above 1.7 (zetaTaken): a

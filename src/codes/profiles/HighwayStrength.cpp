@@ -371,8 +371,14 @@ bool HighwayStrength::Circular() const {
 }
 
 double HighwayStrength::AmplifiedMoment(double N, double M, bool coreAxisY, bool aboutOwnY, double zeroSign,
-                                        double& eta) const {
+                                        double& eta, AmplificationFigures* figures) const {
     eta = 1.0;
+    if (figures) *figures = AmplificationFigures{};
+    // A plane without moment is that of an axial member: 5.3.1 with φ, and
+    // 5.3.10 for the plane normal to the bending. 5.3.9's least
+    // eccentricity max(20 mm, h/30) serves the η of eccentric members and
+    // puts no moment on an axial one.
+    if (std::fabs(M) <= HighwayStrengthNoMoment) return M;
     double l0 = 0.0, radius = 0.0;
     Slenderness(aboutOwnY, l0, radius);
     if (!HighwayClauses::Amplifies(N, l0, radius)) return M;
@@ -403,6 +409,7 @@ double HighwayStrength::AmplifiedMoment(double N, double M, bool coreAxisY, bool
     const double e0 = HighwayClauses::Eccentricity(m_edition, N, M, h);
     if (e0 <= 0.0) return M;
     eta = HighwayClauses::Amplification(m_edition, N, side * std::fabs(N) * e0, l0, radius, h, h0);
+    if (figures) *figures = AmplificationFigures{e0, h, h0};
     return side * eta * std::fabs(N) * e0;
 }
 

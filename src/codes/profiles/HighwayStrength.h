@@ -138,9 +138,18 @@ private:
     // the core's y axis (or z axis), and its η; aboutOwnY names the
     // section's own axis for its effective length. A slender member under
     // compression takes η·N·e0 with e0 of the edition (so a moment below
-    // N·e0, or none, still gets its least eccentricity), on the side of M,
-    // or of zeroSign when M is 0; any other keeps M with η = 1.
-    double AmplifiedMoment(double N, double M, bool coreAxisY, bool aboutOwnY, double zeroSign, double& eta) const;
+    // N·e0 still gets its least eccentricity), on the side of M; any other,
+    // and a plane without moment (an axial member), keeps M with η = 1.
+    // zeroSign is the side of a moment rounded to 0. The figures η was
+    // worked with, when it was (5.3.9): e0, h and h0 in m, a circle's
+    // h = 2r and h0 = r + rs.
+    struct AmplificationFigures {
+        double e0 = 0.0;
+        double h = 0.0;
+        double h0 = 0.0;
+    };
+    double AmplifiedMoment(double N, double M, bool coreAxisY, bool aboutOwnY, double zeroSign, double& eta,
+                           AmplificationFigures* figures = nullptr) const;
     // The effective length and radius of gyration (m) about the section's
     // own y (or z) axis, the radius from the outline when none is given.
     void Slenderness(bool aboutOwnY, double& l0, double& radius) const;

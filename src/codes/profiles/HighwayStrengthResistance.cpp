@@ -43,25 +43,15 @@ void HighwayStrength::PlaneResistance(HighwayUltimateRecord& record) {
     // when the section is turned by 90.
     const bool ownY = std::fabs(std::remainder(m_rotation, 180.0)) < 45.0;
     double eta = 1.0, etaOther = 1.0;
-    const double designM = AmplifiedMoment(record.Nx, record.My, true, ownY, -1.0, eta);
+    AmplificationFigures figures;
+    const double designM = AmplifiedMoment(record.Nx, record.My, true, ownY, -1.0, eta, &figures);
+    record.etaE0 = figures.e0;
+    record.etaH = figures.h;
+    record.etaH0 = figures.h0;
     if (ownY) AmplifiedMoment(record.Nx, record.Mz, false, false, -1.0, etaOther);
     record.etay = ownY ? eta : 1.0;
     record.etaz = ownY ? etaOther : eta;
-    if (std::fabs(record.My) > HighwayStrengthNoMoment || std::fabs(designM) <= HighwayStrengthNoMoment) {
-        PlaneResistanceUnder(record, designM, ownY);
-        return;
-    }
-    // A column without moment carries its least eccentricity on either
-    // side: the side that fails governs, else the sagging one.
-    double etaMirrored = 1.0;
-    HighwayUltimateRecord mirrored = record;
-    const double mirroredM = AmplifiedMoment(record.Nx, record.My, true, ownY, 1.0, etaMirrored);
     PlaneResistanceUnder(record, designM, ownY);
-    PlaneResistanceUnder(mirrored, mirroredM, ownY);
-    if (mirrored.isfailure && !record.isfailure) {
-        (ownY ? mirrored.etay : mirrored.etaz) = etaMirrored;
-        record = mirrored;
-    }
 }
 
 bool HighwayStrength::ChooseCrossings(std::vector<PlaneCrossing>& crossings, PlaneCrossing& positive,
@@ -335,9 +325,10 @@ double HighwayStrength::SurfaceMargin(const SectionForces& point) const {
 }
 
 void HighwayStrength::BiaxialResistance(HighwayUltimateRecord& record) {
-    // Each axis of a slender column carries at least its least
-    // eccentricity; an axis without moment on either side, the first side
-    // that fails governing, else the sagging ones.
+    // Each axis of a slender column with a moment carries at least its
+    // least eccentricity; an axis without moment is not eccentric (5.3.10:
+    // that plane is checked as an axial member, with φ), so both its sides
+    // give the same search.
     const bool zeroY = std::fabs(record.My) <= HighwayStrengthNoMoment;
     const bool zeroZ = std::fabs(record.Mz) <= HighwayStrengthNoMoment;
     HighwayUltimateRecord governing;

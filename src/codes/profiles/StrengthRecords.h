@@ -44,6 +44,11 @@ struct HighwayUltimateRecord {
     std::vector<double> strain;  // extreme concrete strain and steel strains of point 1
     std::vector<double> stress;  // steel stresses of point 1
     std::vector<double> capacity;  // N, My, Mz of point 1, then of point 2
+    // After the layout the engines read: what η of the plane was worked with (5.3.9), m: e0 with its least
+    // value, h, and h0 (a circle's r + rs); 0 where η was not worked.
+    double etaE0 = 0.0;
+    double etaH = 0.0;
+    double etaH0 = 0.0;
 };
 
 struct JTGD622004res_ultimate : HighwayUltimateRecord {};

@@ -6,6 +6,7 @@
 
 #include <boost/thread/shared_mutex.hpp>
 
+#include "curveworks/archive/VnDigestFile.h"
 #include "curveworks/curves/CurveStoredCount.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
@@ -62,6 +63,21 @@ void CVND_Curve::Serialize(CArchive& ar)
 void CVND_Curve::Store(CArchive& ar)
 {
     std::unique_lock lock(g_mtxCurveCache);
+    // A digest compares definitions: the length, the plane and the point
+    // and segment caches are worked out from them, and whether they have
+    // been yet says nothing about the curve.
+    if (VnDigestFile::IsDigesting(ar)) {
+        ar << kCurveArchiveCurveVersion << m_bFlag << m_strCurveType << m_strCurveDir << m_dUnitFactor << m_dStartLength
+           << m_dEndLength;
+        WriteXYZ(ar, m_ptOrigin);
+        WriteXYZ(ar, m_ptAxisX);
+        WriteXYZ(ar, m_ptAxisY);
+        WriteXYZ(ar, m_ptAxisZ);
+        WriteKeyPoints(ar, m_vecPoint);
+        WriteKeyPoints(ar, m_vecLMPoint);
+        ar << m_nScale;
+        return;
+    }
     ar << kCurveArchiveCurveVersion << m_dLength << m_bFlag << m_strCurveType << m_strCurveDir << m_dUnitFactor << m_dStartLength
        << m_dEndLength << m_bPlanar << m_ptPlaneNormal;
     WriteXYZ(ar, m_ptOrigin);

@@ -58,6 +58,16 @@ bool ReportedOnWholeResults(const CVNM_SynModel& model, int refusedBefore) {
     return false;
 }
 
+// A calculation whose results could not all be stored (on a full disk, for
+// one) has checks missing: their summary would read as the verdicts of a
+// run that succeeded, so none is printed.
+bool StoredWhole(const CVNM_SynModel& model, int failedWritesBefore) {
+    if (CVnDataFile::GetFailedWriteCount() == failedWritesBefore) return true;
+    vn_print_info(hostlink::kMessageError, "模型\"%s\"的后处理结果未能全部写入结果文件\"%s\", 验算汇总和计算书未输出",
+                  model.GetName().GetString(), model.GetResultFileName().GetString());
+    return false;
+}
+
 // The summaries and the calculation book. The operation stage's
 // connections open while the construction stages are summarised, and the
 // construction stages' blocks are freed while the operation stage's are
@@ -171,7 +181,9 @@ bool RunPostProcessJob(const std::vector<CString>& given) {
         // checks read each component's stirrup parts found once.
         const HoopingPartsHold hooping(model->GetComponentTable());
         const int refused = CVnDataFile::GetRefusedBlockCount();
-        if (!hub || !hub->ReloadResult(true) || !ReportedOnWholeResults(*model, refused) || !WriteReports(*model, utf8))
+        const int failedWrites = CVnDataFile::GetFailedWriteCount();
+        if (!hub || !hub->ReloadResult(true) || !ReportedOnWholeResults(*model, refused) ||
+            !StoredWhole(*model, failedWrites) || !WriteReports(*model, utf8))
             done = false;
         if (vn_global_parameters::need_stop_calculate()) return false;
     }

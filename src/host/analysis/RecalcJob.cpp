@@ -2,6 +2,7 @@
 
 #include "host/JobMessages.h"
 #include <cstdio>
+#include <optional>
 
 #include "host/analysis/EarthQuakeModelLines.h"
 #include "host/analysis/FemModelCounts.h"
@@ -16,6 +17,7 @@
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/LineOutput.h"
 #include "platform/hostlink/command_line_interface.h"
 #include "platform/hostlink/vn_global_parameters.h"
 
@@ -30,6 +32,12 @@ void RecalcJobPostCalc(CVNM_SynModel& model) {
     CVNM_TendonTable& table = model.m_TendonTable;
     for (int position = 0; position < table.size(); ++position)
         if (auto* entry = dynamic_cast<CVNM_Tendon*>(table[position])) entry->PostCalc();
+}
+
+// Complete stage models record the design they were made from, once the
+// whole recalculation (the tendons' calculated copies included) is done.
+void StampStageModels(CVNM_SynModel& model) {
+    model.SetStageModelsSource(model.AreStageModelsComplete() ? std::optional(model.GetDesignDigest()) : std::nullopt);
 }
 
 }  // namespace
@@ -62,8 +70,19 @@ bool EnsureStageModels(CVNM_SynModel& model) {
     std::vector<CVNF_Model*> stageModels;
     model.GetFModel(stageModels);
     if (!stageModels.empty()) {
-        if (model.AreStageModelsComplete()) return true;
-        vn_print_info(hostlink::kMessageError, "模型\"%s\"的阶段模型不是一次完成的重新计算生成的, 请先重新计算 (recalc)",
+        if (!model.AreStageModelsComplete()) {
+            vn_print_info(hostlink::kMessageError,
+                          "模型\"%s\"的阶段模型不是一次完成的重新计算生成的, 请先重新计算 (recalc)",
+                          model.GetName().GetString());
+            return false;
+        }
+        if (model.AreStageModelsCurrent()) return true;
+        // Stage models of a cache that records no design were made from a
+        // model unknown: they are not solved either.
+        vn_print_info(hostlink::kMessageError,
+                      model.GetStageModelsSource()
+                          ? "模型\"%s\"在上次重新计算之后已修改, 阶段模型已过时, 请先运行 recalc"
+                          : "模型\"%s\"的阶段模型没有记录由哪一版模型生成 (由较早的版本保存), 请先运行 recalc",
                       model.GetName().GetString());
         return false;
     }
@@ -73,6 +92,7 @@ bool EnsureStageModels(CVNM_SynModel& model) {
     // here is what the cache of that job holds.
     if (RecalcStageModels(model, options)) {
         RecalcJobPostCalc(model);
+        StampStageModels(model);
         return true;
     }
     if (!vn_global_parameters::need_stop_calculate())
@@ -97,10 +117,12 @@ bool RunRecalcJob(const std::vector<CString>& arguments) {
         const bool complete = RecalcStageModels(*model, options);
         if (!complete && !model->GetConsStageTable().empty()) stageModelsFailed = true;
         RecalcJobPostCalc(*model);
+        StampStageModels(*model);
         if (vn_global_parameters::need_stop_calculate()) return false;
         std::vector<CVNF_Model*> stageModels;
         model->GetFModel(stageModels);
-        std::printf("%s: %zu\n", codepage::GbkToUtf8(model->GetName().str()).c_str(), stageModels.size());
+        std::printf("%s: %zu\n", hostlink::ShownControls(codepage::GbkToUtf8(model->GetName().str())).c_str(),
+                    stageModels.size());
         PrintFemModelCounts(*model);
         PrintEarthQuakeModelLines(*model);
     }

@@ -15,6 +15,7 @@
 #include "modelkeeper/cases/VnMessage.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/win32/SystemServices.h"
 
 namespace host {
 
@@ -26,15 +27,31 @@ namespace {
 // while a run of heavy steps is still printing elsewhere.
 constexpr std::size_t kReportRunsPerThread = 32;
 
-bool ReportStepFileWritten(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
-void PrintReportRun(const std::vector<ReportStep>& steps, std::size_t first, std::size_t last,
+// Whether the run's every print reached the file at path; errno says why
+// not.
+bool PrintReportRun(const std::vector<ReportStep>& steps, std::size_t first, std::size_t last,
                     const std::filesystem::path& path) {
     const VnMsgFileDirect redirect(codepage::FromFsPath(path).str());
     for (std::size_t step = first; step < last; ++step) steps[step]();
+    return redirect.Flush();
+}
+
+// The text could not be written whole; a full disk is named as such, so
+// that the user knows what to free.
+void ReportWriteFailure(const std::filesystem::path& path, int error) {
+    // The text is written into a temporary file beside the report, named
+    // after it: the user knows the report's name.
+    std::string shown = path.string();
+    const std::size_t temporary = shown.rfind(".tmp-");
+    if (temporary != std::string::npos && temporary > shown.rfind('/') + 1) shown.erase(temporary);
+    const CString name = codepage::FromFsPath(shown);
+    if (error == ENOSPC || error == EDQUOT) {
+        vn_print_info(hostlink::kMessageError, "无法写入\"%s\": 磁盘已满 (%s); 请腾出磁盘空间后重新运行", name.GetString(),
+                      win32::SystemErrorText(error).GetString());
+        return;
+    }
+    vn_print_info(hostlink::kMessageError, "无法写入\"%s\": %s", name.GetString(),
+                  win32::SystemErrorText(error != 0 ? error : EIO).GetString());
 }
 
 // A part beside the text under a name nobody can guess, as mkstemp makes
@@ -143,9 +160,9 @@ bool PrintReportSteps(const std::vector<ReportStep>& steps, const std::filesyste
                       const std::vector<std::size_t>& costlySteps) {
     const std::size_t workers = static_cast<std::size_t>(std::max(threads, 1));
     if (workers == 1 || steps.size() < 2) {
-        PrintReportRun(steps, 0, steps.size(), textPath);
-        if (ReportStepFileWritten(textPath)) return true;
-        vn_print_info(hostlink::kMessageError, "无法写入\"%s\"", codepage::FromFsPath(textPath).GetString());
+        errno = 0;
+        if (PrintReportRun(steps, 0, steps.size(), textPath)) return true;
+        ReportWriteFailure(textPath, errno);
         return false;
     }
     const std::size_t runs = std::min(steps.size(), workers * kReportRunsPerThread);
@@ -158,8 +175,11 @@ bool PrintReportSteps(const std::vector<ReportStep>& steps, const std::filesyste
     // The runs are printed in their order, and each joined into the text
     // as soon as it and those before it are printed, while the later ones
     // still print.
-    const int out = made ? ::open(textPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1;
+    const int out = made ? ::open(textPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666) : -1;
     bool joined = out >= 0;
+    int failure = joined ? 0 : errno;
+    // The first error of a run that did not reach its part whole.
+    std::atomic<int> partFailure{0};
     if (joined) {
         std::atomic<std::size_t> next{0};
         PrintedRuns printed(runs);
@@ -167,7 +187,11 @@ bool PrintReportSteps(const std::vector<ReportStep>& steps, const std::filesyste
         const auto work = [&] {
             for (std::size_t taken = next++; taken < runs; taken = next++) {
                 const std::size_t run = order[taken];
-                PrintReportRun(steps, steps.size() * run / runs, steps.size() * (run + 1) / runs, parts[run]);
+                errno = 0;
+                if (!PrintReportRun(steps, steps.size() * run / runs, steps.size() * (run + 1) / runs, parts[run])) {
+                    int expected = 0;
+                    partFailure.compare_exchange_strong(expected, errno != 0 ? errno : EIO);
+                }
                 printed.Printed(run);
             }
         };
@@ -176,7 +200,10 @@ bool PrintReportSteps(const std::vector<ReportStep>& steps, const std::filesyste
         std::error_code ignored;
         for (std::size_t run = 0; run < runs; ++run) {
             printed.AwaitPrinted(run);
-            joined = joined && AppendReportPart(out, parts[run]);
+            if (joined && !AppendReportPart(out, parts[run])) {
+                joined = false;
+                failure = errno;
+            }
             // The bytes joined start on their way to the disk while the
             // later runs print, so that the sync before the text is put in
             // place waits for little more than the last run's.
@@ -185,13 +212,20 @@ bool PrintReportSteps(const std::vector<ReportStep>& steps, const std::filesyste
             parts[run].clear();
         }
         for (std::thread& thread : pool) thread.join();
-        joined = ::close(out) == 0 && joined;
+        if (::close(out) != 0 && joined) {
+            joined = false;
+            failure = errno;
+        }
+        if (joined && partFailure.load() != 0) {
+            joined = false;
+            failure = partFailure.load();
+        }
     }
     std::error_code ignored;
     for (const std::filesystem::path& part : parts) {
         if (!part.empty()) std::filesystem::remove(part, ignored);
     }
-    if (!joined) vn_print_info(hostlink::kMessageError, "无法写入\"%s\"", codepage::FromFsPath(textPath).GetString());
+    if (!joined) ReportWriteFailure(textPath, failure);
     return joined;
 }
 

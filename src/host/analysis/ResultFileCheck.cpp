@@ -71,6 +71,20 @@ bool CheckResultFileForPostProcess(const CVNM_SynModel& model) {
                       path.GetString());
         return false;
     }
+    // Results of the model as it was are no results of the model as it is;
+    // a file that records no source (written by an earlier version) may be
+    // either, so it is refused too.
+    if (!completion.source) {
+        vn_print_info(hostlink::kMessageError,
+                      "结果文件\"%s\"没有记录由哪一版模型计算 (由较早的版本写出), 请先运行 solve", path.GetString());
+        return false;
+    }
+    if (*completion.source != model.GetDesignDigest()) {
+        vn_print_info(hostlink::kMessageError,
+                      "结果文件\"%s\"是模型\"%s\"修改之前的计算结果, 已过时, 请先运行 solve",
+                      path.GetString(), model.GetName().GetString());
+        return false;
+    }
     if (!completion.leftOut.empty()) {
         vn_print_info(hostlink::kMessageError, "结果文件\"%s\"缺少组合所需的作用: %s未计算, 不能进行后处理",
                       path.GetString(), JoinMissing(completion.leftOut).GetString());

@@ -6,7 +6,8 @@ class CVNM_SynModel;
 namespace host {
 
 // True when the model's result file was finished by a solve that ran to
-// its end, left nothing out and holds every load case of the stages'
+// its end on the model as it is now (the design digest the file records),
+// left nothing out and holds every load case of the stages'
 // lists, or when there is no result file (which the post-processor
 // reports itself). Otherwise false with an error naming the file and what
 // it lacks.

@@ -388,6 +388,15 @@ bool RunResultsJob(const std::vector<CString>& arguments) {
     if (!request.drawing.IsEmpty() && !output.Allows(request.drawing)) return false;
     CVnResultFile file;
     if (!file.OpenEx(request.file, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;
+    // A file its writer never finished lists or prints what happened to be
+    // written before it stopped, as if that were all of the results.
+    CVnDataFile::Completion completion;
+    if (!file.ReadCompletion(completion)) return false;
+    if (!completion.complete) {
+        vn_print_info(hostlink::kMessageError,
+                      "结果文件\"%s\"不完整: 写入它的结构计算未完成或被中断, 请先运行 solve", request.file.GetString());
+        return false;
+    }
     if (request.paths.empty()) {
         ListBlocks(file);
         return true;

@@ -2,7 +2,9 @@
 #include "host/FigureText.h"
 
 #include <cmath>
+#include <optional>
 
+#include "host/Job.h"
 #include "host/JobMessages.h"
 #include "host/PrintLine.h"
 #include "host/analysis/RecalcJob.h"
@@ -18,6 +20,7 @@
 #include "modelkeeper/model/tables/CVNM_ModelTable.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/ProgressSink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 
 namespace host {
@@ -51,7 +54,13 @@ void SolveJobImpact(CVNM_SynModel& model) {
 bool SolveJobModel(CVNM_SynModel& model, bool impact) {
     if (!EnsureStageModels(model)) return false;
     PrintLine(model.GetName() + ":");
-    if (impact) SolveJobImpact(model);
+    if (impact) {
+        SolveJobImpact(model);
+        // The impact factors are read by the live-load cases and the
+        // combinations, never by the stage models, which were made from the
+        // model as it was a moment ago: they stay current.
+        model.SetStageModelsSource(model.GetDesignDigest());
+    }
     std::vector<solver::SolvedStage> stages;
     const solver::SolveOutcome outcome = solver::SolveSynModel(model, stages);
     for (const solver::SolvedStage& stage : stages) PrintSolvedStage(model, stage);
@@ -66,17 +75,25 @@ bool SolveJobModel(CVNM_SynModel& model, bool impact) {
 bool RunSolveJob(const std::vector<CString>& given) {
     std::vector<CString> arguments;
     bool impact = false;
+    bool quiet = false;
     for (const CString& argument : given) {
         if (argument == "--impact") {
             impact = true;
+        } else if (argument == "--quiet") {
+            quiet = true;
         } else {
             arguments.push_back(argument);
         }
     }
     if (arguments.empty() || arguments.size() > 2) {
-        vn_print_info(hostlink::kMessageError, "用法: varnel solve FILE.vnr [MODEL] [--impact]");
+        vn_print_info(hostlink::kMessageError, "用法: varnel solve FILE.vnr [MODEL] [--impact] [--quiet]");
+        FailUsage();
         return false;
     }
+    // The stages and load cases go by on a terminal's progress line unless
+    // asked not to.
+    std::optional<hostlink::ProgressSinkScope> silent;
+    if (quiet) silent.emplace(nullptr);
     CVNDataBase* db = GetWorkingDataBase();
     if (db->OpenFile(arguments[0]) != 1) return false;
     const CVNM_ModelTable& models = db->DirectGetProject()->GetModelTable();

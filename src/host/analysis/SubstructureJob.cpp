@@ -1,8 +1,12 @@
 #include "host/analysis/SubstructureJob.h"
 #include "host/FigureText.h"
 
+#include <cstdint>
+
+#include "host/Job.h"
 #include "host/PrintLine.h"
 #include "host/ProjectModel.h"
+#include "host/analysis/RecalcJob.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/cases/vndefine.h"
 #include "platform/hostlink/HostLink.h"
@@ -51,11 +55,19 @@ bool RunSubstructureJob(const std::vector<CString>& given) {
         vn_print_info(hostlink::kMessageError,
                       "用法: substructure FILE.vnr MODEL KIND STAGE COMPONENT... [--sub NAME], KIND为1到5或阶段名称, "
                       "STAGE为阶段号");
+        // Too few arguments is a command line of a form the usage lacks; a
+        // kind or stage number that names nothing is a value the job refuses.
+        if (arguments.size() < 5) FailUsage();
         return false;
     }
     CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
+    // The model as the post-processing saw it (its stage models made, in
+    // memory where the project holds none) before a post-processor is bound
+    // to it.
+    if (!model || !EnsureStageModels(*model)) return false;
+    const std::uint64_t digest = model->GetDesignDigest();
     auto* hub = model ? dynamic_cast<CVnResultHub*>(model->GetResultHubBase()) : nullptr;
-    if (!hub) return false;
+    if (!hub || !hub->IsSubstructureResultCurrent(digest)) return false;
     const std::vector<CString> components(arguments.begin() + 4, arguments.end());
     if (!hub->ReloadSubstructureResult(components, kind, stage, subName)) {
         vn_print_info(hostlink::kMessageError,

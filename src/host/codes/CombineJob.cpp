@@ -147,6 +147,23 @@ void PrintMatrices(const std::vector<CString>& components, const CVnMatrix& maxi
     }
 }
 
+// Every value of both matrices is a number: effects near the largest double
+// overflow once the factors multiply them, and an infinite design effect
+// printed as "inf" is no result.
+bool AreFinite(const CVnMatrix& maxima, const CVnMatrix& minima) {
+    for (const CVnMatrix* matrix : {&maxima, &minima}) {
+        for (int row = 0; row < matrix->GetRowCount(); ++row)
+            for (int column = 0; column < matrix->GetColCount(); ++column)
+                if (!std::isfinite((*matrix)(row, column))) return false;
+    }
+    return true;
+}
+
+void ReportOverflow(bool outside, const CString& combination, const CString& part) {
+    vn_print_info(hostlink::kMessageError, "%s的荷载组合\"%s\"%s的组合值超出数值范围 (效应文件中的效应过大), 没有结果",
+                  outside ? "外部组合引擎" : "设计规范组合引擎", combination.GetString(), part.GetString());
+}
+
 struct JobSettings {
     CString code;
     CString combination;
@@ -192,14 +209,22 @@ bool RunEngine(bool outside, const JobSettings& settings, const EffectsFile& fil
                  string_tools::num_to_string(settings.importance, kDigits).GetString());
     PrintLine(title);
     CVnMatrix maxima, minima;
-    const bool done = tool.Calculate(&maxima, &minima, true);
-    if (done) {
+    bool done = tool.Calculate(&maxima, &minima, true);
+    if (done && !AreFinite(maxima, minima)) {
+        ReportOverflow(outside, settings.combination, CString());
+        done = false;
+    } else if (done) {
         PrintMatrices(file.components, maxima, minima);
         for (const auto& [type, id] : typeIds) {
             tool.m_strSubName = type;
             tool.m_nLoadTypeID = id;
             CVnMatrix partMaxima, partMinima;
             if (!tool.Calculate(&partMaxima, &partMinima, false)) continue;
+            if (!AreFinite(partMaxima, partMinima)) {
+                ReportOverflow(outside, settings.combination, "中荷载类型\"" + type + "\"");
+                done = false;
+                break;
+            }
             PrintLine("荷载类型\"" + type + "\"的组合值");
             PrintMatrices(file.components, partMaxima, partMinima);
         }

@@ -167,6 +167,8 @@ bool WriteResultFile(const CString& folder) {
             if (!file.WriteObject(DemoBlockPath(type.key), *block)) return false;
             written.emplace_back(type.key, BlockBytes(*block));
         }
+        // Whole once every block is in, as a solve marks its file.
+        if (!file.MarkComplete({}, {})) return false;
     }
     CVnResultFile file;
     if (!file.OpenEx(path, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;

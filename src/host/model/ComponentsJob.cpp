@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "host/Job.h"
 #include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "modelkeeper/component/lattice/CVND_CFTComponent.h"
@@ -312,6 +313,7 @@ bool RunComponentsJob(const std::vector<CString>& arguments) {
     if (arguments.size() > 3 && !selecting && !listingLines && !spans && !steelLines) {
         vn_print_info(hostlink::kMessageError,
                       "用法: components FILE.vnr MODEL [NAME [--select EXPR | --lines | --spans | --steel-lines]]");
+        FailUsage();
         return false;
     }
     const CVNM_Component* entry = table.GetComponent(arguments[2], 0);

@@ -1,5 +1,6 @@
 #include "host/model/LoadCasesJob.h"
 
+#include "host/Job.h"
 #include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "modelkeeper/core/CVNDataBase.h"
@@ -36,6 +37,7 @@ bool RunLoadCasesJob(const std::vector<CString>& given) {
     }
     if (arguments.size() < 3 || arguments.size() > 4) {
         vn_print_info(hostlink::kMessageError, "用法: loadcases FILE.vnr MODEL KIND [NUMBER] [--sorted]");
+        FailUsage();
         return false;
     }
     const int kind = ParseStageKind(arguments[2]);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "host/Job.h"
 #include "host/PrintLine.h"
 #include "modelkeeper/query/dictionary/CQueryDictionaryX.h"
 #include "modelkeeper/query/dictionary/CQueryInnerDic.h"
@@ -95,6 +96,7 @@ bool RunQueryJob(const std::vector<CString>& arguments) {
     const bool takesOptional = form == "items" || form == "effects";
     if ((takesOne && arguments.size() != 2) || (takesOptional && arguments.size() > 2)) {
         vn_print_info(hostlink::kMessageError, "query %s 的参数个数不对，用法：query items [KIND] | checks KIND | index ITEM | effects [TYPE]", form.GetString());
+        FailUsage();
         return false;
     }
     if (form == "items") return RunItems(arguments);

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <string>
 
+#include "host/Job.h"
 #include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "host/query/QueryJob.h"
@@ -65,6 +66,7 @@ bool RunQueryListsJob(const std::vector<CString>& allArguments) {
         }
         if (!list.IsEmpty() && list != argument) {
             vn_print_info(hostlink::kMessageError, "query只能给出--cases、--loads、--objects、--elements、--positions、--connections、--hinges、--piers之一");
+            FailUsage();
             return false;
         }
         list = argument;
@@ -81,12 +83,14 @@ bool RunQueryListsJob(const std::vector<CString>& allArguments) {
         if (position + 1 >= allArguments.size()) {
             vn_print_info(hostlink::kMessageError,
                           argument == "--objects" ? "--objects后缺少对象类型" : "--positions后缺少构件名");
+            FailUsage();
             return false;
         }
         listArgument = allArguments[++position];
     }
     if (arguments.size() < 3 || arguments.size() > 4) {
         vn_print_info(hostlink::kMessageError, "query的参数个数不对，用法：query FILE.vnr MODEL KIND [STAGE] --cases | --loads | --objects TYPE | --elements | --positions COMPONENT | --connections [KIND] | --hinges | --piers [BODIES]");
+        FailUsage();
         return false;
     }
     const CString& kindName = arguments[2];

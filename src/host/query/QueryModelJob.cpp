@@ -1,6 +1,7 @@
 #include <charconv>
 #include <string>
 
+#include "host/Job.h"
 #include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "host/query/QueryJob.h"
@@ -85,6 +86,7 @@ bool RunQueryModelJob(const std::vector<CString>& allArguments) {
     }
     if (arguments.size() > 6) {
         vn_print_info(hostlink::kMessageError, "query的参数\"%s\"多余", arguments[6].GetString());
+        FailUsage();
         return false;
     }
     const int stageType = QueryModelJobStageType(arguments[2]);

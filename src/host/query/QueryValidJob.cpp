@@ -2,6 +2,7 @@
 // [--foundations NAMES] [--pushover NAME] | --secprop]": what one model can
 // show: its stage kinds, the query items, check items, index texts and
 // section-property items of a stage.
+#include "host/Job.h"
 #include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "host/query/QueryJob.h"
@@ -46,6 +47,7 @@ bool QueryValidParse(const std::vector<CString>& arguments, QueryValidRequest& r
         if (QueryValidTakesText(argument)) {
             if (position + 1 >= arguments.size()) {
                 vn_print_info(hostlink::kMessageError, "%s后缺少参数", argument.GetString());
+                FailUsage();
                 return false;
             }
             text = arguments[++position];
@@ -60,6 +62,7 @@ bool QueryValidParse(const std::vector<CString>& arguments, QueryValidRequest& r
         }
         if (!request.list.IsEmpty()) {
             vn_print_info(hostlink::kMessageError, "query只能给出--checks、--index、--secprop之一");
+            FailUsage();
             return false;
         }
         request.list = argument;
@@ -67,11 +70,13 @@ bool QueryValidParse(const std::vector<CString>& arguments, QueryValidRequest& r
     }
     if (request.list != "--index" && (!request.foundations.IsEmpty() || !request.pushOver.IsEmpty())) {
         vn_print_info(hostlink::kMessageError, "--foundations和--pushover只能与--index一起给出");
+        FailUsage();
         return false;
     }
     if (request.positional.size() < 2 || request.positional.size() > 4 ||
         (!request.list.IsEmpty() && request.positional.size() < 3)) {
         vn_print_info(hostlink::kMessageError, "query的参数个数不对，%s", QueryValidUsage);
+        FailUsage();
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "host/Job.h"
 #include "host/JobOutput.h"
 #include "host/PrintLine.h"
 #include "host/ProjectModel.h"
@@ -349,6 +350,7 @@ bool RunRebarJob(const std::vector<CString>& arguments) {
             dxf = arguments[++i];
         } else {
             vn_print_info(hostlink::kMessageError, "用法: rebar FILE.vnr MODEL COMPONENT [SCRIPT] [--kj] [--save] [--dxf OUT.dxf]");
+            FailUsage();
             return false;
         }
     }
@@ -399,6 +401,7 @@ bool RunRebarBarsJob(const std::vector<CString>& arguments) {
     const bool exporting = direction == "export";
     if (!exporting && direction != "import") {
         vn_print_info(hostlink::kMessageError, "用法: rebar-bars FILE.vnr MODEL COMPONENT export|import PATH");
+        FailUsage();
         return false;
     }
     // Refused before the project is opened: nothing is read or written.

@@ -1,6 +1,7 @@
 #include "host/rebar/ScriptJobs.h"
 
 #include <json/value.h>
+#include <map>
 #include <memory>
 
 #include "host/PrintLine.h"
@@ -62,6 +63,22 @@ void ScriptJobImportRibs(CVNM_SynModel& model, const ModelScript::StiffeningRib&
     entry->SetRelationPointer();
 }
 
+// A tendon material is the model's by its name: two records of one name
+// that differ leave no telling which of them the import should keep.
+bool ScriptJobMaterialsAgree(const std::vector<ModelScript::Tendon>& tendons) {
+    std::map<std::string, std::pair<const ModelScript::tendonMaterial*, const std::string*>> seen;
+    for (const ModelScript::Tendon& script : tendons) {
+        for (const ModelScript::tendonMaterial& material : script.materials) {
+            const auto [found, added] = seen.try_emplace(material.name, &material, &script.componentName);
+            if (added || *found->second.first == material) continue;
+            vn_print_info(hostlink::kMessageError, "模型脚本中钢束材料\"%s\"在构件\"%s\"和\"%s\"的钢束中定义不同",
+                          material.name.c_str(), found->second.second->c_str(), script.componentName.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 std::vector<CString> ScriptJobSplit(const CString& text) {
     std::vector<CString> names;
     CString rest = text;
@@ -98,6 +115,7 @@ bool RunImportScriptJob(const std::vector<CString>& arguments) {
         if (!ScriptJobHasComponent(*model, script.componentName)) return false;
     for (const auto& script : records.tendons)
         if (!ScriptJobHasComponent(*model, script.componentName)) return false;
+    if (!ScriptJobMaterialsAgree(records.tendons)) return false;
 
     for (const auto& script : records.steelBars) {
         CVNM_Steel* entry = ScriptJobSteelEntry(*model, script.componentName.c_str());

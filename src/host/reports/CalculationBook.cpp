@@ -43,6 +43,7 @@ const CheckClauseRow kHighway2018Clauses[] = {
     {"截面主应力", "JTG 3362-2018 7.1.6, 6.3.1"},
     {"钢束应力", "JTG 3362-2018 7.1.5"},
     {"施工阶段应力", "JTG 3362-2018 7.2.8"},
+    {"支座脱空", "JTG 3362-2018 4.1.8"},
 };
 const char* const kHighway2018 = "2018公路规范";
 

@@ -1,6 +1,8 @@
 // The summaries of the serviceability checks besides the stresses: the
 // crack widths and the reinforcement ratios.
 #include <cmath>
+#include <set>
+#include <vector>
 
 #include "host/reports/OperationCheckReportKinds.h"
 #include "host/FigureText.h"
@@ -18,10 +20,14 @@ const char* const kCrackEdges[] = {"上", "下", "左", "右"};
 // The width (m) the crack checker gives a section whose bars it could not
 // take, failing it plainly.
 constexpr double kUnfilledWidth = 1.0;
+// The uncomputed sections a summary names before it only counts the rest.
+constexpr std::size_t kCrackNamedUncomputed = 8;
 
 // The edge that fails, or else the widest crack over its permitted width,
-// among the ends whose record holds a width and a permitted width the code
-// gives.
+// among the ends whose record holds a computed width and a permitted width
+// the code gives. An end whose width could not be computed never governs
+// in place of a computed one: those ends are counted and named on a line
+// of their own, neither passed nor hidden.
 class CrackWidthSummary : public CheckKindSummary {
 public:
     void Take(const DataBlock& data, const CString& combination) override {
@@ -44,33 +50,43 @@ public:
 
     void Report(std::vector<CString>& lines, std::vector<CheckRow>& rows) const override {
         CheckRow row{"裂缝宽度 Wcr ≤ 允许值", "", {}, "", "", "mm", "", ""};
-        if (!governing_.Found()) {
+        if (!governing_.Found() && uncomputed_.empty()) {
             lines.emplace_back(unlimited_ ? "    规范未给出允许裂缝宽度, 不作判断" : "    没有算出裂缝宽度的截面, 不作判断");
             row.verdict = unlimited_ ? "不作判断: 规范未给出允许裂缝宽度" : "不作判断: 没有算出裂缝宽度的截面";
             rows.push_back(row);
             return;
         }
-        const Candidate& crack = governing_.Get();
-        CString line;
-        line.Format("    控制截面: %s %s缘 (%s, %s)", ElementEnd(crack.element, crack.left).GetString(),
-                    kCrackEdges[crack.edge], crack.combination.GetString(), SlotName(crack.slot).GetString());
-        lines.push_back(line);
-        row.combination = crack.combination + " " + SlotName(crack.slot);
-        row.place = ElementEndPlace(crack.element, crack.left, CString(kCrackEdges[crack.edge]) + "缘");
-        row.limit = FixedText(crack.permit * kMillimetresPerMetre, 3);
-        if (crack.width == kUnfilledWidth) {
-            lines.emplace_back("    该截面未能算出裂缝宽度 (记录以 1 m 标记), 记录判为不通过");
-            row.design = "未算出";
-            row.verdict = "不通过 (未能算出裂缝宽度)";
+        if (governing_.Found()) {
+            const Candidate& crack = governing_.Get();
+            CString line;
+            line.Format("    控制截面: %s %s缘 (%s, %s)", ElementEnd(crack.element, crack.left).GetString(),
+                        kCrackEdges[crack.edge], crack.combination.GetString(), SlotName(crack.slot).GetString());
+            lines.push_back(line);
+            row.combination = crack.combination + " " + SlotName(crack.slot);
+            row.place = ElementEndPlace(crack.element, crack.left, CString(kCrackEdges[crack.edge]) + "缘");
+            row.limit = FixedText(crack.permit * kMillimetresPerMetre, 3);
+            row.design = FixedText(crack.width * kMillimetresPerMetre, 3);
+            row.verdict = VerdictWord(governing_.Passed());
             rows.push_back(row);
-            return;
+            line.Format("    裂缝宽度 Wcr = %s mm, 允许值 %s mm, %s", FixedText(crack.width * kMillimetresPerMetre, 3).GetString(),
+                        FixedText(crack.permit * kMillimetresPerMetre, 3).GetString(), VerdictWord(governing_.Passed()));
+            lines.push_back(line);
+        } else {
+            lines.emplace_back("    没有算出裂缝宽度的截面");
         }
-        row.design = FixedText(crack.width * kMillimetresPerMetre, 3);
-        row.verdict = VerdictWord(governing_.Passed());
-        rows.push_back(row);
-        line.Format("    裂缝宽度 Wcr = %s mm, 允许值 %s mm, %s", FixedText(crack.width * kMillimetresPerMetre, 3).GetString(),
-                    FixedText(crack.permit * kMillimetresPerMetre, 3).GetString(), VerdictWord(governing_.Passed()));
+        if (uncomputed_.empty()) return;
+        CString places;
+        for (std::size_t i = 0; i < uncomputed_.size() && i < kCrackNamedUncomputed; ++i) {
+            places += (i == 0 ? "" : ", ") + uncomputed_[i];
+        }
+        if (uncomputed_.size() > kCrackNamedUncomputed) places += " 等";
+        CString line;
+        line.Format("    未计算: %s (共 %zu 个截面); 未能算出裂缝宽度 (记录以 1 m 标记), 不作通过", places.GetString(),
+                    uncomputed_.size());
         lines.push_back(line);
+        CString verdict;
+        verdict.Format("未计算: %s (共 %zu 个截面), 未能算出裂缝宽度", places.GetString(), uncomputed_.size());
+        rows.push_back({"裂缝宽度 Wcr ≤ 允许值", "", {}, "未算出", "", "mm", "", verdict});
     }
 
 private:
@@ -86,12 +102,19 @@ private:
 
     void Consider(const VnData::Crack& crack, int edge, unsigned element, bool left, int slot,
                   const CString& combination) {
+        if (crack.m_dWidth[edge] == kUnfilledWidth) {
+            const CString place = ElementEnd(element, left);
+            if (uncomputedSeen_.insert(place).second) uncomputed_.push_back(place);
+            return;
+        }
         governing_.Offer(crack.m_bOK[edge] != 0, crack.m_dWidth[edge] / crack.m_dPermit,
                          {crack.m_dWidth[edge], crack.m_dPermit, edge, element, left, slot, combination});
     }
 
     bool unlimited_ = false;
     Governing<Candidate> governing_;
+    std::vector<CString> uncomputed_;
+    std::set<CString> uncomputedSeen_;
 };
 
 const char* const kRatioParts[] = {"全截面", "顶部", "底部", "左侧", "右侧", "受拉区"};

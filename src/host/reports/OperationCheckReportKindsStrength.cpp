@@ -78,18 +78,29 @@ public:
         row.combination = combination_ + " " + SlotName(slot_);
         row.place = ElementEndPlace(element_, left_);
         row.limit = FixedText(resistance, 1);
-        row.verdict = VerdictWord(record_.m_bOK != 0);
+        const bool passed = record_.m_bOK != 0;
+        const bool over = VnData::IsOverReinforced(record_);
+        // A failed end whose resistance exceeds its moment fails on another
+        // judgement: the line names that one, never the passing factor.
+        const bool factorGoverns = passed || record_.m_dSafetyX < 1.0;
+        const CString reason = over ? "不通过: 受压区高度超过 ξb·h0 (超筋)" : "不通过: 抗力以外的判断";
+        row.verdict = factorGoverns ? VerdictWord(passed) : (over ? "不通过 (超筋)" : "不通过");
         if (record_.m_dSafetyX >= kNoDesignValue) {
             row.design = "无设计弯矩";
-            line.Format("    抗力 Mu = %s kN·m, 无设计弯矩, %s", FixedText(resistance, 1).GetString(), VerdictWord(record_.m_bOK != 0));
-        } else {
+            line.Format("    抗力 Mu = %s kN·m, 无设计弯矩, %s", FixedText(resistance, 1).GetString(),
+                        factorGoverns ? VerdictWord(passed) : reason.GetString());
+        } else if (factorGoverns) {
             row.design = FixedText(resistance / record_.m_dSafetyX, 1);
             line.Format("    抗力 Mu = %s kN·m, 设计弯矩 γ0·Md = %s kN·m, 安全系数 %s, %s", FixedText(resistance, 1).GetString(),
-                        FixedText(resistance / record_.m_dSafetyX, 1).GetString(), FixedText(record_.m_dSafetyX, 3).GetString(), VerdictWord(record_.m_bOK != 0));
+                        FixedText(resistance / record_.m_dSafetyX, 1).GetString(), FixedText(record_.m_dSafetyX, 3).GetString(), VerdictWord(passed));
+        } else {
+            row.design = FixedText(resistance / record_.m_dSafetyX, 1);
+            line.Format("    抗力 Mu = %s kN·m, 设计弯矩 γ0·Md = %s kN·m, %s", FixedText(resistance, 1).GetString(),
+                        FixedText(resistance / record_.m_dSafetyX, 1).GetString(), reason.GetString());
         }
         lines.push_back(line);
         rows.push_back(row);
-        if (VnData::IsOverReinforced(record_)) {
+        if (over) {
             line.Format("    受压区高度 x = %s mm, 超过 ξb·h0 = %s mm (超筋)", FixedText(record_.m_dCompressHeight[0], 1).GetString(),
                         FixedText(record_.m_dPermitCompressHeight[0], 1).GetString());
             lines.push_back(line);

@@ -1,5 +1,6 @@
 // The summary of the support uplift check: the support whose smallest
-// reaction comes nearest to lifting off.
+// reaction comes nearest to lifting off, judged by its staying in
+// compression under the basic combination.
 #include "host/reports/OperationCheckReportKinds.h"
 #include "host/FigureText.h"
 #include "resulthub/records/effects/VnStageSupportDisEngaging.h"
@@ -36,12 +37,23 @@ public:
                     FixedText(support.m_dMin / kSummaryKilo, 1).GetString(), FixedText(support.m_dMax / kSummaryKilo, 1).GetString(), support.m_strMaxComb.GetString(),
                     FixedText(support.m_dFactor, 3).GetString());
         lines.push_back(line);
-        lines.emplace_back("    结果块不含结论, 汇总不作判断");
         row.combination = support.m_strMinComb + " MIN_QZ";
         row.place.kind = CheckPlace::kSupport;
         row.place.id = static_cast<unsigned>(support.m_nSupportID);
         row.design = FixedText(support.m_dMin / kSummaryKilo, 1);
-        row.verdict = "不作判断: 结果块不含结论";
+        // JTG 3362-2018 4.1.8-1: under the basic combination a bearing that
+        // takes compression only stays in compression. Every support is
+        // judged as one; another combination's reaction is not judged.
+        if (support.m_strMinComb.Find("基本组合") >= 0) {
+            const bool passed = support.m_dMin >= 0.0;
+            row.limit = "0.0";
+            row.verdict = VerdictWord(passed);
+            line.Format("    作用基本组合下单向受压支座保持受压 (最小支座反力 ≥ 0), %s", VerdictWord(passed));
+            lines.push_back(line);
+        } else {
+            lines.emplace_back("    支座保持受压以作用基本组合判断, 该组合的反力不作判断");
+            row.verdict = "不作判断: 支座保持受压以作用基本组合判断";
+        }
         rows.push_back(row);
     }
 

@@ -17,6 +17,7 @@ const SectionCheckKind kKinds[] = {
     {"ratio", RunRatioCheck},
     {"stiffness", RunStiffnessCheck},
     {"neutral", RunNeutralShearCheck},
+    {"stm", RunStrutAndTieCheck},
 };
 
 }  // namespace

@@ -51,5 +51,7 @@ bool RunRatioCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const S
 bool RunStiffnessCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
 // The shear stress at the neutral axis of the cracked section ("neutral").
 bool RunNeutralShearCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
+// The members of a strut-and-tie model by JTG 3362-2018 Appendix B ("stm").
+bool RunStrutAndTieCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
 
 }  // namespace host

@@ -75,9 +75,18 @@ void PrintPairs(const char* name, const double (&values)[2], Unit unit) {
     PrintSectionCheckFigure((CString(name) + " (Mz)").GetString(), values[1], unit);
 }
 
+// A pair's planes that the computation filled; a plane it left at 0 (no
+// η was worked there) is left out rather than printed as a figure used.
+void PrintFilledPairs(const char* name, const double (&values)[2], Unit unit) {
+    if (values[0] != 0.0) PrintSectionCheckFigure((CString(name) + " (My)").GetString(), values[0], unit);
+    if (values[1] != 0.0) PrintSectionCheckFigure((CString(name) + " (Mz)").GetString(), values[1], unit);
+}
+
 // The resistances in the checker's N and N·m: state 1 is the resisting
-// state in the sense of the design moment, state 2 the opposite one.
-void PrintStrength(const VnData::NormalStrength& s) {
+// state in the sense of the design moment, state 2 the opposite one. A
+// circle's η takes h0 = r + rs (5.3.9), its printed h0 is the tension
+// bars' one of the compression-zone limit: the name says which.
+void PrintStrength(const VnData::NormalStrength& s, bool circle) {
     const struct {
         const char* name;
         double value;
@@ -98,6 +107,9 @@ void PrintStrength(const VnData::NormalStrength& s) {
     };
     for (const auto& row : resistances) PrintSectionCheckFigure(row.name, row.value, row.unit);
     PrintSectionCheckVerdict("承载力满足", s.m_bOK);
+    // The factors below are the resistance's; an end failed on its zone
+    // names that judgement, so that no passing factor reads as the reason.
+    if (VnData::IsOverReinforced(s)) PrintLine("不满足的判断 = 受压区高度 x > ξb·h0 (超筋)");
     PrintSectionCheckVerdict("承载力满足 _90", s.m_bOK_90);
     PrintSectionCheckVerdict("抗弯承载力不小于开裂弯矩", s.m_bMcrOK);
     PrintSectionCheckVerdict("正截面已计算", s.m_bCalculated);
@@ -107,11 +119,11 @@ void PrintStrength(const VnData::NormalStrength& s) {
     PrintField("承载力类型", s.m_nStrengthType);
     PrintField("受力类型 (My)", s.m_nForceTypeX);
     PrintField("受力类型 (Mz)", s.m_nForceTypeY);
-    PrintPairs("初始偏心距 e0", s.m_dInitEccentricity, Unit::kMillimetre);
+    PrintFilledPairs("初始偏心距 e0", s.m_dInitEccentricity, Unit::kMillimetre);
     PrintPairs("偏心距增大系数 η", s.m_dMomentFactor, Unit::kPlain);
     PrintPairs("稳定系数 φ", s.m_dAxialReduction, Unit::kPlain);
-    PrintPairs("截面高度 h", s.m_dHeight, Unit::kMillimetre);
-    PrintPairs("有效高度 h0", s.m_dH0, Unit::kMillimetre);
+    PrintFilledPairs("截面高度 h", s.m_dHeight, Unit::kMillimetre);
+    PrintPairs(circle ? "有效高度 h0 (受拉钢筋合力点, η 另取 r + rs)" : "有效高度 h0", s.m_dH0, Unit::kMillimetre);
     PrintPairs("受压区高度 x", s.m_dCompressHeight, Unit::kMillimetre);
     PrintPairs("界限受压区高度 ξb·h0", s.m_dPermitCompressHeight, Unit::kMillimetre);
     PrintPairs("hs", s.m_dHs, Unit::kMillimetre);
@@ -188,9 +200,10 @@ bool RunStrengthCheck(SectionCheckCase& sectionCase, CSectChecker& checker, cons
     }
     // The permitted zone from the code's ξb of the section's steels; an
     // over-reinforced bending section fails.
-    sectionCase.section.GetMaxPressHeight(&sectionCase.model, strength);
-    VnData::JudgeCompressionZone(static_cast<unsigned>(std::abs(sectionCase.section.m_nElementID)), true, strength);
-    PrintStrength(strength);
+    VnData::JudgeSectionCompressionZone(sectionCase.hub, sectionCase.section,
+                                        static_cast<unsigned>(std::abs(sectionCase.section.m_nElementID)), true,
+                                        strength);
+    PrintStrength(strength, sectionCase.section.m_nShape == CVnCheckSection::SHAPE_CIRCLE);
     // The ultimate-state, strengthened and masonry methods say by their
     // flags whether they computed; the reason has been warned.
     const bool computed = (yieldMoment && !strengthened && !masonry) || strength.m_bCalculated ||

@@ -8,6 +8,7 @@
 #include "host/ProjectModel.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnJsonFile.h"
+#include "modelkeeper/core/VnJsonKeys.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CException.h"
@@ -48,6 +49,9 @@ std::unique_ptr<CVNM_EarthQuakeStage> ReadEarthQuakeStageFile(const CString& pat
     stage->SetName(name);
     try {
         stage->GetEarthquakeStage().FromJsonValue(value);
+        Json::Value known;
+        stage->GetEarthquakeStage().ToJsonValue(known);
+        if (!CheckJsonInputKeys(value, known, {}, "地震阶段文件", path)) return nullptr;
         return stage;
     } catch (const std::exception& exception) {
         vn_print_info(hostlink::kMessageError, "读取地震阶段文件\"%s\"失败: %s", path.GetString(), exception.what());

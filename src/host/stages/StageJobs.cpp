@@ -1,6 +1,7 @@
 #include "host/stages/StageJobs.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "host/stages/EarthQuakeStageJobs.h"
 #include "host/stages/OverLoadStageJobs.h"
+#include "host/stages/StageInputChecks.h"
 #include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "host/analysis/RecalcJob.h"
@@ -19,6 +21,7 @@
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnJsonFile.h"
+#include "modelkeeper/core/VnJsonKeys.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/table/BasketOperInfo.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
@@ -29,6 +32,77 @@
 namespace host {
 
 namespace {
+
+// The place in a JSON document that the reader refuses: the reader reads a
+// missing key as its default, so the document cut down to one member (or
+// one list entry) at a time shows which one alone makes it throw, then the
+// same inside that one, down to the value. As "m_vecUniformLoad第1项的
+// \"m_LoadValue\" (\"abc\")"; empty when no part alone is refused.
+using JsonReading = std::function<void(const Json::Value&)>;
+
+bool RefusedBy(const JsonReading& read, const Json::Value& document) {
+    try {
+        read(document);
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    } catch (CException* exception) {
+        exception->Delete();
+        return true;
+    }
+}
+
+CString RefusedPlace(const JsonReading& read, const Json::Value& node,
+                     const std::function<Json::Value(Json::Value)>& within, const CString& place) {
+    if (node.isObject()) {
+        for (const std::string& key : node.getMemberNames()) {
+            Json::Value alone(Json::objectValue);
+            alone[key] = node[key];
+            if (!RefusedBy(read, within(alone))) continue;
+            const auto inside = [&within, key](Json::Value part) {
+                Json::Value whole(Json::objectValue);
+                whole[key] = std::move(part);
+                return within(std::move(whole));
+            };
+            const CString name(key.c_str());
+            return RefusedPlace(read, node[key], inside, place + (place.IsEmpty() ? "\"" : "的\"") + name + "\"");
+        }
+    } else if (node.isArray()) {
+        for (Json::ArrayIndex index = 0; index < node.size(); ++index) {
+            Json::Value alone(Json::arrayValue);
+            alone.append(node[index]);
+            if (!RefusedBy(read, within(alone))) continue;
+            const auto inside = [&within](Json::Value part) {
+                Json::Value whole(Json::arrayValue);
+                whole.append(std::move(part));
+                return within(std::move(whole));
+            };
+            CString entry;
+            entry.Format("第%u项", index + 1);
+            return RefusedPlace(read, node[index], inside, place + entry);
+        }
+    } else if (!place.IsEmpty()) {
+        // The tree's texts are GBK already, as the reader takes them.
+        if (node.isString()) return place + " (\"" + CString(node.asString().c_str()) + "\")";
+        Json::StreamWriterBuilder builder;
+        builder["indentation"] = "";
+        return place + " (" + CString(Json::writeString(builder, node).c_str()) + ")";
+    }
+    return place;
+}
+
+// The reader's refusal of the file, with the key and entry it refused.
+void ReportRefusedJson(const char* kind, const CString& file, const JsonReading& read, const Json::Value& document,
+                       const char* reason) {
+    const CString place = RefusedPlace(read, document, [](Json::Value whole) { return whole; }, CString());
+    if (place.IsEmpty()) {
+        vn_print_info(hostlink::kMessageError, "读取%s文件\"%s\"失败: %s", kind, file.GetString(), reason);
+    } else {
+        vn_print_info(hostlink::kMessageError, "读取%s文件\"%s\"失败: %s的值不是所需的类型 (%s)", kind, file.GetString(),
+                      place.GetString(), reason);
+    }
+}
+
 
 // The stage the file describes, named; null after the message when the
 // file cannot be read, holds no object or its keys do not fit a stage.
@@ -49,14 +123,37 @@ std::unique_ptr<CVNM_ConstructStage> ReadStageFile(const CString& path, const CS
     stage->SetName(name);
     try {
         stage->GetVNDConstructStage().FromJsonValue(value);
+        Json::Value known;
+        stage->GetVNDConstructStage().ToJsonValue(known);
+        if (!CheckJsonInputKeys(value, known, {}, "施工阶段文件", path)) return nullptr;
         return stage;
     } catch (const std::exception& exception) {
-        vn_print_info(hostlink::kMessageError, "读取施工阶段文件\"%s\"失败: %s", path.GetString(), exception.what());
+        const CString reason(exception.what());
+        ReportRefusedJson("施工阶段", path, [](const Json::Value& part) { CVNM_ConstructStage().GetVNDConstructStage().FromJsonValue(part); },
+                          value, reason.GetString());
     } catch (CException* exception) {
         exception->Delete();
         vn_print_info(hostlink::kMessageError, "读取施工阶段文件\"%s\"失败", path.GetString());
     }
     return nullptr;
+}
+
+// The keys of an operation-stage file, checked on a scratch stage before
+// the job reads the file into the model's: a file that cannot be read, or
+// whose values do not fit, is left for the job to tell.
+bool CheckOperationStageKeys(const std::vector<CString>& arguments) {
+    Json::Value value;
+    CString reason;
+    if (ReadJsonFile(arguments[3], value, reason) != JsonFileRead::kRead || !value.isObject()) return true;
+    CVNM_OperationStage scratch;
+    Json::Value known;
+    try {
+        scratch.GetVNDOperStage().FromJsonValue(value);
+        scratch.GetVNDOperStage().ToJsonValue(known);
+    } catch (const std::exception&) {
+        return true;
+    }
+    return CheckJsonInputKeys(value, known, {}, "运营阶段文件", arguments[3]);
 }
 
 bool CheckStageName(const CVNM_SynModel& model, const CString& name) {
@@ -213,7 +310,13 @@ bool RunSetOperationStageJob(const std::vector<CString>& arguments) {
     try {
         edited->GetVNDOperStage().FromJsonValue(value);
     } catch (const std::exception& exception) {
-        vn_print_info(hostlink::kMessageError, "读取运营阶段文件\"%s\"失败: %s", file.GetString(), exception.what());
+        const CString reason(exception.what());
+        const auto read = [&model](const Json::Value& part) {
+            CVNM_OperationStage trial;
+            trial.Copy(model->m_Operation);
+            trial.GetVNDOperStage().FromJsonValue(part);
+        };
+        ReportRefusedJson("运营阶段", file, read, value, reason.GetString());
         return false;
     }
     CVNDataBase* db = GetWorkingDataBase();
@@ -231,7 +334,8 @@ bool RunSetOperationStageJob(const std::vector<CString>& arguments) {
 }
 
 bool RunAddStageJob(const std::vector<CString>& arguments) {
-    if (arguments.size() == 4 && arguments[2] == "--operation") return RunSetOperationStageJob(arguments);
+    if (arguments.size() == 4 && arguments[2] == "--operation")
+        return CheckOperationStageKeys(arguments) && RunSetOperationStageJob(arguments);
     bool earthquake = false;
     if (!StageJobsEarthquakeOption(arguments, 4, earthquake)) return false;
     if (earthquake) return RunAddEarthQuakeStageJob(arguments);
@@ -239,7 +343,7 @@ bool RunAddStageJob(const std::vector<CString>& arguments) {
     CVNM_SynModel* model = OpenProjectModel(path, arguments[1]);
     if (!model || !CheckStageName(*model, arguments[2])) return false;
     std::unique_ptr<CVNM_ConstructStage> stage = ReadStageFile(arguments[3], arguments[2]);
-    if (!stage) return false;
+    if (!stage || !CheckConstructStageInput(*model, stage->GetVNDConstructStage(), arguments[3])) return false;
     CVNDataBase* db = GetWorkingDataBase();
     if (!db->BeginTransanction("添加施工阶段")) return false;
     CVNM_ConstructStage* added = stage.get();

@@ -1,5 +1,6 @@
 #include "modelkeeper/cases/VnMessage.h"
 
+#include <cerrno>
 #include <algorithm>
 #include <atomic>
 #include <cstdarg>
@@ -351,6 +352,20 @@ VnMsgFileDirect::VnMsgFileDirect() : m_threadId(std::this_thread::get_id()), m_k
     std::lock_guard collect(g_collectLock);
     m_savedText = m_strOutputText;
     m_strOutputText.Empty();
+}
+
+bool VnMsgFileDirect::Flush() const {
+    std::lock_guard lock(g_scopesLock);
+    ThreadOutput* output = m_kind == Kind::redirect ? FindThreadLocked(m_threadId) : nullptr;
+    if (!output) return false;
+    std::lock_guard entry(output->mutex);
+    if (!output->file) return false;
+    // A write that failed earlier leaves the stream's error mark; its errno
+    // may be gone by now, and a full disk is the usual cause.
+    if (std::fflush(output->file) != 0) return false;
+    if (std::ferror(output->file) == 0) return true;
+    errno = ENOSPC;
+    return false;
 }
 
 VnMsgFileDirect::~VnMsgFileDirect() {

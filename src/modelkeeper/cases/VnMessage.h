@@ -56,6 +56,10 @@ public:
     // before the scope ends.
     VnMsgFileDirect();
     ~VnMsgFileDirect();
+    // For a redirecting scope: flushes the file and tells whether every
+    // print so far reached it (false when it never opened, or a write
+    // failed, as on a full disk), with errno of the failure.
+    bool Flush() const;
 
     VnMsgFileDirect(const VnMsgFileDirect&) = delete;
     // A scope belongs to the place that opened it: assigning does nothing.

@@ -227,6 +227,46 @@ bool WriteJsonProject(CVnManager& project, const CString& path) {
     return false;
 }
 
+// What reading a project's cache found: none beside it, a whole one read,
+// or one that cannot be read or is not whole (warned).
+enum class CacheBytes { kNone, kRead, kBroken };
+
+CacheBytes ReadCacheBytes(const CString& projectPath, std::string& bytes, CString& cachePath) {
+    cachePath = WithExtension(projectPath, ".cache");
+    const std::filesystem::path fsPath = codepage::ToFsPath(cachePath);
+    std::error_code error;
+    if (!std::filesystem::exists(fsPath, error)) return CacheBytes::kNone;
+    // A cache that cannot be read, or whose bytes are not those its save
+    // wrote, is dropped whole: the models are rebuilt from the project as
+    // though there were none.
+    if (!win32::ReadWholeFile(fsPath, bytes) || !TakeCacheChecksum(bytes)) {
+        VnWarn("缓存数据文件打开失败");
+        return CacheBytes::kBroken;
+    }
+    return CacheBytes::kRead;
+}
+
+// Reads the cache's bytes into the project (or a copy of it); false,
+// warned, when they do not fit it, which then holds part of them.
+bool ReadCacheInto(CVNMObject& target, std::string& bytes, const CString& cachePath) {
+    // The memory file reads the bytes in place and never frees them.
+    CMemFile file(reinterpret_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    try {
+        CArchive archive(&file, CArchive::load, kArchiveBufferSize);
+        archive.m_strFileName = cachePath;
+        target.SerializeCacheData(archive);
+        archive.Close();
+    } catch (CException* exception) {
+        exception->Delete();
+        VnWarn("缓存数据文件打开失败");
+        return false;
+    } catch (...) {
+        VnWarn("缓存数据文件打开失败");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // Opening ------------------------------------------------------------------
@@ -320,7 +360,27 @@ int CVNDataBase::OpenFile(const CString& path) {
     // project has been opened; they are stored with the model.
     m_pProject->m_GlobalDrawSetting.m_QueryGlobalSet.GetCompNames();
     m_bCacheLoaded = false;
-    if (m_pProject->vnver() == CVnManager::kAppVer) LoadCacheData();
+    if (m_pProject->vnver() == CVnManager::kAppVer) {
+        // The project was just read from its file: the cache is read into
+        // it once (a copy read first would hold a second cache in memory,
+        // hundreds of megabytes for a long girder), and a cache that does
+        // not fit leaves the project to be read again from its file,
+        // without the cache.
+        std::string bytes;
+        CString cachePath;
+        const CacheBytes read = ReadCacheBytes(path, bytes, cachePath);
+        m_bCacheLoaded = read == CacheBytes::kNone;
+        if (read == CacheBytes::kRead) {
+            m_bCacheLoaded = ReadCacheInto(*m_pProject, bytes, cachePath);
+            bytes = std::string();
+            if (!m_bCacheLoaded) {
+                CVnManager* fresh = LoadProject(path, false, failure);
+                if (!fresh) return 0;
+                ReplaceProject(fresh, path);
+                m_pProject->m_GlobalDrawSetting.m_QueryGlobalSet.GetCompNames();
+            }
+        }
+    }
     PostOpenFile();
     if (m_pProject->vnver() == CVnManager::kAppVer) CreatePostProcessors();
     return HostErrorCount() > errorsBefore ? 0 : 1;
@@ -393,43 +453,19 @@ int CVNDataBase::OpenJsonFile(const CString& path) {
 
 int CVNDataBase::LoadCacheData() {
     if (m_bCacheLoaded || !m_pProject) return 1;
-    const CString cachePath = WithExtension(GetFullPath(), ".cache");
-    const std::filesystem::path fsPath = codepage::ToFsPath(cachePath);
-    std::error_code error;
-    if (!std::filesystem::exists(fsPath, error)) {
-        m_bCacheLoaded = true;
-        return 1;
-    }
-    // A cache that cannot be read, or whose bytes are not those its save
-    // wrote, is dropped whole: the models are rebuilt from the project as
-    // though there were none.
     std::string bytes;
-    if (!win32::ReadWholeFile(fsPath, bytes) || !TakeCacheChecksum(bytes)) {
-        VnWarn("缓存数据文件打开失败");
-        return 0;
+    CString cachePath;
+    const CacheBytes read = ReadCacheBytes(GetFullPath(), bytes, cachePath);
+    if (read != CacheBytes::kRead) {
+        m_bCacheLoaded = read == CacheBytes::kNone;
+        return read == CacheBytes::kNone ? 1 : 0;
     }
-    // The memory file reads the bytes in place and never frees them.
-    CMemFile file(reinterpret_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
-    // A cache that does not fit the project is read into a copy first, so
-    // that it is dropped whole and never read half into the project.
+    // The project may hold edits that no file has: a cache that does not
+    // fit it is read into a copy first, so that it is dropped whole and
+    // never read half into the project.
     std::unique_ptr<CVNMObject> scratch(m_pProject->Clone());
-    try {
-        for (CVNMObject* target : {scratch.get(), static_cast<CVNMObject*>(m_pProject)}) {
-            if (!target) continue;
-            file.SeekToBegin();
-            CArchive archive(&file, CArchive::load, kArchiveBufferSize);
-            archive.m_strFileName = cachePath;
-            target->SerializeCacheData(archive);
-            archive.Close();
-        }
-    } catch (CException* exception) {
-        exception->Delete();
-        VnWarn("缓存数据文件打开失败");
-        return 0;
-    } catch (...) {
-        VnWarn("缓存数据文件打开失败");
-        return 0;
-    }
+    if (scratch && !ReadCacheInto(*scratch, bytes, cachePath)) return 0;
+    if (!ReadCacheInto(*m_pProject, bytes, cachePath)) return 0;
     m_bCacheLoaded = true;
     return 1;
 }

@@ -10,6 +10,7 @@
 
 #include "modelkeeper/core/CVNP1Obj.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "curveworks/archive/VnDigestFile.h"
 #include "modelkeeper/core/VnJsonFile.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/model/tables/CVNM_Query.h"
@@ -45,7 +46,12 @@ void CVNMObject::Serialize(CArchive& ar) {
         ar << 1;
         ar << CString(withP1Obj ? kMarkerPresent : kMarkerAbsent);
         if (withP1Obj) ar.WriteObject(m_pP1Obj);
-        ar << m_nModifiedFlag << m_nNeedSynchronizeFlag << m_id;
+        // A digest compares designs: whether an object was touched since it
+        // was read is no part of one.
+        if (VnDigestFile::IsDigesting(ar))
+            ar << 0 << 0 << m_id;
+        else
+            ar << m_nModifiedFlag << m_nNeedSynchronizeFlag << m_id;
         return;
     }
     int version = 0;

@@ -41,6 +41,8 @@ std::string ShownReaderMessage(const std::string& message) {
     for (const auto& known : kJsonReaderMessages) {
         if (message.rfind(known.reader, 0) == 0) return known.shown + message.substr(std::strlen(known.reader));
     }
+    constexpr std::string_view duplicate = "Duplicate key: '";
+    if (message.rfind(duplicate, 0) == 0) return "重复的键'" + message.substr(duplicate.size());
     constexpr std::string_view notNumber = "' is not a number.";
     if (message.size() > notNumber.size() + 1 && message.front() == '\'' && message.ends_with(notNumber))
         return message.substr(0, message.size() - notNumber.size() + 1) + "不是数字";
@@ -73,6 +75,10 @@ std::string ShownReaderErrors(const std::string& errors) {
 JsonFileRead ParseJsonText(const std::string& bytes, Json::Value& value, CString& reason, bool collectComments) {
     Json::CharReaderBuilder builder;
     builder["collectComments"] = collectComments;
+    // Of a key given twice the parser would keep the last without a word,
+    // and text after the document would be dropped: both are refused.
+    builder["rejectDupKeys"] = true;
+    builder["failIfExtra"] = true;
     std::istringstream in(bytes);
     Json::Value utf8Value;
     std::string errors;

@@ -109,6 +109,19 @@ void CVNM_TendonMaterial::AddTendonMaterial(const std::vector<CVND_TendonMateria
     GiveRecordsTheModel();
 }
 
+void CVNM_TendonMaterial::PutTendonMaterial(const std::vector<CVND_TendonMaterial>& materials) {
+    for (const CVND_TendonMaterial& material : materials) {
+        const auto same = std::find_if(m_vecMaterial.begin(), m_vecMaterial.end(), [&](const CVND_TendonMaterial& row) {
+            return row.m_NameID.m_strName == material.m_NameID.m_strName;
+        });
+        if (same == m_vecMaterial.end())
+            m_vecMaterial.push_back(material);
+        else
+            *same = material;
+    }
+    GiveRecordsTheModel();
+}
+
 void CVNM_TendonMaterial::SetTendonMaterial(const std::vector<CVND_TendonMaterial>& materials) {
     if (&materials != &m_vecMaterial) m_vecMaterial = materials;
     GiveRecordsTheModel();

@@ -36,6 +36,9 @@ public:
     int FindTendonMaterial(unsigned id, CVND_TendonMaterial& material) const;
     // Appends the records whose names the table does not hold yet.
     void AddTendonMaterial(const std::vector<CVND_TendonMaterial>& materials);
+    // Each record in the place of the table's record of its name, else
+    // appended: a model script's materials replace what was there.
+    void PutTendonMaterial(const std::vector<CVND_TendonMaterial>& materials);
     void SetTendonMaterial(const std::vector<CVND_TendonMaterial>& materials);
     // Gives the records without an id one, then lets each prepare its cache.
     void PrepareCacheData();

@@ -14,8 +14,14 @@ constexpr const char* kTendonScriptBendTag = "CGeneralSteelRefDataObject";
 
 CString TendonScriptText(const std::string& text) { return CString(text.c_str()); }
 
-CVND_TendonMaterial TendonScriptMaterial(const ModelScript::tendonMaterial& source) {
+// The script's record over the model's record of its name, when there is
+// one: what the script gives replaces what was there, and the record keeps
+// its id (by which section tendons find it) and the values a script does
+// not carry.
+CVND_TendonMaterial TendonScriptMaterial(const CVNM_TendonMaterial& table, const ModelScript::tendonMaterial& source) {
     CVND_TendonMaterial material;
+    const bool known = table.FindTendonMaterial(TendonScriptText(source.name), material) != 0;
+    const NameIDStruc steel = material.m_MatRef;
     material.m_dHoleArea = source.holeArea;
     material.m_nStrandNum = source.strandNum;
     material.m_dFrictionCoff = source.frictionCoff;
@@ -29,8 +35,9 @@ CVND_TendonMaterial TendonScriptMaterial(const ModelScript::tendonMaterial& sour
     material.m_dExternalUltStress = source.externalUltStress;
     material.m_dBedLength = source.bedLength;
     material.m_dOverTension = source.overTension;
-    material.set_id(TendonScriptText(source.name), NameIDStruc::kNoID);
-    material.m_MatRef = NameIDStruc(TendonScriptText(source.steelName), NameIDStruc::kNoID);
+    if (!known) material.set_id(TendonScriptText(source.name), NameIDStruc::kNoID);
+    const CString steelName = TendonScriptText(source.steelName);
+    material.m_MatRef = known && steel.m_strName == steelName ? steel : NameIDStruc(steelName, NameIDStruc::kNoID);
     material.m_strRemark = TendonScriptText(source.remark);
     return material;
 }
@@ -125,8 +132,8 @@ int CVNM_Tendon::GenFromModelScript(CVNM_SynModel* model, const ModelScript::Ten
 
     std::vector<CVND_TendonMaterial> materials;
     for (const ModelScript::tendonMaterial& material : script.materials)
-        materials.push_back(TendonScriptMaterial(material));
-    model->m_TendonMaterial.AddTendonMaterial(materials);
+        materials.push_back(TendonScriptMaterial(model->m_TendonMaterial, material));
+    model->m_TendonMaterial.PutTendonMaterial(materials);
 
     CVnVerticalTendon verticals;
     verticals.SetModel(model);

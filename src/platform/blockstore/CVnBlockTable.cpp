@@ -1,10 +1,13 @@
 #include "platform/blockstore/CVnBlockTable.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <atomic>
 #include <cctype>
 #include <condition_variable>
 #include <cstdio>
@@ -18,6 +21,7 @@
 
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/win32/SystemServices.h"
 
 namespace {
 
@@ -134,7 +138,11 @@ bool BlockTableHeaderSaysLog(const std::filesystem::path& path) {
 // where a log holds blocks (a writer is at work, or was killed) does the
 // connection need the log's shared memory.
 int BlockTableReadOnlyFlags(const std::filesystem::path& path) {
-    if (BlockTableHasCompanion(path, "-wal") || !BlockTableHeaderSaysLog(path)) return SQLITE_OPEN_READONLY;
+    // An immutable reader would not see a rollback journal either: pages a
+    // killed writer left half-changed would be read as they are.
+    if (BlockTableHasCompanion(path, "-wal") || BlockTableHasCompanion(path, "-journal") ||
+        !BlockTableHeaderSaysLog(path))
+        return SQLITE_OPEN_READONLY;
     return SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
 }
 
@@ -142,6 +150,28 @@ int BlockTableReadOnlyFlags(const std::filesystem::path& path) {
 bool BlockTableMayWrite(const std::filesystem::path& path) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     return ::access(path.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
+}
+
+// Whether processes of this host may roll back what a killed writer left
+// half-done: only a job that holds its project's lock, so that no other
+// writer of the project is at work.
+std::atomic<bool> g_mayUndoInterruptedWrites{false};
+
+// Whether a rollback journal beside the file holds a write that its writer
+// never finished: a connection that may not write then cannot read the file
+// at all (SQLite answers SQLITE_READONLY_ROLLBACK). A journal of a writer
+// still at work is not such a journal: its writer's lock says so.
+bool BlockTableHasInterruptedWrite(const std::filesystem::path& path) {
+    if (!BlockTableHasCompanion(path, "-journal")) return false;
+    sqlite3* db = nullptr;
+    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        code = sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) code = sqlite3_extended_errcode(db);
+    }
+    sqlite3_close_v2(db);
+    return code == SQLITE_READONLY_ROLLBACK;
 }
 
 // The causes of SQLite's result codes in the system's own words.
@@ -244,8 +274,75 @@ void CVnBlockTable::Report(const char* what) {
 }
 
 void CVnBlockTable::ReportCode(const char* what, int code) {
+    // A file that cannot be opened or written names the system's reason,
+    // a folder nobody may write ("权限不足") above all.
+    const int primary = code & 0xFF;
+    const bool fromSystem =
+        primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_READONLY || primary == SQLITE_PERM;
+    int systemError = m_db && fromSystem ? sqlite3_system_errno(m_db) : 0;
+    // SQLite keeps no system error (or a later, unrelated one) for a file
+    // it may not make or a journal it may not make beside it: the folder's
+    // or the file's permission says.
+    if (systemError != EACCES && systemError != EPERM && systemError != EROFS &&
+        (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY)) {
+        const std::filesystem::path folder = m_fsPath.has_parent_path() ? m_fsPath.parent_path() : ".";
+        std::error_code error;
+        const bool present = std::filesystem::exists(m_fsPath, error);
+        if (::access(folder.c_str(), W_OK | X_OK) != 0 || (present && ::access(m_fsPath.c_str(), W_OK) != 0))
+            systemError = errno;
+    }
+    if (systemError == EACCES || systemError == EPERM || systemError == EROFS) {
+        vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": %s: %s (代码 %d): 权限不足 (%s); 请检查文件和它所在文件夹的写入权限",
+                      m_path.GetString(), what, BlockTableCause(code), code,
+                      win32::SystemErrorText(systemError).GetString());
+        return;
+    }
+    if ((code & 0xFF) == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT) {
+        vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": %s: 磁盘已满 (代码 %d); 请腾出磁盘空间后重新运行",
+                      m_path.GetString(), what, code);
+        return;
+    }
     vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": %s: %s (代码 %d)", m_path.GetString(), what,
                   BlockTableCause(code), code);
+}
+
+void CVnBlockTable::SetMayUndoInterruptedWrites(bool may) { g_mayUndoInterruptedWrites = may; }
+
+// A connection that may write rolls the journal back as it first reads the
+// file; the file is then as its last finished write left it.
+bool CVnBlockTable::UndoInterruptedWrite(const CString& path) {
+    const std::filesystem::path fsPath = codepage::ToFsPath(path);
+    if (!g_mayUndoInterruptedWrites || !BlockTableMayWrite(fsPath)) {
+        vn_print_info(hostlink::kMessageError,
+                      "结果文件 \"%s\" 留有一次被中断的运行未完成的写入 (\"%s-journal\"), 只读取的任务不能撤销它; "
+                      "请先运行 varnel postprocess (或其他写入该项目的任务), 它会撤销这次写入",
+                      path.GetString(), path.GetString());
+        return false;
+    }
+    m_path = path;
+    int code = sqlite3_open_v2(fsPath.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_extended_result_codes(m_db, 1);
+        sqlite3_busy_timeout(m_db, kBusyTimeoutMilliseconds);
+        code = sqlite3_exec(m_db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) code = sqlite3_extended_errcode(m_db);
+    }
+    if (code != SQLITE_OK) {
+        ReportCode("不能撤销被中断的运行未完成的写入", code);
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        return false;
+    }
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    if (BlockTableHasInterruptedWrite(fsPath)) {
+        vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": 被中断的运行未完成的写入未能撤销", path.GetString());
+        return false;
+    }
+    vn_print_info(hostlink::kMessageInformation,
+                  "结果文件 \"%s\": 上次被中断的运行未完成的写入已撤销, 文件回到该运行之前最后一次完整写入的状态",
+                  path.GetString());
+    return true;
 }
 
 bool CVnBlockTable::OpenConnection(const CString& path, int flags) {
@@ -254,7 +351,7 @@ bool CVnBlockTable::OpenConnection(const CString& path, int flags) {
     const std::filesystem::path fsPath = codepage::ToFsPath(path);
     m_fsPath = fsPath;
     const std::string name = (flags & SQLITE_OPEN_URI) != 0 ? BlockTableImmutableUri(fsPath) : fsPath.string();
-    if (sqlite3_open_v2(name.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(name.c_str(), &m_db, flags | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
         Report("不能打开");
         Close();
         return false;
@@ -314,7 +411,10 @@ bool CVnBlockTable::Create(const CString& path, ULONGLONG version) {
     Close();
     const std::filesystem::path fsPath = codepage::ToFsPath(path);
     std::error_code error;
-    if (std::filesystem::exists(fsPath, error) || error) {
+    // A link at the name counts as a file there, whether or not it leads
+    // anywhere: it is never written through.
+    struct stat present {};
+    if (::lstat(fsPath.c_str(), &present) == 0 || errno != ENOENT) {
         vn_print_info(hostlink::kMessageError, "结果文件 \"%s\" 已存在, 不能新建", path.GetString());
         return false;
     }
@@ -360,6 +460,7 @@ bool CVnBlockTable::OpenExisting(const CString& path, bool writable, bool checkV
         vn_print_info(hostlink::kMessageError, "\"%s\" 不是结果数据文件", path.GetString());
         return false;
     }
+    if (BlockTableHasInterruptedWrite(fsPath) && !UndoInterruptedWrite(path)) return false;
     // The marks are checked on a connection that cannot write; only a file
     // that passes is opened for writing.
     if (!OpenConnection(path, BlockTableReadOnlyFlags(fsPath)) || !CheckMarks(checkVersion, version)) {
@@ -710,7 +811,10 @@ bool CVnBlockTable::Commit() {
     m_inTransaction = false;
     m_pendingBytes = 0;
     if (Execute("COMMIT")) return true;
-    Execute("ROLLBACK");
+    // A commit that failed may have rolled the phase back itself (a full
+    // disk does): a rollback then would only add an error of its own after
+    // the real one.
+    if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }
 
@@ -719,13 +823,21 @@ bool CVnBlockTable::Commit() {
 // mark in "meta"; both texts in UTF-8, as the paths, for viewers. It goes
 // into the phase's transaction, so that it is committed with the last
 // blocks or not at all.
-bool CVnBlockTable::MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut) {
+bool CVnBlockTable::MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut,
+                                 std::optional<std::uint64_t> source) {
     if (!m_writable || !BeginIfNeeded()) return false;
     if (!Execute("CREATE TABLE IF NOT EXISTS actions(position INTEGER PRIMARY KEY, stage TEXT NOT NULL,"
                  " name TEXT NOT NULL, held INTEGER NOT NULL);"
                  "DELETE FROM actions;"
+                 "DELETE FROM meta WHERE name='source';"
                  "INSERT OR REPLACE INTO meta VALUES('complete', 1);"))
         return false;
+    // The digest's 64 bits as SQLite's signed integer.
+    if (source) {
+        const std::string record =
+            "INSERT INTO meta VALUES('source', " + std::to_string(static_cast<long long>(*source)) + ");";
+        if (!Execute(record.c_str())) return false;
+    }
     Statement insert(m_db, "INSERT INTO actions(stage, name, held) VALUES(?1, ?2, ?3)");
     const auto add = [&](const CString& stage, const CString& name, bool isHeld) {
         const std::string utf8Stage = codepage::GbkToUtf8(stage.str());
@@ -776,6 +888,9 @@ bool CVnBlockTable::ReadCompletion(Completion& completion) {
         Report("不能读取");
         return false;
     }
+    long long source = 0;
+    if (QueryInteger("SELECT value FROM meta WHERE name='source'", source))
+        completion.source = static_cast<std::uint64_t>(source);
     completion.complete = complete == 1;
     return true;
 }

@@ -44,6 +44,9 @@ public:
         bool complete = false;
         std::vector<Action> held;
         std::vector<CString> leftOut;
+        // The digest of what the file was made from (the writer's own
+        // measure); nothing when the writer recorded none.
+        std::optional<std::uint64_t> source;
     };
 
     // The marks that make a file a result data file of this store.
@@ -54,6 +57,13 @@ public:
     ~CVnBlockTable();
     CVnBlockTable(const CVnBlockTable&) = delete;
     CVnBlockTable& operator=(const CVnBlockTable&) = delete;
+
+    // Whether the process may roll back the write a killed writer left in a
+    // rollback journal: set by a job that holds its project's lock. A file
+    // with such a journal opens, for a process that may, once the write is
+    // undone (said as information); for any other it is refused, naming the
+    // job to run.
+    static void SetMayUndoInterruptedWrites(bool may);
 
     // A new file; refuses a path where anything exists.
     bool Create(const CString& path, ULONGLONG version);
@@ -81,7 +91,8 @@ public:
 
     // Records, in the phase's transaction, that the file is whole, with its
     // actions; a file is marked once.
-    bool MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut);
+    bool MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut,
+                      std::optional<std::uint64_t> source = std::nullopt);
     // False, reported, when the record cannot be read; a file without one
     // reads as not complete.
     bool ReadCompletion(Completion& completion);
@@ -103,6 +114,7 @@ private:
     void BeginRead();
     void EndRead();
     bool OpenForQueries(const CString& path, ULONGLONG version);
+    bool UndoInterruptedWrite(const CString& path);
     void Report(const char* what);
     void ReportCode(const char* what, int code);
     // Leaves a file that was written with no log beside it, so that a

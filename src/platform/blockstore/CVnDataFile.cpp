@@ -1,6 +1,7 @@
 #include "platform/blockstore/CVnDataFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <tbb/global_control.h>
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
@@ -29,6 +30,7 @@ namespace {
 std::uint32_t PayloadCrc(const std::vector<BYTE>& payload) { return PayloadChecksum(payload.data(), payload.size()); }
 
 std::atomic<int> g_refusedBlocks{0};
+std::atomic<int> g_failedWrites{0};
 
 std::atomic<std::uint64_t> g_lookupSerials{0};
 
@@ -180,12 +182,25 @@ bool CVnDataFile::Remove(const CString& path) {
     return gone;
 }
 
+void CVnDataFile::SetMayUndoInterruptedWrites(bool may) { CVnBlockTable::SetMayUndoInterruptedWrites(may); }
+
+int CVnDataFile::GetFailedWriteCount() { return g_failedWrites.load(std::memory_order_relaxed); }
+
 int CVnDataFile::GetRefusedBlockCount() { return g_refusedBlocks.load(std::memory_order_relaxed); }
 
 bool CVnDataFile::ReplaceFile(const CString& finished, const CString& target) {
     const std::filesystem::path from = codepage::ToFsPath(finished);
     const std::filesystem::path to = codepage::ToFsPath(target);
     std::error_code error;
+    // A read-only result file is the user's way of keeping it, as a
+    // read-only project is: it is never replaced.
+    struct stat status {};
+    if (::lstat(to.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 0222) == 0) {
+        vn_print_info(hostlink::kMessageError,
+                      "结果文件 \"%s\" 为只读, 不会替换; 新的结果未写入. 如需替换, 请先去掉它的只读属性后重新运行",
+                      target.GetString());
+        return false;
+    }
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         if (std::filesystem::exists(codepage::ToFsPath(finished + suffix), error)) {
             vn_print_info(hostlink::kMessageError, "结果文件 \"%s\" 仍在使用中, 不能替换 \"%s\"", finished.GetString(),
@@ -213,10 +228,11 @@ bool CVnDataFile::ReplaceFile(const CString& finished, const CString& target) {
     return true;
 }
 
-int CVnDataFile::MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut) {
+int CVnDataFile::MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut,
+                              std::optional<std::uint64_t> source) {
     std::lock_guard lock(m_mutex);
     if (!m_table.IsOpen() || !m_table.IsWritable()) return 0;
-    return m_table.MarkComplete(held, leftOut) ? 1 : 0;
+    return m_table.MarkComplete(held, leftOut, source) ? 1 : 0;
 }
 
 bool CVnDataFile::ReadCompletion(Completion& completion) {
@@ -399,6 +415,7 @@ bool CVnDataFile::WritableLocked(const CString& pathText) const {
 
 bool CVnDataFile::StoreLocked(const EncodedBlock& encoded, CVnDataBlock* taken) {
     if (!m_table.Store(encoded.key, encoded.pathText, encoded.type, encoded.crc, encoded.payload)) {
+        g_failedWrites.fetch_add(1, std::memory_order_relaxed);
         // A refused row may have rolled the phase back, rows removed in it
         // included: what was found empty may no longer be.
         ForgetAbsences();
@@ -514,6 +531,7 @@ void CVnDataFile::ReleaseAllLocked(const std::set<std::string>& keptKeys) {
 
 void CVnDataFile::CommitLocked() {
     if (m_table.IsOpen() && !m_table.Commit()) {
+        g_failedWrites.fetch_add(1, std::memory_order_relaxed);
         ForgetAbsences();
         vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": 本阶段的结果未能保存", m_strPath.GetString());
     }

@@ -78,14 +78,20 @@ public:
     // beside the old file would be replayed onto the new one. The folder is
     // synced, so that the new file is in place once this answers true; on
     // false, reported, the file at target is as it was.
+    // A read-only target (no write permission bit) is refused, naming it.
     static bool ReplaceFile(const CString& finished, const CString& target);
+    // Whether this process may roll back a write that a killed writer left
+    // unfinished (see CVnBlockTable): true for a job holding its project's
+    // lock.
+    static void SetMayUndoInterruptedWrites(bool may);
 
     using Action = CVnBlockTable::Action;
     using Completion = CVnBlockTable::Completion;
     // Records, with the phase's last blocks, that the file is whole and
     // which actions it holds and which its writer left out. Nonzero on
     // success.
-    int MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut);
+    int MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut,
+                     std::optional<std::uint64_t> source = std::nullopt);
     // The record; false, reported, when it cannot be read. A file written
     // without one reads as not complete.
     bool ReadCompletion(Completion& completion);
@@ -99,6 +105,10 @@ public:
     // How many blocks the files of this process have refused so far, so
     // that a job can tell whether what it read was whole.
     static int GetRefusedBlockCount();
+    // How many block writes and phase commits the files of this process
+    // have failed so far (each reported), so that a job can tell whether
+    // all it calculated was stored.
+    static int GetFailedWriteCount();
     CVnDataBlock* ReadResult(const std::string& pathText, int stage = -1);
     // Null exactly when no block is stored at the path.
     std::unique_ptr<VnData::DataBlockBaseInfo> GetBlockInfo(const CPathString& path);

@@ -17,6 +17,9 @@ bool read_json_object_file(const CString& file, Json::Value& root, CString& faul
         return false;
     }
     Json::CharReaderBuilder builder;
+    // A key given twice, or text after the object, would be taken silently.
+    builder["rejectDupKeys"] = true;
+    builder["failIfExtra"] = true;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value read;
     std::string errors;

@@ -17,6 +17,23 @@ std::mutex& OutputMutex() {
 
 }  // namespace
 
+std::string ShownControls(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if ((byte < 0x20 && ch != '\n' && ch != '\t') || byte == 0x7F) {
+            static constexpr char kDigits[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += kDigits[byte >> 4];
+            shown += kDigits[byte & 0xF];
+        } else {
+            shown += ch;
+        }
+    }
+    return shown;
+}
+
 bool WriteLines(std::FILE* stream, std::string_view bytes) {
     if (!stream) return false;
     const std::lock_guard lock(OutputMutex());

@@ -4,6 +4,7 @@
 // output and the messages of the threads working for it never split one
 // another's lines, also when both streams go to one file.
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace hostlink {
@@ -12,5 +13,10 @@ namespace hostlink {
 // own buffered text first, then the bytes with one write, repeated only for
 // what a short write left. False when the file refuses them.
 bool WriteLines(std::FILE* stream, std::string_view bytes);
+
+// The text with its control characters shown as escapes ("\\x1B"), line
+// feeds and tabs kept: a name typed or read from a file reaches the terminal
+// as text and never as a command to it (colours, cursor moves, a title).
+std::string ShownControls(std::string_view text);
 
 }  // namespace hostlink

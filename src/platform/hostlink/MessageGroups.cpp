@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string_view>
 
 namespace hostlink {
 
@@ -10,8 +9,6 @@ namespace {
 
 // The values of a varying number that a summary lists.
 constexpr std::size_t kListedValues = 8;
-// The characters of the word that names a varying number ("单元").
-constexpr std::size_t kLabelCharacters = 2;
 
 bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 bool IsDigit(char byte) { return byte >= '0' && byte <= '9'; }
@@ -85,27 +82,6 @@ std::string GroupKey(const std::vector<std::string>& wording) {
     return key;
 }
 
-// The double-byte characters that end the wording before a number (spaces,
-// '=', ':' and opening brackets passed by: "单元=1", "单元[3]"), at most
-// kLabelCharacters of them.
-std::string Label(std::string wording) {
-    while (!wording.empty() && std::string_view(" =:[(").find(wording.back()) != std::string_view::npos)
-        wording.pop_back();
-    std::vector<std::size_t> starts;  // of the double-byte characters at the end
-    for (std::size_t at = 0; at < wording.size();) {
-        const bool pair = IsLeadByte(static_cast<unsigned char>(wording[at])) && at + 1 < wording.size();
-        if (pair) {
-            starts.push_back(at);
-        } else {
-            starts.clear();
-        }
-        at += pair ? 2 : 1;
-    }
-    if (starts.empty()) return std::string();
-    const std::size_t kept = std::min(starts.size(), kLabelCharacters);
-    return wording.substr(starts[starts.size() - kept]);
-}
-
 std::vector<std::string> SortedValues(const std::map<std::string, int>& values) {
     std::vector<std::string> sorted;
     for (const auto& entry : values) sorted.push_back(entry.first);
@@ -117,7 +93,7 @@ std::vector<std::string> SortedValues(const std::map<std::string, int>& values) 
 
 }  // namespace
 
-void MessageGroups::Add(int messageType, const CString& text) {
+int MessageGroups::Add(int messageType, const CString& text) {
     Split split = SplitNumbers(text.str());
     Group& group = m_groups[{messageType, GroupKey(split.wording)}];
     if (group.count++ == 0) {
@@ -126,12 +102,13 @@ void MessageGroups::Add(int messageType, const CString& text) {
         group.values.resize(split.numbers.size());
     }
     for (std::size_t slot = 0; slot < split.numbers.size(); ++slot) ++group.values[slot][split.numbers[slot]];
-    if (group.many) return;
+    if (group.many) return group.count;
     ++group.texts[text.str()];
     if (group.texts.size() > kToldApart) {
         group.many = true;
         group.texts.clear();
     }
+    return group.count;
 }
 
 void MessageGroups::Summarise(int messageType, const Group& group, std::vector<RecordedMessage>& summary) {
@@ -141,33 +118,20 @@ void MessageGroups::Summarise(int messageType, const Group& group, std::vector<R
         return;
     }
     std::string text = group.wording.front();
-    int varying = -1;
     for (std::size_t slot = 0; slot < group.values.size(); ++slot) {
-        const bool varies = group.values[slot].size() > 1;
-        if (varies && varying < 0) varying = static_cast<int>(slot);
-        const std::string& next = group.wording[slot + 1];
-        if (!varies) {
-            text += group.values[slot].begin()->first + next;
-        } else if (!text.empty() && text.back() == ' ' && !next.empty() && next.front() == ' ') {
-            text += next.substr(1);  // one space where the number stood between two
-        } else {
-            text += next;
-        }
-    }
-    text += " ×" + std::to_string(group.count);
-    if (varying >= 0) {
-        const std::string label = Label(group.wording[static_cast<std::size_t>(varying)]);
-        const std::vector<std::string> values = SortedValues(group.values[static_cast<std::size_t>(varying)]);
-        text += ", " + label + (label.empty() ? "" : " ");
+        const std::vector<std::string> values = SortedValues(group.values[slot]);
         for (std::size_t at = 0; at < values.size() && at < kListedValues; ++at) text += (at ? ", " : "") + values[at];
         if (values.size() > kListedValues) text += " …";
+        text += group.wording[slot + 1];
     }
+    text += " ×" + std::to_string(group.count);
     summary.push_back({messageType, CString(text.c_str())});
 }
 
-std::vector<RecordedMessage> MessageGroups::Summary() const {
+std::vector<RecordedMessage> MessageGroups::Summary(int moreThan) const {
     std::vector<RecordedMessage> summary;
-    for (const auto& [key, group] : m_groups) Summarise(key.first, group, summary);
+    for (const auto& [key, group] : m_groups)
+        if (group.count > moreThan) Summarise(key.first, group, summary);
     return summary;
 }
 

@@ -15,18 +15,19 @@ namespace hostlink {
 
 class MessageGroups {
 public:
-    void Add(int messageType, const CString& text);
+    // The count of the text's group with it.
+    int Add(int messageType, const CString& text);
     bool Empty() const { return m_groups.empty(); }
 
     // The groups by type and then wording, whatever order the messages came
     // in. A group of at most kToldApart distinct texts is told text by text,
     // each as it came with " ×N" where it came N times; a larger one in one
-    // message: its wording with the numbers that vary left out, " ×N", and
-    // the values of the first number that varies, in increasing order, the
-    // first eight and then "…", named by the word before it ("×52, 单元 1,
-    // 11, 14").
+    // message: its wording with each number where it stands, a number that
+    // varies as its values in increasing order, the first eight and then
+    // "…", then " ×N" ("单元1, 11, 14的左端… ×52").
     static constexpr std::size_t kToldApart = 3;
-    std::vector<RecordedMessage> Summary() const;
+    // Only the groups of more than moreThan messages.
+    std::vector<RecordedMessage> Summary(int moreThan = 0) const;
 
 private:
     struct Group {

@@ -4,8 +4,12 @@
 // those before it are kept and written first), detail and trace messages
 // only there, errors and information on to the terminal at once, and the
 // warnings and data errors gathered by their wording (MessageGroups) and
-// told with their counts when the job ends. A sink that is not quiet logs
-// every message and passes every one on as it comes.
+// told with their counts when the job ends. Errors go on at once too, but
+// of one wording (MessageGroups) only the first kErrorsAtOnce: the rest
+// are told with the group, its count and its numbers, when the job ends,
+// so that one mistake met at many places does not flood the terminal. A
+// sink that is not quiet logs every message and passes every one on as it
+// comes.
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -34,6 +38,8 @@ public:
     // each as it came); they are forgotten then.
     void TellGroups();
 
+    static constexpr int kErrorsAtOnce = 3;
+
     // The log's line of a message: its level's prefix and its UTF-8 text.
     static std::string LogLine(int messageType, const CString& text);
 
@@ -44,6 +50,7 @@ private:
     bool m_quiet;
     mutable std::mutex m_mutex;
     MessageGroups m_groups;
+    MessageGroups m_errors;
     std::vector<std::string> m_kept;  // the lines before a log was named
     std::FILE* m_log = nullptr;
     std::filesystem::path m_logPath;

@@ -32,7 +32,7 @@ std::string TerminalSink::LevelPrefix(int messageType) {
 
 void TerminalSink::Write(int messageType, const CString& text) {
     if ((messageType == kMessageDetail || messageType == kMessageTrace) && !m_showDetail) return;
-    std::string line = LevelPrefix(messageType) + codepage::GbkToUtf8(text.str());
+    std::string line = LevelPrefix(messageType) + ShownControls(codepage::GbkToUtf8(text.str()));
     if (line.empty() || line.back() != '\n') line += '\n';
     std::lock_guard lock(m_mutex);
     if (!m_stream) return;

@@ -183,6 +183,8 @@ struct tendonMaterial {
     std::string name;
     std::string steelName;
     std::string remark;
+
+    bool operator==(const tendonMaterial&) const = default;
 };
 
 struct verticalTendonItem {

@@ -1,11 +1,14 @@
 #include "platform/macro/ModelScriptJson.h"
 
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <string>
 
 #include <json/value.h>
 
 #include "platform/common/ModelRecordRanges.h"
+#include "platform/common/NearestName.h"
 
 namespace ModelScript {
 
@@ -16,9 +19,52 @@ struct ScriptJsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A key of a record that its reading never asks for: refused, not dropped.
+struct ScriptJsonUnknownKey : std::runtime_error {
+    ScriptJsonUnknownKey(const std::string& key, const std::string& place, const std::string& nearest)
+        : std::runtime_error(key), key(key), place(place), nearest(nearest) {}
+    std::string key, place, nearest;
+};
+
+// The keys the reading of each record being read has asked for, the
+// innermost record last, with the record's place ("tendons[0].points[2]").
+struct AskedKeys {
+    std::string place;
+    std::string path;  // the place with "[]" for every index
+    std::vector<std::string> keys;
+};
+thread_local std::vector<AskedKeys> t_askedKeys;
+// While ScriptKeyPaths runs: every key path asked for.
+thread_local std::set<std::string>* t_probedPaths = nullptr;
+
 const Json::Value* ScriptJsonMember(const Json::Value& object, const char* key) {
     if (!object.isObject()) throw ScriptJsonError(std::string("记录不是对象: ") + key);
+    if (!t_askedKeys.empty()) {
+        t_askedKeys.back().keys.emplace_back(key);
+        const std::string& path = t_askedKeys.back().path;
+        if (t_probedPaths) t_probedPaths->insert(path.empty() ? std::string(key) : path + "." + key);
+    }
     return object.isMember(key) ? &object[key] : nullptr;
+}
+
+template <class Record>
+void ScriptJsonRecord(const Json::Value& object, Record& record);
+
+// The record read, then every key of the object held against those its
+// reading asked for.
+template <class Record>
+void ScriptJsonCheckedRecord(const Json::Value& object, Record& record, const std::string& place,
+                             const std::string& path) {
+    struct Scope {
+        Scope(const std::string& place, const std::string& path) { t_askedKeys.push_back({place, path, {}}); }
+        ~Scope() { t_askedKeys.pop_back(); }
+    } scope(place, path);
+    ScriptJsonRecord(object, record);
+    const std::vector<std::string>& asked = t_askedKeys.back().keys;
+    for (const std::string& key : object.getMemberNames()) {
+        if (std::find(asked.begin(), asked.end(), key) == asked.end())
+            throw ScriptJsonUnknownKey(key, place, string_tools::nearest_name(key, asked));
+    }
 }
 
 void ScriptJsonRead(const Json::Value& object, const char* key, std::string& field) {
@@ -54,18 +100,24 @@ void ScriptJsonRead(const Json::Value& object, const char* key, std::vector<doub
 }
 
 template <class Record>
-void ScriptJsonRecord(const Json::Value& object, Record& record);
-
-template <class Record>
 void ScriptJsonRead(const Json::Value& object, const char* key, std::vector<Record>& field) {
+    const std::string parent = t_askedKeys.empty() ? std::string() : t_askedKeys.back().place;
+    const std::string parentPath = t_askedKeys.empty() ? std::string() : t_askedKeys.back().path;
+    const std::string path = (parentPath.empty() ? "" : parentPath + ".") + key + "[]";
     if (const Json::Value* value = ScriptJsonMember(object, key)) {
         if (!value->isArray()) throw ScriptJsonError(key);
         field.clear();
-        for (const Json::Value& element : *value) {
+        for (Json::ArrayIndex index = 0; index < value->size(); ++index) {
+            const Json::Value& element = (*value)[index];
             if (!element.isObject()) throw ScriptJsonError(key);
             field.emplace_back();
-            ScriptJsonRecord(element, field.back());
+            const std::string place = (parent.empty() ? "" : parent + ".") + key + "[" + std::to_string(index) + "]";
+            ScriptJsonCheckedRecord(element, field.back(), place, path);
         }
+    } else if (t_probedPaths) {
+        // The keys of a record the list would hold.
+        Record probe;
+        ScriptJsonCheckedRecord(Json::Value(Json::objectValue), probe, std::string(), path);
     }
 }
 
@@ -385,7 +437,12 @@ bool ReadScriptRecords(const Json::Value& root, ScriptRecords& out, CString& rea
     }
     ScriptRecords records;
     try {
-        ScriptJsonRecord(root, records);
+        ScriptJsonCheckedRecord(root, records, std::string(), std::string());
+    } catch (const ScriptJsonUnknownKey& unknown) {
+        reason.Format("模型脚本中有未知的键\"%s\"", unknown.key.c_str());
+        if (!unknown.place.empty()) reason += CString(" (在") + unknown.place.c_str() + "中)";
+        if (!unknown.nearest.empty()) reason += CString(", 最接近的已知键为\"") + unknown.nearest.c_str() + "\"";
+        return false;
     } catch (const ScriptJsonError& error) {
         reason.Format("模型脚本中\"%s\"的值类型不对", error.what());
         return false;
@@ -395,6 +452,20 @@ bool ReadScriptRecords(const Json::Value& root, ScriptRecords& out, CString& rea
     }
     out = std::move(records);
     return true;
+}
+
+std::set<std::string> ScriptKeyPaths() {
+    std::set<std::string> paths;
+    t_probedPaths = &paths;
+    ScriptRecords records;
+    try {
+        ScriptJsonCheckedRecord(Json::Value(Json::objectValue), records, std::string(), std::string());
+    } catch (...) {
+        t_probedPaths = nullptr;
+        throw;
+    }
+    t_probedPaths = nullptr;
+    return paths;
 }
 
 }  // namespace ModelScript

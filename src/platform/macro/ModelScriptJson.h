@@ -4,6 +4,8 @@
 // record an object whose keys are its field names. Texts are GBK (the tree
 // is converted when the file is read). A missing key keeps the field's
 // default; a value of the wrong type is an error naming the key.
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/afx/CString.h"
@@ -21,7 +23,12 @@ struct ScriptRecords {
     std::vector<Tendon> tendons;
 };
 
-// False with the reason when the tree is not of this form.
+// False with the reason when the tree is not of this form; a key that no
+// record's reading asks for is refused with its record's place.
 bool ReadScriptRecords(const Json::Value& root, ScriptRecords& out, CString& reason);
+
+// Every key path the reading asks for ("tendons[].verticalBends[].name"),
+// each record list taken with one record: the form's table of keys.
+std::set<std::string> ScriptKeyPaths();
 
 }  // namespace ModelScript

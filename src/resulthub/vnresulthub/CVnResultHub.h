@@ -335,6 +335,11 @@ public:
     bool ReloadSubstructureResult(const CString& component, int stageType, int stageID, const CString& subName);
     bool ReloadSubstructureResult(const std::vector<CString>& components, int stageType, int stageID,
                                   const CString& subName);
+    // True when the stored substructure results (if any) were made from the
+    // result file of the model as it is now (its design digest, taken before
+    // the hub was bound) and the substructure files as they are now;
+    // otherwise false with an error naming the job to run.
+    bool IsSubstructureResultCurrent(std::uint64_t modelDigest) const;
     // Null before the first foundation check or reload.
     const vn_substructure::Result* substructure_result() const { return m_pFdnResult.get(); }
     // The vehicle loads of a group, by the operation stage's load cases.

@@ -186,8 +186,10 @@ CSection_Export HighwayCrackWithMaterials(CSection_Export section) {
 //   As = 9817.477 mm², σss = 0.6·(t − 0.1)³/[(0.45 + 0.26·0.9)·(t + 0.2)²]·
 //   Ns/As = 0.6·2.544867/(0.684·2.773150)·101.859 = 81.995 MPa;
 //   ρ = As/(π·600²) = 0.0086806, β = (0.4 + 2.5ρ)·(1 + 0.353/t²) = 0.491034,
-//   ρte = β·As/[π·(600² − 480²)] = 0.011840; c = 60 − 12.5 = 47.5 mm; C3 0.9:
-//   Wcr = 1.3333·0.9·81.995/2e5·(47.5 + 25)/(0.36 + 0.020128) = 0.093828 mm.
+//   ρte = β·As/[π·(600² − 480²)] = 0.011840; c = 60 − 12.5 = 47.5 mm;
+//   C3 = 0.75 of a circular section in eccentric compression (6.4.3's list;
+//   0.9 is that of the other sections):
+//   Wcr = 1.3333·0.75·81.995/2e5·(47.5 + 25)/(0.36 + 0.020128) = 0.078190 mm.
 // Prestressed beam, the 300 × 600 beam's 4Φ25 and a bonded tendon of 7
 // strands of 140 mm² (dp 15.2 mm) 100 mm above the bottom; the section's
 // forces with the prestress, 800 kN of compression and 300 kN·m sagging:
@@ -253,7 +255,7 @@ TEST(HighwayCrackWidth, TieTeeCircleAndPrestressedBeamOf2018) {
     const Case cases[] = {
         {"tie", &tie, -2.0e5, 0.0, 1.85746e-4, 1.59155e8, 0.020, 0.0078540, 4},
         {"T-beam", &teeBeam, 2.0e5, 1.5e5, 1.00150e-4, 1.25862e8, 0.025, 0.065450, 6},
-        {"circular pier", &pier, 1.0e6, 8.0e5, 9.3828e-5, 8.1995e7, 0.025, 0.011840, 6},
+        {"circular pier", &pier, 1.0e6, 8.0e5, 7.8190e-5, 8.1995e7, 0.025, 0.011840, 6},
         {"prestressed beam", &prestressed, 8.0e5, 3.0e5, 1.16504e-4, 1.26798e8, 0.029364, 0.073609, 6},
     };
     for (const Case& c : cases) {

@@ -579,8 +579,10 @@ TEST(HighwayStrength, ASlenderColumnTakesItsDesignMomentFromTheLeastEccentricity
     // > 17.5, l0/h = 10, ζ2 = min(1.15 − 0.01·10, 1) = 1; N = −1,000 kN.
     // 2018, M = 5 kN·m: e0 = max(5, 20, 600/30) = 20 mm, ζ1 = 0.2 + 2.7·20/550
     // = 0.298182, η = 1 + 10²·0.298182/(1300·20/550) = 1.630769, design
-    // moment η·N·e0 = 1.630769·1,000·0.020 = 32.6154 kN·m; M = 0 the same.
-    // M = 100 kN·m: e0 = 100 mm, ζ1 = 0.690909, η = 1 + 100·0.690909/236.364
+    // moment η·N·e0 = 1.630769·1,000·0.020 = 32.6154 kN·m. M = 0 is an
+    // axial member (5.3.1 with φ; 5.3.9's least eccentricity belongs to
+    // the η of eccentric members, 5.3.10 checks the plane without moment
+    // as axial): no moment. M = 100 kN·m: e0 = 100 mm, ζ1 = 0.690909, η = 1 + 100·0.690909/236.364
     // = 1.292308, 129.2308 kN·m. 2004 (no least e0), M = 5 kN·m: ζ1 =
     // 0.2 + 2.7·5/550 = 0.224545, η = 1 + 100·0.224545/(1400·5/550) =
     // 2.764286, 13.8214 kN·m; M = 0 none. l0 = 2 m (l0/i = 11.5): M itself.
@@ -590,7 +592,7 @@ TEST(HighwayStrength, ASlenderColumnTakesItsDesignMomentFromTheLeastEccentricity
     };
     const Case cases[] = {
         {HighwayEdition::JTG3362_2018, 6.0, -5.0e3, -32615.38},
-        {HighwayEdition::JTG3362_2018, 6.0, 0.0, -32615.38},
+        {HighwayEdition::JTG3362_2018, 6.0, 0.0, 0.0},
         {HighwayEdition::JTG3362_2018, 6.0, -1.0e5, -129230.77},
         {HighwayEdition::D62_2004, 6.0, -5.0e3, -13821.43},
         {HighwayEdition::D62_2004, 6.0, 0.0, 0.0},

@@ -191,8 +191,10 @@ TEST(HighwayTorsion, ThinWalledBoxIsNotCovered) {
 //   - V = 200 kN, b = 2 × 0.25 m of webs, h0 = 0.6 + 0.1 = 0.7 m to the
 //     tendon: βt = 1.5/(1 + 0.5·200·βa·Wt/(100·0.35)) = 0.91681 with βa·Wt
 //     in place of Wt, Tu = βt·(108.314 + 25.700) + 342.095 = 464.959 kN·m.
-//   - an ordinary bar beside the tendon: its term needs the tendons'
-//     shrinkage and creep loss, which the section does not carry.
+//   - an ordinary bar beside the tendon: Np0 = Σσp0·Ap − σl6·As needs the
+//     bar's shrinkage and creep loss σl6, which the section does not
+//     carry: checked as reinforced concrete, a lower bound said as such,
+//     Tu = 108.314 + 342.095 = 450.408 kN·m, α2 = 1 (0.695 MPa).
 TEST(HighwayTorsion, PrestressedBoxTakesTheTermWithinItsConditions) {
     struct Case {
         const char* name;
@@ -213,7 +215,7 @@ TEST(HighwayTorsion, PrestressedBoxTakesTheTermWithinItsConditions) {
         {"ep0 beyond h/6", -0.5, 10, 20, 0.020, 0.0, false, analyzeSuccess, 450408.3, 0.695e6, true},
         {"Np0 capped", -0.1, 30, 20, 0.020, 0.0, false, analyzeSuccess, 505711.8, 0.86875e6, true},
         {"with shear", -0.1, 10, 20, 0.020, 2.0e5, false, analyzeSuccess, 464959.2, 0.86875e6, true},
-        {"ordinary bar", -0.1, 10, 20, 0.020, 0.0, true, analyzeUncollected, 0.0, 0.0, false},
+        {"ordinary bar", -0.1, 10, 20, 0.020, 0.0, true, analyzeTorsionPrestressTermOmitted, 450408.3, 0.695e6, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,7 +259,7 @@ TEST(HighwayTorsion, PrestressedBoxTakesTheTermWithinItsConditions) {
         ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record));
         const HighwayTorsionResults& r = record.results;
         ASSERT_EQ(r.status, std::vector<int>{c.status});
-        if (c.status != analyzeSuccess) {
+        if (c.status != analyzeSuccess && c.status != analyzeTorsionPrestressTermOmitted) {
             EXPECT_TRUE(r.torsionResistance.empty());
             continue;
         }

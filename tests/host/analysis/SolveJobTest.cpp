@@ -1032,6 +1032,9 @@ TEST_F(SolveJobLiveLoad, AConcurrentReactionGroupKeepsTheReactionsOfItsSupports)
     ASSERT_EQ(nodes, (std::set<unsigned>{1, 7}));
     ASSERT_EQ(db->SaveFile(path, false, false), 1);
 
+    // The model has changed since its stage models were made: they are
+    // made again before the solve.
+    ASSERT_EQ(Run({"recalc", "g.vnr"}).status, kDone);
     const HostRun solve = Run({"solve", "g.vnr"});
     ASSERT_EQ(solve.status, kDone) << solve.err;
     ASSERT_TRUE(OpenResults());

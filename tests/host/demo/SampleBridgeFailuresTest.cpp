@@ -51,10 +51,10 @@ TEST_F(SampleBridge, WhatTheJobsShowPeopleIsInWordsAndInTheTerminalsEncoding) {
     ASSERT_EQ(saved.status, kDone) << saved.err;
     EXPECT_THAT(saved.err, HasSubstr(Utf8(u8"未写入: 施工阶段定义表、构件模板表")));
     // The job table's texts are GBK inside; help prints them as UTF-8.
-    const HostRun help = RunHost(folder_->path(), {"--help"});
+    const HostRun help = RunHost(folder_->path(), {"rebar", "--help"});
     ASSERT_EQ(help.status, kDone);
     EXPECT_TRUE(codepage::IsValidUtf8(help.out));
-    EXPECT_THAT(help.out, HasSubstr(Utf8(u8"\"<viewport>-构造线\"")));
+    EXPECT_THAT(help.out, HasSubstr(Utf8(u8"\"<视口>-构造线\"")));
     // A report printed on the terminal is UTF-8 and its declaration says so.
     const HostRun results = RunHost(folder_->path(), {"results", "d/demo.vn", Utf8(u8"\\演示\\ResultFlags")});
     ASSERT_EQ(results.status, kDone) << results.err;

@@ -87,8 +87,8 @@ TEST_F(SampleBridge, AQuietRunKeepsItsTracesInTheLogBesideTheResults) {
     std::string listed;
     for (const int element : elements) listed += (listed.empty() ? "" : ", ") + std::to_string(element);
     if (elements.size() > 8) GTEST_SKIP() << "the terminal lists the first eight only";
-    const std::string told = "warning: " + Utf8(u8"抗剪计算: 单元") + kShearSidesEnd + Utf8(u8" ×") +
-                             std::to_string(warned) + Utf8(u8", 单元 ") + listed + "\n";
+    const std::string told = "warning: " + Utf8(u8"抗剪计算: 单元") + listed + kShearSidesEnd + Utf8(u8" ×") +
+                             std::to_string(warned) + "\n";
     EXPECT_THAT(err, HasSubstr(told));
     // The shear warning is told once, whatever its count.
     const std::vector<std::string> shown = Lines(err);
@@ -124,9 +124,11 @@ TEST_F(SampleBridge, TheCalculationBookHoldsEveryStagesChecksUnderTheirClauses) 
     for (auto match = std::sregex_iterator(book.begin(), book.end(), section); match != std::sregex_iterator(); ++match) {
         ++sections;
         const std::string stage = (*match)[1], check = (*match)[2], clause = (*match)[3], rows = (*match)[4];
-        const bool uplift = check == Utf8(u8"支座脱空");
-        EXPECT_EQ(uplift, clause == Utf8(u8"条文号: 规范数据未给出")) << check << ": " << clause;
-        if (!uplift) EXPECT_EQ(clause.rfind("JTG 3362-2018 ", 0), 0u) << stage << " " << check << ": " << clause;
+        // Every check cites its clause, the support uplift 4.1.8.
+        EXPECT_EQ(clause.rfind("JTG 3362-2018 ", 0), 0u) << stage << " " << check << ": " << clause;
+        if (check == Utf8(u8"支座脱空")) {
+            EXPECT_EQ(clause, "JTG 3362-2018 4.1.8");
+        }
         int count = 0;
         for (auto cells = std::sregex_iterator(rows.begin(), rows.end(), row); cells != std::sregex_iterator(); ++cells) {
             ++count;

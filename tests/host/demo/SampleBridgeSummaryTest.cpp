@@ -123,6 +123,9 @@ TEST_F(SampleBridge, TheUpliftSummaryGivesTheSmallestReactionOfTheStoredBlock) {
     std::snprintf(expected, sizeof expected, "    控制支座: 支座 %d (基本组合, MIN_QZ)\n    最小支座反力 %.1f kN, ", support,
                   smallest / 1e3);
     EXPECT_NE(out.find(Utf8(u8"  支座脱空: 基本组合\n") + codepage::GbkToUtf8(std::string(expected))), std::string::npos) << out;
+    // Every bearing stays in compression under the basic combination
+    // (JTG 3362-2018 4.1.8-1).
+    EXPECT_NE(out.find(Utf8(u8"    作用基本组合下单向受压支座保持受压 (最小支座反力 ≥ 0), 通过\n")), std::string::npos) << out;
 }
 
 // The code's check items of the fully prestressed girder's operation stage

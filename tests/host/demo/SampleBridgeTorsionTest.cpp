@@ -28,8 +28,9 @@ TEST_F(SampleBridge, TheTorsionCheckReachesEverySectionOfTheGirder) {
     EXPECT_EQ(torsion.find(Utf8(u8"通过")), std::string::npos) << torsion;
     // The engine's reason comes once for all the left sections, with their
     // count and the elements from the first.
-    EXPECT_NE(run.err.find(Utf8(u8"抗扭承载力计算单元=的左截面: ")), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find(Utf8(u8", 单元 1, 2, 3, 4, 5, 6, 7, 8 …")), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(Utf8(u8"抗扭承载力计算单元=1, 2, 3, 4, 5, 6, 7, 8 …的左截面: 本规范的该项计算未收录 ×")),
+              std::string::npos)
+        << run.err;
 }
 
 }  // namespace

@@ -129,10 +129,11 @@ TEST_F(ModelJobs, LoadCasesPrintsAStageList) {
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
+        int status = kFailed;  // a command line of a form the usage lacks: kUsage
     };
     const Case refused[] = {
         {{Utf8(u8"主桥"), "9"}, Utf8(u8"阶段类型\"9\"不是1到5或阶段名称")},
-        {{Utf8(u8"主桥"), "2", "0", "1"}, Utf8(u8"用法: loadcases FILE.vnr MODEL KIND [NUMBER] [--sorted]")},
+        {{Utf8(u8"主桥"), "2", "0", "1"}, Utf8(u8"用法: loadcases FILE.vnr MODEL KIND [NUMBER] [--sorted]"), kUsage},
         {{Utf8(u8"主桥"), "2", "x"}, Utf8(u8"阶段号\"x\"不是整数")},
         {{Utf8(u8"引桥"), "2"}, Utf8(u8"项目中没有模型\"引桥\"")},
         // A stage the model does not have lists the cases of none.
@@ -146,7 +147,7 @@ TEST_F(ModelJobs, LoadCasesPrintsAStageList) {
         std::vector<std::string> arguments{"loadcases", "p.vnr"};
         arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
         const HostRun run = Run(arguments);
-        EXPECT_EQ(run.status, kFailed);
+        EXPECT_EQ(run.status, test.status);
         EXPECT_THAT(run.err, HasSubstr(test.message));
     }
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <json/json.h>
 
@@ -151,6 +152,80 @@ TEST_F(AddComponentJob, RefusedInputLeavesTheFileUntouched) {
         EXPECT_THAT(run.err, HasSubstr(row.message)) << row.name;
         EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), before) << row.name;
     }
+}
+
+// The girder's form with its node rows at the positions given (the texts
+// of m_strPos, mm), in UTF-8.
+std::string GirderWithPositions(const CVND_CurveComponent& girder, const std::vector<const char*>& positions) {
+    Json::Value value;
+    ObjectPointer2Json(value, &girder);
+    Json::Value& rows = value["m_vecCompNodeDataDefine"];
+    const Json::Value first = rows[0];
+    rows = Json::Value(Json::arrayValue);
+    for (const char* position : positions) {
+        Json::Value row = first;
+        row["m_strPos"] = position;
+        rows.append(row);
+    }
+    return Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value));
+}
+
+// Node positions the installation would take as 0, put in another order or
+// make elements of no length from are refused by add-component, naming the
+// row's key, its text and what is wrong; a mistake repeated in many rows is
+// told once with its count and its first rows. Keys the component's reader
+// does not know are refused with their place and the known key nearest in
+// spelling. Nothing is saved.
+TEST_F(AddComponentJob, MistakesAreRefusedNamingTheKeyTheItemAndTheFault) {
+    ASSERT_EQ(Run({"add-component", "p.vnr", kModel, "girder.json"}).status, kDone);
+    const std::string before = ReadBytes(m_folder / "p.vnr");
+    m_girder.m_strName = "次梁";
+    Json::Value form;
+    ObjectPointer2Json(form, &m_girder);
+    Json::Value misspelt = form;
+    Json::Value& firstRow = misspelt["m_vecCompNodeDataDefine"][0];
+    firstRow["m_strPoss"] = firstRow["m_strPos"];
+    firstRow.removeMember("m_strPos");
+    Json::Value bogus = form;
+    bogus["m_bogus"] = 1;
+    const auto text = [](const Json::Value& value) {
+        return Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value));
+    };
+    const struct {
+        const char* file;
+        std::string json;
+        std::string message;
+    } cases[] = {
+        {"backwards.json", GirderWithPositions(m_girder, {"0", "20000", "10000"}),
+         Utf8(u8"构件文件\"backwards.json\": m_vecCompNodeDataDefine[2].m_strPos \"10000\" 小于上一节点的位置: "
+              u8"节点位置应沿构件递增")},
+        {"negative.json", GirderWithPositions(m_girder, {"-5", "20000"}),
+         Utf8(u8"m_vecCompNodeDataDefine[0].m_strPos \"-5\" 为负: 节点位置从构件起点量起, 不小于0")},
+        {"zero.json", GirderWithPositions(m_girder, {"0", "0", "20000"}),
+         Utf8(u8"m_vecCompNodeDataDefine[1].m_strPos \"0\" 与上一节点位置相同: 单元长度为0")},
+        {"empty.json", GirderWithPositions(m_girder, {"0", "", "20000"}),
+         Utf8(u8"m_vecCompNodeDataDefine[1].m_strPos \"\" 为空: 节点位置(mm)取自m_strPos")},
+        {"text.json", GirderWithPositions(m_girder, {"0", "12m", "20000"}),
+         Utf8(u8"m_vecCompNodeDataDefine[1].m_strPos \"12m\" 不是数字: 节点位置应为mm数")},
+        {"many.json", GirderWithPositions(m_girder, {"a", "b", "c", "d", "e"}),
+         Utf8(u8"构件文件\"many.json\": m_vecCompNodeDataDefine[].m_strPos 不是数字: 节点位置应为mm数 ×5: "
+              u8"[0] \"a\", [1] \"b\", [2] \"c\" …")},
+        {"misspelt.json", text(misspelt),
+         Utf8(u8"构件文件\"misspelt.json\"中有未知的键\"m_strPoss\" (在m_vecCompNodeDataDefine[0]中), "
+              u8"最接近的已知键为\"m_strPos\"")},
+        {"bogus.json", text(bogus), Utf8(u8"构件文件\"bogus.json\"中有未知的键\"m_bogus\", 最接近的已知键为")},
+    };
+    for (const auto& row : cases) {
+        WriteBytes(m_folder / row.file, row.json);
+        const HostRun run = Run({"add-component", "p.vnr", kModel, row.file});
+        EXPECT_EQ(run.status, kFailed) << row.file;
+        EXPECT_THAT(run.err, HasSubstr(row.message)) << row.file;
+        EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), before) << row.file;
+    }
+    // The form save-as writes is read back whole.
+    WriteBytes(m_folder / "second.json", ComponentJson(m_girder));
+    const HostRun second = Run({"add-component", "p.vnr", kModel, "second.json"});
+    EXPECT_EQ(second.status, kDone) << second.err;
 }
 
 }  // namespace

@@ -90,17 +90,18 @@ TEST_F(QueryJob, RefusesWhatIsNoPartOfTheVocabulary) {
     const struct {
         std::vector<std::string> arguments;
         std::string message;
+        int status = host_test::kFailed;  // a command line of a form the usage lacks: kUsage
     } rows[] = {
         {{"items", Utf8(u8"施工")}, Utf8(u8"查询阶段类型\"施工\"不存在")},
         {{"checks", "x"}, Utf8(u8"查询阶段类型\"x\"不存在")},
         {{"index", Utf8(u8"单项内力")}, Utf8(u8"查询项\"单项内力\"不存在")},
         {{"effects", Utf8(u8"内力 ")}, Utf8(u8"效应类型\"内力 \"不存在")},
-        {{"checks"}, Utf8(u8"参数个数不对")},
+        {{"checks"}, Utf8(u8"参数个数不对"), host_test::kUsage},
         {{"tables"}, Utf8(u8"查询形式\"tables\"不存在")},
     };
     for (const auto& row : rows) {
         const HostRun run = Run(row.arguments);
-        EXPECT_EQ(run.status, host_test::kFailed) << row.arguments[0];
+        EXPECT_EQ(run.status, row.status) << row.arguments[0];
         EXPECT_THAT(run.err, HasSubstr(row.message)) << row.arguments[0];
         EXPECT_EQ(run.out, "") << row.arguments[0];
     }
@@ -156,5 +157,6 @@ TEST_F(QueryJob, AModelSelectionListsItsNamesAndChecks) {
     const HostRun checks = Run({"p.vnr", Utf8(u8"桥"), "2", "1", "2", "--checks", "A"});
     ASSERT_EQ(checks.status, host_test::kDone) << checks.err;
     EXPECT_THAT(checks.out, HasSubstr(Utf8(u8"相关构件：A\n验算类型：非验算构件\n正截面强度类型：\n")));
-    EXPECT_EQ(Run({"p.vnr", Utf8(u8"桥"), "2", "1", "2", "A", "B"}).status, host_test::kFailed);
+    // One name too many: a command line of a form the usage lacks.
+    EXPECT_EQ(Run({"p.vnr", Utf8(u8"桥"), "2", "1", "2", "A", "B"}).status, host_test::kUsage);
 }

@@ -90,19 +90,20 @@ TEST_F(QueryListsJob, RefusesAnUnknownKindOrStageAndTwoLists) {
     const struct {
         std::vector<std::string> arguments;
         std::string message;
+        int status = host_test::kFailed;  // a command line of a form the usage lacks: kUsage
     } rows[] = {
         {{Utf8(u8"桥面阶段"), "--cases"}, Utf8(u8"查询阶段类型\"桥面阶段\"不存在")},
         {{Utf8(u8"地震阶段"), "E9", "--cases"}, Utf8(u8"模型中没有地震阶段\"E9\"")},
-        {{Utf8(u8"地震阶段"), "E1", "--cases", "--loads"}, Utf8(u8"query只能给出--cases、--loads、--objects、--elements、--positions、--connections、--hinges、--piers之一")},
-        {{Utf8(u8"地震阶段"), "E1", "--piers", "B1", "--hinges"}, Utf8(u8"--hinges、--piers之一")},
-        {{Utf8(u8"地震阶段"), "E1", "--positions"}, Utf8(u8"--positions后缺少构件名")},
+        {{Utf8(u8"地震阶段"), "E1", "--cases", "--loads"}, Utf8(u8"query只能给出--cases、--loads、--objects、--elements、--positions、--connections、--hinges、--piers之一"), host_test::kUsage},
+        {{Utf8(u8"地震阶段"), "E1", "--piers", "B1", "--hinges"}, Utf8(u8"--hinges、--piers之一"), host_test::kUsage},
+        {{Utf8(u8"地震阶段"), "E1", "--positions"}, Utf8(u8"--positions后缺少构件名"), host_test::kUsage},
         {{Utf8(u8"地震阶段"), "E1", "--objects", Utf8(u8"桥面")}, Utf8(u8"对象类型\"桥面\"不是1到11或对象名称")},
-        {{Utf8(u8"地震阶段"), "E1", "--objects"}, Utf8(u8"--objects后缺少对象类型")},
-        {{Utf8(u8"地震阶段"), "E1", "X", "--loads"}, Utf8(u8"query的参数个数不对")},
+        {{Utf8(u8"地震阶段"), "E1", "--objects"}, Utf8(u8"--objects后缺少对象类型"), host_test::kUsage},
+        {{Utf8(u8"地震阶段"), "E1", "X", "--loads"}, Utf8(u8"query的参数个数不对"), host_test::kUsage},
     };
     for (const auto& row : rows) {
         const HostRun refused = Query(row.arguments);
-        EXPECT_EQ(refused.status, host_test::kFailed) << row.message;
+        EXPECT_EQ(refused.status, row.status) << row.message;
         EXPECT_THAT(refused.err, HasSubstr(row.message));
         EXPECT_EQ(refused.out, "") << row.message;
     }

@@ -66,18 +66,19 @@ TEST_F(QueryValidJob, RefusesUnknownKindsStagesItemsAndMisplacedSwitches) {
     const struct {
         std::vector<std::string> arguments;
         std::string message;
+        int status = host_test::kFailed;  // a command line of a form the usage lacks: kUsage
     } rows[] = {
         {{Utf8(u8"桥面阶段")}, Utf8(u8"查询阶段类型\"桥面阶段\"不存在")},
         {{Utf8(u8"施工阶段"), "S9"}, Utf8(u8"模型中没有施工阶段\"S9\"")},
         {{Utf8(u8"运营阶段"), "--index", Utf8(u8"无此项目")}, Utf8(u8"查询项目\"无此项目\"不存在")},
-        {{Utf8(u8"运营阶段"), "--index"}, Utf8(u8"--index后缺少参数")},
-        {{Utf8(u8"运营阶段"), "--checks", "--secprop"}, Utf8(u8"query只能给出--checks、--index、--secprop之一")},
-        {{Utf8(u8"运营阶段"), "--foundations", "F1"}, Utf8(u8"--foundations和--pushover只能与--index一起给出")},
-        {{"--secprop"}, Utf8(u8"query的参数个数不对")},
+        {{Utf8(u8"运营阶段"), "--index"}, Utf8(u8"--index后缺少参数"), host_test::kUsage},
+        {{Utf8(u8"运营阶段"), "--checks", "--secprop"}, Utf8(u8"query只能给出--checks、--index、--secprop之一"), host_test::kUsage},
+        {{Utf8(u8"运营阶段"), "--foundations", "F1"}, Utf8(u8"--foundations和--pushover只能与--index一起给出"), host_test::kUsage},
+        {{"--secprop"}, Utf8(u8"query的参数个数不对"), host_test::kUsage},
     };
     for (const auto& row : rows) {
         const HostRun refused = Query(row.arguments);
-        EXPECT_EQ(refused.status, host_test::kFailed) << row.message;
+        EXPECT_EQ(refused.status, row.status) << row.message;
         EXPECT_THAT(refused.err, HasSubstr(row.message));
         EXPECT_EQ(refused.out, "") << row.message;
     }

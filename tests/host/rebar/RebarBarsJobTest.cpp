@@ -80,17 +80,18 @@ TEST(RebarBarsJob, DwgPathsUnknownEndingsAndImportsWithoutAnEntryFailWithoutTouc
         const char* direction;
         const char* path;
         const char8_t* error;
+        int status = kFailed;  // a command line of a form the usage lacks: kUsage
     } cases[] = {{"export", "out.dwg", u8"DWG文件无法在此读写: out.dwg"},
                  {"import", "OUT.DWG", u8"DWG文件无法在此读写: OUT.DWG"},
                  {"export", "out.txt", u8"钢筋交换文件须以.csv或.dxf结尾: out.txt"},
-                 {"copy", "out.csv", u8"用法: rebar-bars"},
+                 {"copy", "out.csv", u8"用法: rebar-bars", kUsage},
                  // The girder has no steel entry to take imported bars.
                  {"import", "in.csv", u8"构件\"主梁\"没有钢筋数据, 导入的钢筋无法保存"}};
     WriteBytes(folder.path() / "in.csv", "LHB,50,100,-200\r\n0\r\n");
     for (const auto& row : cases) {
         const HostRun run =
             RunHost(folder.path(), {"rebar-bars", "g.vnr", kSampleModel, kSampleGirder, row.direction, row.path});
-        EXPECT_EQ(run.status, kFailed) << row.path;
+        EXPECT_EQ(run.status, row.status) << row.path;
         EXPECT_THAT(run.err, HasSubstr(Utf8(row.error))) << row.path;
         if (std::string(row.path) != "in.csv") {
             EXPECT_FALSE(std::filesystem::exists(folder.path() / row.path)) << row.path;

@@ -70,7 +70,8 @@ TEST(RebarJob, ShearConnectorModeNamesTheViewAndBadInputFails) {
     ASSERT_EQ(kangJian.status, kDone) << kangJian.err;
     EXPECT_THAT(kangJian.out, HasSubstr("KangJianView"));
     EXPECT_EQ(RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, Utf8(u8"无")}).status, kFailed);
-    EXPECT_EQ(RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "--dxf"}).status, kFailed);
+    // An option without its argument: a command line of a form the usage lacks.
+    EXPECT_EQ(RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "--dxf"}).status, kUsage);
 }
 
 TEST(RebarJob, SaveWritesTheProjectButHandsNothingBackFromAnEditorThatReadNothing) {

@@ -40,6 +40,56 @@ TEST(ScriptJobs, TheSampleScriptImportsBarsAndTendonsThatTheListingsShow) {
     EXPECT_TRUE(fs::exists(folder.path() / "dumps" / "point.csv"));
 }
 
+// A re-imported script's tendon material replaces the model's record of its
+// name: the strand count 7 → 9 and σcon 1395 → 1302 MPa reach the table, the
+// record keeps its id, and the tendons listed take the new strands (a tendon
+// of SW1 laid once has 9 strands). Two records of one name that differ are
+// refused before anything is saved, naming the material and both places.
+TEST(ScriptJobs, AReimportedScriptsTendonMaterialReplacesTheOldOne) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+    const std::string sample = ReadBytes(kSamples / "girder-steel.json");
+    ASSERT_EQ(RunHost(folder.path(), {"import-script", "g.vnr", kSampleModel, (kSamples / "girder-steel.json").string()})
+                  .status,
+              kDone);
+    const HostRun before = RunHost(folder.path(), {"materials", "g.vnr", kSampleModel});
+    ASSERT_EQ(before.status, kDone) << before.err;
+    const size_t row = before.out.find(Utf8(u8" 15-7 "));
+    ASSERT_NE(row, std::string::npos) << before.out;
+    const std::string id = before.out.substr(before.out.rfind(' ', row - 1) + 1, row - before.out.rfind(' ', row - 1) - 1);
+    EXPECT_THAT(before.out, HasSubstr(Utf8(u8"编束根数=7 σcon=1395")));
+
+    std::string changed = sample;
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{R"("strandNum": 7)", R"("strandNum": 9)"},
+                                   {R"("controlStress": 1395)", R"("controlStress": 1302)"}}) {
+        const size_t at = changed.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        changed.replace(at, from.size(), to);
+    }
+    WriteBytes(folder.path() / "changed.json", changed);
+    const HostRun reimported = RunHost(folder.path(), {"import-script", "g.vnr", kSampleModel, "changed.json"});
+    ASSERT_EQ(reimported.status, kDone) << reimported.err;
+    const HostRun after = RunHost(folder.path(), {"materials", "g.vnr", kSampleModel});
+    ASSERT_EQ(after.status, kDone) << after.err;
+    EXPECT_THAT(after.out, HasSubstr(" " + id + Utf8(u8" 15-7 ")));
+    EXPECT_THAT(after.out, HasSubstr(Utf8(u8"编束根数=9 σcon=1302")));
+    EXPECT_THAT(after.out, testing::Not(HasSubstr(Utf8(u8"σcon=1395"))));
+    const HostRun tendons = RunHost(folder.path(), {"tendons", "g.vnr", kSampleModel});
+    ASSERT_EQ(tendons.status, kDone) << tendons.err;
+    EXPECT_THAT(tendons.out, HasSubstr(Utf8(u8"束数 1  根数 9")));
+    EXPECT_THAT(tendons.out, testing::Not(HasSubstr(Utf8(u8"根数 7"))));
+
+    // The same material given twice, once with the old strand count.
+    const std::string saved = ReadBytes(folder.path() / "g.vnr");
+    const std::string girder = Utf8(u8R"({"componentName": "主梁", "materials": [{"name": "15-7", "strandNum": )");
+    WriteBytes(folder.path() / "twice.json",
+               "{\"tendons\": [" + girder + "9}]}, " + girder + "7}]}]}");
+    const HostRun twice = RunHost(folder.path(), {"import-script", "g.vnr", kSampleModel, "twice.json"});
+    EXPECT_EQ(twice.status, kFailed);
+    EXPECT_THAT(twice.err, HasSubstr(Utf8(u8"模型脚本中钢束材料\"15-7\"在构件\"主梁\"和\"主梁\"的钢束中定义不同")));
+    EXPECT_TRUE(ReadBytes(folder.path() / "g.vnr") == saved) << "the refused import changed the project";
+}
+
 // A stirrup record takes its bar grade from "material"; a record written
 // without one still imports, and the installation names the missing
 // material instead of passing it over.
@@ -111,6 +161,18 @@ TEST(ScriptJobs, BadScriptsAndUnknownNamesFailAndSaveNothing) {
     const HostRun unknown = RunHost(folder.path(), {"import-script", "g.vnr", kSampleModel, "other.json"});
     EXPECT_EQ(unknown.status, kFailed);
     EXPECT_THAT(unknown.err, HasSubstr(Utf8(u8"无此构件")));
+    // A key no record of the script has would be dropped without a word:
+    // it is refused with its record and the key meant.
+    std::ofstream(folder.path() / "misspelt.json")
+        << Utf8(u8R"({"tendons": [{"componentName": "主梁", "verticalBends": [{"name": "N1", "tensionEnds": 2}]}]})");
+    const HostRun misspelt = RunHost(folder.path(), {"import-script", "g.vnr", kSampleModel, "misspelt.json"});
+    EXPECT_EQ(misspelt.status, kFailed);
+    EXPECT_THAT(misspelt.err, HasSubstr(Utf8(u8"模型脚本中有未知的键\"tensionEnds\" (在tendons[0].verticalBends[0]中), "
+                                               u8"最接近的已知键为\"tensionEnd\"")));
+    std::ofstream(folder.path() / "top.json") << R"({"tendon": []})";
+    const HostRun top = RunHost(folder.path(), {"import-script", "g.vnr", kSampleModel, "top.json"});
+    EXPECT_EQ(top.status, kFailed);
+    EXPECT_THAT(top.err, HasSubstr(Utf8(u8"模型脚本中有未知的键\"tendon\", 最接近的已知键为\"tendons\"")));
     EXPECT_EQ(fs::last_write_time(folder.path() / "g.vnr"), before);
 
     EXPECT_EQ(RunHost(folder.path(), {"apply", "g.vnr", kSampleModel, Utf8(u8"无"), kSampleGirder}).status, kFailed);

@@ -84,7 +84,8 @@ VnData::NormalStrength Bending(double resistance, double safety, double zone, do
 
 // Element 3's right end passes nearest its resistance; element 4's left end
 // has its resistance twice over but a zone of 600 mm past its 503.5 mm and
-// fails: the failed end governs, and the summary says why.
+// fails: the failed end governs, and the summary says why, without the
+// factor 2.000 of a comparison that passes.
 TEST(OperationCheckSummary, AnOverReinforcedEndGovernsAPassedOneOfASmallerFactor) {
     VnData::StageNormalStrength block;
     constexpr int kSagging = 8;  // MAX_MY
@@ -94,7 +95,7 @@ TEST(OperationCheckSummary, AnOverReinforcedEndGovernsAPassedOneOfASmallerFactor
     block.m_mapElement[kSagging][4].m_Left = over;
     const std::string text = Summary(u8"正截面强度", {{&block, u8"基本组合"}});
     EXPECT_EQ(text, Utf8(u8"    控制截面: 单元 4 左端 (基本组合, MAX_MY)\n"
-                         u8"    抗力 Mu = 2000.0 kN·m, 设计弯矩 γ0·Md = 1000.0 kN·m, 安全系数 2.000, 不通过\n"
+                         u8"    抗力 Mu = 2000.0 kN·m, 设计弯矩 γ0·Md = 1000.0 kN·m, 不通过: 受压区高度超过 ξb·h0 (超筋)\n"
                          u8"    受压区高度 x = 600.0 mm, 超过 ξb·h0 = 503.5 mm (超筋)\n"));
 }
 
@@ -155,8 +156,10 @@ TEST(OperationCheckSummary, AReinforcementRatioWithoutAMinimumIsNoVerdict) {
 
 // The support uplift governs by the smallest reaction (N in the record, kN
 // in the summary, upwards positive), which may be an uplift; the record's
-// factor -max/min stands beside it, and the record holds no verdict.
-TEST(OperationCheckSummary, TheSupportOfTheSmallestReactionGovernsTheUpliftWithoutAVerdict) {
+// factor -max/min stands beside it. The verdict is JTG 3362-2018 4.1.8-1's:
+// under the basic combination a support stays in compression; another
+// combination's reaction is not judged.
+TEST(OperationCheckSummary, TheSupportOfTheSmallestReactionGovernsTheUplift) {
     VnData::VnStageSupportDisEngaging block;
     const struct {
         int id;
@@ -177,7 +180,17 @@ TEST(OperationCheckSummary, TheSupportOfTheSmallestReactionGovernsTheUpliftWitho
     EXPECT_EQ(text, Utf8(u8"    控制支座: 支座 13 (频遇组合, MIN_QZ)\n"
                          u8"    最小支座反力 -400.0 kN, 最大支座反力 14000.0 kN (基本组合, MAX_QZ), "
                          u8"系数 -最大/最小 = 35.000 (反力向上为正)\n"
-                         u8"    结果块不含结论, 汇总不作判断\n"));
+                         u8"    支座保持受压以作用基本组合判断, 该组合的反力不作判断\n"));
+    // Under the basic combination 4.1.8-1 binds: -400 kN < 0 fails, the
+    // 2800 kN of the others would pass.
+    for (VnData::VnSupportDisEngaging& record : block.m_vecSupport) record.m_strMinComb = "基本组合";
+    const std::string basic = Summary(u8"支座脱空", {{&block, u8"支座脱空"}});
+    EXPECT_NE(basic.find(Utf8(u8"    作用基本组合下单向受压支座保持受压 (最小支座反力 ≥ 0), 不通过\n")), std::string::npos)
+        << basic;
+    block.m_vecSupport.erase(block.m_vecSupport.begin() + 1, block.m_vecSupport.begin() + 3);
+    const std::string held = Summary(u8"支座脱空", {{&block, u8"支座脱空"}});
+    EXPECT_NE(held.find(Utf8(u8"    作用基本组合下单向受压支座保持受压 (最小支座反力 ≥ 0), 通过\n")), std::string::npos)
+        << held;
     const VnData::VnStageSupportDisEngaging empty;
     EXPECT_EQ(Summary(u8"支座脱空", {{&empty, u8"支座脱空"}}), Utf8(u8"    没有读出组合支反力的支座, 不作判断\n"));
 }
@@ -227,7 +240,8 @@ void ExpectSummaryRows(const std::vector<SummaryRowText>& actual, const std::vec
 //           the zone 600.0 mm past ξb·h0 = 503.5 mm fails;
 //  shear:   γ0·Vd = 1.2e6 N = 1200.0 kN against Vu = 1000.0 kN (fails)
 //           and the upper limit 3000.0 kN (passes);
-//  uplift:  support 13's -4.0e5 N = -400.0 kN, no verdict in the record.
+//  uplift:  support 13's -4.0e5 N = -400.0 kN under the basic combination,
+//           below 0 (4.1.8-1): fails.
 TEST(OperationCheckSummary, TheBooksRowsCarryTheGoverningFiguresWithTheirUnits) {
     using Kind = host::CheckPlace::Kind;
     VnData::StageNormalStrength bending;
@@ -236,7 +250,7 @@ TEST(OperationCheckSummary, TheBooksRowsCarryTheGoverningFiguresWithTheirUnits) 
     bending.m_mapElement[8][4].m_Left = over;  // MAX_MY
     ExpectSummaryRows(SummaryRows(u8"正截面强度", {{&bending, u8"基本组合"}}),
                       {{Utf8(u8"抗弯承载力 γ0·Md ≤ Mu"), Utf8(u8"基本组合 MAX_MY"), Kind::kElementEnd, 4, true, "1000.0",
-                        "2000.0", Utf8(u8"kN·m"), Utf8(u8"不通过")},
+                        "2000.0", Utf8(u8"kN·m"), Utf8(u8"不通过 (超筋)")},
                        {Utf8(u8"受压区高度 x ≤ ξb·h0"), Utf8(u8"基本组合 MAX_MY"), Kind::kElementEnd, 4, true, "600.0",
                         "503.5", "mm", Utf8(u8"不通过 (超筋)")}},
                       "bending");
@@ -260,7 +274,7 @@ TEST(OperationCheckSummary, TheBooksRowsCarryTheGoverningFiguresWithTheirUnits) 
     }
     ExpectSummaryRows(SummaryRows(u8"支座脱空", {{&uplift, u8"支座脱空"}}),
                       {{Utf8(u8"最小支座反力 (向上为正)"), Utf8(u8"基本组合 MIN_QZ"), Kind::kSupport, 13, true,
-                        "-400.0", "", "kN", Utf8(u8"不作判断: 结果块不含结论")}},
+                        "-400.0", "0.0", "kN", Utf8(u8"不通过")}},
                       "uplift");
 
     const VnData::StageShearStrength none;
@@ -288,6 +302,26 @@ TEST(OperationCheckSummary, ACrackWidthWithoutAPermittedWidthIsNoVerdict) {
                              u8"允许值 0.200 mm, 通过\n")),
               std::string::npos)
         << text;
+}
+
+// An end without bars, whose width the checker marks 1 m and fails, does
+// not hide the widest computed crack: 0.39 mm 2.5 m further against 0.20
+// mm governs (0.39 / 0.20 = 1.95), and the end not computed is counted and
+// named on a line of its own, neither passed nor governing.
+TEST(OperationCheckSummary, AnEndWithoutAComputedWidthNeverHidesTheWorstComputedOne) {
+    VnData::StageCrack block;
+    VnData::CrackPair& end = block.m_mapCrack[8][1];
+    VnData::CrackPair& span = block.m_mapCrack[8][2];
+    for (VnData::Crack* crack : {&end.m_Left, &end.m_Right, &span.m_Left, &span.m_Right}) crack->m_dPermit = 0.0002;
+    end.m_Left.m_dWidth[1] = 1.0;  // m: not computed
+    end.m_Left.m_bOK[1] = 0;
+    span.m_Right.m_dWidth[1] = 0.00039;
+    span.m_Right.m_bOK[1] = 0;
+    span.m_Left.m_dWidth[1] = 0.00012;
+    const std::string text = Summary(u8"裂缝宽度", {{&block, u8"频遇组合"}});
+    EXPECT_EQ(text, Utf8(u8"    控制截面: 单元 2 右端 下缘 (频遇组合, MAX_MY)\n"
+                         u8"    裂缝宽度 Wcr = 0.390 mm, 允许值 0.200 mm, 不通过\n"
+                         u8"    未计算: 单元 1 左端 (共 1 个截面); 未能算出裂缝宽度 (记录以 1 m 标记), 不作通过\n"));
 }
 
 // A torsion record left at its defaults was never calculated, and a

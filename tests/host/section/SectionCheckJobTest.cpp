@@ -105,16 +105,39 @@ TEST(SectionCheckJob, BeamStrengthByDesignAndCharacteristicValues) {
 // 320.02 mm (σs = 247.4 MPa), past ξb·h0 = 291.5 mm: the section fails
 // though Mu = 13.8 · 300 · x · (550 − x / 2) + 330 · 402.12 · 510 = 584.37
 // kN·m is 2.9 times the moment.
+// Code data without the compression-zone table bind the same zone: ξb of
+// HRB400 in C30 is still 0.53 by the clause's table 5.2.1, the verdict the
+// stage check gives.
 TEST(SectionCheckJob, AnOverReinforcedBeamFailsOnItsCompressionZone) {
-    TempFolder folder;
-    WriteBytes(folder / "beam.json", Replaced(ReadBytes(kBeam), "\"y\": 50, \"count\": 4", "\"y\": 50, \"count\": 12"));
-    const HostRun run = RunHost(folder.path(), {"section-check", "beam.json"});
-    ASSERT_EQ(run.status, kDone) << run.err;
-    EXPECT_NEAR(Field(run.out, Utf8(u8"受压区高度 x (My)")), 320.02, 0.3);
-    EXPECT_NEAR(Field(run.out, Utf8(u8"界限受压区高度 ξb·h0 (My)")), 291.5, 0.05);
-    EXPECT_NEAR(Field(run.out, Utf8(u8"抗弯承载力 My1 (与设计弯矩同向)")), 584.37e3, 0.001 * 584.37e3);
-    EXPECT_EQ(Field(run.out, Utf8(u8"承载力满足")), 0);
-    EXPECT_EQ(Field(run.out, Utf8(u8"正截面已计算")), 1);
+    for (const bool table : {true, false}) {
+        SCOPED_TRACE(table);
+        TempFolder folder;
+        Options options;
+        if (!table) {
+            const fs::path home = folder / "home";
+            fs::create_directories(home);
+            for (const char* part : {"config", "template"}) {
+                fs::copy(test_paths::AppDir() / part, home / part, fs::copy_options::recursive);
+            }
+            const fs::path data = home / "config/guifan/JTG3362-2018.txt";
+            const std::string text = ReadBytes(data);
+            const std::size_t from = text.find("[" + Utf8(u8"受压区高度") + "]");
+            ASSERT_NE(from, std::string::npos);
+            const std::size_t to = text.find("\n\n", from);
+            WriteBytes(data, text.substr(0, from) + text.substr(to));
+            options.home = home.string();
+        }
+        WriteBytes(folder / "beam.json",
+                   Replaced(ReadBytes(kBeam), "\"y\": 50, \"count\": 4", "\"y\": 50, \"count\": 12"));
+        const HostRun run = RunHost(folder.path(), {"section-check", "beam.json"}, options);
+        ASSERT_EQ(run.status, kDone) << run.err;
+        EXPECT_NEAR(Field(run.out, Utf8(u8"受压区高度 x (My)")), 320.02, 0.3);
+        EXPECT_NEAR(Field(run.out, Utf8(u8"界限受压区高度 ξb·h0 (My)")), 291.5, 0.05);
+        EXPECT_NEAR(Field(run.out, Utf8(u8"抗弯承载力 My1 (与设计弯矩同向)")), 584.37e3, 0.001 * 584.37e3);
+        EXPECT_EQ(Field(run.out, Utf8(u8"承载力满足")), 0);
+        EXPECT_THAT(run.out, HasSubstr(Utf8(u8"\n不满足的判断 = 受压区高度 x > ξb·h0 (超筋)\n")));
+        EXPECT_EQ(Field(run.out, Utf8(u8"正截面已计算")), 1);
+    }
 }
 
 // The case's tendons, effective lengths and plate thicknesses reach the
@@ -166,6 +189,97 @@ TEST(SectionCheckJob, TendonsLengthsAndPlateThicknessReachTheEngines) {
         ASSERT_EQ(run.status, kDone) << run.err;
         EXPECT_NEAR(Field(run.out, row.field), row.value, row.tolerance);
     }
+}
+
+// A 400 x 500 C30 column, l0 = 10 m about both axes, eight 25 mm HRB400
+// bars (As' = 3926.99 mm², 1.96 % < 3 % of A = 200000 mm²), N = 1000 kN.
+// The figures printed are those the check used:
+//  - My 100 kN·m: e0 = 100 mm, h = 500 mm (5.3.9), η as above;
+//  - My 10 kN·m: e0 = max(10, 20, 500/30 = 16.7) = 20 mm, h = 500 mm;
+//  - N alone, N free: an axial member, 5.3.1 with φ of the least radius
+//    i = 400/√12 = 115.47 mm, l0/i = 86.603, φ = 0.65 − (86.603 − 83)/7 ·
+//    0.05 = 0.624268 (table 5.3.1); Nu = 0.9·φ·(13.8·200000 + 330·3926.99)
+//    = 2278.77 kN, a safety factor of 2.2788, with no eccentricity printed
+//    (5.3.9's least eccentricity serves the η of eccentric members); under
+//    3000 kN it fails with 2278.77 / 3000 = 0.75959, the factor of the
+//    comparison that fails, whichever form the factor is asked in.
+TEST(SectionCheckJob, ASlenderColumnPrintsTheFiguresItsCheckUsed) {
+    const std::string column =
+        Utf8(u8"{\"code\": \"2018公路规范\", \"materials\": [{\"name\": \"C30\", \"type\": \"混凝土\"}, "
+             u8"{\"name\": \"HRB400\", \"type\": \"钢筋\"}], ") +
+        "\"loops\": [{\"material\": \"C30\", \"points\": [[-200, 0], [200, 0], [200, 500], [-200, 500]]}], "
+        "\"bars\": [{\"material\": \"HRB400\", \"diameter\": 25, \"x\": 0, \"y\": 50, \"count\": 4}, "
+        "{\"material\": \"HRB400\", \"diameter\": 25, \"x\": 0, \"y\": 450, \"count\": 4}], "
+        "\"effectiveLengths\": {\"y\": 10, \"z\": 10}, \"checks\": [{\"kind\": \"strength\", \"CheckType\": 0, ";
+    const struct {
+        const char* name;
+        std::string check;
+        double e0, h, safety;  // mm, mm, plain; NaN where not printed
+        int passed;            // -1 where not asserted
+    } rows[] = {
+        {"eccentric", "\"bFixNx\": 1, \"bFixMz\": 1, \"ForceN\": 1e6, \"ForceMy\": 1e5}]}", 100.0, 500.0, NAN, -1},
+        {"least eccentricity", "\"bFixNx\": 1, \"bFixMz\": 1, \"ForceN\": 1e6, \"ForceMy\": 1e4}]}", 20.0, 500.0, NAN,
+         -1},
+        {"axial", "\"bFixNx\": 0, \"bFixMy\": 1, \"bFixMz\": 1, \"ForceN\": 1e6, \"ForceMy\": 0}]}", NAN, NAN,
+         2278.774 / 1000.0, 1},
+        {"axial overloaded", "\"bFixNx\": 0, \"bFixMy\": 1, \"bFixMz\": 1, \"ForceN\": 3e6, \"ForceMy\": 0}]}", NAN,
+         NAN, 2278.774 / 3000.0, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        WriteBytes(folder / "column.json", column + row.check);
+        const HostRun run = RunHost(folder.path(), {"section-check", "column.json"});
+        ASSERT_EQ(run.status, kDone) << run.err;
+        const double e0 = Field(run.out, Utf8(u8"初始偏心距 e0 (My)"));
+        const double h = Field(run.out, Utf8(u8"截面高度 h (My)"));
+        if (std::isnan(row.e0)) {
+            EXPECT_TRUE(std::isnan(e0)) << run.out;
+            EXPECT_TRUE(std::isnan(h)) << run.out;
+        } else {
+            EXPECT_NEAR(e0, row.e0, 0.01) << run.out;
+            EXPECT_NEAR(h, row.h, 0.01) << run.out;
+        }
+        if (!std::isnan(row.safety)) {
+            EXPECT_NEAR(Field(run.out, Utf8(u8"安全系数 (My)")), row.safety, 0.0005) << run.out;
+            EXPECT_NEAR(Field(run.out, Utf8(u8"抗力轴力 N1 (与设计弯矩同向)")), 2278.774e3, 0.0005 * 2278.774e3)
+                << run.out;
+        }
+        if (row.passed >= 0) {
+            EXPECT_EQ(Field(run.out, Utf8(u8"承载力满足")), row.passed) << run.out;
+        }
+    }
+}
+
+// The members of a deep cap beam's strut-and-tie model (JTG 3362-2018
+// Appendix B) in the case's C40 (fcd 18.4 MPa, βc 1.30): a tie of 12315.04
+// mm² HRB400 resists 330·12315.04 = 4063.96 kN, so 3800 kN with γ0 = 1.1
+// (4180 kN) fails it and the model; a strut flatter than 25° (B.2.3) is not
+// computed, and the job fails saying why.
+TEST(SectionCheckJob, AStrutAndTieModelIsJudgedMemberByMember) {
+    const std::string cap =
+        Utf8(u8"{\"code\": \"2018公路规范\", \"materials\": [{\"name\": \"C40\", \"type\": \"混凝土\"}], ") +
+        "\"loops\": [{\"material\": \"C40\", \"points\": [[-800, 0], [800, 0], [800, 1800], [-800, 1800]]}], "
+        "\"checks\": [{\"kind\": \"stm\", \"Gamma0\": 1.1, \"members\": [";
+    const std::string tie = "{\"type\": \"tie\", \"name\": \"T1\", \"force\": 3800000, \"fsd\": 330, \"As\": 12315.04}";
+    const std::string flat = "{\"type\": \"strut\", \"name\": \"C1\", \"force\": 1e6, \"area\": 800000, "
+                             "\"angle\": 20, \"tieStrain\": 0.001}";
+    {
+        TempFolder folder;
+        WriteBytes(folder / "cap.json", cap + tie + "]}]}");
+        const HostRun run = RunHost(folder.path(), {"section-check", "cap.json"});
+        ASSERT_EQ(run.status, kDone) << run.err;
+        EXPECT_NEAR(Field(run.out, Utf8(u8"拉杆 T1 内力 γ0·S")), 4180e3, 1e3) << run.out;
+        EXPECT_NEAR(Field(run.out, Utf8(u8"拉杆 T1 承载力 R")), 4063.96e3, 1e3) << run.out;
+        EXPECT_EQ(Field(run.out, Utf8(u8"拉杆 T1 满足 γ0·S ≤ R")), 0) << run.out;
+        EXPECT_EQ(Field(run.out, Utf8(u8"拉压杆模型满足")), 0) << run.out;
+    }
+    TempFolder folder;
+    WriteBytes(folder / "cap.json", cap + flat + "]}]}");
+    const HostRun run = RunHost(folder.path(), {"section-check", "cap.json"});
+    EXPECT_EQ(run.status, kFailed) << run.out;
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"压杆 C1 = 未计算: 压杆与拉杆的夹角应在25°~90°之间 (B.2.3, B.3.3)")));
+    EXPECT_THAT(run.out, testing::Not(HasSubstr(Utf8(u8"拉压杆模型满足"))));
 }
 
 TEST(SectionCheckJob, DetailReportHoldsTheEngineRecords) {
@@ -294,8 +408,9 @@ TEST(SectionCheckJob, ShearConnectorCapacity) {
         SCOPED_TRACE(row.name);
         TempFolder folder;
         std::string beam = ReadBytes(kBeam);
+        // The checks list is the last of the file; the first "]" after it closes a list inside it.
         const size_t checks = beam.find("\"checks\": [");
-        beam.replace(checks, beam.find("]", checks) + 1 - checks, "\"checks\": [" + row.check + "]");
+        beam.replace(checks, beam.rfind("]") + 1 - checks, "\"checks\": [" + row.check + "]");
         WriteBytes(folder / "stud.json", beam);
         const HostRun run = RunHost(folder.path(), {"section-check", "stud.json"});
         EXPECT_EQ(run.status, row.status) << run.err;
@@ -334,7 +449,7 @@ TEST(SectionCheckJob, RefusedCasesNameTheirCause) {
         {"missing.json", Utf8(u8"无法打开截面验算文件\"missing.json\"")},
         {"bad.json", Utf8(u8"截面验算文件\"bad.json\"格式错误")},
         {"code.json", Utf8(u8"规范库中没有规范\"无此规范\"")},
-        {"kind.json", Utf8(u8"验算类型\"shearing\"未知, 可用: strength, mphi, pm, surface, connector, shear, torsion, crack, stress, ratio, stiffness, neutral")},
+        {"kind.json", Utf8(u8"验算类型\"shearing\"未知, 可用: strength, mphi, pm, surface, connector, shear, torsion, crack, stress, ratio, stiffness, neutral, stm")},
         {"material.json", Utf8(u8"\"bars[1].material\"的材料\"HRB500\"不在\"materials\"中")},
         {"plate.json", Utf8(u8"钢板材料\"Q345\"要有\"fy\"或\"thickness\" (materials[0].fy)")},
     };

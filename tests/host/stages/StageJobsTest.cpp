@@ -22,6 +22,7 @@ namespace {
 
 using namespace host_test;
 using testing::HasSubstr;
+using testing::Not;
 
 const std::string StageJobsModel = Utf8(u8"主桥");
 
@@ -66,11 +67,23 @@ protected:
 
     HostRun Run(const std::vector<std::string>& arguments) { return RunHost(m_folder.path(), arguments); }
 
+    // The girder and the falsework the erection stage names, as two copies
+    // of the sample girder: a stage may name only what the model has.
+    void AddErectionComponents() {
+        std::string girder = ReadBytes(test_paths::AppDir() / "samples" / "girder.json");
+        WriteBytes(m_folder / "girder.json", girder);
+        ASSERT_EQ(Run({"add-component", "p.vnr", StageJobsModel, "girder.json"}).status, kDone);
+        girder.replace(girder.find(Utf8(u8"\"主梁\"")), Utf8(u8"\"主梁\"").size(), Utf8(u8"\"支架\""));
+        WriteBytes(m_folder / "falsework.json", girder);
+        ASSERT_EQ(Run({"add-component", "p.vnr", StageJobsModel, "falsework.json"}).status, kDone);
+    }
+
     TempFolder m_folder;
     CVND_ConstructStage m_stage = StageJobsErectionStage();
 };
 
 TEST_F(StageJobs, AddedStagesAreListedInOrderAndReopenWithTheirData) {
+    AddErectionComponents();
     const HostRun first = Run({"add-stage", "p.vnr", StageJobsModel, Utf8(u8"一期"), "stage.json"});
     ASSERT_EQ(first.status, kDone) << first.err;
     WriteBytes(m_folder / "empty.json", "{}");
@@ -97,6 +110,7 @@ TEST_F(StageJobs, AddedStagesAreListedInOrderAndReopenWithTheirData) {
 }
 
 TEST_F(StageJobs, RefusedInputLeavesTheFileUntouched) {
+    AddErectionComponents();
     ASSERT_EQ(Run({"add-stage", "p.vnr", StageJobsModel, Utf8(u8"一期"), "stage.json"}).status, kDone);
     const std::string before = ReadBytes(m_folder / "p.vnr");
     WriteBytes(m_folder / "broken.json", "{\"m_General\": ");
@@ -125,6 +139,84 @@ TEST_F(StageJobs, RefusedInputLeavesTheFileUntouched) {
     }
     EXPECT_EQ(Run({"stages", "p.vnr", Utf8(u8"引桥")}).status, kFailed);
     EXPECT_EQ(Run({"stages", "p.vnr"}).status, kUsage);
+}
+
+// A stage naming a component, a tendon entry or a tendon batch the model
+// lacks is refused naming the key, the item and what is wrong, a mistake
+// repeated in many items once with its count and first items; so is a key
+// the stage's reader does not know, with the known key nearest to it.
+// Nothing is saved.
+TEST_F(StageJobs, NamesTheModelLacksAndUnknownKeysAreRefusedWhereTheyAreGiven) {
+    AddErectionComponents();
+    const std::string before = ReadBytes(m_folder / "p.vnr");
+    CVND_ConstructStage missing;
+    for (const char* name : {"主粱", "桥墩", "桥台", "挂篮"}) missing.m_vecInstalledComp.emplace_back().SetExpression(name, "", "", 1);
+    CVND_Support& support = missing.m_vecSupportConstrian.emplace_back();
+    support.m_strName = "Z1";
+    support.m_NodeSet.SetExpression("墩", "", "1", 0, 0);
+    CVND_TendonGroup& tendons = missing.m_vecTensiledTendon.emplace_back();
+    tendons.m_strTendon = "主梁";
+    tendons.m_strTendonGroup = "T1";
+    WriteBytes(m_folder / "missing.json", StageJobsJson(missing));
+    WriteBytes(m_folder / "misspelt.json", R"({"m_General": {"m_nDurationDays": 7}})");
+    const struct {
+        const char* file;
+        std::string message;
+    } cases[] = {
+        {"missing.json", Utf8(u8"施工阶段文件\"missing.json\": m_vecInstalledComp[].m_strExpression 中的构件在模型中不存在")},
+        {"missing.json", Utf8(u8"m_vecSupportConstrian[0].m_NodeSet.m_strExpression \"墩@|0@1|0\" 中的构件在模型中不存在")},
+        {"missing.json", Utf8(u8"m_vecTensiledTendon[0].m_strTendon \"主梁\" 在模型的钢束中不存在")},
+        {"misspelt.json", Utf8(u8"施工阶段文件\"misspelt.json\"中有未知的键\"m_nDurationDays\" (在m_General中), "
+                               u8"最接近的已知键为\"m_nDurationDay\"")},
+    };
+    for (const auto& row : cases) {
+        const HostRun run = Run({"add-stage", "p.vnr", StageJobsModel, "S", row.file});
+        EXPECT_EQ(run.status, kFailed) << row.message;
+        EXPECT_THAT(run.err, HasSubstr(row.message));
+        EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), before);
+    }
+}
+
+// Once a recalculation has laid the components out, a stage's element and
+// node sets must select something and its batches must be the tendon
+// entry's; the sample girder (8 elements on 9 nodes, tendons of batch B1)
+// has no element 90 and no node 99.
+TEST_F(StageJobs, OnLaidOutComponentsSetsAndBatchesMustSelectSomething) {
+    const fs::path samples = test_paths::AppDir() / "samples";
+    for (const char* section : {"girder-end-section.json", "girder-pier-section.json"})
+        ASSERT_EQ(Run({"add-section", "p.vnr", StageJobsModel, (samples / section).string()}).status, kDone);
+    AddErectionComponents();
+    ASSERT_EQ(Run({"import-script", "p.vnr", StageJobsModel, (samples / "girder-steel.json").string()}).status, kDone);
+    // The recalculation lays the components out and saves them, though the
+    // model, without a stage yet, has nothing to analyse.
+    const HostRun recalc = Run({"recalc", "p.vnr"});
+    ASSERT_THAT(recalc.err, HasSubstr(Utf8(u8"构件结构离散结束")));
+    CVND_ConstructStage stage;
+    stage.m_vecInstalledComp.emplace_back().SetExpression("主梁", "", "1-8", 0);
+    CVND_Support& support = stage.m_vecSupportConstrian.emplace_back();
+    support.m_strName = "Z1";
+    support.m_NodeSet.SetExpression("主梁", "", "1", 0, 0);
+    CVND_TendonGroup& tendons = stage.m_vecTensiledTendon.emplace_back();
+    tendons.m_strTendon = "主梁";
+    tendons.m_strTendonGroup = "B1";
+    WriteBytes(m_folder / "sound.json", StageJobsJson(stage));
+    const HostRun sound = Run({"add-stage", "p.vnr", StageJobsModel, "S1", "sound.json"});
+    ASSERT_EQ(sound.status, kDone) << sound.err;
+
+    const std::string before = ReadBytes(m_folder / "p.vnr");
+    stage.m_vecInstalledComp[0].SetExpression("主梁", "", "90-95", 0);
+    support.m_NodeSet.SetExpression("主梁", "", "99", 0, 0);
+    tendons.m_strTendonGroup = "B9";
+    WriteBytes(m_folder / "none.json", StageJobsJson(stage));
+    const HostRun refused = Run({"add-stage", "p.vnr", StageJobsModel, "S2", "none.json"});
+    EXPECT_EQ(refused.status, kFailed);
+    EXPECT_THAT(refused.err, HasSubstr(Utf8(u8"施工阶段文件\"none.json\": m_vecInstalledComp[0].m_strExpression \"主梁@@90-95|0\" "
+                                            u8"没有选中构件的任何单元")));
+    EXPECT_THAT(refused.err, HasSubstr(Utf8(u8"m_vecSupportConstrian[0].m_NodeSet.m_strExpression \"主梁@|0@99|0\" "
+                                            u8"没有选中构件的任何节点")));
+    EXPECT_THAT(refused.err, HasSubstr(Utf8(u8"m_vecTensiledTendon[0].m_strTendonGroup \"B9\" 不是钢束\"主梁\"的张拉批次")));
+    EXPECT_THAT(refused.err, Not(HasSubstr(Utf8(u8"找不到对应的节点")))) << "one message for one mistake";
+    EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), before);
 }
 
 // Each value is checked against its physical range where it is entered,

@@ -44,7 +44,7 @@ TEST(VND_MatInfo, ArchiveBlockAndJsonForms) {
     const Bytes version1 = ByteBuilder().Int32(1).Text("C40").Int32(1);
     VND_MatInfo old;
     EXPECT_EQ(LoadBytes(version1, [&](CArchive& ar) { old.Serialize(ar); }), 0u);
-    EXPECT_TRUE(old.IsDataSame(VND_MatInfo("C40", VND_MAT_CONCRETE)));
+    stored_forms::ExpectSameStoredForms(VND_MatInfo("C40", VND_MAT_CONCRETE), old);
 
     EXPECT_EQ(BlockOf(info), ByteBuilder().BlockText("HRB400").Int32(3).bytes());
 
@@ -58,7 +58,7 @@ TEST(VND_MatInfo, ArchiveBlockAndJsonForms) {
     value.removeMember("m_nID");
     VND_MatInfo withoutId;
     withoutId.FromJsonValue(value);
-    EXPECT_TRUE(withoutId.IsDataSame(VND_MatInfo("HRB400", VND_MAT_BAR)));  // JSON without it still reads
+    stored_forms::ExpectSameStoredForms(VND_MatInfo("HRB400", VND_MAT_BAR), withoutId);  // JSON without it still reads
 }
 
 TEST(VND_MatInfo, UnknownTypeSurvivesEveryForm) {

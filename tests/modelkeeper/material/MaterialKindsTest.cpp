@@ -13,6 +13,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "codes/rules/CGuiFanMat.h"
 #include "support/CapturingSink.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ TEST(Material, ArchiveBytesOfAMaterialAndADefinitionDifferInOrder) {
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { material.Serialize(ar); }), materialBytes);
     CVND_Material read;
     EXPECT_EQ(LoadBytes(materialBytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
-    EXPECT_TRUE(read.m_MatInfo.IsDataSame(material.m_MatInfo));
+    stored_forms::ExpectSameStoredForms(material.m_MatInfo, read.m_MatInfo);
     EXPECT_EQ(read.m_fFactor2, 1.1);
     EXPECT_EQ(read.id(), 9u);
     EXPECT_EQ(read.m_fGama, 26);
@@ -223,7 +224,7 @@ TEST(Material, ArchiveBytesOfAMaterialAndADefinitionDifferInOrder) {
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { define.Serialize(ar); }), defineBytes);
     CVND_MaterialDefine readDefine;
     EXPECT_EQ(LoadBytes(defineBytes, [&](CArchive& ar) { readDefine.Serialize(ar); }), 0u);
-    EXPECT_TRUE(readDefine.IsDataSame(define));
+    stored_forms::ExpectSameStoredForms(define, readDefine);
     readDefine.m_fFactor1 = 0.9000001;
     EXPECT_TRUE(readDefine.IsDataSame(define));
     readDefine.set_id(10);

@@ -16,6 +16,7 @@
 #include "codes/rules/CVLGuiFanRule.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -198,12 +199,12 @@ TEST(MaterialTable, CopyHoldsExactlyTheOthersDefinitionsAndClones) {
     target->m_Material.GetMaterialDefine().emplace_back("旧", VND_MAT_CONCRETE, "C30", "");
     target->m_Material.SetRelationPointer();
     target->m_Material.Copy(source->m_Material);
-    EXPECT_TRUE(target->m_Material.IsDataSame(&source->m_Material));
+    stored_forms::ExpectSameStoredForms(source->m_Material, target->m_Material);
     ASSERT_EQ(target->m_Material.GetMaterials().size(), 3u);
     EXPECT_NE(target->m_Material.GetMaterials()[0], source->m_Material.GetMaterials()[0]);
     EXPECT_TRUE(target->m_Material.GetMaterials()[1]->IsKindOf(RUNTIME_CLASS(CVND_BarSteel)));
     std::unique_ptr<CVNM_Material> clone(source->m_Material.Clone());
-    EXPECT_TRUE(clone->IsDataSame(&source->m_Material));
+    stored_forms::ExpectSameStoredForms(source->m_Material, *clone);
     target->m_Material.GetMaterialDefine()[0].m_strRemarks = "改";
     EXPECT_FALSE(target->m_Material.IsDataSame(&source->m_Material));
 }
@@ -213,7 +214,7 @@ TEST(MaterialTable, ArchiveReadsBackDefinitionsAndKinds) {
     const Bytes bytes = StoreBytes([&](CArchive& ar) { source->m_Material.Serialize(ar); });
     const auto target = RoadModel();
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { target->m_Material.Serialize(ar); }), 0u);
-    EXPECT_TRUE(target->m_Material.IsDataSame(&source->m_Material));
+    stored_forms::ExpectSameStoredForms(source->m_Material, target->m_Material);
     const auto& materials = target->m_Material.GetMaterials();
     ASSERT_EQ(materials.size(), 3u);
     EXPECT_TRUE(materials[0]->IsKindOf(RUNTIME_CLASS(CVND_Concrete)));
@@ -261,7 +262,7 @@ TEST(MaterialTable, JsonBringsBackTheKindsTheirModelAndTheDefinitions) {
     const auto target = RoadModel();
     CVNM_Material& table = target->m_Material;
     table.FromJsonValue(value);
-    EXPECT_TRUE(table.IsDataSame(&source->m_Material));
+    stored_forms::ExpectSameJsonForm(source->m_Material, table);
     const std::vector<CVND_Material*>& materials = table.GetMaterials();
     ASSERT_EQ(materials.size(), 3u);
     EXPECT_EQ(materials[0]->GetRuntimeClass(), RUNTIME_CLASS(CVND_Concrete));

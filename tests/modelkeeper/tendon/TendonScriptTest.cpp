@@ -156,18 +156,26 @@ TEST(TendonScript, BendsItemsCouplersAndVerticalTendonsAreBuiltAsTheScriptSays) 
               entry.m_mapScriptObjectKey.at("CGeneralSteelRefDataObject:N"));
 }
 
-TEST(TendonScript, AKnownMaterialStaysAndASecondImportKeepsTheTreeNodes) {
+// A material the model holds takes what the script gives (7 strands and σcon
+// 1302 MPa over 12 and 1395), keeping its id and the values a script does
+// not carry (its relaxation factor).
+TEST(TendonScript, AKnownMaterialTakesTheScriptsValuesAndASecondImportKeepsTheTreeNodes) {
     CapturingSink sink;
     CVNM_SynModel model;
     CVND_TendonMaterial known;
     known.set_id("15-7", 3);
     known.m_nStrandNum = 12;
+    known.m_dSFactor = 0.45;
     model.m_TendonMaterial.m_vecMaterial.push_back(known);
     CVNM_Tendon entry;
     ASSERT_EQ(entry.GenFromModelScript(&model, TendonScriptSample()), 1);
     ASSERT_EQ(model.m_TendonMaterial.m_vecMaterial.size(), 1u);
-    EXPECT_EQ(model.m_TendonMaterial.m_vecMaterial[0].m_nStrandNum, 12);
-    EXPECT_EQ(model.m_TendonMaterial.m_vecMaterial[0].id(), 3u);
+    const CVND_TendonMaterial& replaced = model.m_TendonMaterial.m_vecMaterial[0];
+    EXPECT_EQ(replaced.m_nStrandNum, 7);
+    EXPECT_EQ(replaced.m_dControlStress, 1302.0);
+    EXPECT_EQ(replaced.m_dHoleArea, 4000.0);
+    EXPECT_EQ(replaced.id(), 3u);
+    EXPECT_EQ(replaced.m_dSFactor, 0.45);
 
     const std::map<CString, CString> paths = entry.m_mapTreeNodePath;
     const std::map<CString, CString> keys = entry.m_mapScriptObjectKey;

@@ -60,7 +60,7 @@ TEST(MessageGroups, TextsDifferingInTheirNumbersAreToldOnceWithTheirCountAndValu
         {kMessageWarning, "钢束 1 的钢筋松弛损失未计算"},
         {kMessageWarning, "钢束 2 的钢筋松弛损失未计算"},
         {kMessageWarning, "规范[2018公路规范]没有给出钢束弯起判别的百分比"},
-        {kMessageWarning, "抗剪计算: 单元的左端和右端受压侧不一致,插值计算的h0可能不准确 ×6, 单元 1, 11, 28, 29"},
+        {kMessageWarning, "抗剪计算: 单元1, 11, 28, 29的左端和右端受压侧不一致,插值计算的h0可能不准确 ×6"},
         {kMessageDataError, "构件[主梁]没有输入钢筋数据 ×2"},
     };
     EXPECT_EQ(Summary(messages), expected);
@@ -70,7 +70,9 @@ TEST(MessageGroups, TextsDifferingInTheirNumbersAreToldOnceWithTheirCountAndValu
 
 // Signed and decimal numbers vary as numbers (sorted by value, not by
 // text), a number that stays keeps its place, past eight values the list
-// ends in "…", and the word naming the values passes by an '=' or '['.
+// ends in "…", and every number that varies is listed where it stands,
+// after an '=' or inside '[]' too, so that no grouped message reads
+// "单元=的" or "单元[]".
 TEST(MessageGroups, ManyValuesAreCutAfterEight) {
     std::vector<std::pair<int, CString>> messages;
     for (int step = 0; step < 10; ++step) {
@@ -84,12 +86,15 @@ TEST(MessageGroups, ManyValuesAreCutAfterEight) {
         messages.emplace_back(kMessageWarning, text);
         text.Format("单元[%d]右截面抗剪计算: 截面数据不全", element);
         messages.emplace_back(kMessageWarning, text);
+        text.Format("单元%d的右截面\"墩顶\"不存在, x = %d m", element, 10 * element);
+        messages.emplace_back(kMessageWarning, text);
     }
     const std::vector<hostlink::RecordedMessage> expected{
-        {kMessageWarning, "单元[]右截面抗剪计算: 截面数据不全 ×4, 单元 1, 2, 3, 4"},
-        {kMessageWarning, "抗扭承载力计算单元=的左截面: 未收录 ×4, 单元 1, 2, 3, 4"},
-        {kMessageWarning, "拉应力 MPa 超限, 位置 x = 12.5 m ×10, 应力 -0.95, -0.90, -0.85, -0.80, -0.75, -0.70, -0.65, "
-                          "-0.60 …"},
+        {kMessageWarning, "单元1, 2, 3, 4的右截面\"墩顶\"不存在, x = 10, 20, 30, 40 m ×4"},
+        {kMessageWarning, "单元[1, 2, 3, 4]右截面抗剪计算: 截面数据不全 ×4"},
+        {kMessageWarning, "抗扭承载力计算单元=1, 2, 3, 4的左截面: 未收录 ×4"},
+        {kMessageWarning, "拉应力 -0.95, -0.90, -0.85, -0.80, -0.75, -0.70, -0.65, -0.60 … MPa 超限, 位置 x = 12.5 m "
+                          "×10"},
     };
     EXPECT_EQ(Summary(messages), expected);
 }
@@ -136,3 +141,34 @@ TEST(QuietRunSink, DetailsGoToTheLogAndWarningsWaitForTheJobsEnd) {
     verbose.Write(kMessageWarning, ShearSide(3));
     EXPECT_EQ(shown->Messages().size(), 2u);
 }
+
+namespace {
+
+// One mistake met at many places: the first three of its errors are shown
+// at once, the rest come at the job's end as one line with their count and
+// every number where it stands; an error of another wording is shown at
+// once whatever came before. The log holds each as it came.
+TEST(QuietRunSink, ErrorsOfOneWordingBeyondTheFirstThreeAreToldOnceAtTheEnd) {
+    auto terminal = std::make_shared<hostlink::RecordingSink>();
+    hostlink::QuietRunSink quiet(terminal);
+    const auto section = [](int element) {
+        CString text;
+        text.Format("构件主梁单元%d左截面,截面\"箱梁\"，应该有且仅有一个实区。", element);
+        return text;
+    };
+    for (int element = 1; element <= 5; ++element) quiet.Write(hostlink::kMessageError, section(element));
+    quiet.Write(hostlink::kMessageError, "无法打开结果文件");
+    const std::vector<hostlink::RecordedMessage> atOnce{
+        {hostlink::kMessageError, section(1)},
+        {hostlink::kMessageError, section(2)},
+        {hostlink::kMessageError, section(3)},
+        {hostlink::kMessageError, "无法打开结果文件"},
+    };
+    EXPECT_EQ(terminal->Messages(), atOnce);
+    quiet.TellGroups();
+    std::vector<hostlink::RecordedMessage> told = atOnce;
+    told.push_back({hostlink::kMessageError, "构件主梁单元1, 2, 3, 4, 5左截面,截面\"箱梁\"，应该有且仅有一个实区。 ×5"});
+    EXPECT_EQ(terminal->Messages(), told);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -129,4 +130,48 @@ TEST(AtomicFile, AWriterThroughANamedFileReplacesTheTargetOnlyWhenItSucceeds) {
     }));
     EXPECT_EQ(Read(target), "new");
     EXPECT_EQ(EntriesIn(folder.path()), 1u);
+}
+
+// Links planted at the names a temporary file beside the target took (the
+// process id and a counter made them) were followed: the write truncated
+// and filled the file they point to. A temporary name is now one nobody
+// can guess and a temporary file is made new (O_EXCL, O_NOFOLLOW): the
+// writes succeed with the outside file as it was, and a link at the target
+// itself is replaced, never written through.
+TEST(AtomicFile, NoWriteFollowsALinkPlantedBesideTheTarget) {
+    TempFolder folder;
+    const fs::path outside = folder / "outside.txt";
+    Write(outside, "kept");
+    const fs::path target = folder / "report.txt";
+    const std::string stem = target.string() + ".tmp-" + std::to_string(::getpid()) + "-";
+    for (int counter = 0; counter < 4096; ++counter) fs::create_symlink(outside, stem + std::to_string(counter));
+    const struct {
+        const char* name;
+        std::function<bool()> write;
+    } writes[] = {
+        {"whole", [&] { return win32::WriteFileAtomically(target, "new"); }},
+        {"through a named file",
+         [&] {
+             return win32::WriteFileThrough(target, [](const fs::path& temporary) {
+                 std::ofstream(temporary) << "new";
+                 return true;
+             });
+         }},
+        {"copied", [&] { return win32::CopyFileAtomically(folder / "source.txt", target); }},
+    };
+    Write(folder / "source.txt", "new");
+    for (const auto& row : writes) {
+        SCOPED_TRACE(row.name);
+        fs::remove(target);
+        EXPECT_TRUE(row.write());
+        EXPECT_EQ(Read(target), "new");
+        EXPECT_EQ(Read(outside), "kept");
+    }
+
+    const fs::path link = folder / "linked.txt";
+    fs::create_symlink(outside, link);
+    ASSERT_TRUE(win32::WriteFileAtomically(link, "new"));
+    EXPECT_FALSE(fs::is_symlink(link));
+    EXPECT_EQ(Read(link), "new");
+    EXPECT_EQ(Read(outside), "kept");
 }

@@ -137,4 +137,18 @@ void ExpectSameJsonForm(const Record& written, const Record& back) {
     if constexpr (HasJsonForm<Record>) ExpectSameDocument(JsonOf(written), JsonOf(back), "record read back");
 }
 
+// The record read back or copied stores what the record it came from
+// stores: the same archive bytes and, where it has a JSON form, the same
+// document. The records' own comparison is not asked: a field that it and a
+// stored form both forgot would pass it. Storing only reads a record, which
+// the archive's one Serialize for both directions cannot say by const.
+template <class Record>
+void ExpectSameStoredForms(const Record& expected, const Record& actual,
+                           const Serializer<Record>& serialize = OwnSerialize<Record>()) {
+    const Bytes expectedBytes = StoreBytes([&](CArchive& ar) { serialize(const_cast<Record&>(expected), ar); });
+    const Bytes actualBytes = StoreBytes([&](CArchive& ar) { serialize(const_cast<Record&>(actual), ar); });
+    EXPECT_TRUE(expectedBytes == actualBytes) << "the stored forms differ: " << DescribeBytes(expectedBytes, actualBytes);
+    ExpectSameJsonForm(expected, actual);
+}
+
 }  // namespace stored_forms

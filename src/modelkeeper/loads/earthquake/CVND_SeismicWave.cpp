@@ -1,5 +1,6 @@
 #include "modelkeeper/loads/earthquake/CVND_SeismicWave.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,9 @@ namespace {
 
 constexpr int kSeismicWaveVersion = 2;
 constexpr double kSeismicWaveTolerance = 1e-6;
+// How far an interval may differ from the first one, as a part of it: the
+// times printed with a few decimals round each interval a little.
+constexpr double kSeismicWaveSpacingTolerance = 0.01;
 // The lines before the first sample.
 constexpr int kSeismicWaveHeaderLines = 2;
 
@@ -90,6 +94,18 @@ bool CVND_SeismicWave::LoadFromFile(const CString& path) {
             vn_print_info(hostlink::kMessageError, "地震波文件\"%s\"第%d行的时间%.6G应大于上一行的时间%.6G",
                           path.GetString(), number, time, times.back());
             return false;
+        }
+        // The wave is kept as its samples and one interval: samples that
+        // are not evenly spaced would be shifted in time.
+        if (times.size() >= 2) {
+            const double first = times[1] - times[0];
+            const double interval = time - times.back();
+            if (std::fabs(interval - first) > kSeismicWaveSpacingTolerance * first) {
+                vn_print_info(hostlink::kMessageError,
+                              "地震波文件\"%s\"第%d行的时间间隔%.6G s与第一个间隔%.6G s不同: 采样点应等间距",
+                              path.GetString(), number, interval, first);
+                return false;
+            }
         }
         times.push_back(time);
         values.push_back(value);

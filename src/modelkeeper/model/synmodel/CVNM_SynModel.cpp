@@ -102,6 +102,7 @@ void CVNM_SynModel::Copy(const CVNMObject& other) {
     }
     m_nCalcMode = model.m_nCalcMode;
     m_bStageModelsComplete = model.m_bStageModelsComplete;
+    m_nStageModelsSource = model.m_nStageModelsSource;
     m_mapSectionFormulas = model.m_mapSectionFormulas;
 }
 
@@ -185,6 +186,7 @@ void CVNM_SynModel::clear_vnf_model() {
     tbb::parallel_for(std::size_t{0}, m_vecFemModel.size(), [this](std::size_t k) { delete m_vecFemModel[k]; });
     m_vecFemModel.clear();
     m_bStageModelsComplete = false;
+    m_nStageModelsSource.reset();
     m_mapElementSectionPolygon.clear();
     m_mapElementSectionPolygon.rehash(kOutlineBuckets);
 }

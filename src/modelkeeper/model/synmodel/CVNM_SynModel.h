@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <unordered_map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -151,6 +152,19 @@ public:
     // Stage models of a failed or stopped run are never solved.
     bool AreStageModelsComplete() const { return m_bStageModelsComplete; }
     void SetStageModelsComplete(bool complete) { m_bStageModelsComplete = complete; }
+
+    // The digest of the model's design data as stored (its project form,
+    // without the flags that say nothing about the design): what a product
+    // of a job (stage models, result file, post-processing) records as made
+    // from, and what a later job compares with the model as it is then.
+    std::uint64_t GetDesignDigest() const;
+    // The design digest the stage models held were made from; nothing
+    // before a recalculation stamps them or for a cache older than the
+    // stamp. Kept with the stage models in the cache.
+    std::optional<std::uint64_t> GetStageModelsSource() const { return m_nStageModelsSource; }
+    void SetStageModelsSource(std::optional<std::uint64_t> source) { m_nStageModelsSource = source; }
+    // Complete stage models made from the model as it is now.
+    bool AreStageModelsCurrent() const;
 
     int main_cable_shape_finding_status() const { return m_nMainCableShapeFindingStatus; }
     void set_main_cable_shape_finding_status(int status) { m_nMainCableShapeFindingStatus = status; }
@@ -454,6 +468,7 @@ private:
     std::unordered_map<std::int64_t, std::vector<VND_Section3D>> m_mapElementSectionPolygon;
     int m_nCalcMode = 0;
     bool m_bStageModelsComplete = false;
+    std::optional<std::uint64_t> m_nStageModelsSource;
     // Set while a post-processor is being bound to the model: binding gives
     // it design-code settings, whose messages ask the current model for its
     // post-processor again, and that request must not make another one.

@@ -5,6 +5,7 @@
 
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "curveworks/archive/VnDigestFile.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -20,7 +21,7 @@ using vnrecord::SerializeValues;
 namespace {
 
 constexpr int kModelVersion = 13;
-constexpr int kModelCacheVersion = 4;
+constexpr int kModelCacheVersion = 5;
 constexpr int kShapeFindingBlockVersion = 2;
 
 // The first model-archive version of each group of the model's own fields.
@@ -34,6 +35,10 @@ constexpr int kCalcModeCacheVersion = 3;
 // those of an older cache count as incomplete, for the run that made them
 // may have failed.
 constexpr int kStageModelsCompleteCacheVersion = 4;
+// The first cache version that says which design digest its stage models
+// were made from; those of an older cache were made from a model unknown
+// and are never solved before a recalculation.
+constexpr int kStageModelsSourceCacheVersion = 5;
 // The first shape-finding block version that holds the analysis stages.
 constexpr int kShapeFindingStagesVersion = 2;
 
@@ -168,8 +173,10 @@ void CVNM_SynModel::SerializeOwnFields(CArchive& ar, int version) {
         SerializeValue(ar, m_nHostSetting);
         SerializeValue(ar, m_bHostSwitch1);
         SerializeValue(ar, m_bHostSwitch2);
-        SerializeValue(ar, m_strHostText);
-        // Kept for the host while it writes; never carried from a file.
+        // Kept for the host while it writes; never carried from a file, and
+        // no part of the design that a digest compares.
+        CString hostText = VnDigestFile::IsDigesting(ar) ? CString() : m_strHostText;
+        SerializeValue(ar, hostText);
         if (ar.IsLoading()) m_strHostText.Empty();
         SerializeSectionFormulas(ar, m_mapSectionFormulas);
     }
@@ -241,6 +248,15 @@ void CVNM_SynModel::SerializeCacheData(CArchive& ar) {
     } else if (ar.IsLoading()) {
         m_bStageModelsComplete = false;
     }
+    if (version >= kStageModelsSourceCacheVersion) {
+        bool stamped = m_nStageModelsSource.has_value();
+        ULONGLONG source = m_nStageModelsSource.value_or(0);
+        SerializeValue(ar, stamped);
+        SerializeValue(ar, source);
+        if (ar.IsLoading()) m_nStageModelsSource = stamped ? std::optional<std::uint64_t>(source) : std::nullopt;
+    } else if (ar.IsLoading()) {
+        m_nStageModelsSource.reset();
+    }
     if (ar.IsStoring()) return;
     SetRelationPointer();
     // A restored model with its stage models counts as calculated, and the
@@ -283,4 +299,19 @@ void CVNM_SynModel::SerializeMainCableShapeFindingModel(CArchive& ar) {
     copy->SetModifiedFlag(0);
     delete std::exchange(m_pMainCableShapeFindingModel, copy.release());
     m_nMainCableShapeFindingStatus = status;
+}
+
+std::uint64_t CVNM_SynModel::GetDesignDigest() const {
+    // Storing reads the model and changes nothing of it.
+    VnDigestFile digest;
+    {
+        CArchive ar(&digest, CArchive::store);
+        const_cast<CVNM_SynModel*>(this)->Serialize(ar);
+        ar.Close();
+    }
+    return digest.GetDigest();
+}
+
+bool CVNM_SynModel::AreStageModelsCurrent() const {
+    return m_bStageModelsComplete && m_nStageModelsSource && *m_nStageModelsSource == GetDesignDigest();
 }

@@ -95,9 +95,9 @@ void CVND_SubSection_Circle::FromJsonValue(const Json::Value& value) {
 void CVND_SubSection_Circle::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {
     CVND_SubSection::Instance(options, section);
     if (!section) return;
-    m_Center.m_X.DoEval(section, FieldContext("m_Center.m_X"));
-    m_Center.m_Y.DoEval(section, FieldContext("m_Center.m_Y"));
-    m_r.DoEval(section, FieldContext("m_r"));
+    m_Center.m_X.DoEvalRequired(section, FieldContext("m_Center.m_X"));
+    m_Center.m_Y.DoEvalRequired(section, FieldContext("m_Center.m_Y"));
+    m_r.DoEvalRequired(section, FieldContext("m_r"));
 }
 
 bool CVND_SubSection_Circle::CalcProperties(const VnModelPreprocessingOptions& options, const CMesh_SubSection&,

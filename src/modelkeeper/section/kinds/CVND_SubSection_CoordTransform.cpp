@@ -14,9 +14,9 @@ void CVND_SubSection_Coord::Instance(const VnModelPreprocessingOptions& options,
         // The field is named, for an error names the section alone.
         CString field;
         field.Format("子截面\"%s\"点\"%s\"的X", m_strName.GetString(), point.m_strName.GetString());
-        point.m_X.DoEval(section, field);
+        point.m_X.DoEvalRequired(section, field);
         field.Format("子截面\"%s\"点\"%s\"的Y", m_strName.GetString(), point.m_strName.GetString());
-        point.m_Y.DoEval(section, field);
+        point.m_Y.DoEvalRequired(section, field);
     }
     for (CVND_SectionCoor& point : m_CoorList) {
         point.m_X.NearByInt();

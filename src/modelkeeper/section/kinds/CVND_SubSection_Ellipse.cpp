@@ -83,10 +83,10 @@ void CVND_SubSection_Ellipse::FromJsonValue(const Json::Value& value) {
 void CVND_SubSection_Ellipse::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {
     CVND_SubSection::Instance(options, section);
     if (!section) return;
-    m_Center.m_X.DoEval(section, FieldContext("m_Center.m_X"));
-    m_Center.m_Y.DoEval(section, FieldContext("m_Center.m_Y"));
-    m_a.DoEval(section, FieldContext("m_a"));
-    m_b.DoEval(section, FieldContext("m_b"));
+    m_Center.m_X.DoEvalRequired(section, FieldContext("m_Center.m_X"));
+    m_Center.m_Y.DoEvalRequired(section, FieldContext("m_Center.m_Y"));
+    m_a.DoEvalRequired(section, FieldContext("m_a"));
+    m_b.DoEvalRequired(section, FieldContext("m_b"));
 }
 
 std::vector<CVnPoint2DEx> CVND_SubSection_Ellipse::Outline() const {

@@ -101,12 +101,12 @@ void CVND_SubSection_Rect::FromJsonValue(const Json::Value& value) {
 void CVND_SubSection_Rect::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {
     CVND_SubSection::Instance(options, section);
     if (!section) return;
-    m_Center.m_X.DoEval(section, FieldContext("m_Center.m_X"));
-    m_Center.m_Y.DoEval(section, FieldContext("m_Center.m_Y"));
+    m_Center.m_X.DoEvalRequired(section, FieldContext("m_Center.m_X"));
+    m_Center.m_Y.DoEvalRequired(section, FieldContext("m_Center.m_Y"));
     m_Center.m_X.NearByInt();
     m_Center.m_Y.NearByInt();
-    m_l.DoEval(section, FieldContext("m_l"));
-    m_h.DoEval(section, FieldContext("m_h"));
+    m_l.DoEvalRequired(section, FieldContext("m_l"));
+    m_h.DoEvalRequired(section, FieldContext("m_h"));
     RecalcRect();
 }
 

@@ -93,10 +93,10 @@ void CVND_SubSection_Ring::FromJsonValue(const Json::Value& value) {
 void CVND_SubSection_Ring::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {
     CVND_SubSection::Instance(options, section);
     if (!section) return;
-    m_Center.m_X.DoEval(section, FieldContext("m_Center.m_X"));
-    m_Center.m_Y.DoEval(section, FieldContext("m_Center.m_Y"));
-    m_r.DoEval(section, FieldContext("m_r"));
-    m_t.DoEval(section, FieldContext("m_t"));
+    m_Center.m_X.DoEvalRequired(section, FieldContext("m_Center.m_X"));
+    m_Center.m_Y.DoEvalRequired(section, FieldContext("m_Center.m_Y"));
+    m_r.DoEvalRequired(section, FieldContext("m_r"));
+    m_t.DoEvalRequired(section, FieldContext("m_t"));
 }
 
 // A wall of no thickness would give a ring of no area and an infinite

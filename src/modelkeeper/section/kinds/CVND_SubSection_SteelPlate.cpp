@@ -83,11 +83,11 @@ void CVND_SubSection_SteelPlate::Instance(const VnModelPreprocessingOptions& opt
 }
 
 void CVND_SubSection_SteelPlate::Instance_DoEval(CVND_Section* section) {
-    m_StartPoint.m_X.DoEval(section, FieldContext("m_StartPoint.m_X"));
-    m_StartPoint.m_Y.DoEval(section, FieldContext("m_StartPoint.m_Y"));
-    m_EndPoint.m_X.DoEval(section, FieldContext("m_EndPoint.m_X"));
-    m_EndPoint.m_Y.DoEval(section, FieldContext("m_EndPoint.m_Y"));
-    m_Width.DoEval(section, FieldContext("m_Width"));
+    m_StartPoint.m_X.DoEvalRequired(section, FieldContext("m_StartPoint.m_X"));
+    m_StartPoint.m_Y.DoEvalRequired(section, FieldContext("m_StartPoint.m_Y"));
+    m_EndPoint.m_X.DoEvalRequired(section, FieldContext("m_EndPoint.m_X"));
+    m_EndPoint.m_Y.DoEvalRequired(section, FieldContext("m_EndPoint.m_Y"));
+    m_Width.DoEvalRequired(section, FieldContext("m_Width"));
 }
 
 void CVND_SubSection_SteelPlate::Clear() { CVND_SubSection::Clear(); }

@@ -246,6 +246,14 @@ double CVND_Section::DoEval(const CString& formula, const CString& context) {
                           m_Basic.GetName(), context);
 }
 
+double CVND_Section::DoEvalRequired(const CString& formula, const CString& context) {
+    if (!PreparedFormula(formula).IsEmpty()) return DoEval(formula, context);
+    CString text;
+    text.Format("截面\"%s\"中的公式为空, 请填写数值或公式", m_Basic.GetName().GetString());
+    Report(hostlink::kMessageError, context, text);
+    return 0;
+}
+
 double CVND_Section::DoEval_Pos(const CString& formula, const CString& context) {
     return EvaluateLocked(FormulaGuard(PositionFormulaLock(this), this), m_mapPosVarValue, m_mapPosParser, formula,
                           m_Basic.GetName(), context);

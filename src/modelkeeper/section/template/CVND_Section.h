@@ -106,6 +106,11 @@ public:
     // The value of a section formula; 0 for an empty, blank or failing one.
     // A non-empty context leads every message, followed by a comma.
     double DoEval(const CString& formula, const CString& context);
+    // The same for a value the section cannot do without (a point or a
+    // measure of its outline): an empty or blank formula is an error then,
+    // as a failing one is, for the 0 read in its place would give the
+    // section another outline.
+    double DoEvalRequired(const CString& formula, const CString& context);
     // The same against the position table.
     double DoEval_Pos(const CString& formula, const CString& context);
     // The value of a number text or of the name of one position variable;

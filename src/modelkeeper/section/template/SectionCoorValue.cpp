@@ -36,6 +36,11 @@ void SectionCoorValue::DoEval(CVND_Section* section, const CString& context) {
     SetValue(section->DoEval(m_strValue, context));
 }
 
+void SectionCoorValue::DoEvalRequired(CVND_Section* section, const CString& context) {
+    if (!section || m_bFlag == 1) return;
+    SetValue(section->DoEvalRequired(m_strValue, context));
+}
+
 void SectionCoorValue::NearByInt() {
     if (m_bFlag == 1) m_dValue = std::nearbyint(m_dValue * 1000) / 1000;
 }

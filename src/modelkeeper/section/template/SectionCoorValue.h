@@ -30,6 +30,9 @@ public:
     // already a number changes nothing. Errors are the template's to report,
     // with the context as their label; a failing formula gives 0.
     void DoEval(CVND_Section* section, const CString& context);
+    // The same for a value the section cannot do without: an empty formula
+    // is an error (CVND_Section::DoEvalRequired).
+    void DoEvalRequired(CVND_Section* section, const CString& context);
     // A number rounded to three decimals in the current rounding mode.
     void NearByInt();
 

@@ -1,12 +1,14 @@
 #include "modelkeeper/section/template/SectionTemplateFile.h"
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 
 #include <json/json.h>
 
 #include "modelkeeper/core/VnJsonFile.h"
+#include "modelkeeper/core/VnJsonKeys.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -31,6 +33,18 @@ void AddMaterialsOf(const CVND_Section& section, CVNM_SynModel& model) {
         material.release()->UpdateByGuiFan();
     }
 }
+
+// The keys of the per-sub-section records, which the template's own JSON
+// form does not write.
+const std::set<std::string> kSubSectionBasicPaths = {
+    "m_vecSubSectBasic",
+    "m_vecSubSectBasic[].m_strName",
+    "m_vecSubSectBasic[].m_strInstallOrder",
+    "m_vecSubSectBasic[].m_MatInfo",
+    "m_vecSubSectBasic[].m_MatInfo.m_strName",
+    "m_vecSubSectBasic[].m_MatInfo.m_MatType",
+    "m_vecSubSectBasic[].m_MatInfo.m_nID",
+};
 
 // The basic data's JSON form has no per-sub-section records, so a template
 // file carries them beside it: name, construction-stage text and material.
@@ -72,6 +86,9 @@ bool SectionTemplateFile::Read(const CString& path, CVND_Section& section) {
         VnHostMessage(hostlink::kMessageError, "读取截面模板文件\"%s\"失败: %s", path.GetString(), exception.what());
         return false;
     }
+    Json::Value known;
+    read.ToJsonValue(known);
+    if (!CheckJsonInputKeys(value, known, kSubSectionBasicPaths, "截面模板文件", path)) return false;
     if (read.m_vecSubSection.empty()) {
         VnHostMessage(hostlink::kMessageError, "截面\"%s\"的子截面的个数不能等于0。", read.m_Basic.GetName().GetString());
         return false;
@@ -79,6 +96,8 @@ bool SectionTemplateFile::Read(const CString& path, CVND_Section& section) {
     section.Copy(read);
     return true;
 }
+
+const std::set<std::string>& SectionTemplateFile::FurtherKeyPaths() { return kSubSectionBasicPaths; }
 
 void SectionTemplateFile::AddMaterials(const CVND_Section& section, CVNM_SynModel& model) {
     AddMaterialsOf(section, model);

@@ -119,6 +119,18 @@ void NormalStrengthExtractStates(const Record& record, VnData::NormalStrength& s
     strength.m_dMomentFactor[1] = record.etaz;
 }
 
+// The e0 and h (mm) the plane's η was worked with (5.3.9), where it was;
+// a plane without η keeps them at 0, which the reports leave out.
+template <typename Record>
+void NormalStrengthExtractEtaFigures(const Record& record, VnData::NormalStrength& strength, int angle) {
+    if constexpr (requires { record.etaE0; }) {
+        if (record.etaE0 <= 0.0) return;
+        const int direction = angle == 0 ? 0 : 1;
+        strength.m_dInitEccentricity[direction] = record.etaE0 * NormalStrengthExtractMillimetres;
+        strength.m_dHeight[direction] = record.etaH * NormalStrengthExtractMillimetres;
+    }
+}
+
 // The compression-zone heights of both directions from the first two
 // heights, fewer when the list is shorter.
 void NormalStrengthExtractZoneHeights(const std::vector<double>& heights, VnData::NormalStrength& strength) {
@@ -175,6 +187,7 @@ bool NormalStrengthExtractHighwayPlane(Record& record, const VnData::NormalStren
     }
     NormalStrengthExtractStates(record, strength);
     strength.m_dH0[0] = strength.m_dH0[1] = record.h0 * NormalStrengthExtractMillimetres;
+    NormalStrengthExtractEtaFigures(record, strength, angle);
     if (angle == 0) NormalStrengthExtractZoneHeights(record.height, strength);
     NormalStrengthExtractPlaneFlags(record, strength, angle);
     return swap;
@@ -211,8 +224,9 @@ bool NormalStrengthExtractHighwaySpace(Record& record, const VnData::NormalStren
         option.CalcSafeFactor(strength);
     }
     NormalStrengthExtractStates(record, strength);
-    // The effective height is in metres like every engine length.
-    strength.m_dHeight[0] = strength.m_dHeight[1] = record.h0 * NormalStrengthExtractMillimetres;
+    // The effective height (m like every engine length) is h0, not the
+    // section's height h.
+    strength.m_dH0[0] = strength.m_dH0[1] = record.h0 * NormalStrengthExtractMillimetres;
     NormalStrengthExtractZoneHeights(record.height, strength);
     NormalStrengthExtractSpaceFlags(record, strength);
     return swap;
@@ -298,6 +312,7 @@ void CSectCheckerBase::ExtractStrengthRes2D_JTG_2018(JTG33622018res_ultimate& ul
         }
     }
     NormalStrengthExtractStates(ultimate, strength);
+    NormalStrengthExtractEtaFigures(ultimate, strength, angle);
     if (angle == 0) NormalStrengthExtractZoneHeights(ultimate.height, strength);
     NormalStrengthExtractPlaneFlags(ultimate, strength, angle);
 }

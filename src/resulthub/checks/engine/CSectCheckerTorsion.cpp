@@ -64,7 +64,8 @@ void SectTorsionHighway(const HighwayTorsionResults& results, VnData::SectTorsio
 
 // Whether the engine answered one box with a result.
 bool SectTorsionHolds(bool ran, const std::vector<int>& status) {
-    return ran && status.size() == 1 && status.front() == analyzeSuccess;
+    return ran && status.size() == 1 &&
+           (status.front() == analyzeSuccess || status.front() == analyzeTorsionPrestressTermOmitted);
 }
 
 }  // namespace
@@ -133,6 +134,8 @@ bool CSectChecker::GetSectTorsion(const CVnCheckSection* section, const VnData::
         return false;
     }
     if (holds) {
+        // A result worked on the safe side says which term it left out.
+        if (status != analyzeSuccess) WarnEngineStatus("抗扭承载力", *section, status);
         if (m_bDetail) {
             VnPrint("\nResult:\n");
             VnPrint("T: %G\n", strength.m_dTorsionCapacity);

@@ -64,6 +64,12 @@ bool IsOverReinforced(const NormalStrength& result);
 // heights (and ξb, when clauseXi > 0 says the permitted height came from
 // the clause's ξb); any other end is left as it is.
 void JudgeCompressionZone(unsigned element, bool left, NormalStrength& result, double clauseXi = 0.0);
+// The one judgement of x <= ξb·h0 that every path takes (the stage checks,
+// the section-check job): the permitted heights from the code data's
+// table, else from the clause's ξb (table 5.2.1 or its formula), then the
+// over-reinforced end failed.
+void JudgeSectionCompressionZone(const CVnResultHub& hub, const CVnCheckSection& section, unsigned element, bool left,
+                                 NormalStrength& result);
 // The least relative compression-zone limit ξb of the section's bars and
 // tendons by the highway editions' table 5.2.1 or its formula (concrete
 // grade, strengths and moduli in MPa as the model's materials hold them);

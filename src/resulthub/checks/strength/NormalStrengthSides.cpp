@@ -261,8 +261,7 @@ SideOutcome CalcSide(bool exhaustive, CVnResultHub* hub, const CVNF_Element* ele
         static_cast<int>(section->m_nShape) == kShapeComposite ||
         static_cast<int>(section->m_nShape) == kShapeFilledTube) {
         if (!answer) return SideOutcome::refused;
-        section->GetMaxPressHeight(hub->GetModel(), result);
-        JudgeCompressionZone(id, left, result, FillClausePermitHeight(*hub, *section, result));
+        JudgeSectionCompressionZone(*hub, *section, id, left, result);
         return SideOutcome::computed;
     }
     JudgeWithoutSteel(force, option, result);
@@ -285,6 +284,29 @@ void JudgeCompressionZone(unsigned id, bool left, NormalStrength& result, double
     }
     VnTrace("单元[%d]的%s截面受压区高度x=%.1f超过容许高度%.1f(超筋),正截面强度不满足", static_cast<int>(id),
             SideName(left), result.m_dCompressHeight[0], result.m_dPermitCompressHeight[0]);
+}
+
+void JudgeSectionCompressionZone(const CVnResultHub& hub, const CVnCheckSection& section, unsigned id, bool left,
+                                 NormalStrength& result) {
+    section.GetMaxPressHeight(hub.GetModel(), result);
+    const double clauseXi = FillClausePermitHeight(hub, section, result);
+    JudgeCompressionZone(id, left, result, clauseXi);
+    // A reinforced bending end of the road codes whose ξb neither the data
+    // nor the clause give: x <= ξb·h0 (5.2.2-3) is not computed, which is
+    // no pass.
+    const int shape = static_cast<int>(section.m_nShape);
+    const bool reinforced = section.IsHaveAntiBendSteel() && section.m_nStrengthenType == 0 &&
+                            section.m_nMasonryType == 0 && shape != kShapeComposite && shape != kShapeFilledTube;
+    const CGuiFanP0* code = hub.GetGuiFan();
+    const bool road = code && (code->m_eCalType == GuiFanConst::CAL_JTG_3362_2018 ||
+                               code->m_eCalType == GuiFanConst::CAL_JTG_D62_2004);
+    if (road && reinforced && result.m_nForceTypeX == FORCE_PURE_BENDING && result.m_dPermitCompressHeight[0] <= 0.0 &&
+        result.m_dCompressHeight[0] > 0.0) {
+        result.m_bOK = 0;
+        VnTrace("单元[%d]的%s截面钢筋与钢束的ξb未知(材料缺少强度设计值或弹性模量), 受压区高度x≤ξb·h0未计算, "
+                "正截面强度不作通过",
+                static_cast<int>(id), SideName(left));
+    }
 }
 
 double ClauseRelativeHeightLimit(const CVnResultHub& hub, const CVnCheckSection& section) {

@@ -62,12 +62,18 @@ void NormalStrengthOption::CalcSafeFactor(NormalStrength& strength, bool first) 
         const double b = first ? strength.m_My2 : strength.m_Mz2;
         double& factor = first ? strength.m_dSafetyX : strength.m_dSafetyY;
         if (std::fabs(moment) < NormalStrengthOptionTiny) {
-            factor = NormalStrengthOptionMaxFactor;
+            // An axial member (no moment in the plane) is judged on its
+            // axial force, 5.3.1: its factor is that of N, never the
+            // placeholder of a moment it does not carry.
+            factor = std::fabs(m_dDesignN) < NormalStrengthOptionTiny
+                         ? NormalStrengthOptionMaxFactor
+                         : CalcRangeSafeFactor(first ? strength.m_N1 : strength.m_N1_90,
+                                               first ? strength.m_N2 : strength.m_N2_90, m_dDesignN);
             return;
         }
         factor = CalcRangeSafeFactor(a, b, moment);
-        // A column without moment carries its least eccentricity on either
-        // side: the weaker side governs.
+        // A moment rounded to none may lie on either side: the weaker side
+        // governs.
         if (std::fabs(design) <= NormalStrengthOptionNoMoment)
             factor = std::min(factor, CalcRangeSafeFactor(a, b, -moment));
         return;

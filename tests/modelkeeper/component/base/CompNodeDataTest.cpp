@@ -35,7 +35,7 @@ TEST(CompNodeData, WeightsAreKeptByTheArchiveAndTheDocument) {
     ExpectWeights(loaded, "archive");
     const VnCompNodeData read = stored_forms::ExpectJsonStable<VnCompNodeData>(stored_forms::JsonOf(row));
     ExpectWeights(read, "document");
-    EXPECT_TRUE(loaded.IsDataSame(row));
+    stored_forms::ExpectSameStoredForms(row, loaded);
 
     // A changed weight is a changed row: its loads differ.
     VnCompNodeData heavier = row;

@@ -14,6 +14,7 @@
 #include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -133,11 +134,11 @@ TEST(CompTemplate, ArchiveCopyJsonAndComparison) {
     CVNM_CompTemplate back;
     EXPECT_EQ(LoadBytes(StoreBytes([&](CArchive& ar) { item.Serialize(ar); }), [&](CArchive& ar) { back.Serialize(ar); }),
               0u);
-    EXPECT_TRUE(back.IsDataSame(&item));
+    stored_forms::ExpectSameStoredForms(item, back);
 
     CVNM_CompTemplate copy;
     copy.Copy(item);
-    EXPECT_TRUE(copy.IsDataSame(&item));
+    stored_forms::ExpectSameStoredForms(item, copy);
     copy.m_nSwitch10 = 0;
     EXPECT_FALSE(copy.IsDataSame(&item));
 
@@ -145,7 +146,7 @@ TEST(CompTemplate, ArchiveCopyJsonAndComparison) {
     item.ToJsonValue(value);
     CVNM_CompTemplate fromJson;
     fromJson.FromJsonValue(value);
-    EXPECT_TRUE(fromJson.IsDataSame(&item));
+    stored_forms::ExpectSameStoredForms(item, fromJson);
 
     // Another class is never the same template.
     CVNM_Basic other;

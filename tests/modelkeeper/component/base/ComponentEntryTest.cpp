@@ -11,6 +11,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "support/bytes/ArchiveBytes.h"
 #include "support/models/ComponentFrameFixture.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST(ComponentEntry, CopyAndJsonCarryTheDesignObject) {
     ASSERT_NE(UserDesignOf(copy), nullptr);
     EXPECT_NE(copy.GetComponent(), design);
     EXPECT_EQ(copy.GetComponent()->GetComponent(), &copy);
-    EXPECT_TRUE(copy.IsDataSame(&entry));
+    stored_forms::ExpectSameStoredForms(entry, copy);
     component_frame_fixture::ExpectSameGeneratedData(*copy.GetComponent(), *design);
     EXPECT_EQ(copy.m_mapPointPairs.size(), 1u);
     copy.GetComponent()->m_strCheckType = "钢梁";

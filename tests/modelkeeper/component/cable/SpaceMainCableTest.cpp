@@ -106,7 +106,7 @@ TEST(SpaceMainCableTest, TheComparisonTakesTheOwnDataAndTheComponentBaseOnly) {
     FillMembers(cable);
     CVND_SpaceMainCable other;
     other.Copy(cable);
-    EXPECT_TRUE(other.IsDataSame(cable));
+    stored_forms::ExpectSameStoredForms(cable, other);
     other.m_CtrlLine.m_Curve.m_strCurveType = "points";
     other.m_CtrlLine.m_Curve.SetPoint({CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(1000, 0, 0)});
     other.m_vecNodeInfo[0].m_nFlag2 = 0;

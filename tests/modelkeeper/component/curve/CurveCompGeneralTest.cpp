@@ -325,7 +325,7 @@ TEST(CurveCompGeneral, JsonWithTheFirstKeysOnlyReadsAsBefore) {
     EXPECT_EQ(reader.m_strCompTemplate, "空间梁");
     EXPECT_EQ(reader.m_dStirrupCoverRight, 55.0);
     EXPECT_TRUE(IsSameRecordList(reader.m_vecCrossCut, girder.m_vecCrossCut));
-    EXPECT_TRUE(reader.m_MasonryAttribute.IsDataSame(girder.m_MasonryAttribute));
+    stored_forms::ExpectSameStoredForms(girder.m_MasonryAttribute, reader.m_MasonryAttribute);
 }
 
 TEST(CurveCompGeneral, JsonWithoutTheWeightFactorWeighsTheComponentWhole) {
@@ -378,7 +378,10 @@ TEST(CurveCompGeneral, CopyClonesTheRibsAndLeavesOutTheHoopRatios) {
     EXPECT_EQ(copy.m_vecVolumeHoopingRate[0].m_dValue, 0.02);
     EXPECT_EQ(copy.m_nTemplateInt, 0);
     copy.m_vecVolumeHoopingRate = girder.m_vecVolumeHoopingRate;
-    EXPECT_TRUE(copy.IsDataSame(girder));
+    copy.m_nTemplateInt = girder.m_nTemplateInt;
+    // The empty rib is not copied; all else is.
+    girder.m_vecRib.erase(girder.m_vecRib.begin());
+    stored_forms::ExpectSameStoredForms(girder, copy);
     const CVND_CurveCompGeneral constructed(girder);
     EXPECT_TRUE(constructed.m_vecVolumeHoopingRate.empty());
     EXPECT_EQ(constructed.m_vecRib.size(), 1u);

@@ -81,7 +81,7 @@ TEST(TransRibsLayArchive, VersionOneHasNoDoubleSidedFlagAndOthersAreRefused) {
     EXPECT_EQ(LoadBytes(RecordsAtVersion(v2, 1), [&](CArchive& ar) { reader.Serialize(ar); }), 4u);
     EXPECT_EQ(reader.m_bDoubleSide, 7);
     reader.m_bDoubleSide = 1;
-    EXPECT_TRUE(reader.IsDataSame(lay));
+    stored_forms::ExpectSameStoredForms(lay, reader);
     for (int version : {0, 3, -1})
         EXPECT_TRUE(RaisesArchiveError(RecordsAtVersion(v2, version), [&](CArchive& ar) { reader.Serialize(ar); }))
             << version;
@@ -127,7 +127,7 @@ TEST(CurveCompRecords, ACoefficientOfVersionOneKeepsItsNodeSet) {
     EXPECT_EQ(LoadBytes(v1, [&](CArchive& ar) { reader.Serialize(ar); }), 0u);
     EXPECT_EQ(reader.m_NodeSet.m_strExpression, "梁@1");
     reader.m_NodeSet = row.m_NodeSet;
-    EXPECT_TRUE(reader.IsDataSame(row));
+    stored_forms::ExpectSameStoredForms(row, reader);
 }
 
 TEST(CurveCompRecords, RoundTripsKeepEveryMember) {

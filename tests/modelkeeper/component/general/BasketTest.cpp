@@ -16,6 +16,7 @@
 #include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 #include "support/models/FemParts.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -391,7 +392,7 @@ TEST_F(BasketTest, ArchiveKeepsEveryFieldAndOlderVersionsTheirDefaults) {
     const Bytes bytes = StoreBytes([&](CArchive& ar) { m_basket->Serialize(ar); });
     CVND_Basket back;
     ASSERT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(*m_basket));
+    stored_forms::ExpectSameStoredForms(*m_basket, back);
     EXPECT_EQ(back.m_vecPoint, m_basket->m_vecPoint);
     EXPECT_EQ(back.m_ConstructSet.m_strExpression, "主梁@@1-2|0");
     EXPECT_EQ(back.m_ConstructSet.m_nComponentID, 1u);
@@ -425,7 +426,7 @@ TEST_F(BasketTest, ATravellerEntryRoundTripsThroughTheProjectArchive) {
     const auto* basket = dynamic_cast<const CVND_Basket*>(back.GetComponent());
     ASSERT_NE(basket, nullptr);
     EXPECT_EQ(basket->m_strBeamComponent, "模板");
-    EXPECT_TRUE(basket->IsDataSame(*m_basket));
+    stored_forms::ExpectSameStoredForms(*m_basket, *basket);
 }
 
 }  // namespace

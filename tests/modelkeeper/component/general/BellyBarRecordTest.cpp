@@ -100,8 +100,8 @@ TEST(BellyBarRecord, AVersionTwoBarNumberReadsItsNodeSetsFromTheStoredListsAndWr
     CVND_BellyBarNumber bar;
     bar.m_dBeta = 7;
     EXPECT_EQ(LoadBytes(stored, [&](CArchive& ar) { bar.Serialize(ar); }), 0u);
-    EXPECT_TRUE(bar.m_LeftNodeSet.IsDataSame(first));
-    EXPECT_TRUE(bar.m_RightNodeSet.IsDataSame(right));
+    stored_forms::ExpectSameStoredForms(first, bar.m_LeftNodeSet);
+    stored_forms::ExpectSameStoredForms(right, bar.m_RightNodeSet);
     EXPECT_EQ(bar.m_nNumberID, 9);
     EXPECT_DOUBLE_EQ(bar.m_dRightOffset, 200);
     EXPECT_DOUBLE_EQ(bar.m_dBeta, 7) << "not stored before version 5";

@@ -15,6 +15,7 @@
 #include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 #include "support/models/TrussModel.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ TEST_F(CableGroupTest, StoredFormsKeepEveryRowMember) {
     const Bytes bytes = StoreBytes([&](CArchive& ar) { m_group->Serialize(ar); });
     CVND_CableGroup back;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(*m_group));
+    stored_forms::ExpectSameStoredForms(*m_group, back);
     EXPECT_EQ(back.m_vecCableNumber[0].segment_id(), 8u);
     Json::Value json;
     m_group->ToJsonValue(json);

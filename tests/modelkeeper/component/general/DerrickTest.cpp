@@ -20,6 +20,7 @@
 #include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 #include "support/models/TrussModel.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -541,7 +542,7 @@ CVND_DerrickNumber FullRecord() {
 }
 
 void ExpectSameRecord(const CVND_DerrickNumber& actual, const CVND_DerrickNumber& expected) {
-    EXPECT_TRUE(actual.IsDataSame(expected));
+    stored_forms::ExpectSameStoredForms(expected, actual);
     EXPECT_EQ(actual.m_vecLeftAnchorPoint, expected.m_vecLeftAnchorPoint);
     EXPECT_EQ(actual.m_vecRightAnchorPoint, expected.m_vecRightAnchorPoint);
 }

@@ -20,6 +20,7 @@
 #include "support/bytes/ArchiveBytes.h"
 #include "support/bytes/ByteBuilder.h"
 #include "support/CapturingSink.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST(NodeSet, StoresVersionTwoAndReadsVersionOneWithoutNames) {
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { set.Serialize(ar); }), stored);
     CVND_NodeSet back;
     EXPECT_EQ(LoadBytes(stored, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(set));
+    stored_forms::ExpectSameStoredForms(set, back);
     CVND_NodeSet old;
     EXPECT_EQ(LoadBytes(ByteBuilder().Int32(1).Append(head), [&](CArchive& ar) { old.Serialize(ar); }), 0u);
     EXPECT_TRUE(old.m_vecNodeName.empty());
@@ -119,7 +120,7 @@ TEST(NodeSet, StoresVersionTwoAndReadsVersionOneWithoutNames) {
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { elements.Serialize(ar); }), elementBytes);
     CVND_ConstructSet elementsBack;
     EXPECT_EQ(LoadBytes(elementBytes, [&](CArchive& ar) { elementsBack.Serialize(ar); }), 0u);
-    EXPECT_TRUE(elementsBack.IsDataSame(elements));
+    stored_forms::ExpectSameStoredForms(elements, elementsBack);
 }
 
 TEST(NodeSet, RenamesFollowTheComponentAndTheFeatureNames) {

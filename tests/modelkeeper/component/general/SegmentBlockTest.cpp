@@ -172,7 +172,7 @@ TEST(Segment, CopyArchiveAndJsonKeepTheWholeSegment) {
 
     CVND_Segment copy;
     copy.Copy(*segment);
-    EXPECT_TRUE(copy.IsDataSame(*segment));
+    stored_forms::ExpectSameStoredForms(*segment, copy);
     EXPECT_EQ(copy.m_strDir, "反向");
     EXPECT_EQ(copy.m_nID, 3u);
     EXPECT_EQ(copy.GetComponent(), &owner);
@@ -335,7 +335,7 @@ TEST(BlockInst, CopyArchiveAndJsonKeepTheWholeInstance) {
     CVND_BlockInst unmirrored;
     unmirrored.Copy(instance);
     EXPECT_EQ(unmirrored.GetComponent(), &fixture.owner);
-    EXPECT_TRUE(unmirrored.IsDataSame(instance));
+    stored_forms::ExpectSameStoredForms(instance, unmirrored);
     unmirrored.m_bMirror = 0;
     EXPECT_FALSE(unmirrored.IsDataSame(instance));
 

@@ -220,7 +220,7 @@ TEST(CapPileFoundation, ArchiveKeepsEveryRecordAndReadsTheFirstVersion) {
     EXPECT_EQ(LoadBytes(first, [&](CArchive& ar) { old.Serialize(ar); }), 0u);
     EXPECT_EQ(old.m_nCalcFlag, 1);
     EXPECT_EQ(old.m_nSetting, 4);
-    EXPECT_TRUE(old.m_CapStruct.IsDataSame(foundation.m_CapStruct));
+    stored_forms::ExpectSameStoredForms(foundation.m_CapStruct, old.m_CapStruct);
 
     // The cache form adds only its version to the base's.
     CVND_Fdn_CapPileFdn cached;

@@ -10,6 +10,7 @@
 #include "support/CapturingSink.h"
 #include "support/models/ComponentFrameFixture.h"
 #include "support/models/ComponentInstance.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(Position, StoresItsExpressionTextAndParts) {
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { position.Serialize(ar); }), bytes);
     CVND_Position back;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-    EXPECT_TRUE(back.IsDataSame(position));
+    stored_forms::ExpectSameStoredForms(position, back);
     back.set_segment_id(1);
     EXPECT_FALSE(back.IsDataSame(position));
     EXPECT_FALSE(Position("G", "M", 0).IsDataSame(Position("G", "M", 1)));

@@ -40,8 +40,6 @@ TEST(SeismicWave, EachLineAfterTheHeadersIsATimeAndAValueSplitAtTabs) {
     };
     const Case cases[] = {
         {"t\nv\n0.00\t0.0012\n0.02\t-0.0035\n0.04\t0.0107", {{0, 0.0012}, {0.02, -0.0035}, {0.04, 0.0107}}, 0.02},
-        // Uneven times: only the first two decide the interval.
-        {"a\nb\n0\t1\n0.01\t2\n0.03\t3\n", {{0, 1}, {0.01, 2}, {0.03, 3}}, 0.01},
         // CR LF ends, a third field left aside, blanks around a number,
         // blank lines at the end dropped.
         {"h1\r\nh2\r\n0\t1.5\r\n0.1\t 2 \t7\r\n\r\n \r\n", {{0, 1.5}, {0.1, 2}}, 0.1},

@@ -111,7 +111,7 @@ TEST(SynModelGeneral, ArchiveKeepsTheModelTypeAndJsonDoesNot) {
     CVNM_SynModelGeneral read;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
     EXPECT_EQ(read.m_nModelType, 7);
-    EXPECT_TRUE(read.IsDataSame(&general));
+    stored_forms::ExpectSameStoredForms(general, read);
     EXPECT_EQ(read.m_General.m_vecNameList, general.m_General.m_vecNameList);
 
     Json::Value value;

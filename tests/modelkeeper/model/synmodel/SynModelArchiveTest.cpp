@@ -243,12 +243,13 @@ TEST(SynModelCache, TheShapeFoundCopyAndTheModeComeBack) {
     EXPECT_EQ(CacheOf(back), cache);
 }
 
-// The block, then the mode and whether the stage models are complete.
+// The block, then the mode, whether the stage models are complete, and the
+// design they were made from (none here: a flag 0 and a digest 0).
 TEST(SynModelCache, WithoutACopyTheBlockIsItsVersionAndAZeroByte) {
     auto model = PlainModel();
     model->SetCalcMode(1);
     const Bytes cache = CacheOf(*model);
-    const Bytes tail = ByteBuilder().Int32(-1).Int32(2).U8(0).Int32(1).U8(0);
+    const Bytes tail = ByteBuilder().Int32(-1).Int32(2).U8(0).Int32(1).U8(0).U8(0).U64(0);
     EXPECT_EQ(cache.substr(cache.size() - tail.size()), tail);
 }
 
@@ -274,9 +275,11 @@ TEST(SynModelCache, StageModelsAreCompleteOnlyAsTheirRecalculationLeftThem) {
         model->SetStageModelsComplete(row.complete);
         model->SetModifiedFlag(row.modified);
         Bytes cache = CacheOf(*model);
-        EXPECT_EQ(cache.back(), row.complete && row.modified == 0 ? 1 : 0);
+        // The flag, then the source's flag and digest.
+        constexpr size_t kSourceBytes = 9;
+        EXPECT_EQ(cache[cache.size() - 1 - kSourceBytes], row.complete && row.modified == 0 ? 1 : 0);
         if (row.version != 0) {
-            cache.resize(cache.size() - 1);
+            cache.resize(cache.size() - 1 - kSourceBytes);
             cache = WithInt32At(cache, kCacheVersionAt, row.version);
         }
         CVNM_SynModel back;
@@ -290,7 +293,9 @@ TEST(SynModelCache, StageModelsAreCompleteOnlyAsTheirRecalculationLeftThem) {
 TEST(SynModelCache, AVersionOneCacheLeavesTheStatusAndTheMode) {
     auto model = PlainModel();
     Bytes cache = CacheOf(*model);
-    cache.resize(cache.size() - 14);
+    // Cut back to what a version-one cache holds: the later fields, the
+    // source's 9 bytes among them, go.
+    cache.resize(cache.size() - 23);
     cache = WithInt32At(cache, kCacheVersionAt, 1);
     CVNM_SynModel back;
     ReadArchive(ArchiveOf(*model), back);

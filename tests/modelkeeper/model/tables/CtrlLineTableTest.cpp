@@ -6,6 +6,7 @@
 #include "modelkeeper/model/tables/CVNM_CtrlLine.h"
 #include "modelkeeper/model/tables/CVNM_CtrlLineTable.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -70,12 +71,12 @@ TEST(CtrlLine, RoundTripsItsNameAndCurve) {
     const Bytes bytes = StoreBytes([&](CArchive& ar) { line->Serialize(ar); });
     CVNM_CtrlLine read;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
-    EXPECT_TRUE(read.IsDataSame(line));
+    stored_forms::ExpectSameStoredForms(*line, read);
     EXPECT_EQ(read.m_CtrlLine.m_strName, CString("L1"));
 
     CVNM_CtrlLine longer;
     longer.Copy(*line);
-    EXPECT_TRUE(longer.IsDataSame(line));
+    stored_forms::ExpectSameStoredForms(*line, longer);
     longer.m_CtrlLine.m_Curve = Straight(13);
     EXPECT_FALSE(longer.IsDataSame(line));
     CVNM_CtrlLineTable notALine;

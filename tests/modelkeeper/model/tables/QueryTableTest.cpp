@@ -12,6 +12,7 @@
 #include "support/AppFolder.h"
 #include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -60,7 +61,10 @@ TEST(QueryTable, RoundTripsQueriesSubTablesAndSettings) {
     CVNM_QueryTable read;
     read.m_GlobalSet.m_nState = 7;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
-    EXPECT_TRUE(read.IsDataSame(&table));
+    // What a load changes, and only that: the ton of older files becomes "t".
+    table.m_GlobalSet.m_UnitPrec.m_mapItems["力"].m_strUnit = "t";
+    stored_forms::ExpectSameStoredForms(table, read);
+    table.m_GlobalSet.m_UnitPrec.m_mapItems["力"].m_strUnit = "吨";
     ASSERT_EQ(read.size(), 2);
     auto* readGroup = dynamic_cast<CVNM_QuerySubTable*>(read[0]);
     ASSERT_NE(readGroup, nullptr);

@@ -30,7 +30,7 @@ TEST(RigidArmTable, ReadsBackItsArmsAfterTheTableForm) {
     CVNM_RigidArmTable read;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
     ASSERT_NE(read.GetRigidArm("刚臂1"), nullptr);
-    EXPECT_TRUE(read.IsDataSame(&table));
+    stored_forms::ExpectSameStoredForms(table, read);
 }
 
 // An arm joining a pier head to two nodes of the girder.

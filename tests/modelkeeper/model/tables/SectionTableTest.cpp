@@ -11,6 +11,7 @@
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "support/bytes/ArchiveBytes.h"
 #include "support/CapturingSink.h"
+#include "support/bytes/StoredForms.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST(SectionTable, EntryStoresAndComparesItsTemplate) {
     CVNM_Section back;
     LoadBytes(StoreBytes([&](CArchive& ar) { entry.Serialize(ar); }), [&](CArchive& ar) { back.Serialize(ar); });
     ASSERT_NE(back.GetSectionData(), nullptr);
-    EXPECT_TRUE(back.IsDataSame(&entry));
+    stored_forms::ExpectSameStoredForms(entry, back);
     EXPECT_EQ(back.GetSectionData()->m_vecSubSection.size(), 1u);
 
     Json::Value value;
@@ -127,7 +128,7 @@ TEST(SectionTable, EntryStoresAndComparesItsTemplate) {
     copy.Copy(entry);
     ASSERT_NE(copy.GetSectionData(), nullptr);
     EXPECT_NE(copy.GetSectionData(), entry.GetSectionData());
-    EXPECT_TRUE(copy.IsDataSame(&entry));
+    stored_forms::ExpectSameStoredForms(entry, copy);
 }
 
 TEST(SectionTable, UsedMaterialsOfTheSubSectionsAndScripts) {

@@ -38,7 +38,7 @@ void ExpectRoundTrip(Table& table) {
     const Bytes bytes = StoreBytes([&](CArchive& ar) { table.Serialize(ar); });
     Table read;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
-    EXPECT_TRUE(read.IsDataSame(&table));
+    stored_forms::ExpectSameStoredForms(table, read);
 }
 
 TEST(DrillHole, StoresNameElevationWaterLevelLayersAndId) {
@@ -53,7 +53,7 @@ TEST(DrillHole, StoresNameElevationWaterLevelLayersAndId) {
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { hole.Serialize(ar); }), expected);
     CVND_DrillHole read;
     EXPECT_EQ(LoadBytes(expected, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
-    EXPECT_TRUE(read.IsDataSame(hole));
+    stored_forms::ExpectSameStoredForms(hole, read);
 }
 
 TEST(DrillHole, ComparesLayersInOrderAndTheId) {
@@ -135,7 +135,7 @@ TEST(WaterTable, StoresEveryFieldAndComparesInOrder) {
     EXPECT_FALSE(reordered.IsDataSame(&table));
     CVNM_Water copy;
     copy.Copy(table);
-    EXPECT_TRUE(copy.IsDataSame(&table));
+    stored_forms::ExpectSameStoredForms(table, copy);
 }
 
 CVND_Soil Soil(const char* name) {
@@ -250,7 +250,7 @@ TEST(PierAbut, RoundTripsItsLoadsAndTemperatures) {
     ExpectRoundTrip(table);
     CVNM_PierAbut copy;
     copy.Copy(table);
-    EXPECT_TRUE(copy.IsDataSame(&table));
+    stored_forms::ExpectSameStoredForms(table, copy);
     copy.GetPierAbut().m_vecLoad[0].m_nDirection = 2;
     EXPECT_FALSE(copy.IsDataSame(&table));
     CVNM_Water water;

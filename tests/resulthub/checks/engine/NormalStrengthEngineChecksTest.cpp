@@ -111,14 +111,14 @@ struct EngineColumnFixture : EngineBeamFixture {
 TEST(NormalStrengthEngineChecks, AmplifiedMomentsOfAColumn) {
     // e0 = 100 mm, h0 = 450 mm, l0 / h = 20: ζ1 = 0.2 + 2.7 · 100 / 450 = 0.8,
     // ζ2 = 1.15 − 0.01 · 20 = 0.95, η = 1 + 400 · 0.8 · 0.95 / (K · 100 / 450).
-    // Without moment about z the 2018 edition still takes its least
-    // eccentricity there: η·N·e0 = 77.981 kN·m as in the plane checks
-    // below; the 2004 edition none.
+    // Without moment about z neither edition puts a moment there: that
+    // plane is an axial member's (5.3.10), and 5.3.9's least eccentricity
+    // (which gave 77.981 kN·m) serves eccentric members only.
     const struct {
         GuiFanConst::ECalType edition;
         double moment;  // K 1300 in 2018, 1400 in 2004
         double momentZ;
-    } rows[] = {{GuiFanConst::CAL_JTG_3362_2018, 2.0523e5, 7.7981e4}, {GuiFanConst::CAL_JTG_D62_2004, 1.9771e5, 0.0}};
+    } rows[] = {{GuiFanConst::CAL_JTG_3362_2018, 2.0523e5, 0.0}, {GuiFanConst::CAL_JTG_D62_2004, 1.9771e5, 0.0}};
     for (const auto& row : rows) {
         EngineColumnFixture fixture;
         ASSERT_NE(fixture.checker.m_pGuiFan, nullptr);
@@ -144,11 +144,8 @@ TEST(NormalStrengthEngineChecks, AmplifiedMomentsOfAColumn) {
 // the beam's 1 (no buckling length, 5.3.9 does not apply). The moment of
 // a plane not checked (the 0.0011 a free zero force is raised to) stays out
 // of the record. The column's plane about z, checked on its own without
-// moment, carries its least eccentricity: the bars on the centre line give
-// h0 = h = 400 mm, e0 = max(20, 400/30) = 20 mm, l0/i = 10/0.1155 = 86.6,
-// ζ1 = 0.2 + 2.7·20/400 = 0.335, ζ2 = 1.15 − 0.01·10/0.4 = 0.9,
-// η = 1 + 25²·0.335·0.9/(1300·20/400) = 3.899038 and
-// η·N·e0 = 3.899038·1,000·0.020 = 77.981 kN·m.
+// moment, is that of an axial member (5.3.10: checked as axial, with φ):
+// 5.3.9's least eccentricity puts no moment on it (it gave 77.981 kN·m).
 TEST(NormalStrengthEngineChecks, PlaneChecksOf2018KeepTheirDesignForces) {
     const struct {
         const char* name;
@@ -158,7 +155,7 @@ TEST(NormalStrengthEngineChecks, PlaneChecksOf2018KeepTheirDesignForces) {
         double n0, n90, myDesign, mzDesign, myMagnified, mzMagnified;  // read back
     } rows[] = {
         {"0° plane", true, 0, 1e6, 1e5, 0.0011, 1e6, 0.0, 1e5, 0.0, 2.0523e5, 0.0},
-        {"both planes", true, 3, 1e6, 1e5, 0.0, 1e6, 1e6, 1e5, 0.0, 2.0523e5, 7.7981e4},
+        {"both planes", true, 3, 1e6, 1e5, 0.0, 1e6, 1e6, 1e5, 0.0, 2.0523e5, 0.0},
         {"90° plane", false, 1, 1e5, 0.0011, 5e4, 0.0, 1e5, 0.0, 5e4, 0.0, 5e4},
     };
     for (const auto& row : rows) {

@@ -188,9 +188,11 @@ TEST(NormalStrengthExtraction, BiaxialResultsInMillimetres) {
     EXPECT_DOUBLE_EQ(strength.m_Mz, 10.0);
     EXPECT_EQ(strength.m_MyMagnified, 0.0);
     EXPECT_EQ(strength.m_nStrengthType, 1);
-    // The effective height comes in metres like every engine length.
-    EXPECT_DOUBLE_EQ(strength.m_dHeight[0], 1200.0);
-    EXPECT_DOUBLE_EQ(strength.m_dHeight[1], 1200.0);
+    // The effective height comes in metres like every engine length, and
+    // is h0: the section's height h is not it.
+    EXPECT_DOUBLE_EQ(strength.m_dH0[0], 1200.0);
+    EXPECT_DOUBLE_EQ(strength.m_dH0[1], 1200.0);
+    EXPECT_EQ(strength.m_dHeight[0], 0.0);
     EXPECT_DOUBLE_EQ(strength.m_dCompressHeight[0], 250.0);
     EXPECT_EQ(strength.m_dCompressHeight[1], 7.0);
     EXPECT_EQ(strength.m_bOK_90, 7);

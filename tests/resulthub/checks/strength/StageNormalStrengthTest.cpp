@@ -270,17 +270,6 @@ TEST(NormalStrengthZone, OnlyABendingEndPastItsPermittedHeightIsOverReinforced) 
         VnData::JudgeCompressionZone(7, true, end);
         EXPECT_EQ(end.m_bOK, row.over ? 0 : 1) << row.kind << " " << row.zone << " " << row.permitted;
     }
-    // C30, b = 300, h0 = 550 mm, As = 6,000 mm² HRB400: x = 330·6000/(13.8·300)
-    // = 478.3 mm past ξb·h0 = 0.53·550 = 291.5 mm; the message names both.
-    VnData::NormalStrength end;
-    end.m_nForceTypeX = VnData::FORCE_PURE_BENDING;
-    end.m_dCompressHeight[0] = 330.0 * 6000.0 / (13.8 * 300.0);
-    end.m_dH0[0] = 550.0;
-    end.m_dPermitCompressHeight[0] = 0.53 * 550.0;
-    TraceCapture traces;
-    VnData::JudgeCompressionZone(7, true, end, 0.53);
-    EXPECT_EQ(end.m_bOK, 0);
-    EXPECT_TRUE(traces.HasTrace("单元[7]的左截面受压区高度x=478.3超过容许高度ξb·h0=0.530×550.0=291.5(超筋),正截面强度不满足"));
 }
 
 TEST_F(StageNormalStrengthGroups, OneAndFourParallelGroupsGiveTheSameBlock) {

@@ -65,19 +65,40 @@ inline void ExpectGoldenBytes(const std::string& name, const Bytes& written) {
     EXPECT_TRUE(kept == written) << name << ": " << stored_forms::DescribeBytes(kept, written);
 }
 
-// The document written is the one kept under name, key order aside.
-inline void ExpectGoldenDocument(const std::string& name, const Json::Value& written) {
-    if (Writing()) {
-        WriteGolden(name, written.toStyledString());
-        return;
-    }
+// A document's text as the golden files keep it: keys in order, the texts'
+// bytes as they are in memory, neither escaped nor read as UTF-8, so that
+// the file reads back to the same document.
+inline std::string DocumentText(const Json::Value& document) {
+    Json::StreamWriterBuilder builder;
+    builder["emitUTF8"] = true;
+    return Json::writeString(builder, document) + "\n";
+}
+
+// The document kept under name; false, with a failure, when there is none
+// or it does not parse.
+inline bool ReadGoldenDocument(const std::string& name, Json::Value& document) {
     const Bytes kept = Golden(name);
-    Json::Value document;
     Json::CharReaderBuilder builder;
     std::string errors;
     std::istringstream in(kept);
-    ASSERT_TRUE(Json::parseFromStream(builder, in, &document, &errors)) << name << ": " << errors;
-    stored_forms::ExpectSameDocument(document, written, name);
+    const bool parsed = Json::parseFromStream(builder, in, &document, &errors);
+    EXPECT_TRUE(parsed) << name << ": " << errors;
+    return parsed;
+}
+
+// The document written has the text kept under name, character for
+// character; a difference is told by the paths that differ.
+inline void ExpectGoldenDocument(const std::string& name, const Json::Value& written) {
+    const std::string text = DocumentText(written);
+    if (Writing()) {
+        WriteGolden(name, text);
+        return;
+    }
+    if (Golden(name) == text) return;
+    Json::Value kept;
+    ASSERT_TRUE(ReadGoldenDocument(name, kept));
+    ADD_FAILURE() << name << ": the document's text differs from the one kept"
+                  << stored_forms::DescribeDifference(kept, written);
 }
 
 // The record writes the block kept under name, and a fresh record reads
@@ -104,6 +125,19 @@ void ExpectArchiveGolden(const std::string& name, Record& filled,
     EXPECT_EQ(LoadBytes(kept, [&](CArchive& ar) { serialize(back, ar); }), 0u) << name << ": bytes left unread";
     const Bytes again = StoreBytes([&](CArchive& ar) { serialize(back, ar); });
     EXPECT_TRUE(again == kept) << name << " read and written again: " << stored_forms::DescribeBytes(kept, again);
+}
+
+// The record writes the document kept under name, and a fresh record reads
+// it and writes it again the same.
+template <class Record>
+void ExpectJsonGolden(const std::string& name, const Record& filled) {
+    ExpectGoldenDocument(name, stored_forms::JsonOf(filled));
+    if (Writing()) return;
+    Json::Value kept;
+    ASSERT_TRUE(ReadGoldenDocument(name, kept));
+    Record back;
+    back.FromJsonValue(kept);
+    EXPECT_EQ(DocumentText(stored_forms::JsonOf(back)), Golden(name)) << name << " read and written again";
 }
 
 }  // namespace golden_files

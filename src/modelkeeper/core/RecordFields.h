@@ -14,6 +14,9 @@
 // its own place there). A base's table joins its records' with tuple_cat.
 // Only the records' own sources include this header.
 #include <cstddef>
+#include <map>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -26,6 +29,7 @@
 #include "platform/afx/CString.h"
 #include "platform/afx/afxtypes.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "platform/shapes/CVnAxis3D.h"
 #include "platform/shapes/CVnPoint2D.h"
 #include "platform/shapes/CVnPoint3D.h"
 
@@ -164,6 +168,14 @@ inline void ArchiveValue(CArchive& ar, CVnPoint3D& point) {
     ArchiveValue(ar, point.z);
 }
 
+// An axis system: its origin, then the directions X, Y and Z.
+inline void ArchiveValue(CArchive& ar, CVnAxis3D& axis) {
+    ArchiveValue(ar, axis.m_ptOrigin);
+    ArchiveValue(ar, axis.m_ptAxisX);
+    ArchiveValue(ar, axis.m_ptAxisY);
+    ArchiveValue(ar, axis.m_ptAxisZ);
+}
+
 // A list: an int32 count through the archive's count check, then each
 // entry. Loading grows a list of its own one entry at a time, so that a
 // damaged count allocates no more than the file holds, and replaces the
@@ -184,6 +196,22 @@ void ArchiveValue(CArchive& ar, std::vector<Value>& values) {
     }
     values = std::move(read);
 }
+
+// Whether a value of the type has an archive form of those above.
+template <class Value>
+constexpr bool kArchivable = requires(CArchive& ar, Value& value) { value.Serialize(ar); } ||
+                             requires(CArchive& ar, Value& value) {
+                                 ar << value;
+                                 ar >> value;
+                             };
+template <>
+inline constexpr bool kArchivable<CVnPoint2D> = true;
+template <>
+inline constexpr bool kArchivable<CVnPoint3D> = true;
+template <>
+inline constexpr bool kArchivable<CVnAxis3D> = true;
+template <class Value>
+constexpr bool kArchivable<std::vector<Value>> = kArchivable<Value>;
 
 // ---- One value in a result block -----------------------------------------
 
@@ -224,6 +252,18 @@ inline bool ReadBlockValue(CVnBlockFile* file, CVnPoint3D& point) {
     return file->ReadData(point.x) && file->ReadData(point.y) && file->ReadData(point.z);
 }
 
+inline void WriteBlockValue(CVnBlockFile* file, const CVnAxis3D& axis) {
+    WriteBlockValue(file, axis.m_ptOrigin);
+    WriteBlockValue(file, axis.m_ptAxisX);
+    WriteBlockValue(file, axis.m_ptAxisY);
+    WriteBlockValue(file, axis.m_ptAxisZ);
+}
+
+inline bool ReadBlockValue(CVnBlockFile* file, CVnAxis3D& axis) {
+    return ReadBlockValue(file, axis.m_ptOrigin) && ReadBlockValue(file, axis.m_ptAxisX) &&
+           ReadBlockValue(file, axis.m_ptAxisY) && ReadBlockValue(file, axis.m_ptAxisZ);
+}
+
 // The fewest bytes one entry of a list takes in a block: a plain value its
 // size (8 at most), a text its 64-bit length, anything else one byte.
 template <class Value>
@@ -262,6 +302,31 @@ bool ReadBlockValue(CVnBlockFile* file, std::vector<Value>& values) {
             if (!ReadBlockValue(file, value)) return false;
         return true;
     }
+}
+
+// A map: an unsigned 64-bit count, then per entry its key and its value.
+// A count larger than the rest of the block can hold fails before anything
+// is read; reading inserts or overwrites by key.
+template <class Key, class Value>
+void WriteBlockValue(CVnBlockFile* file, const std::map<Key, Value>& entries) {
+    file->WriteData(static_cast<ULONGLONG>(entries.size()));
+    for (const auto& [key, value] : entries) {
+        WriteBlockValue(file, key);
+        WriteBlockValue(file, value);
+    }
+}
+
+template <class Key, class Value>
+bool ReadBlockValue(CVnBlockFile* file, std::map<Key, Value>& entries) {
+    ULONGLONG count = 0;
+    if (!file->ReadData(count) || !file->CanHold(count, SmallestBlockEntry<Key>())) return false;
+    for (ULONGLONG index = 0; index < count; ++index) {
+        Key key{};
+        Value value{};
+        if (!ReadBlockValue(file, key) || !ReadBlockValue(file, value)) return false;
+        entries[key] = std::move(value);
+    }
+    return true;
 }
 
 // ---- One value in a JSON document ----------------------------------------
@@ -319,7 +384,11 @@ void ArchiveFields(CArchive& ar, Record& record, const Table& table, int version
                 if (field.setsOlderValue) field.Of(target) = field.olderValue;
                 return;
             }
-            if constexpr (std::is_same_v<Member, Stored>) {
+            if constexpr (!kArchivable<Stored>) {
+                // A type without an archive form that its table lists for
+                // the archive: the first store or load says so.
+                throw std::logic_error(std::string(field.name) + ": a field the archive cannot hold is listed for it");
+            } else if constexpr (std::is_same_v<Member, Stored>) {
                 ArchiveValue(ar, field.Of(target));
             } else {
                 Stored stored = static_cast<Stored>(field.Of(target));

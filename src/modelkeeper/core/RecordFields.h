@@ -451,10 +451,13 @@ void WriteJsonFields(Json::Value& value, const Record& record, const Table& tabl
 }
 
 // Every JSON field whose name the document holds; a missing name leaves
-// its field as it is.
+// its field as it is, and so does a null document. Any other document that
+// is no object raises Json::LogicError, so that a damaged record is never
+// read as an empty one.
 template <class Record, class Table>
 void ReadJsonFields(const Json::Value& value, Record& record, const Table& table) {
-    if (!value.isObject()) return;
+    if (value.isNull()) return;
+    if (!value.isObject()) throw Json::LogicError("a record's JSON form is an object");
     ForEachField(table, [&](const auto& field) {
         if (field.In(kJson) && value.isMember(field.name)) ReadJsonValue(value[field.name], field.Of(record));
     });
@@ -465,6 +468,19 @@ struct ExactlySame {
     template <class Value>
     bool operator()(const Value& a, const Value& b) const {
         return a == b;
+    }
+};
+
+// Records by their own IsDataSame, where they have one (which may look at
+// more than their equality does), anything else by its equality.
+struct DataSame {
+    template <class Value>
+    bool operator()(const Value& a, const Value& b) const {
+        if constexpr (requires { a.IsDataSame(b); }) {
+            return a.IsDataSame(b);
+        } else {
+            return a == b;
+        }
     }
 };
 

@@ -153,6 +153,15 @@ TEST(RecordFields, JsonUnderTheNamesAndMissingNamesKeepTheirFields) {
     EXPECT_EQ(kept.m_nLater, 42);
 }
 
+TEST(RecordFields, JsonThatIsNoObjectIsRefusedAndNullReadsNothing) {
+    FieldsSample sample = FilledFieldsSample();
+    EXPECT_THROW(record_fields::ReadJsonFields(Json::Value(Json::arrayValue), sample, FieldsSampleFields()),
+                 Json::LogicError);
+    EXPECT_THROW(record_fields::ReadJsonFields(Json::Value(3), sample, FieldsSampleFields()), Json::LogicError);
+    record_fields::ReadJsonFields(Json::Value(), sample, FieldsSampleFields());
+    EXPECT_TRUE(record_fields::SameFields(sample, FilledFieldsSample(), FieldsSampleFields()));
+}
+
 TEST(RecordFields, CompareAndCopyByTheirForms) {
     const FieldsSample sample = FilledFieldsSample();
     FieldsSample other = sample;

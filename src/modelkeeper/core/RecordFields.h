@@ -13,6 +13,7 @@
 // in the order of the block form (and of the archive, unless a field gives
 // its own place there). A base's table joins its records' with tuple_cat.
 // Only the records' own sources include this header.
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <stdexcept>
@@ -480,6 +481,19 @@ struct DataSame {
             return a.IsDataSame(b);
         } else {
             return a == b;
+        }
+    }
+};
+
+// Numbers within the tolerance (strictly), anything else as DataSame.
+struct NumbersWithin {
+    double tolerance;
+    template <class Value>
+    bool operator()(const Value& a, const Value& b) const {
+        if constexpr (std::is_floating_point_v<Value>) {
+            return std::fabs(a - b) < tolerance;
+        } else {
+            return DataSame()(a, b);
         }
     }
 };

@@ -198,6 +198,33 @@ void ArchiveValue(CArchive& ar, std::vector<Value>& values) {
     values = std::move(read);
 }
 
+// A map: an int32 count through the archive's count check, then per entry
+// its key and its value. Loading reads a map of its own, where a key stored
+// twice keeps its first value, and replaces the map once every entry is
+// read.
+template <class Key, class Value>
+void ArchiveValue(CArchive& ar, std::map<Key, Value>& entries) {
+    if (ar.IsStoring()) {
+        ar << static_cast<int>(entries.size());
+        for (auto& [key, value] : entries) {
+            Key stored = key;
+            ArchiveValue(ar, stored);
+            ArchiveValue(ar, value);
+        }
+        return;
+    }
+    const int count = ReadStoredCount(ar);
+    std::map<Key, Value> read;
+    for (int index = 0; index < count; ++index) {
+        Key key{};
+        Value value{};
+        ArchiveValue(ar, key);
+        ArchiveValue(ar, value);
+        read.emplace(std::move(key), std::move(value));
+    }
+    entries = std::move(read);
+}
+
 // Whether a value of the type has an archive form of those above.
 template <class Value>
 constexpr bool kArchivable = requires(CArchive& ar, Value& value) { value.Serialize(ar); } ||
@@ -213,6 +240,8 @@ template <>
 inline constexpr bool kArchivable<CVnAxis3D> = true;
 template <class Value>
 constexpr bool kArchivable<std::vector<Value>> = kArchivable<Value>;
+template <class Key, class Value>
+constexpr bool kArchivable<std::map<Key, Value>> = kArchivable<Key> && kArchivable<Value>;
 
 // ---- One value in a result block -----------------------------------------
 

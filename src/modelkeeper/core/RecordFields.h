@@ -254,10 +254,17 @@ void WriteBlockValue(CVnBlockFile* file, const Value& value) {
     }
 }
 
+// A record whose Read reports nothing has read whole when the block has not
+// failed.
 template <class Value>
 bool ReadBlockValue(CVnBlockFile* file, Value& value) {
     if constexpr (requires { value.Read(file); }) {
-        return value.Read(file);
+        if constexpr (std::is_void_v<decltype(value.Read(file))>) {
+            value.Read(file);
+            return !file->IsFailed();
+        } else {
+            return value.Read(file);
+        }
     } else {
         return file->ReadData(value);
     }

@@ -2,8 +2,46 @@
 
 #include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/cases/records/VnRecordStreams.h"
+#include "modelkeeper/core/RecordFields.h"
 
-using vnrecord::SerializeValue;
+namespace {
+
+using record_fields::Field;
+using record_fields::Fields;
+
+const auto& EleNodeFields() {
+    using End = CVnMomentAdjustInfo::EleNode;
+    static const auto table = Fields(Field("m_nElement", &End::m_nElement), Field("m_nNode", &End::m_nNode),
+                                     Field("m_bStart", &End::m_bStart), Field("m_dDistance", &End::m_dDistance));
+    return table;
+}
+
+// In the block's order; the archive puts the node first and the
+// coefficient last.
+const auto& MomentAdjustInfoFields() {
+    using Support = CVnMomentAdjustInfo;
+    static const auto table = Fields(
+        Field("m_nElementA", &Support::m_nElementA).ArchivePlace(5),
+        Field("m_nElementB", &Support::m_nElementB).ArchivePlace(5),
+        Field("m_bStartOfA", &Support::m_bStartOfA).ArchivePlace(5),
+        Field("m_bStartOfB", &Support::m_bStartOfB).ArchivePlace(5), Field("m_nNode", &Support::m_nNode),
+        Field("m_dLeftXOY", &Support::m_dLeftXOY), Field("m_dRightXOY", &Support::m_dRightXOY),
+        Field("m_dL1", &Support::m_dL1), Field("m_dL2", &Support::m_dL2),
+        Field("m_dCoef", &Support::m_dCoef).ArchivePlace(11), Field("m_vecNode", &Support::m_vecNode));
+    return table;
+}
+
+}  // namespace
+
+void CVnMomentAdjustInfo::EleNode::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, EleNodeFields());
+}
+
+bool CVnMomentAdjustInfo::EleNode::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, EleNodeFields());
+}
+
+void CVnMomentAdjustInfo::EleNode::Serialize(CArchive& ar) { record_fields::ArchiveFields(ar, *this, EleNodeFields()); }
 
 bool CVnMomentAdjustInfo::FindNode(int element, int node, EleNode& out) const {
     for (const EleNode& end : m_vecNode) {
@@ -16,80 +54,22 @@ bool CVnMomentAdjustInfo::FindNode(int element, int node, EleNode& out) const {
 }
 
 void CVnMomentAdjustInfo::Write(CVnBlockFile* file) const {
-    file->WriteData(m_nElementA);
-    file->WriteData(m_nElementB);
-    const int starts[2] = {m_bStartOfA, m_bStartOfB};
-    file->WriteData(starts, 2);
-    file->WriteData(m_nNode);
-    const double xoy[2] = {m_dLeftXOY, m_dRightXOY};
-    file->WriteData(xoy, 2);
-    const double xoz[2] = {m_dL1, m_dL2};
-    file->WriteData(xoz, 2);
-    file->WriteData(m_dCoef);
-    vnrecord::WriteCount(file, m_vecNode.size());
-    for (const EleNode& end : m_vecNode) {
-        file->WriteData(end.m_nElement);
-        file->WriteData(end.m_nNode);
-        file->WriteData(end.m_bStart);
-        file->WriteData(end.m_dDistance);
-    }
+    record_fields::WriteBlockFields(file, *this, MomentAdjustInfoFields());
 }
 
 bool CVnMomentAdjustInfo::Read(CVnBlockFile* file) {
-    int starts[2] = {0, 0};
-    double xoy[2] = {0, 0};
-    double xoz[2] = {0, 0};
-    std::size_t count = 0;
-    if (!file->ReadData(m_nElementA) || !file->ReadData(m_nElementB) || !file->ReadData(starts, 2) ||
-        !file->ReadData(m_nNode) || !file->ReadData(xoy, 2) || !file->ReadData(xoz, 2) || !file->ReadData(m_dCoef) ||
-        !vnrecord::ReadCount(file, count, 20)) {
-        return false;
-    }
-    m_bStartOfA = starts[0];
-    m_bStartOfB = starts[1];
-    m_dLeftXOY = xoy[0];
-    m_dRightXOY = xoy[1];
-    m_dL1 = xoz[0];
-    m_dL2 = xoz[1];
-    m_vecNode.assign(count, EleNode());
-    for (EleNode& end : m_vecNode) {
-        if (!file->ReadData(end.m_nElement) || !file->ReadData(end.m_nNode) || !file->ReadData(end.m_bStart) ||
-            !file->ReadData(end.m_dDistance)) {
-            return false;
-        }
-    }
-    return true;
+    return record_fields::ReadBlockFields(file, *this, MomentAdjustInfoFields());
 }
 
 // The archive leads with a version 1 that no reader has needed to check.
 void CVnMomentAdjustInfo::Serialize(CArchive& ar) {
     int version = 1;
-    SerializeValue(ar, version);
-    SerializeFields(ar);
+    record_fields::ArchiveValue(ar, version);
+    SerializeX(ar, version);
 }
 
 void CVnMomentAdjustInfo::SerializeX(CArchive& ar, int /*version*/) {
-    SerializeFields(ar);
-}
-
-// The archive puts the node first and the coefficient last.
-void CVnMomentAdjustInfo::SerializeFields(CArchive& ar) {
-    SerializeValue(ar, m_nNode);
-    SerializeValue(ar, m_nElementA);
-    SerializeValue(ar, m_nElementB);
-    SerializeValue(ar, m_bStartOfA);
-    SerializeValue(ar, m_bStartOfB);
-    SerializeValue(ar, m_dLeftXOY);
-    SerializeValue(ar, m_dRightXOY);
-    SerializeValue(ar, m_dL1);
-    SerializeValue(ar, m_dL2);
-    vnrecord::SerializeList(ar, m_vecNode, [](CArchive& ar, EleNode& end) {
-        SerializeValue(ar, end.m_nElement);
-        SerializeValue(ar, end.m_nNode);
-        SerializeValue(ar, end.m_bStart);
-        SerializeValue(ar, end.m_dDistance);
-    });
-    SerializeValue(ar, m_dCoef);
+    record_fields::ArchiveFields(ar, *this, MomentAdjustInfoFields());
 }
 
 void CVnMomentAdjustInfo::Print() const {

@@ -14,6 +14,10 @@ public:
         unsigned m_nNode = 0;
         int m_bStart = 0;         // 1 for the element's first node, 0 for its last
         double m_dDistance = 0;   // signed distance from the support node along the component (m)
+
+        void Write(CVnBlockFile* file) const;
+        bool Read(CVnBlockFile* file);
+        void Serialize(CArchive& ar);
         friend bool operator==(const EleNode&, const EleNode&) = default;
     };
 
@@ -44,9 +48,6 @@ public:
     std::vector<EleNode> m_vecNode;
     double m_dCoef = 0.1;
 
-private:
-    // The fields after the leading version of the archive form.
-    void SerializeFields(CArchive& ar);
 };
 
 class CVnMomentAdjust {

@@ -7,6 +7,7 @@
 
 #include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/cases/records/VnRecordStreams.h"
+#include "modelkeeper/core/RecordFields.h"
 
 namespace Vn {
 
@@ -15,32 +16,37 @@ namespace {
 // Below this a length or a transfer length counts as zero.
 constexpr double kZeroLength = 1e-30;
 
-using vnrecord::SerializeValue;
+using record_fields::Field;
+using record_fields::Fields;
+
+const auto& ElementFields() {
+    static const auto table =
+        Fields(Field("m_nLeftNode", &VnElement::m_nLeftNode), Field("m_nRightNode", &VnElement::m_nRightNode),
+               Field("m_nID", &VnElement::m_nID), Field("m_dLength", &VnElement::m_dLength),
+               Field("m_mapSlab", &VnElement::m_mapSlab));
+    return table;
+}
+
+// Every member but the cache of end lengths, which is never stored and
+// never compared.
+const auto& ComponentFields() {
+    static const auto table = Fields(
+        Field("m_vecElement", &VnComponent::m_vecElement), Field("m_nStartMark", &VnComponent::m_nStartMark),
+        Field("m_nEndMark", &VnComponent::m_nEndMark), Field("m_dLcsStart", &VnComponent::m_dLcsStart),
+        Field("m_dLcsEnd", &VnComponent::m_dLcsEnd), Field("m_vecDistance", &VnComponent::m_vecDistance),
+        Field("m_vecSlabNo", &VnComponent::m_vecSlabNo), Field("m_mapElementIndex", &VnComponent::m_mapElementIndex));
+    return table;
+}
 
 }  // namespace
 
 // ---- VnElement ----
 
-void VnElement::Write(CVnBlockFile* file) const {
-    file->WriteData(m_nLeftNode);
-    file->WriteData(m_nRightNode);
-    file->WriteData(m_nID);
-    file->WriteData(m_dLength);
-    vnrecord::WriteMap(file, m_mapSlab);
-}
+void VnElement::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, ElementFields()); }
 
-bool VnElement::Read(CVnBlockFile* file) {
-    return file->ReadData(m_nLeftNode) && file->ReadData(m_nRightNode) && file->ReadData(m_nID) &&
-           file->ReadData(m_dLength) && vnrecord::ReadMap(file, m_mapSlab);
-}
+bool VnElement::Read(CVnBlockFile* file) { return record_fields::ReadBlockFields(file, *this, ElementFields()); }
 
-void VnElement::Serialize(CArchive& ar) {
-    SerializeValue(ar, m_nLeftNode);
-    SerializeValue(ar, m_nRightNode);
-    SerializeValue(ar, m_nID);
-    SerializeValue(ar, m_dLength);
-    vnrecord::SerializeMap(ar, m_mapSlab);
-}
+void VnElement::Serialize(CArchive& ar) { record_fields::ArchiveFields(ar, *this, ElementFields()); }
 
 // ---- VnEndLengthCache ----
 
@@ -300,41 +306,17 @@ bool VnComponent::GetFactor(int k, int e, double x, double& factorFirst, double&
 }
 
 void VnComponent::Write(CVnBlockFile* file) const {
-    vnrecord::WriteRecords(file, m_vecElement);
-    const int marks[2] = {m_nStartMark, m_nEndMark};
-    file->WriteData(marks, 2);
-    const double lcs[2] = {m_dLcsStart, m_dLcsEnd};
-    file->WriteData(lcs, 2);
-    vnrecord::WriteValues(file, m_vecDistance);
-    vnrecord::WriteValues(file, m_vecSlabNo);
-    vnrecord::WriteMap(file, m_mapElementIndex);
+    record_fields::WriteBlockFields(file, *this, ComponentFields());
 }
 
 bool VnComponent::Read(CVnBlockFile* file) {
     m_mapEndLength.Clear();
-    int marks[2] = {0, 0};
-    double lcs[2] = {0, 0};
-    if (!vnrecord::ReadRecords(file, m_vecElement) || !file->ReadData(marks, 2) || !file->ReadData(lcs, 2)) {
-        return false;
-    }
-    m_nStartMark = marks[0];
-    m_nEndMark = marks[1];
-    m_dLcsStart = lcs[0];
-    m_dLcsEnd = lcs[1];
-    return vnrecord::ReadValues(file, m_vecDistance) && vnrecord::ReadValues(file, m_vecSlabNo) &&
-           vnrecord::ReadMap(file, m_mapElementIndex);
+    return record_fields::ReadBlockFields(file, *this, ComponentFields());
 }
 
 void VnComponent::Serialize(CArchive& ar) {
     if (ar.IsLoading()) m_mapEndLength.Clear();
-    vnrecord::SerializeList(ar, m_vecElement, [](CArchive& ar, VnElement& element) { element.Serialize(ar); });
-    SerializeValue(ar, m_nStartMark);
-    SerializeValue(ar, m_nEndMark);
-    SerializeValue(ar, m_dLcsStart);
-    SerializeValue(ar, m_dLcsEnd);
-    vnrecord::SerializeValues(ar, m_vecDistance);
-    vnrecord::SerializeValues(ar, m_vecSlabNo);
-    vnrecord::SerializeMap(ar, m_mapElementIndex);
+    record_fields::ArchiveFields(ar, *this, ComponentFields());
 }
 
 void VnComponent::Print() const {
@@ -353,9 +335,7 @@ void VnComponent::Print() const {
 }
 
 bool operator==(const VnComponent& a, const VnComponent& b) {
-    return a.m_nStartMark == b.m_nStartMark && a.m_nEndMark == b.m_nEndMark && a.m_vecElement == b.m_vecElement &&
-           a.m_dLcsStart == b.m_dLcsStart && a.m_dLcsEnd == b.m_dLcsEnd && a.m_vecDistance == b.m_vecDistance &&
-           a.m_vecSlabNo == b.m_vecSlabNo && a.m_mapElementIndex == b.m_mapElementIndex;
+    return record_fields::SameFields(a, b, ComponentFields());
 }
 
 // ---- VnComponents ----

@@ -2,6 +2,7 @@
 
 #include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/cases/records/VnRecordStreams.h"
+#include "modelkeeper/core/RecordFields.h"
 
 namespace Vn {
 
@@ -9,10 +10,43 @@ namespace {
 
 constexpr double kLatticeQuarterPi = 0.7853981633974483;
 
-using vnrecord::ReadPoint;
-using vnrecord::SerializePoint;
-using vnrecord::SerializeValue;
-using vnrecord::WritePoint;
+using record_fields::Field;
+using record_fields::Fields;
+using record_fields::kArchive;
+
+// In the block's order. The archive leaves the name out, puts each
+// material's name after its id and the radii of gyration just before the
+// branch type.
+const auto& LatticeElementSectionFields() {
+    using Tube = LatticeElementSection;
+    static const auto table = Fields(
+        Field("m_strName", &Tube::m_strName).Without(kArchive), Field("m_nElement", &Tube::m_nElement),
+        Field("m_dPosition", &Tube::m_dPosition), Field("m_dX", &Tube::m_dX), Field("m_dY", &Tube::m_dY),
+        Field("m_bMainTube", &Tube::m_bMainTube), Field("m_dLx", &Tube::m_dLx), Field("m_dLy", &Tube::m_dLy),
+        Field("m_dIx", &Tube::m_dIx).ArchivePlace(17), Field("m_dIy", &Tube::m_dIy).ArchivePlace(17),
+        Field("m_dDiameter", &Tube::m_dDiameter), Field("m_dThickness", &Tube::m_dThickness),
+        Field("m_bFilled", &Tube::m_bFilled), Field("m_nSteelMatID", &Tube::m_nSteelMatID),
+        Field("m_nConcreteMatID", &Tube::m_nConcreteMatID), Field("m_strSteelMat", &Tube::m_strSteelMat).ArchivePlace(13),
+        Field("m_strConcreteMat", &Tube::m_strConcreteMat).ArchivePlace(14),
+        Field("m_nBranchType", &Tube::m_nBranchType));
+    return table;
+}
+
+// In the block's order. The archive writes the tubes on their own, before
+// or after the rest as its form has them, starts with the references and
+// the axes and leaves the five length and area parameters out.
+const auto& LatticeSectionFields() {
+    using Section = LatticeSection;
+    static const auto table = Fields(
+        Field("m_mapTube", &Section::m_mapTube).Without(kArchive), Field("m_dDistance", &Section::m_dDistance),
+        Field("m_dPointX", &Section::m_dPointX), Field("m_dPointY", &Section::m_dPointY),
+        Field("m_dPointZ", &Section::m_dPointZ), Field("m_dXRef", &Section::m_dXRef).ArchivePlace(0),
+        Field("m_dYRef", &Section::m_dYRef).ArchivePlace(0), Field("m_dLy", &Section::m_dLy).Without(kArchive),
+        Field("m_dLz", &Section::m_dLz).Without(kArchive), Field("m_dAd", &Section::m_dAd).Without(kArchive),
+        Field("m_dAb", &Section::m_dAb).Without(kArchive), Field("m_dPanel", &Section::m_dPanel).Without(kArchive),
+        Field("m_Axis", &Section::m_Axis).ArchivePlace(0));
+    return table;
+}
 
 }  // namespace
 
@@ -32,55 +66,15 @@ double LatticeElementSection::GetSteelRate() const {
 }
 
 void LatticeElementSection::Write(CVnBlockFile* file) const {
-    file->WriteData(m_strName);
-    file->WriteData(m_nElement);
-    file->WriteData(m_dPosition);
-    file->WriteData(m_dX);
-    file->WriteData(m_dY);
-    file->WriteData(m_bMainTube);
-    for (double value : {m_dLx, m_dLy, m_dIx, m_dIy, m_dDiameter, m_dThickness}) {
-        file->WriteData(value);
-    }
-    file->WriteData(m_bFilled);
-    file->WriteData(m_nSteelMatID);
-    file->WriteData(m_nConcreteMatID);
-    file->WriteData(m_strSteelMat);
-    file->WriteData(m_strConcreteMat);
-    file->WriteData(m_nBranchType);
+    record_fields::WriteBlockFields(file, *this, LatticeElementSectionFields());
 }
 
 bool LatticeElementSection::Read(CVnBlockFile* file) {
-    if (!file->ReadData(m_strName) || !file->ReadData(m_nElement) || !file->ReadData(m_dPosition) ||
-        !file->ReadData(m_dX) || !file->ReadData(m_dY) || !file->ReadData(m_bMainTube)) {
-        return false;
-    }
-    for (double* value : {&m_dLx, &m_dLy, &m_dIx, &m_dIy, &m_dDiameter, &m_dThickness}) {
-        if (!file->ReadData(*value)) {
-            return false;
-        }
-    }
-    return file->ReadData(m_bFilled) && file->ReadData(m_nSteelMatID) && file->ReadData(m_nConcreteMatID) &&
-           file->ReadData(m_strSteelMat) && file->ReadData(m_strConcreteMat) && file->ReadData(m_nBranchType);
+    return record_fields::ReadBlockFields(file, *this, LatticeElementSectionFields());
 }
 
 void LatticeElementSection::SerializeX(CArchive& ar, int /*version*/) {
-    SerializeValue(ar, m_nElement);
-    SerializeValue(ar, m_dPosition);
-    SerializeValue(ar, m_dX);
-    SerializeValue(ar, m_dY);
-    SerializeValue(ar, m_bMainTube);
-    SerializeValue(ar, m_dLx);
-    SerializeValue(ar, m_dLy);
-    SerializeValue(ar, m_dDiameter);
-    SerializeValue(ar, m_dThickness);
-    SerializeValue(ar, m_bFilled);
-    SerializeValue(ar, m_nSteelMatID);
-    SerializeValue(ar, m_strSteelMat);
-    SerializeValue(ar, m_nConcreteMatID);
-    SerializeValue(ar, m_strConcreteMat);
-    SerializeValue(ar, m_dIx);
-    SerializeValue(ar, m_dIy);
-    SerializeValue(ar, m_nBranchType);
+    record_fields::ArchiveFields(ar, *this, LatticeElementSectionFields());
 }
 
 void LatticeElementSection::Print() const {
@@ -125,43 +119,14 @@ bool LatticeSection::GetElementSectName(int key, CString& name) const {
 }
 
 void LatticeSection::Write(CVnBlockFile* file) const {
-    vnrecord::WriteRecordMap(file, m_mapTube);
-    for (double value : {m_dDistance, m_dPointX, m_dPointY, m_dPointZ, m_dXRef, m_dYRef, m_dLy, m_dLz, m_dAd, m_dAb,
-                         m_dPanel}) {
-        file->WriteData(value);
-    }
-    WritePoint(file, m_Axis.m_ptOrigin);
-    WritePoint(file, m_Axis.m_ptAxisX);
-    WritePoint(file, m_Axis.m_ptAxisY);
-    WritePoint(file, m_Axis.m_ptAxisZ);
+    record_fields::WriteBlockFields(file, *this, LatticeSectionFields());
 }
 
 bool LatticeSection::Read(CVnBlockFile* file) {
-    if (!vnrecord::ReadRecordMap(file, m_mapTube)) {
-        return false;
-    }
-    for (double* value : {&m_dDistance, &m_dPointX, &m_dPointY, &m_dPointZ, &m_dXRef, &m_dYRef, &m_dLy, &m_dLz, &m_dAd,
-                          &m_dAb, &m_dPanel}) {
-        if (!file->ReadData(*value)) {
-            return false;
-        }
-    }
-    return ReadPoint(file, m_Axis.m_ptOrigin) && ReadPoint(file, m_Axis.m_ptAxisX) &&
-           ReadPoint(file, m_Axis.m_ptAxisY) && ReadPoint(file, m_Axis.m_ptAxisZ);
+    return record_fields::ReadBlockFields(file, *this, LatticeSectionFields());
 }
 
-void LatticeSection::SerializeGeometry(CArchive& ar) {
-    SerializeValue(ar, m_dXRef);
-    SerializeValue(ar, m_dYRef);
-    SerializePoint(ar, m_Axis.m_ptOrigin);
-    SerializePoint(ar, m_Axis.m_ptAxisX);
-    SerializePoint(ar, m_Axis.m_ptAxisY);
-    SerializePoint(ar, m_Axis.m_ptAxisZ);
-    SerializeValue(ar, m_dDistance);
-    SerializeValue(ar, m_dPointX);
-    SerializeValue(ar, m_dPointY);
-    SerializeValue(ar, m_dPointZ);
-}
+void LatticeSection::SerializeGeometry(CArchive& ar) { record_fields::ArchiveFields(ar, *this, LatticeSectionFields()); }
 
 void LatticeSection::SerializeTubes(CArchive& ar, int version) {
     vnrecord::SerializeRecordMap(ar, m_mapTube, [version](CArchive& archive, LatticeElementSection& tube) {

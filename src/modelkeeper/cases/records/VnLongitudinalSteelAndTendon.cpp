@@ -1,6 +1,7 @@
 #include "modelkeeper/cases/records/VnLongitudinalSteelAndTendon.h"
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
 
 namespace Vn {
@@ -34,30 +35,41 @@ void WriteMap(CVnBlockFile* file, const std::map<int, Record>& map) {
     }
 }
 
+using record_fields::Field;
+using record_fields::Fields;
+
+const auto& BarMaterialFields() {
+    using Bar = VnLongitudinalSteel;
+    static const auto table = Fields(
+        Field("m_strType", &Bar::m_strType), Field("m_nBundle", &Bar::m_nBundle),
+        Field("m_dDiameter", &Bar::m_dDiameter), Field("m_bWelded", &Bar::m_bWelded), Field("m_bPlain", &Bar::m_bPlain),
+        Field("m_bEpoxy", &Bar::m_bEpoxy), Field("m_nMatConstID", &Bar::m_nMatConstID), Field("m_dE", &Bar::m_dE),
+        Field("m_dDesignStrength", &Bar::m_dDesignStrength), Field("m_dCalcStrength", &Bar::m_dCalcStrength),
+        Field("m_strGrade", &Bar::m_strGrade), Field("m_strShapeName", &Bar::m_strShapeName),
+        Field("m_dStandardStrength", &Bar::m_dStandardStrength));
+    return table;
+}
+
+const auto& TendonMaterialFields() {
+    using Tendon = VnLongitudinalTendon;
+    static const auto table = Fields(
+        Field("m_strCodeName", &Tendon::m_strCodeName), Field("m_dArea", &Tendon::m_dArea), Field("m_dE", &Tendon::m_dE),
+        Field("m_dDuctArea", &Tendon::m_dDuctArea), Field("m_dControlStress", &Tendon::m_dControlStress),
+        Field("m_dExternalLimit", &Tendon::m_dExternalLimit), Field("m_bExternal", &Tendon::m_bExternal),
+        Field("m_nStrands", &Tendon::m_nStrands), Field("m_dDiameter", &Tendon::m_dDiameter),
+        Field("m_bPretension", &Tendon::m_bPretension), Field("m_strMatName", &Tendon::m_strMatName),
+        Field("m_strTypeName", &Tendon::m_strTypeName), Field("m_nMatConstID", &Tendon::m_nMatConstID));
+    return table;
+}
+
 }  // namespace
 
 bool VnLongitudinalSteel::Read(CVnBlockFile* file) {
-    return file->ReadData(m_strType) && file->ReadData(m_nBundle) && file->ReadData(m_dDiameter) &&
-           file->ReadData(m_bWelded) && file->ReadData(m_bPlain) && file->ReadData(m_bEpoxy) &&
-           file->ReadData(m_nMatConstID) && file->ReadData(m_dE) && file->ReadData(m_dDesignStrength) &&
-           file->ReadData(m_dCalcStrength) && file->ReadData(m_strGrade) && file->ReadData(m_strShapeName) &&
-           file->ReadData(m_dStandardStrength);
+    return record_fields::ReadBlockFields(file, *this, BarMaterialFields());
 }
 
 void VnLongitudinalSteel::Write(CVnBlockFile* file) const {
-    file->WriteData(m_strType);
-    file->WriteData(m_nBundle);
-    file->WriteData(m_dDiameter);
-    file->WriteData(m_bWelded);
-    file->WriteData(m_bPlain);
-    file->WriteData(m_bEpoxy);
-    file->WriteData(m_nMatConstID);
-    file->WriteData(m_dE);
-    file->WriteData(m_dDesignStrength);
-    file->WriteData(m_dCalcStrength);
-    file->WriteData(m_strGrade);
-    file->WriteData(m_strShapeName);
-    file->WriteData(m_dStandardStrength);
+    record_fields::WriteBlockFields(file, *this, BarMaterialFields());
 }
 
 void VnLongitudinalSteel::Print(int materialNumber) const {
@@ -80,27 +92,11 @@ void VnLongitudinalSteel::Print(int materialNumber) const {
 }
 
 bool VnLongitudinalTendon::Read(CVnBlockFile* file) {
-    return file->ReadData(m_strCodeName) && file->ReadData(m_dArea) && file->ReadData(m_dE) &&
-           file->ReadData(m_dDuctArea) && file->ReadData(m_dControlStress) && file->ReadData(m_dExternalLimit) &&
-           file->ReadData(m_bExternal) && file->ReadData(m_nStrands) && file->ReadData(m_dDiameter) &&
-           file->ReadData(m_bPretension) && file->ReadData(m_strMatName) && file->ReadData(m_strTypeName) &&
-           file->ReadData(m_nMatConstID);
+    return record_fields::ReadBlockFields(file, *this, TendonMaterialFields());
 }
 
 void VnLongitudinalTendon::Write(CVnBlockFile* file) const {
-    file->WriteData(m_strCodeName);
-    file->WriteData(m_dArea);
-    file->WriteData(m_dE);
-    file->WriteData(m_dDuctArea);
-    file->WriteData(m_dControlStress);
-    file->WriteData(m_dExternalLimit);
-    file->WriteData(m_bExternal);
-    file->WriteData(m_nStrands);
-    file->WriteData(m_dDiameter);
-    file->WriteData(m_bPretension);
-    file->WriteData(m_strMatName);
-    file->WriteData(m_strTypeName);
-    file->WriteData(m_nMatConstID);
+    record_fields::WriteBlockFields(file, *this, TendonMaterialFields());
 }
 
 void VnLongitudinalTendon::Print(int materialNumber) const {

@@ -8,6 +8,7 @@
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/cases/records/VnRecordStreams.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_SteelPlate.h"
 #include "platform/afx/CArchive.h"
 #include "platform/blockstore/CVnBlockFile.h"
@@ -30,6 +31,16 @@ constexpr std::size_t kPointBytes = 16;
 
 using vnrecord::ReadPoint;
 using vnrecord::WritePoint;
+
+const auto& LengthwaySlabFields() {
+    using record_fields::Field;
+    using Slab = LengthwaySlab;
+    static const auto table = record_fields::Fields(
+        Field("m_nID", &Slab::m_nID), Field("m_nMatID", &Slab::m_nMatID), Field("m_nSubSectID", &Slab::m_nSubSectID),
+        Field("m_dX1", &Slab::m_dX1), Field("m_dY1", &Slab::m_dY1), Field("m_dX2", &Slab::m_dX2),
+        Field("m_dY2", &Slab::m_dY2), Field("m_dThickness", &Slab::m_dThickness));
+    return table;
+}
 
 }  // namespace
 
@@ -98,26 +109,16 @@ bool LengthwaySlab::From(const CVND_SubSection_SteelPlate& plate) {
     return true;
 }
 
+// A block cut short leaves the slab as it was.
 bool LengthwaySlab::Read(CVnBlockFile* file) {
     LengthwaySlab read;
-    if (!(file->ReadData(read.m_nID) && file->ReadData(read.m_nMatID) && file->ReadData(read.m_nSubSectID) &&
-          file->ReadData(read.m_dX1) && file->ReadData(read.m_dY1) && file->ReadData(read.m_dX2) &&
-          file->ReadData(read.m_dY2) && file->ReadData(read.m_dThickness))) {
-        return false;
-    }
+    if (!record_fields::ReadBlockFields(file, read, LengthwaySlabFields())) return false;
     *this = read;
     return true;
 }
 
 void LengthwaySlab::Write(CVnBlockFile* file) const {
-    file->WriteData(m_nID);
-    file->WriteData(m_nMatID);
-    file->WriteData(m_nSubSectID);
-    file->WriteData(m_dX1);
-    file->WriteData(m_dY1);
-    file->WriteData(m_dX2);
-    file->WriteData(m_dY2);
-    file->WriteData(m_dThickness);
+    record_fields::WriteBlockFields(file, *this, LengthwaySlabFields());
 }
 
 void LengthwaySlab::Print() const {

@@ -10,57 +10,70 @@
 #include "modelkeeper/loads/earthquake/CVND_PlasticHinge.h"
 #include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/cases/records/VnRecordStreams.h"
+#include "modelkeeper/core/RecordFields.h"
 
 namespace Vn {
 
+namespace {
+
+using record_fields::Field;
+using record_fields::Fields;
+
 // The warping constant sits between the torsion constant and the centroid in
 // the block, as the stored files have it.
-void SectionProp::Write(CVnBlockFile* file) const {
-    for (double value : {p0, p1, p2, p3, p4, p5, p8, p6, p7, p9, p10, p11}) {
-        file->WriteData(value);
-    }
+const auto& SectionPropFields() {
+    using Prop = SectionProp;
+    static const auto table = Fields(Field("p0", &Prop::p0), Field("p1", &Prop::p1), Field("p2", &Prop::p2),
+                                     Field("p3", &Prop::p3), Field("p4", &Prop::p4), Field("p5", &Prop::p5),
+                                     Field("p8", &Prop::p8), Field("p6", &Prop::p6), Field("p7", &Prop::p7),
+                                     Field("p9", &Prop::p9), Field("p10", &Prop::p10), Field("p11", &Prop::p11));
+    return table;
 }
 
-bool SectionProp::Read(CVnBlockFile* file) {
-    for (double* value : {&p0, &p1, &p2, &p3, &p4, &p5, &p8, &p6, &p7, &p9, &p10, &p11}) {
-        if (!file->ReadData(*value)) {
-            return false;
-        }
-    }
-    return true;
+const auto& TorsionShearFactorFields() {
+    static const auto table = Fields(Field("m_dFactor1", &TorsionShearFactor::m_dFactor1),
+                                     Field("m_dFactor2", &TorsionShearFactor::m_dFactor2));
+    return table;
 }
+
+const auto& ShearSpanZoneFields() {
+    using Zone = ShearSpanZone;
+    static const auto table = Fields(
+        Field("m_nZoneKind", &Zone::m_nZoneKind), Field("m_vecElement", &Zone::m_vecElement),
+        Field("m_nPosElement", &Zone::m_nPosElement), Field("m_nPosSection", &Zone::m_nPosSection),
+        Field("m_nNegElement", &Zone::m_nNegElement), Field("m_nNegSection", &Zone::m_nNegSection),
+        Field("m_dLength", &Zone::m_dLength), Field("m_nLeftMoment", &Zone::m_nLeftMoment),
+        Field("m_nRightMoment", &Zone::m_nRightMoment));
+    return table;
+}
+
+const auto& EarthquakeCaseFields() {
+    static const auto table = Fields(Field("m_vecList1", &VnEarthquakeCase::m_vecList1),
+                                     Field("m_vecList2", &VnEarthquakeCase::m_vecList2),
+                                     Field("m_strName", &VnEarthquakeCase::m_strName));
+    return table;
+}
+
+}  // namespace
+
+void SectionProp::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, SectionPropFields()); }
+
+bool SectionProp::Read(CVnBlockFile* file) { return record_fields::ReadBlockFields(file, *this, SectionPropFields()); }
 
 void TorsionShearFactor::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dFactor1);
-    file->WriteData(m_dFactor2);
+    record_fields::WriteBlockFields(file, *this, TorsionShearFactorFields());
 }
 
 bool TorsionShearFactor::Read(CVnBlockFile* file) {
-    return file->ReadData(m_dFactor1) && file->ReadData(m_dFactor2);
+    return record_fields::ReadBlockFields(file, *this, TorsionShearFactorFields());
 }
 
 void ShearSpanZone::Write(CVnBlockFile* file) const {
-    file->WriteData(m_nZoneKind);
-    vnrecord::WriteValues(file, m_vecElement);
-    file->WriteData(m_nPosElement);
-    file->WriteData(m_nPosSection);
-    file->WriteData(m_nNegElement);
-    file->WriteData(m_nNegSection);
-    file->WriteData(m_dLength);
-    const int moments[2] = {m_nLeftMoment, m_nRightMoment};
-    file->WriteData(moments, 2);
+    record_fields::WriteBlockFields(file, *this, ShearSpanZoneFields());
 }
 
 bool ShearSpanZone::Read(CVnBlockFile* file) {
-    int moments[2] = {0, 0};
-    if (!file->ReadData(m_nZoneKind) || !vnrecord::ReadValues(file, m_vecElement) || !file->ReadData(m_nPosElement) ||
-        !file->ReadData(m_nPosSection) || !file->ReadData(m_nNegElement) || !file->ReadData(m_nNegSection) ||
-        !file->ReadData(m_dLength) || !file->ReadData(moments, 2)) {
-        return false;
-    }
-    m_nLeftMoment = moments[0];
-    m_nRightMoment = moments[1];
-    return true;
+    return record_fields::ReadBlockFields(file, *this, ShearSpanZoneFields());
 }
 
 namespace {
@@ -107,20 +120,8 @@ double FiberReinforcePolymer::GetC1(double a, double b) const {
     return (m_dC + m_dA) * a / height;
 }
 
-void VnEarthquakeCase::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        vnrecord::SerializeValues(ar, m_vecList1);
-        vnrecord::SerializeValues(ar, m_vecList2);
-        ar << m_strName;
-        return;
-    }
-    // Read aside, so that a cut archive leaves the case as it was.
-    VnEarthquakeCase read = *this;
-    vnrecord::SerializeValues(ar, read.m_vecList1);
-    vnrecord::SerializeValues(ar, read.m_vecList2);
-    ar >> read.m_strName;
-    *this = std::move(read);
-}
+// Loading reads aside, so that a cut archive leaves the case as it was.
+void VnEarthquakeCase::Serialize(CArchive& ar) { record_fields::ArchiveFields(ar, *this, EarthquakeCaseFields()); }
 
 void HingeID::Serialize(CArchive& ar) {
     vnrecord::SerializeMap(ar, static_cast<std::map<CString, int>&>(*this));

@@ -6,9 +6,7 @@
 
 #include "modelkeeper/cases/records/VnLongitudinalSteelAndTendon.h"
 #include "modelkeeper/cases/VnMessage.h"
-#include "modelkeeper/cases/records/VnRecordStreams.h"
-#include "platform/afx/CArchive.h"
-#include "platform/blockstore/CVnBlockFile.h"
+#include "modelkeeper/core/RecordFields.h"
 
 namespace Vn {
 
@@ -19,34 +17,71 @@ constexpr double kZero = 1e-30;
 // A quarter of pi, as the area of a bar of unit diameter.
 constexpr double kSteelRecordQuarterPi = 0.7853981633974483;
 
-using vnrecord::ReadPoint;
-using vnrecord::WritePoint;
+using record_fields::Field;
+using record_fields::Fields;
+using record_fields::kArchive;
+
+// The fields of every bar and tendon, in their stored order after the
+// bar's or the tendon's own.
+const auto& SteelFields() {
+    static const auto table = Fields(Field("m_nID", &VnSteel::m_nID),
+                                     Field("m_nMatID", &VnSteel::m_nMatID).StoredAs<unsigned>(),
+                                     Field("m_Pos", &VnSteel::m_Pos), Field("m_nCount", &VnSteel::m_nCount),
+                                     Field("m_nSubSection", &VnSteel::m_nSubSection), Field("m_nRef", &VnSteel::m_nRef));
+    return table;
+}
+
+const auto& BarFields() {
+    static const auto table = std::tuple_cat(
+        Fields(Field("m_bInSection", &VnBar::m_bInSection), Field("m_nBarValue2", &VnBar::m_nBarValue2)),
+        SteelFields());
+    return table;
+}
+
+const auto& TendonFields() {
+    static const auto table = std::tuple_cat(
+        Fields(Field("m_nTendonValue", &VnTendon::m_nTendonValue), Field("m_dValue", &VnTendon::m_dValue),
+               Field("m_nStatus", &VnTendon::m_nStatus), Field("m_vecPrestress", &VnTendon::m_vecPrestress)),
+        SteelFields());
+    return table;
+}
+
+const auto& VerSteelFields() {
+    static const auto table =
+        Fields(Field("m_nMatValue", &VnVerSteel::m_nMatValue), Field("m_dSpacing", &VnVerSteel::m_dSpacing),
+               Field("m_dArea", &VnVerSteel::m_dArea), Field("m_dLength", &VnVerSteel::m_dLength),
+               Field("m_nFlag", &VnVerSteel::m_nFlag), Field("m_dDiameter", &VnVerSteel::m_dDiameter),
+               Field("m_nLegs", &VnVerSteel::m_nLegs), Field("m_nOption", &VnVerSteel::m_nOption),
+               Field("m_strMaterial", &VnVerSteel::m_strMaterial), Field("m_nValue", &VnVerSteel::m_nValue));
+    return table;
+}
+
+// The block's order; the archive has an order of its own and leaves out the
+// second reference and the index.
+const auto& SteelTendonInfoFields() {
+    using Info = VnSteelTendonInfo;
+    static const auto table = Fields(
+        Field("m_nType", &Info::m_nType).ArchivePlace(0), Field("m_dDiameter", &Info::m_dDiameter).ArchivePlace(1),
+        Field("m_strMaterial", &Info::m_strMaterial).ArchivePlace(3), Field("m_nRef1", &Info::m_nRef1).ArchivePlace(4),
+        Field("m_dArea", &Info::m_dArea).ArchivePlace(2), Field("m_nRef3", &Info::m_nRef3).ArchivePlace(5),
+        Field("m_bBent", &Info::m_bBent).ArchivePlace(6), Field("m_dAngle", &Info::m_dAngle).ArchivePlace(7),
+        Field("m_Pos", &Info::m_Pos).ArchivePlace(9), Field("m_nValue", &Info::m_nValue).ArchivePlace(8),
+        Field("m_nRef2", &Info::m_nRef2).Without(kArchive), Field("m_nIndex", &Info::m_nIndex).Without(kArchive),
+        Field("m_nKind", &Info::m_nKind).ArchivePlace(10));
+    return table;
+}
+
+const auto& SectionTendonFields() {
+    static const auto table =
+        Fields(Field("m_nLegs", &SectionTendon::m_nLegs), Field("m_dSpacing", &SectionTendon::m_dSpacing),
+               Field("m_dDiameter", &SectionTendon::m_dDiameter), Field("m_strMaterial", &SectionTendon::m_strMaterial),
+               Field("m_dLength", &SectionTendon::m_dLength), Field("m_dControlStress", &SectionTendon::m_dControlStress),
+               Field("m_bOverTension", &SectionTendon::m_bOverTension), Field("m_dArea", &SectionTendon::m_dArea),
+               Field("m_nValue", &SectionTendon::m_nValue));
+    return table;
+}
 
 }  // namespace
-
-bool VnSteel::ReadSteel(CVnBlockFile* file) {
-    unsigned materialID = 0;
-    if (!(file->ReadData(m_nID) && file->ReadData(materialID) && ReadPoint(file, m_Pos) &&
-          file->ReadData(m_nCount) && file->ReadData(m_nSubSection) && file->ReadData(m_nRef))) {
-        return false;
-    }
-    m_nMatID = static_cast<int>(materialID);
-    return true;
-}
-
-void VnSteel::WriteSteel(CVnBlockFile* file) const {
-    file->WriteData(m_nID);
-    file->WriteData(static_cast<unsigned>(m_nMatID));
-    WritePoint(file, m_Pos);
-    file->WriteData(m_nCount);
-    file->WriteData(m_nSubSection);
-    file->WriteData(m_nRef);
-}
-
-bool VnSteel::SameSteel(const VnSteel& other) const {
-    return m_nID == other.m_nID && m_nMatID == other.m_nMatID && m_nRef == other.m_nRef && m_Pos == other.m_Pos &&
-           m_nCount == other.m_nCount && m_nSubSection == other.m_nSubSection;
-}
 
 void VnBar::GetIDString(CString& out) const { out.Format("[%d]", m_nID); }
 
@@ -71,19 +106,11 @@ double VnBar::GetWholeArea(const VnLongitudinalSteelAndTendon* table) const {
     return material->m_nBundle * (std::numbers::pi * material->m_dDiameter * material->m_dDiameter * 0.25) * m_nCount;
 }
 
-bool VnBar::Read(CVnBlockFile* file) {
-    return file->ReadData(m_bInSection) && file->ReadData(m_nBarValue2) && ReadSteel(file);
-}
+bool VnBar::Read(CVnBlockFile* file) { return record_fields::ReadBlockFields(file, *this, BarFields()); }
 
-void VnBar::Write(CVnBlockFile* file) const {
-    file->WriteData(m_bInSection);
-    file->WriteData(m_nBarValue2);
-    WriteSteel(file);
-}
+void VnBar::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, BarFields()); }
 
-bool VnBar::operator==(const VnBar& other) const {
-    return SameSteel(other) && m_bInSection == other.m_bInSection && m_nBarValue2 == other.m_nBarValue2;
-}
+bool VnBar::operator==(const VnBar& other) const { return record_fields::SameFields(*this, other, BarFields()); }
 
 void VnTendon::GetIDString(CString& out) const { out.Format("{%d}", m_nID); }
 
@@ -127,90 +154,32 @@ void VnTendon::SetTendonsStatus(bool castEarlier, bool tensioned) {
     }
 }
 
-bool VnTendon::Read(CVnBlockFile* file) {
-    ULONGLONG count = 0;
-    if (!(file->ReadData(m_nTendonValue) && file->ReadData(m_dValue) && file->ReadData(m_nStatus) &&
-          file->ReadData(count) && file->CanHold(count, sizeof(double)))) {
-        return false;
-    }
-    m_vecPrestress.assign(static_cast<size_t>(count), 0.0);
-    if (count > 0 && !file->ReadData(m_vecPrestress.data(), static_cast<int>(count))) return false;
-    return ReadSteel(file);
-}
+bool VnTendon::Read(CVnBlockFile* file) { return record_fields::ReadBlockFields(file, *this, TendonFields()); }
 
-void VnTendon::Write(CVnBlockFile* file) const {
-    file->WriteData(m_nTendonValue);
-    file->WriteData(m_dValue);
-    file->WriteData(m_nStatus);
-    file->WriteData(static_cast<ULONGLONG>(m_vecPrestress.size()));
-    if (!m_vecPrestress.empty()) file->WriteData(m_vecPrestress.data(), static_cast<int>(m_vecPrestress.size()));
-    WriteSteel(file);
-}
+void VnTendon::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, TendonFields()); }
 
 bool VnTendon::operator==(const VnTendon& other) const {
-    return SameSteel(other) && m_nStatus == other.m_nStatus && m_dValue == other.m_dValue &&
-           m_vecPrestress == other.m_vecPrestress && m_nTendonValue == other.m_nTendonValue;
+    return record_fields::SameFields(*this, other, TendonFields());
 }
 
-bool VnVerSteel::Read(CVnBlockFile* file) {
-    return file->ReadData(m_nMatValue) && file->ReadData(m_dSpacing) && file->ReadData(m_dArea) &&
-           file->ReadData(m_dLength) && file->ReadData(m_nFlag) && file->ReadData(m_dDiameter) &&
-           file->ReadData(m_nLegs) && file->ReadData(m_nOption) && file->ReadData(m_strMaterial) &&
-           file->ReadData(m_nValue);
-}
+bool VnVerSteel::Read(CVnBlockFile* file) { return record_fields::ReadBlockFields(file, *this, VerSteelFields()); }
 
-void VnVerSteel::Write(CVnBlockFile* file) const {
-    file->WriteData(m_nMatValue);
-    file->WriteData(m_dSpacing);
-    file->WriteData(m_dArea);
-    file->WriteData(m_dLength);
-    file->WriteData(m_nFlag);
-    file->WriteData(m_dDiameter);
-    file->WriteData(m_nLegs);
-    file->WriteData(m_nOption);
-    file->WriteData(m_strMaterial);
-    file->WriteData(m_nValue);
-}
+void VnVerSteel::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, VerSteelFields()); }
 
 double VnSteelTendonInfo::GetArea() const {
     return std::fabs(m_dDiameter) < kZero ? m_dArea : m_dDiameter * kSteelRecordQuarterPi * m_dDiameter;
 }
 
 bool VnSteelTendonInfo::Read(CVnBlockFile* file) {
-    return file->ReadData(m_nType) && file->ReadData(m_dDiameter) && file->ReadData(m_strMaterial) &&
-           file->ReadData(m_nRef1) && file->ReadData(m_dArea) && file->ReadData(m_nRef3) && file->ReadData(m_bBent) &&
-           file->ReadData(m_dAngle) && ReadPoint(file, m_Pos) && file->ReadData(m_nValue) &&
-           file->ReadData(m_nRef2) && file->ReadData(m_nIndex) && file->ReadData(m_nKind);
+    return record_fields::ReadBlockFields(file, *this, SteelTendonInfoFields());
 }
 
 void VnSteelTendonInfo::Write(CVnBlockFile* file) const {
-    file->WriteData(m_nType);
-    file->WriteData(m_dDiameter);
-    file->WriteData(m_strMaterial);
-    file->WriteData(m_nRef1);
-    file->WriteData(m_dArea);
-    file->WriteData(m_nRef3);
-    file->WriteData(m_bBent);
-    file->WriteData(m_dAngle);
-    WritePoint(file, m_Pos);
-    file->WriteData(m_nValue);
-    file->WriteData(m_nRef2);
-    file->WriteData(m_nIndex);
-    file->WriteData(m_nKind);
+    record_fields::WriteBlockFields(file, *this, SteelTendonInfoFields());
 }
 
-void VnSteelTendonInfo::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << m_nType << m_dDiameter << m_dArea << m_strMaterial << m_nRef1 << m_nRef3 << m_bBent << m_dAngle
-           << m_nValue << m_Pos.x << m_Pos.y << m_nKind;
-    } else {
-        // Read aside, so that a cut archive leaves the record as it was.
-        VnSteelTendonInfo read = *this;
-        ar >> read.m_nType >> read.m_dDiameter >> read.m_dArea >> read.m_strMaterial >> read.m_nRef1 >> read.m_nRef3 >>
-            read.m_bBent >> read.m_dAngle >> read.m_nValue >> read.m_Pos.x >> read.m_Pos.y >> read.m_nKind;
-        *this = std::move(read);
-    }
-}
+// Loading reads aside, so that a cut archive leaves the record as it was.
+void VnSteelTendonInfo::Serialize(CArchive& ar) { record_fields::ArchiveFields(ar, *this, SteelTendonInfoFields()); }
 
 void SectionTendon::Print() const {
     VnPrint("<材料>%s</材料>\n", m_strMaterial.GetString());
@@ -224,21 +193,11 @@ void SectionTendon::Print() const {
 }
 
 bool SectionTendon::Read(CVnBlockFile* file) {
-    return file->ReadData(m_nLegs) && file->ReadData(m_dSpacing) && file->ReadData(m_dDiameter) &&
-           file->ReadData(m_strMaterial) && file->ReadData(m_dLength) && file->ReadData(m_dControlStress) &&
-           file->ReadData(m_bOverTension) && file->ReadData(m_dArea) && file->ReadData(m_nValue);
+    return record_fields::ReadBlockFields(file, *this, SectionTendonFields());
 }
 
 void SectionTendon::Write(CVnBlockFile* file) const {
-    file->WriteData(m_nLegs);
-    file->WriteData(m_dSpacing);
-    file->WriteData(m_dDiameter);
-    file->WriteData(m_strMaterial);
-    file->WriteData(m_dLength);
-    file->WriteData(m_dControlStress);
-    file->WriteData(m_bOverTension);
-    file->WriteData(m_dArea);
-    file->WriteData(m_nValue);
+    record_fields::WriteBlockFields(file, *this, SectionTendonFields());
 }
 
 }  // namespace Vn

@@ -37,10 +37,6 @@ protected:
     VnSteel(const VnSteel&) = default;
     VnSteel& operator=(const VnSteel&) = default;
     ~VnSteel() = default;
-
-    bool ReadSteel(CVnBlockFile* file);
-    void WriteSteel(CVnBlockFile* file) const;
-    bool SameSteel(const VnSteel& other) const;
 };
 
 class VnBar : public VnSteel {

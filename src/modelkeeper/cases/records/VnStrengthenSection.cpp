@@ -2,31 +2,42 @@
 
 #include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/cases/records/VnRecordStreams.h"
+#include "modelkeeper/core/RecordFields.h"
 
 namespace Vn {
 
-using vnrecord::SerializeValue;
+namespace {
+
+using record_fields::Field;
+using record_fields::Fields;
+
+const auto& StrengthenSectionFields() {
+    static const auto table = Fields(Field("m_nElementID", &StrengthenSection::m_nElementID),
+                                     Field("m_bLeft", &StrengthenSection::m_bLeft),
+                                     Field("m_nMethod", &StrengthenSection::m_nMethod),
+                                     Field("m_vecInstallSection", &StrengthenSection::m_vecInstallSection));
+    return table;
+}
+
+const auto& SimulateSupportDirectionFields() {
+    static const auto table = Fields(Field("m_nElement", &SimulateSupportDirection::m_nElement),
+                                     Field("m_nComponent", &SimulateSupportDirection::m_nComponent));
+    return table;
+}
+
+}  // namespace
 
 // ---- StrengthenSection ----
 
 void StrengthenSection::Write(CVnBlockFile* file) const {
-    file->WriteData(m_nElementID);
-    file->WriteData(m_bLeft);
-    file->WriteData(m_nMethod);
-    vnrecord::WriteValues(file, m_vecInstallSection);
+    record_fields::WriteBlockFields(file, *this, StrengthenSectionFields());
 }
 
 bool StrengthenSection::Read(CVnBlockFile* file) {
-    return file->ReadData(m_nElementID) && file->ReadData(m_bLeft) && file->ReadData(m_nMethod) &&
-           vnrecord::ReadValues(file, m_vecInstallSection);
+    return record_fields::ReadBlockFields(file, *this, StrengthenSectionFields());
 }
 
-void StrengthenSection::Serialize(CArchive& ar) {
-    SerializeValue(ar, m_nElementID);
-    SerializeValue(ar, m_bLeft);
-    SerializeValue(ar, m_nMethod);
-    vnrecord::SerializeValues(ar, m_vecInstallSection);
-}
+void StrengthenSection::Serialize(CArchive& ar) { record_fields::ArchiveFields(ar, *this, StrengthenSectionFields()); }
 
 void StrengthenSection::SerializeX(CArchive& ar, int /*version*/) {
     Serialize(ar);
@@ -89,17 +100,15 @@ void StrengthenSections::Print() const {
 // ---- SimulateSupportDirection(s) ----
 
 void SimulateSupportDirection::Write(CVnBlockFile* file) const {
-    file->WriteData(m_nElement);
-    file->WriteData(m_nComponent);
+    record_fields::WriteBlockFields(file, *this, SimulateSupportDirectionFields());
 }
 
 bool SimulateSupportDirection::Read(CVnBlockFile* file) {
-    return file->ReadData(m_nElement) && file->ReadData(m_nComponent);
+    return record_fields::ReadBlockFields(file, *this, SimulateSupportDirectionFields());
 }
 
 void SimulateSupportDirection::Serialize(CArchive& ar) {
-    SerializeValue(ar, m_nElement);
-    SerializeValue(ar, m_nComponent);
+    record_fields::ArchiveFields(ar, *this, SimulateSupportDirectionFields());
 }
 
 void SimulateSupportDirections::GetElementList(std::set<int>& out) const {

@@ -2,11 +2,52 @@
 
 #include <tuple>
 
-#include "platform/blockstore/CVnBlockFile.h"
+#include "modelkeeper/core/RecordFields.h"
 
 namespace Vn {
 
 namespace {
+
+using record_fields::Field;
+using record_fields::Fields;
+
+// A point's own fields in the block's order; the flags then tell which of
+// the optional records follow, each in its own order.
+const auto& PointFields() {
+    using Point = VnStressPoint;
+    static const auto table =
+        Fields(Field("m_nID", &Point::m_nID), Field("m_dY", &Point::m_dY), Field("m_dZ", &Point::m_dZ),
+               Field("m_strName", &Point::m_strName), Field("m_nPartID", &Point::m_nPartID),
+               Field("m_nOption", &Point::m_nOption), Field("m_MatInfo", &Point::m_MatInfo),
+               Field("m_dValue1", &Point::m_dValue1), Field("m_dValue2", &Point::m_dValue2),
+               Field("m_nFlags", &Point::m_nFlags));
+    return table;
+}
+
+const auto& MainDataFields() {
+    using Main = VnStressPointMainData;
+    static const auto table =
+        Fields(Field("m_dTorsionFactor1", &Main::m_dTorsionFactor1),
+               Field("m_dTorsionFactor2", &Main::m_dTorsionFactor2), Field("m_nKind", &Main::m_nKind).StoredAs<int>(),
+               Field("m_vecExtData", &Main::m_vecExtData), Field("m_dData1", &Main::m_dData1),
+               Field("m_dData2", &Main::m_dData2), Field("m_dData3", &Main::m_dData3),
+               Field("m_dData4", &Main::m_dData4));
+    return table;
+}
+
+const auto& SteelDataFields() {
+    using Steel = VnStressPointSteelData;
+    static const auto table = Fields(Field("m_nKind", &Steel::m_nKind), Field("m_dAlphaP", &Steel::m_dAlphaP),
+                                     Field("m_nBarFlag", &Steel::m_nBarFlag));
+    return table;
+}
+
+const auto& PlateDataFields() {
+    using Plate = VnStressPointPlateData;
+    static const auto table = Fields(Field("m_nKind", &Plate::m_nKind), Field("m_dValue", &Plate::m_dValue),
+                                     Field("m_strPlate", &Plate::m_strPlate));
+    return table;
+}
 
 template <class Record>
 std::unique_ptr<Record> CopyRecord(const std::unique_ptr<Record>& record) {
@@ -44,39 +85,25 @@ int Compare(const Value& a, const Value& b) {
     return b < a ? 1 : 0;
 }
 
-bool ReadMain(CVnBlockFile* file, VnStressPointMainData& data) {
-    ULONGLONG count = 0;
-    bool read = file->ReadData(data.m_dTorsionFactor1) && file->ReadData(data.m_dTorsionFactor2);
-    int kind = 0;
-    read = read && file->ReadData(kind) && file->ReadData(count) && file->CanHold(count, sizeof(double));
-    if (!read) return false;
-    data.m_nKind = static_cast<unsigned>(kind);
-    data.m_vecExtData.assign(static_cast<size_t>(count), 0.0);
-    if (count > 0 && !file->ReadData(data.m_vecExtData.data(), static_cast<int>(count))) return false;
-    return file->ReadData(data.m_dData1) && file->ReadData(data.m_dData2) && file->ReadData(data.m_dData3) &&
-           file->ReadData(data.m_dData4);
-}
-
-bool ReadSteel(CVnBlockFile* file, VnStressPointSteelData& data) {
-    return file->ReadData(data.m_nKind) && file->ReadData(data.m_dAlphaP) && file->ReadData(data.m_nBarFlag);
-}
-
-bool ReadPlate(CVnBlockFile* file, VnStressPointPlateData& data) {
-    return file->ReadData(data.m_nKind) && file->ReadData(data.m_dValue) && file->ReadData(data.m_strPlate);
-}
-
 // A fresh record when the flag is set, none when it is clear: the record
 // holds the block's content only.
-template <class Record, class ReadRecord>
-bool ReadOptional(CVnBlockFile* file, bool present, std::unique_ptr<Record>& record, ReadRecord read) {
+template <class Record, class Table>
+bool ReadOptional(CVnBlockFile* file, bool present, std::unique_ptr<Record>& record, const Table& table) {
     if (!present) {
         record.reset();
         return true;
     }
     auto fresh = std::make_unique<Record>();
-    if (!read(file, *fresh)) return false;
+    if (!record_fields::ReadBlockFields(file, *fresh, table)) return false;
     record = std::move(fresh);
     return true;
+}
+
+// A flag without its record (set directly on the members) writes the
+// record's creation defaults, which is what reading it back creates.
+template <class Record, class Table>
+void WriteOptional(CVnBlockFile* file, bool present, const std::unique_ptr<Record>& record, const Table& table) {
+    if (present) record_fields::WriteBlockFields(file, record ? *record : Record(), table);
 }
 
 }  // namespace
@@ -189,59 +216,19 @@ bool VnStressPoint::GetExtData(double& d1, double& d2, double& d3, double& d4, d
     return true;
 }
 
-// A flag without its record (set directly on the members) writes the
-// record's creation defaults, which is what reading it back creates.
 void VnStressPoint::Write(CVnBlockFile* file) const {
-    file->WriteData(m_nID);
-    file->WriteData(m_dY);
-    file->WriteData(m_dZ);
-    file->WriteData(m_strName);
-    file->WriteData(m_nPartID);
-    file->WriteData(m_nOption);
-    m_MatInfo.Write(file);
-    file->WriteData(m_dValue1);
-    file->WriteData(m_dValue2);
-    file->WriteData(m_nFlags);
-    if (m_nFlags & FLAG_MAIN) {
-        const VnStressPointMainData data = m_pMainData ? *m_pMainData : VnStressPointMainData();
-        file->WriteData(data.m_dTorsionFactor1);
-        file->WriteData(data.m_dTorsionFactor2);
-        file->WriteData(static_cast<int>(data.m_nKind));
-        file->WriteData(static_cast<ULONGLONG>(data.m_vecExtData.size()));
-        if (!data.m_vecExtData.empty()) {
-            file->WriteData(data.m_vecExtData.data(), static_cast<int>(data.m_vecExtData.size()));
-        }
-        file->WriteData(data.m_dData1);
-        file->WriteData(data.m_dData2);
-        file->WriteData(data.m_dData3);
-        file->WriteData(data.m_dData4);
-    }
-    if (m_nFlags & FLAG_STEEL) {
-        const VnStressPointSteelData data = m_pSteelData ? *m_pSteelData : VnStressPointSteelData();
-        file->WriteData(data.m_nKind);
-        file->WriteData(data.m_dAlphaP);
-        file->WriteData(data.m_nBarFlag);
-    }
-    if (m_nFlags & FLAG_PLATE) {
-        const VnStressPointPlateData data = m_pPlateData ? *m_pPlateData : VnStressPointPlateData();
-        file->WriteData(data.m_nKind);
-        file->WriteData(data.m_dValue);
-        file->WriteData(data.m_strPlate);
-    }
+    record_fields::WriteBlockFields(file, *this, PointFields());
+    WriteOptional(file, m_nFlags & FLAG_MAIN, m_pMainData, MainDataFields());
+    WriteOptional(file, m_nFlags & FLAG_STEEL, m_pSteelData, SteelDataFields());
+    WriteOptional(file, m_nFlags & FLAG_PLATE, m_pPlateData, PlateDataFields());
 }
 
 bool VnStressPoint::Read(CVnBlockFile* file) {
     VnStressPoint read;
-    bool ok = file->ReadData(read.m_nID) && file->ReadData(read.m_dY) && file->ReadData(read.m_dZ) &&
-              file->ReadData(read.m_strName) && file->ReadData(read.m_nPartID) && file->ReadData(read.m_nOption);
-    if (ok) {
-        read.m_MatInfo.Read(file);
-        ok = !file->IsFailed() && file->ReadData(read.m_dValue1) && file->ReadData(read.m_dValue2) &&
-             file->ReadData(read.m_nFlags);
-    }
-    ok = ok && ReadOptional(file, read.m_nFlags & FLAG_MAIN, read.m_pMainData, ReadMain) &&
-         ReadOptional(file, read.m_nFlags & FLAG_STEEL, read.m_pSteelData, ReadSteel) &&
-         ReadOptional(file, read.m_nFlags & FLAG_PLATE, read.m_pPlateData, ReadPlate);
+    const bool ok = record_fields::ReadBlockFields(file, read, PointFields()) &&
+                    ReadOptional(file, read.m_nFlags & FLAG_MAIN, read.m_pMainData, MainDataFields()) &&
+                    ReadOptional(file, read.m_nFlags & FLAG_STEEL, read.m_pSteelData, SteelDataFields()) &&
+                    ReadOptional(file, read.m_nFlags & FLAG_PLATE, read.m_pPlateData, PlateDataFields());
     if (!ok) return false;
     *this = std::move(read);
     return true;

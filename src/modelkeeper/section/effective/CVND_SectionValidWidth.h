@@ -60,6 +60,9 @@ public:
     int m_nTBeamFlag = 0;
 
 private:
+    // Every field once, in the archive's order; each form is written from it.
+    static const auto& FieldTable();
+
     unsigned m_nId = 0;
 
 public:

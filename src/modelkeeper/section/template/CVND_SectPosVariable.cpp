@@ -1,8 +1,6 @@
 #include "modelkeeper/section/template/CVND_SectPosVariable.h"
 
-#include <cmath>
-
-#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
@@ -10,13 +8,23 @@ namespace {
 constexpr int kSectPosVariableVersion = 1;
 constexpr double kSectPosVariableNumberTolerance = 1e-6;
 
+using record_fields::Field;
+using record_fields::Fields;
+
+const auto& NamedNumberFields() {
+    static const auto table =
+        Fields(Field("m_strName", &CVND_NamedNumber::m_strName), Field("m_dValue", &CVND_NamedNumber::m_dValue));
+    return table;
+}
+
 }  // namespace
 
 bool CVND_NamedNumber::IsDataSame(const CVND_NamedNumber& other) const {
-    return m_strName == other.m_strName && std::fabs(m_dValue - other.m_dValue) < kSectPosVariableNumberTolerance;
+    return record_fields::SameFields(*this, other, NamedNumberFields(),
+                                     record_fields::NumbersWithin{kSectPosVariableNumberTolerance});
 }
 
 void CVND_NamedNumber::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kSectPosVariableVersion);
-    SerializeFields(ar, m_strName, m_dValue);
+    const int version = SerializeKnownVersion(ar, kSectPosVariableVersion);
+    record_fields::ArchiveFields(ar, *this, NamedNumberFields(), version);
 }

@@ -1,10 +1,11 @@
 #include "modelkeeper/section/template/CVND_SectionFeaturePoints.h"
 
-#include <json/value.h>
-
-#include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
+
+// Each record's identity number is the template's, not the user's: it is
+// archived and compared, never in the JSON form. A key the document lacks
+// leaves its field as the record holds it.
 
 namespace {
 
@@ -14,141 +15,142 @@ constexpr int kReferVersion = 1;
 constexpr int kStressPointVersion = 2;
 constexpr int kConsPointVersion = 2;
 
-CString TextMember(const Json::Value& value, const char* key) { return JsonText(value.get(key, "")); }
+using record_fields::Field;
+using record_fields::Fields;
+using record_fields::kJson;
 
 }  // namespace
 
+const auto& CVND_SectionSeat::FieldTable() {
+    using Seat = CVND_SectionSeat;
+    static const auto table = Fields(Field("m_Name", &Seat::m_Name), Field("m_X", &Seat::m_X), Field("m_Y", &Seat::m_Y),
+                                     Field("m_nId", &Seat::m_nId).Without(kJson));
+    return table;
+}
+
 bool CVND_SectionSeat::IsDataSame(const CVND_SectionSeat& other) const {
-    return m_Name == other.m_Name && m_X == other.m_X && m_Y == other.m_Y && m_nId == other.m_nId;
+    return record_fields::SameFields(*this, other, FieldTable());
 }
 
 void CVND_SectionSeat::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kSeatVersion);
-    SerializeFields(ar, m_Name, m_X, m_Y, m_nId);
+    const int version = SerializeKnownVersion(ar, kSeatVersion);
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
 }
 
 void CVND_SectionSeat::ToJsonValue(Json::Value& value) const {
-    value["m_Name"] = m_Name.GetString();
-    m_X.ToJsonValue(value["m_X"]);
-    m_Y.ToJsonValue(value["m_Y"]);
+    record_fields::WriteJsonFields(value, *this, FieldTable());
 }
 
 void CVND_SectionSeat::FromJsonValue(const Json::Value& value) {
-    m_Name = TextMember(value, "m_Name");
-    m_X.FromJsonValue(value["m_X"]);
-    m_Y.FromJsonValue(value["m_Y"]);
+    record_fields::ReadJsonFields(value, *this, FieldTable());
+}
+
+const auto& CVND_SectionCableAnchorPoint::FieldTable() {
+    using Anchor = CVND_SectionCableAnchorPoint;
+    static const auto table =
+        Fields(Field("m_Identi", &Anchor::m_Identi), Field("m_X", &Anchor::m_X), Field("m_Y", &Anchor::m_Y),
+               Field("m_YMethod", &Anchor::m_YMethod), Field("m_nId", &Anchor::m_nId).Without(kJson));
+    return table;
 }
 
 bool CVND_SectionCableAnchorPoint::IsDataSame(const CVND_SectionCableAnchorPoint& other) const {
-    return m_Identi == other.m_Identi && m_X == other.m_X && m_Y == other.m_Y && m_YMethod == other.m_YMethod &&
-           m_nId == other.m_nId;
+    return record_fields::SameFields(*this, other, FieldTable());
 }
 
 void CVND_SectionCableAnchorPoint::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kAnchorVersion);
-    SerializeFields(ar, m_Identi, m_X, m_Y, m_YMethod, m_nId);
+    const int version = SerializeKnownVersion(ar, kAnchorVersion);
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
 }
 
 void CVND_SectionCableAnchorPoint::ToJsonValue(Json::Value& value) const {
-    value["m_Identi"] = m_Identi.GetString();
-    m_X.ToJsonValue(value["m_X"]);
-    m_Y.ToJsonValue(value["m_Y"]);
-    value["m_YMethod"] = m_YMethod.GetString();
+    record_fields::WriteJsonFields(value, *this, FieldTable());
 }
 
 void CVND_SectionCableAnchorPoint::FromJsonValue(const Json::Value& value) {
-    m_Identi = TextMember(value, "m_Identi");
-    m_X.FromJsonValue(value["m_X"]);
-    m_Y.FromJsonValue(value["m_Y"]);
-    m_YMethod = TextMember(value, "m_YMethod");
+    record_fields::ReadJsonFields(value, *this, FieldTable());
+}
+
+// The angle is archived and compared, never in the JSON form.
+const auto& CVND_SectionSteelReferPoint::FieldTable() {
+    using Refer = CVND_SectionSteelReferPoint;
+    static const auto table =
+        Fields(Field("m_Name", &Refer::m_Name), Field("m_Type", &Refer::m_Type), Field("m_X", &Refer::m_X),
+               Field("m_Y", &Refer::m_Y), Field("m_strAngle", &Refer::m_strAngle).Without(kJson),
+               Field("m_nId", &Refer::m_nId).Without(kJson));
+    return table;
 }
 
 bool CVND_SectionSteelReferPoint::IsDataSame(const CVND_SectionSteelReferPoint& other) const {
-    return m_Name == other.m_Name && m_Type == other.m_Type && m_X == other.m_X && m_Y == other.m_Y &&
-           m_strAngle == other.m_strAngle && m_nId == other.m_nId;
+    return record_fields::SameFields(*this, other, FieldTable());
 }
 
 void CVND_SectionSteelReferPoint::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kReferVersion);
-    SerializeFields(ar, m_Name, m_Type, m_X, m_Y, m_strAngle, m_nId);
+    const int version = SerializeKnownVersion(ar, kReferVersion);
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
 }
 
 void CVND_SectionSteelReferPoint::ToJsonValue(Json::Value& value) const {
-    value["m_Name"] = m_Name.GetString();
-    value["m_Type"] = m_Type;
-    m_X.ToJsonValue(value["m_X"]);
-    m_Y.ToJsonValue(value["m_Y"]);
+    record_fields::WriteJsonFields(value, *this, FieldTable());
 }
 
 void CVND_SectionSteelReferPoint::FromJsonValue(const Json::Value& value) {
-    m_Name = TextMember(value, "m_Name");
-    m_Type = value.get("m_Type", 0).asInt();
-    m_X.FromJsonValue(value["m_X"]);
-    m_Y.FromJsonValue(value["m_Y"]);
+    record_fields::ReadJsonFields(value, *this, FieldTable());
+}
+
+// The name and settings the user gave are in the JSON form, which once
+// dropped them; a document without them reads as before.
+const auto& CVND_SectionStressPoint::FieldTable() {
+    using Point = CVND_SectionStressPoint;
+    static const auto table =
+        Fields(Field("m_strName", &Point::m_strName), Field("m_ApplySect", &Point::m_ApplySect),
+               Field("m_X", &Point::m_X), Field("m_Y", &Point::m_Y), Field("m_nPointFlag", &Point::m_nPointFlag),
+               Field("m_strWebWidth", &Point::m_strWebWidth), Field("m_nId", &Point::m_nId).Without(kJson),
+               Field("m_nShearWebMode", &Point::m_nShearWebMode).Since(2));
+    return table;
 }
 
 bool CVND_SectionStressPoint::IsDataSame(const CVND_SectionStressPoint& other) const {
-    return m_strName == other.m_strName && m_ApplySect == other.m_ApplySect && m_X == other.m_X &&
-           m_Y == other.m_Y && m_nPointFlag == other.m_nPointFlag && m_strWebWidth == other.m_strWebWidth &&
-           m_nShearWebMode == other.m_nShearWebMode && m_nId == other.m_nId;
+    return record_fields::SameFields(*this, other, FieldTable());
 }
 
 void CVND_SectionStressPoint::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kStressPointVersion);
-    SerializeFields(ar, m_strName, m_ApplySect, m_X, m_Y, m_nPointFlag, m_strWebWidth, m_nId);
-    if (version >= 2) SerializeField(ar, m_nShearWebMode);
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
 }
 
 void CVND_SectionStressPoint::ToJsonValue(Json::Value& value) const {
-    value["m_ApplySect"] = m_ApplySect.GetString();
-    m_X.ToJsonValue(value["m_X"]);
-    m_Y.ToJsonValue(value["m_Y"]);
-    // The name and settings the user gave, which the form once dropped.
-    value["m_strName"] = m_strName.GetString();
-    value["m_nPointFlag"] = m_nPointFlag;
-    value["m_strWebWidth"] = m_strWebWidth.GetString();
-    value["m_nShearWebMode"] = m_nShearWebMode;
+    record_fields::WriteJsonFields(value, *this, FieldTable());
 }
 
 void CVND_SectionStressPoint::FromJsonValue(const Json::Value& value) {
-    m_ApplySect = TextMember(value, "m_ApplySect");
-    m_X.FromJsonValue(value["m_X"]);
-    m_Y.FromJsonValue(value["m_Y"]);
-    m_strName = JsonText(value.get("m_strName", m_strName.GetString()));
-    m_nPointFlag = value.get("m_nPointFlag", m_nPointFlag).asInt();
-    m_strWebWidth = JsonText(value.get("m_strWebWidth", m_strWebWidth.GetString()));
-    m_nShearWebMode = value.get("m_nShearWebMode", m_nShearWebMode).asInt();
-}
-
-bool CVND_SectionConsPoint::IsDataSame(const CVND_SectionConsPoint& other) const {
-    return m_strName == other.m_strName && m_Pos == other.m_Pos && m_nPart == other.m_nPart &&
-           m_nSide == other.m_nSide && m_Material.IsDataSame(other.m_Material) && m_strExtra == other.m_strExtra &&
-           m_nId == other.m_nId;
-}
-
-void CVND_SectionConsPoint::Serialize(CArchive& ar) {
-    const int version = SerializeKnownVersion(ar, kConsPointVersion);
-    SerializeFields(ar, m_strName, m_Pos, m_nPart, m_nSide, m_Material, m_nId);
-    if (version >= 2) SerializeField(ar, m_strExtra);
+    record_fields::ReadJsonFields(value, *this, FieldTable());
 }
 
 // The joint's JSON form was empty, so a round trip lost every joint's data;
 // it now keeps its members under their names, and a form without them reads
-// as before.
+// as before. The material compares by name, type and id.
+const auto& CVND_SectionConsPoint::FieldTable() {
+    using Joint = CVND_SectionConsPoint;
+    static const auto table =
+        Fields(Field("m_strName", &Joint::m_strName), Field("m_Pos", &Joint::m_Pos), Field("m_nPart", &Joint::m_nPart),
+               Field("m_nSide", &Joint::m_nSide), Field("m_Material", &Joint::m_Material),
+               Field("m_nId", &Joint::m_nId).Without(kJson), Field("m_strExtra", &Joint::m_strExtra).Since(2));
+    return table;
+}
+
+bool CVND_SectionConsPoint::IsDataSame(const CVND_SectionConsPoint& other) const {
+    return record_fields::SameFields(*this, other, FieldTable(), record_fields::DataSame());
+}
+
+void CVND_SectionConsPoint::Serialize(CArchive& ar) {
+    const int version = SerializeKnownVersion(ar, kConsPointVersion);
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
+}
+
 void CVND_SectionConsPoint::ToJsonValue(Json::Value& value) const {
-    value["m_strName"] = m_strName.GetString();
-    m_Pos.ToJsonValue(value["m_Pos"]);
-    value["m_nPart"] = m_nPart;
-    value["m_nSide"] = m_nSide;
-    m_Material.ToJsonValue(value["m_Material"]);
-    value["m_strExtra"] = m_strExtra.GetString();
+    record_fields::WriteJsonFields(value, *this, FieldTable());
 }
 
 void CVND_SectionConsPoint::FromJsonValue(const Json::Value& value) {
-    m_strName = JsonText(value.get("m_strName", m_strName.GetString()));
-    if (value.isMember("m_Pos")) m_Pos.FromJsonValue(value["m_Pos"]);
-    m_nPart = value.get("m_nPart", m_nPart).asInt();
-    m_nSide = value.get("m_nSide", m_nSide).asInt();
-    if (value.isMember("m_Material")) m_Material.FromJsonValue(value["m_Material"]);
-    m_strExtra = JsonText(value.get("m_strExtra", m_strExtra.GetString()));
+    record_fields::ReadJsonFields(value, *this, FieldTable());
 }

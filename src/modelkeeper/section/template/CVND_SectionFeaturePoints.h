@@ -26,6 +26,9 @@ public:
     SectionCoorValue m_Y;
 
 private:
+    // Every field once, in the archive's order; each form is written from it.
+    static const auto& FieldTable();
+
     unsigned m_nId = 0;
 };
 
@@ -45,6 +48,9 @@ public:
     CString m_YMethod;
 
 private:
+    // Every field once, in the archive's order; each form is written from it.
+    static const auto& FieldTable();
+
     unsigned m_nId = 0;
 };
 
@@ -69,6 +75,9 @@ public:
     CString m_strAngle;
 
 private:
+    // Every field once, in the archive's order; each form is written from it.
+    static const auto& FieldTable();
+
     unsigned m_nId = 0;
 };
 
@@ -92,6 +101,9 @@ public:
     int m_nShearWebMode = 0;
 
 private:
+    // Every field once, in the archive's order; each form is written from it.
+    static const auto& FieldTable();
+
     unsigned m_nId = 0;
 };
 
@@ -120,5 +132,8 @@ public:
     CString m_strExtra;
 
 private:
+    // Every field once, in the archive's order; each form is written from it.
+    static const auto& FieldTable();
+
     unsigned m_nId = 0;
 };

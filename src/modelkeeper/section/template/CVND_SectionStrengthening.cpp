@@ -1,11 +1,51 @@
 #include "modelkeeper/section/template/CVND_SectionStrengthening.h"
 
-#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
+
+// Each record's values compare by their own equality, its material by name,
+// type and id.
 
 namespace {
 
 constexpr int kSectionStrengtheningVersion = 1;
+
+using record_fields::Field;
+using record_fields::Fields;
+
+const auto& FiberClothFields() {
+    using Cloth = CVND_BondingFiberClothStrengthen;
+    static const auto table =
+        Fields(Field("m_strName", &Cloth::m_strName), Field("m_Thickness", &Cloth::m_Thickness),
+               Field("m_Width", &Cloth::m_Width), Field("m_Angle", &Cloth::m_Angle),
+               Field("m_LayerCount", &Cloth::m_LayerCount), Field("m_UpperStripWidth", &Cloth::m_UpperStripWidth),
+               Field("m_UpperAnchorDistance", &Cloth::m_UpperAnchorDistance),
+               Field("m_CountAcross", &Cloth::m_CountAcross), Field("m_Spacing", &Cloth::m_Spacing),
+               Field("m_Start", &Cloth::m_Start), Field("m_End", &Cloth::m_End),
+               Field("m_Material", &Cloth::m_Material), Field("m_LowerStripWidth", &Cloth::m_LowerStripWidth));
+    return table;
+}
+
+const auto& PastedSectionFields() {
+    using Pasted = CVND_PastedSection;
+    static const auto table =
+        Fields(Field("m_strName", &Pasted::m_strName), Field("m_Thickness", &Pasted::m_Thickness),
+               Field("m_Width", &Pasted::m_Width), Field("m_VerticalPos", &Pasted::m_VerticalPos),
+               Field("m_Start", &Pasted::m_Start), Field("m_End", &Pasted::m_End),
+               Field("m_Material", &Pasted::m_Material));
+    return table;
+}
+
+const auto& ObliquePlateFields() {
+    using Plate = CVND_ObliqueSectionSteelPlate;
+    static const auto table =
+        Fields(Field("m_strName", &Plate::m_strName), Field("m_Thickness", &Plate::m_Thickness),
+               Field("m_PlateWidth", &Plate::m_PlateWidth), Field("m_Angle", &Plate::m_Angle),
+               Field("m_CountAcross", &Plate::m_CountAcross), Field("m_Spacing", &Plate::m_Spacing),
+               Field("m_Start", &Plate::m_Start), Field("m_End", &Plate::m_End),
+               Field("m_Material", &Plate::m_Material));
+    return table;
+}
 
 }  // namespace
 
@@ -24,18 +64,12 @@ void CVND_BondingFiberClothStrengthen::DoEval(CVND_Section* section) {
 }
 
 bool CVND_BondingFiberClothStrengthen::IsDataSame(const CVND_BondingFiberClothStrengthen& other) const {
-    return m_strName == other.m_strName && m_Thickness == other.m_Thickness && m_Width == other.m_Width &&
-           m_Angle == other.m_Angle && m_LayerCount == other.m_LayerCount &&
-           m_UpperStripWidth == other.m_UpperStripWidth && m_UpperAnchorDistance == other.m_UpperAnchorDistance &&
-           m_CountAcross == other.m_CountAcross && m_Spacing == other.m_Spacing && m_Start == other.m_Start &&
-           m_End == other.m_End && m_Material.IsDataSame(other.m_Material) &&
-           m_LowerStripWidth == other.m_LowerStripWidth;
+    return record_fields::SameFields(*this, other, FiberClothFields(), record_fields::DataSame());
 }
 
 void CVND_BondingFiberClothStrengthen::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kSectionStrengtheningVersion);
-    SerializeFields(ar, m_strName, m_Thickness, m_Width, m_Angle, m_LayerCount, m_UpperStripWidth,
-                    m_UpperAnchorDistance, m_CountAcross, m_Spacing, m_Start, m_End, m_Material, m_LowerStripWidth);
+    const int version = SerializeKnownVersion(ar, kSectionStrengtheningVersion);
+    record_fields::ArchiveFields(ar, *this, FiberClothFields(), version);
 }
 
 void CVND_PastedSection::DoEval(CVND_Section* section) {
@@ -47,14 +81,12 @@ void CVND_PastedSection::DoEval(CVND_Section* section) {
 }
 
 bool CVND_PastedSection::IsDataSame(const CVND_PastedSection& other) const {
-    return m_strName == other.m_strName && m_Thickness == other.m_Thickness && m_Width == other.m_Width &&
-           m_VerticalPos == other.m_VerticalPos && m_Start == other.m_Start && m_End == other.m_End &&
-           m_Material.IsDataSame(other.m_Material);
+    return record_fields::SameFields(*this, other, PastedSectionFields(), record_fields::DataSame());
 }
 
 void CVND_PastedSection::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kSectionStrengtheningVersion);
-    SerializeFields(ar, m_strName, m_Thickness, m_Width, m_VerticalPos, m_Start, m_End, m_Material);
+    const int version = SerializeKnownVersion(ar, kSectionStrengtheningVersion);
+    record_fields::ArchiveFields(ar, *this, PastedSectionFields(), version);
 }
 
 void CVND_ObliqueSectionSteelPlate::DoEval(CVND_Section* section) {
@@ -68,13 +100,10 @@ void CVND_ObliqueSectionSteelPlate::DoEval(CVND_Section* section) {
 }
 
 bool CVND_ObliqueSectionSteelPlate::IsDataSame(const CVND_ObliqueSectionSteelPlate& other) const {
-    return m_strName == other.m_strName && m_Thickness == other.m_Thickness && m_PlateWidth == other.m_PlateWidth &&
-           m_Angle == other.m_Angle && m_CountAcross == other.m_CountAcross && m_Spacing == other.m_Spacing &&
-           m_Start == other.m_Start && m_End == other.m_End && m_Material.IsDataSame(other.m_Material);
+    return record_fields::SameFields(*this, other, ObliquePlateFields(), record_fields::DataSame());
 }
 
 void CVND_ObliqueSectionSteelPlate::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kSectionStrengtheningVersion);
-    SerializeFields(ar, m_strName, m_Thickness, m_PlateWidth, m_Angle, m_CountAcross, m_Spacing, m_Start,
-                    m_End, m_Material);
+    const int version = SerializeKnownVersion(ar, kSectionStrengtheningVersion);
+    record_fields::ArchiveFields(ar, *this, ObliquePlateFields(), version);
 }

@@ -1,0 +1,554 @@
+#pragma once
+// A record's fields described once, in a table, and every stored form
+// written from that table: the archive, the result block, the JSON
+// document, the copy and the comparison. A field added to the table is
+// added to every form at once, so that none can be forgotten in one list
+// and kept in another.
+//
+// A table is a tuple of fields, one line each:
+//     Field("m_nID", &Record::m_nID),
+//     Field("m_nMatID", &Record::m_nMatID).StoredAs<unsigned>(),
+//     Field("m_dDistance", &Record::m_dDistance).Without(kBlock),
+//     Field("m_strText3", &Record::m_strText3).Since(2),
+// in the order of the block form (and of the archive, unless a field gives
+// its own place there). A base's table joins its records' with tuple_cat.
+// Only the records' own sources include this header.
+#include <cmath>
+#include <cstddef>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <json/value.h>
+
+#include "modelkeeper/core/VnArchiveCount.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CString.h"
+#include "platform/afx/afxtypes.h"
+#include "platform/blockstore/CVnBlockFile.h"
+#include "platform/shapes/CVnAxis3D.h"
+#include "platform/shapes/CVnPoint2D.h"
+#include "platform/shapes/CVnPoint3D.h"
+
+namespace record_fields {
+
+// The forms a field takes part in.
+enum Form : unsigned {
+    kArchive = 1u << 0,
+    kBlock = 1u << 1,
+    kJson = 1u << 2,
+    kCompare = 1u << 3,
+    kCopy = 1u << 4,
+    kEveryForm = kArchive | kBlock | kJson | kCompare | kCopy,
+};
+
+// One field: its name (the JSON key), its member, the forms that hold it,
+// the type the archive and the block store it as, the archive version that
+// added it with the value an older file leaves it at, and its place in the
+// archive where that is not its place in the table.
+template <class Owner, class Member, class Stored = Member>
+struct RecordField {
+    using MemberType = Member;
+    using StoredType = Stored;
+
+    const char* name;
+    Member Owner::*member;
+    unsigned forms = kEveryForm;
+    int since = 0;
+    bool setsOlderValue = false;
+    Member olderValue{};
+    int archivePlace = -1;
+
+    RecordField Without(unsigned form) const {
+        RecordField field = *this;
+        field.forms &= ~form;
+        return field;
+    }
+    // Added in the archive's given version: a file older than that leaves
+    // the field as the record holds it.
+    RecordField Since(int version) const {
+        RecordField field = *this;
+        field.since = version;
+        return field;
+    }
+    // The same, and an older file sets the field to value.
+    RecordField Since(int version, Member value) const {
+        RecordField field = Since(version);
+        field.setsOlderValue = true;
+        field.olderValue = std::move(value);
+        return field;
+    }
+    // The field's place in the archive, counted from 0, where the archive's
+    // order is not the table's. Fields of one place go in table order.
+    RecordField ArchivePlace(int place) const {
+        RecordField field = *this;
+        field.archivePlace = place;
+        return field;
+    }
+    // The archive and the block hold the value as As (an unsigned for an
+    // int id, say).
+    template <class As>
+    RecordField<Owner, Member, As> StoredAs() const {
+        return {name, member, forms, since, setsOlderValue, olderValue, archivePlace};
+    }
+
+    bool In(Form form) const { return (forms & form) != 0; }
+    template <class Record>
+    Member& Of(Record& record) const {
+        return record.*member;
+    }
+    template <class Record>
+    const Member& Of(const Record& record) const {
+        return record.*member;
+    }
+};
+
+template <class Owner, class Member>
+RecordField<Owner, Member> Field(const char* name, Member Owner::*member) {
+    return {name, member};
+}
+
+template <class... Entry>
+std::tuple<Entry...> Fields(Entry... fields) {
+    return std::tuple<Entry...>(std::move(fields)...);
+}
+
+template <class Table, class Visit>
+void ForEachField(const Table& table, Visit&& visit) {
+    std::apply([&](const auto&... field) { (visit(field), ...); }, table);
+}
+
+// The archive's fields in the archive's order: by place (a field's own, or
+// its place in the table), fields of one place in table order.
+template <class Table, class Visit>
+void ForEachArchiveField(const Table& table, Visit&& visit) {
+    int lastPlace = -1;
+    int index = 0;
+    ForEachField(table, [&](const auto& field) {
+        const int place = field.archivePlace >= 0 ? field.archivePlace : index;
+        if (place > lastPlace) lastPlace = place;
+        ++index;
+    });
+    for (int place = 0; place <= lastPlace; ++place) {
+        index = 0;
+        ForEachField(table, [&](const auto& field) {
+            const int fieldPlace = field.archivePlace >= 0 ? field.archivePlace : index;
+            ++index;
+            if (fieldPlace == place && field.In(kArchive)) visit(field);
+        });
+    }
+}
+
+// ---- One value in the archive --------------------------------------------
+
+// A record by its own Serialize, anything else by the archive's operators.
+template <class Value>
+void ArchiveValue(CArchive& ar, Value& value) {
+    if constexpr (requires { value.Serialize(ar); }) {
+        value.Serialize(ar);
+    } else if (ar.IsStoring()) {
+        ar << value;
+    } else {
+        ar >> value;
+    }
+}
+
+// A point: its coordinates in order.
+inline void ArchiveValue(CArchive& ar, CVnPoint2D& point) {
+    ArchiveValue(ar, point.x);
+    ArchiveValue(ar, point.y);
+}
+
+inline void ArchiveValue(CArchive& ar, CVnPoint3D& point) {
+    ArchiveValue(ar, point.x);
+    ArchiveValue(ar, point.y);
+    ArchiveValue(ar, point.z);
+}
+
+// An axis system: its origin, then the directions X, Y and Z.
+inline void ArchiveValue(CArchive& ar, CVnAxis3D& axis) {
+    ArchiveValue(ar, axis.m_ptOrigin);
+    ArchiveValue(ar, axis.m_ptAxisX);
+    ArchiveValue(ar, axis.m_ptAxisY);
+    ArchiveValue(ar, axis.m_ptAxisZ);
+}
+
+// A list: an int32 count through the archive's count check, then each
+// entry. Loading grows a list of its own one entry at a time, so that a
+// damaged count allocates no more than the file holds, and replaces the
+// list once every entry is read.
+template <class Value>
+void ArchiveValue(CArchive& ar, std::vector<Value>& values) {
+    if (ar.IsStoring()) {
+        ar << static_cast<int>(values.size());
+        for (Value& value : values) ArchiveValue(ar, value);
+        return;
+    }
+    const int count = ReadStoredCount(ar);
+    std::vector<Value> read;
+    for (int index = 0; index < count; ++index) {
+        Value value{};
+        ArchiveValue(ar, value);
+        read.push_back(std::move(value));
+    }
+    values = std::move(read);
+}
+
+// A map: an int32 count through the archive's count check, then per entry
+// its key and its value. Loading reads a map of its own, where a key stored
+// twice keeps its first value, and replaces the map once every entry is
+// read.
+template <class Key, class Value>
+void ArchiveValue(CArchive& ar, std::map<Key, Value>& entries) {
+    if (ar.IsStoring()) {
+        ar << static_cast<int>(entries.size());
+        for (auto& [key, value] : entries) {
+            Key stored = key;
+            ArchiveValue(ar, stored);
+            ArchiveValue(ar, value);
+        }
+        return;
+    }
+    const int count = ReadStoredCount(ar);
+    std::map<Key, Value> read;
+    for (int index = 0; index < count; ++index) {
+        Key key{};
+        Value value{};
+        ArchiveValue(ar, key);
+        ArchiveValue(ar, value);
+        read.emplace(std::move(key), std::move(value));
+    }
+    entries = std::move(read);
+}
+
+// Whether a value of the type has an archive form of those above.
+template <class Value>
+constexpr bool kArchivable = requires(CArchive& ar, Value& value) { value.Serialize(ar); } ||
+                             requires(CArchive& ar, Value& value) {
+                                 ar << value;
+                                 ar >> value;
+                             };
+template <>
+inline constexpr bool kArchivable<CVnPoint2D> = true;
+template <>
+inline constexpr bool kArchivable<CVnPoint3D> = true;
+template <>
+inline constexpr bool kArchivable<CVnAxis3D> = true;
+template <class Value>
+constexpr bool kArchivable<std::vector<Value>> = kArchivable<Value>;
+template <class Key, class Value>
+constexpr bool kArchivable<std::map<Key, Value>> = kArchivable<Key> && kArchivable<Value>;
+
+// ---- One value in a result block -----------------------------------------
+
+template <class Value>
+void WriteBlockValue(CVnBlockFile* file, const Value& value) {
+    if constexpr (requires { value.Write(file); }) {
+        value.Write(file);
+    } else {
+        file->WriteData(value);
+    }
+}
+
+// A record whose Read reports nothing has read whole when the block has not
+// failed.
+template <class Value>
+bool ReadBlockValue(CVnBlockFile* file, Value& value) {
+    if constexpr (requires { value.Read(file); }) {
+        if constexpr (std::is_void_v<decltype(value.Read(file))>) {
+            value.Read(file);
+            return !file->IsFailed();
+        } else {
+            return value.Read(file);
+        }
+    } else {
+        return file->ReadData(value);
+    }
+}
+
+inline void WriteBlockValue(CVnBlockFile* file, const CVnPoint2D& point) {
+    file->WriteData(point.x);
+    file->WriteData(point.y);
+}
+
+inline bool ReadBlockValue(CVnBlockFile* file, CVnPoint2D& point) {
+    return file->ReadData(point.x) && file->ReadData(point.y);
+}
+
+inline void WriteBlockValue(CVnBlockFile* file, const CVnPoint3D& point) {
+    file->WriteData(point.x);
+    file->WriteData(point.y);
+    file->WriteData(point.z);
+}
+
+inline bool ReadBlockValue(CVnBlockFile* file, CVnPoint3D& point) {
+    return file->ReadData(point.x) && file->ReadData(point.y) && file->ReadData(point.z);
+}
+
+inline void WriteBlockValue(CVnBlockFile* file, const CVnAxis3D& axis) {
+    WriteBlockValue(file, axis.m_ptOrigin);
+    WriteBlockValue(file, axis.m_ptAxisX);
+    WriteBlockValue(file, axis.m_ptAxisY);
+    WriteBlockValue(file, axis.m_ptAxisZ);
+}
+
+inline bool ReadBlockValue(CVnBlockFile* file, CVnAxis3D& axis) {
+    return ReadBlockValue(file, axis.m_ptOrigin) && ReadBlockValue(file, axis.m_ptAxisX) &&
+           ReadBlockValue(file, axis.m_ptAxisY) && ReadBlockValue(file, axis.m_ptAxisZ);
+}
+
+// The fewest bytes one entry of a list takes in a block: a plain value its
+// size (8 at most), a text its 64-bit length, anything else one byte.
+template <class Value>
+constexpr std::size_t SmallestBlockEntry() {
+    if constexpr (std::is_arithmetic_v<Value>) {
+        return sizeof(Value) < 8 ? sizeof(Value) : 8;
+    } else if constexpr (std::is_same_v<Value, CString>) {
+        return 8;
+    } else {
+        return 1;
+    }
+}
+
+// A list: an unsigned 64-bit count, then the entries. A count larger than
+// the rest of the block can hold fails before anything is allocated.
+template <class Value>
+void WriteBlockValue(CVnBlockFile* file, const std::vector<Value>& values) {
+    file->WriteData(static_cast<ULONGLONG>(values.size()));
+    if constexpr (std::is_same_v<Value, double> || std::is_same_v<Value, int>) {
+        if (!values.empty()) file->WriteData(values.data(), static_cast<int>(values.size()));
+    } else {
+        for (const Value& value : values) WriteBlockValue(file, value);
+    }
+}
+
+template <class Value>
+bool ReadBlockValue(CVnBlockFile* file, std::vector<Value>& values) {
+    constexpr bool kPlain = std::is_same_v<Value, double> || std::is_same_v<Value, int>;
+    ULONGLONG count = 0;
+    if (!file->ReadData(count) || !file->CanHold(count, SmallestBlockEntry<Value>())) return false;
+    values.assign(static_cast<std::size_t>(count), Value{});
+    if constexpr (kPlain) {
+        return count == 0 || file->ReadData(values.data(), static_cast<int>(count));
+    } else {
+        for (Value& value : values)
+            if (!ReadBlockValue(file, value)) return false;
+        return true;
+    }
+}
+
+// A map: an unsigned 64-bit count, then per entry its key and its value.
+// A count larger than the rest of the block can hold fails before anything
+// is read; reading inserts or overwrites by key.
+template <class Key, class Value>
+void WriteBlockValue(CVnBlockFile* file, const std::map<Key, Value>& entries) {
+    file->WriteData(static_cast<ULONGLONG>(entries.size()));
+    for (const auto& [key, value] : entries) {
+        WriteBlockValue(file, key);
+        WriteBlockValue(file, value);
+    }
+}
+
+template <class Key, class Value>
+bool ReadBlockValue(CVnBlockFile* file, std::map<Key, Value>& entries) {
+    ULONGLONG count = 0;
+    if (!file->ReadData(count) || !file->CanHold(count, SmallestBlockEntry<Key>())) return false;
+    for (ULONGLONG index = 0; index < count; ++index) {
+        Key key{};
+        Value value{};
+        if (!ReadBlockValue(file, key) || !ReadBlockValue(file, value)) return false;
+        entries[key] = std::move(value);
+    }
+    return true;
+}
+
+// ---- One value in a JSON document ----------------------------------------
+
+void JsonValue(Json::Value& value, double field);
+void JsonValue(Json::Value& value, int field);
+void JsonValue(Json::Value& value, unsigned field);
+void JsonValue(Json::Value& value, const CString& field);
+// A point as its named coordinates.
+void JsonValue(Json::Value& value, const CVnPoint2D& field);
+void JsonValue(Json::Value& value, const CVnPoint3D& field);
+void ReadJsonValue(const Json::Value& value, double& field);
+void ReadJsonValue(const Json::Value& value, int& field);
+void ReadJsonValue(const Json::Value& value, unsigned& field);
+void ReadJsonValue(const Json::Value& value, CString& field);
+void ReadJsonValue(const Json::Value& value, CVnPoint2D& field);
+void ReadJsonValue(const Json::Value& value, CVnPoint3D& field);
+
+// A record by its own JSON form.
+template <class Record>
+void JsonValue(Json::Value& value, const Record& field) {
+    field.ToJsonValue(value);
+}
+template <class Record>
+void ReadJsonValue(const Json::Value& value, Record& field) {
+    field.FromJsonValue(value);
+}
+
+// A list as an array; reading replaces the list once every entry is read.
+template <class Value>
+void JsonValue(Json::Value& value, const std::vector<Value>& field) {
+    value = Json::Value(Json::arrayValue);
+    for (const Value& entry : field) JsonValue(value.append(Json::Value()), entry);
+}
+template <class Value>
+void ReadJsonValue(const Json::Value& value, std::vector<Value>& field) {
+    std::vector<Value> read(value.isArray() ? value.size() : 0);
+    for (Json::ArrayIndex index = 0; index < read.size(); ++index) ReadJsonValue(value[index], read[index]);
+    field = std::move(read);
+}
+
+// ---- The forms of a whole record -----------------------------------------
+
+// Stores or loads the archive fields. version is the stored version the
+// caller has read (or the newest, when storing): a field that came later
+// than it is not read. Loading goes into a copy, so that an archive cut
+// short leaves the record as it was.
+template <class Record, class Table>
+void ArchiveFields(CArchive& ar, Record& record, const Table& table, int version = 0) {
+    const auto archive = [&](Record& target) {
+        ForEachArchiveField(table, [&](const auto& field) {
+            using Member = typename std::decay_t<decltype(field)>::MemberType;
+            using Stored = typename std::decay_t<decltype(field)>::StoredType;
+            if (!ar.IsStoring() && field.since > version) {
+                if (field.setsOlderValue) field.Of(target) = field.olderValue;
+                return;
+            }
+            if constexpr (!kArchivable<Stored>) {
+                // A type without an archive form that its table lists for
+                // the archive: the first store or load says so.
+                throw std::logic_error(std::string(field.name) + ": a field the archive cannot hold is listed for it");
+            } else if constexpr (std::is_same_v<Member, Stored>) {
+                ArchiveValue(ar, field.Of(target));
+            } else {
+                Stored stored = static_cast<Stored>(field.Of(target));
+                ArchiveValue(ar, stored);
+                if (!ar.IsStoring()) field.Of(target) = static_cast<Member>(stored);
+            }
+        });
+    };
+    if constexpr (std::is_copy_assignable_v<Record>) {
+        if (!ar.IsStoring()) {
+            Record read = record;
+            archive(read);
+            record = std::move(read);
+            return;
+        }
+    }
+    archive(record);
+}
+
+template <class Record, class Table>
+void WriteBlockFields(CVnBlockFile* file, const Record& record, const Table& table) {
+    ForEachField(table, [&](const auto& field) {
+        using Member = typename std::decay_t<decltype(field)>::MemberType;
+        using Stored = typename std::decay_t<decltype(field)>::StoredType;
+        if (!field.In(kBlock)) return;
+        if constexpr (std::is_same_v<Member, Stored>) {
+            WriteBlockValue(file, field.Of(record));
+        } else {
+            WriteBlockValue(file, static_cast<Stored>(field.Of(record)));
+        }
+    });
+}
+
+// Stops at the first field that fails and reports false; the block stays
+// failed.
+template <class Record, class Table>
+bool ReadBlockFields(CVnBlockFile* file, Record& record, const Table& table) {
+    bool read = true;
+    ForEachField(table, [&](const auto& field) {
+        using Member = typename std::decay_t<decltype(field)>::MemberType;
+        using Stored = typename std::decay_t<decltype(field)>::StoredType;
+        if (!read || !field.In(kBlock)) return;
+        if constexpr (std::is_same_v<Member, Stored>) {
+            read = ReadBlockValue(file, field.Of(record));
+        } else {
+            Stored stored{};
+            read = ReadBlockValue(file, stored);
+            if (read) field.Of(record) = static_cast<Member>(stored);
+        }
+    });
+    return read;
+}
+
+// Every JSON field under its name.
+template <class Record, class Table>
+void WriteJsonFields(Json::Value& value, const Record& record, const Table& table) {
+    ForEachField(table, [&](const auto& field) {
+        if (field.In(kJson)) JsonValue(value[field.name], field.Of(record));
+    });
+}
+
+// Every JSON field whose name the document holds; a missing name leaves
+// its field as it is, and so does a null document. Any other document that
+// is no object raises Json::LogicError, so that a damaged record is never
+// read as an empty one.
+template <class Record, class Table>
+void ReadJsonFields(const Json::Value& value, Record& record, const Table& table) {
+    if (value.isNull()) return;
+    if (!value.isObject()) throw Json::LogicError("a record's JSON form is an object");
+    ForEachField(table, [&](const auto& field) {
+        if (field.In(kJson) && value.isMember(field.name)) ReadJsonValue(value[field.name], field.Of(record));
+    });
+}
+
+// Exactly equal, by the fields' own comparison.
+struct ExactlySame {
+    template <class Value>
+    bool operator()(const Value& a, const Value& b) const {
+        return a == b;
+    }
+};
+
+// Records by their own IsDataSame, where they have one (which may look at
+// more than their equality does), anything else by its equality.
+struct DataSame {
+    template <class Value>
+    bool operator()(const Value& a, const Value& b) const {
+        if constexpr (requires { a.IsDataSame(b); }) {
+            return a.IsDataSame(b);
+        } else {
+            return a == b;
+        }
+    }
+};
+
+// Numbers within the tolerance (strictly), anything else as DataSame.
+struct NumbersWithin {
+    double tolerance;
+    template <class Value>
+    bool operator()(const Value& a, const Value& b) const {
+        if constexpr (std::is_floating_point_v<Value>) {
+            return std::fabs(a - b) < tolerance;
+        } else {
+            return DataSame()(a, b);
+        }
+    }
+};
+
+// The compared fields of two records, each by same(a, b).
+template <class Record, class Table, class Same = ExactlySame>
+bool SameFields(const Record& a, const Record& b, const Table& table, Same same = Same()) {
+    bool equal = true;
+    ForEachField(table, [&](const auto& field) {
+        if (equal && field.In(kCompare)) equal = same(field.Of(a), field.Of(b));
+    });
+    return equal;
+}
+
+template <class Record, class Table>
+void CopyFields(Record& to, const Record& from, const Table& table) {
+    ForEachField(table, [&](const auto& field) {
+        if (field.In(kCopy)) field.Of(to) = field.Of(from);
+    });
+}
+
+}  // namespace record_fields

@@ -1,0 +1,187 @@
+#include "modelkeeper/core/RecordFields.h"
+
+#include <cmath>
+#include <type_traits>
+
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/BlockBytes.h"
+
+namespace {
+
+using record_fields::Field;
+using record_fields::Fields;
+
+struct FieldsPart {
+    int m_nValue = 0;
+    bool Read(CVnBlockFile* file) { return file->ReadData(m_nValue); }
+    void Write(CVnBlockFile* file) const { file->WriteData(m_nValue); }
+    void Serialize(CArchive& ar) { record_fields::ArchiveValue(ar, m_nValue); }
+    void ToJsonValue(Json::Value& value) const { value["m_nValue"] = m_nValue; }
+    void FromJsonValue(const Json::Value& value) { m_nValue = value["m_nValue"].asInt(); }
+    friend bool operator==(const FieldsPart&, const FieldsPart&) = default;
+};
+
+// A record with one field of each kind the forms treat apart.
+struct FieldsSample {
+    int m_nID = 0;
+    int m_nMat = 0;  // stored as an unsigned
+    CString m_strName;
+    std::vector<double> m_vecValues;
+    CVnPoint2D m_Pos;
+    std::vector<FieldsPart> m_vecParts;
+    double m_dAdded = 0;  // came with the second version, -1 before
+    int m_nLater = 5;     // came with the second version, kept before
+    double m_dCache = 0;  // in memory only: copied, never stored or compared
+};
+
+const auto& FieldsSampleFields() {
+    using record_fields::kArchive;
+    using record_fields::kBlock;
+    using record_fields::kCompare;
+    using record_fields::kJson;
+    static const auto table = Fields(
+        Field("m_nID", &FieldsSample::m_nID).ArchivePlace(1), Field("m_nMat", &FieldsSample::m_nMat).StoredAs<unsigned>(),
+        Field("m_strName", &FieldsSample::m_strName).ArchivePlace(0), Field("m_vecValues", &FieldsSample::m_vecValues),
+        Field("m_Pos", &FieldsSample::m_Pos), Field("m_vecParts", &FieldsSample::m_vecParts),
+        Field("m_dAdded", &FieldsSample::m_dAdded).Since(2, -1.0), Field("m_nLater", &FieldsSample::m_nLater).Since(2),
+        Field("m_dCache", &FieldsSample::m_dCache).Without(kArchive | kBlock | kJson | kCompare));
+    return table;
+}
+
+FieldsSample FilledFieldsSample() {
+    FieldsSample sample;
+    sample.m_nID = 11;
+    sample.m_nMat = 12;
+    sample.m_strName = "名称";
+    sample.m_vecValues = {1.5, 2.5};
+    sample.m_Pos = CVnPoint2D(3.5, -4.5);
+    sample.m_vecParts = {FieldsPart{13}, FieldsPart{14}};
+    sample.m_dAdded = 15.5;
+    sample.m_nLater = 16;
+    sample.m_dCache = 17.5;
+    return sample;
+}
+
+void ArchiveFieldsSample(CArchive& ar, FieldsSample& sample, int version) {
+    record_fields::ArchiveFields(ar, sample, FieldsSampleFields(), version);
+}
+
+ByteBuilder FieldsSampleFirstVersion() {
+    ByteBuilder bytes;
+    bytes.Text("名称").Int32(11).U32(12).Int32(2).F64(1.5).F64(2.5).F64(3.5).F64(-4.5);
+    bytes.Int32(2).Int32(13).Int32(14);
+    return bytes;
+}
+
+TEST(RecordFields, ArchiveInItsOwnOrderWithStoredTypes) {
+    FieldsSample sample = FilledFieldsSample();
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { ArchiveFieldsSample(ar, sample, 2); });
+    EXPECT_EQ(bytes, ByteBuilder(FieldsSampleFirstVersion()).F64(15.5).Int32(16).bytes());
+
+    FieldsSample back;
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { ArchiveFieldsSample(ar, back, 2); }), 0u);
+    EXPECT_TRUE(record_fields::SameFields(back, sample, FieldsSampleFields()));
+    EXPECT_EQ(back.m_dCache, 0);  // never stored
+}
+
+TEST(RecordFields, OlderArchiveLeavesOrSetsTheLaterFields) {
+    FieldsSample back;
+    back.m_dAdded = 99;
+    back.m_nLater = 98;
+    EXPECT_EQ(LoadBytes(FieldsSampleFirstVersion(), [&](CArchive& ar) { ArchiveFieldsSample(ar, back, 1); }), 0u);
+    EXPECT_EQ(back.m_nID, 11);
+    EXPECT_EQ(back.m_vecParts, (std::vector<FieldsPart>{FieldsPart{13}, FieldsPart{14}}));
+    EXPECT_EQ(back.m_dAdded, -1.0);  // the value the table gives older files
+    EXPECT_EQ(back.m_nLater, 98);    // none given: left as it was
+}
+
+TEST(RecordFields, CutArchiveLeavesTheRecordAsItWas) {
+    const Bytes bytes = FieldsSampleFirstVersion();
+    FieldsSample untouched = FilledFieldsSample();
+    untouched.m_nID = 77;
+    FieldsSample loaded = untouched;
+    EXPECT_TRUE(RaisesArchiveError(bytes.substr(0, bytes.size() - 1), [&](CArchive& ar) { ArchiveFieldsSample(ar, loaded, 1); }));
+    EXPECT_TRUE(record_fields::SameFields(loaded, untouched, FieldsSampleFields()));
+}
+
+TEST(RecordFields, BlockInTableOrderAndEveryCutFails) {
+    const FieldsSample sample = FilledFieldsSample();
+    CVnBlockFile file;
+    record_fields::WriteBlockFields(&file, sample, FieldsSampleFields());
+    const Bytes bytes(file.GetPayload().begin(), file.GetPayload().end());
+    const ByteBuilder expected = ByteBuilder().Int32(11).U32(12).BlockText("名称").U64(2).F64(1.5).F64(2.5)
+                                     .F64(3.5).F64(-4.5).U64(2).Int32(13).Int32(14).F64(15.5).Int32(16);
+    EXPECT_EQ(bytes, expected.bytes());
+
+    CVnBlockFile stored = BlockFileOf(bytes);
+    FieldsSample back;
+    ASSERT_TRUE(record_fields::ReadBlockFields(&stored, back, FieldsSampleFields()));
+    EXPECT_EQ(stored.GetRemaining(), 0u);
+    EXPECT_TRUE(record_fields::SameFields(back, sample, FieldsSampleFields()));
+
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        CVnBlockFile cutFile = BlockFileOf(bytes.substr(0, cut));
+        FieldsSample partial;
+        EXPECT_FALSE(record_fields::ReadBlockFields(&cutFile, partial, FieldsSampleFields())) << "cut at " << cut;
+    }
+    // A list count beyond what the block holds fails before anything is
+    // allocated.
+    CVnBlockFile huge = BlockFileOf(ByteBuilder().Int32(1).U32(2).BlockText("").U64(1ull << 60).bytes());
+    FieldsSample refused;
+    EXPECT_FALSE(record_fields::ReadBlockFields(&huge, refused, FieldsSampleFields()));
+}
+
+TEST(RecordFields, JsonUnderTheNamesAndMissingNamesKeepTheirFields) {
+    const FieldsSample sample = FilledFieldsSample();
+    Json::Value document;
+    record_fields::WriteJsonFields(document, sample, FieldsSampleFields());
+    EXPECT_EQ(document.getMemberNames().size(), 8u);  // every field but the cache
+    EXPECT_FALSE(document.isMember("m_dCache"));
+    EXPECT_EQ(document["m_vecParts"][1]["m_nValue"].asInt(), 14);
+
+    FieldsSample back;
+    record_fields::ReadJsonFields(document, back, FieldsSampleFields());
+    EXPECT_TRUE(record_fields::SameFields(back, sample, FieldsSampleFields()));
+
+    document.removeMember("m_nLater");
+    FieldsSample kept;
+    kept.m_nLater = 42;
+    record_fields::ReadJsonFields(document, kept, FieldsSampleFields());
+    EXPECT_EQ(kept.m_nLater, 42);
+}
+
+TEST(RecordFields, JsonThatIsNoObjectIsRefusedAndNullReadsNothing) {
+    FieldsSample sample = FilledFieldsSample();
+    EXPECT_THROW(record_fields::ReadJsonFields(Json::Value(Json::arrayValue), sample, FieldsSampleFields()),
+                 Json::LogicError);
+    EXPECT_THROW(record_fields::ReadJsonFields(Json::Value(3), sample, FieldsSampleFields()), Json::LogicError);
+    record_fields::ReadJsonFields(Json::Value(), sample, FieldsSampleFields());
+    EXPECT_TRUE(record_fields::SameFields(sample, FilledFieldsSample(), FieldsSampleFields()));
+}
+
+TEST(RecordFields, CompareAndCopyByTheirForms) {
+    const FieldsSample sample = FilledFieldsSample();
+    FieldsSample other = sample;
+    other.m_dCache = 0;  // not compared
+    EXPECT_TRUE(record_fields::SameFields(sample, other, FieldsSampleFields()));
+    other.m_vecParts[1].m_nValue = 0;
+    EXPECT_FALSE(record_fields::SameFields(sample, other, FieldsSampleFields()));
+    const auto near = [](const auto& a, const auto& b) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(a)>, double>) return std::abs(a - b) <= 0.5;
+        else return a == b;
+    };
+    other = sample;
+    other.m_dAdded += 0.25;
+    EXPECT_FALSE(record_fields::SameFields(sample, other, FieldsSampleFields()));
+    EXPECT_TRUE(record_fields::SameFields(sample, other, FieldsSampleFields(), near));
+
+    FieldsSample copy;
+    record_fields::CopyFields(copy, sample, FieldsSampleFields());
+    EXPECT_TRUE(record_fields::SameFields(copy, sample, FieldsSampleFields()));
+    EXPECT_EQ(copy.m_dCache, 17.5);  // copied though never stored
+}
+
+}  // namespace

@@ -68,8 +68,10 @@ bool HasWideVectors() {
 void LdltColumns::Build(const Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>& factor) {
     m_lower = &factor.matrixL().nestedExpression();
     const auto size = static_cast<size_t>(m_lower->rows());
+    // The factor hands its pivots over as a copy: taken once, not once a row.
+    const Eigen::VectorXd pivots = factor.vectorD();
     m_inverseDiagonal.resize(size);
-    for (size_t i = 0; i < size; ++i) m_inverseDiagonal[i] = 1.0 / factor.vectorD()(static_cast<Eigen::Index>(i));
+    for (size_t i = 0; i < size; ++i) m_inverseDiagonal[i] = 1.0 / pivots(static_cast<Eigen::Index>(i));
     m_permutation.resize(size);
     m_inversePermutation.resize(size);
     const bool permuted = factor.permutationP().size() > 0;

@@ -134,7 +134,8 @@ LaneLoadingPolynomial LaneLoadingDerivative(const LaneLoadingPolynomial& p) {
 template <size_t Size>
 LaneLoadingFixed<Size - 1> LaneLoadingDerivative(const LaneLoadingFixed<Size>& p) {
     LaneLoadingFixed<Size - 1> d;
-    LaneLoadingEach<Size - 1>([&](auto k) __attribute__((always_inline)) { d[k] = static_cast<double>(k + 1) * p[k + 1]; });
+    LaneLoadingEach<Size - 1>(
+        [&](auto k) __attribute__((always_inline)) { d[k] = static_cast<double>(k + 1) * p[k + 1]; });
     return d;
 }
 

@@ -136,13 +136,20 @@ void CompensatedStiffness::Residual(const Eigen::MatrixXd& loads, const Eigen::M
     const auto width = static_cast<Eigen::Index>(columns.size());
     residual.resize(m_size, width);
     const auto rows = static_cast<size_t>(m_size);
-    std::vector<Four> given(rows), moved(rows), left(rows);
+    // The work space is kept by the thread from residual to residual: the
+    // lines take thousands of them on one stiffness. Every row of given and
+    // moved is set before each block, and every row of left by it.
+    thread_local std::vector<Four> given, moved, left;
+    given.resize(rows);
+    moved.resize(rows);
+    left.resize(rows);
     const ResidualBlock block{m_starts.data(), m_columns.data(), m_high.data(), m_low.data(),
                               m_size,          given.data(),     moved.data(),  left.data()};
     // A block short of four columns runs with zeros beside them, and what
     // they give is dropped.
-    const std::vector<double> zeros(rows, 0.0);
-    std::vector<double> dropped(rows);
+    thread_local std::vector<double> zeros, dropped;
+    zeros.resize(std::max(zeros.size(), rows), 0.0);
+    dropped.resize(std::max(dropped.size(), rows));
     for (Eigen::Index first = 0; first < width; first += kAtOnce) {
         const Eigen::Index count = std::min<Eigen::Index>(kAtOnce, width - first);
         const double* load[kAtOnce];

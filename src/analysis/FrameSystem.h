@@ -5,6 +5,7 @@
 // solver's own sources include it.
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -54,6 +55,13 @@ inline const char* const kDofNames[kDofs] = {"Dx", "Dy", "Dz", "Rx", "Ry", "Rz"}
 using SparseMatrix = Eigen::SparseMatrix<double>;
 
 inline bool IsPositive(double value) { return std::isfinite(value) && value > 0.0; }
+
+// Whether every value is finite, as Eigen's allFinite answers, read
+// straight from the storage: the lines' solves ask it of every column.
+inline bool AllFinite(const Eigen::MatrixXd& values) {
+    const double* const end = values.data() + values.size();
+    return std::all_of(values.data(), end, [](double value) { return std::isfinite(value); });
+}
 
 inline bool IsFinite(const Six& values) {
     for (double value : values) {
@@ -128,10 +136,16 @@ private:
     // for every column lie together; zeros when nothing is free.
     bool SolveDual(const Eigen::MatrixXd& loads, Eigen::MatrixXd& turned) const;
     // Each column's work of the unit load: Σ its free loads times the dual
-    // displacements.
+    // displacements, added load by load in their order (each column of
+    // turned an unknown's values, one a dual column).
     static void UnitWork(const UnitLoad& unit, const Eigen::MatrixXd& turned, Eigen::VectorXd& work) {
-        work.setZero(turned.rows());
-        for (const auto& [unknown, load] : unit.free) work.noalias() += load * turned.col(unknown);
+        const Eigen::Index columns = turned.rows();
+        work.setZero(columns);
+        double* sums = work.data();
+        for (const auto& [unknown, load] : unit.free) {
+            const double* values = turned.data() + static_cast<Eigen::Index>(unknown) * columns;
+            for (Eigen::Index c = 0; c < columns; ++c) sums[c] += load * values[c];
+        }
     }
     // The support force of a fixed DOF as the weights of the residual
     // K u − P that Reactions gives it from.

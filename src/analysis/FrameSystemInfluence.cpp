@@ -3,6 +3,7 @@
 #include "analysis/FrameSystem.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/hostlink/HostLink.h"
 
@@ -13,7 +14,7 @@ bool FrameSystem::SolveDual(const Eigen::MatrixXd& loads, Eigen::MatrixXd& turne
         turned = Eigen::MatrixXd::Zero(loads.cols(), 0);
         return true;
     }
-    Eigen::MatrixXd displacements;
+    thread_local Eigen::MatrixXd displacements;  // kept by the thread from solve to solve
     if (!SolveFreeColumns(loads, displacements)) {
         vn_print_info(hostlink::kMessageDataError, "影响线求解失败");
         return false;
@@ -124,24 +125,38 @@ bool FrameSystem::ElementForceLinesFromNodes(size_t element, const std::vector<U
     // The shears' rows (Qy, Qz at each end), each its dual load as in
     // ElementForceLines: every column is solved alone to the bit.
     constexpr std::array<int, 4> shears{1, 2, 7, 8};
-    Eigen::MatrixXd loads = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(m_freeDofs.size()), 4);
+    // The loads and their solutions kept by the thread from element to
+    // element.
+    thread_local Eigen::MatrixXd loads, turned;
+    loads.setZero(static_cast<Eigen::Index>(m_freeDofs.size()), 4);
     for (size_t column = 0; column < shears.size(); ++column) {
         for (int m = 0; m < 12; ++m) {
             const double value = forces(shears[column], m);
             if (value != 0.0) AddFreeLoad(dofs(m), value, loads, static_cast<Eigen::Index>(column));
         }
     }
-    Eigen::MatrixXd turned;
     if (!SolveDual(loads, turned)) return false;
+    // The other end forces' rows of the stiffness, each the sum the matrix
+    // product would take: from zero, term by term from the first column,
+    // to the same bits.
+    constexpr std::array<int, 8> others{0, 3, 4, 5, 6, 9, 10, 11};
+    std::array<std::array<double, 12>, others.size()> rows;
+    for (size_t r = 0; r < others.size(); ++r)
+        for (int m = 0; m < 12; ++m) rows[r][static_cast<size_t>(m)] = forces(others[r], m);
     lines.assign(units.size(), ElementResult{});
     Eigen::VectorXd work;
-    Vector12 displacements, endForces;
+    Vector12 endForces;
+    std::array<double, 12> displacements;
     for (size_t p = 0; p < units.size(); ++p) {
-        for (int direction = 0; direction < kDofs; ++direction) {
-            displacements(direction) = left[p][direction];
-            displacements(kDofs + direction) = right[p][direction];
+        for (size_t direction = 0; direction < kDofs; ++direction) {
+            displacements[direction] = left[p][direction];
+            displacements[kDofs + direction] = right[p][direction];
         }
-        endForces.noalias() = forces * displacements;
+        for (size_t r = 0; r < others.size(); ++r) {
+            double sum = 0.0;
+            for (size_t m = 0; m < 12; ++m) sum += rows[r][m] * displacements[m];
+            endForces(others[r]) = sum;
+        }
         UnitWork(units[p], turned, work);
         for (size_t column = 0; column < shears.size(); ++column) endForces(shears[column]) = work(static_cast<Eigen::Index>(column));
         if (units[p].element == element) endForces += units[p].fixedEnd;
@@ -155,9 +170,10 @@ bool FrameSystem::ElementForceLinesFromNodes(size_t element, const std::vector<U
 bool FrameSystem::NodeLines(int nodeId, const std::vector<UnitLoad>& units, std::vector<Six>& lines) const {
     const std::optional<int> node = NodeIndex(nodeId);
     if (!node) return false;
-    Eigen::MatrixXd loads = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(m_freeDofs.size()), kDofs);
+    // The loads and their solutions kept by the thread from node to node.
+    thread_local Eigen::MatrixXd loads, turned;
+    loads.setZero(static_cast<Eigen::Index>(m_freeDofs.size()), kDofs);
     for (int direction = 0; direction < kDofs; ++direction) AddFreeLoad(Dof(*node, direction), 1.0, loads, direction);
-    Eigen::MatrixXd turned;
     if (!SolveDual(loads, turned)) return false;
     lines.assign(units.size(), Six{});
     Eigen::VectorXd work;

@@ -152,11 +152,13 @@ bool FrameSystem::SolveCase(const LoadCase& loadCase, LoadCaseResult& result) co
 bool FrameSystem::SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd& displacements) const {
     if (m_factor.info() != Eigen::Success) return false;
     m_columnSolves.Solve(loads, displacements);
-    if (!displacements.allFinite()) return false;
+    if (!AllFinite(displacements)) return false;
     const Eigen::Index columns = loads.cols();
     std::vector<bool> refining(static_cast<size_t>(columns), true);
     std::vector<Eigen::Index> active;
-    Eigen::MatrixXd residual;
+    // Kept by the thread from solve to solve: the lines' solves take
+    // thousands of them on the same frame.
+    thread_local Eigen::MatrixXd residual, correction;
     for (int step = 0; step < kRefinementSteps; ++step) {
         active.clear();
         for (Eigen::Index c = 0; c < columns; ++c) {
@@ -164,9 +166,8 @@ bool FrameSystem::SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd
         }
         const auto width = static_cast<Eigen::Index>(active.size());
         m_compensatedFreeStiffness.Residual(loads, displacements, active, residual);
-        Eigen::MatrixXd correction;
         m_columnSolves.Solve(residual, correction);
-        if (!correction.allFinite()) return false;
+        if (!AllFinite(correction)) return false;
         bool any = false;
         for (Eigen::Index a = 0; a < width; ++a) {
             const Eigen::Index c = active[a];
@@ -185,7 +186,7 @@ bool FrameSystem::SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd
         }
         if (!any) break;
     }
-    return displacements.allFinite();
+    return AllFinite(displacements);
 }
 
 }  // namespace solver::frame_system

@@ -198,14 +198,16 @@ bool InfluenceLineSolver::ElementForceLinesFromNodes(size_t element, const std::
                                                      const std::vector<std::vector<Six>>& right,
                                                      std::vector<std::vector<ElementResult>>& lanes) const {
     if (left.size() != m_offsets.size() || right.size() != m_offsets.size()) return false;
-    std::vector<Six> leftAll, rightAll;
-    leftAll.reserve(m_offsets.size() * m_positions);
-    rightAll.reserve(m_offsets.size() * m_positions);
+    // Kept by the thread from element to element: each is megabytes for a
+    // finely divided girder, and made anew thousands of times.
+    thread_local std::vector<Six> leftAll, rightAll;
+    thread_local std::vector<ElementResult> all;
+    leftAll.clear();
+    rightAll.clear();
     for (size_t lane = 0; lane < m_offsets.size(); ++lane) {
         leftAll.insert(leftAll.end(), left[lane].begin(), left[lane].end());
         rightAll.insert(rightAll.end(), right[lane].begin(), right[lane].end());
     }
-    std::vector<ElementResult> all;
     if (!m_influence.ElementForceLinesFromNodes(element, leftAll, rightAll, all)) return false;
     ClearForceRounding(all);
     SplitLanes(all, lanes);
@@ -213,7 +215,7 @@ bool InfluenceLineSolver::ElementForceLinesFromNodes(size_t element, const std::
 }
 
 bool InfluenceLineSolver::NodeLines(int node, std::vector<std::vector<Six>>& lanes) const {
-    std::vector<Six> all;
+    thread_local std::vector<Six> all;  // kept by the thread from node to node
     if (!m_influence.NodeLines(node, all)) return false;
     SplitLanes(all, lanes);
     return true;

@@ -62,8 +62,8 @@ public:
     }
     size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
-    double& operator[](size_t i) { return m_values[i]; }
-    double operator[](size_t i) const { return m_values[i]; }
+    [[gnu::always_inline]] double& operator[](size_t i) { return m_values.data()[i]; }
+    [[gnu::always_inline]] double operator[](size_t i) const { return m_values.data()[i]; }
     double* begin() { return m_values.data(); }
     double* end() { return m_values.data() + m_size; }
     const double* begin() const { return m_values.data(); }
@@ -90,8 +90,8 @@ template <size_t Size>
 struct LaneLoadingFixed {
     std::array<double, Size> c{};
     static constexpr size_t size() { return Size; }
-    double& operator[](size_t i) { return c[i]; }
-    double operator[](size_t i) const { return c[i]; }
+    [[gnu::always_inline]] double& operator[](size_t i) { return c.data()[i]; }
+    [[gnu::always_inline]] double operator[](size_t i) const { return c.data()[i]; }
     const double* begin() const { return c.data(); }
     const double* end() const { return c.data() + Size; }
 };
@@ -100,10 +100,14 @@ constexpr size_t LaneLoadingFixedPositions = 4;
 using LaneLoadingFixedProduct = LaneLoadingFixed<LaneLoadingFixedPositions + 1>;
 
 // Calls f(k) for k = 0 … Count − 1 in turn, k known when compiling: the
-// fixed pieces' loops written out.
+// fixed pieces' loops written out. It and the bodies it calls are inlined
+// in every build, the sanitized one too: each body is a product or a sum,
+// and a call for each would cost more than the arithmetic.
 template <size_t Count, typename F>
-void LaneLoadingEach(F&& f) {
-    [&]<size_t... k>(std::index_sequence<k...>) { (f(std::integral_constant<size_t, k>{}), ...); }
+[[gnu::always_inline]] inline void LaneLoadingEach(F&& f) {
+    [&]<size_t... k>(std::index_sequence<k...>) __attribute__((always_inline)) {
+        (f(std::integral_constant<size_t, k>{}), ...);
+    }
     (std::make_index_sequence<Count>{});
 }
 
@@ -117,7 +121,7 @@ double LaneLoadingValue(const Polynomial& p, double t) {
 template <size_t Size>
 double LaneLoadingValue(const LaneLoadingFixed<Size>& p, double t) {
     double value = 0.0;
-    LaneLoadingEach<Size>([&](auto k) { value = value * t + p[Size - 1 - k]; });
+    LaneLoadingEach<Size>([&](auto k) __attribute__((always_inline)) { value = value * t + p[Size - 1 - k]; });
     return value;
 }
 
@@ -130,7 +134,8 @@ LaneLoadingPolynomial LaneLoadingDerivative(const LaneLoadingPolynomial& p) {
 template <size_t Size>
 LaneLoadingFixed<Size - 1> LaneLoadingDerivative(const LaneLoadingFixed<Size>& p) {
     LaneLoadingFixed<Size - 1> d;
-    LaneLoadingEach<Size - 1>([&](auto k) { d[k] = static_cast<double>(k + 1) * p[k + 1]; });
+    LaneLoadingEach<Size - 1>(
+        [&](auto k) __attribute__((always_inline)) { d[k] = static_cast<double>(k + 1) * p[k + 1]; });
     return d;
 }
 
@@ -227,9 +232,11 @@ void LaneLoadingBernsteinRange(const LaneLoadingFixed<Size>& p, double& lowest, 
     const auto& ratios = LaneLoadingBernsteinRatios()[degree];
     lowest = std::numeric_limits<double>::infinity();
     highest = -lowest;
-    LaneLoadingEach<Size>([&](auto i) {
+    LaneLoadingEach<Size>([&](auto i) __attribute__((always_inline)) {
+        const double* const ratio = ratios[i].data();
         double coefficient = 0.0;
-        LaneLoadingEach<decltype(i)::value + 1>([&](auto k) { coefficient += ratios[i][k] * p[k]; });
+        LaneLoadingEach<decltype(i)::value + 1>(
+            [&](auto k) __attribute__((always_inline)) { coefficient += ratio[k] * p[k]; });
         lowest = std::min(lowest, coefficient);
         highest = std::max(highest, coefficient);
     });
@@ -333,17 +340,17 @@ template <size_t Size>
 void LaneLoadingLineProduct(const LaneLoadingShape& shape, const std::vector<double>& line,
                             const std::vector<LaneLoadingPolynomial>& bases, LaneLoadingFixed<Size>& product) {
     constexpr size_t count = Size - 1;
-    std::array<double, count> piece;
-    piece.fill(0.0);
-    LaneLoadingEach<count>([&](auto j) {
-        const double value = line[shape.first + j];
+    double piece[count] = {};
+    const double* const values = line.data() + shape.first;
+    LaneLoadingEach<count>([&](auto j) __attribute__((always_inline)) {
+        const double value = values[j];
         const LaneLoadingPolynomial& basis = bases[j];
-        LaneLoadingEach<count>([&](auto k) { piece[k] += value * basis[k]; });
+        LaneLoadingEach<count>([&](auto k) __attribute__((always_inline)) { piece[k] += value * basis[k]; });
     });
     product.c.fill(0.0);
-    LaneLoadingEach<2>([&](auto i) {
+    LaneLoadingEach<2>([&](auto i) __attribute__((always_inline)) {
         const double factor = shape.factor[i];
-        LaneLoadingEach<count>([&](auto j) { product[i + j] += factor * piece[j]; });
+        LaneLoadingEach<count>([&](auto j) __attribute__((always_inline)) { product[i + j] += factor * piece[j]; });
     });
 }
 
@@ -368,13 +375,15 @@ LaneLoadingPolynomial LaneLoadingPieceValues(const LaneLoadingShape& shape, cons
 template <size_t Size>
 std::array<double, Size> LaneLoadingPieceValues(const LaneLoadingShape&, const LaneLoadingFixed<Size>& product) {
     constexpr size_t positions = Size - 1;
-    std::array<double, Size> at{};
+    double at[Size] = {};
     for (size_t j = 0; j < positions; ++j) at[j] = static_cast<double>(j) / static_cast<double>(positions - 1);
     at[positions] = 0.5;
     std::array<double, Size> values;
     values.fill(0.0);
-    LaneLoadingEach<Size>([&](auto k) {
-        LaneLoadingEach<Size>([&](auto j) { values[j] = values[j] * at[j] + product[Size - 1 - k]; });
+    double* const value = values.data();
+    LaneLoadingEach<Size>([&](auto k) __attribute__((always_inline)) {
+        LaneLoadingEach<Size>(
+            [&](auto j) __attribute__((always_inline)) { value[j] = value[j] * at[j] + product[Size - 1 - k]; });
     });
     return values;
 }

@@ -68,8 +68,14 @@ bool HasWideVectors() {
 void LdltColumns::Build(const Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>& factor) {
     m_lower = &factor.matrixL().nestedExpression();
     const auto size = static_cast<size_t>(m_lower->rows());
+    // The factor hands its pivots over as a copy: taken once, not once a row.
+    const Eigen::VectorXd pivots = factor.vectorD();
     m_inverseDiagonal.resize(size);
-    for (size_t i = 0; i < size; ++i) m_inverseDiagonal[i] = 1.0 / factor.vectorD()(static_cast<Eigen::Index>(i));
+    for (size_t i = 0; i < size; ++i) m_inverseDiagonal[i] = 1.0 / pivots(static_cast<Eigen::Index>(i));
+    m_ends.resize(size);
+    for (size_t i = 0; i < size; ++i)
+        m_ends[i] = m_lower->isCompressed() ? m_lower->outerIndexPtr()[i + 1]
+                                            : m_lower->outerIndexPtr()[i] + m_lower->innerNonZeroPtr()[i];
     m_permutation.resize(size);
     m_inversePermutation.resize(size);
     const bool permuted = factor.permutationP().size() > 0;
@@ -85,17 +91,18 @@ void LdltColumns::Solve(const Eigen::MatrixXd& loads, Eigen::MatrixXd& solutions
     const int size = static_cast<int>(lower.rows());
     const Eigen::Index width = loads.cols();
     solutions.resize(size, width);
-    std::vector<int> ends(static_cast<size_t>(size));
-    for (int i = 0; i < size; ++i)
-        ends[static_cast<size_t>(i)] =
-            lower.isCompressed() ? lower.outerIndexPtr()[i + 1] : lower.outerIndexPtr()[i] + lower.innerNonZeroPtr()[i];
-    std::vector<Four> x(static_cast<size_t>(size));
-    const LdltPass pass{lower.outerIndexPtr(), ends.data(),  lower.innerIndexPtr(), lower.valuePtr(),
+    // The work space is kept by the thread from solve to solve: the lines
+    // take thousands of solves of a few columns on one factor. Every value
+    // of x is set from the loads before each pass.
+    thread_local std::vector<Four> x;
+    x.resize(static_cast<size_t>(size));
+    const LdltPass pass{lower.outerIndexPtr(), m_ends.data(),  lower.innerIndexPtr(), lower.valuePtr(),
                         m_inverseDiagonal.data(), size, x.data()};
     // A block short of four columns runs with zeros beside them, and what
     // they give is dropped.
-    const std::vector<double> zeros(static_cast<size_t>(size), 0.0);
-    std::vector<double> dropped(static_cast<size_t>(size));
+    thread_local std::vector<double> zeros, dropped;
+    zeros.resize(std::max(zeros.size(), static_cast<size_t>(size)), 0.0);
+    dropped.resize(std::max(dropped.size(), static_cast<size_t>(size)));
     for (Eigen::Index first = 0; first < width; first += kAtOnce) {
         const Eigen::Index count = std::min<Eigen::Index>(kAtOnce, width - first);
         const double* load[kAtOnce];

@@ -22,6 +22,7 @@ private:
     std::vector<double> m_inverseDiagonal;                 // 1 / D
     std::vector<int> m_permutation;                        // P: row i of the loads goes to row P(i)
     std::vector<int> m_inversePermutation;
+    std::vector<int> m_ends;  // per column of L, one past its last entry
 };
 
 }  // namespace solver::frame_system

@@ -21,6 +21,7 @@
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnJsonFile.h"
 #include "modelkeeper/core/VnJsonKeys.h"
+#include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
 #include "modelkeeper/loads/liveload/CVND_HXMovingLoad.h"
 #include "modelkeeper/loads/liveload/CVND_InfluenceSurface.h"
 #include "modelkeeper/loads/liveload/CVND_ZXMovingLoad.h"
@@ -239,6 +240,10 @@ std::vector<Form> Forms() {
         {"section", sections, WrittenBack<CVND_Section>, SectionTemplateFile::FurtherKeyPaths()},
         {"stage", stages, WrittenBack<CVND_ConstructStage>, {}},
         {"operation", {bridge["operation"], OperationWithEveryRecord()}, WrittenBack<CVND_OperStage>, {}},
+        // An earthquake stage writes its empty lists as null, which the
+        // growing does not reach: the reference names those lists' records
+        // in the lists' rows.
+        {"earthquake", {Written(CVND_EarthQuakeStage())}, WrittenBack<CVND_EarthQuakeStage>, {}},
     };
 }
 

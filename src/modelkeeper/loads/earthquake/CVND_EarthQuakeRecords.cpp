@@ -92,16 +92,20 @@ void CVND_EarthQuakeGeneral::ToJsonValue(Json::Value& value) const {
     value["m_sReferStage"] = m_sReferStage.GetString();
 }
 
+// A key the document leaves out keeps the value the record holds, a new
+// stage's own: read as 0, a left-out reduction factor would zero the
+// checked members' seismic forces and a left-out mode count leave the
+// stage without modes.
 void CVND_EarthQuakeGeneral::FromJsonValue(const Json::Value& value) {
-    m_bAutoCalcEffRigi = value.get("m_bAutoCalcEffRigi", 0).asInt();
-    m_nModeNum = value.get("m_nModeNum", 0).asInt();
-    m_dSpectReduFactor = value.get("m_dSpectReduFactor", 0.0).asDouble();
-    m_dInterForceReduFactor = value.get("m_dInterForceReduFactor", 0.0).asDouble();
-    m_eHistPrinc = value.get("m_eHistPrinc", 0).asInt();
+    m_bAutoCalcEffRigi = value.get("m_bAutoCalcEffRigi", m_bAutoCalcEffRigi).asInt();
+    m_nModeNum = value.get("m_nModeNum", m_nModeNum).asInt();
+    m_dSpectReduFactor = value.get("m_dSpectReduFactor", m_dSpectReduFactor).asDouble();
+    m_dInterForceReduFactor = value.get("m_dInterForceReduFactor", m_dInterForceReduFactor).asDouble();
+    m_eHistPrinc = value.get("m_eHistPrinc", m_eHistPrinc).asInt();
     Json2RecordList(value["m_sDynAnalysisCheck"], m_sDynAnalysisCheck);
-    m_bPermanentStiffness = value.get("m_bPermanentStiffness", 0).asInt();
-    m_dDampRatio = value.get("m_dDampRatio", 0.0).asDouble();
-    m_eNormSectCheck = value.get("m_eNormSectCheck", 0).asInt();
+    m_bPermanentStiffness = value.get("m_bPermanentStiffness", m_bPermanentStiffness).asInt();
+    m_dDampRatio = value.get("m_dDampRatio", m_dDampRatio).asDouble();
+    m_eNormSectCheck = value.get("m_eNormSectCheck", m_eNormSectCheck).asInt();
     m_sReferStage = JsonText(value.get("m_sReferStage", ""));
 }
 

@@ -76,6 +76,21 @@ TEST(EarthQuakeGeneral, ReadingJsonKeepsTheHostMembers) {
     EXPECT_EQ(other.m_nCheckOption, 1);
 }
 
+// A stage file that leaves its settings out gets a new stage's, never 0:
+// a reduction factor of 0 would zero the checked members' seismic forces,
+// a mode count of 0 leave the stage without modes.
+TEST(EarthQuakeGeneral, KeysLeftOutOfTheJsonKeepANewStagesSettings) {
+    const CVND_EarthQuakeGeneral fresh;
+    CVND_EarthQuakeGeneral read;
+    read.FromJsonValue(Json::Value(Json::objectValue));
+    EXPECT_EQ(read.m_nModeNum, 50);
+    EXPECT_EQ(read.m_dSpectReduFactor, 0.8);
+    EXPECT_EQ(read.m_dInterForceReduFactor, 0.667);
+    EXPECT_EQ(read.m_dDampRatio, 0.05);
+    EXPECT_EQ(read.m_eNormSectCheck, 1);
+    stored_forms::ExpectSameStoredForms(fresh, read);
+}
+
 TEST(EarthQuakeResponseSpectrum, TheDirectionsAndCaseValuesGiveTheSpectrumCases) {
     CVND_EarthQuakeResponseSpectrum spectrum;
     struct Case {

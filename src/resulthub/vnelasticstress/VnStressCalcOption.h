@@ -46,8 +46,13 @@ struct VnStressCalcOption {
     SectionProperty m_SectionProperty;
     double m_dSectionE = 0.0;
     double m_dSectionG = 0.0;
+    // The full section's warping constant, mm⁶.
     double m_dWarpingConstant = 0.0;
+    // The point's sectorial coordinate (m², as the section engine gives
+    // values at points), then its four warping shear values.
     std::array<double, 5> m_PointExtData{};
+    // The end's warping effects D, D1, D2, D3 as the result file holds
+    // them; D is the bimoment, N·m².
     std::array<double, 4> m_WarpingEffect{};
 };
 

@@ -15,6 +15,7 @@
 #include "resulthub/records/stresses/VnPointAssistStressAll.h"
 #include "resulthub/checks/engine/CSectChecker.h"
 #include "resulthub/checks/tendons/VnSectionTendon.h"
+#include "resulthub/records/effects/VnWrapStageEffect.h"
 #include "resulthub/stress/CVnStressPointSection.h"
 #include "resulthub/stress/Stress.h"
 #include "resulthub/vnelasticstress/VnStressCalcOption.h"
@@ -303,6 +304,43 @@ TEST(SectCheckerPointStress, VerticalPrestressSpreadsOverTheWidthAndTurnsAtTheRi
         ASSERT_TRUE(run.Run(stress, assist)) << row.what;
         EXPECT_NEAR(stress.SigmaZ(), row.sigmaZ, 1e-3) << row.what;
     }
+}
+
+// The warping normal stress σω = B·ω / Iω with each value in the unit the
+// stress calculation fills it: Iω the full section's warping constant in
+// mm⁶ as the section properties keep it, ω the point's sectorial
+// coordinate in m² as the section engine gives it at a point, B the end's
+// bimoment D in N·m² as the result file holds it.
+//   Iω = 1.0e12 mm⁶ = 1.0e12·1e-18 m⁶ = 1.0e-6 m⁶
+//   ω  = 5.0e4 mm²  = 5.0e4·1e-6 m²   = 0.05 m²
+//   B  = 10 kN·m²   = 1.0e4 N·m²
+//   σω = 1.0e4·0.05 / 1.0e-6 = 5.0e8 Pa (500 MPa), compression where
+//   B·ω > 0; it is kept apart from σx, which the bending alone gives.
+TEST(SectCheckerPointStress, WarpingStressTakesTheUnitsTheStressCalculationFills) {
+    PointStressTestCase run;
+    run.point.m_dZ = 500.0;
+    run.option.m_Force[4] = 6.5e5;
+    run.section.m_dEleMatE = PointStressTestE;
+    run.section.m_SectionProp[0] = run.option.m_SectionProperty;
+    run.section.m_SectionProp[0].m_vecSectProp[0].p8 = 1.0e12;
+    run.point.SetExtData(0.05, 0.0, 0.0, 0.0, 0.0);
+    VnData::VnWrapSectEffect end;
+    end.D = 1.0e4;
+
+    VnData::VnStressCalcOption& option = run.option;
+    option.m_SectionProperty = run.section.m_SectionProp[0];
+    option.m_dSectionE = run.section.m_dEleMatE;
+    auto& ext = option.m_PointExtData;
+    option.m_bWarping = run.point.GetExtData(ext[0], ext[1], ext[2], ext[3], ext[4]);
+    ASSERT_TRUE(option.m_bWarping);
+    option.m_dWarpingConstant = run.section.GetFullIw();
+    option.m_WarpingEffect = {end.D, end.D1, end.D2, end.D3};
+
+    VnData::Stress stress;
+    VnData::VnPointAssistStressAll assist;
+    ASSERT_TRUE(run.Run(stress, assist));
+    EXPECT_NEAR(assist.m_Wrap.sigma, 5.0e8, 1.0);
+    EXPECT_NEAR(stress.SigmaX(), 7.8e6, 1.0);
 }
 
 TEST(SectCheckerPointStress, ARefusedSectionLeavesTheStressAsItWas) {

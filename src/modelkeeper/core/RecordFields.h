@@ -25,6 +25,7 @@
 
 #include <json/value.h>
 
+#include "modelkeeper/core/ArchiveValue.h"
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CString.h"
@@ -144,30 +145,6 @@ void ForEachArchiveField(const Table& table, Visit&& visit) {
 }
 
 // ---- One value in the archive --------------------------------------------
-
-// A record by its own Serialize, anything else by the archive's operators.
-template <class Value>
-void ArchiveValue(CArchive& ar, Value& value) {
-    if constexpr (requires { value.Serialize(ar); }) {
-        value.Serialize(ar);
-    } else if (ar.IsStoring()) {
-        ar << value;
-    } else {
-        ar >> value;
-    }
-}
-
-// A point: its coordinates in order.
-inline void ArchiveValue(CArchive& ar, CVnPoint2D& point) {
-    ArchiveValue(ar, point.x);
-    ArchiveValue(ar, point.y);
-}
-
-inline void ArchiveValue(CArchive& ar, CVnPoint3D& point) {
-    ArchiveValue(ar, point.x);
-    ArchiveValue(ar, point.y);
-    ArchiveValue(ar, point.z);
-}
 
 // An axis system: its origin, then the directions X, Y and Z.
 inline void ArchiveValue(CArchive& ar, CVnAxis3D& axis) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "modelkeeper/core/ArchiveValue.h"
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CString.h"
@@ -130,16 +131,8 @@ void SerializeValue(CArchive& ar, T& value) {
 }
 
 // A point in either direction of the archive, its coordinates in order.
-inline void SerializePoint(CArchive& ar, CVnPoint2D& point) {
-    SerializeValue(ar, point.x);
-    SerializeValue(ar, point.y);
-}
-
-inline void SerializePoint(CArchive& ar, CVnPoint3D& point) {
-    SerializeValue(ar, point.x);
-    SerializeValue(ar, point.y);
-    SerializeValue(ar, point.z);
-}
+inline void SerializePoint(CArchive& ar, CVnPoint2D& point) { record_fields::ArchiveValue(ar, point); }
+inline void SerializePoint(CArchive& ar, CVnPoint3D& point) { record_fields::ArchiveValue(ar, point); }
 
 // An archive list of records, each written and read by `each`. Loading
 // reads into a list of its own that grows one record at a time, so a damaged

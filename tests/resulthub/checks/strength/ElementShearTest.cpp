@@ -271,15 +271,29 @@ TEST_F(ElementShear, TheStageRunChecksEveryElementEndByItsSetting) {
 
 // The component's shear-plane setting picks the planes: 0 the vertical
 // plane XOZ, 1 the horizontal plane XOY, 2 (and above) both. Element 103
-// carries Qy = 100 kN and Qz = 0 (a lateral load): the XOY records hold
+// carries Qy = 100 kN with Mz = 100 kN·m and Qz = 0 (a lateral load): the XOY records hold
 // 100 kN = 1e5 N at both ends, the XOZ records 0. With the check points,
 // which follow the vertical plane, the horizontal plane is checked at the
 // element ends.
 TEST_F(ElementShear, TheShearPlaneSettingPicksThePlanesChecked) {
     m_sections.m_mapElement[103]->m_pLeft->m_dValidHeight[2] = 450.0;  // bars 50 in from either side
     m_sections.m_mapElement[103]->m_pLeft->m_dValidHeight[3] = 450.0;
+    // Bars spread across the width, so that the section turned for the
+    // horizontal plane has tension bars (the fixture's groups lie on its
+    // centre line).
+    for (const double x : {-200.0, 200.0}) {
+        Vn::VnBar bar = SectionFillBar(x < 0 ? 7 : 8, 50, 2);
+        bar.m_Pos.x = x;
+        m_sections.m_mapElement[103]->m_pLeft->m_vecBars.push_back(bar);
+    }
+    {
+        CVnDataIndex path;
+        path.SetCheckSectionPath(0);
+        ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, m_sections), 0);
+    }
     VnData::ForcePair lateral;
     lateral.first[1] = lateral.second[1] = 1e5;  // Qy, N
+    lateral.first[5] = lateral.second[5] = 1e5;  // Mz, N·m: a crack to check
     WriteForces({{103, lateral}});
     const struct {
         int setting;
@@ -303,6 +317,15 @@ TEST_F(ElementShear, TheShearPlaneSettingPicksThePlanesChecked) {
             ASSERT_NE(element, nullptr) << row.setting;
             EXPECT_NEAR(element->m_Left.m_dShear, 1e5, 1e-6) << row.setting;
             EXPECT_NEAR(element->m_Right.m_dShear, 1e5, 1e-6) << row.setting;
+            // The left end, turned: b is the section's depth, 1000 mm, and
+            // h0 = 250 + 200 = 450 mm to the bars 50 in from the side. By
+            // hand (C50: √fcu,k = 7.07107, ftd = 1.83 MPa, α2 = 1.0):
+            // upper limit 0.51e-3·7.07107·1000·450 = 1622.81 kN, lower
+            // limit 0.50e-3·1.0·1.83·1000·450 = 411.75 kN. The vertical
+            // plane's b = 500 and h0 = 950 would give 1712.97 and 434.63 kN.
+            ASSERT_TRUE(element->m_Left.m_bValid) << row.setting;
+            EXPECT_NEAR(std::fabs(element->m_Left.m_dUpperLimit), 1.62281e6, 0.001 * 1.62281e6) << row.setting;
+            EXPECT_NEAR(std::fabs(element->m_Left.m_dLowerLimit), 4.1175e5, 0.001 * 4.1175e5) << row.setting;
         }
         if (xozAtEnds) {
             const VnData::ElementShearStrength* element = block.Find(103, true, true);

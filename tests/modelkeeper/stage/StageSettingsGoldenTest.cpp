@@ -306,6 +306,26 @@ TEST(StageSettingsGolden, ArchivesReadBackIntoTheirFields) {
     EXPECT_TRUE(oper == FilledOper(kGolden));
 }
 
+// An archive cut short within its last field raises the archive's error and
+// leaves the record as it was.
+TEST(StageSettingsGolden, ACutArchiveLeavesTheRecordAsItWas) {
+    if (golden_files::Writing()) GTEST_SKIP();
+    const auto expectKept = [](const std::string& name, const auto& held) {
+        const Bytes kept = golden_files::Golden(name);
+        auto read = held;
+        EXPECT_TRUE(RaisesArchiveError(kept.substr(0, kept.size() - 2), [&](CArchive& ar) { read.Serialize(ar); }))
+            << name;
+        EXPECT_TRUE(read == held) << name;
+    };
+    expectKept("stagesettings/view.archive", FilledView(kHeld));
+    expectKept("stagesettings/cons.archive", FilledCons(kHeld));
+    expectKept("stagesettings/earth.archive", FilledEarth(kHeld));
+    expectKept("stagesettings/impact.archive", FilledImpact(kHeld));
+    expectKept("stagesettings/oper.archive", FilledOper(kHeld));
+    expectKept("stagesettings/overload.archive", FilledOverLoad(kHeld));
+    expectKept("stagesettings/stage.archive", FilledStage(kHeld));
+}
+
 TEST(StageSettingsGolden, OlderVersionsReadAsBefore) {
     const View view = FilledView(kGolden);
     // Version 1 of the view ends before its text.

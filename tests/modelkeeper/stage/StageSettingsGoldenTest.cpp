@@ -16,9 +16,6 @@
 
 namespace {
 
-using golden_files::ExpectArchiveGolden;
-using golden_files::ExpectGoldenBytes;
-
 using View = CVND_ConsStage_ViewSetting;
 using Cons = CVND_ConsStage_Setting;
 using Earth = CVND_EarthStage_Setting;
@@ -33,7 +30,7 @@ using Stage = CVND_StageSetting;
 constexpr int kGolden = 100;
 constexpr int kHeld = 500;
 
-CString Text(const char* stem, int number) { return CString(std::string(stem) + std::to_string(number)); }
+CString SettingText(const char* stem, int number) { return CString(std::string(stem) + std::to_string(number)); }
 
 // The members in turn set to first, first + 1, and so on.
 template <class Record, class Value>
@@ -45,9 +42,9 @@ void Counted(Record& record, std::initializer_list<Value Record::*> members, Val
 }
 
 template <class Record>
-void Texts(Record& record, std::initializer_list<CString Record::*> members, int base) {
+void FillTexts(Record& record, std::initializer_list<CString Record::*> members, int base) {
     int number = base;
-    for (CString Record::*member : members) record.*member = Text("文字", ++number);
+    for (CString Record::*member : members) record.*member = SettingText("文字", ++number);
 }
 
 View FilledView(int base) {
@@ -61,18 +58,18 @@ View FilledView(int base) {
         for (int i = 0; i < 3; ++i) triple[i] = (next += 1);
     }
     view.m_nItem06 = base + 6;
-    view.m_strItem07 = Text("视图", base);
+    view.m_strItem07 = SettingText("视图", base);
     return view;
 }
 
 std::vector<CString> TextList(int base, int count) {
     std::vector<CString> texts;
-    for (int i = 1; i <= count; ++i) texts.push_back(Text("名", base + i));
+    for (int i = 1; i <= count; ++i) texts.push_back(SettingText("名", base + i));
     return texts;
 }
 
 std::map<CString, std::vector<int>> NumberMap(int base) {
-    return {{Text("主梁", base), {base + 1, base + 2}}, {Text("桥墩", base), {base + 3}}};
+    return {{SettingText("主梁", base), {base + 1, base + 2}}, {SettingText("桥墩", base), {base + 3}}};
 }
 
 Cons FilledCons(int base) {
@@ -89,7 +86,7 @@ Cons FilledCons(int base) {
     cons.m_vecItem27 = TextList(base + 27, 3);
     cons.m_ViewSetting = FilledView(base + 28);
     cons.m_mapItem32 = NumberMap(base + 32);
-    cons.m_mapItem33 = {{Text("主梁", base), TextList(base + 33, 2)}};
+    cons.m_mapItem33 = {{SettingText("主梁", base), TextList(base + 33, 2)}};
     return cons;
 }
 
@@ -102,7 +99,7 @@ Earth FilledEarth(int base) {
                     &Earth::m_nItem24, &Earth::m_nItem27},
             base + 1);
     earth.m_vecItem18 = TextList(base + 18, 2);
-    earth.m_strItem19 = Text("地震", base);
+    earth.m_strItem19 = SettingText("地震", base);
     earth.m_ViewSetting = FilledView(base + 20);
     earth.m_mapItem25 = NumberMap(base + 25);
     earth.m_mapItem26 = NumberMap(base + 26);
@@ -134,7 +131,7 @@ Oper FilledOper(int base) {
              &Oper::m_nItem42},
             base + 1);
     oper.m_vecItem27 = TextList(base + 27, 2);
-    Texts(oper, {&Oper::m_strItem28, &Oper::m_strItem29, &Oper::m_strItem31}, base + 28);
+    FillTexts(oper, {&Oper::m_strItem28, &Oper::m_strItem29, &Oper::m_strItem31}, base + 28);
     oper.m_vecItem30 = TextList(base + 30, 2);
     oper.m_vecItem35 = TextList(base + 35, 1);
     oper.m_vecItem36 = TextList(base + 36, 2);
@@ -154,7 +151,7 @@ OverLoad FilledOverLoad(int base) {
          &OverLoad::m_nItem11, &OverLoad::m_nItem12, &OverLoad::m_nItem18, &OverLoad::m_nItem19, &OverLoad::m_nItem22},
         base + 1);
     overLoad.m_vecItem13 = TextList(base + 13, 2);
-    Texts(overLoad, {&OverLoad::m_strItem14, &OverLoad::m_strItem15, &OverLoad::m_strItem16}, base + 14);
+    FillTexts(overLoad, {&OverLoad::m_strItem14, &OverLoad::m_strItem15, &OverLoad::m_strItem16}, base + 14);
     overLoad.m_ViewSetting = FilledView(base + 17);
     overLoad.m_mapItem20 = NumberMap(base + 20);
     overLoad.m_mapItem21 = NumberMap(base + 21);
@@ -190,7 +187,7 @@ Stage FilledStage(int base) {
                     &Stage::m_dItem108, &Stage::m_dItem111, &Stage::m_dItem112, &Stage::m_dItem113, &Stage::m_dItem114,
                     &Stage::m_dItem116, &Stage::m_dItem119, &Stage::m_dItem122},
             base + 0.5);
-    Texts(stage, {&Stage::m_strItem09, &Stage::m_strItem49, &Stage::m_strItem59}, base);
+    FillTexts(stage, {&Stage::m_strItem09, &Stage::m_strItem49, &Stage::m_strItem59}, base);
     return stage;
 }
 
@@ -221,7 +218,7 @@ Bytes MapBytes(const std::map<CString, std::vector<CString>>& entries) {
     return bytes;
 }
 
-Bytes WithVersion(Bytes bytes, int version) {
+Bytes AsVersion(Bytes bytes, int version) {
     bytes.replace(0, 4, ByteBuilder().Int32(version).bytes());
     return bytes;
 }
@@ -235,7 +232,7 @@ Bytes OlderVersions(const Bytes& newest, const std::vector<size_t>& added) {
     for (size_t version = 1; version <= added.size(); ++version) {
         size_t later = 0;
         for (size_t i = version - 1; i < added.size(); ++i) later += added[i];
-        older += WithVersion(newest.substr(0, newest.size() - later), static_cast<int>(version));
+        older += AsVersion(newest.substr(0, newest.size() - later), static_cast<int>(version));
     }
     return older;
 }
@@ -250,7 +247,7 @@ Bytes Archive(Record record) {
 // another, and kept under stem-older-read.archive.
 template <class Record>
 void ExpectOlderVersions(const std::string& stem, const Bytes& older, const Record& held, size_t count) {
-    ExpectGoldenBytes(stem + "-older.archive", older);
+    golden_files::ExpectGoldenBytes(stem + "-older.archive", older);
     const Bytes kept = golden_files::Golden(stem + "-older.archive");
     std::vector<Record> read(count, held);
     EXPECT_EQ(LoadBytes(kept,
@@ -259,32 +256,32 @@ void ExpectOlderVersions(const std::string& stem, const Bytes& older, const Reco
                         }),
               0u)
         << stem << ": bytes left unread";
-    ExpectGoldenBytes(stem + "-older-read.archive", StoreBytes([&](CArchive& ar) {
-                          for (Record& record : read) record.Serialize(ar);
-                      }));
+    golden_files::ExpectGoldenBytes(stem + "-older-read.archive", StoreBytes([&](CArchive& ar) {
+                                        for (Record& record : read) record.Serialize(ar);
+                                    }));
 }
 
 constexpr size_t kInt = 4;
 
 TEST(StageSettingsGolden, ArchivesAsWrittenBefore) {
     View view = FilledView(kGolden);
-    ExpectArchiveGolden("stagesettings/view.archive", view);
+    golden_files::ExpectArchiveGolden("stagesettings/view.archive", view);
     Cons cons = FilledCons(kGolden);
-    ExpectArchiveGolden("stagesettings/cons.archive", cons);
+    golden_files::ExpectArchiveGolden("stagesettings/cons.archive", cons);
     Earth earth = FilledEarth(kGolden);
-    ExpectArchiveGolden("stagesettings/earth.archive", earth);
+    golden_files::ExpectArchiveGolden("stagesettings/earth.archive", earth);
     Impact impact = FilledImpact(kGolden);
-    ExpectArchiveGolden("stagesettings/impact.archive", impact);
+    golden_files::ExpectArchiveGolden("stagesettings/impact.archive", impact);
     Oper oper = FilledOper(kGolden);
-    ExpectArchiveGolden("stagesettings/oper.archive", oper);
+    golden_files::ExpectArchiveGolden("stagesettings/oper.archive", oper);
     OverLoad overLoad = FilledOverLoad(kGolden);
-    ExpectArchiveGolden("stagesettings/overload.archive", overLoad);
+    golden_files::ExpectArchiveGolden("stagesettings/overload.archive", overLoad);
     Stage stage = FilledStage(kGolden);
-    ExpectArchiveGolden("stagesettings/stage.archive", stage);
+    golden_files::ExpectArchiveGolden("stagesettings/stage.archive", stage);
 }
 
 template <class Record>
-Record ReadBack(const std::string& name) {
+Record ReadKept(const std::string& name) {
     Record back;
     EXPECT_EQ(LoadBytes(golden_files::Golden(name), [&](CArchive& ar) { back.Serialize(ar); }), 0u) << name;
     return back;
@@ -294,13 +291,13 @@ Record ReadBack(const std::string& name) {
 // of the operation stage is the one member no archive holds.
 TEST(StageSettingsGolden, ArchivesReadBackIntoTheirFields) {
     if (golden_files::Writing()) GTEST_SKIP();
-    EXPECT_TRUE(ReadBack<View>("stagesettings/view.archive") == FilledView(kGolden));
-    EXPECT_TRUE(ReadBack<Cons>("stagesettings/cons.archive") == FilledCons(kGolden));
-    EXPECT_TRUE(ReadBack<Earth>("stagesettings/earth.archive") == FilledEarth(kGolden));
-    EXPECT_TRUE(ReadBack<Impact>("stagesettings/impact.archive") == FilledImpact(kGolden));
-    EXPECT_TRUE(ReadBack<OverLoad>("stagesettings/overload.archive") == FilledOverLoad(kGolden));
-    EXPECT_TRUE(ReadBack<Stage>("stagesettings/stage.archive") == FilledStage(kGolden));
-    Oper oper = ReadBack<Oper>("stagesettings/oper.archive");
+    EXPECT_TRUE(ReadKept<View>("stagesettings/view.archive") == FilledView(kGolden));
+    EXPECT_TRUE(ReadKept<Cons>("stagesettings/cons.archive") == FilledCons(kGolden));
+    EXPECT_TRUE(ReadKept<Earth>("stagesettings/earth.archive") == FilledEarth(kGolden));
+    EXPECT_TRUE(ReadKept<Impact>("stagesettings/impact.archive") == FilledImpact(kGolden));
+    EXPECT_TRUE(ReadKept<OverLoad>("stagesettings/overload.archive") == FilledOverLoad(kGolden));
+    EXPECT_TRUE(ReadKept<Stage>("stagesettings/stage.archive") == FilledStage(kGolden));
+    Oper oper = ReadKept<Oper>("stagesettings/oper.archive");
     EXPECT_TRUE(oper.m_vecItem37.empty());
     oper.m_vecItem37 = FilledOper(kGolden).m_vecItem37;
     EXPECT_TRUE(oper == FilledOper(kGolden));
@@ -331,7 +328,7 @@ TEST(StageSettingsGolden, OlderVersionsReadAsBefore) {
     // Version 1 of the view ends before its text.
     const Bytes viewBytes = Archive(view);
     ExpectOlderVersions("stagesettings/view",
-                        WithVersion(viewBytes.substr(0, viewBytes.size() - 1 - view.m_strItem07.GetLength()), 1),
+                        AsVersion(viewBytes.substr(0, viewBytes.size() - 1 - view.m_strItem07.GetLength()), 1),
                         FilledView(kHeld), 1);
 
     const Cons cons = FilledCons(kGolden);
@@ -380,7 +377,7 @@ TEST(StageSettingsGolden, OlderVersionsReadAsBefore) {
 
     // Version 1 of the stage settings lacks member 08, which sits after the
     // version and members 01 to 05 (int, double, int, double, int).
-    Bytes stageBytes = WithVersion(Archive(FilledStage(kGolden)), 1);
+    Bytes stageBytes = AsVersion(Archive(FilledStage(kGolden)), 1);
     stageBytes.erase(kInt + 3 * kInt + 2 * 8, kInt);
     ExpectOlderVersions("stagesettings/stage", stageBytes, FilledStage(kHeld), 1);
 }

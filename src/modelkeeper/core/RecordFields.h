@@ -154,6 +154,12 @@ inline void ArchiveValue(CArchive& ar, CVnAxis3D& axis) {
     ArchiveValue(ar, axis.m_ptAxisZ);
 }
 
+// A fixed array: its entries in order, without a count.
+template <class Value, std::size_t Count>
+void ArchiveValue(CArchive& ar, Value (&values)[Count]) {
+    for (Value& value : values) ArchiveValue(ar, value);
+}
+
 // A list: an int32 count through the archive's count check, then each
 // entry. Loading grows a list of its own one entry at a time, so that a
 // damaged count allocates no more than the file holds, and replaces the
@@ -215,6 +221,8 @@ template <>
 inline constexpr bool kArchivable<CVnPoint3D> = true;
 template <>
 inline constexpr bool kArchivable<CVnAxis3D> = true;
+template <class Value, std::size_t Count>
+constexpr bool kArchivable<Value[Count]> = kArchivable<Value>;
 template <class Value>
 constexpr bool kArchivable<std::vector<Value>> = kArchivable<Value>;
 template <class Key, class Value>
@@ -395,7 +403,10 @@ void ArchiveFields(CArchive& ar, Record& record, const Table& table, int version
             using Member = typename std::decay_t<decltype(field)>::MemberType;
             using Stored = typename std::decay_t<decltype(field)>::StoredType;
             if (!ar.IsStoring() && field.since > version) {
-                if (field.setsOlderValue) field.Of(target) = field.olderValue;
+                // A fixed array has no older value to set.
+                if constexpr (std::is_copy_assignable_v<Member>) {
+                    if (field.setsOlderValue) field.Of(target) = field.olderValue;
+                }
                 return;
             }
             if constexpr (!kArchivable<Stored>) {

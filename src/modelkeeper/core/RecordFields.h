@@ -47,6 +47,13 @@ enum Form : unsigned {
     kEveryForm = kArchive | kBlock | kJson | kCompare | kCopy,
 };
 
+// The value an older file leaves a field at, kept for a member that can be
+// assigned; one that cannot (a fixed array, an owned object behind a
+// pointer) has none.
+struct NoOlderValue {};
+template <class Member>
+using OlderValue = std::conditional_t<std::is_copy_assignable_v<Member>, Member, NoOlderValue>;
+
 // One field: its name (the JSON key), its member, the forms that hold it,
 // the type the archive and the block store it as, the archive version that
 // added it with the value an older file leaves it at, and its place in the
@@ -61,7 +68,7 @@ struct RecordField {
     unsigned forms = kEveryForm;
     int since = 0;
     bool setsOlderValue = false;
-    Member olderValue{};
+    OlderValue<Member> olderValue{};
     int archivePlace = -1;
 
     RecordField Without(unsigned form) const {
@@ -143,6 +150,15 @@ void ForEachArchiveField(const Table& table, Visit&& visit) {
         });
     }
 }
+
+// A stored type may archive and copy the member itself, in place, instead
+// of holding a value converted to and from it: Stored::Archive(ar, member)
+// and Stored::Copy(to, from). For members that no value form fits, such as
+// an owned object behind a pointer.
+template <class Stored, class Member>
+concept ArchivedInPlace = requires(CArchive& ar, Member& member) { Stored::Archive(ar, member); };
+template <class Stored, class Member>
+concept CopiedInPlace = requires(Member& to, const Member& from) { Stored::Copy(to, from); };
 
 // ---- One value in the archive --------------------------------------------
 
@@ -403,13 +419,15 @@ void ArchiveFields(CArchive& ar, Record& record, const Table& table, int version
             using Member = typename std::decay_t<decltype(field)>::MemberType;
             using Stored = typename std::decay_t<decltype(field)>::StoredType;
             if (!ar.IsStoring() && field.since > version) {
-                // A fixed array has no older value to set.
+                // A fixed array or an owned object has no older value to set.
                 if constexpr (std::is_copy_assignable_v<Member>) {
                     if (field.setsOlderValue) field.Of(target) = field.olderValue;
                 }
                 return;
             }
-            if constexpr (!kArchivable<Stored>) {
+            if constexpr (ArchivedInPlace<Stored, Member>) {
+                Stored::Archive(ar, field.Of(target));
+            } else if constexpr (!kArchivable<Stored>) {
                 // A type without an archive form that its table lists for
                 // the archive: the first store or load says so.
                 throw std::logic_error(std::string(field.name) + ": a field the archive cannot hold is listed for it");
@@ -535,7 +553,14 @@ bool SameFields(const Record& a, const Record& b, const Table& table, Same same 
 template <class Record, class Table>
 void CopyFields(Record& to, const Record& from, const Table& table) {
     ForEachField(table, [&](const auto& field) {
-        if (field.In(kCopy)) field.Of(to) = field.Of(from);
+        using Member = typename std::decay_t<decltype(field)>::MemberType;
+        using Stored = typename std::decay_t<decltype(field)>::StoredType;
+        if (!field.In(kCopy)) return;
+        if constexpr (CopiedInPlace<Stored, Member>) {
+            Stored::Copy(field.Of(to), field.Of(from));
+        } else {
+            field.Of(to) = field.Of(from);
+        }
     });
 }
 

@@ -113,7 +113,4 @@ private:
     static const auto& CacheFieldTable();
 
     void CheckJJLData() const;
-    // The component's share [start, end] of the joined components; false
-    // when the entry does not hold it.
-    bool SliceOfComponent(const CString& component, double& start, double& end) const;
 };

@@ -17,7 +17,9 @@
 #include "modelkeeper/tendon/CVNM_TendonTable.h"
 #include "support/bytes/GoldenFiles.h"
 
-namespace {
+// The helpers' namespace has a name of its own, so that no neighbour in a
+// unity batch declares them again.
+namespace steel_tendon_tables_golden {
 
 using golden_files::ExpectGoldenBytes;
 using golden_files::Golden;
@@ -384,4 +386,4 @@ TEST(SteelTablesGolden, ACopyStoresWhatItsSourceStores) {
     ExpectSameBytes(Archived(tendon), Archived(tendonCopy));
 }
 
-}  // namespace
+}  // namespace steel_tendon_tables_golden

@@ -66,6 +66,50 @@ Bytes FirstCacheVersion(const Bytes& cache, std::map<CString, CString> first, st
     return old.replace(4, 4, ByteBuilder().Int32(1).bytes());
 }
 
+// The name of the archive kept for the version (4, the newest, or older).
+std::string ArchiveName(const std::string& stem, int version) {
+    return version == 4 ? stem + ".archive" : stem + ".v" + std::to_string(version) + ".archive";
+}
+
+// Each archive kept reads back into the entry that expectedOf fills for its
+// version; the newest was written with an attachment, which the header
+// holds.
+template <class Entry>
+void ExpectEveryVersionReadsBack(const std::string& stem, void (*expectedOf)(Entry&, int)) {
+    for (const int version : {1, 2, 3, 4}) {
+        SCOPED_TRACE(version);
+        Entry back;
+        EXPECT_EQ(LoadBytes(Golden(ArchiveName(stem, version)), [&](CArchive& ar) { back.Serialize(ar); }), 0u);
+        Entry expected;
+        expectedOf(expected, version);
+        if (version == 4) expected.SetP1Obj(new CVNP1Obj);
+        ExpectSameBytes(Archived(expected), Archived(back));
+    }
+}
+
+// Both caches kept, read by the entry read from the newest archive, give
+// the cache of the entry filled; a first cache brings no tree maps.
+template <class Entry>
+void ExpectCachesReadBack(const std::string& stem, void (*fill)(Entry&), std::map<CString, CString> Entry::*first,
+                          std::map<CString, CString> Entry::*second) {
+    for (const bool firstVersion : {false, true}) {
+        SCOPED_TRACE(firstVersion ? "first cache version" : "newest cache version");
+        Entry filled;
+        fill(filled);
+        filled.SetP1Obj(new CVNP1Obj);
+        if (firstVersion) {
+            (filled.*first).clear();
+            (filled.*second).clear();
+        }
+        Entry back;
+        LoadBytes(Golden(stem + ".archive"), [&](CArchive& ar) { back.Serialize(ar); });
+        EXPECT_EQ(LoadBytes(Golden(stem + (firstVersion ? ".v1.cache" : ".cache")),
+                            [&](CArchive& ar) { back.SerializeCacheData(ar); }),
+                  0u);
+        ExpectSameBytes(Cached(filled), Cached(back));
+    }
+}
+
 template <class Set>
 Set SetOfItems(std::initializer_list<double> starts) {
     Set set;
@@ -120,9 +164,10 @@ Bytes SteelEntryFirstMaps() {
            ByteBuilder().Int32(0).Int32(1).Text("丙").Int32(0).bytes();
 }
 
-// What each older version reads into: the filled entry without the fields
-// that came later.
-void AsSteelVersion(CVNM_Steel& entry, int version) {
+// What each version reads into: the filled entry without the fields that
+// came later.
+void SteelEntryOfVersion(CVNM_Steel& entry, int version) {
+    FillSteelEntry(entry);
     if (version < 4) entry.m_vecSteelRatio.clear();
     if (version < 3) entry.m_bAppliedJiaJin = 0;
     if (version < 2) {
@@ -150,44 +195,14 @@ TEST(SteelEntryGolden, ArchiveAndCacheAsWrittenBefore) {
     ExpectGoldenBytes("steeltables/steel-entry.v1.cache",
                       FirstCacheVersion(Cached(entry), entry.m_mapTreeNodePath, entry.m_mapObjectTreeNode));
     for (const int version : {1, 2, 3})
-        ExpectGoldenBytes("steeltables/steel-entry.v" + std::to_string(version) + ".archive", OldSteelEntry(version));
+        ExpectGoldenBytes(ArchiveName("steeltables/steel-entry", version), OldSteelEntry(version));
 }
 
-TEST(SteelEntryGolden, EveryVersionReadsBackIntoItsFields) {
+TEST(SteelEntryGolden, EveryVersionAndCacheReadsBackIntoItsFields) {
     if (golden_files::Writing()) GTEST_SKIP();
-    for (const int version : {1, 2, 3, 4}) {
-        SCOPED_TRACE(version);
-        const std::string name =
-            version == 4 ? "steeltables/steel-entry.archive" : "steeltables/steel-entry.v" + std::to_string(version) + ".archive";
-        CVNM_Steel back;
-        EXPECT_EQ(LoadBytes(Golden(name), [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-        CVNM_Steel expected;
-        FillSteelEntry(expected);
-        AsSteelVersion(expected, version);
-        // The newest was written with an attachment, which the header holds.
-        if (version == 4) expected.SetP1Obj(new CVNP1Obj);
-        ExpectSameBytes(Archived(expected), Archived(back));
-    }
-}
-
-TEST(SteelEntryGolden, CacheReadsBackIntoTheEntry) {
-    if (golden_files::Writing()) GTEST_SKIP();
-    CVNM_Steel filled;
-    FillSteelEntry(filled);
-    filled.SetP1Obj(new CVNP1Obj);
-    CVNM_Steel back;
-    LoadBytes(Golden("steeltables/steel-entry.archive"), [&](CArchive& ar) { back.Serialize(ar); });
-    EXPECT_EQ(LoadBytes(Golden("steeltables/steel-entry.cache"), [&](CArchive& ar) { back.SerializeCacheData(ar); }),
-              0u);
-    ExpectSameBytes(Cached(filled), Cached(back));
-
-    CVNM_Steel first;
-    LoadBytes(Golden("steeltables/steel-entry.archive"), [&](CArchive& ar) { first.Serialize(ar); });
-    EXPECT_EQ(LoadBytes(Golden("steeltables/steel-entry.v1.cache"), [&](CArchive& ar) { first.SerializeCacheData(ar); }),
-              0u);
-    filled.m_mapTreeNodePath.clear();
-    filled.m_mapObjectTreeNode.clear();
-    ExpectSameBytes(Cached(filled), Cached(first));  // a first cache holds no tree maps
+    ExpectEveryVersionReadsBack<CVNM_Steel>("steeltables/steel-entry", SteelEntryOfVersion);
+    ExpectCachesReadBack<CVNM_Steel>("steeltables/steel-entry", FillSteelEntry, &CVNM_Steel::m_mapTreeNodePath,
+                                     &CVNM_Steel::m_mapObjectTreeNode);
 }
 
 // A copy stores what its source stores, but for the attached text, which
@@ -227,6 +242,11 @@ Bytes IdValues(std::map<int, double> values) {
     return StoreBytes([&](CArchive& ar) { SerializeIdValueMap(ar, values); });
 }
 
+void TendonEntryOfVersion(CVNM_Tendon& entry, int version) {
+    FillTendonEntry(entry);
+    if (version < 3) entry.m_mapIdValueB.clear();
+}
+
 Bytes OldTendonEntry(int version) {
     CVNM_Tendon entry;
     FillTendonEntry(entry);
@@ -252,46 +272,21 @@ TEST(TendonEntryGolden, ArchiveAndCacheAsWrittenBefore) {
     ExpectGoldenBytes("steeltables/tendon-entry.v1.cache",
                       FirstCacheVersion(Cached(entry), entry.m_mapTreeNodePath, entry.m_mapScriptObjectKey));
     for (const int version : {1, 2, 3})
-        ExpectGoldenBytes("steeltables/tendon-entry.v" + std::to_string(version) + ".archive", OldTendonEntry(version));
+        ExpectGoldenBytes(ArchiveName("steeltables/tendon-entry", version), OldTendonEntry(version));
 }
 
-TEST(TendonEntryGolden, EveryVersionReadsBackIntoItsFields) {
+TEST(TendonEntryGolden, EveryVersionAndCacheReadsBackIntoItsFields) {
     if (golden_files::Writing()) GTEST_SKIP();
-    for (const int version : {1, 2, 3, 4}) {
-        SCOPED_TRACE(version);
-        const std::string name = version == 4 ? "steeltables/tendon-entry.archive"
-                                              : "steeltables/tendon-entry.v" + std::to_string(version) + ".archive";
+    ExpectEveryVersionReadsBack<CVNM_Tendon>("steeltables/tendon-entry", TendonEntryOfVersion);
+    ExpectCachesReadBack<CVNM_Tendon>("steeltables/tendon-entry", FillTendonEntry, &CVNM_Tendon::m_mapTreeNodePath,
+                                      &CVNM_Tendon::m_mapScriptObjectKey);
+    // Only the third version stores the first id map; no form writes it.
+    for (const int version : {3, 4}) {
         CVNM_Tendon back;
-        EXPECT_EQ(LoadBytes(Golden(name), [&](CArchive& ar) { back.Serialize(ar); }), 0u);
-        CVNM_Tendon expected;
-        FillTendonEntry(expected);
-        if (version < 3) expected.m_mapIdValueB.clear();
-        if (version == 4) expected.SetP1Obj(new CVNP1Obj);
-        ExpectSameBytes(Archived(expected), Archived(back));
-        // Only the third version stores the first map; no form writes it.
-        EXPECT_EQ(back.m_mapIdValueA.size(), version == 3 ? 1u : 0u);
+        LoadBytes(Golden(ArchiveName("steeltables/tendon-entry", version)), [&](CArchive& ar) { back.Serialize(ar); });
+        EXPECT_EQ(back.m_mapIdValueA, (version == 3 ? std::map<int, double>{{5, 0.5}} : std::map<int, double>{}))
+            << version;
     }
-}
-
-TEST(TendonEntryGolden, CacheReadsBackIntoTheEntry) {
-    if (golden_files::Writing()) GTEST_SKIP();
-    CVNM_Tendon filled;
-    FillTendonEntry(filled);
-    filled.SetP1Obj(new CVNP1Obj);
-    CVNM_Tendon back;
-    LoadBytes(Golden("steeltables/tendon-entry.archive"), [&](CArchive& ar) { back.Serialize(ar); });
-    EXPECT_EQ(LoadBytes(Golden("steeltables/tendon-entry.cache"), [&](CArchive& ar) { back.SerializeCacheData(ar); }),
-              0u);
-    ExpectSameBytes(Cached(filled), Cached(back));
-
-    CVNM_Tendon first;
-    LoadBytes(Golden("steeltables/tendon-entry.archive"), [&](CArchive& ar) { first.Serialize(ar); });
-    EXPECT_EQ(
-        LoadBytes(Golden("steeltables/tendon-entry.v1.cache"), [&](CArchive& ar) { first.SerializeCacheData(ar); }),
-        0u);
-    filled.m_mapTreeNodePath.clear();
-    filled.m_mapScriptObjectKey.clear();
-    ExpectSameBytes(Cached(filled), Cached(first));  // a first cache holds no tree maps
 }
 
 // A copy stores what its source stores, but for the id maps, which it

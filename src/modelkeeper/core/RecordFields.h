@@ -13,6 +13,7 @@
 // in the order of the block form (and of the archive, unless a field gives
 // its own place there). A base's table joins its records' with tuple_cat.
 // Only the records' own sources include this header.
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -276,6 +277,33 @@ inline void WriteBlockValue(CVnBlockFile* file, const CVnAxis3D& axis) {
 inline bool ReadBlockValue(CVnBlockFile* file, CVnAxis3D& axis) {
     return ReadBlockValue(file, axis.m_ptOrigin) && ReadBlockValue(file, axis.m_ptAxisX) &&
            ReadBlockValue(file, axis.m_ptAxisY) && ReadBlockValue(file, axis.m_ptAxisZ);
+}
+
+// A fixed-size array (a C array or a std::array): its entries one after
+// another with no count, as many as its type says; reading stops at the
+// first entry that fails.
+template <class Value, std::size_t Size>
+void WriteBlockValue(CVnBlockFile* file, const Value (&values)[Size]) {
+    for (const Value& value : values) WriteBlockValue(file, value);
+}
+
+template <class Value, std::size_t Size>
+bool ReadBlockValue(CVnBlockFile* file, Value (&values)[Size]) {
+    for (Value& value : values)
+        if (!ReadBlockValue(file, value)) return false;
+    return true;
+}
+
+template <class Value, std::size_t Size>
+void WriteBlockValue(CVnBlockFile* file, const std::array<Value, Size>& values) {
+    for (const Value& value : values) WriteBlockValue(file, value);
+}
+
+template <class Value, std::size_t Size>
+bool ReadBlockValue(CVnBlockFile* file, std::array<Value, Size>& values) {
+    for (Value& value : values)
+        if (!ReadBlockValue(file, value)) return false;
+    return true;
 }
 
 // The fewest bytes one entry of a list takes in a block: a plain value its

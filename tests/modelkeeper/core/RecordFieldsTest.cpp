@@ -1,5 +1,6 @@
 #include "modelkeeper/core/RecordFields.h"
 
+#include <array>
 #include <cmath>
 #include <type_traits>
 
@@ -132,6 +133,36 @@ TEST(RecordFields, BlockInTableOrderAndEveryCutFails) {
     CVnBlockFile huge = BlockFileOf(ByteBuilder().Int32(1).U32(2).BlockText("").U64(1ull << 60).bytes());
     FieldsSample refused;
     EXPECT_FALSE(record_fields::ReadBlockFields(&huge, refused, FieldsSampleFields()));
+}
+
+// Fixed-size arrays in the block: their entries with no count.
+struct ArraysSample {
+    double m_dPair[2] = {0.0, 0.0};
+    std::array<int, 3> m_nSlots{};
+};
+
+TEST(RecordFields, FixedArraysInTheBlockHoldNoCount) {
+    static const auto table =
+        Fields(Field("m_dPair", &ArraysSample::m_dPair), Field("m_nSlots", &ArraysSample::m_nSlots));
+    ArraysSample sample;
+    sample.m_dPair[0] = 1.5;
+    sample.m_dPair[1] = -2.5;
+    sample.m_nSlots = {7, 8, 9};
+    CVnBlockFile file;
+    record_fields::WriteBlockFields(&file, sample, table);
+    const Bytes bytes(file.GetPayload().begin(), file.GetPayload().end());
+    EXPECT_EQ(bytes, ByteBuilder().F64(1.5).F64(-2.5).Int32(7).Int32(8).Int32(9).bytes());
+
+    CVnBlockFile stored = BlockFileOf(bytes);
+    ArraysSample back;
+    ASSERT_TRUE(record_fields::ReadBlockFields(&stored, back, table));
+    EXPECT_EQ(back.m_dPair[1], -2.5);
+    EXPECT_EQ(back.m_nSlots, sample.m_nSlots);
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        CVnBlockFile cutFile = BlockFileOf(bytes.substr(0, cut));
+        ArraysSample partial;
+        EXPECT_FALSE(record_fields::ReadBlockFields(&cutFile, partial, table)) << "cut at " << cut;
+    }
 }
 
 TEST(RecordFields, JsonUnderTheNamesAndMissingNamesKeepTheirFields) {

@@ -279,6 +279,18 @@ inline bool ReadBlockValue(CVnBlockFile* file, CVnAxis3D& axis) {
            ReadBlockValue(file, axis.m_ptAxisY) && ReadBlockValue(file, axis.m_ptAxisZ);
 }
 
+// A pair: its first value, then its second.
+template <class First, class Second>
+void WriteBlockValue(CVnBlockFile* file, const std::pair<First, Second>& pair) {
+    WriteBlockValue(file, pair.first);
+    WriteBlockValue(file, pair.second);
+}
+
+template <class First, class Second>
+bool ReadBlockValue(CVnBlockFile* file, std::pair<First, Second>& pair) {
+    return ReadBlockValue(file, pair.first) && ReadBlockValue(file, pair.second);
+}
+
 // A fixed-size array (a C array or a std::array): its entries one after
 // another with no count, as many as its type says; reading stops at the
 // first entry that fails.

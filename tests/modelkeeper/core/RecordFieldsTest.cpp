@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <json/value.h>
@@ -135,29 +136,30 @@ TEST(RecordFields, BlockInTableOrderAndEveryCutFails) {
     EXPECT_FALSE(record_fields::ReadBlockFields(&huge, refused, FieldsSampleFields()));
 }
 
-// Fixed-size arrays in the block: their entries with no count.
+// Fixed-size arrays in the block: their entries with no count; a pair its
+// first value, then its second.
 struct ArraysSample {
     double m_dPair[2] = {0.0, 0.0};
-    std::array<int, 3> m_nSlots{};
+    std::array<std::pair<int, double>, 2> m_Slots{};
 };
 
-TEST(RecordFields, FixedArraysInTheBlockHoldNoCount) {
+TEST(RecordFields, FixedArraysAndPairsInTheBlockHoldNoCount) {
     static const auto table =
-        Fields(Field("m_dPair", &ArraysSample::m_dPair), Field("m_nSlots", &ArraysSample::m_nSlots));
+        Fields(Field("m_dPair", &ArraysSample::m_dPair), Field("m_Slots", &ArraysSample::m_Slots));
     ArraysSample sample;
     sample.m_dPair[0] = 1.5;
     sample.m_dPair[1] = -2.5;
-    sample.m_nSlots = {7, 8, 9};
+    sample.m_Slots = {{{7, 8.5}, {9, -10.5}}};
     CVnBlockFile file;
     record_fields::WriteBlockFields(&file, sample, table);
     const Bytes bytes(file.GetPayload().begin(), file.GetPayload().end());
-    EXPECT_EQ(bytes, ByteBuilder().F64(1.5).F64(-2.5).Int32(7).Int32(8).Int32(9).bytes());
+    EXPECT_EQ(bytes, ByteBuilder().F64(1.5).F64(-2.5).Int32(7).F64(8.5).Int32(9).F64(-10.5).bytes());
 
     CVnBlockFile stored = BlockFileOf(bytes);
     ArraysSample back;
     ASSERT_TRUE(record_fields::ReadBlockFields(&stored, back, table));
     EXPECT_EQ(back.m_dPair[1], -2.5);
-    EXPECT_EQ(back.m_nSlots, sample.m_nSlots);
+    EXPECT_EQ(back.m_Slots, sample.m_Slots);
     for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
         CVnBlockFile cutFile = BlockFileOf(bytes.substr(0, cut));
         ArraysSample partial;

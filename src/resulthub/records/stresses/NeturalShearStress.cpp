@@ -1,6 +1,7 @@
 #include "resulthub/records/stresses/NeturalShearStress.h"
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
@@ -25,15 +26,33 @@ void PlaceEnvelope(const SectNeturalEnvelopStress& envelope, std::array<double, 
 
 bool IsSelector(int selector) { return selector >= 1 && selector <= kSelectorCount; }
 
+const auto& NeutralShearFields() {
+    using record_fields::Field;
+    using Element = ElementNeturalShearStress;
+    static const auto table = record_fields::Fields(
+        Field("m_dLeft", &Element::m_dLeft), Field("m_dRight", &Element::m_dRight),
+        Field("m_nReserved", &Element::m_nReserved).Without(record_fields::kBlock));
+    return table;
+}
+
+const auto& NeutralEnvelopeFields() {
+    using record_fields::Field;
+    using Sect = SectNeturalEnvelopStress;
+    static const auto table = record_fields::Fields(
+        Field("m_dMaxValue", &Sect::m_dMaxValue), Field("m_nMaxIndex", &Sect::m_nMaxIndex),
+        Field("m_nMaxStage", &Sect::m_nMaxStage), Field("m_dMinValue", &Sect::m_dMinValue),
+        Field("m_nMinIndex", &Sect::m_nMinIndex), Field("m_nMinStage", &Sect::m_nMinStage));
+    return table;
+}
+
 }  // namespace
 
 void ElementNeturalShearStress::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dLeft.data(), kSelectorCount);
-    file->WriteData(m_dRight.data(), kSelectorCount);
+    record_fields::WriteBlockFields(file, *this, NeutralShearFields());
 }
 
 bool ElementNeturalShearStress::Read(CVnBlockFile* file) {
-    return file->ReadData(m_dLeft.data(), kSelectorCount) && file->ReadData(m_dRight.data(), kSelectorCount);
+    return record_fields::ReadBlockFields(file, *this, NeutralShearFields());
 }
 
 void ElementNeturalShearStress::Print() const {
@@ -115,17 +134,11 @@ void SectNeturalEnvelopStress::Add(double value, int selector, int stage) {
 }
 
 void SectNeturalEnvelopStress::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dMaxValue);
-    file->WriteData(m_nMaxIndex);
-    file->WriteData(m_nMaxStage);
-    file->WriteData(m_dMinValue);
-    file->WriteData(m_nMinIndex);
-    file->WriteData(m_nMinStage);
+    record_fields::WriteBlockFields(file, *this, NeutralEnvelopeFields());
 }
 
 bool SectNeturalEnvelopStress::Read(CVnBlockFile* file) {
-    return file->ReadData(m_dMaxValue) && file->ReadData(m_nMaxIndex) && file->ReadData(m_nMaxStage) &&
-           file->ReadData(m_dMinValue) && file->ReadData(m_nMinIndex) && file->ReadData(m_nMinStage);
+    return record_fields::ReadBlockFields(file, *this, NeutralEnvelopeFields());
 }
 
 void SectNeturalEnvelopStress::Print() const {

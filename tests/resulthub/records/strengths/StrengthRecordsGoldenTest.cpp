@@ -3,10 +3,7 @@
 // the exhaustive method's blocks), against the files written by the code
 // before their fields were tables: result files written before must read
 // back into the same records, and a block cut short must fail the block.
-#include <functional>
 #include <string>
-#include <type_traits>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -24,54 +21,16 @@ namespace {
 
 using namespace VnData;
 
-// Reads the record from the whole of its block: the block has not failed
-// and nothing is left, whether the record's Read answers or not.
+template <class Record>
+Record ExpectGoldenBlock(const std::string& name, const Record& filled) {
+    return golden_files::ExpectResultBlockGolden("results-strengths/" + name + ".block", filled);
+}
+
+// Reads the whole of the block into the record.
 template <class Record>
 bool ReadWhole(const Bytes& bytes, Record& record) {
     CVnBlockFile file = BlockFileOf(bytes);
-    if constexpr (std::is_void_v<decltype(record.Read(&file))>) {
-        record.Read(&file);
-    } else if (!record.Read(&file)) {
-        return false;
-    }
-    return !file.IsFailed() && file.GetRemaining() == 0;
-}
-
-// Every length shorter than the block at which reading fails the block,
-// as it did when the files were written.
-template <class Record>
-void ExpectEveryCutFails(const std::string& name, const Bytes& kept) {
-    for (std::size_t cut = 0; cut < kept.size(); ++cut) {
-        CVnBlockFile file = BlockFileOf(kept.substr(0, cut));
-        Record record;
-        const bool answered = [&] {
-            if constexpr (std::is_void_v<decltype(record.Read(&file))>) {
-                record.Read(&file);
-                return true;
-            } else {
-                return record.Read(&file);
-            }
-        }();
-        EXPECT_TRUE(file.IsFailed()) << name << " cut at " << cut << " of " << kept.size();
-        if constexpr (!std::is_void_v<decltype(record.Read(&file))>) EXPECT_FALSE(answered) << name << " cut at " << cut;
-    }
-}
-
-// The record writes the kept block; a fresh record reads all of it and
-// writes the same bytes again; every cut of it fails. Returns the record
-// read back.
-template <class Record>
-Record ExpectGoldenBlock(const std::string& name, const Record& filled) {
-    const std::string path = "results-strengths/" + name + ".block";
-    golden_files::ExpectGoldenBytes(path, BlockOf(filled));
-    Record back;
-    if (golden_files::Writing()) return back;
-    const Bytes kept = golden_files::Golden(path);
-    EXPECT_TRUE(ReadWhole(kept, back)) << name << ": the block does not read back whole";
-    const Bytes again = BlockOf(back);
-    EXPECT_TRUE(again == kept) << name << " read and written again: " << stored_forms::DescribeBytes(kept, again);
-    ExpectEveryCutFails<Record>(name, kept);
-    return back;
+    return golden_files::ReadBlockRecord(file, record) && file.GetRemaining() == 0;
 }
 
 // Distinct values, each field its own: a value read into the wrong field

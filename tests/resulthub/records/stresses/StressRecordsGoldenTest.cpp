@@ -5,7 +5,6 @@
 // their fields were tables: result files written before must read back
 // into the same records, and a block cut short must fail the block.
 #include <string>
-#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -23,36 +22,8 @@ namespace {
 using namespace VnData;
 
 template <class Record>
-bool ReadInto(CVnBlockFile& file, Record& record) {
-    if constexpr (std::is_void_v<decltype(record.Read(&file))>) {
-        record.Read(&file);
-        return !file.IsFailed();
-    } else {
-        return record.Read(&file) && !file.IsFailed();
-    }
-}
-
-// The record writes the kept block; a fresh record reads all of it and
-// writes the same bytes again; every cut of it fails the block. Returns
-// the record read back.
-template <class Record>
 Record ExpectGoldenBlock(const std::string& name, const Record& filled) {
-    const std::string path = "results-stresses/" + name + ".block";
-    golden_files::ExpectGoldenBytes(path, BlockOf(filled));
-    Record back;
-    if (golden_files::Writing()) return back;
-    const Bytes kept = golden_files::Golden(path);
-    CVnBlockFile file = BlockFileOf(kept);
-    EXPECT_TRUE(ReadInto(file, back) && file.GetRemaining() == 0) << name << ": the block does not read back whole";
-    const Bytes again = BlockOf(back);
-    EXPECT_TRUE(again == kept) << name << " read and written again: " << stored_forms::DescribeBytes(kept, again);
-    for (std::size_t cut = 0; cut < kept.size(); ++cut) {
-        CVnBlockFile cutFile = BlockFileOf(kept.substr(0, cut));
-        Record partial;
-        EXPECT_FALSE(ReadInto(cutFile, partial)) << name << " cut at " << cut << " of " << kept.size();
-        EXPECT_TRUE(cutFile.IsFailed()) << name << " cut at " << cut << " does not fail the block";
-    }
-    return back;
+    return golden_files::ExpectResultBlockGolden("results-stresses/" + name + ".block", filled);
 }
 
 // Distinct values, each field its own.

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <type_traits>
 
@@ -138,7 +138,8 @@ Record ExpectResultBlockGolden(const std::string& name, const Record& filled) {
     if (Writing()) return back;
     const Bytes kept = Golden(name);
     CVnBlockFile file = BlockFileOf(kept);
-    EXPECT_TRUE(ReadBlockRecord(file, back) && file.GetRemaining() == 0) << name << ": the block does not read back whole";
+    EXPECT_TRUE(ReadBlockRecord(file, back) && file.GetRemaining() == 0)
+        << name << ": the block does not read back whole";
     const Bytes again = BlockOf(back);
     EXPECT_TRUE(again == kept) << name << " read and written again: " << stored_forms::DescribeBytes(kept, again);
     for (std::size_t cut = 0; cut < kept.size(); ++cut) {

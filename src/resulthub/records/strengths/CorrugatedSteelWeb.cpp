@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "modelkeeper/material/CVND_Material.h"
-#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/core/RecordFields.h"
+#include "modelkeeper/material/CVND_Material.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_CorrugatedSteelWeb.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/results/forces/Force.h"

@@ -5,6 +5,7 @@
 #include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
 
@@ -167,10 +168,7 @@ void Crack::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(fi
 // and fails the block.
 bool Crack::Read(CVnBlockFile* file) {
     Crack read;
-    if (!record_fields::ReadBlockFields(file, read, CrackFields())) {
-        file->MarkFailed();
-        return false;
-    }
+    if (!vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, read, CrackFields()))) return false;
     *this = read;
     return true;
 }

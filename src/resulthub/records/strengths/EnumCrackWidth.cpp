@@ -20,9 +20,9 @@ const auto& EnvelopeFields() {
 const auto& EnumCrackFields() {
     using record_fields::Field;
     using Block = EnumCrackWidth;
-    static const auto table =
-        record_fields::Fields(Field("m_vecCrack", &Block::m_vecCrack), Field("m_vecQuasiForce", &Block::m_vecQuasiForce),
-                              Field("m_CrackEnvelope", &Block::m_CrackEnvelope));
+    static const auto table = record_fields::Fields(Field("m_vecCrack", &Block::m_vecCrack),
+                                                    Field("m_vecQuasiForce", &Block::m_vecQuasiForce),
+                                                    Field("m_CrackEnvelope", &Block::m_CrackEnvelope));
     return table;
 }
 

@@ -22,9 +22,9 @@ const auto& SummaryFields() {
 const auto& EnumNormalFields() {
     using record_fields::Field;
     using Block = EnumNormalStrength;
-    static const auto table = record_fields::Fields(Field("m_vecStrength", &Block::m_vecStrength),
-                                                    Field("m_Surface", &Block::m_Surface),
-                                                    Field("m_vecAmplifyForce", &Block::m_vecAmplifyForce));
+    static const auto table =
+        record_fields::Fields(Field("m_vecStrength", &Block::m_vecStrength), Field("m_Surface", &Block::m_Surface),
+                              Field("m_vecAmplifyForce", &Block::m_vecAmplifyForce));
     return table;
 }
 
@@ -34,7 +34,9 @@ void EnumSummaryStrength::Write(CVnBlockFile* file) const {
     record_fields::WriteBlockFields(file, *this, SummaryFields());
 }
 
-bool EnumSummaryStrength::Read(CVnBlockFile* file) { return record_fields::ReadBlockFields(file, *this, SummaryFields()); }
+bool EnumSummaryStrength::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, SummaryFields());
+}
 
 void EnumNormalStrength::Write(CVnBlockFile* file) const {
     EnumCheckRes::Write(file);

@@ -5,9 +5,9 @@
 #include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/checks/strength/ShearSpanZoneResult.h"
 #include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
-#include "resulthub/checks/strength/ShearSpanZoneResult.h"
 
 namespace VnData {
 
@@ -31,8 +31,7 @@ bool ReadSlabs(CVnBlockFile* file, std::map<int, LengthwayShearSect>& slabs) {
 }
 
 const auto& LengthwayShearSectFields() {
-    static const auto table =
-        record_fields::Fields(record_fields::Field("m_dValue", &LengthwayShearSect::m_dValue));
+    static const auto table = record_fields::Fields(record_fields::Field("m_dValue", &LengthwayShearSect::m_dValue));
     return table;
 }
 

@@ -6,6 +6,7 @@
 #include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
 
 namespace VnData {
@@ -20,8 +21,9 @@ const char* const kForceKindNames[] = {"未知",     "忽略",     "纯弯",    
 const auto& EccentricityFields() {
     using record_fields::Field;
     using Eccentricity = NormalStrength::Eccentricity;
-    static const auto table = record_fields::Fields(Field("m_dX", &Eccentricity::m_dX), Field("m_dY", &Eccentricity::m_dY),
-                                                    Field("m_dPermit", &Eccentricity::m_dPermit));
+    static const auto table =
+        record_fields::Fields(Field("m_dX", &Eccentricity::m_dX), Field("m_dY", &Eccentricity::m_dY),
+                              Field("m_dPermit", &Eccentricity::m_dPermit));
     return table;
 }
 
@@ -40,8 +42,8 @@ const auto& NormalStrengthFields() {
         Field("m_nForceTypeY", &Strength::m_nForceTypeY), Field("m_dInitEccentricity", &Strength::m_dInitEccentricity),
         Field("m_dMomentFactor", &Strength::m_dMomentFactor), Field("m_dAxialReduction", &Strength::m_dAxialReduction),
         Field("m_dHeight", &Strength::m_dHeight), Field("m_dH0", &Strength::m_dH0),
-        Field("m_dReserved", &Strength::m_dReserved), Field("m_dHs", &Strength::m_dHs), Field("m_dHp", &Strength::m_dHp),
-        Field("m_dCompressHeight", &Strength::m_dCompressHeight),
+        Field("m_dReserved", &Strength::m_dReserved), Field("m_dHs", &Strength::m_dHs),
+        Field("m_dHp", &Strength::m_dHp), Field("m_dCompressHeight", &Strength::m_dCompressHeight),
         Field("m_dPermitCompressHeight", &Strength::m_dPermitCompressHeight), Field("m_bOK", &Strength::m_bOK),
         Field("m_nStrengthType", &Strength::m_nStrengthType), Field("m_mapCapacityNy", &Strength::m_mapCapacityNy),
         Field("m_mapCapacityNz", &Strength::m_mapCapacityNz), Field("m_mapEccentricity", &Strength::m_mapEccentricity),
@@ -52,8 +54,8 @@ const auto& NormalStrengthFields() {
         Field("m_mapForceNz", &Strength::m_mapForceNz), Field("m_mapNyOK", &Strength::m_mapNyOK),
         Field("m_mapNzOK", &Strength::m_mapNzOK), Field("m_mapSNyOK", &Strength::m_mapSNyOK),
         Field("m_mapSNzOK", &Strength::m_mapSNzOK), Field("m_N0", &Strength::m_N0), Field("m_N90", &Strength::m_N90),
-        Field("m_My", &Strength::m_My), Field("m_MyMagnified", &Strength::m_MyMagnified), Field("m_Mz", &Strength::m_Mz),
-        Field("m_MzMagnified", &Strength::m_MzMagnified));
+        Field("m_My", &Strength::m_My), Field("m_MyMagnified", &Strength::m_MyMagnified),
+        Field("m_Mz", &Strength::m_Mz), Field("m_MzMagnified", &Strength::m_MzMagnified));
     return table;
 }
 
@@ -130,10 +132,8 @@ void NormalStrength::Write(CVnBlockFile* file) const {
 // record as it was and fails the block.
 bool NormalStrength::Read(CVnBlockFile* file) {
     NormalStrength read;
-    if (!record_fields::ReadBlockFields(file, read, NormalStrengthFields())) {
-        file->MarkFailed();
+    if (!vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, read, NormalStrengthFields())))
         return false;
-    }
     *this = std::move(read);
     return true;
 }

@@ -74,9 +74,10 @@ const auto& SectShearFields() {
     static const auto table = record_fields::Fields(
         Field("m_dLowerLimit", &Sect::m_dLowerLimit), Field("m_dUpperLimit", &Sect::m_dUpperLimit),
         Field("m_dUltimate", &Sect::m_dUltimate), Field("m_dConcreteStirrup", &Sect::m_dConcreteStirrup),
-        Field("m_dBar", &Sect::m_dBar), Field("m_dBentTendon", &Sect::m_dBentTendon), Field("m_dSafety", &Sect::m_dSafety),
-        Field("m_nLowerCheck", &Sect::m_nLowerCheck).StoredAs<int>(), Field("m_strDetailPath", &Sect::m_strDetailPath),
-        Field("m_dShear", &Sect::m_dShear), Field("m_nUpperCheck", &Sect::m_nUpperCheck).StoredAs<int>(),
+        Field("m_dBar", &Sect::m_dBar), Field("m_dBentTendon", &Sect::m_dBentTendon),
+        Field("m_dSafety", &Sect::m_dSafety), Field("m_nLowerCheck", &Sect::m_nLowerCheck).StoredAs<int>(),
+        Field("m_strDetailPath", &Sect::m_strDetailPath), Field("m_dShear", &Sect::m_dShear),
+        Field("m_nUpperCheck", &Sect::m_nUpperCheck).StoredAs<int>(),
         Field("m_nResistCheck", &Sect::m_nResistCheck).StoredAs<int>(),
         Field("m_dMaxShearInCrack", &Sect::m_dMaxShearInCrack), Field("m_bValid", &Sect::m_bValid),
         Field("m_bSpanLine", &Sect::m_bSpanLine), Field("m_bShearSignChange", &Sect::m_bShearSignChange),
@@ -231,9 +232,7 @@ void CheckPointShearStrength::Write(CVnBlockFile* file) const {
 }
 
 bool CheckPointShearStrength::Read(CVnBlockFile* file) {
-    if (record_fields::ReadBlockFields(file, *this, CheckPointShearFields())) return true;
-    file->MarkFailed();
-    return false;
+    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, CheckPointShearFields()));
 }
 
 void CheckPointShearStrength::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }

@@ -40,9 +40,7 @@ void SectTorsionStrength::Write(CVnBlockFile* file) const {
 }
 
 bool SectTorsionStrength::Read(CVnBlockFile* file) {
-    if (record_fields::ReadBlockFields(file, *this, TorsionFields())) return true;
-    file->MarkFailed();
-    return false;
+    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, TorsionFields()));
 }
 
 void SectTorsionStrength::Print() const {

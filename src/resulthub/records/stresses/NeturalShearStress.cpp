@@ -29,19 +29,19 @@ bool IsSelector(int selector) { return selector >= 1 && selector <= kSelectorCou
 const auto& NeutralShearFields() {
     using record_fields::Field;
     using Element = ElementNeturalShearStress;
-    static const auto table = record_fields::Fields(
-        Field("m_dLeft", &Element::m_dLeft), Field("m_dRight", &Element::m_dRight),
-        Field("m_nReserved", &Element::m_nReserved).Without(record_fields::kBlock));
+    static const auto table =
+        record_fields::Fields(Field("m_dLeft", &Element::m_dLeft), Field("m_dRight", &Element::m_dRight),
+                              Field("m_nReserved", &Element::m_nReserved).Without(record_fields::kBlock));
     return table;
 }
 
 const auto& NeutralEnvelopeFields() {
     using record_fields::Field;
     using Sect = SectNeturalEnvelopStress;
-    static const auto table = record_fields::Fields(
-        Field("m_dMaxValue", &Sect::m_dMaxValue), Field("m_nMaxIndex", &Sect::m_nMaxIndex),
-        Field("m_nMaxStage", &Sect::m_nMaxStage), Field("m_dMinValue", &Sect::m_dMinValue),
-        Field("m_nMinIndex", &Sect::m_nMinIndex), Field("m_nMinStage", &Sect::m_nMinStage));
+    static const auto table =
+        record_fields::Fields(Field("m_dMaxValue", &Sect::m_dMaxValue), Field("m_nMaxIndex", &Sect::m_nMaxIndex),
+                              Field("m_nMaxStage", &Sect::m_nMaxStage), Field("m_dMinValue", &Sect::m_dMinValue),
+                              Field("m_nMinIndex", &Sect::m_nMinIndex), Field("m_nMinStage", &Sect::m_nMinStage));
     return table;
 }
 

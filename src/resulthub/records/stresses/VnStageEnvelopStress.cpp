@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "modelkeeper/cases/VnMessage.h"
-#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/cases/records/VnStressPoint.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
@@ -266,9 +266,7 @@ void VnSubSectEnvelopStress::Write(CVnBlockFile* file) const {
 
 // Entries the block does not name keep what they held.
 bool VnSubSectEnvelopStress::Read(CVnBlockFile* file) {
-    if (record_fields::ReadBlockFields(file, *this, SubSectEnvelopeFields())) return true;
-    file->MarkFailed();
-    return false;
+    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, SubSectEnvelopeFields()));
 }
 
 void VnSubSectEnvelopStress::Print() const {
@@ -388,9 +386,7 @@ void VnSectEnvelopStress::Write(CVnBlockFile* file) const {
 }
 
 bool VnSectEnvelopStress::Read(CVnBlockFile* file) {
-    if (record_fields::ReadBlockFields(file, *this, SectEnvelopeFields())) return true;
-    file->MarkFailed();
-    return false;
+    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, SectEnvelopeFields()));
 }
 
 void VnSectEnvelopStress::Print() const {

@@ -39,9 +39,9 @@ std::vector<const VnStressAmplitudeSect*> EndsOf(
 const auto& AmplitudeSectFields() {
     using record_fields::Field;
     using Sect = VnStressAmplitudeSect;
-    static const auto table = record_fields::Fields(
-        Field("m_mapAmplitude", &Sect::m_mapAmplitude), Field("m_dFirst", &Sect::m_dFirst),
-        Field("m_dSecond", &Sect::m_dSecond), Field("m_nTension", &Sect::m_nTension));
+    static const auto table =
+        record_fields::Fields(Field("m_mapAmplitude", &Sect::m_mapAmplitude), Field("m_dFirst", &Sect::m_dFirst),
+                              Field("m_dSecond", &Sect::m_dSecond), Field("m_nTension", &Sect::m_nTension));
     return table;
 }
 
@@ -85,9 +85,7 @@ void VnStressAmplitudeSect::Write(CVnBlockFile* file) const {
 
 // Points the block does not name keep their ranges.
 bool VnStressAmplitudeSect::Read(CVnBlockFile* file) {
-    if (record_fields::ReadBlockFields(file, *this, AmplitudeSectFields())) return true;
-    file->MarkFailed();
-    return false;
+    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, AmplitudeSectFields()));
 }
 
 void VnStressAmplitudeElement::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }

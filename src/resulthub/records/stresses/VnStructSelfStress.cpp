@@ -38,7 +38,9 @@ void VnPointSelfStress::Write(CVnBlockFile* file) const {
     record_fields::WriteBlockFields(file, *this, SelfPointFields());
 }
 
-bool VnPointSelfStress::Read(CVnBlockFile* file) { return record_fields::ReadBlockFields(file, *this, SelfPointFields()); }
+bool VnPointSelfStress::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, SelfPointFields());
+}
 
 void VnPointSelfStress::Print() const { VnPrint("<应力值>%G</应力值>\n", m_dStress); }
 

@@ -5,6 +5,7 @@
 #include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/core/RecordFields.h"
 #include "platform/shapes/VnMath.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/records/stresses/AssistStressLevels.h"
 #include "resulthub/records/stresses/VnPointAssistStressAll.h"
@@ -139,9 +140,7 @@ void VnElementTorsionStress::Write(CVnBlockFile* file) const {
 }
 
 bool VnElementTorsionStress::Read(CVnBlockFile* file) {
-    if (record_fields::ReadBlockFields(file, *this, TorsionElementFields())) return true;
-    file->MarkFailed();
-    return false;
+    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, TorsionElementFields()));
 }
 
 void VnElementTorsionStress::Print() const {

@@ -5,6 +5,7 @@
 #include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/core/RecordFields.h"
 #include "platform/shapes/VnMath.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/records/stresses/AssistStressLevels.h"
 #include "resulthub/stress/Stress.h"
@@ -88,7 +89,9 @@ void VnPointWrapStress::Write(CVnBlockFile* file) const {
     record_fields::WriteBlockFields(file, *this, WrapPointFields());
 }
 
-bool VnPointWrapStress::Read(CVnBlockFile* file) { return record_fields::ReadBlockFields(file, *this, WrapPointFields()); }
+bool VnPointWrapStress::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, WrapPointFields());
+}
 
 void VnPointWrapStress::Print() const {
     VnPrint("<sigma>%G</sigma>\n", sigma);
@@ -140,9 +143,7 @@ void VnElementWrapStress::Write(CVnBlockFile* file) const {
 }
 
 bool VnElementWrapStress::Read(CVnBlockFile* file) {
-    if (record_fields::ReadBlockFields(file, *this, WrapElementFields())) return true;
-    file->MarkFailed();
-    return false;
+    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, WrapElementFields()));
 }
 
 void VnElementWrapStress::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "modelkeeper/material/VND_MatInfo.h"
 #include "modelkeeper/cases/CCodeSettings.h"
 #include "modelkeeper/cases/VnMessage.h"
-#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/cases/records/VnStressPoint.h"
+#include "modelkeeper/core/RecordFields.h"
+#include "modelkeeper/material/VND_MatInfo.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/steel/TendonStress.h"
 
@@ -44,7 +44,8 @@ const auto& CrackStructFields() {
 }
 
 const auto& SubStageCrackFields() {
-    static const auto table = record_fields::Fields(record_fields::Field("m_mapComb", &VnSubStageCrackStress::m_mapComb));
+    static const auto table =
+        record_fields::Fields(record_fields::Field("m_mapComb", &VnSubStageCrackStress::m_mapComb));
     return table;
 }
 
@@ -77,13 +78,17 @@ void VnPointCrackStress::Write(CVnBlockFile* file) const {
     record_fields::WriteBlockFields(file, *this, CrackPointFields());
 }
 
-bool VnPointCrackStress::Read(CVnBlockFile* file) { return record_fields::ReadBlockFields(file, *this, CrackPointFields()); }
+bool VnPointCrackStress::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, CrackPointFields());
+}
 
 void VnSectCrackStress::Write(CVnBlockFile* file) const {
     record_fields::WriteBlockFields(file, *this, CrackSectFields());
 }
 
-bool VnSectCrackStress::Read(CVnBlockFile* file) { return record_fields::ReadBlockFields(file, *this, CrackSectFields()); }
+bool VnSectCrackStress::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, CrackSectFields());
+}
 
 void VnElementCrackStress::Write(CVnBlockFile* file) const {
     record_fields::WriteBlockFields(file, *this, CrackElementFields());

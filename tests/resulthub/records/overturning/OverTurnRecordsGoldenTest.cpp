@@ -127,7 +127,8 @@ TEST(OverTurnRecordsGolden, ASupportAPierAndACheckedBodyReadBack) {
     EXPECT_EQ(bodyBack.m_mapNamedForce, body.m_mapNamedForce);
     EXPECT_EQ(bodyBack.m_mapResult[0].at(3).m_dOverturn, Value(2));
     ASSERT_EQ(bodyBack.m_vecPier.size(), 2u);
-    EXPECT_EQ(bodyBack.m_vecPier[0].m_vecSupport.at(1).m_mapDeadForce, body.m_vecPier[0].m_vecSupport[1].m_mapDeadForce);
+    EXPECT_EQ(bodyBack.m_vecPier[0].m_vecSupport.at(1).m_mapDeadForce,
+              body.m_vecPier[0].m_vecSupport[1].m_mapDeadForce);
 }
 
 TEST(OverTurnRecordsGolden, TheBlocksOfAStageReadBack) {

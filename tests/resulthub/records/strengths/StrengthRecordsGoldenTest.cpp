@@ -56,9 +56,9 @@ Crack GoldenCrack(int offset) {
         crack.m_nIndex[edge] = 0;  // not stored: reads back as 0
     }
     crack.m_dPermit = Value(offset + 4);
-    double* values[] = {&crack.m_dDiameterTop,   &crack.m_dDiameterBottom, &crack.m_dBarStressTop,
-                        &crack.m_dBarStressBottom, &crack.m_dDiameterLeft,  &crack.m_dDiameterRight,
-                        &crack.m_dBarStressLeft,  &crack.m_dBarStressRight, &crack.m_dNeutralAngle};
+    double* values[] = {&crack.m_dDiameterTop,     &crack.m_dDiameterBottom, &crack.m_dBarStressTop,
+                        &crack.m_dBarStressBottom, &crack.m_dDiameterLeft,   &crack.m_dDiameterRight,
+                        &crack.m_dBarStressLeft,   &crack.m_dBarStressRight, &crack.m_dNeutralAngle};
     int field = offset + 5;
     for (double* value : values) *value = Value(++field);
     return crack;
@@ -66,15 +66,14 @@ Crack GoldenCrack(int offset) {
 
 NormalStrength GoldenNormalStrength(int offset) {
     NormalStrength s;
-    double* values[] = {&s.m_N1,      &s.m_My1,     &s.m_Mz1,     &s.m_Mcr1,    &s.m_N2,          &s.m_My2,
-                        &s.m_Mz2,     &s.m_Mcr2,    &s.m_N1_90,   &s.m_N2_90,   &s.m_Mcr1_90,     &s.m_Mcr2_90,
-                        &s.m_dSafetyX, &s.m_dSafetyY, &s.m_N0,    &s.m_N90,     &s.m_My,          &s.m_MyMagnified,
-                        &s.m_Mz,      &s.m_MzMagnified};
+    double* values[] = {&s.m_N1,      &s.m_My1,     &s.m_Mz1,         &s.m_Mcr1,     &s.m_N2,
+                        &s.m_My2,     &s.m_Mz2,     &s.m_Mcr2,        &s.m_N1_90,    &s.m_N2_90,
+                        &s.m_Mcr1_90, &s.m_Mcr2_90, &s.m_dSafetyX,    &s.m_dSafetyY, &s.m_N0,
+                        &s.m_N90,     &s.m_My,      &s.m_MyMagnified, &s.m_Mz,       &s.m_MzMagnified};
     int field = offset;
     for (double* value : values) *value = Value(++field);
-    double* pairs[] = {s.m_dInitEccentricity, s.m_dMomentFactor, s.m_dAxialReduction,   s.m_dHeight,
-                       s.m_dH0,               s.m_dReserved,     s.m_dCompressHeight,   s.m_dPermitCompressHeight,
-                       s.m_dHs,               s.m_dHp};
+    double* pairs[] = {s.m_dInitEccentricity, s.m_dMomentFactor,   s.m_dAxialReduction,       s.m_dHeight, s.m_dH0,
+                       s.m_dReserved,         s.m_dCompressHeight, s.m_dPermitCompressHeight, s.m_dHs,     s.m_dHp};
     for (double* pair : pairs) {
         pair[0] = Value(++field);
         pair[1] = Value(++field);
@@ -87,8 +86,8 @@ NormalStrength GoldenNormalStrength(int offset) {
     s.m_bCalculated90 = 5;
     s.m_nForceTypeX = FORCE_SMALL_ECCENTRIC_COMPRESSION;
     s.m_nForceTypeY = FORCE_LARGE_ECCENTRIC_TENSION;
-    std::map<int, double>* doubleMaps[] = {&s.m_mapCapacityNy,       &s.m_mapCapacityNz,       &s.m_mapForceNy,
-                                           &s.m_mapForceNz,          &s.m_mapStableCapacityNy, &s.m_mapStableCapacityNz,
+    std::map<int, double>* doubleMaps[] = {&s.m_mapCapacityNy, &s.m_mapCapacityNz,       &s.m_mapForceNy,
+                                           &s.m_mapForceNz,    &s.m_mapStableCapacityNy, &s.m_mapStableCapacityNz,
                                            &s.m_mapInitStress};
     for (std::map<int, double>* map : doubleMaps) {
         (*map)[1] = Value(++field);
@@ -105,9 +104,9 @@ NormalStrength GoldenNormalStrength(int offset) {
 }
 
 void FillShear(SectShearStrength& s, int offset) {
-    double* values[] = {&s.m_dLowerLimit,    &s.m_dUpperLimit, &s.m_dUltimate,       &s.m_dConcreteStirrup,
-                        &s.m_dBar,           &s.m_dBentTendon, &s.m_dSafety,         &s.m_dCompressHeight,
-                        &s.m_dCrackAngle,    &s.m_dShear,      &s.m_dMaxShearInCrack, &s.m_dCrackRange[0],
+    double* values[] = {&s.m_dLowerLimit,   &s.m_dUpperLimit, &s.m_dUltimate,        &s.m_dConcreteStirrup,
+                        &s.m_dBar,          &s.m_dBentTendon, &s.m_dSafety,          &s.m_dCompressHeight,
+                        &s.m_dCrackAngle,   &s.m_dShear,      &s.m_dMaxShearInCrack, &s.m_dCrackRange[0],
                         &s.m_dCrackRange[1]};
     int field = offset;
     for (double* value : values) *value = Value(++field);
@@ -146,8 +145,8 @@ SectTorsionStrength GoldenTorsion() {
     int field = 0;
     for (double* value : values) *value = Value(++field);
     unsigned flag = 1;
-    for (unsigned* value : {&s.m_bShearOK, &s.m_bTorsionOK, &s.m_bLowerOK, &s.m_bUpperOK, &s.m_bRatioOK,
-                            &s.m_bStandardValue})
+    for (unsigned* value :
+         {&s.m_bShearOK, &s.m_bTorsionOK, &s.m_bLowerOK, &s.m_bUpperOK, &s.m_bRatioOK, &s.m_bStandardValue})
         *value = ++flag;
     return s;
 }

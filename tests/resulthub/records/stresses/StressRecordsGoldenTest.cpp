@@ -120,7 +120,8 @@ VnSectEnvelopStress GoldenEnvelope() {
     sub.m_mapMaxSigmaX[5] = VnPointEnvelopStress(4, Value(2));
     sub.m_mapMinSigmaX[1] = VnPointEnvelopStress(5, Value(3));
     for (int place = 0; place < VnSubSectEnvelopStress::kCharacterPoints; ++place) {
-        sub.m_CharacterPoint[static_cast<std::size_t>(place)] = {place + 10, VnPointEnvelopStress(place + 20, Value(place + 4))};
+        sub.m_CharacterPoint[static_cast<std::size_t>(place)] = {place + 10,
+                                                                 VnPointEnvelopStress(place + 20, Value(place + 4))};
     }
     sub.m_mapSteel[2] = VnPointEnvelopStress(6, Value(11));
     sect.m_mapSubSect[7];

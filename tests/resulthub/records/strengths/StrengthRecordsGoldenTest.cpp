@@ -15,6 +15,7 @@
 #include "resulthub/records/strengths/NormalStrength.h"
 #include "resulthub/records/strengths/ShearStrength.h"
 #include "resulthub/records/strengths/StageTorsionStrength.h"
+#include "resulthub/records/strengths/VnHoopGapStruct.h"
 #include "support/bytes/GoldenFiles.h"
 
 namespace {
@@ -264,13 +265,19 @@ TEST(StrengthRecordsGolden, ShearStrengthsReadBackTheirStoredFields) {
     EXPECT_EQ(held.m_DegreeAtMaxMoment.m_dDegree, 0.75);
 }
 
-TEST(StrengthRecordsGolden, TorsionAndLengthwayShearReadBack) {
+TEST(StrengthRecordsGolden, TorsionLengthwayShearAndHoopGapsReadBack) {
     const SectTorsionStrength torsion = GoldenTorsion();
     const SectTorsionStrength torsionBack = ExpectGoldenBlock("torsion", torsion);
     LengthwayShearSect slab;
     for (int kind = 0; kind < 3; ++kind) slab.AddRes(kind, Value(2 * kind), Value(2 * kind + 1));
     ExpectGoldenBlock("lengthwayshear", slab);
+    VnHoopGapElement hoops;
+    hoops.m_Left = {Value(1), Value(2)};
+    hoops.m_Right = {Value(3), Value(4)};
+    const VnHoopGapElement hoopsBack = ExpectGoldenBlock("hoopgap", hoops);
     if (golden_files::Writing()) return;
+    EXPECT_EQ(hoopsBack.m_Right.m_dMaxGap, Value(4));
+    EXPECT_EQ(hoopsBack.m_Left.m_dGap, Value(1));
     EXPECT_EQ(torsionBack.m_bStandardValue, 7u);
     EXPECT_EQ(torsionBack.m_dStrengthRatio, torsion.m_dStrengthRatio);
 }

@@ -136,9 +136,15 @@ TEST(StressRecordsGolden, NeutralShearAndItsEnvelopeReadBack) {
     const ElementNeturalShearStress shearBack = ExpectGoldenBlock("neutralshear", shear);
     const SectNeturalEnvelopStress envelope = GoldenNeutralEnvelope();
     const SectNeturalEnvelopStress envelopeBack = ExpectGoldenBlock("neutralenvelope", envelope);
+    StructNeturalEnvelopStress envelopes;
+    envelopes.m_mapElement[4].m_Left = envelope;
+    envelopes.m_mapElement[4].m_Right.m_dMaxValue = Value(3);
+    envelopes.m_mapElement[9];
+    const StructNeturalEnvelopStress envelopesBack = ExpectGoldenBlock("neutralenvelopes", envelopes);
     if (golden_files::Writing()) return;
     EXPECT_TRUE(shearBack == shear);
     EXPECT_TRUE(envelopeBack == envelope);
+    EXPECT_TRUE(envelopesBack == envelopes);
 }
 
 TEST(StressRecordsGolden, AmplitudeTorsionWarpingAndSelfStressesReadBack) {

@@ -16,8 +16,6 @@ constexpr std::size_t kMinShear = 5;
 constexpr int kSelectorCount = 12;
 // An element's stored stresses: its id and 24 doubles.
 constexpr std::size_t kNeutralShearElementBytes = sizeof(unsigned) + 2 * kSelectorCount * sizeof(double);
-// An end's envelope: two values and four ints.
-constexpr std::size_t kEnvelopeBytes = 2 * sizeof(double) + 4 * sizeof(int);
 
 void PlaceEnvelope(const SectNeturalEnvelopStress& envelope, std::array<double, 12>& values) {
     values[kMaxShear] = envelope.m_dMaxValue;
@@ -42,6 +40,19 @@ const auto& NeutralEnvelopeFields() {
         record_fields::Fields(Field("m_dMaxValue", &Sect::m_dMaxValue), Field("m_nMaxIndex", &Sect::m_nMaxIndex),
                               Field("m_nMaxStage", &Sect::m_nMaxStage), Field("m_dMinValue", &Sect::m_dMinValue),
                               Field("m_nMinIndex", &Sect::m_nMinIndex), Field("m_nMinStage", &Sect::m_nMinStage));
+    return table;
+}
+
+const auto& ElementNeutralEnvelopeFields() {
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(Field("m_Left", &ElementNeturalEnvelopStress::m_Left),
+                                                    Field("m_Right", &ElementNeturalEnvelopStress::m_Right));
+    return table;
+}
+
+const auto& StructNeutralEnvelopeFields() {
+    static const auto table =
+        record_fields::Fields(record_fields::Field("m_mapElement", &StructNeturalEnvelopStress::m_mapElement));
     return table;
 }
 
@@ -155,18 +166,22 @@ void StructNeturalEnvelopStress::Add(int element, int stage, const ElementNetura
     m_mapElement[element].Add(stage, record);
 }
 
-void StructNeturalEnvelopStress::Write(CVnBlockFile* file) const {
-    vncontainer::WriteValueMap(file, m_mapElement, [file](const ElementNeturalEnvelopStress& envelope) {
-        envelope.m_Left.Write(file);
-        envelope.m_Right.Write(file);
-    });
+void ElementNeturalEnvelopStress::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, ElementNeutralEnvelopeFields());
 }
 
+bool ElementNeturalEnvelopStress::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, ElementNeutralEnvelopeFields());
+}
+
+void StructNeturalEnvelopStress::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, StructNeutralEnvelopeFields());
+}
+
+// Elements the block does not name keep their envelopes.
 bool StructNeturalEnvelopStress::Read(CVnBlockFile* file) {
-    return vncontainer::ReadValueMap(file, m_mapElement, sizeof(int) + 2 * kEnvelopeBytes,
-                                     [file](ElementNeturalEnvelopStress& envelope) {
-                                         return envelope.m_Left.Read(file) && envelope.m_Right.Read(file);
-                                     });
+    return vncontainer::FailBlockUnless(file,
+                                        record_fields::ReadBlockFields(file, *this, StructNeutralEnvelopeFields()));
 }
 
 void StructNeturalEnvelopStress::Print() const {

@@ -115,6 +115,20 @@ TEST(OverTurnRecordsGolden, AnAxisAndABodysAxesReadBack) {
     EXPECT_EQ(held.m_nAxisIndex, 0);
 }
 
+// A body read again holds only the axes and supports its block holds: an
+// axis the body held before keeps none of its cases.
+TEST(OverTurnRecordsGolden, ABodyReadAgainHoldsOnlyWhatItsBlockHolds) {
+    if (golden_files::Writing()) GTEST_SKIP();
+    VnOverTurnRst held;
+    held.m_vecAxis = {Axis(300)};
+    held.m_vecAxis[0].m_mapFavourable["旧工况"].m_vecSupport = {Support(400)};
+    CVnBlockFile file = BlockFileOf(golden_files::Golden("results-overturning/axes.block"));
+    ASSERT_TRUE(held.Read(&file));
+    ASSERT_EQ(held.m_vecAxis.size(), 2u);
+    EXPECT_EQ(held.m_vecAxis[0].m_mapFavourable.count("旧工况"), 0u);
+    EXPECT_TRUE(BlockOf(held) == golden_files::Golden("results-overturning/axes.block"));
+}
+
 TEST(OverTurnRecordsGolden, ASupportAPierAndACheckedBodyReadBack) {
     const VnSingleSupport support = SingleSupport(0);
     const VnSingleSupport supportBack = ExpectGoldenBlock("support", support);

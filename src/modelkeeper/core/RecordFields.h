@@ -13,6 +13,7 @@
 // in the order of the block form (and of the archive, unless a field gives
 // its own place there). A base's table joins its records' with tuple_cat.
 // Only the records' own sources include this header.
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -302,6 +303,30 @@ inline bool ReadBlockValue(CVnBlockFile* file, CVnAxis3D& axis) {
            ReadBlockValue(file, axis.m_ptAxisY) && ReadBlockValue(file, axis.m_ptAxisZ);
 }
 
+// Pairs and fixed-size arrays, lists and maps, declared before any is
+// defined, so that each kind can hold the others.
+template <class First, class Second>
+void WriteBlockValue(CVnBlockFile* file, const std::pair<First, Second>& pair);
+template <class First, class Second>
+bool ReadBlockValue(CVnBlockFile* file, std::pair<First, Second>& pair);
+template <class Value, std::size_t Size>
+void WriteBlockValue(CVnBlockFile* file, const Value (&values)[Size]);
+template <class Value, std::size_t Size>
+bool ReadBlockValue(CVnBlockFile* file, Value (&values)[Size]);
+template <class Value, std::size_t Size>
+void WriteBlockValue(CVnBlockFile* file, const std::array<Value, Size>& values);
+template <class Value, std::size_t Size>
+bool ReadBlockValue(CVnBlockFile* file, std::array<Value, Size>& values);
+
+template <class Value>
+void WriteBlockValue(CVnBlockFile* file, const std::vector<Value>& values);
+template <class Value>
+bool ReadBlockValue(CVnBlockFile* file, std::vector<Value>& values);
+template <class Key, class Value>
+void WriteBlockValue(CVnBlockFile* file, const std::map<Key, Value>& entries);
+template <class Key, class Value>
+bool ReadBlockValue(CVnBlockFile* file, std::map<Key, Value>& entries);
+
 // The fewest bytes one entry of a list takes in a block: a plain value its
 // size (8 at most), a text its 64-bit length, anything else one byte.
 template <class Value>
@@ -364,6 +389,45 @@ bool ReadBlockValue(CVnBlockFile* file, std::map<Key, Value>& entries) {
         if (!ReadBlockValue(file, key) || !ReadBlockValue(file, value)) return false;
         entries[key] = std::move(value);
     }
+    return true;
+}
+
+// A pair: its first value, then its second.
+template <class First, class Second>
+void WriteBlockValue(CVnBlockFile* file, const std::pair<First, Second>& pair) {
+    WriteBlockValue(file, pair.first);
+    WriteBlockValue(file, pair.second);
+}
+
+template <class First, class Second>
+bool ReadBlockValue(CVnBlockFile* file, std::pair<First, Second>& pair) {
+    return ReadBlockValue(file, pair.first) && ReadBlockValue(file, pair.second);
+}
+
+// A fixed-size array (a C array or a std::array): its entries one after
+// another with no count, as many as its type says; reading stops at the
+// first entry that fails.
+template <class Value, std::size_t Size>
+void WriteBlockValue(CVnBlockFile* file, const Value (&values)[Size]) {
+    for (const Value& value : values) WriteBlockValue(file, value);
+}
+
+template <class Value, std::size_t Size>
+bool ReadBlockValue(CVnBlockFile* file, Value (&values)[Size]) {
+    for (Value& value : values)
+        if (!ReadBlockValue(file, value)) return false;
+    return true;
+}
+
+template <class Value, std::size_t Size>
+void WriteBlockValue(CVnBlockFile* file, const std::array<Value, Size>& values) {
+    for (const Value& value : values) WriteBlockValue(file, value);
+}
+
+template <class Value, std::size_t Size>
+bool ReadBlockValue(CVnBlockFile* file, std::array<Value, Size>& values) {
+    for (Value& value : values)
+        if (!ReadBlockValue(file, value)) return false;
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "modelkeeper/core/RecordFields.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <json/value.h>
@@ -133,6 +135,52 @@ TEST(RecordFields, BlockInTableOrderAndEveryCutFails) {
     CVnBlockFile huge = BlockFileOf(ByteBuilder().Int32(1).U32(2).BlockText("").U64(1ull << 60).bytes());
     FieldsSample refused;
     EXPECT_FALSE(record_fields::ReadBlockFields(&huge, refused, FieldsSampleFields()));
+}
+
+// Fixed-size arrays in the block: their entries with no count; a pair its
+// first value, then its second; an array may hold maps, a map pairs.
+struct ArraysSample {
+    double m_dPair[2] = {0.0, 0.0};
+    std::array<std::pair<int, double>, 2> m_Slots{};
+    std::array<std::map<int, std::pair<int, double>>, 2> m_Sides;
+};
+
+TEST(RecordFields, FixedArraysAndPairsInTheBlockHoldNoCount) {
+    static const auto table = Fields(Field("m_dPair", &ArraysSample::m_dPair), Field("m_Slots", &ArraysSample::m_Slots),
+                                     Field("m_Sides", &ArraysSample::m_Sides));
+    ArraysSample sample;
+    sample.m_dPair[0] = 1.5;
+    sample.m_dPair[1] = -2.5;
+    sample.m_Slots = {{{7, 8.5}, {9, -10.5}}};
+    sample.m_Sides[1][4] = {5, 6.5};
+    CVnBlockFile file;
+    record_fields::WriteBlockFields(&file, sample, table);
+    const Bytes bytes(file.GetPayload().begin(), file.GetPayload().end());
+    EXPECT_EQ(bytes, ByteBuilder()
+                         .F64(1.5)
+                         .F64(-2.5)
+                         .Int32(7)
+                         .F64(8.5)
+                         .Int32(9)
+                         .F64(-10.5)
+                         .U64(0)
+                         .U64(1)
+                         .Int32(4)
+                         .Int32(5)
+                         .F64(6.5)
+                         .bytes());
+
+    CVnBlockFile stored = BlockFileOf(bytes);
+    ArraysSample back;
+    ASSERT_TRUE(record_fields::ReadBlockFields(&stored, back, table));
+    EXPECT_EQ(back.m_dPair[1], -2.5);
+    EXPECT_EQ(back.m_Slots, sample.m_Slots);
+    EXPECT_EQ(back.m_Sides, sample.m_Sides);
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        CVnBlockFile cutFile = BlockFileOf(bytes.substr(0, cut));
+        ArraysSample partial;
+        EXPECT_FALSE(record_fields::ReadBlockFields(&cutFile, partial, table)) << "cut at " << cut;
+    }
 }
 
 TEST(RecordFields, JsonUnderTheNamesAndMissingNamesKeepTheirFields) {

@@ -546,6 +546,10 @@ bool ReadBlockFields(CVnBlockFile* file, Record& record, const Table& table) {
             if (read) field.Of(record) = static_cast<Member>(stored);
         }
     });
+    // A list's or a map's count the block cannot hold fails the read
+    // without the block knowing: a reader after this one must not take the
+    // block as whole.
+    if (!read) file->MarkFailed();
     return read;
 }
 

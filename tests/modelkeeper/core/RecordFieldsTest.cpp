@@ -129,12 +129,15 @@ TEST(RecordFields, BlockInTableOrderAndEveryCutFails) {
         CVnBlockFile cutFile = BlockFileOf(bytes.substr(0, cut));
         FieldsSample partial;
         EXPECT_FALSE(record_fields::ReadBlockFields(&cutFile, partial, FieldsSampleFields())) << "cut at " << cut;
+        EXPECT_TRUE(cutFile.IsFailed()) << "cut at " << cut;
     }
     // A list count beyond what the block holds fails before anything is
-    // allocated.
+    // allocated, and fails the block, which the count's check alone does
+    // not mark: a record read after this one must not find the block whole.
     CVnBlockFile huge = BlockFileOf(ByteBuilder().Int32(1).U32(2).BlockText("").U64(1ull << 60).bytes());
     FieldsSample refused;
     EXPECT_FALSE(record_fields::ReadBlockFields(&huge, refused, FieldsSampleFields()));
+    EXPECT_TRUE(huge.IsFailed());
 }
 
 // Fixed-size arrays in the block: their entries with no count; a pair its

@@ -25,14 +25,6 @@ bool ReadRecord(Record& record, CVnBlockFile* file) {
     return !file->IsFailed();
 }
 
-// The answer of a read; a read that failed fails the block too, so that a
-// count the block cannot hold, which the block itself does not mark, is
-// not taken further for a read that succeeded.
-inline bool FailBlockUnless(CVnBlockFile* file, bool read) {
-    if (!read) file->MarkFailed();
-    return read;
-}
-
 // Whether the rest of the block can hold count entries of at least bytesEach
 // bytes; a count that cannot fails the block.
 inline bool CheckCount(CVnBlockFile* file, unsigned long long count, std::size_t bytesEach) {

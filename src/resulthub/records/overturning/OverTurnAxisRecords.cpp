@@ -110,7 +110,7 @@ void VnOverTurnSupports::Write(CVnBlockFile* file) const {
 }
 
 bool VnOverTurnSupports::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, AxisSupportsFields()));
+    return record_fields::ReadBlockFields(file, *this, AxisSupportsFields());
 }
 
 void VnOverTurnSupports::Print() const {
@@ -135,7 +135,7 @@ void VnOverTurnItem::Write(CVnBlockFile* file) const {
 }
 
 bool VnOverTurnItem::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, LiveLoadItemFields()));
+    return record_fields::ReadBlockFields(file, *this, LiveLoadItemFields());
 }
 
 void VnOverTurnItem::Print() const {
@@ -160,7 +160,7 @@ void VnOverAxisRst::Write(CVnBlockFile* file) const {
 // An axis read back starts at the first axis index.
 bool VnOverAxisRst::Read(CVnBlockFile* file) {
     m_nAxisIndex = 0;
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, AxisResultFields()));
+    return record_fields::ReadBlockFields(file, *this, AxisResultFields());
 }
 
 void VnOverAxisRst::Print() const {
@@ -210,7 +210,7 @@ void VnOverAxisRst::CalcSupportLayout(const CVNF_Model* model, const CVND_Overtu
 void VnOverTurnRst::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, AxesFields()); }
 
 bool VnOverTurnRst::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, AxesFields()));
+    return record_fields::ReadBlockFields(file, *this, AxesFields());
 }
 
 void VnOverTurnRst::Print() const {

@@ -51,7 +51,7 @@ void VnSingleSupport::Write(CVnBlockFile* file) const {
 // A name read again starts its forces afresh.
 bool VnSingleSupport::Read(CVnBlockFile* file) {
     // A count the block cannot hold leaves the block itself unfailed.
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, PierSupportFields()));
+    return record_fields::ReadBlockFields(file, *this, PierSupportFields());
 }
 
 void VnSingleSupport::Print(int mode) const {
@@ -96,7 +96,7 @@ void VnSingleSupport::Print(int mode) const {
 void VnPier::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, PierFields()); }
 
 bool VnPier::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, PierFields()));
+    return record_fields::ReadBlockFields(file, *this, PierFields());
 }
 
 void VnPier::Print(int mode) const {

@@ -30,7 +30,7 @@ void VnOverTurnCheckResOne::Write(CVnBlockFile* file) const {
 }
 
 bool VnOverTurnCheckResOne::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, CheckedBodyFields()));
+    return record_fields::ReadBlockFields(file, *this, CheckedBodyFields());
 }
 
 void VnOverTurnCheckResOne::Print() const {

@@ -136,7 +136,7 @@ void CompBarSteelStress::Write(CVnBlockFile* file) const {
 }
 
 bool CompBarSteelStress::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, BarStressFields()));
+    return record_fields::ReadBlockFields(file, *this, BarStressFields());
 }
 
 void CompBarSteelStress::Print() const {
@@ -148,7 +148,7 @@ void CompConcreteStress::Write(CVnBlockFile* file) const {
 }
 
 bool CompConcreteStress::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, ConcreteStressFields()));
+    return record_fields::ReadBlockFields(file, *this, ConcreteStressFields());
 }
 
 void CompConcreteStress::Print() const {
@@ -204,7 +204,7 @@ void SteelSectRes::Write(CVnBlockFile* file) const {
 
 // Entries the block does not name keep what they held.
 bool SteelSectRes::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, SteelSectionFields()));
+    return record_fields::ReadBlockFields(file, *this, SteelSectionFields());
 }
 
 void SteelSectRes::PrintWebStability() const {

@@ -82,7 +82,7 @@ std::array<const std::vector<double>*, 6> LossLists(const TendonStressLost& loss
 void TendonStressLost::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, LossFields()); }
 
 bool TendonStressLost::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, LossFields()));
+    return record_fields::ReadBlockFields(file, *this, LossFields());
 }
 
 void TendonStressLost::Print(const TendonStRst& owner) const {
@@ -140,7 +140,7 @@ void TendonStatusParam::Write(CVnBlockFile* file) const {
 }
 
 bool TendonStatusParam::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, StatusFields()));
+    return record_fields::ReadBlockFields(file, *this, StatusFields());
 }
 
 TendonStatusParam TendonStatusParam::operator+(const TendonStatusParam& other) const {

@@ -112,7 +112,7 @@ void TendonCaseStress::Write(CVnBlockFile* file) const {
 }
 
 bool TendonCaseStress::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, TendonCaseFields()));
+    return record_fields::ReadBlockFields(file, *this, TendonCaseFields());
 }
 
 }  // namespace VnData

@@ -168,7 +168,7 @@ void Crack::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(fi
 // and fails the block.
 bool Crack::Read(CVnBlockFile* file) {
     Crack read;
-    if (!vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, read, CrackFields()))) return false;
+    if (!record_fields::ReadBlockFields(file, read, CrackFields())) return false;
     *this = read;
     return true;
 }

@@ -132,7 +132,7 @@ void NormalStrength::Write(CVnBlockFile* file) const {
 // record as it was and fails the block.
 bool NormalStrength::Read(CVnBlockFile* file) {
     NormalStrength read;
-    if (!vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, read, NormalStrengthFields())))
+    if (!record_fields::ReadBlockFields(file, read, NormalStrengthFields()))
         return false;
     *this = std::move(read);
     return true;

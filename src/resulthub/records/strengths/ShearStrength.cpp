@@ -232,7 +232,7 @@ void CheckPointShearStrength::Write(CVnBlockFile* file) const {
 }
 
 bool CheckPointShearStrength::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, CheckPointShearFields()));
+    return record_fields::ReadBlockFields(file, *this, CheckPointShearFields());
 }
 
 void CheckPointShearStrength::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }

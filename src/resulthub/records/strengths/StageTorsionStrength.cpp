@@ -40,7 +40,7 @@ void SectTorsionStrength::Write(CVnBlockFile* file) const {
 }
 
 bool SectTorsionStrength::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, TorsionFields()));
+    return record_fields::ReadBlockFields(file, *this, TorsionFields());
 }
 
 void SectTorsionStrength::Print() const {

@@ -180,8 +180,7 @@ void StructNeturalEnvelopStress::Write(CVnBlockFile* file) const {
 
 // Elements the block does not name keep their envelopes.
 bool StructNeturalEnvelopStress::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file,
-                                        record_fields::ReadBlockFields(file, *this, StructNeutralEnvelopeFields()));
+    return record_fields::ReadBlockFields(file, *this, StructNeutralEnvelopeFields());
 }
 
 void StructNeturalEnvelopStress::Print() const {

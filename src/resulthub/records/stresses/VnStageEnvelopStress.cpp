@@ -266,7 +266,7 @@ void VnSubSectEnvelopStress::Write(CVnBlockFile* file) const {
 
 // Entries the block does not name keep what they held.
 bool VnSubSectEnvelopStress::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, SubSectEnvelopeFields()));
+    return record_fields::ReadBlockFields(file, *this, SubSectEnvelopeFields());
 }
 
 void VnSubSectEnvelopStress::Print() const {
@@ -386,7 +386,7 @@ void VnSectEnvelopStress::Write(CVnBlockFile* file) const {
 }
 
 bool VnSectEnvelopStress::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, SectEnvelopeFields()));
+    return record_fields::ReadBlockFields(file, *this, SectEnvelopeFields());
 }
 
 void VnSectEnvelopStress::Print() const {

@@ -85,7 +85,7 @@ void VnStressAmplitudeSect::Write(CVnBlockFile* file) const {
 
 // Points the block does not name keep their ranges.
 bool VnStressAmplitudeSect::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, AmplitudeSectFields()));
+    return record_fields::ReadBlockFields(file, *this, AmplitudeSectFields());
 }
 
 void VnStressAmplitudeElement::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }

@@ -140,7 +140,7 @@ void VnElementTorsionStress::Write(CVnBlockFile* file) const {
 }
 
 bool VnElementTorsionStress::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, TorsionElementFields()));
+    return record_fields::ReadBlockFields(file, *this, TorsionElementFields());
 }
 
 void VnElementTorsionStress::Print() const {

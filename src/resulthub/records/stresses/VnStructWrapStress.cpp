@@ -143,7 +143,7 @@ void VnElementWrapStress::Write(CVnBlockFile* file) const {
 }
 
 bool VnElementWrapStress::Read(CVnBlockFile* file) {
-    return vncontainer::FailBlockUnless(file, record_fields::ReadBlockFields(file, *this, WrapElementFields()));
+    return record_fields::ReadBlockFields(file, *this, WrapElementFields());
 }
 
 void VnElementWrapStress::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }

@@ -1,5 +1,6 @@
 #include "analysis/StageCreepShrinkage.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_invoke.h>
 #include <tbb/task_arena.h>
+#include <tbb/task_group.h>
 
 #include "analysis/FrameSolver.h"
 #include "platform/outcomeplus/CVerTendon.h"
@@ -136,6 +138,37 @@ FrameModel StageCreepShrinkage::EffectiveFrame(const FrameModel& frame, double m
     return effective;
 }
 
+bool StageCreepShrinkage::BuildEffective(FrameCaseSolver& solver, FrameModel& effective, const FrameModel& frame,
+                                         double from, double start, double end) const {
+    effective = EffectiveFrame(frame, CreepSubStepMiddle(from, start, end), end);
+    return solver.Build(effective);
+}
+
+ThermalStrain StageCreepShrinkage::CreepStrains(const FrameElement& element, const CreepConcrete& c,
+                                                const std::map<double, Sustained>& history, double start, double end,
+                                                std::vector<std::pair<double, double>>& atEnd) const {
+    ThermalStrain sum{element.id, 0.0, 0.0};
+    size_t j = 0;
+    for (const auto& [day, force] : history) {
+        // The law of the increment's day at the sub-step's start: the last
+        // sub-step's end, when it held the same increment there.
+        const bool known = j < atEnd.size() && atEnd[j].first == day;
+        const double atStart = known ? atEnd[j].second : m_laws.creep(c, start - c.castDay, day - c.castDay);
+        const double atFinish = m_laws.creep(c, end - c.castDay, day - c.castDay);
+        if (j < atEnd.size())
+            atEnd[j] = {day, atFinish};
+        else
+            atEnd.emplace_back(day, atFinish);
+        ++j;
+        const double growth = atFinish - atStart;
+        const ThermalStrain part = CreepStrainOf(element, force.axial, force.moment, growth);
+        sum.strain += part.strain;
+        sum.curvature += part.curvature;
+    }
+    atEnd.resize(j);
+    return sum;
+}
+
 bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to, bool shrink, bool creep,
                                 LoadCaseResult& shrinkage, LoadCaseResult& creepIncrement) {
     FrameModel work = frame;
@@ -158,6 +191,16 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
     if (!elastic.Build(work) || !elastic.Solve({LoadCase{}}, results)) return false;
     shrinkage = creepIncrement = results.front();
     const std::vector<double> days = CreepSubStepDays(from, to, m_subSteps);
+    // A sub-step's effective frame depends on its days alone: the next
+    // one's is factorised while this one's strains are summed and solved.
+    // Each solver reads its frame, which lives beside it.
+    std::array<FrameCaseSolver, 2> steps;
+    std::array<FrameModel, 2> effective;
+    bool stepBuilt = creep && BuildEffective(steps[0], effective[0], work, from, days[0], days[1]);
+    // Per concrete element, the creep coefficients of its sustained
+    // increments at the last sub-step's end, by their days: the next
+    // sub-step starts there, and takes them as they are.
+    std::vector<std::vector<std::pair<double, double>>> atEnd;
     for (size_t k = 0; k + 1 < days.size(); ++k) {
         const double start = days[k], end = days[k + 1], middle = CreepSubStepMiddle(from, start, end);
         LoadCase free;
@@ -186,41 +229,37 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
         // every force carried before it.
         LoadCase strains;
         strains.thermalStrains.resize(concrete.size());
-        tbb::this_task_arena::isolate([&] {
-            tbb::parallel_for(size_t{0}, concrete.size(), [&](size_t i) {
-                const FrameElement& element = *concrete[i].first;
-                const CreepConcrete& c = *concrete[i].second;
-                ThermalStrain sum{element.id, 0.0, 0.0};
-                for (const auto& [day, force] : *histories[i]) {
-                    const double growth = m_laws.creep(c, end - c.castDay, day - c.castDay) -
-                                          m_laws.creep(c, start - c.castDay, day - c.castDay);
-                    const ThermalStrain part = CreepStrainOf(element, force.axial, force.moment, growth);
-                    sum.strain += part.strain;
-                    sum.curvature += part.curvature;
-                }
-                strains.thermalStrains[i] = sum;
-            });
-        });
-        if (shrink) {
-            for (size_t i = 0; i < concrete.size(); ++i)
-                strains.thermalStrains[i].strain += free.thermalStrains[i].strain;
-        }
-        // The sub-step's forces on the effective frame, and the shrinkage
-        // case's elastic share of them, at once: a failure reads the same
-        // whichever fails first.
-        const FrameModel effective = EffectiveFrame(work, middle, end);
+        atEnd.resize(concrete.size());
         std::vector<LoadCaseResult> raised, elasticShrinkage;
         bool raisedSolved = false, shrinkageSolved = !shrink;
+        const FrameCaseSolver& step = steps[k % 2];
+        const bool built = stepBuilt;
+        bool nextBuilt = false;
+        const auto buildNext = [&] {
+            const size_t other = (k + 1) % 2;
+            nextBuilt = BuildEffective(steps[other], effective[other], work, from, end, days[k + 2]);
+        };
         tbb::this_task_arena::isolate([&] {
-            tbb::parallel_invoke(
-                [&] {
-                    FrameCaseSolver step;
-                    raisedSolved = step.Build(effective) && step.Solve({strains}, raised);
-                },
-                [&] {
-                    if (shrink) shrinkageSolved = elastic.Solve({free}, elasticShrinkage);
-                });
+            tbb::task_group next;
+            if (built && k + 2 < days.size()) next.run(buildNext);
+            tbb::parallel_for(size_t{0}, concrete.size(), [&](size_t i) {
+                strains.thermalStrains[i] = CreepStrains(*concrete[i].first, *concrete[i].second, *histories[i],
+                                                         start, end, atEnd[i]);
+            });
+            if (shrink) {
+                for (size_t i = 0; i < concrete.size(); ++i)
+                    strains.thermalStrains[i].strain += free.thermalStrains[i].strain;
+            }
+            // The sub-step's forces on the effective frame, and the
+            // shrinkage case's elastic share of them, at once: a failure
+            // reads the same whichever fails first.
+            tbb::parallel_invoke([&] { raisedSolved = built && step.Solve({strains}, raised); },
+                                 [&] {
+                                     if (shrink) shrinkageSolved = elastic.Solve({free}, elasticShrinkage);
+                                 });
+            next.wait();
         });
+        stepBuilt = nextBuilt;
         if (!raisedSolved || !shrinkageSolved) return false;
         AccumulateResult(creepIncrement, raised[0]);
         if (shrink) {

@@ -94,7 +94,8 @@ public:
     // The element's end forces under each unit load (displacements zero).
     bool ElementForceLines(size_t element, const std::vector<UnitLoad>& units, std::vector<ElementResult>& lines) const;
     // The same from the lines of its nodes' displacements (each unit
-    // load's, in their order): its stiffness times its end displacements,
+    // load's, in their order), which it keeps as its end displacements:
+    // the end forces its stiffness times its end displacements,
     // with the fixed-end forces of a load on the element itself; but the
     // shears, which that product gives as the difference of terms that grow
     // as the cube of the elements' shortness (a million times the shear in

@@ -143,7 +143,9 @@ bool FrameSystem::ElementForceLinesFromNodes(size_t element, const std::vector<U
     std::array<std::array<double, 12>, others.size()> rows;
     for (size_t r = 0; r < others.size(); ++r)
         for (int m = 0; m < 12; ++m) rows[r][static_cast<size_t>(m)] = forces(others[r], m);
-    lines.assign(units.size(), ElementResult{});
+    // Every field of every line is written below: a vector kept from an
+    // element of the same size is not cleared first.
+    lines.resize(units.size());
     Eigen::VectorXd work;
     Vector12 endForces;
     std::array<double, 12> displacements;
@@ -163,6 +165,8 @@ bool FrameSystem::ElementForceLinesFromNodes(size_t element, const std::vector<U
         ElementResult& out = lines[p];
         out.element = m_model->elements[element].id;
         BeamElement::SectionForces(endForces, out.left.force, out.right.force);
+        out.left.displacement = left[p];
+        out.right.displacement = right[p];
     }
     return true;
 }

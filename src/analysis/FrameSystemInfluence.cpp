@@ -138,11 +138,13 @@ bool FrameSystem::ElementForceLinesFromNodes(size_t element, const std::vector<U
     if (!SolveDual(loads, turned)) return false;
     // The other end forces' rows of the stiffness, each the sum the matrix
     // product would take: from zero, term by term from the first column,
-    // to the same bits.
+    // to the same bits. The rows' sums are taken side by side, a column of
+    // all eight at a time, each still in its own order: one row's terms
+    // after another waited on every sum before.
     constexpr std::array<int, 8> others{0, 3, 4, 5, 6, 9, 10, 11};
-    std::array<std::array<double, 12>, others.size()> rows;
+    std::array<std::array<double, others.size()>, 12> columns;
     for (size_t r = 0; r < others.size(); ++r)
-        for (int m = 0; m < 12; ++m) rows[r][static_cast<size_t>(m)] = forces(others[r], m);
+        for (int m = 0; m < 12; ++m) columns[static_cast<size_t>(m)][r] = forces(others[r], m);
     // Every field of every line is written below: a vector kept from an
     // element of the same size is not cleared first.
     lines.resize(units.size());
@@ -154,11 +156,12 @@ bool FrameSystem::ElementForceLinesFromNodes(size_t element, const std::vector<U
             displacements[direction] = left[p][direction];
             displacements[kDofs + direction] = right[p][direction];
         }
-        for (size_t r = 0; r < others.size(); ++r) {
-            double sum = 0.0;
-            for (size_t m = 0; m < 12; ++m) sum += rows[r][m] * displacements[m];
-            endForces(others[r]) = sum;
+        std::array<double, others.size()> sums{};
+        for (size_t m = 0; m < 12; ++m) {
+            const double displacement = displacements[m];
+            for (size_t r = 0; r < others.size(); ++r) sums[r] += columns[m][r] * displacement;
         }
+        for (size_t r = 0; r < others.size(); ++r) endForces(others[r]) = sums[r];
         UnitWork(units[p], turned, work);
         for (size_t column = 0; column < shears.size(); ++column) endForces(shears[column]) = work(static_cast<Eigen::Index>(column));
         if (units[p].element == element) endForces += units[p].fixedEnd;

@@ -99,9 +99,8 @@ CreepLaws CodeCreepLaws() {
 StageCreepShrinkage::StageCreepShrinkage(CreepLaws laws, int subSteps)
     : m_laws(std::move(laws)), m_subSteps(subSteps > 0 ? subSteps : 1) {}
 
-void StageCreepShrinkage::Add(const FrameModel& frame, const LoadCaseResult& increment, double day,
+void StageCreepShrinkage::Add(const std::map<int, double>& lengths, const LoadCaseResult& increment, double day,
                               History& history) const {
-    const std::map<int, double> lengths = CreepElementLengths(frame);
     for (const ElementResult& result : increment.elements) {
         if (!IsConcrete(result.element)) continue;
         const auto length = lengths.find(result.element);
@@ -117,7 +116,7 @@ void StageCreepShrinkage::Add(const FrameModel& frame, const LoadCaseResult& inc
 }
 
 void StageCreepShrinkage::AddSustained(const FrameModel& frame, const LoadCaseResult& increment, double day) {
-    Add(frame, increment, day, m_history);
+    Add(CreepElementLengths(frame), increment, day, m_history);
 }
 
 // The frame of a sub-step's implicit solve: every concrete element takes
@@ -197,6 +196,9 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
     std::array<FrameCaseSolver, 2> steps;
     std::array<FrameModel, 2> effective;
     bool stepBuilt = creep && BuildEffective(steps[0], effective[0], work, from, days[0], days[1]);
+    // The elements' lengths, which every sub-step's raised forces are
+    // averaged over.
+    const std::map<int, double> lengths = CreepElementLengths(frame);
     // Per concrete element, the creep coefficients of its sustained
     // increments at the last sub-step's end, by their days: the next
     // sub-step starts there, and takes them as they are.
@@ -267,7 +269,7 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
             AccumulateResult(creepIncrement, ScaledResult(elasticShrinkage[0], -1.0));
         }
         // The raised forces creep on from the sub-step's middle.
-        Add(frame, raised[0], middle, history);
+        Add(lengths, raised[0], middle, history);
     }
     m_history = std::move(history);
     return true;

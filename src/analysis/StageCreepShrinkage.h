@@ -95,7 +95,10 @@ private:
     };
     using History = std::map<int, std::map<double, Sustained>>;
 
-    void Add(const FrameModel& frame, const LoadCaseResult& increment, double day, History& history) const;
+    // Adds the increment's mean forces at the day, each element's over its
+    // length (m, by id).
+    void Add(const std::map<int, double>& lengths, const LoadCaseResult& increment, double day,
+             History& history) const;
     FrameModel EffectiveFrame(const FrameModel& frame, double middle, double end) const;
     // Factorises the effective frame of the sub-step from start to end of a
     // stage that began at from, made into `effective`, which the solver

@@ -1,7 +1,9 @@
 #include "analysis/StageCreepShrinkage.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -81,6 +83,54 @@ LoadCaseResult ScaledResult(LoadCaseResult result, double factor) {
     }
     return result;
 }
+
+// The effective frames of a stage's sub-steps, factorised a few ahead of
+// the sub-step being solved, each on a core of its own: a sub-step's frame
+// depends on its days alone. Each solver reads its frame, which lives
+// beside it; the frames still being built are waited for when this goes.
+class CreepFramesAhead {
+public:
+    using Build = std::function<bool(size_t, FrameCaseSolver&, FrameModel&)>;
+    CreepFramesAhead(size_t count, Build build)
+        : m_count(count), m_build(std::move(build)),
+          m_width(std::clamp<size_t>(static_cast<size_t>(tbb::this_task_arena::max_concurrency()), 2, 4)),
+          m_slots(std::make_unique<Slot[]>(m_width)) {
+        for (size_t k = 0; k < std::min(m_count, m_width); ++k) Start(k);
+    }
+    ~CreepFramesAhead() {
+        for (size_t i = 0; i < m_width; ++i) m_slots[i].group.wait();
+    }
+    CreepFramesAhead(const CreepFramesAhead&) = delete;
+    CreepFramesAhead& operator=(const CreepFramesAhead&) = delete;
+
+    // Sub-step k's solver once it is built; null when it could not be.
+    const FrameCaseSolver* Take(size_t k) {
+        Slot& slot = m_slots[k % m_width];
+        slot.group.wait();
+        return slot.built ? &slot.solver : nullptr;
+    }
+    // Sub-step k is solved: its place takes the sub-step a window on.
+    void Done(size_t k) {
+        if (k + m_width < m_count) Start(k + m_width);
+    }
+
+private:
+    struct Slot {
+        FrameCaseSolver solver;
+        FrameModel frame;
+        bool built = false;
+        tbb::task_group group;
+    };
+    void Start(size_t k) {
+        Slot& slot = m_slots[k % m_width];
+        slot.group.run([this, &slot, k] { slot.built = m_build(k, slot.solver, slot.frame); });
+    }
+
+    size_t m_count;
+    Build m_build;
+    size_t m_width;
+    std::unique_ptr<Slot[]> m_slots;
+};
 
 }  // namespace
 
@@ -190,12 +240,12 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
     if (!elastic.Build(work) || !elastic.Solve({LoadCase{}}, results)) return false;
     shrinkage = creepIncrement = results.front();
     const std::vector<double> days = CreepSubStepDays(from, to, m_subSteps);
-    // A sub-step's effective frame depends on its days alone: the next
-    // one's is factorised while this one's strains are summed and solved.
-    // Each solver reads its frame, which lives beside it.
-    std::array<FrameCaseSolver, 2> steps;
-    std::array<FrameModel, 2> effective;
-    bool stepBuilt = creep && BuildEffective(steps[0], effective[0], work, from, days[0], days[1]);
+    // The next sub-steps' effective frames are factorised while this one's
+    // strains are summed and solved.
+    CreepFramesAhead frames(creep ? days.size() - 1 : 0,
+                            [&](size_t k, FrameCaseSolver& solver, FrameModel& effective) {
+                                return BuildEffective(solver, effective, work, from, days[k], days[k + 1]);
+                            });
     // The elements' lengths, which every sub-step's raised forces are
     // averaged over.
     const std::map<int, double> lengths = CreepElementLengths(frame);
@@ -234,16 +284,8 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
         atEnd.resize(concrete.size());
         std::vector<LoadCaseResult> raised, elasticShrinkage;
         bool raisedSolved = false, shrinkageSolved = !shrink;
-        const FrameCaseSolver& step = steps[k % 2];
-        const bool built = stepBuilt;
-        bool nextBuilt = false;
-        const auto buildNext = [&] {
-            const size_t other = (k + 1) % 2;
-            nextBuilt = BuildEffective(steps[other], effective[other], work, from, end, days[k + 2]);
-        };
+        const FrameCaseSolver* step = frames.Take(k);
         tbb::this_task_arena::isolate([&] {
-            tbb::task_group next;
-            if (built && k + 2 < days.size()) next.run(buildNext);
             tbb::parallel_for(size_t{0}, concrete.size(), [&](size_t i) {
                 strains.thermalStrains[i] = CreepStrains(*concrete[i].first, *concrete[i].second, *histories[i],
                                                          start, end, atEnd[i]);
@@ -255,13 +297,12 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
             // The sub-step's forces on the effective frame, and the
             // shrinkage case's elastic share of them, at once: a failure
             // reads the same whichever fails first.
-            tbb::parallel_invoke([&] { raisedSolved = built && step.Solve({strains}, raised); },
+            tbb::parallel_invoke([&] { raisedSolved = step && step->Solve({strains}, raised); },
                                  [&] {
                                      if (shrink) shrinkageSolved = elastic.Solve({free}, elasticShrinkage);
                                  });
-            next.wait();
         });
-        stepBuilt = nextBuilt;
+        frames.Done(k);
         if (!raisedSolved || !shrinkageSolved) return false;
         AccumulateResult(creepIncrement, raised[0]);
         if (shrink) {

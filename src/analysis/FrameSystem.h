@@ -176,7 +176,8 @@ private:
         std::array<double, Columns> sums{};
         for (const auto* entry = first; entry != last; ++entry) {
             const auto& [unknown, value] = *entry;
-            const double* values = turned.data() + static_cast<Eigen::Index>(unknown) * static_cast<Eigen::Index>(Columns);
+            constexpr auto width = static_cast<Eigen::Index>(Columns);
+            const double* values = turned.data() + static_cast<Eigen::Index>(unknown) * width;
             // Written out, so that the sums stay in registers.
             [&]<size_t... c>(std::index_sequence<c...>) {
                 ((sums[c] += value * values[c]), ...);

@@ -447,6 +447,20 @@ void ReadJsonValue(const Json::Value& value, CString& field);
 void ReadJsonValue(const Json::Value& value, CVnPoint2D& field);
 void ReadJsonValue(const Json::Value& value, CVnPoint3D& field);
 
+// An enumeration as its underlying number.
+template <class Enum>
+    requires std::is_enum_v<Enum>
+void JsonValue(Json::Value& value, const Enum& field) {
+    JsonValue(value, static_cast<std::underlying_type_t<Enum>>(field));
+}
+template <class Enum>
+    requires std::is_enum_v<Enum>
+void ReadJsonValue(const Json::Value& value, Enum& field) {
+    std::underlying_type_t<Enum> number{};
+    ReadJsonValue(value, number);
+    field = static_cast<Enum>(number);
+}
+
 // A record by its own JSON form.
 template <class Record>
 void JsonValue(Json::Value& value, const Record& field) {

@@ -1,0 +1,512 @@
+// The stored forms of the model's support and connection records (supports
+// with their stiffness rows, nonlinear supports, master-slave restraints,
+// node connections and dampers), against the files written by the code
+// before their fields were tables: the archive of the newest layout and of
+// every older layout the readers take, and the JSON document of each. An
+// older layout is the newest one with its version number lowered and the
+// fields added later cut from its end, as the builds of that layout wrote
+// it; reading it leaves the later fields as the record held them.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include "modelkeeper/fem/design/CVND_NonlinearSupport.h"
+#include "modelkeeper/fem/design/CVND_Restrain.h"
+#include "modelkeeper/loads/earthquake/CVND_AnalogDamper.h"
+#include "modelkeeper/stage/records/CVND_NodeConnection.h"
+#include "modelkeeper/stage/records/CVND_Support.h"
+#include "support/bytes/GoldenFiles.h"
+
+namespace {
+
+using golden_files::ExpectArchiveGolden;
+using golden_files::ExpectJsonGolden;
+using stored_forms::ExpectSameStoredForms;
+
+CVND_NodeSet NodeSet(const char* component, const char* node, int side) {
+    CVND_NodeSet set;
+    set.SetExpression(component, "", node, 0, 0);
+    set.set_side(side);
+    return set;
+}
+
+CVND_SpringCoeff Row(double first) {
+    CVND_SpringCoeff row;
+    row.m_X = first;
+    row.m_Y = first + 0.125;
+    row.m_Z = first + 0.25;
+    row.m_SX = first + 0.375;
+    row.m_SY = first + 0.5;
+    row.m_SZ = first + 0.625;
+    return row;
+}
+
+CVND_Support GoldenSupport() {
+    CVND_Support support;
+    support.m_strName = "支座Z1";
+    support.m_NodeSet = NodeSet("主梁", "3", 1);
+    support.m_strSeatName = "左座";
+    support.m_nSeatID = 2;
+    support.m_bSpring = 1;
+    support.m_bFx = 1;
+    support.m_bFy = 2;
+    support.m_bFz = 3;
+    support.m_bMx = 4;
+    support.m_bMy = 5;
+    support.m_bMz = 6;
+    support.m_nFxDir = -1;
+    support.m_nFyDir = 1;
+    support.m_nFzDir = -2;
+    support.m_nMxDir = 2;
+    support.m_nMyDir = -3;
+    support.m_nMzDir = 3;
+    support.m_bLaunchFx = 7;
+    support.m_bLaunchFy = 8;
+    support.m_bLaunchFz = 9;
+    support.m_bLaunchMx = 10;
+    support.m_bLaunchMy = 11;
+    support.m_bLaunchMz = 12;
+    support.m_X = Row(100);
+    support.m_Y = Row(200);
+    support.m_Z = Row(300);
+    support.m_SX = Row(400);
+    support.m_SY = Row(500);
+    support.m_SZ = Row(600);
+    support.m_CoordType = 13;
+    support.m_nReserved1 = 14;
+    support.m_nReserved2 = 15;
+    support.m_nRightFemNodeID = 16;
+    support.m_nFemElement = 17;
+    support.m_nID = 18;
+    return support;
+}
+
+CVND_NonlinearSupport GoldenNonlinearSupport() {
+    CVND_NonlinearSupport support;
+    support.m_strName = "非线性1";
+    support.m_LeftNodeSet = NodeSet("主梁", "4", 0);
+    support.m_RightNodeSet = NodeSet("墩1", "1", 1);
+    support.m_strLeftSeatName = "左座";
+    support.m_strRightSeatName = "右座";
+    support.m_nLeftSeatID = 2;
+    support.m_nRightSeatID = 3;
+    support.m_bRightNodeFixed = 0;
+    support.m_RefPoint = CDblPoint3(1.5, 2.5, 3.5);
+    for (int law = 0; law < 6; ++law) {
+        support.m_Laws[law] = {law + 1, 100 + law + 0.25, 200 + law + 0.5, 300 + law + 0.75};
+    }
+    support.m_dAngle = 12.5;
+    support.m_bRigidArm = 1;
+    support.m_dRigidArmRatio = 0.25;
+    support.m_nExtParam = 7;
+    for (int parameter = 0; parameter < 8; ++parameter) support.m_dExtParams[parameter] = parameter + 1.125;
+    support.m_nRightFemNodeID = 41;
+    support.m_nFemElementID = 42;
+    support.m_nID = 43;
+    support.m_nLeftFemNodeID = 44;
+    return support;
+}
+
+CVND_Restrain GoldenRestrain() {
+    CVND_Restrain restrain;
+    restrain.m_name = "主从1";
+    restrain.m_nMasterNode = NodeSet("主梁", "5", 0);
+    restrain.m_nSlaveNode = NodeSet("墩2", "1", 1);
+    restrain.m_strMasterSeatName = "上";
+    restrain.m_strSlaveSeatName = "下";
+    restrain.m_nMasterSeatID = 2;
+    restrain.m_nSlaveSeatID = 3;
+    // The JSON form keeps a direction as a boolean: 1 only.
+    restrain.m_bFx = 1;
+    restrain.m_bFy = 0;
+    restrain.m_bFz = 1;
+    restrain.m_bMx = 1;
+    restrain.m_bMy = 0;
+    restrain.m_bMz = 1;
+    restrain.m_CoordType = 4;
+    restrain.m_dStiffness = 2.5e7;
+    restrain.m_nID = 51;
+    restrain.m_nMasterFemNodeID = 52;
+    restrain.m_nSlaveFemNodeID = 53;
+    restrain.m_nFemElementID = 54;
+    return restrain;
+}
+
+CVND_NodeConnection GoldenConnection() {
+    CVND_NodeConnection connection;
+    connection.m_sName = "连接1";
+    connection.m_sLeftNode = NodeSet("主梁", "6", 0);
+    connection.m_sRightNode = NodeSet("墩3", "1", 1);
+    connection.m_strLeftSeat = "S1";
+    connection.m_strRightSeat = "S2";
+    connection.m_nLeftSeatSide = 2;
+    connection.m_nRightSeatSide = 3;
+    connection.m_bGround = 1;
+    connection.m_RefPoint = CDblPoint3(4.5, 5.5, 6.5);
+    connection.m_kDx = 1.25e6;
+    connection.m_kDy = 2.25e6;
+    connection.m_kDz = 3.25e6;
+    connection.m_kRx = 4.25e6;
+    connection.m_kRy = 5.25e6;
+    connection.m_kRz = 6.25e6;
+    connection.m_dAngle = 15.5;
+    connection.m_bRigidArm = 1;
+    connection.m_dRigidArmRatio = 0.75;
+    connection.m_nLeftFemNodeID = 61;
+    connection.m_nRightFemNodeID = 62;
+    connection.m_nFemElement = 63;
+    connection.m_nID = 64;
+    connection.m_nLeftFemNodeID_0 = 65;
+    connection.m_nRightFemNodeID_0 = 66;
+    connection.m_nFemElement_0 = 67;
+    connection.m_nLeftFemNodeID_1 = 68;
+    connection.m_nRightFemNodeID_1 = 69;
+    connection.m_nFemElement_1 = 70;
+    return connection;
+}
+
+CVND_AnalogDamper GoldenDamper() {
+    CVND_AnalogDamper damper;
+    damper.m_name = "阻尼器1";
+    damper.m_sLeftNode = NodeSet("主梁", "7", 0);
+    damper.m_sRightNode = NodeSet("台1", "1", 1);
+    damper.m_strLeftSeat = "A";
+    damper.m_strRightSeat = "B";
+    damper.m_nLeftSeatSide = 2;
+    damper.m_nRightSeatSide = 3;
+    damper.m_bGround = 1;
+    damper.m_RefPoint = CDblPoint3(7.5, 8.5, 9.5);
+    damper.m_dStiffCoeff = 1.5e5;
+    damper.m_dDamperCoeff = 2500.5;
+    damper.m_dDamperExponent = 0.35;
+    damper.m_bRigidArm = 1;
+    damper.m_dRigidArmRatio = 0.125;
+    damper.m_dAuxValue = 9.75;
+    damper.m_nLeftFemNodeID = 71;
+    damper.m_nRightFemNodeID = 72;
+    damper.m_nFemElement = 73;
+    return damper;
+}
+
+TEST(SupportRecordsGolden, ArchivesAsWrittenBefore) {
+    CVND_Support support = GoldenSupport();
+    ExpectArchiveGolden("supportrecords/support.archive", support);
+    CVND_SpringCoeff row = Row(700);
+    ExpectArchiveGolden("supportrecords/springrow.archive", row);
+    CVND_NonlinearSupport nonlinear = GoldenNonlinearSupport();
+    ExpectArchiveGolden("supportrecords/nonlinear.archive", nonlinear);
+    CVND_Restrain restrain = GoldenRestrain();
+    ExpectArchiveGolden("supportrecords/restrain.archive", restrain);
+    CVND_NodeConnection connection = GoldenConnection();
+    ExpectArchiveGolden("supportrecords/connection.archive", connection);
+    CVND_AnalogDamper damper = GoldenDamper();
+    ExpectArchiveGolden("supportrecords/damper.archive", damper);
+}
+
+TEST(SupportRecordsGolden, DocumentsAsWrittenBefore) {
+    ExpectJsonGolden("supportrecords/support.json", GoldenSupport());
+    ExpectJsonGolden("supportrecords/springrow.json", Row(700));
+    ExpectJsonGolden("supportrecords/nonlinear.json", GoldenNonlinearSupport());
+    ExpectJsonGolden("supportrecords/restrain.json", GoldenRestrain());
+    ExpectJsonGolden("supportrecords/connection.json", GoldenConnection());
+    ExpectJsonGolden("supportrecords/damper.json", GoldenDamper());
+}
+
+// The archive holds every field: each record read back stores what the
+// record written stores.
+TEST(SupportRecordsGolden, ArchivesReadBackIntoTheirFields) {
+    if (golden_files::Writing()) GTEST_SKIP();
+    const auto readsBack = [](const std::string& name, const auto& expected) {
+        std::decay_t<decltype(expected)> back;
+        EXPECT_EQ(LoadBytes(golden_files::Golden(name), [&](CArchive& ar) { back.Serialize(ar); }), 0u) << name;
+        ExpectSameStoredForms(expected, back);
+    };
+    readsBack("supportrecords/support.archive", GoldenSupport());
+    readsBack("supportrecords/springrow.archive", Row(700));
+    readsBack("supportrecords/nonlinear.archive", GoldenNonlinearSupport());
+    readsBack("supportrecords/restrain.archive", GoldenRestrain());
+    readsBack("supportrecords/connection.archive", GoldenConnection());
+    readsBack("supportrecords/damper.archive", GoldenDamper());
+}
+
+// An older layout of a record: its file, its version and the bytes of the
+// fields added after it, at the newest layout's end.
+struct OlderLayout {
+    const char* name;
+    int version;
+    std::size_t laterBytes;
+};
+
+// The newest layout kept under newest, as a build of the older layout wrote
+// it: the version lowered and the later fields cut.
+Bytes OlderBytes(const std::string& newest, const OlderLayout& older) {
+    Bytes bytes = golden_files::Golden(newest);
+    if (bytes.size() < 4 + older.laterBytes) return Bytes();
+    bytes.replace(0, 4, ByteBuilder().Int32(older.version).bytes());
+    bytes.resize(bytes.size() - older.laterBytes);
+    return bytes;
+}
+
+// Reads each older file into prior and expects the record read to store
+// what expected(version) stores: the golden record with the later fields
+// as prior held them.
+template <class Record>
+void ExpectOlderLayoutsRead(const std::string& newest, const std::vector<OlderLayout>& layouts, const Record& prior,
+                            const std::function<Record(int)>& expected) {
+    for (const OlderLayout& layout : layouts) {
+        const std::string name = std::string("supportrecords/") + layout.name;
+        golden_files::ExpectGoldenBytes(name, OlderBytes(newest, layout));
+        if (golden_files::Writing()) continue;
+        Record back = prior;
+        EXPECT_EQ(LoadBytes(golden_files::Golden(name), [&](CArchive& ar) { back.Serialize(ar); }), 0u) << name;
+        SCOPED_TRACE(name);
+        ExpectSameStoredForms(expected(layout.version), back);
+    }
+}
+
+constexpr std::size_t kInt = 4;
+constexpr std::size_t kDouble = 8;
+constexpr std::size_t kLaw = kInt + 3 * kDouble;
+
+TEST(SupportRecordsGolden, OlderArchivesLeaveTheLaterFieldsAsTheyWere) {
+    {
+        CVND_Support prior;
+        prior.m_nSeatID = -1;
+        ExpectOlderLayoutsRead<CVND_Support>("supportrecords/support.archive", {{"support-v1.archive", 1, kInt}},
+                                             prior, [&](int) {
+                                                 CVND_Support expected = GoldenSupport();
+                                                 expected.m_nSeatID = prior.m_nSeatID;
+                                                 return expected;
+                                             });
+    }
+    {
+        CVND_NonlinearSupport prior;
+        prior.m_nLeftSeatID = prior.m_nRightSeatID = -1;
+        prior.m_nLeftFemNodeID = 90;
+        for (auto& law : prior.m_Laws) law = {9, 9.5, 9.25, 9.125};
+        prior.m_nExtParam = 91;
+        prior.m_dExtParams.fill(92.5);
+        // Version 3 lacks the last block; 2 besides it the left node id and
+        // laws 1 to 5; 1 besides them the seat ids.
+        const std::size_t lastBlock = kInt + 8 * kDouble;
+        const std::size_t laws = kInt + 5 * kLaw;
+        ExpectOlderLayoutsRead<CVND_NonlinearSupport>(
+            "supportrecords/nonlinear.archive",
+            {{"nonlinear-v3.archive", 3, lastBlock},
+             {"nonlinear-v2.archive", 2, lastBlock + laws},
+             {"nonlinear-v1.archive", 1, lastBlock + laws + 2 * kInt}},
+            prior, [&](int version) {
+                CVND_NonlinearSupport expected = GoldenNonlinearSupport();
+                expected.m_nExtParam = prior.m_nExtParam;
+                expected.m_dExtParams = prior.m_dExtParams;
+                if (version < 3) {
+                    expected.m_nLeftFemNodeID = prior.m_nLeftFemNodeID;
+                    for (int law = 1; law < 6; ++law) expected.m_Laws[law] = prior.m_Laws[law];
+                }
+                if (version < 2) expected.m_nLeftSeatID = expected.m_nRightSeatID = -1;
+                return expected;
+            });
+    }
+    {
+        CVND_Restrain prior;
+        prior.m_nMasterSeatID = prior.m_nSlaveSeatID = -1;
+        prior.m_nMasterFemNodeID = 90;
+        prior.m_nSlaveFemNodeID = 91;
+        prior.m_nFemElementID = 92;
+        ExpectOlderLayoutsRead<CVND_Restrain>(
+            "supportrecords/restrain.archive",
+            {{"restrain-v2.archive", 2, 3 * kInt}, {"restrain-v1.archive", 1, 5 * kInt}}, prior, [&](int version) {
+                CVND_Restrain expected = GoldenRestrain();
+                expected.m_nMasterFemNodeID = 90;
+                expected.m_nSlaveFemNodeID = 91;
+                expected.m_nFemElementID = 92;
+                if (version < 2) expected.m_nMasterSeatID = expected.m_nSlaveSeatID = -1;
+                return expected;
+            });
+    }
+    {
+        CVND_NodeConnection prior;
+        prior.m_nLeftSeatSide = prior.m_nRightSeatSide = 9;
+        prior.m_nLeftFemNodeID = 90;
+        prior.SetLeftFemNodeID(91, 0);
+        prior.SetRightFemNodeID(92, 0);
+        prior.SetFemElmentID(93, 0);
+        prior.SetLeftFemNodeID(94, 1);
+        prior.SetRightFemNodeID(95, 1);
+        prior.SetFemElmentID(96, 1);
+        ExpectOlderLayoutsRead<CVND_NodeConnection>(
+            "supportrecords/connection.archive",
+            {{"connection-v3.archive", 3, 6 * kInt},
+             {"connection-v2.archive", 2, 7 * kInt},
+             {"connection-v1.archive", 1, 9 * kInt}},
+            prior, [&](int version) {
+                CVND_NodeConnection expected = GoldenConnection();
+                expected.m_nLeftFemNodeID_0 = 91;
+                expected.m_nRightFemNodeID_0 = 92;
+                expected.m_nFemElement_0 = 93;
+                expected.m_nLeftFemNodeID_1 = 94;
+                expected.m_nRightFemNodeID_1 = 95;
+                expected.m_nFemElement_1 = 96;
+                if (version < 3) expected.m_nLeftFemNodeID = 90;
+                if (version < 2) expected.m_nLeftSeatSide = expected.m_nRightSeatSide = 9;
+                return expected;
+            });
+    }
+    {
+        CVND_AnalogDamper prior;
+        prior.m_nLeftSeatSide = prior.m_nRightSeatSide = 9;
+        prior.m_dAuxValue = 90.5;
+        prior.m_nLeftFemNodeID = 91;
+        ExpectOlderLayoutsRead<CVND_AnalogDamper>(
+            "supportrecords/damper.archive",
+            {{"damper-v2.archive", 2, kDouble + kInt}, {"damper-v1.archive", 1, kDouble + 3 * kInt}}, prior,
+            [&](int version) {
+                CVND_AnalogDamper expected = GoldenDamper();
+                expected.m_dAuxValue = 90.5;
+                expected.m_nLeftFemNodeID = 91;
+                if (version < 2) expected.m_nLeftSeatSide = expected.m_nRightSeatSide = 9;
+                return expected;
+            });
+    }
+}
+
+// A document without a key: the keys of the record's first JSON form read
+// as 0, 0.0, "", an empty node set or the origin; the keys added later (a
+// support's name, seat and launch flags, a restraint's seats) keep their
+// members, and so does every member outside the JSON form. A null document
+// reads as one without keys.
+TEST(SupportRecordsGolden, AbsentKeysReadAsBefore) {
+    for (const Json::Value& document : {Json::Value(Json::objectValue), Json::Value()}) {
+        SCOPED_TRACE(document.isNull() ? "null" : "{}");
+        {
+            CVND_Support read = GoldenSupport();
+            read.FromJsonValue(document);
+            CVND_Support expected = GoldenSupport();
+            expected.m_NodeSet = CVND_NodeSet();
+            expected.m_NodeSet.set_side(1);
+            expected.m_bSpring = expected.m_bFx = expected.m_bFy = expected.m_bFz = 0;
+            expected.m_bMx = expected.m_bMy = expected.m_bMz = 0;
+            expected.m_nFxDir = expected.m_nFyDir = expected.m_nFzDir = 0;
+            expected.m_nMxDir = expected.m_nMyDir = expected.m_nMzDir = 0;
+            expected.m_X = expected.m_Y = expected.m_Z = CVND_SpringCoeff();
+            expected.m_SX = expected.m_SY = expected.m_SZ = CVND_SpringCoeff();
+            expected.m_CoordType = 0;
+            expected.m_nRightFemNodeID = expected.m_nFemElement = 0;
+            ExpectSameStoredForms(expected, read);
+        }
+        {
+            CVND_NonlinearSupport read = GoldenNonlinearSupport();
+            read.FromJsonValue(document);
+            CVND_NonlinearSupport expected = GoldenNonlinearSupport();
+            expected.m_LeftNodeSet = CVND_NodeSet();
+            expected.m_LeftNodeSet.set_side(0);
+            expected.m_RightNodeSet = CVND_NodeSet();
+            expected.m_RightNodeSet.set_side(1);
+            // Not the new record's 1.
+            expected.m_bRightNodeFixed = 0;
+            expected.m_RefPoint = CDblPoint3();
+            expected.m_Laws[0] = {0, 0.0, 0.0, 0.0};
+            expected.m_dAngle = 0.0;
+            ExpectSameStoredForms(expected, read);
+        }
+        {
+            CVND_Restrain read = GoldenRestrain();
+            read.FromJsonValue(document);
+            CVND_Restrain expected = GoldenRestrain();
+            expected.m_name = "";
+            expected.m_nMasterNode = CVND_NodeSet();
+            expected.m_nMasterNode.set_side(0);
+            expected.m_nSlaveNode = CVND_NodeSet();
+            expected.m_nSlaveNode.set_side(1);
+            expected.m_bFx = expected.m_bFy = expected.m_bFz = expected.m_bMx = expected.m_bMy = expected.m_bMz = 0;
+            expected.m_CoordType = 0;
+            // Not the new record's 1e8.
+            expected.m_dStiffness = 0.0;
+            ExpectSameStoredForms(expected, read);
+        }
+        {
+            CVND_NodeConnection read = GoldenConnection();
+            read.FromJsonValue(document);
+            CVND_NodeConnection expected = GoldenConnection();
+            expected.m_sName = "";
+            expected.m_sLeftNode = CVND_NodeSet();
+            expected.m_sLeftNode.set_side(0);
+            expected.m_sRightNode = CVND_NodeSet();
+            expected.m_sRightNode.set_side(1);
+            expected.m_bGround = 0;
+            expected.m_RefPoint = CDblPoint3();
+            expected.m_kDx = expected.m_kDy = expected.m_kDz = expected.m_kRx = expected.m_kRy = expected.m_kRz = 0;
+            expected.m_dAngle = 0.0;
+            expected.m_nRightFemNodeID = expected.m_nFemElement = 0;
+            ExpectSameStoredForms(expected, read);
+        }
+        {
+            CVND_AnalogDamper read = GoldenDamper();
+            read.FromJsonValue(document);
+            CVND_AnalogDamper expected = GoldenDamper();
+            expected.m_name = "";
+            expected.m_sLeftNode = CVND_NodeSet();
+            expected.m_sLeftNode.set_side(0);
+            expected.m_sRightNode = CVND_NodeSet();
+            expected.m_sRightNode.set_side(1);
+            expected.m_bGround = 0;
+            expected.m_RefPoint = CDblPoint3();
+            expected.m_dStiffCoeff = expected.m_dDamperCoeff = expected.m_dDamperExponent = 0.0;
+            expected.m_nRightFemNodeID = expected.m_nFemElement = 0;
+            ExpectSameStoredForms(expected, read);
+        }
+    }
+}
+
+// What each comparison looks at. Numbers within 1e-6 are the same.
+TEST(SupportRecordsGolden, ComparisonsTellTheirFieldsApart) {
+    const auto differs = [](auto record, auto change) {
+        auto other = record;
+        change(other);
+        return !record.IsDataSame(other);
+    };
+    const CVND_Support support = GoldenSupport();
+    EXPECT_TRUE(differs(support, [](auto& r) { r.m_nSeatID = 0; }));
+    EXPECT_TRUE(differs(support, [](auto& r) { r.m_bLaunchMz = 0; }));
+    EXPECT_TRUE(differs(support, [](auto& r) { r.m_SZ.m_SZ += 2e-6; }));
+    EXPECT_FALSE(differs(support, [](auto& r) { r.m_SZ.m_SZ += 5e-7; }));
+    EXPECT_TRUE(differs(support, [](auto& r) { r.m_nReserved2 = 0; }));
+    EXPECT_TRUE(differs(support, [](auto& r) { r.m_nID = 0; }));
+
+    const CVND_NonlinearSupport nonlinear = GoldenNonlinearSupport();
+    EXPECT_TRUE(differs(nonlinear, [](auto& r) { r.m_Laws[5].m_Xy_a += 2e-6; }));
+    EXPECT_FALSE(differs(nonlinear, [](auto& r) { r.m_Laws[5].m_Xy_a += 5e-7; }));
+    EXPECT_TRUE(differs(nonlinear, [](auto& r) { r.m_nFemElementID = 0; }));
+    EXPECT_TRUE(differs(nonlinear, [](auto& r) { r.m_nLeftFemNodeID = 0; }));
+    EXPECT_FALSE(differs(nonlinear, [](auto& r) { r.m_RefPoint = CDblPoint3(); }));
+    EXPECT_FALSE(differs(nonlinear, [](auto& r) { r.m_nExtParam = 0; }));
+    EXPECT_FALSE(differs(nonlinear, [](auto& r) { r.m_dExtParams[7] = 0; }));
+
+    const CVND_Restrain restrain = GoldenRestrain();
+    EXPECT_TRUE(differs(restrain, [](auto& r) { r.m_bMz = 0; }));
+    EXPECT_TRUE(differs(restrain, [](auto& r) { r.m_nFemElementID = 0; }));
+    EXPECT_TRUE(differs(restrain, [](auto& r) { r.m_dStiffness += 2e-6; }));
+    EXPECT_FALSE(differs(restrain, [](auto& r) { r.m_dStiffness += 5e-7; }));
+
+    const CVND_NodeConnection connection = GoldenConnection();
+    EXPECT_TRUE(differs(connection, [](auto& r) { r.m_nRightSeatSide = 0; }));
+    EXPECT_TRUE(differs(connection, [](auto& r) { r.m_dRigidArmRatio += 2e-6; }));
+    EXPECT_FALSE(differs(connection, [](auto& r) { r.m_dRigidArmRatio += 5e-7; }));
+    EXPECT_TRUE(differs(connection, [](auto& r) { r.m_nID = 0; }));
+    EXPECT_FALSE(differs(connection, [](auto& r) { r.m_RefPoint = CDblPoint3(); }));
+    EXPECT_FALSE(differs(connection, [](auto& r) { r.m_nFemElement_0 = 0; }));
+    EXPECT_FALSE(differs(connection, [](auto& r) { r.m_nLeftFemNodeID_1 = 0; }));
+
+    const CVND_AnalogDamper damper = GoldenDamper();
+    EXPECT_TRUE(differs(damper, [](auto& r) { r.m_dAuxValue += 2e-6; }));
+    EXPECT_FALSE(differs(damper, [](auto& r) { r.m_dAuxValue += 5e-7; }));
+    EXPECT_TRUE(differs(damper, [](auto& r) { r.m_RefPoint.z += 2e-6; }));
+    EXPECT_FALSE(differs(damper, [](auto& r) { r.m_RefPoint.z += 5e-7; }));
+    EXPECT_FALSE(differs(damper, [](auto& r) { r.m_nLeftFemNodeID = 0; }));
+    EXPECT_FALSE(differs(damper, [](auto& r) { r.m_nFemElement = 0; }));
+}
+
+}  // namespace

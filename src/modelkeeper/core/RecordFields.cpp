@@ -17,6 +17,11 @@ void JsonValue(Json::Value& value, const CVnPoint3D& field) {
     value["y"] = field.y;
     value["z"] = field.z;
 }
+void JsonValue(Json::Value& value, const CDblPoint3& field) {
+    value["x"] = field.x;
+    value["y"] = field.y;
+    value["z"] = field.z;
+}
 
 void ReadJsonValue(const Json::Value& value, double& field) { field = value.asDouble(); }
 void ReadJsonValue(const Json::Value& value, int& field) { field = value.asInt(); }
@@ -27,6 +32,11 @@ void ReadJsonValue(const Json::Value& value, CVnPoint2D& field) {
     field.y = value["y"].asDouble();
 }
 void ReadJsonValue(const Json::Value& value, CVnPoint3D& field) {
+    field.x = value["x"].asDouble();
+    field.y = value["y"].asDouble();
+    field.z = value["z"].asDouble();
+}
+void ReadJsonValue(const Json::Value& value, CDblPoint3& field) {
     field.x = value["x"].asDouble();
     field.y = value["y"].asDouble();
     field.z = value["z"].asDouble();

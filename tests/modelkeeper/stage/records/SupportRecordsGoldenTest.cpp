@@ -1,6 +1,7 @@
 // The stored forms of the model's support and connection records (supports
 // with their stiffness rows, nonlinear supports, master-slave restraints,
-// node connections and dampers), against the files written by the code
+// node connections and dampers) and of an earthquake stage's added masses
+// and rigidity points, against the files written by the code
 // before their fields were tables: the archive of the newest layout and of
 // every older layout the readers take, and the JSON document of each. An
 // older layout is the newest one with its version number lowered and the
@@ -15,7 +16,9 @@
 
 #include "modelkeeper/fem/design/CVND_NonlinearSupport.h"
 #include "modelkeeper/fem/design/CVND_Restrain.h"
+#include "modelkeeper/loads/earthquake/CVND_AddedMass.h"
 #include "modelkeeper/loads/earthquake/CVND_AnalogDamper.h"
+#include "modelkeeper/loads/earthquake/CVND_FinitePoint.h"
 #include "modelkeeper/stage/records/CVND_NodeConnection.h"
 #include "modelkeeper/stage/records/CVND_Support.h"
 #include "support/bytes/GoldenFiles.h"
@@ -191,6 +194,31 @@ CVND_AnalogDamper GoldenDamper() {
     return damper;
 }
 
+CVND_Position Position(const char* component, const char* node) {
+    CVND_Position position;
+    position.SetExpression(component, "", node, 0, "100", "200", "300");
+    return position;
+}
+
+CVND_NodeQuality GoldenNodeMass() {
+    CVND_NodeQuality mass;
+    mass.m_Pos = Position("主梁", "8");
+    mass.m_M = 12.5;
+    mass.m_sAuxText = "aux1";
+    return mass;
+}
+
+CVND_CompQuality GoldenComponentMass() {
+    CVND_CompQuality mass;
+    mass.m_sComponent.SetExpression("主梁", "", "1-5", 0);
+    mass.m_StartPos = Position("主梁", "1");
+    mass.m_StartLoadValue = 1.25;
+    mass.m_EndPos = Position("主梁", "5");
+    mass.m_EndLoadValue = 2.75;
+    mass.m_sAuxText = "aux2";
+    return mass;
+}
+
 TEST(SupportRecordsGolden, ArchivesAsWrittenBefore) {
     CVND_Support support = GoldenSupport();
     ExpectArchiveGolden("supportrecords/support.archive", support);
@@ -204,6 +232,12 @@ TEST(SupportRecordsGolden, ArchivesAsWrittenBefore) {
     ExpectArchiveGolden("supportrecords/connection.archive", connection);
     CVND_AnalogDamper damper = GoldenDamper();
     ExpectArchiveGolden("supportrecords/damper.archive", damper);
+    CVND_NodeQuality nodeMass = GoldenNodeMass();
+    ExpectArchiveGolden("supportrecords/nodemass.archive", nodeMass);
+    CVND_CompQuality componentMass = GoldenComponentMass();
+    ExpectArchiveGolden("supportrecords/componentmass.archive", componentMass);
+    CVND_FinitePoint point(1.5, 0.875);
+    ExpectArchiveGolden("supportrecords/finitepoint.archive", point);
 }
 
 TEST(SupportRecordsGolden, DocumentsAsWrittenBefore) {
@@ -213,6 +247,9 @@ TEST(SupportRecordsGolden, DocumentsAsWrittenBefore) {
     ExpectJsonGolden("supportrecords/restrain.json", GoldenRestrain());
     ExpectJsonGolden("supportrecords/connection.json", GoldenConnection());
     ExpectJsonGolden("supportrecords/damper.json", GoldenDamper());
+    ExpectJsonGolden("supportrecords/nodemass.json", GoldenNodeMass());
+    ExpectJsonGolden("supportrecords/componentmass.json", GoldenComponentMass());
+    ExpectJsonGolden("supportrecords/finitepoint.json", CVND_FinitePoint(1.5, 0.875));
 }
 
 // The archive holds every field: each record read back stores what the
@@ -230,6 +267,9 @@ TEST(SupportRecordsGolden, ArchivesReadBackIntoTheirFields) {
     readsBack("supportrecords/restrain.archive", GoldenRestrain());
     readsBack("supportrecords/connection.archive", GoldenConnection());
     readsBack("supportrecords/damper.archive", GoldenDamper());
+    readsBack("supportrecords/nodemass.archive", GoldenNodeMass());
+    readsBack("supportrecords/componentmass.archive", GoldenComponentMass());
+    readsBack("supportrecords/finitepoint.archive", CVND_FinitePoint(1.5, 0.875));
 }
 
 // An older layout of a record: its file, its version and the bytes of the
@@ -371,6 +411,27 @@ TEST(SupportRecordsGolden, OlderArchivesLeaveTheLaterFieldsAsTheyWere) {
                 return expected;
             });
     }
+    // Version 1 of a mass has no host text (here a length byte and 4 bytes).
+    {
+        CVND_NodeQuality prior;
+        prior.m_sAuxText = "own";
+        ExpectOlderLayoutsRead<CVND_NodeQuality>("supportrecords/nodemass.archive", {{"nodemass-v1.archive", 1, 5}},
+                                                 prior, [](int) {
+                                                     CVND_NodeQuality expected = GoldenNodeMass();
+                                                     expected.m_sAuxText = "own";
+                                                     return expected;
+                                                 });
+    }
+    {
+        CVND_CompQuality prior;
+        prior.m_sAuxText = "own";
+        ExpectOlderLayoutsRead<CVND_CompQuality>("supportrecords/componentmass.archive",
+                                                 {{"componentmass-v1.archive", 1, 5}}, prior, [](int) {
+                                                     CVND_CompQuality expected = GoldenComponentMass();
+                                                     expected.m_sAuxText = "own";
+                                                     return expected;
+                                                 });
+    }
 }
 
 // A document without a key: the keys of the record's first JSON form read
@@ -458,6 +519,30 @@ TEST(SupportRecordsGolden, AbsentKeysReadAsBefore) {
             expected.m_nRightFemNodeID = expected.m_nFemElement = 0;
             ExpectSameStoredForms(expected, read);
         }
+        // A position reads only its expression, an element set the whole of
+        // itself.
+        {
+            CVND_NodeQuality read = GoldenNodeMass();
+            read.FromJsonValue(document);
+            CVND_NodeQuality expected = GoldenNodeMass();
+            expected.m_Pos.m_strExpression = "";
+            expected.m_M = 0.0;
+            ExpectSameStoredForms(expected, read);
+        }
+        {
+            CVND_CompQuality read = GoldenComponentMass();
+            read.FromJsonValue(document);
+            CVND_CompQuality expected = GoldenComponentMass();
+            expected.m_sComponent = CVND_ConstructSet();
+            expected.m_StartPos.m_strExpression = expected.m_EndPos.m_strExpression = "";
+            expected.m_StartLoadValue = expected.m_EndLoadValue = 0.0;
+            ExpectSameStoredForms(expected, read);
+        }
+        {
+            CVND_FinitePoint read(1.5, 0.875);
+            read.FromJsonValue(document);
+            ExpectSameStoredForms(CVND_FinitePoint(), read);
+        }
     }
 }
 
@@ -507,6 +592,20 @@ TEST(SupportRecordsGolden, ComparisonsTellTheirFieldsApart) {
     EXPECT_FALSE(differs(damper, [](auto& r) { r.m_RefPoint.z += 5e-7; }));
     EXPECT_FALSE(differs(damper, [](auto& r) { r.m_nLeftFemNodeID = 0; }));
     EXPECT_FALSE(differs(damper, [](auto& r) { r.m_nFemElement = 0; }));
+
+    const CVND_NodeQuality nodeMass = GoldenNodeMass();
+    EXPECT_TRUE(differs(nodeMass, [](auto& r) { r.m_Pos = Position("主梁", "9"); }));
+    EXPECT_TRUE(differs(nodeMass, [](auto& r) { r.m_M += 2e-6; }));
+    EXPECT_FALSE(differs(nodeMass, [](auto& r) { r.m_M += 5e-7; }));
+    EXPECT_FALSE(differs(nodeMass, [](auto& r) { r.m_sAuxText = ""; }));
+    const CVND_CompQuality componentMass = GoldenComponentMass();
+    EXPECT_TRUE(differs(componentMass, [](auto& r) { r.m_sComponent.m_bConsName = 1; }));
+    EXPECT_TRUE(differs(componentMass, [](auto& r) { r.m_EndPos = Position("主梁", "6"); }));
+    EXPECT_TRUE(differs(componentMass, [](auto& r) { r.m_EndLoadValue += 2e-6; }));
+    EXPECT_FALSE(differs(componentMass, [](auto& r) { r.m_StartLoadValue += 5e-7; }));
+    EXPECT_FALSE(differs(componentMass, [](auto& r) { r.m_sAuxText = ""; }));
+    EXPECT_TRUE(differs(CVND_FinitePoint(1.5, 0.875), [](auto& r) { r.m_dvalue += 2e-6; }));
+    EXPECT_FALSE(differs(CVND_FinitePoint(1.5, 0.875), [](auto& r) { r.m_x += 5e-7; }));
 }
 
 }  // namespace

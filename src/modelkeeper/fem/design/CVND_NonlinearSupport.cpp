@@ -1,15 +1,12 @@
 #include "modelkeeper/fem/design/CVND_NonlinearSupport.h"
 
 #include <cstddef>
-#include <vector>
 
 #include <json/value.h>
 
 #include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/fem/model/CVNF_Model.h"
-#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "platform/hostlink/HostLink.h"
+#include "modelkeeper/fem/design/NodeSetEnds.h"
 
 namespace {
 
@@ -73,29 +70,6 @@ const auto& NonlinearSupportFields() {
     return table;
 }
 
-CVND_CompNode* NonlinearSupportFirstNode(const CVND_NodeSet& set, const CVNM_SynModel* model, const char* missing) {
-    if (!model) return nullptr;
-    std::vector<CVND_CompNode*> nodes;
-    set.GetNodeList(nodes, &model->m_ComponentTable, CString());
-    if (nodes.empty()) {
-        vn_print_info(hostlink::kMessageError, "%s", missing);
-        return nullptr;
-    }
-    return nodes.front();
-}
-
-unsigned NonlinearSupportFirstFemNode(const CVND_NodeSet& set, const CVNF_Model& model, const char* missing) {
-    const CVNM_SynModel* owner = model.GetModel();
-    if (!owner) return 0;
-    std::vector<unsigned> ids;
-    set.GetFemNodeIdList(ids, &owner->m_ComponentTable, model, CString());
-    if (ids.empty()) {
-        vn_print_info(hostlink::kMessageError, "%s", missing);
-        return 0;
-    }
-    return ids.front();
-}
-
 }  // namespace
 
 void CVND_NonlinearSpringLaw::Serialize(CArchive& ar) { record_fields::ArchiveFields(ar, *this, SpringLawFields()); }
@@ -135,19 +109,19 @@ bool CVND_NonlinearSupport::IsDataSame(const CVND_NonlinearSupport& other) const
 }
 
 CVND_CompNode* CVND_NonlinearSupport::GetLeftCompNode(const CVNM_SynModel* model) const {
-    return NonlinearSupportFirstNode(m_LeftNodeSet, model, "非线性支座左节点找不到");
+    return FirstCompNode(m_LeftNodeSet, model, "非线性支座左节点找不到");
 }
 
 CVND_CompNode* CVND_NonlinearSupport::GetRightCompNode(const CVNM_SynModel* model) const {
-    return NonlinearSupportFirstNode(m_RightNodeSet, model, "非线性支座右节点找不到");
+    return FirstCompNode(m_RightNodeSet, model, "非线性支座右节点找不到");
 }
 
 unsigned CVND_NonlinearSupport::GetLeftFemNodeID(const CVNF_Model& model) const {
-    return NonlinearSupportFirstFemNode(m_LeftNodeSet, model, "非线性支座左节点号找不到");
+    return FirstFemNode(m_LeftNodeSet, model, "非线性支座左节点号找不到");
 }
 
 unsigned CVND_NonlinearSupport::GetRightFemNodeID_Pre(const CVNF_Model& model) const {
-    return NonlinearSupportFirstFemNode(m_RightNodeSet, model, "非线性支座右节点号找不到");
+    return FirstFemNode(m_RightNodeSet, model, "非线性支座右节点号找不到");
 }
 
 unsigned CVND_NonlinearSupport::GetRightFemNodeID(const CVNF_Model& model) const {

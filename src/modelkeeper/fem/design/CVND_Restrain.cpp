@@ -1,15 +1,12 @@
 #include "modelkeeper/fem/design/CVND_Restrain.h"
 
 #include <array>
-#include <vector>
 
 #include <json/value.h>
 
 #include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/fem/model/CVNF_Model.h"
-#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "platform/hostlink/HostLink.h"
+#include "modelkeeper/fem/design/NodeSetEnds.h"
 
 namespace {
 
@@ -46,29 +43,6 @@ auto RestrainDirections(Restrain& r) {
                       std::pair{"m_bMx", &r.m_bMx}, std::pair{"m_bMy", &r.m_bMy}, std::pair{"m_bMz", &r.m_bMz}};
 }
 
-CVND_CompNode* RestrainFirstNode(const CVND_NodeSet& set, const CVNM_SynModel* model, const char* missing) {
-    if (!model) return nullptr;
-    std::vector<CVND_CompNode*> nodes;
-    set.GetNodeList(nodes, &model->m_ComponentTable, CString());
-    if (nodes.empty()) {
-        vn_print_info(hostlink::kMessageError, "%s", missing);
-        return nullptr;
-    }
-    return nodes.front();
-}
-
-unsigned RestrainFirstFemNode(const CVND_NodeSet& set, const CVNF_Model& model, const char* missing) {
-    const CVNM_SynModel* owner = model.GetModel();
-    if (!owner) return 0;
-    std::vector<unsigned> ids;
-    set.GetFemNodeIdList(ids, &owner->m_ComponentTable, model, CString());
-    if (ids.empty()) {
-        vn_print_info(hostlink::kMessageError, "%s", missing);
-        return 0;
-    }
-    return ids.front();
-}
-
 }  // namespace
 
 void CVND_Restrain::Serialize(CArchive& ar) {
@@ -91,17 +65,17 @@ bool CVND_Restrain::IsDataSame(const CVND_Restrain& other) const {
 }
 
 CVND_CompNode* CVND_Restrain::GetMasterCompNode(const CVNM_SynModel* model) const {
-    return RestrainFirstNode(m_nMasterNode, model, "主从约束主节点找不到");
+    return FirstCompNode(m_nMasterNode, model, "主从约束主节点找不到");
 }
 
 CVND_CompNode* CVND_Restrain::GetSlaveCompNode(const CVNM_SynModel* model) const {
-    return RestrainFirstNode(m_nSlaveNode, model, "主从约束从节点找不到");
+    return FirstCompNode(m_nSlaveNode, model, "主从约束从节点找不到");
 }
 
 unsigned CVND_Restrain::GetMasterFemNodeID(const CVNF_Model& model) const {
-    return RestrainFirstFemNode(m_nMasterNode, model, "主从约束主节点号找不到");
+    return FirstFemNode(m_nMasterNode, model, "主从约束主节点号找不到");
 }
 
 unsigned CVND_Restrain::GetSlaveFemNodeID(const CVNF_Model& model) const {
-    return RestrainFirstFemNode(m_nSlaveNode, model, "主从约束从节点号找不到");
+    return FirstFemNode(m_nSlaveNode, model, "主从约束从节点号找不到");
 }

@@ -1,14 +1,11 @@
 #include "modelkeeper/loads/earthquake/CVND_AnalogDamper.h"
 
-#include <vector>
 
 #include <json/value.h>
 
 #include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/fem/model/CVNF_Model.h"
-#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "platform/hostlink/HostLink.h"
+#include "modelkeeper/fem/design/NodeSetEnds.h"
 
 namespace {
 
@@ -43,29 +40,6 @@ const auto& AnalogDamperFields() {
     return table;
 }
 
-CVND_CompNode* AnalogDamperCompNode(const CVND_NodeSet& set, const CVNM_SynModel* model, const char* missing) {
-    if (!model) return nullptr;
-    std::vector<CVND_CompNode*> nodes;
-    set.GetNodeList(nodes, &model->m_ComponentTable, CString());
-    if (nodes.empty() || !nodes.front()) {
-        vn_print_info(hostlink::kMessageError, "%s", missing);
-        return nullptr;
-    }
-    return nodes.front();
-}
-
-unsigned AnalogDamperFemNode(const CVND_NodeSet& set, const CVNF_Model& model, const char* missing) {
-    const CVNM_SynModel* owner = model.GetModel();
-    if (!owner) return 0;
-    std::vector<unsigned> ids;
-    set.GetFemNodeIdList(ids, &owner->m_ComponentTable, model, CString());
-    if (ids.empty()) {
-        vn_print_info(hostlink::kMessageError, "%s", missing);
-        return 0;
-    }
-    return ids.front();
-}
-
 }  // namespace
 
 void CVND_AnalogDamper::Serialize(CArchive& ar) {
@@ -87,21 +61,21 @@ bool CVND_AnalogDamper::IsDataSame(const CVND_AnalogDamper& other) const {
 }
 
 CVND_CompNode* CVND_AnalogDamper::GetLeftCompNode(const CVNM_SynModel* model) const {
-    return AnalogDamperCompNode(m_sLeftNode, model, "阻尼器左节点找不到");
+    return FirstCompNode(m_sLeftNode, model, "阻尼器左节点找不到");
 }
 
 CVND_CompNode* CVND_AnalogDamper::GetRightCompNode(const CVNM_SynModel* model) const {
-    return AnalogDamperCompNode(m_sRightNode, model, "阻尼器右节点找不到");
+    return FirstCompNode(m_sRightNode, model, "阻尼器右节点找不到");
 }
 
 unsigned CVND_AnalogDamper::GetLeftFemNodeID(const CVNF_Model& model) const { return GetLeftFemNodeID_Pre(model); }
 
 unsigned CVND_AnalogDamper::GetLeftFemNodeID_Pre(const CVNF_Model& model) const {
-    return AnalogDamperFemNode(m_sLeftNode, model, "抗震分析阻尼器左节点号找不到");
+    return FirstFemNode(m_sLeftNode, model, "抗震分析阻尼器左节点号找不到");
 }
 
 unsigned CVND_AnalogDamper::GetRightFemNodeID_Pre(const CVNF_Model& model) const {
-    return AnalogDamperFemNode(m_sRightNode, model, "抗震分析阻尼器右节点号找不到");
+    return FirstFemNode(m_sRightNode, model, "抗震分析阻尼器右节点号找不到");
 }
 
 unsigned CVND_AnalogDamper::GetRightFemNodeID(const CVNF_Model& model) const {

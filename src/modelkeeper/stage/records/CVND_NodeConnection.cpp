@@ -1,16 +1,14 @@
 #include "modelkeeper/stage/records/CVND_NodeConnection.h"
 
 #include <limits>
-#include <vector>
 
 #include <json/value.h>
 
 #include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/fem/design/NodeSetEnds.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
-#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/common/ModelRecordRanges.h"
-#include "platform/hostlink/HostLink.h"
 
 namespace {
 
@@ -61,25 +59,6 @@ constexpr model_record::FieldRange kNodeConnectionRanges[] = {
     {"m_kRy", 0, kConnectionStiffnessUnbounded, "kN·m/rad"}, {"m_kRz", 0, kConnectionStiffnessUnbounded, "kN·m/rad"},
 };
 
-CVND_CompNode* ConnectionFirstNode(const CVND_NodeSet& set, const CVNM_SynModel* model) {
-    if (!model) return nullptr;
-    std::vector<CVND_CompNode*> nodes;
-    set.GetNodeList(nodes, &model->m_ComponentTable, CString());
-    return nodes.empty() ? nullptr : nodes.front();
-}
-
-unsigned ConnectionFirstFemNode(const CVND_NodeSet& set, const CVNF_Model& model, const char* missing) {
-    const CVNM_SynModel* owner = model.GetModel();
-    if (!owner) return 0;
-    std::vector<unsigned> ids;
-    set.GetFemNodeIdList(ids, &owner->m_ComponentTable, model, CString());
-    if (ids.empty()) {
-        vn_print_info(hostlink::kMessageError, "%s", missing);
-        return 0;
-    }
-    return ids.front();
-}
-
 }  // namespace
 
 void CVND_NodeConnection::Serialize(CArchive& ar) {
@@ -103,21 +82,19 @@ bool CVND_NodeConnection::IsDataSame(const CVND_NodeConnection& other) const {
 }
 
 CVND_CompNode* CVND_NodeConnection::GetLeftCompNode(const CVNM_SynModel* model) const {
-    CVND_CompNode* node = ConnectionFirstNode(m_sLeftNode, model);
-    if (model && !node) vn_print_info(hostlink::kMessageError, "%s", "节点连接左节点找不到");
-    return node;
+    return FirstCompNode(m_sLeftNode, model, "节点连接左节点找不到");
 }
 
 CVND_CompNode* CVND_NodeConnection::GetRightCompNode(const CVNM_SynModel* model) const {
-    return ConnectionFirstNode(m_sRightNode, model);
+    return FirstCompNode(m_sRightNode, model, nullptr);
 }
 
 unsigned CVND_NodeConnection::GetLeftFemNodeID_Pre(const CVNF_Model& model) const {
-    return ConnectionFirstFemNode(m_sLeftNode, model, "节点连接左节点号找不到");
+    return FirstFemNode(m_sLeftNode, model, "节点连接左节点号找不到");
 }
 
 unsigned CVND_NodeConnection::GetRightFemNodeID_Pre(const CVNF_Model& model) const {
-    return ConnectionFirstFemNode(m_sRightNode, model, "节点连接右节点号找不到");
+    return FirstFemNode(m_sRightNode, model, "节点连接右节点号找不到");
 }
 
 unsigned CVND_NodeConnection::GetLeftFemNodeID(const CVNF_Model& model) const {

@@ -1,7 +1,8 @@
 // The stored forms of the model's support and connection records (supports
 // with their stiffness rows, nonlinear supports, master-slave restraints,
-// node connections and dampers) and of an earthquake stage's added masses
-// and rigidity points, against the files written by the code
+// node connections, dampers and freedom releases), of a construction
+// stage's general data and script and of an earthquake stage's added
+// masses and rigidity points, against the files written by the code
 // before their fields were tables: the archive of the newest layout and of
 // every older layout the readers take, and the JSON document of each. An
 // older layout is the newest one with its version number lowered and the
@@ -14,11 +15,13 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include "modelkeeper/fem/design/CVND_FreedomRelease.h"
 #include "modelkeeper/fem/design/CVND_NonlinearSupport.h"
 #include "modelkeeper/fem/design/CVND_Restrain.h"
 #include "modelkeeper/loads/earthquake/CVND_AddedMass.h"
 #include "modelkeeper/loads/earthquake/CVND_AnalogDamper.h"
 #include "modelkeeper/loads/earthquake/CVND_FinitePoint.h"
+#include "modelkeeper/stage/records/CVND_ConsStageGeneral.h"
 #include "modelkeeper/stage/records/CVND_NodeConnection.h"
 #include "modelkeeper/stage/records/CVND_Support.h"
 #include "support/bytes/GoldenFiles.h"
@@ -219,6 +222,33 @@ CVND_CompQuality GoldenComponentMass() {
     return mass;
 }
 
+CVND_FreedomRelease GoldenRelease() {
+    CVND_FreedomRelease release;
+    release.m_strName = "释放1";
+    release.m_NodeSet = NodeSet("主梁", "9", 2);
+    release.m_nReleaseFlags = {1, 0, 1, 0, 1, 1, 0, 1, 0};
+    release.set_id(81);
+    return release;
+}
+
+CVND_ConsStageGeneral GoldenStageGeneral() {
+    CVND_ConsStageGeneral general;
+    general.m_nDurationDay = 28;
+    general.m_dIncreTemp = 12.5;
+    general.m_dDecreTemp = -8.25;
+    general.m_dAvarageTemp = 15.75;
+    general.m_strRemarks = "合龙";
+    general.m_nOption = 3;
+    return general;
+}
+
+CVND_ConsStageScript GoldenStageScript() {
+    CVND_ConsStageScript script;
+    script.m_nScriptFlag = 2;
+    script.m_strScript = "run 1";
+    return script;
+}
+
 TEST(SupportRecordsGolden, ArchivesAsWrittenBefore) {
     CVND_Support support = GoldenSupport();
     ExpectArchiveGolden("supportrecords/support.archive", support);
@@ -238,6 +268,12 @@ TEST(SupportRecordsGolden, ArchivesAsWrittenBefore) {
     ExpectArchiveGolden("supportrecords/componentmass.archive", componentMass);
     CVND_FinitePoint point(1.5, 0.875);
     ExpectArchiveGolden("supportrecords/finitepoint.archive", point);
+    CVND_FreedomRelease release = GoldenRelease();
+    ExpectArchiveGolden("supportrecords/release.archive", release);
+    CVND_ConsStageGeneral general = GoldenStageGeneral();
+    ExpectArchiveGolden("supportrecords/stagegeneral.archive", general);
+    CVND_ConsStageScript script = GoldenStageScript();
+    ExpectArchiveGolden("supportrecords/stagescript.archive", script);
 }
 
 TEST(SupportRecordsGolden, DocumentsAsWrittenBefore) {
@@ -250,6 +286,7 @@ TEST(SupportRecordsGolden, DocumentsAsWrittenBefore) {
     ExpectJsonGolden("supportrecords/nodemass.json", GoldenNodeMass());
     ExpectJsonGolden("supportrecords/componentmass.json", GoldenComponentMass());
     ExpectJsonGolden("supportrecords/finitepoint.json", CVND_FinitePoint(1.5, 0.875));
+    ExpectJsonGolden("supportrecords/stagegeneral.json", GoldenStageGeneral());
 }
 
 // The archive holds every field: each record read back stores what the
@@ -261,6 +298,13 @@ TEST(SupportRecordsGolden, ArchivesReadBackIntoTheirFields) {
         EXPECT_EQ(LoadBytes(golden_files::Golden(name), [&](CArchive& ar) { back.Serialize(ar); }), 0u) << name;
         ExpectSameStoredForms(expected, back);
     };
+    // Without a JSON form: by the archive alone.
+    const auto archiveReadsBack = [](const std::string& name, const auto& expected) {
+        std::decay_t<decltype(expected)> back;
+        const Bytes kept = golden_files::Golden(name);
+        EXPECT_EQ(LoadBytes(kept, [&](CArchive& ar) { back.Serialize(ar); }), 0u) << name;
+        EXPECT_TRUE(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }) == kept) << name;
+    };
     readsBack("supportrecords/support.archive", GoldenSupport());
     readsBack("supportrecords/springrow.archive", Row(700));
     readsBack("supportrecords/nonlinear.archive", GoldenNonlinearSupport());
@@ -270,6 +314,9 @@ TEST(SupportRecordsGolden, ArchivesReadBackIntoTheirFields) {
     readsBack("supportrecords/nodemass.archive", GoldenNodeMass());
     readsBack("supportrecords/componentmass.archive", GoldenComponentMass());
     readsBack("supportrecords/finitepoint.archive", CVND_FinitePoint(1.5, 0.875));
+    archiveReadsBack("supportrecords/release.archive", GoldenRelease());
+    readsBack("supportrecords/stagegeneral.archive", GoldenStageGeneral());
+    archiveReadsBack("supportrecords/stagescript.archive", GoldenStageScript());
 }
 
 // An older layout of a record: its file, its version and the bytes of the
@@ -543,6 +590,12 @@ TEST(SupportRecordsGolden, AbsentKeysReadAsBefore) {
             read.FromJsonValue(document);
             ExpectSameStoredForms(CVND_FinitePoint(), read);
         }
+        // A stage's general data keeps every member a document lacks.
+        {
+            CVND_ConsStageGeneral read = GoldenStageGeneral();
+            read.FromJsonValue(document);
+            ExpectSameStoredForms(GoldenStageGeneral(), read);
+        }
     }
 }
 
@@ -606,6 +659,15 @@ TEST(SupportRecordsGolden, ComparisonsTellTheirFieldsApart) {
     EXPECT_FALSE(differs(componentMass, [](auto& r) { r.m_sAuxText = ""; }));
     EXPECT_TRUE(differs(CVND_FinitePoint(1.5, 0.875), [](auto& r) { r.m_dvalue += 2e-6; }));
     EXPECT_FALSE(differs(CVND_FinitePoint(1.5, 0.875), [](auto& r) { r.m_x += 5e-7; }));
+
+    EXPECT_TRUE(differs(GoldenRelease(), [](auto& r) { r.m_nReleaseFlags[8] = 2; }));
+    EXPECT_TRUE(differs(GoldenRelease(), [](auto& r) { r.set_id(1); }));
+    // A stage's temperatures strictly within 1e-6.
+    const CVND_ConsStageGeneral general = GoldenStageGeneral();
+    EXPECT_TRUE(differs(general, [](auto& r) { r.m_dDecreTemp += 2e-6; }));
+    EXPECT_FALSE(differs(general, [](auto& r) { r.m_dAvarageTemp += 5e-7; }));
+    EXPECT_TRUE(differs(general, [](auto& r) { r.m_nOption = 0; }));
+    EXPECT_TRUE(differs(GoldenStageScript(), [](auto& r) { r.m_strScript = ""; }));
 }
 
 }  // namespace

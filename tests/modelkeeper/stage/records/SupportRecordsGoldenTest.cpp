@@ -1,13 +1,14 @@
 // The stored forms of the model's support and connection records (supports
 // with their stiffness rows, nonlinear supports, master-slave restraints,
 // node connections, dampers and freedom releases), of a construction
-// stage's general data and script and of an earthquake stage's added
-// masses and rigidity points, against the files written by the code
+// stage's general data, script, tendon batches, cable forces and installed
+// sub-sections and of an earthquake stage's added masses and rigidity
+// points, against the files written by the code
 // before their fields were tables: the archive of the newest layout and of
 // every older layout the readers take, and the JSON document of each. An
 // older layout is the newest one with its version number lowered and the
-// fields added later cut from its end, as the builds of that layout wrote
-// it; reading it leaves the later fields as the record held them.
+// fields added later cut out, as the builds of that layout wrote it;
+// reading it leaves the later fields as the record held them.
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,9 +22,12 @@
 #include "modelkeeper/loads/earthquake/CVND_AddedMass.h"
 #include "modelkeeper/loads/earthquake/CVND_AnalogDamper.h"
 #include "modelkeeper/loads/earthquake/CVND_FinitePoint.h"
+#include "modelkeeper/stage/records/CVND_CableForce.h"
 #include "modelkeeper/stage/records/CVND_ConsStageGeneral.h"
+#include "modelkeeper/stage/records/CVND_InstallSection.h"
 #include "modelkeeper/stage/records/CVND_NodeConnection.h"
 #include "modelkeeper/stage/records/CVND_Support.h"
+#include "modelkeeper/stage/records/CVND_TendonGroup.h"
 #include "support/bytes/GoldenFiles.h"
 
 namespace {
@@ -249,6 +253,44 @@ CVND_ConsStageScript GoldenStageScript() {
     return script;
 }
 
+CVND_TendonGroup GoldenTendonBatch() {
+    CVND_TendonGroup batch;
+    batch.m_strTendon = "主梁";
+    batch.m_strTendonGroup = "边跨底板束1";
+    batch.m_nValue1 = 4;
+    batch.m_nValue2 = 5;
+    batch.m_nValue3 = 6;
+    return batch;
+}
+
+CVND_CableForceItem GoldenCableForce() {
+    CVND_CableForceItem item;
+    item.m_strGroup = "G1";
+    item.m_strCable = "C12";
+    item.m_nComponentID = 91;
+    item.m_nCableIndex = 92;
+    item.m_nParam1 = 93;
+    item.m_nParam2 = 94;
+    item.m_MatInfo = VND_MatInfo("C50", VND_MAT_CONCRETE);
+    item.m_MatInfo.set_id(95);
+    item.m_nParam3 = 96;
+    item.m_dParam1 = 97.5;
+    item.m_dParam2 = 98.5;
+    item.m_dForce = 2500.25;
+    item.m_nParam4 = 99;
+    item.m_strAdjustType = "adj";
+    return item;
+}
+
+CVND_InstallSection GoldenInstallSection() {
+    CVND_InstallSection install;
+    install.m_Element.SetExpression("主梁", "", "3-4", 0);
+    install.m_strSubSection = "湿接缝";
+    install.m_nInsType = 2;
+    install.m_dLoadAge = 7.5;
+    return install;
+}
+
 TEST(SupportRecordsGolden, ArchivesAsWrittenBefore) {
     CVND_Support support = GoldenSupport();
     ExpectArchiveGolden("supportrecords/support.archive", support);
@@ -274,6 +316,12 @@ TEST(SupportRecordsGolden, ArchivesAsWrittenBefore) {
     ExpectArchiveGolden("supportrecords/stagegeneral.archive", general);
     CVND_ConsStageScript script = GoldenStageScript();
     ExpectArchiveGolden("supportrecords/stagescript.archive", script);
+    CVND_TendonGroup batch = GoldenTendonBatch();
+    ExpectArchiveGolden("supportrecords/tendonbatch.archive", batch);
+    CVND_CableForceItem cable = GoldenCableForce();
+    ExpectArchiveGolden("supportrecords/cableforce.archive", cable);
+    CVND_InstallSection install = GoldenInstallSection();
+    ExpectArchiveGolden("supportrecords/installsection.archive", install);
 }
 
 TEST(SupportRecordsGolden, DocumentsAsWrittenBefore) {
@@ -287,6 +335,8 @@ TEST(SupportRecordsGolden, DocumentsAsWrittenBefore) {
     ExpectJsonGolden("supportrecords/componentmass.json", GoldenComponentMass());
     ExpectJsonGolden("supportrecords/finitepoint.json", CVND_FinitePoint(1.5, 0.875));
     ExpectJsonGolden("supportrecords/stagegeneral.json", GoldenStageGeneral());
+    ExpectJsonGolden("supportrecords/tendonbatch.json", GoldenTendonBatch());
+    ExpectJsonGolden("supportrecords/installsection.json", GoldenInstallSection());
 }
 
 // The archive holds every field: each record read back stores what the
@@ -317,14 +367,20 @@ TEST(SupportRecordsGolden, ArchivesReadBackIntoTheirFields) {
     archiveReadsBack("supportrecords/release.archive", GoldenRelease());
     readsBack("supportrecords/stagegeneral.archive", GoldenStageGeneral());
     archiveReadsBack("supportrecords/stagescript.archive", GoldenStageScript());
+    readsBack("supportrecords/tendonbatch.archive", GoldenTendonBatch());
+    archiveReadsBack("supportrecords/cableforce.archive", GoldenCableForce());
+    readsBack("supportrecords/installsection.archive", GoldenInstallSection());
 }
 
 // An older layout of a record: its file, its version and the bytes of the
-// fields added after it, at the newest layout's end.
+// fields added after it, at the newest layout's end and, where it lacks
+// fields amid the others too, from the given offset.
 struct OlderLayout {
     const char* name;
     int version;
     std::size_t laterBytes;
+    std::size_t amidOffset = 0;
+    std::size_t amidBytes = 0;
 };
 
 // The newest layout kept under newest, as a build of the older layout wrote
@@ -334,6 +390,7 @@ Bytes OlderBytes(const std::string& newest, const OlderLayout& older) {
     if (bytes.size() < 4 + older.laterBytes) return Bytes();
     bytes.replace(0, 4, ByteBuilder().Int32(older.version).bytes());
     bytes.resize(bytes.size() - older.laterBytes);
+    if (older.amidBytes > 0) bytes.erase(older.amidOffset, older.amidBytes);
     return bytes;
 }
 
@@ -455,6 +512,37 @@ TEST(SupportRecordsGolden, OlderArchivesLeaveTheLaterFieldsAsTheyWere) {
                 expected.m_dAuxValue = 90.5;
                 expected.m_nLeftFemNodeID = 91;
                 if (version < 2) expected.m_nLeftSeatSide = expected.m_nRightSeatSide = 9;
+                return expected;
+            });
+    }
+    {
+        CVND_TendonGroup prior;
+        prior.m_nValue2 = prior.m_nValue3 = 9;
+        ExpectOlderLayoutsRead<CVND_TendonGroup>("supportrecords/tendonbatch.archive",
+                                                 {{"tendonbatch-v1.archive", 1, 2 * kInt}}, prior, [](int) {
+                                                     CVND_TendonGroup expected = GoldenTendonBatch();
+                                                     expected.m_nValue2 = expected.m_nValue3 = 9;
+                                                     return expected;
+                                                 });
+    }
+    // A cable force's version 2 lacks the adjusted quantity at the end (a
+    // length byte and 3 bytes); version 1 besides it the component id and
+    // cable index after the two names (at 4 + 3 + 4 bytes).
+    {
+        CVND_CableForceItem prior;
+        prior.m_nComponentID = 81;
+        prior.m_nCableIndex = 82;
+        prior.m_strAdjustType = "own";
+        ExpectOlderLayoutsRead<CVND_CableForceItem>(
+            "supportrecords/cableforce.archive",
+            {{"cableforce-v2.archive", 2, 4}, {"cableforce-v1.archive", 1, 4, 4 + 3 + 4, 2 * kInt}}, prior,
+            [](int version) {
+                CVND_CableForceItem expected = GoldenCableForce();
+                expected.m_strAdjustType = "own";
+                if (version < 2) {
+                    expected.m_nComponentID = 81;
+                    expected.m_nCableIndex = 82;
+                }
                 return expected;
             });
     }
@@ -596,6 +684,16 @@ TEST(SupportRecordsGolden, AbsentKeysReadAsBefore) {
             read.FromJsonValue(document);
             ExpectSameStoredForms(GoldenStageGeneral(), read);
         }
+        {
+            CVND_TendonGroup read = GoldenTendonBatch();
+            read.FromJsonValue(document);
+            ExpectSameStoredForms(GoldenTendonBatch(), read);
+        }
+        {
+            CVND_InstallSection read = GoldenInstallSection();
+            read.FromJsonValue(document);
+            ExpectSameStoredForms(GoldenInstallSection(), read);
+        }
     }
 }
 
@@ -668,6 +766,24 @@ TEST(SupportRecordsGolden, ComparisonsTellTheirFieldsApart) {
     EXPECT_FALSE(differs(general, [](auto& r) { r.m_dAvarageTemp += 5e-7; }));
     EXPECT_TRUE(differs(general, [](auto& r) { r.m_nOption = 0; }));
     EXPECT_TRUE(differs(GoldenStageScript(), [](auto& r) { r.m_strScript = ""; }));
+    EXPECT_TRUE(differs(GoldenTendonBatch(), [](auto& r) { r.m_nValue3 = 0; }));
+
+    // A cable force by its names, ids, first number, force, last integer
+    // and adjusted quantity, the numbers strictly within 1e-6.
+    const CVND_CableForceItem cable = GoldenCableForce();
+    EXPECT_TRUE(differs(cable, [](auto& r) { r.m_nCableIndex = 0; }));
+    EXPECT_TRUE(differs(cable, [](auto& r) { r.m_dForce += 2e-6; }));
+    EXPECT_FALSE(differs(cable, [](auto& r) { r.m_dParam1 += 5e-7; }));
+    EXPECT_TRUE(differs(cable, [](auto& r) { r.m_strAdjustType = ""; }));
+    EXPECT_FALSE(differs(cable, [](auto& r) { r.m_nParam1 = r.m_nParam2 = r.m_nParam3 = 0; }));
+    EXPECT_FALSE(differs(cable, [](auto& r) { r.m_dParam2 = 0; }));
+    EXPECT_FALSE(differs(cable, [](auto& r) { r.m_MatInfo = VND_MatInfo(); }));
+    EXPECT_FALSE(differs(cable, [](auto& r) { r.m_bMark = true; }));
+
+    const CVND_InstallSection install = GoldenInstallSection();
+    EXPECT_TRUE(differs(install, [](auto& r) { r.m_nInsType = 0; }));
+    EXPECT_TRUE(differs(install, [](auto& r) { r.m_dLoadAge += 2e-6; }));
+    EXPECT_FALSE(differs(install, [](auto& r) { r.m_dLoadAge += 5e-7; }));
 }
 
 }  // namespace

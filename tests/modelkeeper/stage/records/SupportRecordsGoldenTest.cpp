@@ -1,8 +1,9 @@
 // The stored forms of the model's support and connection records (supports
 // with their stiffness rows, nonlinear supports, master-slave restraints,
 // node connections, dampers and freedom releases), of a construction
-// stage's general data, script, tendon batches, cable forces and installed
-// sub-sections and of an earthquake stage's added masses and rigidity
+// stage's general data, script, tendon batches, cable forces, installed
+// sub-sections and form-traveller operations and of an earthquake stage's
+// added masses and rigidity
 // points, against the files written by the code
 // before their fields were tables: the archive of the newest layout and of
 // every older layout the readers take, and the JSON document of each. An
@@ -26,6 +27,7 @@
 #include "modelkeeper/stage/records/CVND_ConsStageGeneral.h"
 #include "modelkeeper/stage/records/CVND_InstallSection.h"
 #include "modelkeeper/stage/records/CVND_NodeConnection.h"
+#include "modelkeeper/stage/records/CVND_StageOperations.h"
 #include "modelkeeper/stage/records/CVND_Support.h"
 #include "modelkeeper/stage/records/CVND_TendonGroup.h"
 #include "support/bytes/GoldenFiles.h"
@@ -291,6 +293,47 @@ CVND_InstallSection GoldenInstallSection() {
     return install;
 }
 
+CVND_ConstructSet ElementSet(const char* component, const char* elements) {
+    CVND_ConstructSet set;
+    set.SetExpression(component, "", elements, 0);
+    return set;
+}
+
+CVND_BasketOper GoldenTravellerLists() {
+    CVND_BasketOper oper;
+    oper.m_vecInstall = {"挂篮1", "挂篮2"};
+    oper.m_vecPour = {"挂篮1"};
+    oper.m_vecKind4 = {"K4"};
+    oper.m_vecRemove = {"挂篮2", "挂篮3"};
+    oper.m_vecForward = {"F1", "F2", "F3"};
+    return oper;
+}
+
+CVND_BasketInstall GoldenTravellerInstall() {
+    CVND_BasketInstall install;
+    install.m_Basket = ElementSet("挂篮1", "1-4");
+    install.m_Cable = ElementSet("吊带", "2");
+    install.m_Hanging1 = CDblPoint(1250.5, -300.25);
+    install.m_Hanging1Offset = 3;
+    return install;
+}
+
+CVND_BasketLoad GoldenTravellerLoad() {
+    CVND_BasketLoad load;
+    load.m_Element = ElementSet("主梁", "5-6");
+    load.m_dScaleCoeff = 1.25;
+    return load;
+}
+
+CVND_BasketOperOld GoldenOlderTravellerOperation() {
+    CVND_BasketOperOld oper;
+    oper.m_strBasket = "挂篮1";
+    oper.m_vecElement = {ElementSet("主梁", "1"), ElementSet("主梁", "2-3")};
+    oper.m_nOperation = 4;
+    oper.m_vecValue = {0.5, 1.5, 2.5};
+    return oper;
+}
+
 TEST(SupportRecordsGolden, ArchivesAsWrittenBefore) {
     CVND_Support support = GoldenSupport();
     ExpectArchiveGolden("supportrecords/support.archive", support);
@@ -322,6 +365,20 @@ TEST(SupportRecordsGolden, ArchivesAsWrittenBefore) {
     ExpectArchiveGolden("supportrecords/cableforce.archive", cable);
     CVND_InstallSection install = GoldenInstallSection();
     ExpectArchiveGolden("supportrecords/installsection.archive", install);
+    CVND_BasketOper lists = GoldenTravellerLists();
+    ExpectArchiveGolden("supportrecords/travellerlists.archive", lists);
+    CVND_BasketInstall traveller = GoldenTravellerInstall();
+    ExpectArchiveGolden("supportrecords/travellerinstall.archive", traveller);
+    CVND_BasketLoad load = GoldenTravellerLoad();
+    ExpectArchiveGolden("supportrecords/travellerload.archive", load);
+    CVND_BasketRemove removed;
+    removed.m_Basket = ElementSet("挂篮2", "1-2");
+    ExpectArchiveGolden("supportrecords/travellerremove.archive", removed);
+    CVND_BasketTransAnchor anchor;
+    anchor.m_Basket = ElementSet("挂篮3", "3");
+    ExpectArchiveGolden("supportrecords/travelleranchor.archive", anchor);
+    CVND_BasketOperOld older = GoldenOlderTravellerOperation();
+    ExpectArchiveGolden("supportrecords/travellerolder.archive", older);
 }
 
 TEST(SupportRecordsGolden, DocumentsAsWrittenBefore) {
@@ -337,6 +394,14 @@ TEST(SupportRecordsGolden, DocumentsAsWrittenBefore) {
     ExpectJsonGolden("supportrecords/stagegeneral.json", GoldenStageGeneral());
     ExpectJsonGolden("supportrecords/tendonbatch.json", GoldenTendonBatch());
     ExpectJsonGolden("supportrecords/installsection.json", GoldenInstallSection());
+    ExpectJsonGolden("supportrecords/travellerinstall.json", GoldenTravellerInstall());
+    ExpectJsonGolden("supportrecords/travellerload.json", GoldenTravellerLoad());
+    CVND_BasketRemove removed;
+    removed.m_Basket = ElementSet("挂篮2", "1-2");
+    ExpectJsonGolden("supportrecords/travellerremove.json", removed);
+    CVND_BasketTransAnchor anchor;
+    anchor.m_Basket = ElementSet("挂篮3", "3");
+    ExpectJsonGolden("supportrecords/travelleranchor.json", anchor);
 }
 
 // The archive holds every field: each record read back stores what the
@@ -370,6 +435,10 @@ TEST(SupportRecordsGolden, ArchivesReadBackIntoTheirFields) {
     readsBack("supportrecords/tendonbatch.archive", GoldenTendonBatch());
     archiveReadsBack("supportrecords/cableforce.archive", GoldenCableForce());
     readsBack("supportrecords/installsection.archive", GoldenInstallSection());
+    archiveReadsBack("supportrecords/travellerlists.archive", GoldenTravellerLists());
+    readsBack("supportrecords/travellerinstall.archive", GoldenTravellerInstall());
+    readsBack("supportrecords/travellerload.archive", GoldenTravellerLoad());
+    archiveReadsBack("supportrecords/travellerolder.archive", GoldenOlderTravellerOperation());
 }
 
 // An older layout of a record: its file, its version and the bytes of the
@@ -694,6 +763,14 @@ TEST(SupportRecordsGolden, AbsentKeysReadAsBefore) {
             read.FromJsonValue(document);
             ExpectSameStoredForms(GoldenInstallSection(), read);
         }
+        {
+            CVND_BasketInstall read = GoldenTravellerInstall();
+            read.FromJsonValue(document);
+            ExpectSameStoredForms(GoldenTravellerInstall(), read);
+            CVND_BasketLoad load = GoldenTravellerLoad();
+            load.FromJsonValue(document);
+            ExpectSameStoredForms(GoldenTravellerLoad(), load);
+        }
     }
 }
 
@@ -767,6 +844,8 @@ TEST(SupportRecordsGolden, ComparisonsTellTheirFieldsApart) {
     EXPECT_TRUE(differs(general, [](auto& r) { r.m_nOption = 0; }));
     EXPECT_TRUE(differs(GoldenStageScript(), [](auto& r) { r.m_strScript = ""; }));
     EXPECT_TRUE(differs(GoldenTendonBatch(), [](auto& r) { r.m_nValue3 = 0; }));
+    EXPECT_TRUE(differs(GoldenTravellerLists(), [](auto& r) { r.m_vecKind4.clear(); }));
+    EXPECT_TRUE(differs(GoldenTravellerLists(), [](auto& r) { r.m_vecForward[2] = "F4"; }));
 
     // A cable force by its names, ids, first number, force, last integer
     // and adjusted quantity, the numbers strictly within 1e-6.

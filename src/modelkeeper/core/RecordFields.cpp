@@ -17,6 +17,10 @@ void JsonValue(Json::Value& value, const CVnPoint3D& field) {
     value["y"] = field.y;
     value["z"] = field.z;
 }
+void JsonValue(Json::Value& value, const CDblPoint& field) {
+    value["x"] = field.x;
+    value["y"] = field.y;
+}
 void JsonValue(Json::Value& value, const CDblPoint3& field) {
     value["x"] = field.x;
     value["y"] = field.y;
@@ -35,6 +39,10 @@ void ReadJsonValue(const Json::Value& value, CVnPoint3D& field) {
     field.x = value["x"].asDouble();
     field.y = value["y"].asDouble();
     field.z = value["z"].asDouble();
+}
+void ReadJsonValue(const Json::Value& value, CDblPoint& field) {
+    field.x = value["x"].asDouble();
+    field.y = value["y"].asDouble();
 }
 void ReadJsonValue(const Json::Value& value, CDblPoint3& field) {
     field.x = value["x"].asDouble();

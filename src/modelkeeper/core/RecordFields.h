@@ -371,6 +371,7 @@ void JsonValue(Json::Value& value, const CString& field);
 // A point as its named coordinates.
 void JsonValue(Json::Value& value, const CVnPoint2D& field);
 void JsonValue(Json::Value& value, const CVnPoint3D& field);
+void JsonValue(Json::Value& value, const CDblPoint& field);
 void JsonValue(Json::Value& value, const CDblPoint3& field);
 void ReadJsonValue(const Json::Value& value, double& field);
 void ReadJsonValue(const Json::Value& value, int& field);
@@ -378,6 +379,7 @@ void ReadJsonValue(const Json::Value& value, unsigned& field);
 void ReadJsonValue(const Json::Value& value, CString& field);
 void ReadJsonValue(const Json::Value& value, CVnPoint2D& field);
 void ReadJsonValue(const Json::Value& value, CVnPoint3D& field);
+void ReadJsonValue(const Json::Value& value, CDblPoint& field);
 void ReadJsonValue(const Json::Value& value, CDblPoint3& field);
 
 // A record by its own JSON form.

@@ -1,6 +1,7 @@
 // The stored forms of the model's support and connection records (supports
 // with their stiffness rows, nonlinear supports, master-slave restraints,
-// node connections, dampers and freedom releases), of a construction
+// node connections, dampers and freedom releases), of the model's creep
+// subdivision rows and component groups, of a construction
 // stage's general data, script, tendon batches, cable forces, installed
 // sub-sections and form-traveller operations and of an earthquake stage's
 // added masses and rigidity
@@ -17,9 +18,11 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include "modelkeeper/fem/design/CVND_ComponentGroup.h"
 #include "modelkeeper/fem/design/CVND_FreedomRelease.h"
 #include "modelkeeper/fem/design/CVND_NonlinearSupport.h"
 #include "modelkeeper/fem/design/CVND_Restrain.h"
+#include "modelkeeper/fem/design/CVND_SubDivItem.h"
 #include "modelkeeper/loads/earthquake/CVND_AddedMass.h"
 #include "modelkeeper/loads/earthquake/CVND_AnalogDamper.h"
 #include "modelkeeper/loads/earthquake/CVND_FinitePoint.h"
@@ -379,6 +382,12 @@ TEST(SupportRecordsGolden, ArchivesAsWrittenBefore) {
     ExpectArchiveGolden("supportrecords/travelleranchor.archive", anchor);
     CVND_BasketOperOld older = GoldenOlderTravellerOperation();
     ExpectArchiveGolden("supportrecords/travellerolder.archive", older);
+    CVND_SubDivItem subdivision(365, 12);
+    ExpectArchiveGolden("supportrecords/subdivision.archive", subdivision);
+    CVND_ComponentGroup group;
+    group.m_strName = "下部结构";
+    group.m_vecComponent = {"墩1", "墩2", "台1"};
+    ExpectArchiveGolden("supportrecords/componentgroup.archive", group);
 }
 
 TEST(SupportRecordsGolden, DocumentsAsWrittenBefore) {
@@ -846,6 +855,13 @@ TEST(SupportRecordsGolden, ComparisonsTellTheirFieldsApart) {
     EXPECT_TRUE(differs(GoldenTendonBatch(), [](auto& r) { r.m_nValue3 = 0; }));
     EXPECT_TRUE(differs(GoldenTravellerLists(), [](auto& r) { r.m_vecKind4.clear(); }));
     EXPECT_TRUE(differs(GoldenTravellerLists(), [](auto& r) { r.m_vecForward[2] = "F4"; }));
+    EXPECT_TRUE(differs(CVND_SubDivItem(365, 12), [](auto& r) { r.m_nSubDivNum = 11; }));
+    EXPECT_TRUE(differs(CVND_SubDivItem(365, 12), [](auto& r) { r.m_nDays = 364; }));
+    CVND_ComponentGroup group;
+    group.m_strName = "下部结构";
+    group.m_vecComponent = {"墩1"};
+    EXPECT_TRUE(differs(group, [](auto& r) { r.m_vecComponent.push_back("墩2"); }));
+    EXPECT_TRUE(differs(group, [](auto& r) { r.m_strName = ""; }));
 
     // A cable force by its names, ids, first number, force, last integer
     // and adjusted quantity, the numbers strictly within 1e-6.

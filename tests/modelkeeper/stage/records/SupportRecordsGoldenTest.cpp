@@ -4,7 +4,7 @@
 // subdivision rows and component groups, of a construction
 // stage's general data, script, tendon batches, cable forces, installed
 // sub-sections and form-traveller operations and of an earthquake stage's
-// added masses and rigidity
+// plastic hinges, added masses and rigidity
 // points, against the files written by the code
 // before their fields were tables: the archive of the newest layout and of
 // every older layout the readers take, and the JSON document of each. An
@@ -26,6 +26,7 @@
 #include "modelkeeper/loads/earthquake/CVND_AddedMass.h"
 #include "modelkeeper/loads/earthquake/CVND_AnalogDamper.h"
 #include "modelkeeper/loads/earthquake/CVND_FinitePoint.h"
+#include "modelkeeper/loads/earthquake/CVND_PlasticHinge.h"
 #include "modelkeeper/stage/records/CVND_CableForce.h"
 #include "modelkeeper/stage/records/CVND_ConsStageGeneral.h"
 #include "modelkeeper/stage/records/CVND_InstallSection.h"
@@ -337,6 +338,36 @@ CVND_BasketOperOld GoldenOlderTravellerOperation() {
     return oper;
 }
 
+// Every double of the hinge in declaration order, each its own value.
+template <class Hinge>
+std::vector<double*> HingeDoubles(Hinge& h) {
+    return {&h.m_P0, &h.m_Pt, &h.m_My0, &h.m_Mz0, &h.m_a1, &h.m_a2, &h.m_a3, &h.m_b1, &h.m_b2, &h.m_b3, &h.m_a,
+            &h.m_b, &h.m_pushover_P0, &h.m_pushover_Pt, &h.m_pushover_My0, &h.m_pushover_Mz0, &h.m_pushover_a1,
+            &h.m_pushover_a2, &h.m_pushover_a3, &h.m_pushover_b1, &h.m_pushover_b2, &h.m_pushover_b3,
+            &h.m_pushover_a, &h.m_pushover_b, &h.m_Kii1, &h.m_Kii2, &h.m_Kii3, &h.m_Kii4, &h.m_Kii5, &h.m_Kii6,
+            &h.m_Ke_extra_coe, &h.m_dEquiLength, &h.m_dMaxPermAngle, &h.m_dAuxValue1, &h.m_dAuxValue2,
+            &h.m_dVolumeHoopingRate, &h.m_dAuxValue3, &h.m_dAuxValue4, &h.m_dAuxValue5, &h.m_dAuxValue6,
+            &h.m_strength_P0, &h.m_strength_Pt, &h.m_strength_My0, &h.m_strength_Mz0, &h.m_strength_a1,
+            &h.m_strength_a2, &h.m_strength_a3, &h.m_strength_b1, &h.m_strength_b2, &h.m_strength_b3,
+            &h.m_strength_a, &h.m_strength_b};
+}
+
+CVND_PlasticHinge GoldenHinge() {
+    CVND_PlasticHinge hinge;
+    hinge.m_name = "塑性铰1";
+    hinge.m_Element.SetExpression("墩1", "", "1", 0);
+    hinge.m_Node = NodeSet("墩1", "1", 1);
+    hinge.m_HingeCharacter = 2;
+    hinge.m_ys = 3;
+    hinge.m_pushover_hinge_feature = 4;
+    hinge.m_strength_hinge_feature = 5;
+    hinge.m_nPushoverBase = 1;
+    hinge.m_bAuxFlag = true;
+    double value = 1.0;
+    for (double* field : HingeDoubles(hinge)) *field = (value += 1.125);
+    return hinge;
+}
+
 TEST(SupportRecordsGolden, ArchivesAsWrittenBefore) {
     CVND_Support support = GoldenSupport();
     ExpectArchiveGolden("supportrecords/support.archive", support);
@@ -382,6 +413,8 @@ TEST(SupportRecordsGolden, ArchivesAsWrittenBefore) {
     ExpectArchiveGolden("supportrecords/travelleranchor.archive", anchor);
     CVND_BasketOperOld older = GoldenOlderTravellerOperation();
     ExpectArchiveGolden("supportrecords/travellerolder.archive", older);
+    CVND_PlasticHinge hinge = GoldenHinge();
+    ExpectArchiveGolden("supportrecords/hinge.archive", hinge);
     CVND_SubDivItem subdivision(365, 12);
     ExpectArchiveGolden("supportrecords/subdivision.archive", subdivision);
     CVND_ComponentGroup group;
@@ -411,6 +444,7 @@ TEST(SupportRecordsGolden, DocumentsAsWrittenBefore) {
     CVND_BasketTransAnchor anchor;
     anchor.m_Basket = ElementSet("挂篮3", "3");
     ExpectJsonGolden("supportrecords/travelleranchor.json", anchor);
+    ExpectJsonGolden("supportrecords/hinge.json", GoldenHinge());
 }
 
 // The archive holds every field: each record read back stores what the
@@ -448,6 +482,7 @@ TEST(SupportRecordsGolden, ArchivesReadBackIntoTheirFields) {
     readsBack("supportrecords/travellerinstall.archive", GoldenTravellerInstall());
     readsBack("supportrecords/travellerload.archive", GoldenTravellerLoad());
     archiveReadsBack("supportrecords/travellerolder.archive", GoldenOlderTravellerOperation());
+    readsBack("supportrecords/hinge.archive", GoldenHinge());
 }
 
 // An older layout of a record: its file, its version and the bytes of the
@@ -624,6 +659,41 @@ TEST(SupportRecordsGolden, OlderArchivesLeaveTheLaterFieldsAsTheyWere) {
                 return expected;
             });
     }
+    // A hinge's version 4 lacks the host flag (one byte), 3 besides it the
+    // push-over base, 2 besides them the host values 3 to 6 and the
+    // strength character, and 1 besides them the hoop ratio. A file before
+    // the strength character takes the displacement one for it.
+    {
+        CVND_PlasticHinge prior;
+        prior.m_bAuxFlag = false;
+        prior.m_nPushoverBase = 0;
+        prior.m_dVolumeHoopingRate = 0.25;
+        prior.m_dAuxValue3 = prior.m_dAuxValue4 = prior.m_dAuxValue5 = prior.m_dAuxValue6 = 0.5;
+        prior.m_strength_hinge_feature = 7;
+        prior.m_strength_P0 = prior.m_strength_b = 0.75;
+        const std::size_t strength = 4 * kDouble + kInt + 12 * kDouble;
+        ExpectOlderLayoutsRead<CVND_PlasticHinge>(
+            "supportrecords/hinge.archive",
+            {{"hinge-v4.archive", 4, 1},
+             {"hinge-v3.archive", 3, 1 + kInt},
+             {"hinge-v2.archive", 2, 1 + kInt + strength},
+             {"hinge-v1.archive", 1, 1 + kInt + strength + kDouble}},
+            prior, [&](int version) {
+                CVND_PlasticHinge expected = GoldenHinge();
+                expected.m_bAuxFlag = false;
+                if (version < 4) expected.m_nPushoverBase = 0;
+                if (version < 3) {
+                    const std::vector<double*> doubles = HingeDoubles(expected);
+                    const std::vector<double*> priors = HingeDoubles(prior);
+                    // From m_dAuxValue3 on: the host values and the strength
+                    // character's parameters.
+                    for (std::size_t index = 36; index < doubles.size(); ++index) *doubles[index] = *priors[index];
+                    expected.m_strength_hinge_feature = expected.m_pushover_hinge_feature;
+                }
+                if (version < 2) expected.m_dVolumeHoopingRate = 0.25;
+                return expected;
+            });
+    }
     // Version 1 of a mass has no host text (here a length byte and 4 bytes).
     {
         CVND_NodeQuality prior;
@@ -756,6 +826,21 @@ TEST(SupportRecordsGolden, AbsentKeysReadAsBefore) {
             read.FromJsonValue(document);
             ExpectSameStoredForms(CVND_FinitePoint(), read);
         }
+        // A hinge's characters and parameters of its JSON form read as 0,
+        // and its name and sets as empty; the others keep their members.
+        {
+            CVND_PlasticHinge read = GoldenHinge();
+            read.FromJsonValue(document);
+            CVND_PlasticHinge expected = GoldenHinge();
+            expected.m_name = "";
+            expected.m_Element = CVND_ConstructSet();
+            expected.m_Node = CVND_NodeSet();
+            expected.m_Node.set_side(1);
+            expected.m_HingeCharacter = expected.m_ys = expected.m_pushover_hinge_feature = 0;
+            const std::vector<double*> doubles = HingeDoubles(expected);
+            for (std::size_t index = 0; index < 33; ++index) *doubles[index] = 0.0;
+            ExpectSameStoredForms(expected, read);
+        }
         // A stage's general data keeps every member a document lacks.
         {
             CVND_ConsStageGeneral read = GoldenStageGeneral();
@@ -855,6 +940,19 @@ TEST(SupportRecordsGolden, ComparisonsTellTheirFieldsApart) {
     EXPECT_TRUE(differs(GoldenTendonBatch(), [](auto& r) { r.m_nValue3 = 0; }));
     EXPECT_TRUE(differs(GoldenTravellerLists(), [](auto& r) { r.m_vecKind4.clear(); }));
     EXPECT_TRUE(differs(GoldenTravellerLists(), [](auto& r) { r.m_vecForward[2] = "F4"; }));
+    // A hinge by its name, sets, characters and the parameters of its JSON
+    // form with the first two host values and the hoop ratio, within 1e-6.
+    const CVND_PlasticHinge hinge = GoldenHinge();
+    EXPECT_TRUE(differs(hinge, [](auto& r) { r.m_ys = 0; }));
+    EXPECT_TRUE(differs(hinge, [](auto& r) { r.m_dMaxPermAngle += 2e-6; }));
+    EXPECT_FALSE(differs(hinge, [](auto& r) { r.m_dMaxPermAngle += 5e-7; }));
+    EXPECT_TRUE(differs(hinge, [](auto& r) { r.m_dAuxValue2 += 2e-6; }));
+    EXPECT_TRUE(differs(hinge, [](auto& r) { r.m_dVolumeHoopingRate += 2e-6; }));
+    EXPECT_FALSE(differs(hinge, [](auto& r) { r.m_dAuxValue3 = 0; }));
+    EXPECT_FALSE(differs(hinge, [](auto& r) { r.m_strength_hinge_feature = 0; }));
+    EXPECT_FALSE(differs(hinge, [](auto& r) { r.m_strength_b = 0; }));
+    EXPECT_FALSE(differs(hinge, [](auto& r) { r.m_nPushoverBase = 0; }));
+    EXPECT_FALSE(differs(hinge, [](auto& r) { r.m_bAuxFlag = false; }));
     EXPECT_TRUE(differs(CVND_SubDivItem(365, 12), [](auto& r) { r.m_nSubDivNum = 11; }));
     EXPECT_TRUE(differs(CVND_SubDivItem(365, 12), [](auto& r) { r.m_nDays = 364; }));
     CVND_ComponentGroup group;

@@ -7,6 +7,7 @@ namespace record_fields {
 void JsonValue(Json::Value& value, double field) { value = field; }
 void JsonValue(Json::Value& value, int field) { value = field; }
 void JsonValue(Json::Value& value, unsigned field) { value = field; }
+void JsonValue(Json::Value& value, bool field) { value = field; }
 void JsonValue(Json::Value& value, const CString& field) { value = field.GetString(); }
 void JsonValue(Json::Value& value, const CVnPoint2D& field) {
     value["x"] = field.x;
@@ -30,6 +31,7 @@ void JsonValue(Json::Value& value, const CDblPoint3& field) {
 void ReadJsonValue(const Json::Value& value, double& field) { field = value.asDouble(); }
 void ReadJsonValue(const Json::Value& value, int& field) { field = value.asInt(); }
 void ReadJsonValue(const Json::Value& value, unsigned& field) { field = value.asUInt(); }
+void ReadJsonValue(const Json::Value& value, bool& field) { field = value.asBool(); }
 void ReadJsonValue(const Json::Value& value, CString& field) { field = JsonText(value); }
 void ReadJsonValue(const Json::Value& value, CVnPoint2D& field) {
     field.x = value["x"].asDouble();

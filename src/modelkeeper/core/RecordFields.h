@@ -367,6 +367,7 @@ bool ReadBlockValue(CVnBlockFile* file, std::map<Key, Value>& entries) {
 void JsonValue(Json::Value& value, double field);
 void JsonValue(Json::Value& value, int field);
 void JsonValue(Json::Value& value, unsigned field);
+void JsonValue(Json::Value& value, bool field);
 void JsonValue(Json::Value& value, const CString& field);
 // A point as its named coordinates.
 void JsonValue(Json::Value& value, const CVnPoint2D& field);
@@ -376,6 +377,7 @@ void JsonValue(Json::Value& value, const CDblPoint3& field);
 void ReadJsonValue(const Json::Value& value, double& field);
 void ReadJsonValue(const Json::Value& value, int& field);
 void ReadJsonValue(const Json::Value& value, unsigned& field);
+void ReadJsonValue(const Json::Value& value, bool& field);
 void ReadJsonValue(const Json::Value& value, CString& field);
 void ReadJsonValue(const Json::Value& value, CVnPoint2D& field);
 void ReadJsonValue(const Json::Value& value, CVnPoint3D& field);

@@ -185,12 +185,13 @@ TEST(RecordFields, CompareAndCopyByTheirForms) {
     EXPECT_EQ(copy.m_dCache, 17.5);  // copied though never stored
 }
 
-// A record of the kinds added later: a fixed array, points of doubles and
-// fields that read an absent name as null.
+// A record of the kinds added later: a fixed array, points of doubles, a
+// switch and fields that read an absent name as null.
 struct FieldsFixed {
     std::array<double, 2> m_dPair{};
     CDblPoint3 m_Point;
     CDblPoint m_Plane;
+    bool m_bSwitch = false;
     int m_nFlag = 1;  // an absent name reads as 0
     CString m_strKept = "kept";
     CString m_strEmptied = "emptied";  // an absent name reads as empty
@@ -199,7 +200,7 @@ struct FieldsFixed {
 const auto& FieldsFixedFields() {
     static const auto table =
         Fields(Field("m_dPair", &FieldsFixed::m_dPair), Field("m_Point", &FieldsFixed::m_Point).AbsentReadsNull(),
-               Field("m_Plane", &FieldsFixed::m_Plane),
+               Field("m_Plane", &FieldsFixed::m_Plane), Field("m_bSwitch", &FieldsFixed::m_bSwitch),
                Field("m_nFlag", &FieldsFixed::m_nFlag).AbsentReadsNull(), Field("m_strKept", &FieldsFixed::m_strKept),
                Field("m_strEmptied", &FieldsFixed::m_strEmptied).AbsentReadsNull());
     return table;
@@ -210,15 +211,17 @@ TEST(RecordFields, FixedArraysPointsAndAbsentNamesReadAsNull) {
     sample.m_dPair = {1.5, 2.5};
     sample.m_Point = CDblPoint3(3.5, 4.5, 5.5);
     sample.m_Plane = CDblPoint(-1.5, -2.5);
+    sample.m_bSwitch = true;
     sample.m_nFlag = 6;
     const Bytes bytes = StoreBytes([&](CArchive& ar) { record_fields::ArchiveFields(ar, sample, FieldsFixedFields()); });
-    EXPECT_EQ(bytes, ByteBuilder().F64s({1.5, 2.5, 3.5, 4.5, 5.5, -1.5, -2.5}).Int32(6).Text("kept").Text("emptied").bytes());
+    EXPECT_EQ(bytes, ByteBuilder().F64s({1.5, 2.5, 3.5, 4.5, 5.5, -1.5, -2.5}).U8(1).Int32(6).Text("kept").Text("emptied").bytes());
 
     Json::Value document;
     record_fields::WriteJsonFields(document, sample, FieldsFixedFields());
     EXPECT_EQ(document["m_dPair"][1].asDouble(), 2.5);
     EXPECT_EQ(document["m_Point"]["z"].asDouble(), 5.5);
     EXPECT_EQ(document["m_Plane"]["y"].asDouble(), -2.5);
+    EXPECT_EQ(document["m_bSwitch"], Json::Value(true));
     FieldsFixed back;
     record_fields::ReadJsonFields(document, back, FieldsFixedFields());
     EXPECT_TRUE(record_fields::SameFields(back, sample, FieldsFixedFields(), record_fields::NumbersAtMost{0}));

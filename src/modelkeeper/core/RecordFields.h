@@ -32,6 +32,7 @@
 #include "platform/afx/CString.h"
 #include "platform/afx/afxtypes.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "platform/numerics/CDblPoint.h"
 #include "platform/shapes/CVnAxis3D.h"
 #include "platform/shapes/CVnPoint2D.h"
 #include "platform/shapes/CVnPoint3D.h"
@@ -71,6 +72,7 @@ struct RecordField {
     bool setsOlderValue = false;
     OlderValue<Member> olderValue{};
     int archivePlace = -1;
+    bool absentReadsNull = false;
 
     RecordField Without(unsigned form) const {
         RecordField field = *this;
@@ -98,11 +100,19 @@ struct RecordField {
         field.archivePlace = place;
         return field;
     }
+    // A JSON document without the field's name reads the field as from
+    // null (0, an empty text, a record as it reads null), where otherwise
+    // it keeps its value.
+    RecordField AbsentReadsNull() const {
+        RecordField field = *this;
+        field.absentReadsNull = true;
+        return field;
+    }
     // The archive and the block hold the value as As (an unsigned for an
     // int id, say).
     template <class As>
     RecordField<Owner, Member, As> StoredAs() const {
-        return {name, member, forms, since, setsOlderValue, olderValue, archivePlace};
+        return {name, member, forms, since, setsOlderValue, olderValue, archivePlace, absentReadsNull};
     }
 
     bool In(Form form) const { return (forms & form) != 0; }
@@ -225,6 +235,12 @@ void ArchiveValue(CArchive& ar, std::map<Key, Value>& entries) {
     entries = std::move(read);
 }
 
+// An array of a fixed size: each entry in order, without a count.
+template <class Value, std::size_t Size>
+void ArchiveValue(CArchive& ar, std::array<Value, Size>& values) {
+    for (Value& value : values) ArchiveValue(ar, value);
+}
+
 // Whether a value of the type has an archive form of those above.
 template <class Value>
 constexpr bool kArchivable = requires(CArchive& ar, Value& value) { value.Serialize(ar); } ||
@@ -244,6 +260,8 @@ template <class Value>
 constexpr bool kArchivable<std::vector<Value>> = kArchivable<Value>;
 template <class Key, class Value>
 constexpr bool kArchivable<std::map<Key, Value>> = kArchivable<Key> && kArchivable<Value>;
+template <class Value, std::size_t Size>
+constexpr bool kArchivable<std::array<Value, Size>> = kArchivable<Value>;
 
 // ---- One value in a result block -----------------------------------------
 
@@ -436,16 +454,22 @@ bool ReadBlockValue(CVnBlockFile* file, std::array<Value, Size>& values) {
 void JsonValue(Json::Value& value, double field);
 void JsonValue(Json::Value& value, int field);
 void JsonValue(Json::Value& value, unsigned field);
+void JsonValue(Json::Value& value, bool field);
 void JsonValue(Json::Value& value, const CString& field);
 // A point as its named coordinates.
 void JsonValue(Json::Value& value, const CVnPoint2D& field);
 void JsonValue(Json::Value& value, const CVnPoint3D& field);
+void JsonValue(Json::Value& value, const CDblPoint& field);
+void JsonValue(Json::Value& value, const CDblPoint3& field);
 void ReadJsonValue(const Json::Value& value, double& field);
 void ReadJsonValue(const Json::Value& value, int& field);
 void ReadJsonValue(const Json::Value& value, unsigned& field);
+void ReadJsonValue(const Json::Value& value, bool& field);
 void ReadJsonValue(const Json::Value& value, CString& field);
 void ReadJsonValue(const Json::Value& value, CVnPoint2D& field);
 void ReadJsonValue(const Json::Value& value, CVnPoint3D& field);
+void ReadJsonValue(const Json::Value& value, CDblPoint& field);
+void ReadJsonValue(const Json::Value& value, CDblPoint3& field);
 
 // An enumeration as its underlying number.
 template <class Enum>
@@ -481,6 +505,21 @@ template <class Value>
 void ReadJsonValue(const Json::Value& value, std::vector<Value>& field) {
     std::vector<Value> read(value.isArray() ? value.size() : 0);
     for (Json::ArrayIndex index = 0; index < read.size(); ++index) ReadJsonValue(value[index], read[index]);
+    field = std::move(read);
+}
+
+// An array of a fixed size as a JSON array; reading takes each entry the
+// document holds, from null where it holds fewer.
+template <class Value, std::size_t Size>
+void JsonValue(Json::Value& value, const std::array<Value, Size>& field) {
+    value = Json::Value(Json::arrayValue);
+    for (const Value& entry : field) JsonValue(value.append(Json::Value()), entry);
+}
+template <class Value, std::size_t Size>
+void ReadJsonValue(const Json::Value& value, std::array<Value, Size>& field) {
+    std::array<Value, Size> read = field;
+    for (Json::ArrayIndex index = 0; index < Size; ++index)
+        ReadJsonValue(value.isArray() && index < value.size() ? value[index] : Json::Value::nullSingleton(), read[index]);
     field = std::move(read);
 }
 
@@ -575,16 +614,29 @@ void WriteJsonFields(Json::Value& value, const Record& record, const Table& tabl
     });
 }
 
+// A field whose name the document lacks, read as from null; a text, which
+// null does not read as, empty.
+template <class Value>
+void ReadAbsentJsonValue(Value& field) {
+    ReadJsonValue(Json::Value::nullSingleton(), field);
+}
+inline void ReadAbsentJsonValue(CString& field) { field = CString(); }
+
 // Every JSON field whose name the document holds; a missing name leaves
-// its field as it is, and so does a null document. Any other document that
-// is no object raises Json::LogicError, so that a damaged record is never
-// read as an empty one.
+// its field as it is, and so does a null document, but for a field that
+// reads an absent name as null. Any other document that is no object
+// raises Json::LogicError, so that a damaged record is never read as an
+// empty one.
 template <class Record, class Table>
 void ReadJsonFields(const Json::Value& value, Record& record, const Table& table) {
-    if (value.isNull()) return;
-    if (!value.isObject()) throw Json::LogicError("a record's JSON form is an object");
+    if (!value.isNull() && !value.isObject()) throw Json::LogicError("a record's JSON form is an object");
     ForEachField(table, [&](const auto& field) {
-        if (field.In(kJson) && value.isMember(field.name)) ReadJsonValue(value[field.name], field.Of(record));
+        if (!field.In(kJson)) return;
+        if (value.isMember(field.name)) {
+            ReadJsonValue(value[field.name], field.Of(record));
+        } else if (field.absentReadsNull) {
+            ReadAbsentJsonValue(field.Of(record));
+        }
     });
 }
 
@@ -619,6 +671,29 @@ struct NumbersWithin {
         } else {
             return DataSame()(a, b);
         }
+    }
+};
+
+// Numbers at most the tolerance apart, a point's coordinates each so and
+// an array's entries each by the same rule, anything else as DataSame.
+struct NumbersAtMost {
+    double tolerance;
+    template <class Value>
+    bool operator()(const Value& a, const Value& b) const {
+        if constexpr (std::is_floating_point_v<Value>) {
+            return std::fabs(a - b) <= tolerance;
+        } else {
+            return DataSame()(a, b);
+        }
+    }
+    bool operator()(const CDblPoint3& a, const CDblPoint3& b) const {
+        return (*this)(a.x, b.x) && (*this)(a.y, b.y) && (*this)(a.z, b.z);
+    }
+    template <class Value, std::size_t Size>
+    bool operator()(const std::array<Value, Size>& a, const std::array<Value, Size>& b) const {
+        for (std::size_t index = 0; index < Size; ++index)
+            if (!(*this)(a[index], b[index])) return false;
+        return true;
     }
 };
 

@@ -281,4 +281,72 @@ TEST(RecordFields, AStoredTypeArchivesAndCopiesAMemberInPlace) {
     EXPECT_EQ(copy.m_pPart->m_nValue, 7);
 }
 
+// A record of the kinds added later: a fixed array, points of doubles, a
+// switch and fields that read an absent name as null.
+struct FieldsFixed {
+    std::array<double, 2> m_dPair{};
+    CDblPoint3 m_Point;
+    CDblPoint m_Plane;
+    bool m_bSwitch = false;
+    int m_nFlag = 1;  // an absent name reads as 0
+    CString m_strKept = "kept";
+    CString m_strEmptied = "emptied";  // an absent name reads as empty
+};
+
+const auto& FieldsFixedFields() {
+    static const auto table =
+        Fields(Field("m_dPair", &FieldsFixed::m_dPair), Field("m_Point", &FieldsFixed::m_Point).AbsentReadsNull(),
+               Field("m_Plane", &FieldsFixed::m_Plane), Field("m_bSwitch", &FieldsFixed::m_bSwitch),
+               Field("m_nFlag", &FieldsFixed::m_nFlag).AbsentReadsNull(), Field("m_strKept", &FieldsFixed::m_strKept),
+               Field("m_strEmptied", &FieldsFixed::m_strEmptied).AbsentReadsNull());
+    return table;
+}
+
+TEST(RecordFields, FixedArraysPointsAndAbsentNamesReadAsNull) {
+    FieldsFixed sample;
+    sample.m_dPair = {1.5, 2.5};
+    sample.m_Point = CDblPoint3(3.5, 4.5, 5.5);
+    sample.m_Plane = CDblPoint(-1.5, -2.5);
+    sample.m_bSwitch = true;
+    sample.m_nFlag = 6;
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { record_fields::ArchiveFields(ar, sample, FieldsFixedFields()); });
+    EXPECT_EQ(bytes, ByteBuilder().F64s({1.5, 2.5, 3.5, 4.5, 5.5, -1.5, -2.5}).U8(1).Int32(6).Text("kept").Text("emptied").bytes());
+
+    Json::Value document;
+    record_fields::WriteJsonFields(document, sample, FieldsFixedFields());
+    EXPECT_EQ(document["m_dPair"][1].asDouble(), 2.5);
+    EXPECT_EQ(document["m_Point"]["z"].asDouble(), 5.5);
+    EXPECT_EQ(document["m_Plane"]["y"].asDouble(), -2.5);
+    EXPECT_EQ(document["m_bSwitch"], Json::Value(true));
+    FieldsFixed back;
+    record_fields::ReadJsonFields(document, back, FieldsFixedFields());
+    EXPECT_TRUE(record_fields::SameFields(back, sample, FieldsFixedFields(), record_fields::NumbersAtMost{0}));
+
+    // Without the names, and from a null document alike: the point, the
+    // flag and the emptied text read as from null, the others keep their
+    // values.
+    for (const Json::Value& without : {Json::Value(Json::objectValue), Json::Value()}) {
+        FieldsFixed read = sample;
+        read.m_strKept = "own";
+        record_fields::ReadJsonFields(without, read, FieldsFixedFields());
+        EXPECT_EQ(read.m_nFlag, 0);
+        EXPECT_EQ(read.m_Point.z, 0.0);
+        EXPECT_EQ(read.m_dPair[1], 2.5);
+        EXPECT_EQ(read.m_Plane.y, -2.5);
+        EXPECT_EQ(read.m_strKept, CString("own"));
+        EXPECT_TRUE(read.m_strEmptied.IsEmpty());
+    }
+}
+
+TEST(RecordFields, NumbersAtMostTheToleranceApartAreTheSame) {
+    const record_fields::NumbersAtMost same{0.5};
+    EXPECT_TRUE(same(1.0, 1.5));  // at the tolerance
+    EXPECT_FALSE(same(1.0, 1.75));
+    EXPECT_TRUE(same(CDblPoint3(0, 0, 0), CDblPoint3(0.5, -0.5, 0.25)));
+    EXPECT_FALSE(same(CDblPoint3(0, 0, 0), CDblPoint3(0, 0, 0.75)));
+    EXPECT_TRUE(same(std::array<double, 2>{1, 2}, std::array<double, 2>{1.5, 2.5}));
+    EXPECT_FALSE(same(std::array<double, 2>{1, 2}, std::array<double, 2>{1, 3}));
+    EXPECT_FALSE(same(CString("a"), CString("b")));
+}
+
 }  // namespace

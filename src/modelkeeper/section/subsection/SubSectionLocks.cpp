@@ -46,18 +46,18 @@ std::mutex& Recalculation(const CVND_SubSection* subSection) { return subSection
 
 std::mutex& Polygons(const CVND_SubSection* subSection) { return subSection->cache_locks().polygons; }
 
-boost::shared_mutex& PointInSection(const CVND_SubSection* subSection) {
-    static auto& stripes = NewSubSectionLockStripes<boost::shared_mutex>();
+std::shared_mutex& PointInSection(const CVND_SubSection* subSection) {
+    static auto& stripes = NewSubSectionLockStripes<std::shared_mutex>();
     return SubSectionStripedLock(stripes, subSection);
 }
 
-boost::shared_mutex& SolidHeights(const CVND_SubSection* subSection) {
-    static auto& stripes = NewSubSectionLockStripes<boost::shared_mutex>();
+std::shared_mutex& SolidHeights(const CVND_SubSection* subSection) {
+    static auto& stripes = NewSubSectionLockStripes<std::shared_mutex>();
     return SubSectionStripedLock(stripes, subSection);
 }
 
-boost::shared_mutex& SolidWidths(const CVND_SubSection* subSection) {
-    static auto& stripes = NewSubSectionLockStripes<boost::shared_mutex>();
+std::shared_mutex& SolidWidths(const CVND_SubSection* subSection) {
+    static auto& stripes = NewSubSectionLockStripes<std::shared_mutex>();
     return SubSectionStripedLock(stripes, subSection);
 }
 

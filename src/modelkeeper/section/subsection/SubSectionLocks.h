@@ -11,8 +11,7 @@
 // but for the lock of a section instance's bar and tendon records, which the
 // installations take outermost, striped by the section instance.
 #include <mutex>
-
-#include <boost/thread/shared_mutex.hpp>
+#include <shared_mutex>
 
 class CVND_SectionInst;
 class CVND_SubSection;
@@ -22,9 +21,9 @@ namespace subsection_locks {
 std::mutex& Rectangle(const CVND_SubSection* subSection);
 std::mutex& Recalculation(const CVND_SubSection* subSection);
 std::mutex& Polygons(const CVND_SubSection* subSection);
-boost::shared_mutex& PointInSection(const CVND_SubSection* subSection);
-boost::shared_mutex& SolidHeights(const CVND_SubSection* subSection);
-boost::shared_mutex& SolidWidths(const CVND_SubSection* subSection);
+std::shared_mutex& PointInSection(const CVND_SubSection* subSection);
+std::shared_mutex& SolidHeights(const CVND_SubSection* subSection);
+std::shared_mutex& SolidWidths(const CVND_SubSection* subSection);
 std::mutex& ThroughRecords(const CVND_SectionInst* section);
 
 }  // namespace subsection_locks

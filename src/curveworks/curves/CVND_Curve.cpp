@@ -4,13 +4,11 @@
 #include <cmath>
 #include <mutex>
 
-#include <boost/thread/shared_mutex.hpp>
-
 #include "curveworks/curves/Curvix.h"
 
 // Never destroyed: tables that take it from their destructors are freed at
 // exit, after this file's statics would be.
-boost::shared_mutex& g_mtxCurveCache = *new boost::shared_mutex;
+std::shared_mutex& g_mtxCurveCache = *new std::shared_mutex;
 
 namespace {
 

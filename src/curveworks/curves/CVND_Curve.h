@@ -5,6 +5,7 @@
 // caches for its length and points. The caches and key-point lists of all
 // curves are guarded together by g_mtxCurveCache.
 #include <optional>
+#include <shared_mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -19,15 +20,11 @@
 class CArchive;
 class CLine2;
 
-// Declared, not included: the curve header is read by most of the code and
-// the lock header is large; only the curve sources take the lock.
-namespace boost {
-class shared_mutex;
-}
-
 // Shared to read a cache, exclusive to fill one or to change key points;
-// never taken recursively.
-extern boost::shared_mutex& g_mtxCurveCache;
+// never taken recursively. The standard lock: its shared side is one
+// atomic step, where readers on every thread of an installation asking
+// the same curve queued on the inner mutex of the lock this was before.
+extern std::shared_mutex& g_mtxCurveCache;
 
 class CVND_Curve {
 public:

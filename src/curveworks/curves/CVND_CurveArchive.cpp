@@ -4,8 +4,6 @@
 #include <mutex>
 #include <span>
 
-#include <boost/thread/shared_mutex.hpp>
-
 #include "curveworks/archive/VnDigestFile.h"
 #include "curveworks/curves/CurveStoredCount.h"
 #include "platform/afx/CArchive.h"

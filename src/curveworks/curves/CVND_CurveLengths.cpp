@@ -7,8 +7,6 @@
 #include <shared_mutex>
 #include <utility>
 
-#include <boost/thread/shared_mutex.hpp>
-
 #include "curveworks/curves/CurveQueryTools.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/ExpressionTools.h"

@@ -4,8 +4,6 @@
 #include <mutex>
 #include <shared_mutex>
 
-#include <boost/thread/shared_mutex.hpp>
-
 #include <osg/Vec3d>
 
 #include "curveworks/curves/CurveQueryTools.h"

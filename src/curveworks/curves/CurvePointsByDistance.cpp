@@ -5,8 +5,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include <boost/thread/shared_mutex.hpp>
-
 #include "curveworks/curves/CVND_Curve.h"
 
 void GetPointsByDistance(const CVND_Curve& curve, std::span<const double> lengths, std::span<CDblPoint3> points)

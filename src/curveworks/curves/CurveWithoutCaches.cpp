@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include <boost/thread/shared_mutex.hpp>
-
 #include "curveworks/curves/CVND_Curve.h"
 
 CVND_Curve CurveWithoutCaches(const CVND_Curve& curve)

@@ -228,7 +228,7 @@ CString StressPointsPath() {
     return path.c_str();
 }
 
-CString CheckItemsPath() {
+CString OperationCheckItemsPath() {
     CVnDataIndex path;
     path.SetCalcItem();
     return path.c_str();
@@ -279,7 +279,7 @@ std::vector<CheckRow> VerdictRow(const CString& verdict) { return {CheckRow{"", 
 }  // namespace
 
 std::vector<CString> OperationCheckPaths(CVNM_SynModel& model, const std::vector<CString>& held) {
-    std::vector<CString> paths{StressPointsPath(), CheckItemsPath()};
+    std::vector<CString> paths{StressPointsPath(), OperationCheckItemsPath()};
     for (const CString& path : PrestressTotalPaths(model)) paths.push_back(path);
     CString word;
     for (const CString& path : held)
@@ -308,7 +308,7 @@ void ReportOperationChecks(CVNM_SynModel& model, const ReportBlocks& read, Calcu
     std::vector<const DataBlock*> prestress;
     for (const CString& path : PrestressTotalPaths(model))
         if (const DataBlock* block = read.Find(path)) prestress.push_back(block);
-    const CodeCheckItems items = OperationCheckItems(read.Find(CheckItemsPath()));
+    const CodeCheckItems items = OperationCheckItems(read.Find(OperationCheckItemsPath()));
     for (const CString& path : blocks) {
         CString word;
         if (!IsKindPath(path, word)) continue;

@@ -119,6 +119,15 @@ private:
     using ShapeDistances = std::map<unsigned, PolylineDistanceIndex>;
     int InstallSectionTendon(CVnTendon* tendon, double x, int atStart, const CVND_CompElement* element,
                              CVND_SectionInst* section, const ShapeDistances& distances);
+    // One element end's records, what making them reported and the
+    // instances that passed the element, made on any thread.
+    struct SectionCall;
+    // The call's records of the instances at x; the item is not changed.
+    void SectionTendonRecords(const CVnTendon& tendon, double x, const ShapeDistances& distances,
+                              SectionCall& call) const;
+    // Keeps what the call reported and stores its records into its section;
+    // the number stored.
+    int StoreSectionCall(const SectionCall& call);
     void CalcOneItemShapeWhole(CVnLayoutItem layout, const RefComList& list, const CQVCurve& elevation,
                                const CQVCurve& plan);
     void ParseNameWithFactors();

@@ -1,9 +1,14 @@
 // Installing a tendon item: the section tendon records of every instance
 // at the ends of the elements it passes, stored in the sub-sections that
 // hold them.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <vector>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
 
 #include "modelkeeper/component/base/COMP_LENGTH_TYPE.h"
 #include "modelkeeper/component/base/CVND_CompElement.h"
@@ -12,6 +17,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/subsection/CVND_SubSectionTendon.h"
+#include "modelkeeper/section/subsection/SubSectionLocks.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
 #include "modelkeeper/steel/base/PolylineDistanceIndex.h"
 #include "modelkeeper/steel/base/SteelLookups.h"
@@ -25,6 +31,9 @@ namespace {
 constexpr unsigned kTendonInstallNoID = 0xFFFFFFFF;
 // The inclination of a tendon is judged over this far to each side.
 constexpr double kTendonInclinationReach = 500.0;
+// Element ends worked out ahead at a time, and per task.
+constexpr std::size_t kTendonInstallElementsAhead = 512;
+constexpr std::size_t kTendonInstallElementsPerTask = 4;
 
 const CConstructionLine& TendonInstallLine(const CVnTendon* tendon, const char* name) {
     static const CConstructionLine none;
@@ -34,6 +43,15 @@ const CConstructionLine& TendonInstallLine(const CVnTendon* tendon, const char* 
 }
 
 }  // namespace
+
+struct CVnTendonItem::SectionCall {
+    int atStart = 0;
+    CVND_SectionInst* section = nullptr;
+    const CVND_CompElement* element = nullptr;
+    std::vector<CVND_SubSectionTendon> records;
+    std::vector<std::pair<int, CString>> messages;
+    std::vector<int> through;
+};
 
 void AddTendonRecordToSection(const CVND_SubSectionTendon& record, CVND_SectionInst& section, int atStart) {
     const bool external = record.m_bExternal != 0;
@@ -112,35 +130,51 @@ int CVnTendonItem::InstallSectionTendon(CVnTendon* tendon, double x, int atStart
 
 int CVnTendonItem::InstallSectionTendon(CVnTendon* tendon, double x, int atStart, const CVND_CompElement* element,
                                         CVND_SectionInst* section, const ShapeDistances& distances) {
+    if (!section || !tendon || !element) return 0;
+    SectionCall call;
+    call.atStart = atStart;
+    call.section = section;
+    call.element = element;
+    SectionTendonRecords(*tendon, x, distances, call);
+    return StoreSectionCall(call);
+}
+
+void CVnTendonItem::SectionTendonRecords(const CVnTendon& tendon, double x, const ShapeDistances& distances,
+                                         SectionCall& call) const {
     const CGuiFanP0* code = m_pModel ? m_pModel->GetGuiFan() : nullptr;
-    if (!code || !section || !tendon || !element) return 0;
-    const double local = x - GetRefComponentStartDist(tendon->GetCurComponentInfo(), element);
-    const CConstructionLine& top = TendonInstallLine(tendon, "顶缘线");
-    const CConstructionLine& bottom = TendonInstallLine(tendon, "底缘线");
+    if (!code) return;
+    const CVND_CompElement* element = call.element;
+    const int atStart = call.atStart;
+    const double local = x - GetRefComponentStartDist(tendon.GetCurComponentInfo(), element);
+    const CConstructionLine& top = TendonInstallLine(&tendon, "顶缘线");
+    const CConstructionLine& bottom = TendonInstallLine(&tendon, "底缘线");
     CVND_TendonMaterial material;
-    const bool hasMaterial = GetMaterial(tendon, material);
-    int stored = 0;
+    const bool hasMaterial = GetMaterial(&tendon, material);
     for (const auto& [id, shape] : m_mapShape) {
         if (id == kTendonInstallNoID) continue;
         const CVnLayoutItem* layout = FindLayout(id);
         if (GetInstanceCatenationCount(id) < 1 || !IsAtCurveEnd(shape.m_ElevationCurve, x, atStart)) continue;
+        const auto failed = [&, id = id] {
+            call.messages.emplace_back(
+                4, FormatText("计算钢束%s实例%d与单元交点失败.", m_strSWName.GetString(), static_cast<int>(id)));
+        };
         CDblPoint3 point;
         if (!GetSpatialPoint(shape.GetUsedCurve2(), shape.GetUsedCurve1(), x, point)) {
-            AddErrorMessage(4, FormatText("计算钢束%s实例%d与单元交点失败.", m_strSWName.GetString(), static_cast<int>(id)));
+            failed();
             continue;
         }
         double shift = 0;
-        if (layout && tendon->GetCurComponentInfo().GetItemPointOnElement(*layout, element, local, point, shift))
+        if (layout && tendon.GetCurComponentInfo().GetItemPointOnElement(*layout, element, local, point, shift))
             point.z += shift;
-        if (!m_strLJQTag.IsEmpty()) SetThroughElement(static_cast<int>(id), element);
+        if (!m_strLJQTag.IsEmpty()) call.through.push_back(static_cast<int>(id));
         const CDblPoint3 global = element->GetGlobalPoint(CDblPoint(point.z, point.y), local, COMP_LENGTH_CONTROL_LINE);
         double distance = x;
         if (!shape.m_vecPointB.empty() && !distances.at(id).DistanceAlong(global, distance)) continue;
         if (distance < 0) {
-            AddErrorMessage(4, FormatText("计算钢束%s实例%d与单元交点失败.", m_strSWName.GetString(), static_cast<int>(id)));
+            failed();
             continue;
         }
-        CVND_SubSectionTendon record;
+        CVND_SubSectionTendon& record = call.records.emplace_back();
         record.m_nInstance = static_cast<int>(id);
         record.m_Point = CDblPoint(point.z, point.y);
         record.m_dTendonPos = distance;
@@ -152,15 +186,23 @@ int CVnTendonItem::InstallSectionTendon(CVnTendon* tendon, double x, int atStart
         if (code->m_dBendDetectPercent)
             record.m_nInclined = IsTendonInclined(element, {x - kTendonInclinationReach, x + kTendonInclinationReach},
                                                   top, bottom, shape.GetUsedCurve2(), *code->m_dBendDetectPercent / 100);
-        FillRecord(tendon, record);
+        FillRecord(&tendon, record);
         if (hasMaterial && !material.IsExistMat())
-            AddErrorMessage(0, FormatText("总体信息->材料表中未找到预应力材料[%s]!",
-                                          material.m_MatRef.m_strName.GetString()));
-        std::lock_guard lock(CVnTendon::m_sTendonLock);
-        ++stored;
-        AddTendonRecordToSection(record, *section, atStart);
+            call.messages.emplace_back(0, FormatText("总体信息->材料表中未找到预应力材料[%s]!",
+                                                     material.m_MatRef.m_strName.GetString()));
     }
-    return stored;
+}
+
+int CVnTendonItem::StoreSectionCall(const SectionCall& call) {
+    for (const auto& [kind, text] : call.messages) AddErrorMessage(kind, text);
+    for (const int id : call.through) SetThroughElement(id, call.element);
+    if (call.records.empty()) return 0;
+    // The section is shared by the items of every tendon and bar object; it
+    // keeps its records in instance order, whatever order they come in.
+    std::lock_guard lock(subsection_locks::ThroughRecords(call.section));
+    for (const CVND_SubSectionTendon& record : call.records)
+        AddTendonRecordToSection(record, *call.section, call.atStart);
+    return static_cast<int>(call.records.size());
 }
 
 void CVnTendonItem::Install(CVnTendon* tendon, const RefComList& list, bool force) {
@@ -179,24 +221,48 @@ void CVnTendonItem::Install(CVnTendon* tendon, const RefComList& list, bool forc
     for (const auto& [id, shape] : m_mapShape) distances.try_emplace(id, shape.m_vecPointB);
     std::vector<CVND_CompElement*> elements;
     list.GetElementList(m_pModel, elements);
-    int passed = 0;
-    for (const CVND_CompElement* element : elements) {
+    const CQVCurve& bend = vertical->GetCurve();
+    // The records of each element end are worked out on every thread; they
+    // are stored, and what was reported is kept, in element order, as the
+    // installation one element after another does.
+    const auto plan = [&](const CVND_CompElement* element, std::vector<SectionCall>& calls) {
         std::pair<double, double> range;
-        if (!list.GetInElementStartEnd(element, range)) continue;
+        if (!list.GetInElementStartEnd(element, range)) return;
         const double start = GetRefComponentStartDist(list, element);
-        const CQVCurve& bend = vertical->GetCurve();
-        int left = 0, right = 0;
-        if (IsAtCurveEnd(bend, range.first + start, 1))
-            left = InstallSectionTendon(tendon, range.first + start, 1, element, element->GetSectionInst(1), distances);
-        if (IsAtCurveEnd(bend, range.second + start, 0))
-            right = InstallSectionTendon(tendon, range.second + start, 0, element, element->GetSectionInst(0), distances);
-        if (left == 0 && right == 0) continue;
-        // The element's number within its component: with the component's
-        // name it keys the element in every finite-element model, and the
-        // stage queries find the anchor element by it. The generation runs
-        // after the installation, so no finite-element id is known here.
-        m_vecThroughElement.emplace_back(element->GetID(), element->GetComponentName());
-        ++passed;
+        const auto end = [&](double x, int atStart) {
+            if (!IsAtCurveEnd(bend, x, atStart)) return;
+            SectionCall& call = calls.emplace_back();
+            call.atStart = atStart;
+            call.section = element->GetSectionInst(atStart);
+            call.element = element;
+            if (call.section) SectionTendonRecords(*tendon, x, distances, call);
+        };
+        end(range.first + start, 1);
+        end(range.second + start, 0);
+    };
+    int passed = 0;
+    // A stretch at a time, so that the records held wait for one stretch.
+    for (std::size_t first = 0; first < elements.size(); first += kTendonInstallElementsAhead) {
+        const std::size_t last = std::min(elements.size(), first + kTendonInstallElementsAhead);
+        std::vector<std::vector<SectionCall>> plans(last - first);
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(first, last, kTendonInstallElementsPerTask),
+                          [&](const tbb::blocked_range<std::size_t>& part) {
+                              for (std::size_t k = part.begin(); k != part.end(); ++k)
+                                  plan(elements[k], plans[k - first]);
+                          });
+        for (std::size_t k = first; k < last; ++k) {
+            int stored = 0;
+            for (const SectionCall& call : plans[k - first])
+                if (call.section) stored += StoreSectionCall(call);
+            if (stored == 0) continue;
+            // The element's number within its component: with the component's
+            // name it keys the element in every finite-element model, and the
+            // stage queries find the anchor element by it. The generation runs
+            // after the installation, so no finite-element id is known here.
+            const CVND_CompElement* element = elements[k];
+            m_vecThroughElement.emplace_back(element->GetID(), element->GetComponentName());
+            ++passed;
+        }
     }
     if (passed == 0) {
         int tendons = 0;

@@ -319,7 +319,7 @@ bool CVND_SubSection::PointInSection(double x, double y, bool whole) const {
     const int keyY = PointKey(y);
     PointAnswers& answers = whole ? m_mapInSection : m_mapInValidSection;
     {
-        boost::shared_lock<boost::shared_mutex> guard(subsection_locks::PointInSection(this));
+        std::shared_lock<std::shared_mutex> guard(subsection_locks::PointInSection(this));
         const auto column = answers.find(keyX);
         if (column != answers.end()) {
             const auto found = column->second.find(keyY);
@@ -333,7 +333,7 @@ bool CVND_SubSection::PointInSection(double x, double y, bool whole) const {
         GetValidPolygon2DList(polygons);
     }
     const bool inside = IsInnerPolygon2DList(polygons, CVnPoint2D(x, y));
-    boost::unique_lock<boost::shared_mutex> guard(subsection_locks::PointInSection(this));
+    std::unique_lock<std::shared_mutex> guard(subsection_locks::PointInSection(this));
     answers[keyX][keyY] = inside;
     return inside;
 }

@@ -213,7 +213,7 @@ std::vector<CDblPoint> CrossingTable(const CVND_SubSection& subSection, const Pr
 int CVND_SubSection::GetSolidPartHeight(double x, double& height) const {
     const int key = RoundClosestByPrecision(x);
     {
-        boost::shared_lock<boost::shared_mutex> guard(subsection_locks::SolidHeights(this));
+        std::shared_lock<std::shared_mutex> guard(subsection_locks::SolidHeights(this));
         const auto found = m_mapSolidHeight.find(key);
         if (found != m_mapSolidHeight.end()) {
             height = found->second.height;
@@ -224,7 +224,7 @@ int CVND_SubSection::GetSolidPartHeight(double x, double& height) const {
         SolidPieces(CrossingTable(*this, VerticalProbe(x)), CopyPolygons(), Containment::kRunTest);
     height = TotalLength(pieces);
     const int code = CodeOf(pieces.size());
-    boost::unique_lock<boost::shared_mutex> guard(subsection_locks::SolidHeights(this));
+    std::unique_lock<std::shared_mutex> guard(subsection_locks::SolidHeights(this));
     m_mapSolidHeight[key] = SolidHeight{height, code};
     return code;
 }
@@ -232,7 +232,7 @@ int CVND_SubSection::GetSolidPartHeight(double x, double& height) const {
 int CVND_SubSection::GetSolidPartWidth(double y, double& width, int* count) const {
     const int key = RoundClosestByPrecision(y);
     {
-        boost::shared_lock<boost::shared_mutex> guard(subsection_locks::SolidWidths(this));
+        std::shared_lock<std::shared_mutex> guard(subsection_locks::SolidWidths(this));
         const auto found = m_mapSolidWidth.find(key);
         if (found != m_mapSolidWidth.end()) {
             width = found->second.width;
@@ -246,7 +246,7 @@ int CVND_SubSection::GetSolidPartWidth(double y, double& width, int* count) cons
     const int pieceCount = static_cast<int>(pieces.size());
     if (count) *count = pieceCount;
     const int code = CodeOf(pieces.size());
-    boost::unique_lock<boost::shared_mutex> guard(subsection_locks::SolidWidths(this));
+    std::unique_lock<std::shared_mutex> guard(subsection_locks::SolidWidths(this));
     m_mapSolidWidth[key] = SolidWidth{width, pieceCount, code};
     return code;
 }

@@ -20,16 +20,16 @@ struct alignas(kCacheLineBytes) Stripe {
     Mutex mutex;
 };
 
-std::size_t SubSectionLockStripeOf(const CVND_SubSection* subSection) {
+std::size_t SubSectionLockStripeOf(const void* object) {
     // The low bits of an address are the same for every object.
-    const auto address = reinterpret_cast<std::uintptr_t>(subSection);
+    const auto address = reinterpret_cast<std::uintptr_t>(object);
     return (address >> 6 ^ address >> 12) % kSubSectionLockStripes;
 }
 
 template <typename Mutex>
 Mutex& SubSectionStripedLock(std::array<Stripe<Mutex>, kSubSectionLockStripes>& stripes,
-                             const CVND_SubSection* subSection) {
-    return stripes[SubSectionLockStripeOf(subSection)].mutex;
+                             const void* object) {
+    return stripes[SubSectionLockStripeOf(object)].mutex;
 }
 
 // Never destroyed: destructors of sub-sections take them at exit.
@@ -46,19 +46,24 @@ std::mutex& Recalculation(const CVND_SubSection* subSection) { return subSection
 
 std::mutex& Polygons(const CVND_SubSection* subSection) { return subSection->cache_locks().polygons; }
 
-boost::shared_mutex& PointInSection(const CVND_SubSection* subSection) {
-    static auto& stripes = NewSubSectionLockStripes<boost::shared_mutex>();
+std::shared_mutex& PointInSection(const CVND_SubSection* subSection) {
+    static auto& stripes = NewSubSectionLockStripes<std::shared_mutex>();
     return SubSectionStripedLock(stripes, subSection);
 }
 
-boost::shared_mutex& SolidHeights(const CVND_SubSection* subSection) {
-    static auto& stripes = NewSubSectionLockStripes<boost::shared_mutex>();
+std::shared_mutex& SolidHeights(const CVND_SubSection* subSection) {
+    static auto& stripes = NewSubSectionLockStripes<std::shared_mutex>();
     return SubSectionStripedLock(stripes, subSection);
 }
 
-boost::shared_mutex& SolidWidths(const CVND_SubSection* subSection) {
-    static auto& stripes = NewSubSectionLockStripes<boost::shared_mutex>();
+std::shared_mutex& SolidWidths(const CVND_SubSection* subSection) {
+    static auto& stripes = NewSubSectionLockStripes<std::shared_mutex>();
     return SubSectionStripedLock(stripes, subSection);
+}
+
+std::mutex& ThroughRecords(const CVND_SectionInst* section) {
+    static auto& stripes = NewSubSectionLockStripes<std::mutex>();
+    return SubSectionStripedLock(stripes, section);
 }
 
 }  // namespace subsection_locks

@@ -7,11 +7,13 @@
 // moments, bounding rectangle, rectangle recalculation, outline polygons; a
 // query never holds a lock of one purpose while it takes the same purpose's
 // lock of another sub-section. The point-in-section and solid-part locks are
-// never held while an answer is computed. Internal to the section sources.
+// never held while an answer is computed. Internal to the section sources,
+// but for the lock of a section instance's bar and tendon records, which the
+// installations take outermost, striped by the section instance.
 #include <mutex>
+#include <shared_mutex>
 
-#include <boost/thread/shared_mutex.hpp>
-
+class CVND_SectionInst;
 class CVND_SubSection;
 
 namespace subsection_locks {
@@ -19,8 +21,9 @@ namespace subsection_locks {
 std::mutex& Rectangle(const CVND_SubSection* subSection);
 std::mutex& Recalculation(const CVND_SubSection* subSection);
 std::mutex& Polygons(const CVND_SubSection* subSection);
-boost::shared_mutex& PointInSection(const CVND_SubSection* subSection);
-boost::shared_mutex& SolidHeights(const CVND_SubSection* subSection);
-boost::shared_mutex& SolidWidths(const CVND_SubSection* subSection);
+std::shared_mutex& PointInSection(const CVND_SubSection* subSection);
+std::shared_mutex& SolidHeights(const CVND_SubSection* subSection);
+std::shared_mutex& SolidWidths(const CVND_SubSection* subSection);
+std::mutex& ThroughRecords(const CVND_SectionInst* section);
 
 }  // namespace subsection_locks

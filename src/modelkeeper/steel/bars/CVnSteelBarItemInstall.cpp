@@ -18,6 +18,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/subsection/CVND_SubSectionSteel.h"
+#include "modelkeeper/section/subsection/SubSectionLocks.h"
 #include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "modelkeeper/steel/bars/CVnSteelBarItem.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
@@ -35,13 +36,6 @@ constexpr double kItemInstallInside = 1.0;
 // Element ends worked out ahead at a time, and per task.
 constexpr std::size_t kItemInstallElementsAhead = 512;
 constexpr std::size_t kItemInstallElementsPerTask = 4;
-
-// The section data of every element are shared by all items of all steel
-// objects: one item at a time adds its records.
-std::mutex& ItemInstallBarLock() {
-    static std::mutex lock;
-    return lock;
-}
 
 // The element's id in the whole model's finite-element model when there is
 // one that knows it, else the element's own id.
@@ -224,7 +218,10 @@ void CVnSteelBarItem::SectionBarRecords(const CVnSteelBar& owner, double x, int 
 void CVnSteelBarItem::AddItemsToSec(const CVnSteelBar& owner, const std::vector<CVND_SubSectionSteel>& records,
                                     CVND_SectionInst& section, int atStart) {
     const CString component = owner.GetCurComponentName();
-    std::lock_guard lock(ItemInstallBarLock());
+    // The section is shared by all items of all steel objects: one item at a
+    // time adds its records to it. A section keeps its records in instance
+    // order, so the order the items come in changes nothing.
+    std::lock_guard lock(subsection_locks::ThroughRecords(&section));
     for (const CVND_SubSectionSteel& record : records) {
         const CDblPoint& point = record.m_Point;
         bool stored = false;

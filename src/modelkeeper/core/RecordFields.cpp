@@ -1,6 +1,7 @@
 #include "modelkeeper/core/RecordFields.h"
 
 #include "modelkeeper/core/VnJsonTools.h"
+#include "platform/afx/CRuntimeClass.h"
 
 namespace record_fields {
 
@@ -30,6 +31,10 @@ void ReadJsonValue(const Json::Value& value, CVnPoint3D& field) {
     field.x = value["x"].asDouble();
     field.y = value["y"].asDouble();
     field.z = value["z"].asDouble();
+}
+
+CObject* CreateNamedObject(const Json::Value& entry) {
+    return CRuntimeClass::CreateObject(JsonText(entry.get("classname", "")));
 }
 
 }  // namespace record_fields

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -26,8 +27,10 @@
 #include <json/value.h>
 
 #include "modelkeeper/core/ArchiveValue.h"
+#include "modelkeeper/core/OwnedObjectList.h"
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CObject.h"
 #include "platform/afx/CString.h"
 #include "platform/afx/afxtypes.h"
 #include "platform/blockstore/CVnBlockFile.h"
@@ -47,6 +50,17 @@ enum Form : unsigned {
     kEveryForm = kArchive | kBlock | kJson | kCompare | kCopy,
 };
 
+// Whether the type is a list of owned objects, which is copied by cloning
+// its entries and compared entry by entry, never by its pointers, and
+// takes no older value.
+template <class Value>
+constexpr bool kOwnedObjectList = false;
+template <class Object>
+constexpr bool kOwnedObjectList<std::vector<std::unique_ptr<Object>>> = true;
+
+template <class Member>
+using OlderValueOf = std::conditional_t<kOwnedObjectList<Member>, std::nullptr_t, Member>;
+
 // One field: its name (the JSON key), its member, the forms that hold it,
 // the type the archive and the block store it as, the archive version that
 // added it with the value an older file leaves it at, and its place in the
@@ -61,7 +75,7 @@ struct RecordField {
     unsigned forms = kEveryForm;
     int since = 0;
     bool setsOlderValue = false;
-    Member olderValue{};
+    OlderValueOf<Member> olderValue{};
     int archivePlace = -1;
 
     RecordField Without(unsigned form) const {
@@ -202,6 +216,13 @@ void ArchiveValue(CArchive& ar, std::map<Key, Value>& entries) {
     entries = std::move(read);
 }
 
+// A list of owned objects of several classes under one base: each entry
+// with its class tag, as SerializeObjectList keeps it.
+template <class Object>
+void ArchiveValue(CArchive& ar, std::vector<std::unique_ptr<Object>>& objects) {
+    SerializeObjectList(ar, objects);
+}
+
 // Whether a value of the type has an archive form of those above.
 template <class Value>
 constexpr bool kArchivable = requires(CArchive& ar, Value& value) { value.Serialize(ar); } ||
@@ -219,6 +240,8 @@ template <class Value>
 constexpr bool kArchivable<std::vector<Value>> = kArchivable<Value>;
 template <class Key, class Value>
 constexpr bool kArchivable<std::map<Key, Value>> = kArchivable<Key> && kArchivable<Value>;
+template <class Object>
+constexpr bool kArchivable<std::vector<std::unique_ptr<Object>>> = true;
 
 // ---- One value in a result block -----------------------------------------
 
@@ -382,7 +405,64 @@ void ReadJsonValue(const Json::Value& value, std::vector<Value>& field) {
     field = std::move(read);
 }
 
+// The object the entry's "classname" names, made new; null when the class
+// is unknown. The caller owns it.
+CObject* CreateNamedObject(const Json::Value& entry);
+
+// A list of owned objects as an array of their own forms, each with its
+// class's name under "classname"; null entries are left out. Reading makes
+// each entry's class and skips one this build does not know or that is not
+// of the list's class, and replaces the list once every entry is read.
+template <class Object>
+void JsonValue(Json::Value& value, const std::vector<std::unique_ptr<Object>>& field) {
+    value = Json::Value(Json::arrayValue);
+    for (const std::unique_ptr<Object>& object : field) {
+        if (!object) continue;
+        Json::Value entry;
+        entry["classname"] = object->GetRuntimeClass()->m_lpszClassName;
+        object->ToJsonValue(entry);
+        value.append(entry);
+    }
+}
+template <class Object>
+void ReadJsonValue(const Json::Value& value, std::vector<std::unique_ptr<Object>>& field) {
+    std::vector<std::unique_ptr<Object>> read;
+    for (const Json::Value& entry : value) {
+        std::unique_ptr<CObject> created(CreateNamedObject(entry));
+        if (!created || !created->IsKindOf(RUNTIME_CLASS(Object))) continue;
+        read.emplace_back(static_cast<Object*>(created.release()));
+        read.back()->FromJsonValue(entry);
+    }
+    field = std::move(read);
+}
+
 // ---- The forms of a whole record -----------------------------------------
+
+// Stores or loads the archive fields of target itself.
+template <class Record, class Table>
+void ArchiveEachField(CArchive& ar, Record& target, const Table& table, int version) {
+    ForEachArchiveField(table, [&](const auto& field) {
+        using Member = typename std::decay_t<decltype(field)>::MemberType;
+        using Stored = typename std::decay_t<decltype(field)>::StoredType;
+        if (!ar.IsStoring() && field.since > version) {
+            if constexpr (!kOwnedObjectList<Member>) {
+                if (field.setsOlderValue) field.Of(target) = field.olderValue;
+            }
+            return;
+        }
+        if constexpr (!kArchivable<Stored>) {
+            // A type without an archive form that its table lists for
+            // the archive: the first store or load says so.
+            throw std::logic_error(std::string(field.name) + ": a field the archive cannot hold is listed for it");
+        } else if constexpr (std::is_same_v<Member, Stored>) {
+            ArchiveValue(ar, field.Of(target));
+        } else {
+            Stored stored = static_cast<Stored>(field.Of(target));
+            ArchiveValue(ar, stored);
+            if (!ar.IsStoring()) field.Of(target) = static_cast<Member>(stored);
+        }
+    });
+}
 
 // Stores or loads the archive fields. version is the stored version the
 // caller has read (or the newest, when storing): a field that came later
@@ -390,36 +470,24 @@ void ReadJsonValue(const Json::Value& value, std::vector<Value>& field) {
 // short leaves the record as it was.
 template <class Record, class Table>
 void ArchiveFields(CArchive& ar, Record& record, const Table& table, int version = 0) {
-    const auto archive = [&](Record& target) {
-        ForEachArchiveField(table, [&](const auto& field) {
-            using Member = typename std::decay_t<decltype(field)>::MemberType;
-            using Stored = typename std::decay_t<decltype(field)>::StoredType;
-            if (!ar.IsStoring() && field.since > version) {
-                if (field.setsOlderValue) field.Of(target) = field.olderValue;
-                return;
-            }
-            if constexpr (!kArchivable<Stored>) {
-                // A type without an archive form that its table lists for
-                // the archive: the first store or load says so.
-                throw std::logic_error(std::string(field.name) + ": a field the archive cannot hold is listed for it");
-            } else if constexpr (std::is_same_v<Member, Stored>) {
-                ArchiveValue(ar, field.Of(target));
-            } else {
-                Stored stored = static_cast<Stored>(field.Of(target));
-                ArchiveValue(ar, stored);
-                if (!ar.IsStoring()) field.Of(target) = static_cast<Member>(stored);
-            }
-        });
-    };
     if constexpr (std::is_copy_assignable_v<Record>) {
         if (!ar.IsStoring()) {
             Record read = record;
-            archive(read);
+            ArchiveEachField(ar, read, table, version);
             record = std::move(read);
             return;
         }
     }
-    archive(record);
+    ArchiveEachField(ar, record, table, version);
+}
+
+// The same, loading into the record itself: for a record whose archive
+// comes in parts (its base's fields read before its own table's), or whose
+// copy would cost more than the load. An archive cut short leaves the
+// fields read before the cut as read.
+template <class Record, class Table>
+void ArchiveFieldsInPlace(CArchive& ar, Record& record, const Table& table, int version = 0) {
+    ArchiveEachField(ar, record, table, version);
 }
 
 template <class Record, class Table>
@@ -477,11 +545,26 @@ void ReadJsonFields(const Json::Value& value, Record& record, const Table& table
     });
 }
 
+// Two lists of owned objects: as long, and each entry present in both and
+// equal by the first's own IsEqual.
+template <class Object>
+bool SameOwnedObjects(const std::vector<std::unique_ptr<Object>>& a, const std::vector<std::unique_ptr<Object>>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t index = 0; index < a.size(); ++index) {
+        if (!a[index] || !b[index] || !a[index]->IsEqual(*b[index])) return false;
+    }
+    return true;
+}
+
 // Exactly equal, by the fields' own comparison.
 struct ExactlySame {
     template <class Value>
     bool operator()(const Value& a, const Value& b) const {
-        return a == b;
+        if constexpr (kOwnedObjectList<Value>) {
+            return SameOwnedObjects(a, b);
+        } else {
+            return a == b;
+        }
     }
 };
 
@@ -492,6 +575,8 @@ struct DataSame {
     bool operator()(const Value& a, const Value& b) const {
         if constexpr (requires { a.IsDataSame(b); }) {
             return a.IsDataSame(b);
+        } else if constexpr (kOwnedObjectList<Value>) {
+            return SameOwnedObjects(a, b);
         } else {
             return a == b;
         }
@@ -521,10 +606,20 @@ bool SameFields(const Record& a, const Record& b, const Table& table, Same same 
     return equal;
 }
 
+// A value by assignment; a list of owned objects by clones of its entries.
+template <class Value>
+void CopyValue(Value& to, const Value& from) {
+    if constexpr (kOwnedObjectList<Value>) {
+        CloneObjectList(from, to);
+    } else {
+        to = from;
+    }
+}
+
 template <class Record, class Table>
 void CopyFields(Record& to, const Record& from, const Table& table) {
     ForEachField(table, [&](const auto& field) {
-        if (field.In(kCopy)) field.Of(to) = field.Of(from);
+        if (field.In(kCopy)) CopyValue(field.Of(to), field.Of(from));
     });
 }
 

@@ -395,3 +395,24 @@ TEST(SectionGeometryGolden, CopiesStoreWhatTheirOriginalsStore) {
 }
 
 }  // namespace
+
+// A key the document lacks leaves its field as the record holds it: an
+// edge without "m_bSolid" stays solid (it was read as a hole before), and
+// a circle without its radius keeps the radius it had.
+TEST(SectionGeometryGolden, DocumentsLackingAKeyKeepTheField) {
+    Json::Value document;
+    document["m_strName"] = "外轮廓";
+    CVND_SectionPolygon polygon;
+    polygon.FromJsonValue(document);
+    EXPECT_EQ(polygon.m_bSolid, 1);
+    EXPECT_EQ(polygon.m_strName, CString("外轮廓"));
+
+    CVND_SubSection_Circle circle = GoldenCircle();
+    Json::Value circleDocument = stored_forms::JsonOf(circle);
+    circleDocument.removeMember("m_r");
+    CVND_SubSection_Circle read = GoldenCircle();
+    read.m_r = Number(2.5);
+    read.FromJsonValue(circleDocument);
+    EXPECT_TRUE(read.m_r == Number(2.5));
+    EXPECT_TRUE(read.m_Center == circle.m_Center);
+}

@@ -416,3 +416,19 @@ TEST(SectionGeometryGolden, DocumentsLackingAKeyKeepTheField) {
     EXPECT_TRUE(read.m_r == Number(2.5));
     EXPECT_TRUE(read.m_Center == circle.m_Center);
 }
+
+// A template written to JSON and read back keeps its steel plates' and
+// standard shapes' own fields: their documents held the common part only,
+// so that the plate's line, width and side and the shape's base point,
+// parameter, names and outline were lost.
+TEST(SectionGeometryGolden, SteelPlateAndStandardShapeKeepTheirFieldsThroughJson) {
+    const CVND_SubSection_SteelPlate plate = GoldenSteelPlate();
+    CVND_SubSection_SteelPlate plateBack;
+    plateBack.FromJsonValue(stored_forms::JsonOf(plate));
+    stored_forms::ExpectSameStoredForms(plate, plateBack);
+
+    const CVND_SubSection_Standard standard = GoldenStandard();
+    CVND_SubSection_Standard standardBack;
+    standardBack.FromJsonValue(stored_forms::JsonOf(standard));
+    stored_forms::ExpectSameStoredForms(standard, standardBack);
+}

@@ -39,18 +39,14 @@ CVND_SectionCoor NumberCoor(int id, double x, double y) {
 }
 
 // The kind's own fields, in the archive's order; each form is written from
-// them. The standard shape has no JSON form of its own: its document holds
-// the common part only.
+// them.
 const auto& StandardSubSectionFields() {
     using Standard = CVND_SubSection_Standard;
     using record_fields::Field;
-    using record_fields::kJson;
-    static const auto table = record_fields::Fields(Field("m_BasePoint", &Standard::m_BasePoint).Without(kJson),
-                                                    Field("m_Param", &Standard::m_Param).Without(kJson),
-                                                    Field("m_strShapeType", &Standard::m_strShapeType).Without(kJson),
-                                                    Field("m_strShapeName", &Standard::m_strShapeName).Without(kJson),
-                                                    Field("m_CoorList", &Standard::m_CoorList).Without(kJson),
-                                                    Field("m_EdgeList", &Standard::m_EdgeList).Without(kJson));
+    static const auto table = record_fields::Fields(
+        Field("m_BasePoint", &Standard::m_BasePoint), Field("m_Param", &Standard::m_Param),
+        Field("m_strShapeType", &Standard::m_strShapeType), Field("m_strShapeName", &Standard::m_strShapeName),
+        Field("m_CoorList", &Standard::m_CoorList), Field("m_EdgeList", &Standard::m_EdgeList));
     return table;
 }
 
@@ -86,6 +82,17 @@ bool CVND_SubSection_Standard::IsEqual(const CVND_SubSection& other) const {
 
 bool CVND_SubSection_Standard::IsDataSame(const CVND_SubSection& other) const {
     return IsEqual(other) && CVND_SubSection::IsDataSame(other);
+}
+
+void CVND_SubSection_Standard::ToJsonValue(Json::Value& value) const {
+    CVND_SubSection::ToJsonValue(value);
+    record_fields::WriteJsonFields(value, *this, StandardSubSectionFields());
+}
+
+void CVND_SubSection_Standard::FromJsonValue(const Json::Value& value) {
+    CVND_SubSection::FromJsonValue(value);
+    record_fields::ReadJsonFields(value, *this, StandardSubSectionFields());
+    OutlineChanged();
 }
 
 void CVND_SubSection_Standard::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {

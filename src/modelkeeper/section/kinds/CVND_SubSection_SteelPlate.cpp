@@ -31,16 +31,13 @@ constexpr int kPlateLeftOfLine = 2;
 using SteelplateMeshes = SectionMeshCache<CVND_SubSection_SteelPlate>;
 
 // The kind's own fields, in the archive's order; each form is written from
-// them. The plate has no JSON form of its own: its document holds the
-// common part only.
+// them.
 const auto& SteelPlateSubSectionFields() {
     using Plate = CVND_SubSection_SteelPlate;
     using record_fields::Field;
-    using record_fields::kJson;
-    static const auto table = record_fields::Fields(Field("m_StartPoint", &Plate::m_StartPoint).Without(kJson),
-                                                    Field("m_EndPoint", &Plate::m_EndPoint).Without(kJson),
-                                                    Field("m_Width", &Plate::m_Width).Without(kJson),
-                                                    Field("m_nLinePos", &Plate::m_nLinePos).Without(kJson));
+    static const auto table =
+        record_fields::Fields(Field("m_StartPoint", &Plate::m_StartPoint), Field("m_EndPoint", &Plate::m_EndPoint),
+                              Field("m_Width", &Plate::m_Width), Field("m_nLinePos", &Plate::m_nLinePos));
     return table;
 }
 
@@ -76,6 +73,16 @@ bool CVND_SubSection_SteelPlate::IsEqual(const CVND_SubSection& other) const {
 
 bool CVND_SubSection_SteelPlate::IsDataSame(const CVND_SubSection& other) const {
     return IsEqual(other) && CVND_SubSection::IsDataSame(other);
+}
+
+void CVND_SubSection_SteelPlate::ToJsonValue(Json::Value& value) const {
+    CVND_SubSection::ToJsonValue(value);
+    record_fields::WriteJsonFields(value, *this, SteelPlateSubSectionFields());
+}
+
+void CVND_SubSection_SteelPlate::FromJsonValue(const Json::Value& value) {
+    CVND_SubSection::FromJsonValue(value);
+    record_fields::ReadJsonFields(value, *this, SteelPlateSubSectionFields());
 }
 
 void CVND_SubSection_SteelPlate::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {

@@ -5,6 +5,7 @@
 // section. Each archive and JSON document as written, read back whole and
 // written again the same; the older archive versions the readers branch on
 // read back with the fields they lack left as the record held them.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -20,6 +21,9 @@
 #include "modelkeeper/section/kinds/CVND_SubSection_SteelPlate.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_VirtualCrossbeam.h"
 #include "modelkeeper/section/template/CVND_SectionEdge.h"
+#include "modelkeeper/section/template/CVND_SectionFeaturePoints.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "platform/common/StringTools.h"
 #include "support/bytes/GoldenFiles.h"
 
 namespace {
@@ -394,7 +398,6 @@ TEST(SectionGeometryGolden, CopiesStoreWhatTheirOriginalsStore) {
     EXPECT_NE(itemCopy.m_EdgeList[0].get(), item.m_EdgeList[0].get());
 }
 
-}  // namespace
 
 // A key the document lacks leaves its field as the record holds it: an
 // edge without "m_bSolid" stays solid (it was read as a hole before), and
@@ -432,3 +435,165 @@ TEST(SectionGeometryGolden, SteelPlateAndStandardShapeKeepTheirFieldsThroughJson
     standardBack.FromJsonValue(stored_forms::JsonOf(standard));
     stored_forms::ExpectSameStoredForms(standard, standardBack);
 }
+
+// The common part of a sub-section with every field it stores set apart,
+// on a circle (whose own part is short).
+CVND_SubSection_Circle FullCircle() {
+    CVND_SubSection_Circle circle = GoldenCircle();
+    circle.m_MatInfo = VND_MatInfo("C50", VND_MAT_CONCRETE);
+    circle.m_MatInfo.set_id(1101);
+    circle.m_bAntitorque = 1;
+    circle.m_nAutoStressPoint = 3;
+    CVND_SectionStressPoint point;
+    point.m_strName = "上缘";
+    point.m_X = Number(1102.5);
+    point.set_id(1103);
+    circle.m_StressPointList = {point};
+    CVND_SectionConsPoint joint;
+    joint.m_strName = "J1";
+    joint.m_Pos = Formula("B/4");
+    circle.m_vecConsPoint = {joint};
+    circle.m_bMainSection = 1;
+    circle.m_ThroughtSteels.resize(1);
+    circle.m_ThroughtSteels[0].m_dDiameter = 1104.5;
+    circle.m_ThroughtTendons.resize(2);
+    circle.m_ThroughtTendons[1].m_nStrandCount = 1105;
+    circle.m_ThroughtSteels2.resize(1);
+    circle.m_ThroughtSteels2[0].m_nInstance = 1106;
+    circle.m_ThroughtTendons2.resize(1);
+    circle.m_ThroughtTendons2[0].m_dDuctArea = 1107.5;
+    double* const numbers[] = {&circle.m_fAreaM,       &circle.m_fIy,          &circle.m_fIz,
+                               &circle.m_fJ,           &circle.m_fShearAreaY,  &circle.m_fShearAreaZ,
+                               &circle.m_fUpDistance,  &circle.m_fDownDistance, &circle.m_fLeftDistance,
+                               &circle.m_fRightDistance, &circle.m_fKu,        &circle.m_fKd,
+                               &circle.m_fRou,         &circle.m_fxC,          &circle.m_fyC,
+                               &circle.m_fxs,          &circle.m_fys,          &circle.m_fIww,
+                               &circle.m_fValidArea,   &circle.m_fValidIy,     &circle.m_fValidxC,
+                               &circle.m_fValidyC,     &circle.m_fValidAreaM,  &circle.m_dLoadAge,
+                               &circle.m_dLoadAge2,    &circle.m_dAlfaERatio,  &circle.m_fyCOrg,
+                               &circle.m_fIyOrg,       &circle.m_fValidyCOrg,  &circle.m_fValidIyOrg};
+    double value = 1110.5;
+    for (double* number : numbers) *number = value++;
+    circle.m_Mesh.m_nMeshKind = 2;
+    circle.m_Mesh.m_vecNode = {{1, 1.5, 2.5}, {2, 3.5, 4.5}, {3, 5.5, 0.5}};
+    circle.m_Mesh.m_vecTriangle = {{1, 1, 2, 3, 0.75, 4}};
+    circle.m_Rect.m_Corners[0] = CVnPoint2D(-1.5, -2.5);
+    circle.m_Rect.m_Corners[2] = CVnPoint2D(1.5, 2.5);
+    circle.m_vecTorsionShearFactor = {{1201.5, 1202.5}};
+    circle.m_vecExtData.resize(1);
+    circle.m_vecExtData[0].m_dShear2 = 1203.5;
+    circle.m_mapProperty["Iy"] = "1204.5";
+    circle.m_vecValidItem.push_back(std::make_unique<CVND_SubSection_CoordItem>(GoldenItem()));
+    circle.m_nStrengthenType = 2;
+    circle.m_nShapeType = 5;
+    circle.m_SubBasic.m_nFirst = 1;
+    circle.m_SubBasic.m_nValidWidthSide = 2;
+    circle.m_bNumerical = true;
+    circle.m_vecStrengthenRange = {{"1.5", "L-2"}};
+    circle.m_nCorrugatedWebId = 1205;
+    circle.set_spc_mothed(1);
+    circle.m_bBattenPlate = 1;
+    circle.set_install_index(1206);
+    circle.set_pouring_index(1207);
+    return circle;
+}
+
+TEST(SectionGeometryGolden, FullCommonPartAsWrittenBefore) {
+    CVND_SubSection_Circle circle = FullCircle();
+    ExpectArchiveGolden("sectiongeometry/circle-full.archive", circle);
+    ExpectJsonGolden("sectiongeometry/circle-full.json", FullCircle());
+    if (Writing()) return;
+    CVND_SubSection_Circle back;
+    ASSERT_EQ(LoadBytes(Golden("sectiongeometry/circle-full.archive"), [&](CArchive& ar) { back.Serialize(ar); }), 0u);
+    stored_forms::ExpectSameStoredForms(FullCircle(), back);
+    EXPECT_EQ(back.spc_mothed(), 1);
+    EXPECT_EQ(back.install_index(), 1206);
+}
+
+// The stored sizes of the fields each later version of the common part
+// added at its end, from the third version on.
+std::vector<std::size_t> LaterFieldSizes(CVND_SubSection& section) {
+    const auto size = [](const std::function<void(CArchive&)>& write) { return StoreBytes(write).size(); };
+    const std::size_t number = sizeof(double);
+    const std::size_t whole = sizeof(int);
+    return {number,                                                               // 3: material area
+            number + size([&](CArchive& ar) { ar << section.m_bNumerical; }),   // 4
+            size([&](CArchive& ar) { SerializeRecordList(ar, section.m_vecStrengthenRange); }),  // 5
+            whole, whole, whole, whole,                                          // 6 to 9
+            4 * number,                                                          // 10: the original values
+            whole, number};                                                      // 11, 12
+}
+
+// Each older version of the common part: the full bytes with the version
+// set back and the later fields cut; the first version also held the
+// user-given properties as numbers.
+Bytes OlderCommonPart(int version) {
+    CVND_SubSection_Circle circle = FullCircle();
+    const Bytes base = StoreBytes([&](CArchive& ar) { circle.CVND_SubSection::Serialize(ar); });
+    const Bytes whole = StoreBytes([&](CArchive& ar) { circle.Serialize(ar); });
+    const std::vector<std::size_t> later = LaterFieldSizes(circle);
+    std::size_t cut = 0;
+    for (int added = std::max(version + 1, 3); added <= 12; ++added) cut += later[static_cast<std::size_t>(added - 3)];
+    Bytes bytes = OlderLayout(base, 0, version, cut);
+    if (version == 1) {
+        const Bytes text = StoreBytes([&](CArchive& ar) { SerializeTextMap(ar, circle.m_mapProperty); });
+        const Bytes numeric = StoreBytes([](CArchive& ar) { ar << 2 << CString("A") << 904.5 << CString("Iy") << 1204.5; });
+        const std::size_t at = bytes.find(text);
+        EXPECT_NE(at, Bytes::npos);
+        bytes.replace(at, text.size(), numeric);
+    }
+    return bytes + whole.substr(base.size());
+}
+
+TEST(SectionGeometryGolden, OlderCommonPartsKeepTheFieldsTheyLack) {
+    for (int version = 1; version <= 11; ++version) {
+        const std::string name = "sectiongeometry/common-v" + std::to_string(version) + ".archive";
+        ExpectGoldenBytes(name, OlderCommonPart(version));
+        if (Writing()) continue;
+        SCOPED_TRACE(name);
+        CVND_SubSection_Circle back;
+        ASSERT_EQ(LoadBytes(Golden(name), [&](CArchive& ar) { back.Serialize(ar); }), 0u);
+        // What the version held reads back; what came later stays as a new
+        // sub-section has it, the strengthening ranges emptied.
+        const CVND_SubSection_Circle fresh;
+        CVND_SubSection_Circle expected = FullCircle();
+        if (version < 3) expected.m_fAreaM = fresh.m_fAreaM;
+        if (version < 4) expected.m_fValidAreaM = fresh.m_fValidAreaM, expected.m_bNumerical = fresh.m_bNumerical;
+        if (version < 5) expected.m_vecStrengthenRange.clear();
+        if (version < 6) expected.m_nCorrugatedWebId = fresh.m_nCorrugatedWebId;
+        if (version < 7) expected.set_spc_mothed(fresh.spc_mothed());
+        if (version < 8) expected.m_bBattenPlate = fresh.m_bBattenPlate;
+        if (version < 9) expected.set_install_index(fresh.install_index());
+        if (version < 10) {
+            expected.m_fyCOrg = fresh.m_fyCOrg;
+            expected.m_fIyOrg = fresh.m_fIyOrg;
+            expected.m_fValidyCOrg = fresh.m_fValidyCOrg;
+            expected.m_fValidIyOrg = fresh.m_fValidIyOrg;
+        }
+        if (version < 11) expected.set_pouring_index(fresh.pouring_index());
+        if (version < 12) expected.m_dLoadAge2 = fresh.m_dLoadAge2;
+        if (version == 1) {
+            expected.m_mapProperty["A"] = string_tools::num_to_string(904.5, 8);
+            expected.m_mapProperty["Iy"] = string_tools::num_to_string(1204.5, 8);
+        }
+        stored_forms::ExpectSameStoredForms(expected, back);
+        EXPECT_EQ(back.spc_mothed(), expected.spc_mothed());
+        EXPECT_EQ(back.install_index(), expected.install_index());
+        EXPECT_EQ(back.pouring_index(), expected.pouring_index());
+    }
+}
+
+// A copy holds every field its stored forms hold but the solid-area mode,
+// which a copy leaves as the copy had it (a reused spare relies on it).
+TEST(SectionGeometryGolden, CopiedCommonPartStoresWhatItsOriginalStores) {
+    const CVND_SubSection_Circle circle = FullCircle();
+    CVND_SubSection_Circle copy;
+    copy.Copy(circle);
+    EXPECT_EQ(copy.spc_mothed(), 0);
+    copy.set_spc_mothed(circle.spc_mothed());
+    stored_forms::ExpectSameStoredForms(circle, copy);
+    EXPECT_EQ(copy.install_index(), 1206);
+    EXPECT_EQ(copy.pouring_index(), 1207);
+}
+
+}  // namespace

@@ -168,6 +168,13 @@ inline void ArchiveValue(CArchive& ar, CVnAxis3D& axis) {
     ArchiveValue(ar, axis.m_ptAxisZ);
 }
 
+// A pair: its first value, then its second.
+template <class First, class Second>
+void ArchiveValue(CArchive& ar, std::pair<First, Second>& pair) {
+    ArchiveValue(ar, pair.first);
+    ArchiveValue(ar, pair.second);
+}
+
 // A list: an int32 count through the archive's count check, then each
 // entry. Loading grows a list of its own one entry at a time, so that a
 // damaged count allocates no more than the file holds, and replaces the
@@ -240,6 +247,8 @@ template <class Value>
 constexpr bool kArchivable<std::vector<Value>> = kArchivable<Value>;
 template <class Key, class Value>
 constexpr bool kArchivable<std::map<Key, Value>> = kArchivable<Key> && kArchivable<Value>;
+template <class First, class Second>
+constexpr bool kArchivable<std::pair<First, Second>> = kArchivable<First> && kArchivable<Second>;
 template <class Object>
 constexpr bool kArchivable<std::vector<std::unique_ptr<Object>>> = true;
 
@@ -436,6 +445,35 @@ void ReadJsonValue(const Json::Value& value, std::vector<std::unique_ptr<Object>
     field = std::move(read);
 }
 
+// Whether a value of the type can be written to JSON, and read from it,
+// by the forms above. A flag (bool) can be neither: it would be written as
+// a number.
+template <class Value>
+constexpr bool kJsonValueType = std::is_same_v<Value, double> || std::is_same_v<Value, int> ||
+                                std::is_same_v<Value, unsigned> || std::is_same_v<Value, CString> ||
+                                std::is_same_v<Value, CVnPoint2D> || std::is_same_v<Value, CVnPoint3D>;
+template <class Value>
+constexpr bool kWritesJson =
+    kJsonValueType<Value> || requires(const Value& field, Json::Value& value) { field.ToJsonValue(value); };
+template <class Value>
+constexpr bool kReadsJson =
+    kJsonValueType<Value> || requires(Value& field, const Json::Value& value) { field.FromJsonValue(value); };
+template <class Value>
+constexpr bool kWritesJson<std::vector<Value>> = kWritesJson<Value>;
+template <class Value>
+constexpr bool kReadsJson<std::vector<Value>> = kReadsJson<Value>;
+template <class Object>
+constexpr bool kWritesJson<std::vector<std::unique_ptr<Object>>> = kWritesJson<Object>;
+template <class Object>
+constexpr bool kReadsJson<std::vector<std::unique_ptr<Object>>> = kReadsJson<Object>;
+
+// A field whose type has no JSON form, or that the comparison cannot take,
+// may be listed when it is left out of that form; listed for it, the first
+// write, read or comparison says so.
+[[noreturn]] inline void ThrowNotInForm(const char* name, const char* form) {
+    throw std::logic_error(std::string(name) + ": a field " + form + " cannot hold is listed for it");
+}
+
 // ---- The forms of a whole record -----------------------------------------
 
 // Stores or loads the archive fields of target itself.
@@ -528,7 +566,13 @@ bool ReadBlockFields(CVnBlockFile* file, Record& record, const Table& table) {
 template <class Record, class Table>
 void WriteJsonFields(Json::Value& value, const Record& record, const Table& table) {
     ForEachField(table, [&](const auto& field) {
-        if (field.In(kJson)) JsonValue(value[field.name], field.Of(record));
+        using Member = typename std::decay_t<decltype(field)>::MemberType;
+        if (!field.In(kJson)) return;
+        if constexpr (kWritesJson<Member>) {
+            JsonValue(value[field.name], field.Of(record));
+        } else {
+            ThrowNotInForm(field.name, "JSON");
+        }
     });
 }
 
@@ -541,7 +585,13 @@ void ReadJsonFields(const Json::Value& value, Record& record, const Table& table
     if (value.isNull()) return;
     if (!value.isObject()) throw Json::LogicError("a record's JSON form is an object");
     ForEachField(table, [&](const auto& field) {
-        if (field.In(kJson) && value.isMember(field.name)) ReadJsonValue(value[field.name], field.Of(record));
+        using Member = typename std::decay_t<decltype(field)>::MemberType;
+        if (!field.In(kJson) || !value.isMember(field.name)) return;
+        if constexpr (kReadsJson<Member>) {
+            ReadJsonValue(value[field.name], field.Of(record));
+        } else {
+            ThrowNotInForm(field.name, "JSON");
+        }
     });
 }
 
@@ -596,12 +646,20 @@ struct NumbersWithin {
     }
 };
 
-// The compared fields of two records, each by same(a, b).
+// The compared fields of two records, each by same(a, b). A comparison
+// whose call is constrained to the types it can take lets fields of other
+// types be listed without kCompare.
 template <class Record, class Table, class Same = ExactlySame>
 bool SameFields(const Record& a, const Record& b, const Table& table, Same same = Same()) {
     bool equal = true;
     ForEachField(table, [&](const auto& field) {
-        if (equal && field.In(kCompare)) equal = same(field.Of(a), field.Of(b));
+        using Member = typename std::decay_t<decltype(field)>::MemberType;
+        if (!equal || !field.In(kCompare)) return;
+        if constexpr (std::is_invocable_v<Same&, const Member&, const Member&>) {
+            equal = same(field.Of(a), field.Of(b));
+        } else {
+            ThrowNotInForm(field.name, "the comparison");
+        }
     });
     return equal;
 }

@@ -51,15 +51,19 @@ enum Form : unsigned {
 };
 
 // Whether the type is a list of owned objects, which is copied by cloning
-// its entries and compared entry by entry, never by its pointers, and
-// takes no older value.
+// its entries and compared entry by entry, never by its pointers.
 template <class Value>
 constexpr bool kOwnedObjectList = false;
 template <class Object>
 constexpr bool kOwnedObjectList<std::vector<std::unique_ptr<Object>>> = true;
 
+// The value an older file leaves a field at, kept for a member that can be
+// assigned; one that cannot (a fixed array, an owned object behind a
+// pointer, a list of owned objects) has none.
+struct NoOlderValue {};
 template <class Member>
-using OlderValueOf = std::conditional_t<kOwnedObjectList<Member>, std::nullptr_t, Member>;
+using OlderValue =
+    std::conditional_t<std::is_copy_assignable_v<Member> && !kOwnedObjectList<Member>, Member, NoOlderValue>;
 
 // One field: its name (the JSON key), its member, the forms that hold it,
 // the type the archive and the block store it as, the archive version that
@@ -75,7 +79,7 @@ struct RecordField {
     unsigned forms = kEveryForm;
     int since = 0;
     bool setsOlderValue = false;
-    OlderValueOf<Member> olderValue{};
+    OlderValue<Member> olderValue{};
     int archivePlace = -1;
 
     RecordField Without(unsigned form) const {
@@ -158,6 +162,15 @@ void ForEachArchiveField(const Table& table, Visit&& visit) {
     }
 }
 
+// A stored type may archive and copy the member itself, in place, instead
+// of holding a value converted to and from it: Stored::Archive(ar, member)
+// and Stored::Copy(to, from). For members that no value form fits, such as
+// an owned object behind a pointer.
+template <class Stored, class Member>
+concept ArchivedInPlace = requires(CArchive& ar, Member& member) { Stored::Archive(ar, member); };
+template <class Stored, class Member>
+concept CopiedInPlace = requires(Member& to, const Member& from) { Stored::Copy(to, from); };
+
 // ---- One value in the archive --------------------------------------------
 
 // An axis system: its origin, then the directions X, Y and Z.
@@ -173,6 +186,12 @@ template <class First, class Second>
 void ArchiveValue(CArchive& ar, std::pair<First, Second>& pair) {
     ArchiveValue(ar, pair.first);
     ArchiveValue(ar, pair.second);
+}
+
+// A fixed array: its entries in order, without a count.
+template <class Value, std::size_t Count>
+void ArchiveValue(CArchive& ar, Value (&values)[Count]) {
+    for (Value& value : values) ArchiveValue(ar, value);
 }
 
 // A list: an int32 count through the archive's count check, then each
@@ -243,6 +262,8 @@ template <>
 inline constexpr bool kArchivable<CVnPoint3D> = true;
 template <>
 inline constexpr bool kArchivable<CVnAxis3D> = true;
+template <class Value, std::size_t Count>
+constexpr bool kArchivable<Value[Count]> = kArchivable<Value>;
 template <class Value>
 constexpr bool kArchivable<std::vector<Value>> = kArchivable<Value>;
 template <class Key, class Value>
@@ -483,12 +504,15 @@ void ArchiveEachField(CArchive& ar, Record& target, const Table& table, int vers
         using Member = typename std::decay_t<decltype(field)>::MemberType;
         using Stored = typename std::decay_t<decltype(field)>::StoredType;
         if (!ar.IsStoring() && field.since > version) {
-            if constexpr (!kOwnedObjectList<Member>) {
+            // A fixed array or an owned object has no older value to set.
+            if constexpr (!std::is_same_v<OlderValue<Member>, NoOlderValue>) {
                 if (field.setsOlderValue) field.Of(target) = field.olderValue;
             }
             return;
         }
-        if constexpr (!kArchivable<Stored>) {
+        if constexpr (ArchivedInPlace<Stored, Member>) {
+            Stored::Archive(ar, field.Of(target));
+        } else if constexpr (!kArchivable<Stored>) {
             // A type without an archive form that its table lists for
             // the archive: the first store or load says so.
             throw std::logic_error(std::string(field.name) + ": a field the archive cannot hold is listed for it");
@@ -677,7 +701,14 @@ void CopyValue(Value& to, const Value& from) {
 template <class Record, class Table>
 void CopyFields(Record& to, const Record& from, const Table& table) {
     ForEachField(table, [&](const auto& field) {
-        if (field.In(kCopy)) CopyValue(field.Of(to), field.Of(from));
+        using Member = typename std::decay_t<decltype(field)>::MemberType;
+        using Stored = typename std::decay_t<decltype(field)>::StoredType;
+        if (!field.In(kCopy)) return;
+        if constexpr (CopiedInPlace<Stored, Member>) {
+            Stored::Copy(field.Of(to), field.Of(from));
+        } else {
+            CopyValue(field.Of(to), field.Of(from));
+        }
     });
 }
 

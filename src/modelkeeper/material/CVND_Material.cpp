@@ -2,10 +2,8 @@
 
 #include <memory>
 
-#include <json/value.h>
-
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/cases/VnMessage.h"
@@ -47,77 +45,40 @@ CVND_Material& CVND_Material::operator=(const CVND_Material& other) {
     return *this;
 }
 
+// The user values came later than the grade's, each in the version named;
+// an older archive leaves them as the material holds them. A JSON document
+// without a key leaves its field as it is.
+const auto& CVND_Material::FieldTable() {
+    using record_fields::Field;
+    using Material = CVND_Material;
+    static const auto table = record_fields::Fields(
+        Field("m_MatInfo", &Material::m_MatInfo), Field("m_strCodeName", &Material::m_strCodeName),
+        Field("m_strRemarks", &Material::m_strRemarks), Field("m_fE", &Material::m_fE), Field("m_fG", &Material::m_fG),
+        Field("m_fAlfa", &Material::m_fAlfa), Field("m_fPossion", &Material::m_fPossion),
+        Field("m_fGama", &Material::m_fGama), Field("m_nID", &Material::m_nID).StoredAs<int>(),
+        Field("m_fExtraValue", &Material::m_fExtraValue).Since(2),
+        Field("m_nFactorSwitch", &Material::m_nFactorSwitch).Since(3),
+        Field("m_fFactor1", &Material::m_fFactor1).Since(4), Field("m_fFactor2", &Material::m_fFactor2).Since(4));
+    return table;
+}
+
 void CVND_Material::Copy(const CVND_Material& other) {
-    if (&other != this) m_MatInfo = other.m_MatInfo;
-    m_strCodeName = other.m_strCodeName;
-    m_strRemarks = other.m_strRemarks;
-    m_fExtraValue = other.m_fExtraValue;
-    m_nFactorSwitch = other.m_nFactorSwitch;
-    m_fFactor1 = other.m_fFactor1;
-    m_fFactor2 = other.m_fFactor2;
-    m_fE = other.m_fE;
-    m_fG = other.m_fG;
-    m_fAlfa = other.m_fAlfa;
-    m_fPossion = other.m_fPossion;
-    m_fGama = other.m_fGama;
-    m_nID = other.m_nID;
+    record_fields::CopyFields(*this, other, FieldTable());
     m_CacheData = other.m_CacheData;
 }
 
 void CVND_Material::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << kMaterialArchiveVersion;
-        m_MatInfo.Serialize(ar);
-        ar << m_strCodeName << m_strRemarks;
-        ar << m_fE << m_fG << m_fAlfa << m_fPossion << m_fGama;
-        ar << static_cast<int>(m_nID) << m_fExtraValue << m_nFactorSwitch << m_fFactor1 << m_fFactor2;
-        return;
-    }
     const int version = SerializeVersion(ar, kMaterialArchiveVersion);
-    m_MatInfo.Serialize(ar);
-    ar >> m_strCodeName >> m_strRemarks;
-    ar >> m_fE >> m_fG >> m_fAlfa >> m_fPossion >> m_fGama;
-    int id = 0;
-    ar >> id;
-    m_nID = static_cast<UINT>(id);
-    if (version > 1) ar >> m_fExtraValue;
-    if (version > 2) ar >> m_nFactorSwitch;
-    if (version >= 4) ar >> m_fFactor1 >> m_fFactor2;
-    ApplyOldFactorRule(version, m_nFactorSwitch, m_fFactor1, m_fFactor2);
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
+    if (!ar.IsStoring()) ApplyOldFactorRule(version, m_nFactorSwitch, m_fFactor1, m_fFactor2);
 }
 
 void CVND_Material::ToJsonValue(Json::Value& value) const {
-    m_MatInfo.ToJsonValue(value["m_MatInfo"]);
-    value["m_strCodeName"] = m_strCodeName.str();
-    value["m_strRemarks"] = m_strRemarks.str();
-    value["m_fE"] = m_fE;
-    value["m_fG"] = m_fG;
-    value["m_fAlfa"] = m_fAlfa;
-    value["m_fPossion"] = m_fPossion;
-    value["m_fGama"] = m_fGama;
-    // The user values and the id of the definition, under their member
-    // names; JSON without them keeps the values held.
-    value["m_fExtraValue"] = m_fExtraValue;
-    value["m_nFactorSwitch"] = m_nFactorSwitch;
-    value["m_fFactor1"] = m_fFactor1;
-    value["m_fFactor2"] = m_fFactor2;
-    value["m_nID"] = m_nID;
+    record_fields::WriteJsonFields(value, *this, FieldTable());
 }
 
 void CVND_Material::FromJsonValue(const Json::Value& value) {
-    m_MatInfo.FromJsonValue(value["m_MatInfo"]);
-    m_strCodeName = JsonText(value["m_strCodeName"]);
-    m_strRemarks = JsonText(value["m_strRemarks"]);
-    m_fE = value["m_fE"].asDouble();
-    m_fG = value["m_fG"].asDouble();
-    m_fAlfa = value["m_fAlfa"].asDouble();
-    m_fPossion = value["m_fPossion"].asDouble();
-    m_fGama = value["m_fGama"].asDouble();
-    m_fExtraValue = value.get("m_fExtraValue", m_fExtraValue).asDouble();
-    m_nFactorSwitch = value.get("m_nFactorSwitch", m_nFactorSwitch).asInt();
-    m_fFactor1 = value.get("m_fFactor1", m_fFactor1).asDouble();
-    m_fFactor2 = value.get("m_fFactor2", m_fFactor2).asDouble();
-    m_nID = value.get("m_nID", m_nID).asUInt();
+    record_fields::ReadJsonFields(value, *this, FieldTable());
 }
 
 double CVND_Material::GetE() const {

@@ -92,6 +92,10 @@ public:
     double m_fFactor2 = -1.0;
 
 private:
+    // The stored fields once, in the archive's order; each form is written
+    // from it. The model and the cache are no stored fields.
+    static const auto& FieldTable();
+
     CVNM_SynModel* m_pModel = nullptr;
     MatCacheData m_CacheData;
     UINT m_nID = 0;

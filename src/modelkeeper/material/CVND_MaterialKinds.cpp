@@ -1,12 +1,7 @@
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 
-#include <initializer_list>
-#include <utility>
-
-#include <json/value.h>
-
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/cases/VnMessage.h"
 #include "platform/afx/CArchive.h"
 #include "platform/hostlink/HostLink.h"
@@ -23,27 +18,6 @@ IMPLEMENT_SERIAL(CVND_XianWei, CVND_Material, 1)
 namespace {
 
 constexpr double kStrandDiameter = 15.2;
-
-// Values stored or read in the order given, so that both directions of a
-// block are one list.
-template <class Value>
-void SerializeValues(CArchive& ar, std::initializer_list<Value*> values) {
-    for (Value* value : values) {
-        if (ar.IsStoring()) {
-            ar << *value;
-        } else {
-            ar >> *value;
-        }
-    }
-}
-
-void DoublesToJson(Json::Value& value, std::initializer_list<std::pair<const char*, const double*>> members) {
-    for (const auto& [key, member] : members) value[key] = *member;
-}
-
-void DoublesFromJson(const Json::Value& value, std::initializer_list<std::pair<const char*, double*>> members) {
-    for (const auto& [key, member] : members) *member = value[key].asDouble();
-}
 
 // The grade of the kind's record class named by the material's grade name;
 // null when there is no code (reported by GetGuiFan) or no such grade
@@ -66,74 +40,172 @@ void TakeBaseValues(CVND_Material& material, const CGuiFanMatBase& grade) {
     material.m_fGama = grade.m_dGamma;
 }
 
+// Each kind's archive version and its fields once, in the archive's order.
+// The values that the kind takes from its grade, and no user gives, stay
+// out of its JSON form: a table read from JSON rebuilds its materials from
+// their definitions and the design code. The railway values no grade
+// carries yet are only copied.
+
+using record_fields::Field;
+using record_fields::kArchive;
+using record_fields::kBlock;
+using record_fields::kJson;
+
+// Every form that stores a field; a field without them is only copied.
+constexpr unsigned kStoredForms = kArchive | kBlock | kJson;
+
 template <class Kind>
-Kind& AssignKind(Kind& self, const Kind& other) {
-    if (&other != &self) self.Copy(other);
-    return self;
-}
+struct KindFields;
+
+template <>
+struct KindFields<CVND_Concrete> {
+    static constexpr int kVersion = 2;
+    static const auto& Table() {
+        using Kind = CVND_Concrete;
+        static const auto table = record_fields::Fields(
+            Field("m_fR", &Kind::m_fR), Field("m_fFck", &Kind::m_fFck), Field("m_fFtk", &Kind::m_fFtk),
+            Field("m_fFcd", &Kind::m_fFcd), Field("m_fFtd", &Kind::m_fFtd), Field("m_fckpco", &Kind::m_fckpco),
+            Field("m_ftkpco", &Kind::m_ftkpco), Field("m_fSigma_c", &Kind::m_fSigma_c),
+            Field("m_fSigma_b", &Kind::m_fSigma_b), Field("m_fSigma_tp1", &Kind::m_fSigma_tp1),
+            Field("m_fSigma_tp2", &Kind::m_fSigma_tp2), Field("m_fSigma_tp3", &Kind::m_fSigma_tp3),
+            Field("m_fTau_c", &Kind::m_fTau_c), Field("m_fC", &Kind::m_fC), Field("m_fSigma_c1", &Kind::m_fSigma_c1),
+            Field("m_fCodeValue1", &Kind::m_fCodeValue1).Without(kJson),
+            Field("m_fCodeValue2", &Kind::m_fCodeValue2).Without(kJson),
+            Field("m_strCodeText1", &Kind::m_strCodeText1).Without(kJson),
+            Field("m_strCodeText2", &Kind::m_strCodeText2).Without(kJson).Since(2),
+            Field("m_fCt", &Kind::m_fCt).Without(kStoredForms));
+        return table;
+    }
+};
+
+template <>
+struct KindFields<CVND_BarSteel> {
+    static constexpr int kVersion = 1;
+    static const auto& Table() {
+        using Kind = CVND_BarSteel;
+        static const auto table = record_fields::Fields(
+            Field("m_fFSk", &Kind::m_fFSk), Field("m_fFSd", &Kind::m_fFSd), Field("m_fFSdp", &Kind::m_fFSdp),
+            Field("sigma_sZ", &Kind::sigma_sZ), Field("sigma_sF", &Kind::sigma_sF),
+            Field("m_bEpoxyResin", &Kind::m_bEpoxyResin), Field("m_nCodeFlag", &Kind::m_nCodeFlag).Without(kJson),
+            Field("m_fCodeValue1", &Kind::m_fCodeValue1).Without(kJson),
+            Field("m_fCodeValue2", &Kind::m_fCodeValue2).Without(kJson),
+            Field("m_fCodeValue3", &Kind::m_fCodeValue3).Without(kJson),
+            Field("m_fCodeValue4", &Kind::m_fCodeValue4).Without(kJson),
+            Field("m_fFsRail", &Kind::m_fFsRail).Without(kStoredForms),
+            Field("m_fFspRail", &Kind::m_fFspRail).Without(kStoredForms));
+        return table;
+    }
+};
+
+template <>
+struct KindFields<CVND_PreStressSteel> {
+    static constexpr int kVersion = 1;
+    static const auto& Table() {
+        using Kind = CVND_PreStressSteel;
+        static const auto table = record_fields::Fields(
+            Field("m_fPk", &Kind::m_fPk), Field("m_fPd", &Kind::m_fPd), Field("m_fPdp", &Kind::m_fPdp),
+            Field("m_fNorminalArea", &Kind::m_fNorminalArea), Field("m_dDiameter", &Kind::m_dDiameter),
+            Field("m_fS", &Kind::m_fS), Field("m_nType", &Kind::m_nType),
+            Field("m_bEpoxyResin", &Kind::m_bEpoxyResin));
+        return table;
+    }
+};
+
+template <>
+struct KindFields<CVND_PlateSteel> {
+    static constexpr int kVersion = 1;
+    static const auto& Table() {
+        using Kind = CVND_PlateSteel;
+        static const auto table = record_fields::Fields(
+            Field("m_fSigma", &Kind::m_fSigma), Field("m_fSigma_w", &Kind::m_fSigma_w), Field("m_fTau", &Kind::m_fTau),
+            Field("m_fCodeValue1", &Kind::m_fCodeValue1).Without(kJson),
+            Field("m_fCodeValue2", &Kind::m_fCodeValue2).Without(kJson),
+            Field("m_fCodeValue3", &Kind::m_fCodeValue3).Without(kJson),
+            Field("m_fFy", &Kind::m_fFy).Without(kStoredForms));
+        return table;
+    }
+};
+
+template <>
+struct KindFields<CVND_Masonry> {
+    static constexpr int kVersion = 2;
+    static const auto& Table() {
+        using Kind = CVND_Masonry;
+        static const auto table = record_fields::Fields(
+            Field("m_nType", &Kind::m_nType), Field("m_fSha", &Kind::m_fSha), Field("m_fRaj", &Kind::m_fRaj),
+            Field("m_fRlj", &Kind::m_fRlj), Field("m_fRwlj", &Kind::m_fRwlj), Field("m_fRjj", &Kind::m_fRjj),
+            Field("m_fRc", &Kind::m_fRc), Field("m_fSigma_c", &Kind::m_fSigma_c),
+            Field("m_fSigma_b", &Kind::m_fSigma_b), Field("m_fSigma_bl", &Kind::m_fSigma_bl),
+            Field("m_fTau_c", &Kind::m_fTau_c), Field("m_fSigma_c1", &Kind::m_fSigma_c1),
+            Field("m_strCodeText1", &Kind::m_strCodeText1).Without(kJson).Since(2),
+            Field("m_strCodeText2", &Kind::m_strCodeText2).Without(kJson).Since(2));
+        return table;
+    }
+};
+
+template <>
+struct KindFields<CVND_LanSuo> {
+    static constexpr int kVersion = 1;
+    static const auto& Table() {
+        using Kind = CVND_LanSuo;
+        static const auto table =
+            record_fields::Fields(Field("m_fCodeValue1", &Kind::m_fCodeValue1).Without(kJson),
+                                  Field("m_fCodeValue2", &Kind::m_fCodeValue2).Without(kJson));
+        return table;
+    }
+};
+
+template <>
+struct KindFields<CVND_XianWei> {
+    static constexpr int kVersion = 1;
+    static const auto& Table() {
+        using Kind = CVND_XianWei;
+        static const auto table = record_fields::Fields(
+            Field("m_fCodeValue1", &Kind::m_fCodeValue1).Without(kJson),
+            Field("m_fCodeValue2", &Kind::m_fCodeValue2).Without(kJson),
+            Field("m_fCodeValue3", &Kind::m_fCodeValue3).Without(kJson),
+            Field("m_nFiberKind", &Kind::m_nFiberKind).Without(kJson));
+        return table;
+    }
+};
 
 }  // namespace
 
-// Concrete.
-
-CVND_Concrete& CVND_Concrete::operator=(const CVND_Concrete& other) { return AssignKind(*this, other); }
-
-void CVND_Concrete::Serialize(CArchive& ar) {
+template <class Kind>
+void CVND_MaterialKind<Kind>::Serialize(CArchive& ar) {
     CVND_Material::Serialize(ar);
-    const int version = SerializeVersion(ar, 2);
-    SerializeValues<int>(ar, {&m_fR});
-    SerializeValues<double>(ar, {&m_fFck, &m_fFtk, &m_fFcd, &m_fFtd, &m_fckpco, &m_ftkpco, &m_fSigma_c, &m_fSigma_b,
-                                 &m_fSigma_tp1, &m_fSigma_tp2, &m_fSigma_tp3, &m_fTau_c, &m_fC, &m_fSigma_c1,
-                                 &m_fCodeValue1, &m_fCodeValue2});
-    SerializeValues<CString>(ar, {&m_strCodeText1});
-    if (version >= 2) SerializeValues<CString>(ar, {&m_strCodeText2});
+    const int version = SerializeVersion(ar, KindFields<Kind>::kVersion);
+    record_fields::ArchiveFields(ar, static_cast<Kind&>(*this), KindFields<Kind>::Table(), version);
 }
 
-void CVND_Concrete::Copy(const CVND_Material& other) {
+template <class Kind>
+void CVND_MaterialKind<Kind>::Copy(const CVND_Material& other) {
     CVND_Material::Copy(other);
-    const auto* concrete = dynamic_cast<const CVND_Concrete*>(&other);
-    if (!concrete || concrete == this) return;
-    m_fR = concrete->m_fR;
-    m_fFck = concrete->m_fFck;
-    m_fFtk = concrete->m_fFtk;
-    m_fFcd = concrete->m_fFcd;
-    m_fFtd = concrete->m_fFtd;
-    m_fckpco = concrete->m_fckpco;
-    m_ftkpco = concrete->m_ftkpco;
-    m_fSigma_c = concrete->m_fSigma_c;
-    m_fSigma_b = concrete->m_fSigma_b;
-    m_fSigma_tp1 = concrete->m_fSigma_tp1;
-    m_fSigma_tp2 = concrete->m_fSigma_tp2;
-    m_fSigma_tp3 = concrete->m_fSigma_tp3;
-    m_fTau_c = concrete->m_fTau_c;
-    m_fC = concrete->m_fC;
-    m_fSigma_c1 = concrete->m_fSigma_c1;
-    m_fCodeValue1 = concrete->m_fCodeValue1;
-    m_fCodeValue2 = concrete->m_fCodeValue2;
-    m_fCt = concrete->m_fCt;
-    m_strCodeText1 = concrete->m_strCodeText1;
-    m_strCodeText2 = concrete->m_strCodeText2;
+    const auto* kind = dynamic_cast<const Kind*>(&other);
+    if (kind && kind != this) record_fields::CopyFields(static_cast<Kind&>(*this), *kind, KindFields<Kind>::Table());
 }
 
-void CVND_Concrete::ToJsonValue(Json::Value& value) const {
+template <class Kind>
+void CVND_MaterialKind<Kind>::ToJsonValue(Json::Value& value) const {
     CVND_Material::ToJsonValue(value);
-    value["m_fR"] = m_fR;
-    DoublesToJson(value, {{"m_fFck", &m_fFck}, {"m_fFtk", &m_fFtk}, {"m_fFcd", &m_fFcd}, {"m_fFtd", &m_fFtd},
-                          {"m_fckpco", &m_fckpco}, {"m_ftkpco", &m_ftkpco}, {"m_fSigma_c", &m_fSigma_c},
-                          {"m_fSigma_b", &m_fSigma_b}, {"m_fSigma_tp1", &m_fSigma_tp1},
-                          {"m_fSigma_tp2", &m_fSigma_tp2}, {"m_fSigma_tp3", &m_fSigma_tp3},
-                          {"m_fTau_c", &m_fTau_c}, {"m_fC", &m_fC}, {"m_fSigma_c1", &m_fSigma_c1}});
+    record_fields::WriteJsonFields(value, static_cast<const Kind&>(*this), KindFields<Kind>::Table());
 }
 
-void CVND_Concrete::FromJsonValue(const Json::Value& value) {
+template <class Kind>
+void CVND_MaterialKind<Kind>::FromJsonValue(const Json::Value& value) {
     CVND_Material::FromJsonValue(value);
-    m_fR = value["m_fR"].asInt();
-    DoublesFromJson(value, {{"m_fFck", &m_fFck}, {"m_fFtk", &m_fFtk}, {"m_fFcd", &m_fFcd}, {"m_fFtd", &m_fFtd},
-                            {"m_fckpco", &m_fckpco}, {"m_ftkpco", &m_ftkpco}, {"m_fSigma_c", &m_fSigma_c},
-                            {"m_fSigma_b", &m_fSigma_b}, {"m_fSigma_tp1", &m_fSigma_tp1},
-                            {"m_fSigma_tp2", &m_fSigma_tp2}, {"m_fSigma_tp3", &m_fSigma_tp3},
-                            {"m_fTau_c", &m_fTau_c}, {"m_fC", &m_fC}, {"m_fSigma_c1", &m_fSigma_c1}});
+    record_fields::ReadJsonFields(value, static_cast<Kind&>(*this), KindFields<Kind>::Table());
 }
+
+template class CVND_MaterialKind<CVND_Concrete>;
+template class CVND_MaterialKind<CVND_BarSteel>;
+template class CVND_MaterialKind<CVND_PreStressSteel>;
+template class CVND_MaterialKind<CVND_PlateSteel>;
+template class CVND_MaterialKind<CVND_Masonry>;
+template class CVND_MaterialKind<CVND_LanSuo>;
+template class CVND_MaterialKind<CVND_XianWei>;
+
+// Concrete.
 
 void CVND_Concrete::UpdateByGuiFan() {
     const auto* grade = FindGrade<CGuiFanMatHNT>(*this, GuiFanConst::MAT_Concrete, "规范%s中查不到名称为%s的混凝土材料");
@@ -163,49 +235,6 @@ void CVND_Concrete::UpdateByGuiFan() {
 
 // Reinforcing bar.
 
-CVND_BarSteel& CVND_BarSteel::operator=(const CVND_BarSteel& other) { return AssignKind(*this, other); }
-
-void CVND_BarSteel::Serialize(CArchive& ar) {
-    CVND_Material::Serialize(ar);
-    SerializeVersion(ar, 1);
-    SerializeValues<double>(ar, {&m_fFSk, &m_fFSd, &m_fFSdp, &sigma_sZ, &sigma_sF});
-    SerializeValues<int>(ar, {&m_bEpoxyResin, &m_nCodeFlag});
-    SerializeValues<double>(ar, {&m_fCodeValue1, &m_fCodeValue2, &m_fCodeValue3, &m_fCodeValue4});
-}
-
-void CVND_BarSteel::Copy(const CVND_Material& other) {
-    CVND_Material::Copy(other);
-    const auto* bar = dynamic_cast<const CVND_BarSteel*>(&other);
-    if (!bar || bar == this) return;
-    m_fFSk = bar->m_fFSk;
-    m_fFSd = bar->m_fFSd;
-    m_fFSdp = bar->m_fFSdp;
-    sigma_sZ = bar->sigma_sZ;
-    sigma_sF = bar->sigma_sF;
-    m_bEpoxyResin = bar->m_bEpoxyResin;
-    m_nCodeFlag = bar->m_nCodeFlag;
-    m_fCodeValue1 = bar->m_fCodeValue1;
-    m_fCodeValue2 = bar->m_fCodeValue2;
-    m_fCodeValue3 = bar->m_fCodeValue3;
-    m_fCodeValue4 = bar->m_fCodeValue4;
-    m_fFsRail = bar->m_fFsRail;
-    m_fFspRail = bar->m_fFspRail;
-}
-
-void CVND_BarSteel::ToJsonValue(Json::Value& value) const {
-    CVND_Material::ToJsonValue(value);
-    DoublesToJson(value, {{"m_fFSk", &m_fFSk}, {"m_fFSd", &m_fFSd}, {"m_fFSdp", &m_fFSdp}, {"sigma_sZ", &sigma_sZ},
-                          {"sigma_sF", &sigma_sF}});
-    value["m_bEpoxyResin"] = m_bEpoxyResin;
-}
-
-void CVND_BarSteel::FromJsonValue(const Json::Value& value) {
-    CVND_Material::FromJsonValue(value);
-    DoublesFromJson(value, {{"m_fFSk", &m_fFSk}, {"m_fFSd", &m_fFSd}, {"m_fFSdp", &m_fFSdp}, {"sigma_sZ", &sigma_sZ},
-                            {"sigma_sF", &sigma_sF}});
-    m_bEpoxyResin = value["m_bEpoxyResin"].asInt();
-}
-
 void CVND_BarSteel::UpdateByGuiFan() {
     const auto* grade = FindGrade<CGuiFanMatSteel>(*this, GuiFanConst::MAT_BarSteel, "规范%s中查不到名称为%s的钢筋材料");
     if (!grade) return;
@@ -224,47 +253,6 @@ void CVND_BarSteel::UpdateByGuiFan() {
 }
 
 // Prestressing steel.
-
-CVND_PreStressSteel& CVND_PreStressSteel::operator=(const CVND_PreStressSteel& other) {
-    return AssignKind(*this, other);
-}
-
-void CVND_PreStressSteel::Serialize(CArchive& ar) {
-    CVND_Material::Serialize(ar);
-    SerializeVersion(ar, 1);
-    SerializeValues<double>(ar, {&m_fPk, &m_fPd, &m_fPdp, &m_fNorminalArea, &m_dDiameter, &m_fS});
-    SerializeValues<int>(ar, {&m_nType, &m_bEpoxyResin});
-}
-
-void CVND_PreStressSteel::Copy(const CVND_Material& other) {
-    CVND_Material::Copy(other);
-    const auto* steel = dynamic_cast<const CVND_PreStressSteel*>(&other);
-    if (!steel || steel == this) return;
-    m_fPk = steel->m_fPk;
-    m_fPd = steel->m_fPd;
-    m_fPdp = steel->m_fPdp;
-    m_fNorminalArea = steel->m_fNorminalArea;
-    m_dDiameter = steel->m_dDiameter;
-    m_fS = steel->m_fS;
-    m_nType = steel->m_nType;
-    m_bEpoxyResin = steel->m_bEpoxyResin;
-}
-
-void CVND_PreStressSteel::ToJsonValue(Json::Value& value) const {
-    CVND_Material::ToJsonValue(value);
-    DoublesToJson(value, {{"m_fPk", &m_fPk}, {"m_fPd", &m_fPd}, {"m_fPdp", &m_fPdp},
-                          {"m_fNorminalArea", &m_fNorminalArea}, {"m_dDiameter", &m_dDiameter}, {"m_fS", &m_fS}});
-    value["m_nType"] = m_nType;
-    value["m_bEpoxyResin"] = m_bEpoxyResin;
-}
-
-void CVND_PreStressSteel::FromJsonValue(const Json::Value& value) {
-    CVND_Material::FromJsonValue(value);
-    DoublesFromJson(value, {{"m_fPk", &m_fPk}, {"m_fPd", &m_fPd}, {"m_fPdp", &m_fPdp},
-                            {"m_fNorminalArea", &m_fNorminalArea}, {"m_dDiameter", &m_dDiameter}, {"m_fS", &m_fS}});
-    m_nType = value["m_nType"].asInt();
-    m_bEpoxyResin = value["m_bEpoxyResin"].asInt();
-}
 
 void CVND_PreStressSteel::UpdateByGuiFan() {
     const auto* grade =
@@ -287,37 +275,6 @@ void CVND_PreStressSteel::UpdateByGuiFan() {
 
 // Structural steel.
 
-CVND_PlateSteel& CVND_PlateSteel::operator=(const CVND_PlateSteel& other) { return AssignKind(*this, other); }
-
-void CVND_PlateSteel::Serialize(CArchive& ar) {
-    CVND_Material::Serialize(ar);
-    SerializeVersion(ar, 1);
-    SerializeValues<double>(ar, {&m_fSigma, &m_fSigma_w, &m_fTau, &m_fCodeValue1, &m_fCodeValue2, &m_fCodeValue3});
-}
-
-void CVND_PlateSteel::Copy(const CVND_Material& other) {
-    CVND_Material::Copy(other);
-    const auto* steel = dynamic_cast<const CVND_PlateSteel*>(&other);
-    if (!steel || steel == this) return;
-    m_fSigma = steel->m_fSigma;
-    m_fSigma_w = steel->m_fSigma_w;
-    m_fTau = steel->m_fTau;
-    m_fCodeValue1 = steel->m_fCodeValue1;
-    m_fCodeValue2 = steel->m_fCodeValue2;
-    m_fCodeValue3 = steel->m_fCodeValue3;
-    m_fFy = steel->m_fFy;
-}
-
-void CVND_PlateSteel::ToJsonValue(Json::Value& value) const {
-    CVND_Material::ToJsonValue(value);
-    DoublesToJson(value, {{"m_fSigma", &m_fSigma}, {"m_fSigma_w", &m_fSigma_w}, {"m_fTau", &m_fTau}});
-}
-
-void CVND_PlateSteel::FromJsonValue(const Json::Value& value) {
-    CVND_Material::FromJsonValue(value);
-    DoublesFromJson(value, {{"m_fSigma", &m_fSigma}, {"m_fSigma_w", &m_fSigma_w}, {"m_fTau", &m_fTau}});
-}
-
 void CVND_PlateSteel::UpdateByGuiFan() {
     const auto* grade =
         FindGrade<CCGuiFanMatGangban>(*this, GuiFanConst::MAT_PlateSteel, "规范%s中查不到名称为%s的钢材材料");
@@ -332,55 +289,6 @@ void CVND_PlateSteel::UpdateByGuiFan() {
 }
 
 // Masonry.
-
-CVND_Masonry& CVND_Masonry::operator=(const CVND_Masonry& other) { return AssignKind(*this, other); }
-
-void CVND_Masonry::Serialize(CArchive& ar) {
-    CVND_Material::Serialize(ar);
-    const int version = SerializeVersion(ar, 2);
-    SerializeValues<int>(ar, {&m_nType});
-    SerializeValues<double>(ar, {&m_fSha, &m_fRaj, &m_fRlj, &m_fRwlj, &m_fRjj, &m_fRc, &m_fSigma_c, &m_fSigma_b,
-                                 &m_fSigma_bl, &m_fTau_c, &m_fSigma_c1});
-    if (version >= 2) SerializeValues<CString>(ar, {&m_strCodeText1, &m_strCodeText2});
-}
-
-void CVND_Masonry::Copy(const CVND_Material& other) {
-    CVND_Material::Copy(other);
-    const auto* masonry = dynamic_cast<const CVND_Masonry*>(&other);
-    if (!masonry || masonry == this) return;
-    m_nType = masonry->m_nType;
-    m_fSha = masonry->m_fSha;
-    m_fRaj = masonry->m_fRaj;
-    m_fRlj = masonry->m_fRlj;
-    m_fRwlj = masonry->m_fRwlj;
-    m_fRjj = masonry->m_fRjj;
-    m_fRc = masonry->m_fRc;
-    m_fSigma_c = masonry->m_fSigma_c;
-    m_fSigma_b = masonry->m_fSigma_b;
-    m_fSigma_bl = masonry->m_fSigma_bl;
-    m_fTau_c = masonry->m_fTau_c;
-    m_fSigma_c1 = masonry->m_fSigma_c1;
-    m_strCodeText1 = masonry->m_strCodeText1;
-    m_strCodeText2 = masonry->m_strCodeText2;
-}
-
-void CVND_Masonry::ToJsonValue(Json::Value& value) const {
-    CVND_Material::ToJsonValue(value);
-    value["m_nType"] = m_nType;
-    DoublesToJson(value, {{"m_fSha", &m_fSha}, {"m_fRaj", &m_fRaj}, {"m_fRlj", &m_fRlj}, {"m_fRwlj", &m_fRwlj},
-                          {"m_fRjj", &m_fRjj}, {"m_fRc", &m_fRc}, {"m_fSigma_c", &m_fSigma_c},
-                          {"m_fSigma_b", &m_fSigma_b}, {"m_fSigma_bl", &m_fSigma_bl}, {"m_fTau_c", &m_fTau_c},
-                          {"m_fSigma_c1", &m_fSigma_c1}});
-}
-
-void CVND_Masonry::FromJsonValue(const Json::Value& value) {
-    CVND_Material::FromJsonValue(value);
-    m_nType = value["m_nType"].asInt();
-    DoublesFromJson(value, {{"m_fSha", &m_fSha}, {"m_fRaj", &m_fRaj}, {"m_fRlj", &m_fRlj}, {"m_fRwlj", &m_fRwlj},
-                            {"m_fRjj", &m_fRjj}, {"m_fRc", &m_fRc}, {"m_fSigma_c", &m_fSigma_c},
-                            {"m_fSigma_b", &m_fSigma_b}, {"m_fSigma_bl", &m_fSigma_bl}, {"m_fTau_c", &m_fTau_c},
-                            {"m_fSigma_c1", &m_fSigma_c1}});
-}
 
 void CVND_Masonry::UpdateByGuiFan() {
     const auto* grade = FindGrade<CCGuiFanMatWugong>(*this, GuiFanConst::MAT_Masonry, "规范%s中查不到名称为%s的圬工材料");
@@ -404,22 +312,6 @@ void CVND_Masonry::UpdateByGuiFan() {
 
 // Cable.
 
-CVND_LanSuo& CVND_LanSuo::operator=(const CVND_LanSuo& other) { return AssignKind(*this, other); }
-
-void CVND_LanSuo::Serialize(CArchive& ar) {
-    CVND_Material::Serialize(ar);
-    SerializeVersion(ar, 1);
-    SerializeValues<double>(ar, {&m_fCodeValue1, &m_fCodeValue2});
-}
-
-void CVND_LanSuo::Copy(const CVND_Material& other) {
-    CVND_Material::Copy(other);
-    const auto* cable = dynamic_cast<const CVND_LanSuo*>(&other);
-    if (!cable || cable == this) return;
-    m_fCodeValue1 = cable->m_fCodeValue1;
-    m_fCodeValue2 = cable->m_fCodeValue2;
-}
-
 void CVND_LanSuo::UpdateByGuiFan() {
     const auto* grade = FindGrade<CGuiFanMatLanSuo>(*this, GuiFanConst::MAT_Cable, "规范%s中查不到名称为%s的缆索材料");
     if (!grade) return;
@@ -431,25 +323,6 @@ void CVND_LanSuo::UpdateByGuiFan() {
 }
 
 // Fibre composite.
-
-CVND_XianWei& CVND_XianWei::operator=(const CVND_XianWei& other) { return AssignKind(*this, other); }
-
-void CVND_XianWei::Serialize(CArchive& ar) {
-    CVND_Material::Serialize(ar);
-    SerializeVersion(ar, 1);
-    SerializeValues<double>(ar, {&m_fCodeValue1, &m_fCodeValue2, &m_fCodeValue3});
-    SerializeValues<int>(ar, {&m_nFiberKind});
-}
-
-void CVND_XianWei::Copy(const CVND_Material& other) {
-    CVND_Material::Copy(other);
-    const auto* fibre = dynamic_cast<const CVND_XianWei*>(&other);
-    if (!fibre || fibre == this) return;
-    m_fCodeValue1 = fibre->m_fCodeValue1;
-    m_fCodeValue2 = fibre->m_fCodeValue2;
-    m_fCodeValue3 = fibre->m_fCodeValue3;
-    m_nFiberKind = fibre->m_nFiberKind;
-}
 
 void CVND_XianWei::UpdateByGuiFan() {
     const auto* grade = FindGrade<CGuiFanMatXianWei>(*this, GuiFanConst::MAT_Fibre, "规范%s中查不到名称为%s的纤维复合材料");

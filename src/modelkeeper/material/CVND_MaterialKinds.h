@@ -6,18 +6,35 @@
 // and leaves the kind's values as they were.
 #include "modelkeeper/material/CVND_Material.h"
 
-class CVND_Concrete : public CVND_Material {
-    DECLARE_SERIAL(CVND_Concrete)
-
+// What every kind does alike from its field table, which the kinds' source
+// keeps with the kind's archive version: its archive (the base's fields,
+// then the kind's version and its own fields), its copy and its JSON form
+// (the base's keys, then its own). A copy or an assignment of a kind takes
+// the base's fields as the base copies them and the kind's own member by
+// member.
+template <class Kind>
+class CVND_MaterialKind : public CVND_Material {
 public:
-    CVND_Concrete() = default;
-    CVND_Concrete(const CVND_Concrete& other) : CVND_Material() { Copy(other); }
-    CVND_Concrete& operator=(const CVND_Concrete& other);
-
     void Serialize(CArchive& ar) override;
+    // The base fields of any material, and the kind's own from a material of
+    // the same kind.
     void Copy(const CVND_Material& other) override;
     void ToJsonValue(Json::Value& value) const override;
     void FromJsonValue(const Json::Value& value) override;
+
+protected:
+    CVND_MaterialKind() = default;
+    CVND_MaterialKind(const CVND_MaterialKind& other) = default;
+    CVND_MaterialKind& operator=(const CVND_MaterialKind& other) {
+        if (&other != this) CVND_Material::Copy(other);
+        return *this;
+    }
+};
+
+class CVND_Concrete : public CVND_MaterialKind<CVND_Concrete> {
+    DECLARE_SERIAL(CVND_Concrete)
+
+public:
     void UpdateByGuiFan() override;
     int IsConcrete() const override { return 1; }
 
@@ -45,18 +62,10 @@ public:
     double m_fCt = 0.0;
 };
 
-class CVND_BarSteel : public CVND_Material {
+class CVND_BarSteel : public CVND_MaterialKind<CVND_BarSteel> {
     DECLARE_SERIAL(CVND_BarSteel)
 
 public:
-    CVND_BarSteel() = default;
-    CVND_BarSteel(const CVND_BarSteel& other) : CVND_Material() { Copy(other); }
-    CVND_BarSteel& operator=(const CVND_BarSteel& other);
-
-    void Serialize(CArchive& ar) override;
-    void Copy(const CVND_Material& other) override;
-    void ToJsonValue(Json::Value& value) const override;
-    void FromJsonValue(const Json::Value& value) override;
     void UpdateByGuiFan() override;
     // A bar carries no shear: both are 0 whatever is stored.
     double GetPossion() const override { return 0.0; }
@@ -81,18 +90,10 @@ public:
     double m_fFspRail = 0.0;
 };
 
-class CVND_PreStressSteel : public CVND_Material {
+class CVND_PreStressSteel : public CVND_MaterialKind<CVND_PreStressSteel> {
     DECLARE_SERIAL(CVND_PreStressSteel)
 
 public:
-    CVND_PreStressSteel() = default;
-    CVND_PreStressSteel(const CVND_PreStressSteel& other) : CVND_Material() { Copy(other); }
-    CVND_PreStressSteel& operator=(const CVND_PreStressSteel& other);
-
-    void Serialize(CArchive& ar) override;
-    void Copy(const CVND_Material& other) override;
-    void ToJsonValue(Json::Value& value) const override;
-    void FromJsonValue(const Json::Value& value) override;
     // The diameter is always 15.2 afterwards, whatever the grade's.
     void UpdateByGuiFan() override;
     double GetPossion() const override { return 0.0; }
@@ -109,18 +110,10 @@ public:
     int m_bEpoxyResin = 0;
 };
 
-class CVND_PlateSteel : public CVND_Material {
+class CVND_PlateSteel : public CVND_MaterialKind<CVND_PlateSteel> {
     DECLARE_SERIAL(CVND_PlateSteel)
 
 public:
-    CVND_PlateSteel() = default;
-    CVND_PlateSteel(const CVND_PlateSteel& other) : CVND_Material() { Copy(other); }
-    CVND_PlateSteel& operator=(const CVND_PlateSteel& other);
-
-    void Serialize(CArchive& ar) override;
-    void Copy(const CVND_Material& other) override;
-    void ToJsonValue(Json::Value& value) const override;
-    void FromJsonValue(const Json::Value& value) override;
     void UpdateByGuiFan() override;
     int IsSteel() const override { return 1; }
 
@@ -135,18 +128,10 @@ public:
     double m_fFy = 0.0;
 };
 
-class CVND_Masonry : public CVND_Material {
+class CVND_Masonry : public CVND_MaterialKind<CVND_Masonry> {
     DECLARE_SERIAL(CVND_Masonry)
 
 public:
-    CVND_Masonry() = default;
-    CVND_Masonry(const CVND_Masonry& other) : CVND_Material() { Copy(other); }
-    CVND_Masonry& operator=(const CVND_Masonry& other);
-
-    void Serialize(CArchive& ar) override;
-    void Copy(const CVND_Material& other) override;
-    void ToJsonValue(Json::Value& value) const override;
-    void FromJsonValue(const Json::Value& value) override;
     void UpdateByGuiFan() override;
 
     int m_nType = 0;
@@ -166,16 +151,10 @@ public:
 };
 
 // A cable keeps its stored shear modulus and Poisson's ratio on update.
-class CVND_LanSuo : public CVND_Material {
+class CVND_LanSuo : public CVND_MaterialKind<CVND_LanSuo> {
     DECLARE_SERIAL(CVND_LanSuo)
 
 public:
-    CVND_LanSuo() = default;
-    CVND_LanSuo(const CVND_LanSuo& other) : CVND_Material() { Copy(other); }
-    CVND_LanSuo& operator=(const CVND_LanSuo& other);
-
-    void Serialize(CArchive& ar) override;
-    void Copy(const CVND_Material& other) override;
     void UpdateByGuiFan() override;
 
     double m_fCodeValue1 = 0.0;
@@ -183,16 +162,10 @@ public:
 };
 
 // A fibre composite takes only its modulus of the base values on update.
-class CVND_XianWei : public CVND_Material {
+class CVND_XianWei : public CVND_MaterialKind<CVND_XianWei> {
     DECLARE_SERIAL(CVND_XianWei)
 
 public:
-    CVND_XianWei() = default;
-    CVND_XianWei(const CVND_XianWei& other) : CVND_Material() { Copy(other); }
-    CVND_XianWei& operator=(const CVND_XianWei& other);
-
-    void Serialize(CArchive& ar) override;
-    void Copy(const CVND_Material& other) override;
     void UpdateByGuiFan() override;
 
     double m_fCodeValue1 = 0.0;
@@ -200,3 +173,11 @@ public:
     double m_fCodeValue3 = 0.0;
     int m_nFiberKind = 1;  // 1 carbon, 2 aramid, 3 glass
 };
+
+extern template class CVND_MaterialKind<CVND_Concrete>;
+extern template class CVND_MaterialKind<CVND_BarSteel>;
+extern template class CVND_MaterialKind<CVND_PreStressSteel>;
+extern template class CVND_MaterialKind<CVND_PlateSteel>;
+extern template class CVND_MaterialKind<CVND_Masonry>;
+extern template class CVND_MaterialKind<CVND_LanSuo>;
+extern template class CVND_MaterialKind<CVND_XianWei>;

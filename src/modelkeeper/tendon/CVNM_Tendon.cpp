@@ -2,15 +2,11 @@
 // and the calculated copy.
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 
-#include <algorithm>
-
-#include "modelkeeper/component/base/CVNM_Component.h"
-#include "modelkeeper/core/CVNDataBase.h"
-#include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/fem/model/NameIDStruc.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/steel/reference/RefComponentManager.h"
+#include "modelkeeper/steel/base/SteelEntryComponents.h"
 #include "modelkeeper/steel/base/SteelLookups.h"
+#include "modelkeeper/steel/reference/RefComponentManager.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/application_interface.h"
 
@@ -56,29 +52,18 @@ int CVNM_Tendon::FindVerTendon(const CString& component, CVnVerticalTendon& out)
         out = *m_pVerTendon;
         return 1;
     }
-    const auto found = std::find(names.begin(), names.end(), component);
-    std::vector<double> lengths;
-    m_pTendon->GetCompLenVec(lengths);
-    const std::size_t index = static_cast<std::size_t>(found - names.begin());
-    if (found == names.end() || index >= lengths.size()) return 0;
-    double start = 0.0;
-    for (std::size_t i = 0; i < index; ++i) start += lengths[i];
-    m_pVerTendon->GetSubItem(start, start + lengths[index], out.m_vecItem);
+    double start = 0.0, end = 0.0;
+    if (!steel_entry_components::SliceOfComponent(*m_pTendon, component, start, end)) return 0;
+    m_pVerTendon->GetSubItem(start, end, out.m_vecItem);
     return 1;
 }
 
 int CVNM_Tendon::IsContainComponent(const CString& component) const {
-    if (!m_pTendon) return 0;
-    std::vector<CString> names;
-    m_pTendon->GetComponentList(names);
-    return std::find(names.begin(), names.end(), component) != names.end() ? 1 : 0;
+    return steel_entry_components::HoldsComponent(m_pTendon.get(), component);
 }
 
 int CVNM_Tendon::IsContainComponentEx(const CString& path) const {
-    if (!m_pTendon) return 0;
-    std::vector<CString> paths;
-    m_pTendon->GetComponentPathList(paths);
-    return std::find(paths.begin(), paths.end(), path) != paths.end() ? 1 : 0;
+    return steel_entry_components::HoldsComponentPath(m_pTendon.get(), path);
 }
 
 void CVNM_Tendon::SetReadOnly(int readOnly) {
@@ -97,54 +82,14 @@ void CVNM_Tendon::ReplaceRefLine(const std::map<CString, CString>& renames) {
 }
 
 int CVNM_Tendon::UpdateComponentNameAndPath() {
-    if (!m_pTendon) return 1;
-    const CString old = GetName();
-    const int result = m_pTendon->UpdateComponentNameAndPath();
-    if (result && m_pTendon->GetCurComponentName() != old) SetName(m_pTendon->GetCurComponentName());
-    if (RefComponentManager* manager = RefComponentManager::GetTendonRefComponentManager(GetModel())) {
-        manager->UpdateCompnentNameAndPath(GetModel());
-        if (manager->m_strTextA == old) manager->m_strTextA = GetName();
-    }
-    return result;
+    return steel_entry_components::FollowComponents(*this, m_pTendon.get(),
+                                                    {RefComponentManager::GetTendonRefComponentManager(GetModel())});
 }
 
 int CVNM_Tendon::IsRelationObject(const CVNMObject* other) const {
-    CVNDataBase* database = GetWorkingDataBase();
-    CVnManager* project = database ? database->DirectGetProject() : nullptr;
-    if (!m_pTendon || !project || !other) return 0;
     auto* self = const_cast<CVNM_Tendon*>(this);
-    if (const auto* component = dynamic_cast<const CVNM_Component*>(other)) {
-        switch (component->GetModifiedFlag()) {
-        case 1:
-            if (!IsContainComponentEx(component->GetPath())) return 0;
-            break;
-        case 2:
-            if (!IsContainComponent(component->GetName())) return 0;
-            self->m_bInvalid = 0;
-            break;
-        case 3:
-            // Only an entry that holds the deleted component loses it; the
-            // others keep their tendons valid.
-            if (IsContainComponent(component->GetName()) || IsContainComponentEx(component->GetPath()))
-                self->m_bInvalid = 1;
-            return 0;
-        default:
-            return 0;
-        }
-        self->UpdateComponentNameAndPath();
-        self->m_pTendon->SetRefDataDirty(1);
-        return 1;
-    }
-    std::vector<CString> paths;
-    m_pTendon->GetComponentPathList(paths);
-    for (const CString& path : paths) {
-        const auto* component = dynamic_cast<const CVNM_Component*>(project->FindObject(path));
-        if (!component || !component->IsRelationObject(other)) continue;
-        self->UpdateComponentNameAndPath();
-        self->m_pTendon->SetRefDataDirty(1);
-        return 1;
-    }
-    return 0;
+    return steel_entry_components::RelationToEntry(m_pTendon.get(), other, self->m_bInvalid,
+                                                   [self] { self->UpdateComponentNameAndPath(); });
 }
 
 void CVNM_Tendon::UpdateVerTendon() {

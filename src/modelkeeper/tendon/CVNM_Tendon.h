@@ -100,6 +100,14 @@ public:
     std::map<CString, CString> m_mapScriptObjectKey;
 
 private:
+    // Every archived field once, in the archive's order (the id map after
+    // the third version's first one, which is read apart), and the fields
+    // of the cache form after the objects' caches; the archives, the copy
+    // and the move of an adjust state are written from them.
+    static const auto& FieldTable();
+    static const auto& IdValueFieldTable();
+    static const auto& CacheFieldTable();
+
     void MoveContentFrom(CVNM_Tendon& other);
 
     std::unique_ptr<CVnTendon> m_pTendon;

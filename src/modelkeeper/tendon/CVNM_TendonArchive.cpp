@@ -1,11 +1,14 @@
-// The stored forms of a tendon entry, its copy, and the adjust-state file.
+// The stored forms of a tendon entry and its copy, from its field tables,
+// and the adjust-state file.
 #include <cerrno>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
-#include "modelkeeper/core/CVNP1Obj.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/steel/base/SteelArchive.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
@@ -20,141 +23,94 @@ namespace {
 
 constexpr int kTendonEntryCacheVersion = 2;
 
-// A present flag, then the object; loading deletes the held one first.
-template <class Held>
-void TendonEntryOwned(CArchive& ar, std::unique_ptr<Held>& held) {
-    if (ar.IsStoring()) {
-        ar << (held ? 1 : 0);
-        if (held) held->Serialize(ar);
-        return;
-    }
-    held.reset();
-    int present = 0;
-    ar >> present;
-    if (present != 1) return;
-    held = std::make_unique<Held>();
-    held->Serialize(ar);
-}
-
-// The first version kept named vertical-tendon objects: the one whose name
-// sorts first stands for the entry's.
-void TendonEntryOldVerticals(CArchive& ar, std::unique_ptr<CVnVerticalTendon>& held) {
-    std::map<CString, std::unique_ptr<CVnVerticalTendon>> named;
-    const int count = ReadSteelCount(ar);
-    for (int i = 0; i < count; ++i) {
-        CString name;
-        int present = 0;
-        ar >> name >> present;
-        std::unique_ptr<CVnVerticalTendon> object;
-        if (present == 1) {
-            object = std::make_unique<CVnVerticalTendon>();
-            object->Serialize(ar);
+// Every field of the table moved from one entry into another, whatever the
+// forms that hold it; the name, which lives in the entry's child object, is
+// copied.
+template <class Table>
+void TendonEntryMoveFields(CVNM_Tendon& to, CVNM_Tendon& from, const Table& table) {
+    record_fields::ForEachField(table, [&](const auto& field) {
+        using Member = typename std::decay_t<decltype(field)>::MemberType;
+        using Stored = typename std::decay_t<decltype(field)>::StoredType;
+        if constexpr (std::is_move_assignable_v<Member>) {
+            field.Of(to) = std::move(field.Of(from));
+        } else {
+            Stored::Copy(field.Of(to), field.Of(from));
         }
-        named.emplace(name, std::move(object));
-    }
-    held.reset();
-    if (!named.empty() && named.begin()->second) held = std::make_unique<CVnVerticalTendon>(*named.begin()->second);
-}
-
-void TendonEntryCacheOf(CArchive& ar, CVnTendon* tendon) {
-    if (ar.IsStoring()) {
-        ar << (tendon ? 1 : 0);
-        if (tendon) tendon->SerializeCacheData(ar);
-        return;
-    }
-    int present = 0;
-    ar >> present;
-    if (present != 1) return;
-    // Without an object of its own the entry still reads the cache
-    // through, so that the fields behind it stay in place.
-    CVnTendon scratch;
-    (tendon ? *tendon : scratch).SerializeCacheData(ar);
+    });
 }
 
 }  // namespace
 
+const auto& CVNM_Tendon::FieldTable() {
+    using record_fields::Field;
+    using steel_entry_forms::OwnedObject;
+    // The vertical tendons came in the second version: the first kept
+    // them by name, read apart.
+    static const auto table = std::tuple_cat(
+        steel_entry_forms::EntryStartFields<CVNM_Tendon>(true),
+        record_fields::Fields(
+            Field("m_pTendon", &CVNM_Tendon::m_pTendon).StoredAs<OwnedObject<CVnTendon>>(),
+            Field("m_pCalcTendon", &CVNM_Tendon::m_pCalcTendon).StoredAs<OwnedObject<CVnTendon>>(),
+            Field("m_pVerTendon", &CVNM_Tendon::m_pVerTendon).StoredAs<OwnedObject<CVnVerticalTendon>>().Since(2)));
+    return table;
+}
+
+const auto& CVNM_Tendon::IdValueFieldTable() {
+    using record_fields::Field;
+    // Archived from the third version on; never copied.
+    static const auto table = record_fields::Fields(Field("m_mapIdValueB", &CVNM_Tendon::m_mapIdValueB)
+                                                        .StoredAs<steel_entry_forms::SteelCounted>()
+                                                        .Since(3)
+                                                        .Without(record_fields::kCopy));
+    return table;
+}
+
+const auto& CVNM_Tendon::CacheFieldTable() {
+    using record_fields::Field;
+    using steel_entry_forms::SteelCounted;
+    static const auto table = record_fields::Fields(
+        Field("m_mapTreeNodePath", &CVNM_Tendon::m_mapTreeNodePath).StoredAs<SteelCounted>().Since(2),
+        Field("m_mapScriptObjectKey", &CVNM_Tendon::m_mapScriptObjectKey).StoredAs<SteelCounted>().Since(2));
+    return table;
+}
+
 void CVNM_Tendon::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
-    // The attachment is written with the header alone.
-    CVNP1Obj* attachment = m_pP1Obj;
-    m_pP1Obj = nullptr;
-    struct Restore {
-        CVNP1Obj*& slot;
-        CVNP1Obj* value;
-        ~Restore() { slot = value; }
-    } restore{m_pP1Obj, attachment};
-    if (ar.IsStoring()) {
-        ar << m_sVersion << m_strAttachText << m_bInvalid;
-        m_Basic.Serialize(ar);
-        TendonEntryOwned(ar, m_pTendon);
-        TendonEntryOwned(ar, m_pCalcTendon);
-        TendonEntryOwned(ar, m_pVerTendon);
-        SerializeIdValueMap(ar, m_mapIdValueB);
-        return;
-    }
-    int version = 0;
-    ar >> version;
-    // A version this program does not know is refused rather than taken
-    // for an empty entry, which saving would then write over the tendons.
-    if (version < 1 || version > m_sVersion) ThrowUnknownVersion(ar);
-    ar >> m_strAttachText >> m_bInvalid;
-    m_Basic.Serialize(ar);
-    TendonEntryOwned(ar, m_pTendon);
-    TendonEntryOwned(ar, m_pCalcTendon);
-    if (version == 1) {
-        TendonEntryOldVerticals(ar, m_pVerTendon);
-        return;
-    }
-    TendonEntryOwned(ar, m_pVerTendon);
+    const steel_entry_forms::AttachmentSetAside aside(m_pP1Obj);
+    // A version this program does not know is refused rather than taken for
+    // an empty entry, which saving would then write over the tendons.
+    const int version = steel_entry_forms::SerializeEntryVersion(ar, m_sVersion);
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
+    if (version == 1) steel_entry_forms::ReadFirstVersionSet(ar, m_pVerTendon);
+    // The third version alone kept a first id map, ahead of the second;
+    // it is read and never written again.
     if (version == 3) SerializeIdValueMap(ar, m_mapIdValueA);
-    if (version >= 3) SerializeIdValueMap(ar, m_mapIdValueB);
+    record_fields::ArchiveFields(ar, *this, IdValueFieldTable(), version);
 }
 
 void CVNM_Tendon::SerializeCacheData(CArchive& ar) {
     CVNMObject::SerializeCacheData(ar);
     const int version = SerializeVersion(ar, kTendonEntryCacheVersion);
-    if (ar.IsStoring()) {
-        ar << CString(m_pP1Obj ? "NOTNULL" : "NULL");
-        if (m_pP1Obj) ar.WriteObject(m_pP1Obj);
-    } else {
-        CString marker;
-        ar >> marker;
-        if (marker == "NOTNULL") SetP1Obj(static_cast<CVNP1Obj*>(ar.ReadOwnedObject(RUNTIME_CLASS(CVNP1Obj))));
-    }
-    TendonEntryCacheOf(ar, m_pTendon.get());
-    TendonEntryCacheOf(ar, m_pCalcTendon.get());
-    if (version >= 2) {
-        SerializeSteelTextMap(ar, m_mapTreeNodePath);
-        SerializeSteelTextMap(ar, m_mapScriptObjectKey);
-    }
+    steel_entry_forms::SerializeCachedAttachment(ar, *this);
+    steel_entry_forms::SerializeOwnedCache(ar, m_pTendon.get());
+    steel_entry_forms::SerializeOwnedCache(ar, m_pCalcTendon.get());
+    record_fields::ArchiveFields(ar, *this, CacheFieldTable(), version);
 }
 
 void CVNM_Tendon::Copy(const CVNMObject& other) {
     CVNMObject::Copy(other);
     const auto* source = dynamic_cast<const CVNM_Tendon*>(&other);
     if (!source || source == this) return;
-    m_Basic.SetName(source->m_Basic.GetName());
-    Clear();
-    if (source->m_pTendon) m_pTendon = std::make_unique<CVnTendon>(*source->m_pTendon);
-    if (source->m_pCalcTendon) m_pCalcTendon = std::make_unique<CVnTendon>(*source->m_pCalcTendon);
-    if (source->m_pVerTendon) m_pVerTendon = std::make_unique<CVnVerticalTendon>(*source->m_pVerTendon);
-    m_bInvalid = source->m_bInvalid;
-    m_strAttachText = source->m_strAttachText;
-    m_mapTreeNodePath = source->m_mapTreeNodePath;
-    m_mapScriptObjectKey = source->m_mapScriptObjectKey;
+    record_fields::CopyFields(*this, *source, FieldTable());
+    record_fields::CopyFields(*this, *source, IdValueFieldTable());
+    record_fields::CopyFields(*this, *source, CacheFieldTable());
 }
 
 void CVNM_Tendon::MoveContentFrom(CVNM_Tendon& other) {
-    m_Basic.SetName(other.m_Basic.GetName());
-    m_strAttachText = other.m_strAttachText;
-    m_bInvalid = other.m_bInvalid;
-    m_pTendon = std::move(other.m_pTendon);
-    m_pCalcTendon = std::move(other.m_pCalcTendon);
-    m_pVerTendon = std::move(other.m_pVerTendon);
+    TendonEntryMoveFields(*this, other, FieldTable());
+    TendonEntryMoveFields(*this, other, IdValueFieldTable());
+    TendonEntryMoveFields(*this, other, CacheFieldTable());
     m_mapIdValueA = std::move(other.m_mapIdValueA);
-    m_mapIdValueB = std::move(other.m_mapIdValueB);
-    m_mapTreeNodePath = std::move(other.m_mapTreeNodePath);
-    m_mapScriptObjectKey = std::move(other.m_mapScriptObjectKey);
 }
 
 bool CVNM_Tendon::CacheAdjustState(const CString& path) {

@@ -82,5 +82,9 @@ public:
     std::map<CString, CString> m_mapCopyPathNames;
 
 private:
+    // Every archived field once; the archive and the copy are written from
+    // it.
+    static const auto& FieldTable();
+
     CVNM_Tendon* EntryAt(int position) const;
 };

@@ -1,7 +1,7 @@
-// The stored forms and the copy of the tendon table, and its quantities:
-// the materials in use, the query rows and the weights.
-#include "modelkeeper/core/VnArchiveVersion.h"
+// The stored forms and the copy of the tendon table, from its field table,
+// and its quantities: the materials in use, the query rows and the weights.
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "modelkeeper/tendon/CVND_TendonMaterial.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "modelkeeper/tendon/CVNM_TendonTable.h"
@@ -11,50 +11,36 @@
 
 const int CVNM_TendonTable::m_sVersion = 1;
 
+const auto& CVNM_TendonTable::FieldTable() {
+    static const auto table =
+        record_fields::Fields(record_fields::Field("m_TendonRefManager", &CVNM_TendonTable::m_TendonRefManager));
+    return table;
+}
+
 void CVNM_TendonTable::Serialize(CArchive& ar) {
     CVNMTableObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << m_sVersion;
-        m_TendonRefManager.Serialize(ar);
-        return;
-    }
-    int version = 0;
-    ar >> version;
-    if (version != m_sVersion) ThrowUnknownVersion(ar);
-    m_TendonRefManager.Serialize(ar);
-    UnifyName();
+    const int version = steel_entry_forms::SerializeEntryVersion(ar, m_sVersion);
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
+    if (!ar.IsStoring()) UnifyName();
 }
 
 void CVNM_TendonTable::SerializeCacheData(CArchive& ar) {
     CVNMTableObject::SerializeCacheData(ar);
-    int marker = 1;
-    if (ar.IsStoring())
-        ar << marker;
-    else
-        ar >> marker;
+    steel_entry_forms::SerializeTableCacheEnd(ar);
 }
 
 void CVNM_TendonTable::Copy(const CVNMObject& other) {
     CVNMTableObject::Copy(other);
     const auto* source = dynamic_cast<const CVNM_TendonTable*>(&other);
     if (!source || source == this) return;
-    m_TendonRefManager = source->m_TendonRefManager;
-    m_mapCopyPathNames.clear();
-    for (int position = 0; position < source->size(); ++position)
-        if (CVNMObject* entry = (*source)[position]) m_mapCopyPathNames[entry->GetPath()] = entry->GetName();
+    record_fields::CopyFields(*this, *source, FieldTable());
+    m_mapCopyPathNames = steel_entry_forms::EntryNamesByPath(*source);
 }
 
 void CVNM_TendonTable::PostCopy() {
     CVNM_SynModel* model = GetModel();
     if (!model) return;
-    std::map<CString, CString> names;
-    for (int position = 0; position < size(); ++position) {
-        if (CVNMObject* entry = (*this)[position]) {
-            names[entry->GetPath()] = entry->GetName();
-            entry->SetRelationPointer();
-        }
-    }
-    m_TendonRefManager.ReplacePath(model->GetPath(), m_mapCopyPathNames, names);
+    m_TendonRefManager.ReplacePath(model->GetPath(), m_mapCopyPathNames, steel_entry_forms::RelinkEntries(*this));
 }
 
 void CVNM_TendonTable::GetUsedMaterialInfo(std::map<unsigned, CString>& used) const {

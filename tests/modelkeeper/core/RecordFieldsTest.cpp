@@ -1,6 +1,7 @@
 #include "modelkeeper/core/RecordFields.h"
 
 #include <cmath>
+#include <memory>
 #include <type_traits>
 
 #include <gtest/gtest.h>
@@ -182,6 +183,51 @@ TEST(RecordFields, CompareAndCopyByTheirForms) {
     record_fields::CopyFields(copy, sample, FieldsSampleFields());
     EXPECT_TRUE(record_fields::SameFields(copy, sample, FieldsSampleFields()));
     EXPECT_EQ(copy.m_dCache, 17.5);  // copied though never stored
+}
+
+// A part owned behind a pointer: a present flag, then the part; a copy
+// owns a part of its own.
+struct OwnedFieldsPart {
+    static void Archive(CArchive& ar, std::unique_ptr<FieldsPart>& part) {
+        int present = part ? 1 : 0;
+        record_fields::ArchiveValue(ar, present);
+        if (!ar.IsStoring()) part = present ? std::make_unique<FieldsPart>() : nullptr;
+        if (part) part->Serialize(ar);
+    }
+    static void Copy(std::unique_ptr<FieldsPart>& to, const std::unique_ptr<FieldsPart>& from) {
+        to = from ? std::make_unique<FieldsPart>(*from) : nullptr;
+    }
+};
+
+struct OwningSample {
+    int m_nID = 0;
+    std::unique_ptr<FieldsPart> m_pPart;  // came with the second version
+};
+
+TEST(RecordFields, AStoredTypeArchivesAndCopiesAMemberInPlace) {
+    const auto table = Fields(Field("m_nID", &OwningSample::m_nID),
+                              Field("m_pPart", &OwningSample::m_pPart).StoredAs<OwnedFieldsPart>().Since(2));
+    OwningSample sample;
+    sample.m_nID = 3;
+    sample.m_pPart = std::make_unique<FieldsPart>(FieldsPart{7});
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { record_fields::ArchiveFields(ar, sample, table); });
+    EXPECT_EQ(bytes, ByteBuilder().Int32(3).Int32(1).Int32(7).bytes());
+
+    OwningSample back;
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { record_fields::ArchiveFields(ar, back, table, 2); }), 0u);
+    ASSERT_NE(back.m_pPart, nullptr);
+    EXPECT_EQ(back.m_pPart->m_nValue, 7);
+    OwningSample first;
+    first.m_pPart = std::make_unique<FieldsPart>(FieldsPart{9});
+    EXPECT_EQ(LoadBytes(ByteBuilder().Int32(4).bytes(), [&](CArchive& ar) { record_fields::ArchiveFields(ar, first, table, 1); }),
+              0u);
+    EXPECT_EQ(first.m_pPart->m_nValue, 9) << "a first version leaves the part as it was";
+
+    OwningSample copy;
+    record_fields::CopyFields(copy, sample, table);
+    ASSERT_NE(copy.m_pPart, nullptr);
+    EXPECT_NE(copy.m_pPart.get(), sample.m_pPart.get());
+    EXPECT_EQ(copy.m_pPart->m_nValue, 7);
 }
 
 }  // namespace

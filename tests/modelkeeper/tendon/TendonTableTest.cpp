@@ -449,6 +449,18 @@ TEST(TendonEntry, ADeletedComponentInvalidatesOnlyTheEntriesThatHoldIt) {
     for (CVNM_Tendon* entry : entries) EXPECT_EQ(entry->IsRelationObject(&deleted), 0);
     EXPECT_EQ(entries[0]->m_bInvalid, 1);
     EXPECT_EQ(entries[1]->m_bInvalid, 0) << "B does not hold A";
+
+    // Added again, A makes its entry valid and marks its reference data
+    // for renewal; B's entry is not related.
+    CVNM_Component added;
+    added.SetName("A");
+    added.SetModifiedFlag(2);
+    for (CVNM_Tendon* entry : entries) entry->GetTendon()->SetRefDataDirty(0);
+    EXPECT_EQ(entries[0]->IsRelationObject(&added), 1);
+    EXPECT_EQ(entries[0]->m_bInvalid, 0);
+    EXPECT_EQ(entries[0]->GetTendon()->IsRefDataDirty(), 1);
+    EXPECT_EQ(entries[1]->IsRelationObject(&added), 0);
+    EXPECT_EQ(entries[1]->GetTendon()->IsRefDataDirty(), 0);
 }
 
 }  // namespace

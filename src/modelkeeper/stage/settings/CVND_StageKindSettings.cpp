@@ -1,13 +1,11 @@
 #include "modelkeeper/stage/settings/CVND_StageKindSettings.h"
 
-#include <initializer_list>
-
-#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/cases/records/VnRecordStreams.h"
 
-using vnrecord::SerializeValue;
-using vnrecord::SerializeValues;
+// Each table lists its record's fields in the archive's order, those a later
+// version added with that version. A map that an older file lacks is
+// emptied on loading; any other field it lacks keeps its value.
 
 namespace {
 
@@ -18,138 +16,148 @@ constexpr int kImpactStageVersion = 4;
 constexpr int kOperStageVersion = 6;
 constexpr int kOverLoadStageVersion = 4;
 
-void SerializeInts(CArchive& ar, std::initializer_list<int*> values) {
-    for (int* value : values) SerializeValue(ar, *value);
+using record_fields::Field;
+using record_fields::Fields;
+using record_fields::kArchive;
+
+const auto& ViewFields() {
+    using View = CVND_ConsStage_ViewSetting;
+    static const auto table = Fields(Field("m_nItem01", &View::m_nItem01), Field("m_dMatrix", &View::m_dMatrix),
+                                     Field("m_dTriple1", &View::m_dTriple1), Field("m_dTriple2", &View::m_dTriple2),
+                                     Field("m_dTriple3", &View::m_dTriple3), Field("m_nItem06", &View::m_nItem06),
+                                     Field("m_strItem07", &View::m_strItem07).Since(2));
+    return table;
 }
 
-void SerializeTexts(CArchive& ar, std::initializer_list<CString*> texts) {
-    for (CString* text : texts) SerializeValue(ar, *text);
+const auto& ConsStageFields() {
+    using Cons = CVND_ConsStage_Setting;
+    static const auto table =
+        Fields(Field("m_nItem01", &Cons::m_nItem01), Field("m_nItem02", &Cons::m_nItem02),
+               Field("m_nItem03", &Cons::m_nItem03), Field("m_nItem04", &Cons::m_nItem04),
+               Field("m_nItem05", &Cons::m_nItem05), Field("m_nItem06", &Cons::m_nItem06),
+               Field("m_nItem07", &Cons::m_nItem07), Field("m_nItem08", &Cons::m_nItem08),
+               Field("m_nItem09", &Cons::m_nItem09), Field("m_nItem10", &Cons::m_nItem10),
+               Field("m_nItem11", &Cons::m_nItem11), Field("m_nItem12", &Cons::m_nItem12),
+               Field("m_nItem13", &Cons::m_nItem13), Field("m_nItem14", &Cons::m_nItem14),
+               Field("m_nItem15", &Cons::m_nItem15), Field("m_nItem16", &Cons::m_nItem16),
+               Field("m_nItem17", &Cons::m_nItem17), Field("m_nItem18", &Cons::m_nItem18),
+               Field("m_nItem19", &Cons::m_nItem19), Field("m_nItem20", &Cons::m_nItem20),
+               Field("m_nItem21", &Cons::m_nItem21), Field("m_nItem24", &Cons::m_nItem24),
+               Field("m_vecItem25", &Cons::m_vecItem25), Field("m_nItem22", &Cons::m_nItem22),
+               Field("m_nItem23", &Cons::m_nItem23), Field("m_ViewSetting", &Cons::m_ViewSetting),
+               Field("m_vecItem26", &Cons::m_vecItem26), Field("m_vecItem27", &Cons::m_vecItem27),
+               Field("m_nItem29", &Cons::m_nItem29).Since(2), Field("m_nItem30", &Cons::m_nItem30).Since(2),
+               Field("m_nItem31", &Cons::m_nItem31).Since(3), Field("m_mapItem32", &Cons::m_mapItem32).Since(4, {}),
+               Field("m_mapItem33", &Cons::m_mapItem33).Since(4, {}), Field("m_nItem34", &Cons::m_nItem34).Since(5),
+               Field("m_nItem35", &Cons::m_nItem35).Since(6));
+    return table;
 }
 
-void SerializeTextLists(CArchive& ar, std::initializer_list<std::vector<CString>*> lists) {
-    for (std::vector<CString>* list : lists) SerializeValues(ar, *list);
+const auto& EarthStageFields() {
+    using Earth = CVND_EarthStage_Setting;
+    static const auto table =
+        Fields(Field("m_nItem01", &Earth::m_nItem01), Field("m_nItem02", &Earth::m_nItem02),
+               Field("m_nItem03", &Earth::m_nItem03), Field("m_nItem04", &Earth::m_nItem04),
+               Field("m_nItem05", &Earth::m_nItem05), Field("m_nItem06", &Earth::m_nItem06),
+               Field("m_nItem07", &Earth::m_nItem07), Field("m_nItem08", &Earth::m_nItem08),
+               Field("m_nItem09", &Earth::m_nItem09), Field("m_nItem10", &Earth::m_nItem10),
+               Field("m_nItem11", &Earth::m_nItem11), Field("m_nItem12", &Earth::m_nItem12),
+               Field("m_nItem13", &Earth::m_nItem13), Field("m_nItem14", &Earth::m_nItem14),
+               Field("m_nItem15", &Earth::m_nItem15), Field("m_nItem16", &Earth::m_nItem16),
+               Field("m_nItem17", &Earth::m_nItem17), Field("m_vecItem18", &Earth::m_vecItem18),
+               Field("m_strItem19", &Earth::m_strItem19), Field("m_ViewSetting", &Earth::m_ViewSetting),
+               Field("m_nItem21", &Earth::m_nItem21).Since(2), Field("m_nItem22", &Earth::m_nItem22).Since(2),
+               Field("m_mapItem25", &Earth::m_mapItem25).Since(3, {}),
+               Field("m_mapItem26", &Earth::m_mapItem26).Since(3, {}), Field("m_nItem27", &Earth::m_nItem27).Since(4),
+               Field("m_nItem24", &Earth::m_nItem24).Since(5), Field("m_nItem23", &Earth::m_nItem23).Since(5));
+    return table;
 }
 
-// A map from text to a list; a key read twice keeps its later list.
-template <class Value>
-void SerializeListMap(CArchive& ar, std::map<CString, std::vector<Value>>& entries) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(entries.size());
-        for (auto& [key, values] : entries) {
-            ar << key;
-            SerializeValues(ar, values);
-        }
-        return;
-    }
-    entries.clear();
-    const int count = ReadStoredCount(ar);
-    for (int i = 0; i < count; ++i) {
-        CString key;
-        ar >> key;
-        std::vector<Value> values;
-        SerializeValues(ar, values);
-        entries.insert_or_assign(std::move(key), std::move(values));
-    }
+const auto& ImpactStageFields() {
+    using Impact = CVND_ImpactStage_Setting;
+    static const auto table = Fields(
+        Field("m_nItem01", &Impact::m_nItem01), Field("m_nItem02", &Impact::m_nItem02),
+        Field("m_nItem03", &Impact::m_nItem03), Field("m_nItem04", &Impact::m_nItem04),
+        Field("m_nItem05", &Impact::m_nItem05), Field("m_nItem06", &Impact::m_nItem06),
+        Field("m_nItem07", &Impact::m_nItem07), Field("m_nItem08", &Impact::m_nItem08),
+        Field("m_nItem09", &Impact::m_nItem09), Field("m_nItem10", &Impact::m_nItem10),
+        Field("m_vecItem11", &Impact::m_vecItem11), Field("m_ViewSetting", &Impact::m_ViewSetting),
+        Field("m_nItem13", &Impact::m_nItem13).Since(2), Field("m_nItem14", &Impact::m_nItem14).Since(2),
+        Field("m_mapItem15", &Impact::m_mapItem15).Since(3, {}),
+        Field("m_mapItem16", &Impact::m_mapItem16).Since(3, {}), Field("m_nItem17", &Impact::m_nItem17).Since(4));
+    return table;
 }
 
-// Maps are emptied on loading even when the stored version has none.
-template <class Value>
-void SerializeListMapFrom(CArchive& ar, int version, int since, std::map<CString, std::vector<Value>>& entries) {
-    if (version >= since)
-        SerializeListMap(ar, entries);
-    else if (ar.IsLoading())
-        entries.clear();
+// List 37 is a working list, which no archive holds.
+const auto& OperStageFields() {
+    using Oper = CVND_OperStage_Setting;
+    static const auto table = Fields(
+        Field("m_nItem01", &Oper::m_nItem01), Field("m_nItem02", &Oper::m_nItem02),
+        Field("m_nItem03", &Oper::m_nItem03), Field("m_nItem04", &Oper::m_nItem04),
+        Field("m_nItem05", &Oper::m_nItem05), Field("m_nItem06", &Oper::m_nItem06),
+        Field("m_nItem07", &Oper::m_nItem07), Field("m_nItem08", &Oper::m_nItem08),
+        Field("m_nItem09", &Oper::m_nItem09), Field("m_nItem10", &Oper::m_nItem10),
+        Field("m_nItem11", &Oper::m_nItem11), Field("m_nItem12", &Oper::m_nItem12),
+        Field("m_nItem13", &Oper::m_nItem13), Field("m_nItem14", &Oper::m_nItem14),
+        Field("m_nItem15", &Oper::m_nItem15), Field("m_nItem19", &Oper::m_nItem19),
+        Field("m_nItem20", &Oper::m_nItem20), Field("m_nItem21", &Oper::m_nItem21),
+        Field("m_nItem25", &Oper::m_nItem25), Field("m_nItem26", &Oper::m_nItem26),
+        Field("m_vecItem27", &Oper::m_vecItem27), Field("m_strItem28", &Oper::m_strItem28),
+        Field("m_strItem29", &Oper::m_strItem29), Field("m_strItem31", &Oper::m_strItem31),
+        Field("m_nItem32", &Oper::m_nItem32), Field("m_nItem33", &Oper::m_nItem33),
+        Field("m_nItem34", &Oper::m_nItem34), Field("m_ViewSetting", &Oper::m_ViewSetting),
+        Field("m_vecItem35", &Oper::m_vecItem35), Field("m_vecItem36", &Oper::m_vecItem36),
+        Field("m_nItem38", &Oper::m_nItem38).Since(2), Field("m_mapItem39", &Oper::m_mapItem39).Since(3, {}),
+        Field("m_mapItem40", &Oper::m_mapItem40).Since(3, {}), Field("m_nItem42", &Oper::m_nItem42).Since(4),
+        Field("m_nItem16", &Oper::m_nItem16).Since(5), Field("m_nItem17", &Oper::m_nItem17).Since(5),
+        Field("m_nItem18", &Oper::m_nItem18).Since(5), Field("m_nItem22", &Oper::m_nItem22).Since(5),
+        Field("m_nItem23", &Oper::m_nItem23).Since(5), Field("m_nItem24", &Oper::m_nItem24).Since(5),
+        Field("m_vecItem30", &Oper::m_vecItem30).Since(6), Field("m_vecItem37", &Oper::m_vecItem37).Without(kArchive));
+    return table;
+}
+
+const auto& OverLoadStageFields() {
+    using OverLoad = CVND_OverLoadStage_Setting;
+    static const auto table = Fields(
+        Field("m_nItem01", &OverLoad::m_nItem01), Field("m_nItem02", &OverLoad::m_nItem02),
+        Field("m_nItem03", &OverLoad::m_nItem03), Field("m_nItem04", &OverLoad::m_nItem04),
+        Field("m_nItem05", &OverLoad::m_nItem05), Field("m_nItem06", &OverLoad::m_nItem06),
+        Field("m_nItem07", &OverLoad::m_nItem07), Field("m_nItem08", &OverLoad::m_nItem08),
+        Field("m_nItem09", &OverLoad::m_nItem09), Field("m_nItem10", &OverLoad::m_nItem10),
+        Field("m_nItem11", &OverLoad::m_nItem11), Field("m_nItem12", &OverLoad::m_nItem12),
+        Field("m_vecItem13", &OverLoad::m_vecItem13), Field("m_strItem14", &OverLoad::m_strItem14),
+        Field("m_strItem15", &OverLoad::m_strItem15), Field("m_strItem16", &OverLoad::m_strItem16),
+        Field("m_ViewSetting", &OverLoad::m_ViewSetting), Field("m_nItem18", &OverLoad::m_nItem18).Since(2),
+        Field("m_nItem19", &OverLoad::m_nItem19).Since(2), Field("m_mapItem20", &OverLoad::m_mapItem20).Since(3, {}),
+        Field("m_mapItem21", &OverLoad::m_mapItem21).Since(3, {}), Field("m_nItem22", &OverLoad::m_nItem22).Since(4));
+    return table;
 }
 
 }  // namespace
 
 void CVND_ConsStage_ViewSetting::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kViewVersion);
-    SerializeValue(ar, m_nItem01);
-    for (auto& row : m_dMatrix) {
-        for (double& value : row) SerializeValue(ar, value);
-    }
-    for (double* triple : {m_dTriple1, m_dTriple2, m_dTriple3}) {
-        for (int i = 0; i < 3; ++i) SerializeValue(ar, triple[i]);
-    }
-    SerializeValue(ar, m_nItem06);
-    if (version != 1) SerializeValue(ar, m_strItem07);
+    record_fields::ArchiveFields(ar, *this, ViewFields(), SerializeVersion(ar, kViewVersion));
 }
 
 void CVND_ConsStage_Setting::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, kConsStageVersion);
-    SerializeInts(ar, {&m_nItem01, &m_nItem02, &m_nItem03, &m_nItem04, &m_nItem05, &m_nItem06, &m_nItem07,
-                       &m_nItem08, &m_nItem09, &m_nItem10, &m_nItem11, &m_nItem12, &m_nItem13, &m_nItem14,
-                       &m_nItem15, &m_nItem16, &m_nItem17, &m_nItem18, &m_nItem19, &m_nItem20, &m_nItem21});
-    SerializeValue(ar, m_nItem24);
-    SerializeValues(ar, m_vecItem25);
-    SerializeInts(ar, {&m_nItem22, &m_nItem23});
-    m_ViewSetting.Serialize(ar);
-    SerializeTextLists(ar, {&m_vecItem26, &m_vecItem27});
-    if (version >= 2) SerializeInts(ar, {&m_nItem29, &m_nItem30});
-    if (version >= 3) SerializeValue(ar, m_nItem31);
-    SerializeListMapFrom(ar, version, 4, m_mapItem32);
-    SerializeListMapFrom(ar, version, 4, m_mapItem33);
-    if (version >= 5) SerializeValue(ar, m_nItem34);
-    if (version >= 6) SerializeValue(ar, m_nItem35);
+    record_fields::ArchiveFields(ar, *this, ConsStageFields(), version);
+    // Member 30 of an older version is read and then set to 0.
     if (ar.IsLoading() && version < kConsStageVersion) m_nItem30 = 0;
 }
 
 void CVND_EarthStage_Setting::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kEarthStageVersion);
-    SerializeInts(ar, {&m_nItem01, &m_nItem02, &m_nItem03, &m_nItem04, &m_nItem05, &m_nItem06, &m_nItem07,
-                       &m_nItem08, &m_nItem09, &m_nItem10, &m_nItem11, &m_nItem12, &m_nItem13, &m_nItem14,
-                       &m_nItem15, &m_nItem16, &m_nItem17});
-    SerializeValues(ar, m_vecItem18);
-    SerializeValue(ar, m_strItem19);
-    m_ViewSetting.Serialize(ar);
-    if (version >= 2) SerializeInts(ar, {&m_nItem21, &m_nItem22});
-    SerializeListMapFrom(ar, version, 3, m_mapItem25);
-    SerializeListMapFrom(ar, version, 3, m_mapItem26);
-    if (version >= 4) SerializeValue(ar, m_nItem27);
-    if (version >= 5) SerializeInts(ar, {&m_nItem24, &m_nItem23});
+    record_fields::ArchiveFields(ar, *this, EarthStageFields(), SerializeVersion(ar, kEarthStageVersion));
 }
 
 void CVND_ImpactStage_Setting::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kImpactStageVersion);
-    SerializeInts(ar, {&m_nItem01, &m_nItem02, &m_nItem03, &m_nItem04, &m_nItem05, &m_nItem06, &m_nItem07,
-                       &m_nItem08, &m_nItem09, &m_nItem10});
-    SerializeValues(ar, m_vecItem11);
-    m_ViewSetting.Serialize(ar);
-    if (version >= 2) SerializeInts(ar, {&m_nItem13, &m_nItem14});
-    SerializeListMapFrom(ar, version, 3, m_mapItem15);
-    SerializeListMapFrom(ar, version, 3, m_mapItem16);
-    if (version >= 4) SerializeValue(ar, m_nItem17);
+    record_fields::ArchiveFields(ar, *this, ImpactStageFields(), SerializeVersion(ar, kImpactStageVersion));
 }
 
 void CVND_OperStage_Setting::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kOperStageVersion);
-    SerializeInts(ar, {&m_nItem01, &m_nItem02, &m_nItem03, &m_nItem04, &m_nItem05, &m_nItem06, &m_nItem07,
-                       &m_nItem08, &m_nItem09, &m_nItem10, &m_nItem11, &m_nItem12, &m_nItem13, &m_nItem14,
-                       &m_nItem15});
-    SerializeInts(ar, {&m_nItem19, &m_nItem20, &m_nItem21, &m_nItem25, &m_nItem26});
-    SerializeValues(ar, m_vecItem27);
-    SerializeTexts(ar, {&m_strItem28, &m_strItem29, &m_strItem31});
-    SerializeInts(ar, {&m_nItem32, &m_nItem33, &m_nItem34});
-    m_ViewSetting.Serialize(ar);
-    SerializeTextLists(ar, {&m_vecItem35, &m_vecItem36});
-    if (version >= 2) SerializeValue(ar, m_nItem38);
-    SerializeListMapFrom(ar, version, 3, m_mapItem39);
-    SerializeListMapFrom(ar, version, 3, m_mapItem40);
-    if (version >= 4) SerializeValue(ar, m_nItem42);
-    if (version >= 5) SerializeInts(ar, {&m_nItem16, &m_nItem17, &m_nItem18, &m_nItem22, &m_nItem23, &m_nItem24});
-    if (version >= 6) SerializeValues(ar, m_vecItem30);
+    record_fields::ArchiveFields(ar, *this, OperStageFields(), SerializeVersion(ar, kOperStageVersion));
 }
 
 void CVND_OverLoadStage_Setting::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kOverLoadStageVersion);
-    SerializeInts(ar, {&m_nItem01, &m_nItem02, &m_nItem03, &m_nItem04, &m_nItem05, &m_nItem06, &m_nItem07,
-                       &m_nItem08, &m_nItem09, &m_nItem10, &m_nItem11, &m_nItem12});
-    SerializeValues(ar, m_vecItem13);
-    SerializeTexts(ar, {&m_strItem14, &m_strItem15, &m_strItem16});
-    m_ViewSetting.Serialize(ar);
-    if (version >= 2) SerializeInts(ar, {&m_nItem18, &m_nItem19});
-    SerializeListMapFrom(ar, version, 3, m_mapItem20);
-    SerializeListMapFrom(ar, version, 3, m_mapItem21);
-    if (version >= 4) SerializeValue(ar, m_nItem22);
+    record_fields::ArchiveFields(ar, *this, OverLoadStageFields(), SerializeVersion(ar, kOverLoadStageVersion));
 }

@@ -4,7 +4,8 @@
 // each of them holds. Plain values whose meaning lies with the host's result
 // views: this library keeps their defaults, copies them and archives them.
 // Each record stores its newest version; loading reads the fields the stored
-// version holds, and the others keep their values.
+// version holds, and the others keep their values (a map the stored version
+// lacks is emptied). An archive cut short leaves the record as it was.
 #include <map>
 #include <vector>
 

@@ -9,7 +9,8 @@ class CArchive;
 class CVND_StageSetting {
 public:
     // Stores version 2. Version 1 lacks member 08, which keeps its value; a
-    // version this build does not know raises the archive's error.
+    // version this build does not know raises the archive's error. An archive
+    // cut short leaves the settings as they were.
     void Serialize(CArchive& ar);
     bool operator==(const CVND_StageSetting& other) const = default;
 

@@ -3,13 +3,11 @@
 
 #include <algorithm>
 
-#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
-#include "modelkeeper/core/CVNDataBase.h"
-#include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/steel/reference/CConstructionLine.h"
 #include "modelkeeper/steel/bars/CVnSteelBar.h"
+#include "modelkeeper/steel/base/SteelEntryComponents.h"
+#include "modelkeeper/steel/reference/CConstructionLine.h"
 #include "modelkeeper/steel/reference/RefComponentManager.h"
 
 IMPLEMENT_SERIAL(CVNM_Steel, CVNMObject, 1)
@@ -74,20 +72,6 @@ int CVNM_Steel::IsEmpty(int kind) const {
     return SteelEntryItemCount(m_pKangJian) == 0 && SteelEntryItemCount(m_pJiaJinLei) == 0 ? 1 : 0;
 }
 
-bool CVNM_Steel::SliceOfComponent(const CString& component, double& start, double& end) const {
-    std::vector<CString> names;
-    m_pSteelBar->GetComponentList(names);
-    const auto found = std::find(names.begin(), names.end(), component);
-    std::vector<double> lengths;
-    m_pSteelBar->GetCompLenVec(lengths);
-    const std::size_t index = static_cast<std::size_t>(found - names.begin());
-    if (found == names.end() || index >= lengths.size()) return false;
-    start = 0.0;
-    for (std::size_t i = 0; i < index; ++i) start += lengths[i];
-    end = start + lengths[index];
-    return true;
-}
-
 int CVNM_Steel::FindGuJin(const CString& component, CVnGuJin& out, const std::set<CString>* subSections) const {
     out.m_vecItem.clear();
     if (!m_pGuJin || !m_pSteelBar) return 0;
@@ -102,7 +86,7 @@ int CVNM_Steel::FindGuJin(const CString& component, CVnGuJin& out, const std::se
         items = m_pGuJin->m_vecItem;
     } else {
         double start = 0.0, end = 0.0;
-        if (!SliceOfComponent(component, start, end)) return 0;
+        if (!steel_entry_components::SliceOfComponent(*m_pSteelBar, component, start, end)) return 0;
         m_pGuJin->GetSubItem(start, end, items);
     }
     for (const CVnGuJinItem& item : items)
@@ -120,7 +104,7 @@ int CVNM_Steel::FindJiaJinLei(const CString& component, CVnJiaJinLei& out) const
         return 1;
     }
     double start = 0.0, end = 0.0;
-    if (!SliceOfComponent(component, start, end)) return 0;
+    if (!steel_entry_components::SliceOfComponent(*m_pSteelBar, component, start, end)) return 0;
     m_pJiaJinLei->GetSubItem(start, end, out.m_vecItem);
     return 1;
 }
@@ -135,7 +119,7 @@ int CVNM_Steel::FindKangJian(const CString& component, CVnKangJian& out) const {
         return 1;
     }
     double start = 0.0, end = 0.0;
-    if (!SliceOfComponent(component, start, end)) return 0;
+    if (!steel_entry_components::SliceOfComponent(*m_pSteelBar, component, start, end)) return 0;
     m_pKangJian->GetSubItem(start, end, out.m_vecItem);
     return 1;
 }
@@ -153,17 +137,11 @@ int CVNM_Steel::FindKangJian(const CString& component, const CString& subSection
 }
 
 int CVNM_Steel::IsContainComponent(const CString& component) const {
-    if (!m_pSteelBar) return 0;
-    std::vector<CString> names;
-    m_pSteelBar->GetComponentList(names);
-    return std::find(names.begin(), names.end(), component) != names.end() ? 1 : 0;
+    return steel_entry_components::HoldsComponent(m_pSteelBar.get(), component);
 }
 
 int CVNM_Steel::IsContainComponentEx(const CString& path) const {
-    if (!m_pSteelBar) return 0;
-    std::vector<CString> paths;
-    m_pSteelBar->GetComponentPathList(paths);
-    return std::find(paths.begin(), paths.end(), path) != paths.end() ? 1 : 0;
+    return steel_entry_components::HoldsComponentPath(m_pSteelBar.get(), path);
 }
 
 CDblPoint CVNM_Steel::GetStartPoint() const {
@@ -194,18 +172,10 @@ std::vector<CString> CVNM_Steel::GetTemplateList(const CString& section) const {
 }
 
 int CVNM_Steel::UpdateComponentNameAndPath() {
-    if (!m_pSteelBar) return 1;
-    const int result = m_pSteelBar->UpdateComponentNameAndPath();
-    const CString old = GetName();
-    if (result && m_pSteelBar->GetCurComponentName() != old) SetName(m_pSteelBar->GetCurComponentName());
-    if (CVNM_SynModel* model = GetModel()) {
-        for (RefComponentManager* manager : {RefComponentManager::GetSteelRefComponentManager(model),
-                                             RefComponentManager::GetJiaJinRefComponentManager(model)}) {
-            manager->UpdateCompnentNameAndPath(model);
-            if (manager->m_strTextA == old) manager->m_strTextA = GetName();
-        }
-    }
-    return result;
+    CVNM_SynModel* model = GetModel();
+    return steel_entry_components::FollowComponents(*this, m_pSteelBar.get(),
+                                                    {RefComponentManager::GetSteelRefComponentManager(model),
+                                                     RefComponentManager::GetJiaJinRefComponentManager(model)});
 }
 
 namespace {
@@ -249,39 +219,7 @@ void CVNM_Steel::ReplaceRefLine(const std::map<CString, CString>& renames) {
 }
 
 int CVNM_Steel::IsRelationObject(const CVNMObject* other) const {
-    CVNDataBase* database = GetWorkingDataBase();
-    CVnManager* project = database ? database->DirectGetProject() : nullptr;
-    if (!m_pSteelBar || !project || !other) return 0;
     auto* self = const_cast<CVNM_Steel*>(this);
-    if (const auto* component = dynamic_cast<const CVNM_Component*>(other)) {
-        switch (component->GetModifiedFlag()) {
-        case 1:
-            if (!IsContainComponentEx(component->GetPath())) return 0;
-            break;
-        case 2:
-            if (!IsContainComponent(component->GetName())) return 0;
-            self->m_bInvalid = 0;
-            break;
-        case 3:
-            // Only an entry that holds the deleted component loses it.
-            if (IsContainComponent(component->GetName()) || IsContainComponentEx(component->GetPath()))
-                self->m_bInvalid = 1;
-            return 0;
-        default:
-            return 0;
-        }
-        self->UpdateComponentNameAndPath();
-        self->m_pSteelBar->SetRefDataDirty(1);
-        return 1;
-    }
-    std::vector<CString> paths;
-    m_pSteelBar->GetComponentPathList(paths);
-    for (const CString& path : paths) {
-        const auto* component = dynamic_cast<const CVNM_Component*>(project->FindObject(path));
-        if (!component || !component->IsRelationObject(other)) continue;
-        self->UpdateComponentNameAndPath();
-        self->m_pSteelBar->SetRefDataDirty(1);
-        return 1;
-    }
-    return 0;
+    return steel_entry_components::RelationToEntry(m_pSteelBar.get(), other, self->m_bInvalid,
+                                                   [self] { self->UpdateComponentNameAndPath(); });
 }

@@ -106,8 +106,11 @@ public:
     std::map<CString, CString> m_mapObjectTreeNode;
 
 private:
+    // Every archived field once, in the archive's order, and the fields of
+    // the cache form after the bar object's cache; the archives and the
+    // copy are written from them.
+    static const auto& FieldTable();
+    static const auto& CacheFieldTable();
+
     void CheckJJLData() const;
-    // The component's share [start, end] of the joined components; false
-    // when the entry does not hold it.
-    bool SliceOfComponent(const CString& component, double& start, double& end) const;
 };

@@ -78,5 +78,9 @@ public:
     std::map<CString, CString> m_mapCopiedPathName;
 
 private:
+    // Every archived field once, in the archive's order; the archive and
+    // the copy are written from it.
+    static const auto& FieldTable();
+
     CVNM_Steel* EntryAt(int position) const;
 };

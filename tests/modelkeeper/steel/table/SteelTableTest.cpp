@@ -263,6 +263,18 @@ TEST(SteelEntry, ADeletedComponentInvalidatesOnlyTheEntriesThatHoldIt) {
     for (CVNM_Steel* entry : entries) EXPECT_EQ(entry->IsRelationObject(&deleted), 0);
     EXPECT_EQ(entries[0]->m_bInvalid, 1);
     EXPECT_EQ(entries[1]->m_bInvalid, 0) << "B does not hold A";
+
+    // Added again, A makes its entry valid and marks its reference data
+    // for renewal; B's entry is not related.
+    CVNM_Component added;
+    added.SetName("A");
+    added.SetModifiedFlag(2);
+    for (CVNM_Steel* entry : entries) entry->GetSteel()->SetRefDataDirty(0);
+    EXPECT_EQ(entries[0]->IsRelationObject(&added), 1);
+    EXPECT_EQ(entries[0]->m_bInvalid, 0);
+    EXPECT_EQ(entries[0]->GetSteel()->IsRefDataDirty(), 1);
+    EXPECT_EQ(entries[1]->IsRelationObject(&added), 0);
+    EXPECT_EQ(entries[1]->GetSteel()->IsRefDataDirty(), 0);
 }
 
 }  // namespace

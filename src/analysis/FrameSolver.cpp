@@ -43,7 +43,7 @@ bool FrameCaseSolver::Solve(const std::vector<LoadCase>& cases, std::vector<Load
 
 struct FrameInfluence::Lines {
     frame_system::FrameSystem system;
-    std::vector<frame_system::FrameSystem::UnitLoad> units;
+    frame_system::FrameSystem::UnitLoads units;
 };
 
 FrameInfluence::FrameInfluence() = default;
@@ -56,9 +56,9 @@ bool FrameInfluence::Build(const FrameModel& model, const std::vector<ElementLoa
         return false;
     }
     m_lines->system.IndexCouplingUsers();
-    m_lines->units.resize(unitLoads.size());
+    m_lines->units.loads.reserve(unitLoads.size());
     for (size_t i = 0; i < unitLoads.size(); ++i) {
-        if (!m_lines->system.MakeUnitLoad(unitLoads[i], m_lines->units[i])) {
+        if (!m_lines->system.MakeUnitLoad(unitLoads[i], m_lines->units)) {
             m_lines.reset();
             return false;
         }

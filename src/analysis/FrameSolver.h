@@ -73,7 +73,7 @@ public:
     bool NodeLines(int node, std::vector<Six>& lines) const;
     // The element's end forces from its nodes' displacement lines as
     // NodeLines gives them, left node then right, the shears by their own
-    // solves.
+    // solves; its end displacements those lines.
     bool ElementForceLinesFromNodes(std::size_t element, const std::vector<Six>& left, const std::vector<Six>& right,
                                     std::vector<ElementResult>& lines) const;
     // The same for the support (the model's support order): its forces on

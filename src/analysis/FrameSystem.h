@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "analysis/BeamElement.h"
 #include "analysis/CompensatedStiffness.h"
@@ -85,29 +86,42 @@ public:
         Eigen::Matrix<int, 12, 1> dofs;
         Vector12 nodal;
         Vector12 fixedEnd;
-        std::vector<std::pair<int, double>> free;
     };
-    bool MakeUnitLoad(const ElementLoad& load, UnitLoad& unit) const;
+    // The unit loads, and what a line's sweep over every load reads of them
+    // side by side: each load's loads on the free unknowns, load after load
+    // (load p's from starts[p] to starts[p + 1]), and the element it stands
+    // on. Kept apart from the loads, the sweeps read a few bytes a load
+    // where they read every load's whole record and a list of its own.
+    struct UnitLoads {
+        std::vector<UnitLoad> loads;
+        std::vector<size_t> starts{0};
+        std::vector<std::pair<int, double>> free;
+        std::vector<size_t> elements;
+        size_t size() const { return loads.size(); }
+    };
+    // Adds the unit load to the loads; false, reported, when it is not valid.
+    bool MakeUnitLoad(const ElementLoad& load, UnitLoads& units) const;
     // Per DOF, the DOFs whose coupling holds it as an unknown, with the
     // factor: what the reactions' rows are read by.
     void IndexCouplingUsers();
     // The element's end forces under each unit load (displacements zero).
-    bool ElementForceLines(size_t element, const std::vector<UnitLoad>& units, std::vector<ElementResult>& lines) const;
+    bool ElementForceLines(size_t element, const UnitLoads& units, std::vector<ElementResult>& lines) const;
     // The same from the lines of its nodes' displacements (each unit
-    // load's, in their order): its stiffness times its end displacements,
+    // load's, in their order), which it keeps as its end displacements:
+    // the end forces its stiffness times its end displacements,
     // with the fixed-end forces of a load on the element itself; but the
     // shears, which that product gives as the difference of terms that grow
     // as the cube of the elements' shortness (a million times the shear in
     // an element a four-thousandth of its span), by their own dual solves as
     // ElementForceLines makes them. False when a solve gives no finite
     // values.
-    bool ElementForceLinesFromNodes(size_t element, const std::vector<UnitLoad>& units, const std::vector<Six>& left,
+    bool ElementForceLinesFromNodes(size_t element, const UnitLoads& units, const std::vector<Six>& left,
                                     const std::vector<Six>& right, std::vector<ElementResult>& lines) const;
     // The node's displacements under each unit load; false for a node not
     // in the model.
-    bool NodeLines(int node, const std::vector<UnitLoad>& units, std::vector<Six>& lines) const;
+    bool NodeLines(int node, const UnitLoads& units, std::vector<Six>& lines) const;
     const FrameModel& Model() const { return *m_model; }
-    bool SupportLines(size_t support, const std::vector<UnitLoad>& units, std::vector<SupportResult>& lines) const;
+    bool SupportLines(size_t support, const UnitLoads& units, std::vector<SupportResult>& lines) const;
 
 private:
     bool IndexNodes();
@@ -138,14 +152,38 @@ private:
     // Each column's work of the unit load: Σ its free loads times the dual
     // displacements, added load by load in their order (each column of
     // turned an unknown's values, one a dual column).
-    static void UnitWork(const UnitLoad& unit, const Eigen::MatrixXd& turned, Eigen::VectorXd& work) {
+    static void UnitWork(const UnitLoads& units, size_t load, const Eigen::MatrixXd& turned, Eigen::VectorXd& work) {
         const Eigen::Index columns = turned.rows();
         work.setZero(columns);
+        const auto* first = units.free.data() + units.starts[load];
+        const auto* last = units.free.data() + units.starts[load + 1];
+        if (columns == 4) return UnitWorkOf<4>(first, last, turned, work);
+        if (columns == 6) return UnitWorkOf<6>(first, last, turned, work);
         double* sums = work.data();
-        for (const auto& [unknown, load] : unit.free) {
+        for (const auto* entry = first; entry != last; ++entry) {
+            const auto& [unknown, value] = *entry;
             const double* values = turned.data() + static_cast<Eigen::Index>(unknown) * columns;
-            for (Eigen::Index c = 0; c < columns; ++c) sums[c] += load * values[c];
+            for (Eigen::Index c = 0; c < columns; ++c) sums[c] += value * values[c];
         }
+    }
+    // The same for the lines' usual widths (an element's four shears, a
+    // node's six displacements), the sums held apart from the work until
+    // they are made: each sum otherwise went through memory for every
+    // load, which the compiler cannot tell from the values they read.
+    template <size_t Columns>
+    static void UnitWorkOf(const std::pair<int, double>* first, const std::pair<int, double>* last,
+                           const Eigen::MatrixXd& turned, Eigen::VectorXd& work) {
+        std::array<double, Columns> sums{};
+        for (const auto* entry = first; entry != last; ++entry) {
+            const auto& [unknown, value] = *entry;
+            constexpr auto width = static_cast<Eigen::Index>(Columns);
+            const double* values = turned.data() + static_cast<Eigen::Index>(unknown) * width;
+            // Written out, so that the sums stay in registers.
+            [&]<size_t... c>(std::index_sequence<c...>) {
+                ((sums[c] += value * values[c]), ...);
+            }(std::make_index_sequence<Columns>{});
+        }
+        for (size_t c = 0; c < Columns; ++c) work(static_cast<Eigen::Index>(c)) = sums[c];
     }
     // The support force of a fixed DOF as the weights of the residual
     // K u − P that Reactions gives it from.

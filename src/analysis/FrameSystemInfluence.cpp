@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/hostlink/HostLink.h"
 
@@ -23,7 +24,7 @@ bool FrameSystem::SolveDual(const Eigen::MatrixXd& loads, Eigen::MatrixXd& turne
     return true;
 }
 
-bool FrameSystem::MakeUnitLoad(const ElementLoad& load, UnitLoad& unit) const {
+bool FrameSystem::MakeUnitLoad(const ElementLoad& load, UnitLoads& units) const {
     const auto found = m_elementIndex.find(load.element);
     bool valid = found != m_elementIndex.end() && load.start >= 0.0 && load.end <= 1.0 && load.start <= load.end;
     for (size_t k = 0; k < load.startValues.size(); ++k)
@@ -33,6 +34,7 @@ bool FrameSystem::MakeUnitLoad(const ElementLoad& load, UnitLoad& unit) const {
         return false;
     }
     const BeamElement& beam = m_elements[found->second];
+    UnitLoad unit;
     unit.element = found->second;
     unit.dofs = ElementDofs(found->second);
     unit.fixedEnd = beam.FixedEndForces(load);
@@ -42,7 +44,10 @@ bool FrameSystem::MakeUnitLoad(const ElementLoad& load, UnitLoad& unit) const {
         if (unit.nodal(i) == 0.0) continue;
         for (const auto& [unknown, factor] : m_dofs->Of(unit.dofs(i))) free[m_freeIndex[unknown]] += factor * unit.nodal(i);
     }
-    unit.free.assign(free.begin(), free.end());
+    units.free.insert(units.free.end(), free.begin(), free.end());
+    units.starts.push_back(units.free.size());
+    units.elements.push_back(unit.element);
+    units.loads.push_back(unit);
     return true;
 }
 
@@ -85,7 +90,7 @@ std::map<int, double> FrameSystem::ReactionRow(int dof) const {
     return row;
 }
 
-bool FrameSystem::ElementForceLines(size_t element, const std::vector<UnitLoad>& units,
+bool FrameSystem::ElementForceLines(size_t element, const UnitLoads& units,
                                     std::vector<ElementResult>& lines) const {
     const BeamElement& beam = m_elements[element];
     const Matrix12 forces = beam.LocalStiffness() * beam.Transformation();
@@ -106,9 +111,9 @@ bool FrameSystem::ElementForceLines(size_t element, const std::vector<UnitLoad>&
     Eigen::VectorXd work;
     Vector12 endForces;
     for (size_t p = 0; p < units.size(); ++p) {
-        UnitWork(units[p], turned, work);
+        UnitWork(units, p, turned, work);
         endForces = work;
-        if (units[p].element == element) endForces += units[p].fixedEnd;
+        if (units.elements[p] == element) endForces += units.loads[p].fixedEnd;
         ElementResult& out = lines[p];
         out.element = m_model->elements[element].id;
         BeamElement::SectionForces(endForces, out.left.force, out.right.force);
@@ -116,7 +121,7 @@ bool FrameSystem::ElementForceLines(size_t element, const std::vector<UnitLoad>&
     return true;
 }
 
-bool FrameSystem::ElementForceLinesFromNodes(size_t element, const std::vector<UnitLoad>& units,
+bool FrameSystem::ElementForceLinesFromNodes(size_t element, const UnitLoads& units,
                                              const std::vector<Six>& left, const std::vector<Six>& right,
                                              std::vector<ElementResult>& lines) const {
     const BeamElement& beam = m_elements[element];
@@ -138,12 +143,16 @@ bool FrameSystem::ElementForceLinesFromNodes(size_t element, const std::vector<U
     if (!SolveDual(loads, turned)) return false;
     // The other end forces' rows of the stiffness, each the sum the matrix
     // product would take: from zero, term by term from the first column,
-    // to the same bits.
+    // to the same bits. The rows' sums are taken side by side, a column of
+    // all eight at a time, each still in its own order: one row's terms
+    // after another waited on every sum before.
     constexpr std::array<int, 8> others{0, 3, 4, 5, 6, 9, 10, 11};
-    std::array<std::array<double, 12>, others.size()> rows;
+    std::array<std::array<double, others.size()>, 12> columns;
     for (size_t r = 0; r < others.size(); ++r)
-        for (int m = 0; m < 12; ++m) rows[r][static_cast<size_t>(m)] = forces(others[r], m);
-    lines.assign(units.size(), ElementResult{});
+        for (int m = 0; m < 12; ++m) columns[static_cast<size_t>(m)][r] = forces(others[r], m);
+    // Every field of every line is written below: a vector kept from an
+    // element of the same size is not cleared first.
+    lines.resize(units.size());
     Eigen::VectorXd work;
     Vector12 endForces;
     std::array<double, 12> displacements;
@@ -152,22 +161,29 @@ bool FrameSystem::ElementForceLinesFromNodes(size_t element, const std::vector<U
             displacements[direction] = left[p][direction];
             displacements[kDofs + direction] = right[p][direction];
         }
-        for (size_t r = 0; r < others.size(); ++r) {
-            double sum = 0.0;
-            for (size_t m = 0; m < 12; ++m) sum += rows[r][m] * displacements[m];
-            endForces(others[r]) = sum;
+        std::array<double, others.size()> sums{};
+        for (size_t m = 0; m < 12; ++m) {
+            const double displacement = displacements[m];
+            const std::array<double, others.size()>& column = columns[m];
+            // Written out, so that the sums stay in registers.
+            [&]<size_t... r>(std::index_sequence<r...>) {
+                ((sums[r] += column[r] * displacement), ...);
+            }(std::make_index_sequence<others.size()>{});
         }
-        UnitWork(units[p], turned, work);
+        for (size_t r = 0; r < others.size(); ++r) endForces(others[r]) = sums[r];
+        UnitWork(units, p, turned, work);
         for (size_t column = 0; column < shears.size(); ++column) endForces(shears[column]) = work(static_cast<Eigen::Index>(column));
-        if (units[p].element == element) endForces += units[p].fixedEnd;
+        if (units.elements[p] == element) endForces += units.loads[p].fixedEnd;
         ElementResult& out = lines[p];
         out.element = m_model->elements[element].id;
         BeamElement::SectionForces(endForces, out.left.force, out.right.force);
+        out.left.displacement = left[p];
+        out.right.displacement = right[p];
     }
     return true;
 }
 
-bool FrameSystem::NodeLines(int nodeId, const std::vector<UnitLoad>& units, std::vector<Six>& lines) const {
+bool FrameSystem::NodeLines(int nodeId, const UnitLoads& units, std::vector<Six>& lines) const {
     const std::optional<int> node = NodeIndex(nodeId);
     if (!node) return false;
     // The loads and their solutions kept by the thread from node to node.
@@ -178,13 +194,13 @@ bool FrameSystem::NodeLines(int nodeId, const std::vector<UnitLoad>& units, std:
     lines.assign(units.size(), Six{});
     Eigen::VectorXd work;
     for (size_t p = 0; p < units.size(); ++p) {
-        UnitWork(units[p], turned, work);
+        UnitWork(units, p, turned, work);
         for (int direction = 0; direction < kDofs; ++direction) lines[p][direction] = work(direction);
     }
     return true;
 }
 
-bool FrameSystem::SupportLines(size_t support, const std::vector<UnitLoad>& units,
+bool FrameSystem::SupportLines(size_t support, const UnitLoads& units,
                                std::vector<SupportResult>& lines) const {
     const FrameSupport& given = m_model->supports[support];
     const int node = *NodeIndex(given.node);
@@ -212,14 +228,14 @@ bool FrameSystem::SupportLines(size_t support, const std::vector<UnitLoad>& unit
     lines.assign(units.size(), SupportResult{});
     Eigen::VectorXd work;
     for (size_t p = 0; p < units.size(); ++p) {
-        UnitWork(units[p], turned, work);
+        UnitWork(units, p, turned, work);
         SupportResult& out = lines[p];
         out.node = given.node;
         for (int direction = 0; direction < kDofs; ++direction) {
             double loaded = 0.0;
             for (int i = 0; i < 12; ++i) {
-                const auto weight = rows[direction].find(units[p].dofs(i));
-                if (weight != rows[direction].end()) loaded += weight->second * units[p].nodal(i);
+                const auto weight = rows[direction].find(units.loads[p].dofs(i));
+                if (weight != rows[direction].end()) loaded += weight->second * units.loads[p].nodal(i);
             }
             out.force[direction] = work(direction) - loaded;
             out.displacement[direction] = work(kDofs + direction);

@@ -1,6 +1,7 @@
 #include "analysis/InfluenceLines.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -40,19 +41,46 @@ ElementLoad InfluenceLinesUnitLoad(const DeckLoadPoint& point, double offset) {
 // chosen by the last digits of the solve.
 constexpr double InfluenceLinesRounding = 1e-8;
 
-// Sets to zero each of the six lines (every lane and position) whose values
-// all lie within its rounding: 0-2 forces (N per N), 3-5 moments (N·m per
-// N) against the deck length (m).
-template <typename Result, typename Six>
-void InfluenceLinesClearRounding(std::vector<Result>& all, double deckLength, const Six& six) {
-    for (size_t k = 0; k < 6; ++k) {
-        const double rounding = InfluenceLinesRounding * (k < 3 ? 1.0 : deckLength);
-        const bool zero = std::all_of(all.begin(), all.end(),
-                                      [&](Result& r) { return std::fabs(six(r)[k]) <= rounding; });
-        // A line of zeros already (−0 among them) is kept as it is.
-        if (!zero || std::all_of(all.begin(), all.end(), [&](Result& r) { return six(r)[k] == 0.0; })) continue;
-        for (Result& r : all) six(r)[k] = 0.0;
+// Sets to zero each of the six lines of each accessor (every lane and
+// position) whose values all lie within its rounding: 0-2 forces (N per N),
+// 3-5 moments (N·m per N) against the deck length (m). One pass tells every
+// line, stopping once none is left in the rounding.
+template <typename Result, typename... Sixes>
+void InfluenceLinesClearRounding(std::vector<Result>& all, double deckLength, const Sixes&... sixes) {
+    constexpr size_t lines = 6 * sizeof...(Sixes);
+    std::array<double, 6> rounding{};
+    for (size_t k = 0; k < 6; ++k) rounding[k] = InfluenceLinesRounding * (k < 3 ? 1.0 : deckLength);
+    // Per line: every value within the rounding so far, and every one 0.
+    std::array<bool, lines> small, zero;
+    small.fill(true);
+    zero.fill(true);
+    size_t open = lines;
+    for (Result& r : all) {
+        size_t line = 0;
+        const auto read = [&](const auto& six) {
+            const auto& values = six(r);
+            for (size_t k = 0; k < 6; ++k, ++line) {
+                if (!small[line]) continue;
+                if (!(std::fabs(values[k]) <= rounding[k])) {
+                    small[line] = false;
+                    --open;
+                } else if (values[k] != 0.0) {
+                    zero[line] = false;
+                }
+            }
+        };
+        (read(sixes), ...);
+        if (open == 0) return;
     }
+    // A line of zeros already (−0 among them) is kept as it is.
+    size_t line = 0;
+    const auto clear = [&](const auto& six) {
+        for (size_t k = 0; k < 6; ++k, ++line) {
+            if (!small[line] || zero[line]) continue;
+            for (Result& r : all) six(r)[k] = 0.0;
+        }
+    };
+    (clear(sixes), ...);
 }
 
 }  // namespace
@@ -165,8 +193,8 @@ bool InfluenceLineSolver::Build(const FrameModel& frame, const std::vector<DeckL
 }
 
 void InfluenceLineSolver::ClearForceRounding(std::vector<ElementResult>& all) const {
-    InfluenceLinesClearRounding(all, m_deckLength, [](ElementResult& r) -> Six& { return r.left.force; });
-    InfluenceLinesClearRounding(all, m_deckLength, [](ElementResult& r) -> Six& { return r.right.force; });
+    InfluenceLinesClearRounding(all, m_deckLength, [](ElementResult& r) -> Six& { return r.left.force; },
+                                [](ElementResult& r) -> Six& { return r.right.force; });
 }
 
 template <typename Result>
@@ -194,31 +222,22 @@ bool InfluenceLineSolver::ElementForceLines(size_t element, std::vector<std::vec
     return true;
 }
 
-bool InfluenceLineSolver::ElementForceLinesFromNodes(size_t element, const std::vector<std::vector<Six>>& left,
-                                                     const std::vector<std::vector<Six>>& right,
+bool InfluenceLineSolver::ElementForceLinesFromNodes(size_t element, const std::vector<Six>& left,
+                                                     const std::vector<Six>& right,
                                                      std::vector<std::vector<ElementResult>>& lanes) const {
-    if (left.size() != m_offsets.size() || right.size() != m_offsets.size()) return false;
-    // Kept by the thread from element to element: each is megabytes for a
-    // finely divided girder, and made anew thousands of times.
-    thread_local std::vector<Six> leftAll, rightAll;
+    const size_t lines = m_offsets.size() * m_positions;
+    if (left.size() != lines || right.size() != lines) return false;
+    // Kept by the thread from element to element: megabytes for a finely
+    // divided girder, and made anew thousands of times.
     thread_local std::vector<ElementResult> all;
-    leftAll.clear();
-    rightAll.clear();
-    for (size_t lane = 0; lane < m_offsets.size(); ++lane) {
-        leftAll.insert(leftAll.end(), left[lane].begin(), left[lane].end());
-        rightAll.insert(rightAll.end(), right[lane].begin(), right[lane].end());
-    }
-    if (!m_influence.ElementForceLinesFromNodes(element, leftAll, rightAll, all)) return false;
+    if (!m_influence.ElementForceLinesFromNodes(element, left, right, all)) return false;
     ClearForceRounding(all);
     SplitLanes(all, lanes);
     return true;
 }
 
-bool InfluenceLineSolver::NodeLines(int node, std::vector<std::vector<Six>>& lanes) const {
-    thread_local std::vector<Six> all;  // kept by the thread from node to node
-    if (!m_influence.NodeLines(node, all)) return false;
-    SplitLanes(all, lanes);
-    return true;
+bool InfluenceLineSolver::NodeLines(int node, std::vector<Six>& lines) const {
+    return m_influence.NodeLines(node, lines);
 }
 
 bool InfluenceLineSolver::SupportLines(size_t support, std::vector<std::vector<SupportResult>>& lanes) const {

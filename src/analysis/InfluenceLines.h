@@ -78,14 +78,16 @@ public:
     // load at each position, [lane][position].
     bool ElementLines(std::size_t element, std::vector<std::vector<ElementResult>>& lanes) const;
     // The same with the end forces alone (displacements zero), and one
-    // node's (by id) displacements alone: an element's end displacements are
-    // its nodes', which the elements that meet there share.
+    // node's (by id) displacements alone, every lane's positions after
+    // another ([lane · positions + position]): an element's end
+    // displacements are its nodes', which the elements that meet there
+    // share.
     bool ElementForceLines(std::size_t element, std::vector<std::vector<ElementResult>>& lanes) const;
-    bool NodeLines(int node, std::vector<std::vector<Six>>& lanes) const;
-    // The end forces alone from the lines of the element's nodes as
-    // NodeLines gives them, [lane][position]: solves for the shears alone.
-    bool ElementForceLinesFromNodes(std::size_t element, const std::vector<std::vector<Six>>& left,
-                                    const std::vector<std::vector<Six>>& right,
+    bool NodeLines(int node, std::vector<Six>& lines) const;
+    // The element's ends from the lines of its nodes as NodeLines gives
+    // them, [lane][position]: solves for the shears alone, the end
+    // displacements the nodes'.
+    bool ElementForceLinesFromNodes(std::size_t element, const std::vector<Six>& left, const std::vector<Six>& right,
                                     std::vector<std::vector<ElementResult>>& lanes) const;
     // The support's (the frame's support order) forces and displacements,
     // [lane][position].

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <span>
 #include <tuple>
 
 #include <tbb/task_arena.h>
@@ -41,8 +42,8 @@ struct LaneLiveLoadSix {
     bool finite = true;
 
     // Refills the lines (their storage reused) with pick(position)[k].
-    template <typename Result, typename Pick>
-    void Fill(const std::vector<Result>& positions, const Pick& pick) {
+    template <typename Positions, typename Pick>
+    void Fill(const Positions& positions, const Pick& pick) {
         for (std::vector<double>& line : lines) line.resize(positions.size());
         for (size_t p = 0; p < positions.size(); ++p) {
             const Six& values = pick(positions[p]);
@@ -161,12 +162,12 @@ struct LaneLiveLoadElementMade {
     std::unique_ptr<LaneLinePrepared> prepared;
 };
 
-// A node's displacement lines, [lane][position], and per lane their
-// extremes, [maximum][component]: the same for every element that ends at
-// the node.
+// A node's displacement lines, every lane's positions after another, and
+// per lane their extremes, [maximum][component]: the same for every element
+// that ends at the node.
 struct LaneLiveLoadNode {
     using Table = std::array<std::array<VnData::DPair, 6>, 2>;
-    std::vector<std::vector<Six>> lines;
+    std::vector<Six> lines;
     std::vector<Table> extremes;
 };
 
@@ -184,9 +185,12 @@ LaneLiveLoadNode::Table LaneLiveLoadDisplacementExtremes(const LaneLiveLoadLane&
 bool LaneLiveLoadMakeNode(const InfluenceLineSolver& solver, const LaneLiveLoadLane& lane, int id,
                           LaneLiveLoadNode& node) {
     if (!solver.NodeLines(id, node.lines)) return false;
+    const size_t lanes = solver.LaneCount();
+    const size_t positions = lanes == 0 ? 0 : node.lines.size() / lanes;
     thread_local LaneLiveLoadSix six;
-    for (const std::vector<Six>& positions : node.lines) {
-        six.Fill(positions, [](const Six& r) -> const Six& { return r; });
+    for (size_t i = 0; i < lanes; ++i) {
+        six.Fill(std::span<const Six>(node.lines).subspan(i * positions, positions),
+                 [](const Six& r) -> const Six& { return r; });
         node.extremes.push_back(LaneLiveLoadDisplacementExtremes(lane, six));
     }
     return true;
@@ -297,12 +301,6 @@ bool LaneLiveLoadMakeElement(const InfluenceLineSolver& solver, const LaneLiveLo
         rightNode = nodes.Take(element.rightNode);
         if (!leftNode || !rightNode) return false;
         if (!solver.ElementForceLinesFromNodes(at, leftNode->lines, rightNode->lines, made.lines)) return false;
-        for (size_t i = 0; i < made.lines.size(); ++i) {
-            for (size_t p = 0; p < made.lines[i].size(); ++p) {
-                made.lines[i][p].left.displacement = leftNode->lines[i][p];
-                made.lines[i][p].right.displacement = rightNode->lines[i][p];
-            }
-        }
     }
     const LaneLiveLoadElementLines& lines = kept ? *kept : made.lines;
     made.forces.resize(lines.size());

@@ -299,13 +299,16 @@ void LaneLoadingRootsBetween(const LaneLoadingPolynomial& p, int sign, double a,
 // What one piece is whatever the line: its positions' indices, its length
 // (m), the factor as a polynomial in t, and per position the factor times
 // the position's basis and that product's integral over the whole piece.
+// The whole integrals, which nearly every loaded piece of every line reads,
+// lie in the shape itself: the shapes are then read in one sweep, where
+// a list of their own for each missed the cache on every piece.
 struct LaneLoadingShape {
     size_t first = 0;
     size_t count = 0;
     double length = 0.0;
     LaneLoadingPolynomial factor;
+    LaneLoadingList<LaneLoadingMostPositions> wholeIntegrals;
     std::vector<LaneLoadingPolynomial> factorBases;
-    std::vector<double> wholeIntegrals;
 };
 
 LaneLoadingShape LaneLoadingMakeShape(const std::vector<double>& distances, const std::vector<double>& factors,
@@ -514,8 +517,17 @@ struct LaneLoadingPeak {
 // The extremes a placement is made for: +1 the maximum, −1 the minimum.
 constexpr std::array<int, 2> LaneLoadingSigns{1, -1};
 
+// A placement made anew: a placement of the same size holds weights only
+// on its loaded stretches, which alone are cleared.
 void LaneLoadingReset(LanePlacement& placement, size_t positions) {
-    placement.weights.assign(positions, 0.0);
+    std::vector<double>& weights = placement.weights;
+    if (weights.size() == positions) {
+        for (const auto& [from, to] : placement.loaded)
+            std::fill(weights.begin() + static_cast<long>(std::min(from, positions)),
+                      weights.begin() + static_cast<long>(std::min(to, positions)), 0.0);
+    } else {
+        weights.assign(positions, 0.0);
+    }
     placement.loaded.clear();
     placement.uniformParts.clear();
     placement.concentrated = false;

@@ -111,7 +111,8 @@ public:
     LanePlacement Place(const std::vector<double>& line, int sign, double uniform, double concentrated) const;
     // Both extremes of the line, the maximum (sign +1) and the minimum (−1),
     // each as Place gives it, in one pass over the line's pieces; the
-    // placements' storage is reused.
+    // placements' storage is reused, each as a placement left it (no
+    // weight outside its loaded stretches).
     void PlaceBoth(const std::vector<double>& line, double uniform, double concentrated, LanePlacement& maximum,
                    LanePlacement& minimum) const;
 

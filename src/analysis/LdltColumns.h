@@ -1,8 +1,9 @@
 #pragma once
 // The solves of a sparse LDLᵀ factorisation for many load columns at once:
-// four columns side by side through each pass over the factor, each column
-// taking the very operations, in the very order, that the factorisation's
-// own one-column solve takes, so that every value is the same to the bit.
+// four or eight columns side by side through each pass over the factor,
+// each column taking the very operations, in the very order, that the
+// factorisation's own one-column solve takes, so that every value is the
+// same to the bit.
 // Only the solver's own sources include it.
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
@@ -20,8 +21,7 @@ public:
 private:
     const Eigen::SparseMatrix<double>* m_lower = nullptr;  // unit lower, column by column
     std::vector<double> m_inverseDiagonal;                 // 1 / D
-    std::vector<int> m_permutation;                        // P: row i of the loads goes to row P(i)
-    std::vector<int> m_inversePermutation;
+    std::vector<int> m_permutation;  // P: row i of the loads goes to row P(i), and row P(i) of the solve is row i's
     std::vector<int> m_ends;  // per column of L, one past its last entry
 };
 

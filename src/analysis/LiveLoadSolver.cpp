@@ -10,6 +10,11 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 
 #include "analysis/LaneLiveLoad.h"
 #include "analysis/LaneLoading.h"
@@ -115,16 +120,32 @@ bool LiveLoadSolverRun::Deck(const CVND_ZXMovingLoad& load, LaneLiveLoad& lane) 
     load.GetDeckElements(m_operation, ids);
     std::vector<CDblPoint3> deck;
     load.GetDeckLongitudePoints(&m_model, deck);
+    // Each node's distance measured once, on every core: every measure
+    // runs along the whole chain, and a finely divided deck has thousands
+    // of nodes on a chain of thousands of points.
+    std::map<int, double> distances;
+    for (unsigned id : ids) {
+        const auto element = m_elements.find(static_cast<int>(id));
+        if (element == m_elements.end()) continue;
+        distances.emplace(element->second->leftNode, 0.0);
+        distances.emplace(element->second->rightNode, 0.0);
+    }
+    std::vector<std::pair<const FrameNode*, double*>> measures;
+    for (auto& [node, distance] : distances) measures.emplace_back(m_nodes.at(node), &distance);
+    tbb::this_task_arena::isolate([&] {
+        tbb::parallel_for(size_t{0}, measures.size(), [&](size_t i) {
+            const FrameNode& node = *measures[i].first;
+            *measures[i].second = LiveLoadSolverDistance(deck, node.x, node.y, node.z);
+        });
+    });
     std::vector<std::pair<double, int>> ordered;
     double start = 0.0;
     bool first = true;
     for (unsigned id : ids) {
         const auto element = m_elements.find(static_cast<int>(id));
         if (element == m_elements.end()) continue;
-        const FrameNode* left = m_nodes.at(element->second->leftNode);
-        const FrameNode* right = m_nodes.at(element->second->rightNode);
-        const double a = LiveLoadSolverDistance(deck, left->x, left->y, left->z);
-        const double b = LiveLoadSolverDistance(deck, right->x, right->y, right->z);
+        const double a = distances.at(element->second->leftNode);
+        const double b = distances.at(element->second->rightNode);
         ordered.emplace_back((a + b) / 2.0, element->first);
         if (first || std::min(a, b) < start) start = std::min(a, b);
         first = false;

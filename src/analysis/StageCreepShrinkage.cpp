@@ -1,12 +1,16 @@
 #include "analysis/StageCreepShrinkage.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_invoke.h>
 #include <tbb/task_arena.h>
+#include <tbb/task_group.h>
 
 #include "analysis/FrameSolver.h"
 #include "platform/outcomeplus/CVerTendon.h"
@@ -80,6 +84,54 @@ LoadCaseResult ScaledResult(LoadCaseResult result, double factor) {
     return result;
 }
 
+// The effective frames of a stage's sub-steps, factorised a few ahead of
+// the sub-step being solved, each on a core of its own: a sub-step's frame
+// depends on its days alone. Each solver reads its frame, which lives
+// beside it; the frames still being built are waited for when this goes.
+class CreepFramesAhead {
+public:
+    using Build = std::function<bool(size_t, FrameCaseSolver&, FrameModel&)>;
+    CreepFramesAhead(size_t count, Build build)
+        : m_count(count), m_build(std::move(build)),
+          m_width(std::clamp<size_t>(static_cast<size_t>(tbb::this_task_arena::max_concurrency()), 2, 4)),
+          m_slots(std::make_unique<Slot[]>(m_width)) {
+        for (size_t k = 0; k < std::min(m_count, m_width); ++k) Start(k);
+    }
+    ~CreepFramesAhead() {
+        for (size_t i = 0; i < m_width; ++i) m_slots[i].group.wait();
+    }
+    CreepFramesAhead(const CreepFramesAhead&) = delete;
+    CreepFramesAhead& operator=(const CreepFramesAhead&) = delete;
+
+    // Sub-step k's solver once it is built; null when it could not be.
+    const FrameCaseSolver* Take(size_t k) {
+        Slot& slot = m_slots[k % m_width];
+        slot.group.wait();
+        return slot.built ? &slot.solver : nullptr;
+    }
+    // Sub-step k is solved: its place takes the sub-step a window on.
+    void Done(size_t k) {
+        if (k + m_width < m_count) Start(k + m_width);
+    }
+
+private:
+    struct Slot {
+        FrameCaseSolver solver;
+        FrameModel frame;
+        bool built = false;
+        tbb::task_group group;
+    };
+    void Start(size_t k) {
+        Slot& slot = m_slots[k % m_width];
+        slot.group.run([this, &slot, k] { slot.built = m_build(k, slot.solver, slot.frame); });
+    }
+
+    size_t m_count;
+    Build m_build;
+    size_t m_width;
+    std::unique_ptr<Slot[]> m_slots;
+};
+
 }  // namespace
 
 CreepLaws CodeCreepLaws() {
@@ -97,9 +149,8 @@ CreepLaws CodeCreepLaws() {
 StageCreepShrinkage::StageCreepShrinkage(CreepLaws laws, int subSteps)
     : m_laws(std::move(laws)), m_subSteps(subSteps > 0 ? subSteps : 1) {}
 
-void StageCreepShrinkage::Add(const FrameModel& frame, const LoadCaseResult& increment, double day,
+void StageCreepShrinkage::Add(const std::map<int, double>& lengths, const LoadCaseResult& increment, double day,
                               History& history) const {
-    const std::map<int, double> lengths = CreepElementLengths(frame);
     for (const ElementResult& result : increment.elements) {
         if (!IsConcrete(result.element)) continue;
         const auto length = lengths.find(result.element);
@@ -115,7 +166,7 @@ void StageCreepShrinkage::Add(const FrameModel& frame, const LoadCaseResult& inc
 }
 
 void StageCreepShrinkage::AddSustained(const FrameModel& frame, const LoadCaseResult& increment, double day) {
-    Add(frame, increment, day, m_history);
+    Add(CreepElementLengths(frame), increment, day, m_history);
 }
 
 // The frame of a sub-step's implicit solve: every concrete element takes
@@ -134,6 +185,37 @@ FrameModel StageCreepShrinkage::EffectiveFrame(const FrameModel& frame, double m
         element.stiffness.EIy /= factor;
     }
     return effective;
+}
+
+bool StageCreepShrinkage::BuildEffective(FrameCaseSolver& solver, FrameModel& effective, const FrameModel& frame,
+                                         double from, double start, double end) const {
+    effective = EffectiveFrame(frame, CreepSubStepMiddle(from, start, end), end);
+    return solver.Build(effective);
+}
+
+ThermalStrain StageCreepShrinkage::CreepStrains(const FrameElement& element, const CreepConcrete& c,
+                                                const std::map<double, Sustained>& history, double start, double end,
+                                                std::vector<std::pair<double, double>>& atEnd) const {
+    ThermalStrain sum{element.id, 0.0, 0.0};
+    size_t j = 0;
+    for (const auto& [day, force] : history) {
+        // The law of the increment's day at the sub-step's start: the last
+        // sub-step's end, when it held the same increment there.
+        const bool known = j < atEnd.size() && atEnd[j].first == day;
+        const double atStart = known ? atEnd[j].second : m_laws.creep(c, start - c.castDay, day - c.castDay);
+        const double atFinish = m_laws.creep(c, end - c.castDay, day - c.castDay);
+        if (j < atEnd.size())
+            atEnd[j] = {day, atFinish};
+        else
+            atEnd.emplace_back(day, atFinish);
+        ++j;
+        const double growth = atFinish - atStart;
+        const ThermalStrain part = CreepStrainOf(element, force.axial, force.moment, growth);
+        sum.strain += part.strain;
+        sum.curvature += part.curvature;
+    }
+    atEnd.resize(j);
+    return sum;
 }
 
 bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to, bool shrink, bool creep,
@@ -158,6 +240,19 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
     if (!elastic.Build(work) || !elastic.Solve({LoadCase{}}, results)) return false;
     shrinkage = creepIncrement = results.front();
     const std::vector<double> days = CreepSubStepDays(from, to, m_subSteps);
+    // The next sub-steps' effective frames are factorised while this one's
+    // strains are summed and solved.
+    CreepFramesAhead frames(creep ? days.size() - 1 : 0,
+                            [&](size_t k, FrameCaseSolver& solver, FrameModel& effective) {
+                                return BuildEffective(solver, effective, work, from, days[k], days[k + 1]);
+                            });
+    // The elements' lengths, which every sub-step's raised forces are
+    // averaged over.
+    const std::map<int, double> lengths = CreepElementLengths(frame);
+    // Per concrete element, the creep coefficients of its sustained
+    // increments at the last sub-step's end, by their days: the next
+    // sub-step starts there, and takes them as they are.
+    std::vector<std::vector<std::pair<double, double>>> atEnd;
     for (size_t k = 0; k + 1 < days.size(); ++k) {
         const double start = days[k], end = days[k + 1], middle = CreepSubStepMiddle(from, start, end);
         LoadCase free;
@@ -186,41 +281,28 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
         // every force carried before it.
         LoadCase strains;
         strains.thermalStrains.resize(concrete.size());
-        tbb::this_task_arena::isolate([&] {
-            tbb::parallel_for(size_t{0}, concrete.size(), [&](size_t i) {
-                const FrameElement& element = *concrete[i].first;
-                const CreepConcrete& c = *concrete[i].second;
-                ThermalStrain sum{element.id, 0.0, 0.0};
-                for (const auto& [day, force] : *histories[i]) {
-                    const double growth = m_laws.creep(c, end - c.castDay, day - c.castDay) -
-                                          m_laws.creep(c, start - c.castDay, day - c.castDay);
-                    const ThermalStrain part = CreepStrainOf(element, force.axial, force.moment, growth);
-                    sum.strain += part.strain;
-                    sum.curvature += part.curvature;
-                }
-                strains.thermalStrains[i] = sum;
-            });
-        });
-        if (shrink) {
-            for (size_t i = 0; i < concrete.size(); ++i)
-                strains.thermalStrains[i].strain += free.thermalStrains[i].strain;
-        }
-        // The sub-step's forces on the effective frame, and the shrinkage
-        // case's elastic share of them, at once: a failure reads the same
-        // whichever fails first.
-        const FrameModel effective = EffectiveFrame(work, middle, end);
+        atEnd.resize(concrete.size());
         std::vector<LoadCaseResult> raised, elasticShrinkage;
         bool raisedSolved = false, shrinkageSolved = !shrink;
+        const FrameCaseSolver* step = frames.Take(k);
         tbb::this_task_arena::isolate([&] {
-            tbb::parallel_invoke(
-                [&] {
-                    FrameCaseSolver step;
-                    raisedSolved = step.Build(effective) && step.Solve({strains}, raised);
-                },
-                [&] {
-                    if (shrink) shrinkageSolved = elastic.Solve({free}, elasticShrinkage);
-                });
+            tbb::parallel_for(size_t{0}, concrete.size(), [&](size_t i) {
+                strains.thermalStrains[i] = CreepStrains(*concrete[i].first, *concrete[i].second, *histories[i],
+                                                         start, end, atEnd[i]);
+            });
+            if (shrink) {
+                for (size_t i = 0; i < concrete.size(); ++i)
+                    strains.thermalStrains[i].strain += free.thermalStrains[i].strain;
+            }
+            // The sub-step's forces on the effective frame, and the
+            // shrinkage case's elastic share of them, at once: a failure
+            // reads the same whichever fails first.
+            tbb::parallel_invoke([&] { raisedSolved = step && step->Solve({strains}, raised); },
+                                 [&] {
+                                     if (shrink) shrinkageSolved = elastic.Solve({free}, elasticShrinkage);
+                                 });
         });
+        frames.Done(k);
         if (!raisedSolved || !shrinkageSolved) return false;
         AccumulateResult(creepIncrement, raised[0]);
         if (shrink) {
@@ -228,7 +310,7 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
             AccumulateResult(creepIncrement, ScaledResult(elasticShrinkage[0], -1.0));
         }
         // The raised forces creep on from the sub-step's middle.
-        Add(frame, raised[0], middle, history);
+        Add(lengths, raised[0], middle, history);
     }
     m_history = std::move(history);
     return true;

@@ -29,11 +29,15 @@
 // modulus (the frame's modulus throughout).
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "analysis/FrameModel.h"
 #include "analysis/FrameResult.h"
 
 namespace solver {
+
+class FrameCaseSolver;
 
 // The concrete of one element as shrinkage and creep see it.
 struct CreepConcrete {
@@ -91,8 +95,23 @@ private:
     };
     using History = std::map<int, std::map<double, Sustained>>;
 
-    void Add(const FrameModel& frame, const LoadCaseResult& increment, double day, History& history) const;
+    // Adds the increment's mean forces at the day, each element's over its
+    // length (m, by id).
+    void Add(const std::map<int, double>& lengths, const LoadCaseResult& increment, double day,
+             History& history) const;
     FrameModel EffectiveFrame(const FrameModel& frame, double middle, double end) const;
+    // Factorises the effective frame of the sub-step from start to end of a
+    // stage that began at from, made into `effective`, which the solver
+    // reads as long as it is used.
+    bool BuildEffective(FrameCaseSolver& solver, FrameModel& effective, const FrameModel& frame, double from,
+                        double start, double end) const;
+    // The element's free strain and curvature of the creep over the
+    // sub-step of every increment it has carried; atEnd holds the law's
+    // values at the last sub-step's end by the increments' days, and is
+    // given this one's.
+    ThermalStrain CreepStrains(const FrameElement& element, const CreepConcrete& c,
+                               const std::map<double, Sustained>& history, double start, double end,
+                               std::vector<std::pair<double, double>>& atEnd) const;
 
     CreepLaws m_laws;
     int m_subSteps;

@@ -289,7 +289,7 @@ TEST(InfluenceLines, AFinelyDividedSpansLinesKeepTheHandValues) {
     ASSERT_TRUE(solver::MakeDeckLoadPoints(frame, DeckOf(frame), 0.0, points));
     solver::InfluenceLineSolver lines;
     ASSERT_TRUE(lines.Build(frame, points, {0.0}));
-    std::vector<std::vector<solver::Six>> node;
+    std::vector<solver::Six> node;  // the one lane's
     std::vector<std::vector<solver::ElementResult>> section;
     ASSERT_TRUE(lines.NodeLines(kElements / 2 + 1, node));
     ASSERT_TRUE(lines.ElementForceLines(kElements / 2 - 1, section));
@@ -303,8 +303,8 @@ TEST(InfluenceLines, AFinelyDividedSpansLinesKeepTheHandValues) {
     // = 10 · 20 · (1600 − 400 − 100) / 2.4e12 = 220000 / 2.4e12 = 9.16667e-8 m.
     const double middle = kSpan * kSpan * kSpan / (48.0 * kEI);
     const double quarter = 10.0 * 20.0 * (1600.0 - 400.0 - 100.0) / (6.0 * kSpan * kEI);
-    EXPECT_NEAR(node[0][kMiddle][kInfluenceLinesTestDz], -middle, 1e-7 * middle);
-    EXPECT_NEAR(node[0][kQuarter][kInfluenceLinesTestDz], -quarter, 1e-7 * quarter);
+    EXPECT_NEAR(node[kMiddle][kInfluenceLinesTestDz], -middle, 1e-7 * middle);
+    EXPECT_NEAR(node[kQuarter][kInfluenceLinesTestDz], -quarter, 1e-7 * quarter);
     // Mid-span moment: PL/4 = 10 N·m per N under the load at mid-span,
     // a(L − x)/L = 10 · 20 / 40 = 5 N·m per N under the load at 10 m.
     EXPECT_NEAR(section[0][kMiddle].right.force[kInfluenceLinesTestMy], 10.0, 1e-7 * 10.0);
@@ -315,7 +315,7 @@ TEST(InfluenceLines, AFinelyDividedSpansLinesKeepTheHandValues) {
     // one's (4000): the shears, which the element's stiffness would give as
     // the difference of terms ten million times their size, to a millionth
     // only, come from their own solves.
-    std::vector<std::vector<solver::Six>> left;
+    std::vector<solver::Six> left;
     std::vector<std::vector<solver::ElementResult>> fromNodes;
     ASSERT_TRUE(lines.NodeLines(kElements / 2, left));
     ASSERT_TRUE(lines.ElementForceLinesFromNodes(kElements / 2 - 1, left, node, fromNodes));

@@ -8,6 +8,7 @@ namespace record_fields {
 void JsonValue(Json::Value& value, double field) { value = field; }
 void JsonValue(Json::Value& value, int field) { value = field; }
 void JsonValue(Json::Value& value, unsigned field) { value = field; }
+void JsonValue(Json::Value& value, bool field) { value = field; }
 void JsonValue(Json::Value& value, const CString& field) { value = field.GetString(); }
 void JsonValue(Json::Value& value, const CVnPoint2D& field) {
     value["x"] = field.x;
@@ -18,16 +19,35 @@ void JsonValue(Json::Value& value, const CVnPoint3D& field) {
     value["y"] = field.y;
     value["z"] = field.z;
 }
+void JsonValue(Json::Value& value, const CDblPoint& field) {
+    value["x"] = field.x;
+    value["y"] = field.y;
+}
+void JsonValue(Json::Value& value, const CDblPoint3& field) {
+    value["x"] = field.x;
+    value["y"] = field.y;
+    value["z"] = field.z;
+}
 
 void ReadJsonValue(const Json::Value& value, double& field) { field = value.asDouble(); }
 void ReadJsonValue(const Json::Value& value, int& field) { field = value.asInt(); }
 void ReadJsonValue(const Json::Value& value, unsigned& field) { field = value.asUInt(); }
+void ReadJsonValue(const Json::Value& value, bool& field) { field = value.asBool(); }
 void ReadJsonValue(const Json::Value& value, CString& field) { field = JsonText(value); }
 void ReadJsonValue(const Json::Value& value, CVnPoint2D& field) {
     field.x = value["x"].asDouble();
     field.y = value["y"].asDouble();
 }
 void ReadJsonValue(const Json::Value& value, CVnPoint3D& field) {
+    field.x = value["x"].asDouble();
+    field.y = value["y"].asDouble();
+    field.z = value["z"].asDouble();
+}
+void ReadJsonValue(const Json::Value& value, CDblPoint& field) {
+    field.x = value["x"].asDouble();
+    field.y = value["y"].asDouble();
+}
+void ReadJsonValue(const Json::Value& value, CDblPoint3& field) {
     field.x = value["x"].asDouble();
     field.y = value["y"].asDouble();
     field.z = value["z"].asDouble();

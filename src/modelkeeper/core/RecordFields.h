@@ -13,6 +13,7 @@
 // in the order of the block form (and of the archive, unless a field gives
 // its own place there). A base's table joins its records' with tuple_cat.
 // Only the records' own sources include this header.
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -34,6 +35,7 @@
 #include "platform/afx/CString.h"
 #include "platform/afx/afxtypes.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "platform/numerics/CDblPoint.h"
 #include "platform/shapes/CVnAxis3D.h"
 #include "platform/shapes/CVnPoint2D.h"
 #include "platform/shapes/CVnPoint3D.h"
@@ -81,6 +83,7 @@ struct RecordField {
     bool setsOlderValue = false;
     OlderValue<Member> olderValue{};
     int archivePlace = -1;
+    bool absentReadsNull = false;
 
     RecordField Without(unsigned form) const {
         RecordField field = *this;
@@ -108,11 +111,19 @@ struct RecordField {
         field.archivePlace = place;
         return field;
     }
+    // A JSON document without the field's name reads the field as from
+    // null (0, an empty text, a record as it reads null), where otherwise
+    // it keeps its value.
+    RecordField AbsentReadsNull() const {
+        RecordField field = *this;
+        field.absentReadsNull = true;
+        return field;
+    }
     // The archive and the block hold the value as As (an unsigned for an
     // int id, say).
     template <class As>
     RecordField<Owner, Member, As> StoredAs() const {
-        return {name, member, forms, since, setsOlderValue, olderValue, archivePlace};
+        return {name, member, forms, since, setsOlderValue, olderValue, archivePlace, absentReadsNull};
     }
 
     bool In(Form form) const { return (forms & form) != 0; }
@@ -249,6 +260,12 @@ void ArchiveValue(CArchive& ar, std::vector<std::unique_ptr<Object>>& objects) {
     SerializeObjectList(ar, objects);
 }
 
+// An array of a fixed size: each entry in order, without a count.
+template <class Value, std::size_t Size>
+void ArchiveValue(CArchive& ar, std::array<Value, Size>& values) {
+    for (Value& value : values) ArchiveValue(ar, value);
+}
+
 // Whether a value of the type has an archive form of those above.
 template <class Value>
 constexpr bool kArchivable = requires(CArchive& ar, Value& value) { value.Serialize(ar); } ||
@@ -272,6 +289,8 @@ template <class First, class Second>
 constexpr bool kArchivable<std::pair<First, Second>> = kArchivable<First> && kArchivable<Second>;
 template <class Object>
 constexpr bool kArchivable<std::vector<std::unique_ptr<Object>>> = true;
+template <class Value, std::size_t Size>
+constexpr bool kArchivable<std::array<Value, Size>> = kArchivable<Value>;
 
 // ---- One value in a result block -----------------------------------------
 
@@ -330,6 +349,30 @@ inline bool ReadBlockValue(CVnBlockFile* file, CVnAxis3D& axis) {
     return ReadBlockValue(file, axis.m_ptOrigin) && ReadBlockValue(file, axis.m_ptAxisX) &&
            ReadBlockValue(file, axis.m_ptAxisY) && ReadBlockValue(file, axis.m_ptAxisZ);
 }
+
+// Pairs and fixed-size arrays, lists and maps, declared before any is
+// defined, so that each kind can hold the others.
+template <class First, class Second>
+void WriteBlockValue(CVnBlockFile* file, const std::pair<First, Second>& pair);
+template <class First, class Second>
+bool ReadBlockValue(CVnBlockFile* file, std::pair<First, Second>& pair);
+template <class Value, std::size_t Size>
+void WriteBlockValue(CVnBlockFile* file, const Value (&values)[Size]);
+template <class Value, std::size_t Size>
+bool ReadBlockValue(CVnBlockFile* file, Value (&values)[Size]);
+template <class Value, std::size_t Size>
+void WriteBlockValue(CVnBlockFile* file, const std::array<Value, Size>& values);
+template <class Value, std::size_t Size>
+bool ReadBlockValue(CVnBlockFile* file, std::array<Value, Size>& values);
+
+template <class Value>
+void WriteBlockValue(CVnBlockFile* file, const std::vector<Value>& values);
+template <class Value>
+bool ReadBlockValue(CVnBlockFile* file, std::vector<Value>& values);
+template <class Key, class Value>
+void WriteBlockValue(CVnBlockFile* file, const std::map<Key, Value>& entries);
+template <class Key, class Value>
+bool ReadBlockValue(CVnBlockFile* file, std::map<Key, Value>& entries);
 
 // The fewest bytes one entry of a list takes in a block: a plain value its
 // size (8 at most), a text its 64-bit length, anything else one byte.
@@ -396,21 +439,80 @@ bool ReadBlockValue(CVnBlockFile* file, std::map<Key, Value>& entries) {
     return true;
 }
 
+// A pair: its first value, then its second.
+template <class First, class Second>
+void WriteBlockValue(CVnBlockFile* file, const std::pair<First, Second>& pair) {
+    WriteBlockValue(file, pair.first);
+    WriteBlockValue(file, pair.second);
+}
+
+template <class First, class Second>
+bool ReadBlockValue(CVnBlockFile* file, std::pair<First, Second>& pair) {
+    return ReadBlockValue(file, pair.first) && ReadBlockValue(file, pair.second);
+}
+
+// A fixed-size array (a C array or a std::array): its entries one after
+// another with no count, as many as its type says; reading stops at the
+// first entry that fails.
+template <class Value, std::size_t Size>
+void WriteBlockValue(CVnBlockFile* file, const Value (&values)[Size]) {
+    for (const Value& value : values) WriteBlockValue(file, value);
+}
+
+template <class Value, std::size_t Size>
+bool ReadBlockValue(CVnBlockFile* file, Value (&values)[Size]) {
+    for (Value& value : values)
+        if (!ReadBlockValue(file, value)) return false;
+    return true;
+}
+
+template <class Value, std::size_t Size>
+void WriteBlockValue(CVnBlockFile* file, const std::array<Value, Size>& values) {
+    for (const Value& value : values) WriteBlockValue(file, value);
+}
+
+template <class Value, std::size_t Size>
+bool ReadBlockValue(CVnBlockFile* file, std::array<Value, Size>& values) {
+    for (Value& value : values)
+        if (!ReadBlockValue(file, value)) return false;
+    return true;
+}
+
 // ---- One value in a JSON document ----------------------------------------
 
 void JsonValue(Json::Value& value, double field);
 void JsonValue(Json::Value& value, int field);
 void JsonValue(Json::Value& value, unsigned field);
+void JsonValue(Json::Value& value, bool field);
 void JsonValue(Json::Value& value, const CString& field);
 // A point as its named coordinates.
 void JsonValue(Json::Value& value, const CVnPoint2D& field);
 void JsonValue(Json::Value& value, const CVnPoint3D& field);
+void JsonValue(Json::Value& value, const CDblPoint& field);
+void JsonValue(Json::Value& value, const CDblPoint3& field);
 void ReadJsonValue(const Json::Value& value, double& field);
 void ReadJsonValue(const Json::Value& value, int& field);
 void ReadJsonValue(const Json::Value& value, unsigned& field);
+void ReadJsonValue(const Json::Value& value, bool& field);
 void ReadJsonValue(const Json::Value& value, CString& field);
 void ReadJsonValue(const Json::Value& value, CVnPoint2D& field);
 void ReadJsonValue(const Json::Value& value, CVnPoint3D& field);
+void ReadJsonValue(const Json::Value& value, CDblPoint& field);
+void ReadJsonValue(const Json::Value& value, CDblPoint3& field);
+
+// An enumeration as its underlying number.
+template <class Enum>
+    requires std::is_enum_v<Enum>
+void JsonValue(Json::Value& value, const Enum& field) {
+    JsonValue(value, static_cast<std::underlying_type_t<Enum>>(field));
+}
+template <class Enum>
+    requires std::is_enum_v<Enum>
+void ReadJsonValue(const Json::Value& value, Enum& field) {
+    std::underlying_type_t<Enum> number{};
+    ReadJsonValue(value, number);
+    field = static_cast<Enum>(number);
+}
 
 // A record by its own JSON form.
 template <class Record>
@@ -432,6 +534,21 @@ template <class Value>
 void ReadJsonValue(const Json::Value& value, std::vector<Value>& field) {
     std::vector<Value> read(value.isArray() ? value.size() : 0);
     for (Json::ArrayIndex index = 0; index < read.size(); ++index) ReadJsonValue(value[index], read[index]);
+    field = std::move(read);
+}
+
+// An array of a fixed size as a JSON array; reading takes each entry the
+// document holds, from null where it holds fewer.
+template <class Value, std::size_t Size>
+void JsonValue(Json::Value& value, const std::array<Value, Size>& field) {
+    value = Json::Value(Json::arrayValue);
+    for (const Value& entry : field) JsonValue(value.append(Json::Value()), entry);
+}
+template <class Value, std::size_t Size>
+void ReadJsonValue(const Json::Value& value, std::array<Value, Size>& field) {
+    std::array<Value, Size> read = field;
+    for (Json::ArrayIndex index = 0; index < Size; ++index)
+        ReadJsonValue(value.isArray() && index < value.size() ? value[index] : Json::Value::nullSingleton(), read[index]);
     field = std::move(read);
 }
 
@@ -467,12 +584,13 @@ void ReadJsonValue(const Json::Value& value, std::vector<std::unique_ptr<Object>
 }
 
 // Whether a value of the type can be written to JSON, and read from it,
-// by the forms above. A flag (bool) can be neither: it would be written as
-// a number.
+// by the forms above.
 template <class Value>
 constexpr bool kJsonValueType = std::is_same_v<Value, double> || std::is_same_v<Value, int> ||
-                                std::is_same_v<Value, unsigned> || std::is_same_v<Value, CString> ||
-                                std::is_same_v<Value, CVnPoint2D> || std::is_same_v<Value, CVnPoint3D>;
+                                std::is_same_v<Value, unsigned> || std::is_same_v<Value, bool> ||
+                                std::is_same_v<Value, CString> || std::is_same_v<Value, CVnPoint2D> ||
+                                std::is_same_v<Value, CVnPoint3D> || std::is_same_v<Value, CDblPoint> ||
+                                std::is_same_v<Value, CDblPoint3> || std::is_enum_v<Value>;
 template <class Value>
 constexpr bool kWritesJson =
     kJsonValueType<Value> || requires(const Value& field, Json::Value& value) { field.ToJsonValue(value); };
@@ -483,6 +601,10 @@ template <class Value>
 constexpr bool kWritesJson<std::vector<Value>> = kWritesJson<Value>;
 template <class Value>
 constexpr bool kReadsJson<std::vector<Value>> = kReadsJson<Value>;
+template <class Value, std::size_t Size>
+constexpr bool kWritesJson<std::array<Value, Size>> = kWritesJson<Value>;
+template <class Value, std::size_t Size>
+constexpr bool kReadsJson<std::array<Value, Size>> = kReadsJson<Value>;
 template <class Object>
 constexpr bool kWritesJson<std::vector<std::unique_ptr<Object>>> = kWritesJson<Object>;
 template <class Object>
@@ -583,6 +705,10 @@ bool ReadBlockFields(CVnBlockFile* file, Record& record, const Table& table) {
             if (read) field.Of(record) = static_cast<Member>(stored);
         }
     });
+    // A list's or a map's count the block cannot hold fails the read
+    // without the block knowing: a reader after this one must not take the
+    // block as whole.
+    if (!read) file->MarkFailed();
     return read;
 }
 
@@ -600,20 +726,32 @@ void WriteJsonFields(Json::Value& value, const Record& record, const Table& tabl
     });
 }
 
+// A field whose name the document lacks, read as from null; a text, which
+// null does not read as, empty.
+template <class Value>
+void ReadAbsentJsonValue(Value& field) {
+    ReadJsonValue(Json::Value::nullSingleton(), field);
+}
+inline void ReadAbsentJsonValue(CString& field) { field = CString(); }
+
 // Every JSON field whose name the document holds; a missing name leaves
-// its field as it is, and so does a null document. Any other document that
-// is no object raises Json::LogicError, so that a damaged record is never
-// read as an empty one.
+// its field as it is, and so does a null document, but for a field that
+// reads an absent name as null. Any other document that is no object
+// raises Json::LogicError, so that a damaged record is never read as an
+// empty one.
 template <class Record, class Table>
 void ReadJsonFields(const Json::Value& value, Record& record, const Table& table) {
-    if (value.isNull()) return;
-    if (!value.isObject()) throw Json::LogicError("a record's JSON form is an object");
+    if (!value.isNull() && !value.isObject()) throw Json::LogicError("a record's JSON form is an object");
     ForEachField(table, [&](const auto& field) {
         using Member = typename std::decay_t<decltype(field)>::MemberType;
-        if (!field.In(kJson) || !value.isMember(field.name)) return;
+        if (!field.In(kJson)) return;
         if constexpr (kReadsJson<Member>) {
-            ReadJsonValue(value[field.name], field.Of(record));
-        } else {
+            if (value.isMember(field.name)) {
+                ReadJsonValue(value[field.name], field.Of(record));
+            } else if (field.absentReadsNull) {
+                ReadAbsentJsonValue(field.Of(record));
+            }
+        } else if (value.isMember(field.name) || field.absentReadsNull) {
             ThrowNotInForm(field.name, "JSON");
         }
     });
@@ -667,6 +805,29 @@ struct NumbersWithin {
         } else {
             return DataSame()(a, b);
         }
+    }
+};
+
+// Numbers at most the tolerance apart, a point's coordinates each so and
+// an array's entries each by the same rule, anything else as DataSame.
+struct NumbersAtMost {
+    double tolerance;
+    template <class Value>
+    bool operator()(const Value& a, const Value& b) const {
+        if constexpr (std::is_floating_point_v<Value>) {
+            return std::fabs(a - b) <= tolerance;
+        } else {
+            return DataSame()(a, b);
+        }
+    }
+    bool operator()(const CDblPoint3& a, const CDblPoint3& b) const {
+        return (*this)(a.x, b.x) && (*this)(a.y, b.y) && (*this)(a.z, b.z);
+    }
+    template <class Value, std::size_t Size>
+    bool operator()(const std::array<Value, Size>& a, const std::array<Value, Size>& b) const {
+        for (std::size_t index = 0; index < Size; ++index)
+            if (!(*this)(a[index], b[index])) return false;
+        return true;
     }
 };
 

@@ -1,71 +1,73 @@
 #include "modelkeeper/material/CVND_MaterialDefine.h"
 
-#include <json/value.h>
-
+#include "modelkeeper/core/RecordFields.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "platform/afx/CArchive.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
+
 constexpr int kMaterialDefineArchiveVersion = 5;
 constexpr double kMaterialDefineValueTolerance = 1e-6;
+
+// Numbers within the tolerance, anything else by its own comparison.
+struct DefineFieldsSame {
+    template <class Value>
+    bool operator()(const Value& a, const Value& b) const {
+        if constexpr (std::is_floating_point_v<Value>) {
+            return IsSameDouble(a, b, kMaterialDefineValueTolerance);
+        } else {
+            return record_fields::DataSame()(a, b);
+        }
+    }
+};
+
 }  // namespace
 
 CVND_MaterialDefine::CVND_MaterialDefine(const CString& name, VND_MatType type, const CString& codeName,
                                          const CString& remarks)
     : m_MatInfo(name, type), m_strCodeName(codeName), m_strRemarks(remarks) {}
 
+// The user values came later, each in the version named; an older archive
+// leaves them as the definition holds them. The id follows right after the
+// texts, unlike a material's form.
+const auto& CVND_MaterialDefine::FieldTable() {
+    using record_fields::Field;
+    using Define = CVND_MaterialDefine;
+    static const auto table = record_fields::Fields(
+        Field("m_MatInfo", &Define::m_MatInfo), Field("m_strCodeName", &Define::m_strCodeName),
+        Field("m_strRemarks", &Define::m_strRemarks), Field("m_nID", &Define::m_nID).StoredAs<int>(),
+        Field("m_fExtraValue", &Define::m_fExtraValue).Since(2),
+        Field("m_nFactorSwitch", &Define::m_nFactorSwitch).Since(3), Field("m_fFactor1", &Define::m_fFactor1).Since(4),
+        Field("m_fFactor2", &Define::m_fFactor2).Since(4));
+    return table;
+}
+
 void CVND_MaterialDefine::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << kMaterialDefineArchiveVersion;
-        m_MatInfo.Serialize(ar);
-        ar << m_strCodeName << m_strRemarks << static_cast<int>(m_nID);
-        ar << m_fExtraValue << m_nFactorSwitch << m_fFactor1 << m_fFactor2;
-        return;
-    }
     const int version = SerializeVersion(ar, kMaterialDefineArchiveVersion);
-    m_MatInfo.Serialize(ar);
-    int id = 0;
-    ar >> m_strCodeName >> m_strRemarks >> id;
-    m_nID = static_cast<UINT>(id);
-    if (version > 1) ar >> m_fExtraValue;
-    if (version > 2) ar >> m_nFactorSwitch;
-    if (version > 3) ar >> m_fFactor1 >> m_fFactor2;
-    ApplyOldFactorRule(version, m_nFactorSwitch, m_fFactor1, m_fFactor2);
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
+    if (!ar.IsStoring()) ApplyOldFactorRule(version, m_nFactorSwitch, m_fFactor1, m_fFactor2);
 }
 
-// The user values and the id follow the listed keys under their member
-// names; JSON without them keeps the values held.
 void CVND_MaterialDefine::ToJsonValue(Json::Value& value) const {
-    m_MatInfo.ToJsonValue(value["m_MatInfo"]);
-    value["m_strCodeName"] = m_strCodeName.str();
-    value["m_strRemarks"] = m_strRemarks.str();
-    value["m_fExtraValue"] = m_fExtraValue;
-    value["m_nFactorSwitch"] = m_nFactorSwitch;
-    value["m_fFactor1"] = m_fFactor1;
-    value["m_fFactor2"] = m_fFactor2;
-    value["m_nID"] = m_nID;
+    record_fields::WriteJsonFields(value, *this, FieldTable());
 }
 
+// Read into a copy, so that a refused document leaves the definition as it
+// was. The reference and the two texts are read whether the document holds
+// them or not, as they always were: a missing text is refused as the JSON
+// library refuses a null one. Any other key the document lacks leaves its
+// field as it is.
 void CVND_MaterialDefine::FromJsonValue(const Json::Value& value) {
     CVND_MaterialDefine read = *this;
-    read.m_MatInfo.FromJsonValue(value["m_MatInfo"]);
-    read.m_strCodeName = JsonText(value["m_strCodeName"]);
-    read.m_strRemarks = JsonText(value["m_strRemarks"]);
-    read.m_fExtraValue = value.get("m_fExtraValue", m_fExtraValue).asDouble();
-    read.m_nFactorSwitch = value.get("m_nFactorSwitch", m_nFactorSwitch).asInt();
-    read.m_fFactor1 = value.get("m_fFactor1", m_fFactor1).asDouble();
-    read.m_fFactor2 = value.get("m_fFactor2", m_fFactor2).asDouble();
-    read.m_nID = value.get("m_nID", m_nID).asUInt();
+    record_fields::ReadJsonValue(value["m_MatInfo"], read.m_MatInfo);
+    record_fields::ReadJsonValue(value["m_strCodeName"], read.m_strCodeName);
+    record_fields::ReadJsonValue(value["m_strRemarks"], read.m_strRemarks);
+    record_fields::ReadJsonFields(value, read, FieldTable());
     *this = read;
 }
 
 bool CVND_MaterialDefine::IsDataSame(const CVND_MaterialDefine& other) const {
-    return m_MatInfo.IsDataSame(other.m_MatInfo) && m_strCodeName == other.m_strCodeName &&
-           m_strRemarks == other.m_strRemarks && IsSameDouble(m_fExtraValue, other.m_fExtraValue, kMaterialDefineValueTolerance) &&
-           m_nFactorSwitch == other.m_nFactorSwitch && m_nID == other.m_nID &&
-           IsSameDouble(m_fFactor1, other.m_fFactor1, kMaterialDefineValueTolerance) &&
-           IsSameDouble(m_fFactor2, other.m_fFactor2, kMaterialDefineValueTolerance);
+    return record_fields::SameFields(*this, other, FieldTable(), DefineFieldsSame());
 }

@@ -35,5 +35,9 @@ public:
     double m_fFactor2 = -1.0;
 
 private:
+    // The stored fields once, in the archive's order; each form is written
+    // from it.
+    static const auto& FieldTable();
+
     UINT m_nID = 0;
 };

@@ -56,5 +56,9 @@ public:
     VND_MatType m_MatType = VND_MAT_NONE;
 
 private:
+    // The stored fields once, in the archive's order; each form is written
+    // from it.
+    static const auto& FieldTable();
+
     UINT m_nID = 0;
 };

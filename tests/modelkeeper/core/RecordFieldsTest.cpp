@@ -1,8 +1,10 @@
 #include "modelkeeper/core/RecordFields.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <json/value.h>
@@ -127,12 +129,61 @@ TEST(RecordFields, BlockInTableOrderAndEveryCutFails) {
         CVnBlockFile cutFile = BlockFileOf(bytes.substr(0, cut));
         FieldsSample partial;
         EXPECT_FALSE(record_fields::ReadBlockFields(&cutFile, partial, FieldsSampleFields())) << "cut at " << cut;
+        EXPECT_TRUE(cutFile.IsFailed()) << "cut at " << cut;
     }
     // A list count beyond what the block holds fails before anything is
-    // allocated.
+    // allocated, and fails the block, which the count's check alone does
+    // not mark: a record read after this one must not find the block whole.
     CVnBlockFile huge = BlockFileOf(ByteBuilder().Int32(1).U32(2).BlockText("").U64(1ull << 60).bytes());
     FieldsSample refused;
     EXPECT_FALSE(record_fields::ReadBlockFields(&huge, refused, FieldsSampleFields()));
+    EXPECT_TRUE(huge.IsFailed());
+}
+
+// Fixed-size arrays in the block: their entries with no count; a pair its
+// first value, then its second; an array may hold maps, a map pairs.
+struct ArraysSample {
+    double m_dPair[2] = {0.0, 0.0};
+    std::array<std::pair<int, double>, 2> m_Slots{};
+    std::array<std::map<int, std::pair<int, double>>, 2> m_Sides;
+};
+
+TEST(RecordFields, FixedArraysAndPairsInTheBlockHoldNoCount) {
+    static const auto table = Fields(Field("m_dPair", &ArraysSample::m_dPair), Field("m_Slots", &ArraysSample::m_Slots),
+                                     Field("m_Sides", &ArraysSample::m_Sides));
+    ArraysSample sample;
+    sample.m_dPair[0] = 1.5;
+    sample.m_dPair[1] = -2.5;
+    sample.m_Slots = {{{7, 8.5}, {9, -10.5}}};
+    sample.m_Sides[1][4] = {5, 6.5};
+    CVnBlockFile file;
+    record_fields::WriteBlockFields(&file, sample, table);
+    const Bytes bytes(file.GetPayload().begin(), file.GetPayload().end());
+    EXPECT_EQ(bytes, ByteBuilder()
+                         .F64(1.5)
+                         .F64(-2.5)
+                         .Int32(7)
+                         .F64(8.5)
+                         .Int32(9)
+                         .F64(-10.5)
+                         .U64(0)
+                         .U64(1)
+                         .Int32(4)
+                         .Int32(5)
+                         .F64(6.5)
+                         .bytes());
+
+    CVnBlockFile stored = BlockFileOf(bytes);
+    ArraysSample back;
+    ASSERT_TRUE(record_fields::ReadBlockFields(&stored, back, table));
+    EXPECT_EQ(back.m_dPair[1], -2.5);
+    EXPECT_EQ(back.m_Slots, sample.m_Slots);
+    EXPECT_EQ(back.m_Sides, sample.m_Sides);
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        CVnBlockFile cutFile = BlockFileOf(bytes.substr(0, cut));
+        ArraysSample partial;
+        EXPECT_FALSE(record_fields::ReadBlockFields(&cutFile, partial, table)) << "cut at " << cut;
+    }
 }
 
 TEST(RecordFields, JsonUnderTheNamesAndMissingNamesKeepTheirFields) {
@@ -230,15 +281,86 @@ TEST(RecordFields, AStoredTypeArchivesAndCopiesAMemberInPlace) {
     EXPECT_EQ(copy.m_pPart->m_nValue, 7);
 }
 
+// A record of the kinds added later: a fixed array, points of doubles, a
+// switch and fields that read an absent name as null.
+struct FieldsFixed {
+    std::array<double, 2> m_dPair{};
+    CDblPoint3 m_Point;
+    CDblPoint m_Plane;
+    bool m_bSwitch = false;
+    int m_nFlag = 1;  // an absent name reads as 0
+    CString m_strKept = "kept";
+    CString m_strEmptied = "emptied";  // an absent name reads as empty
+};
+
+const auto& FieldsFixedFields() {
+    static const auto table =
+        Fields(Field("m_dPair", &FieldsFixed::m_dPair), Field("m_Point", &FieldsFixed::m_Point).AbsentReadsNull(),
+               Field("m_Plane", &FieldsFixed::m_Plane), Field("m_bSwitch", &FieldsFixed::m_bSwitch),
+               Field("m_nFlag", &FieldsFixed::m_nFlag).AbsentReadsNull(), Field("m_strKept", &FieldsFixed::m_strKept),
+               Field("m_strEmptied", &FieldsFixed::m_strEmptied).AbsentReadsNull());
+    return table;
+}
+
+TEST(RecordFields, FixedArraysPointsAndAbsentNamesReadAsNull) {
+    FieldsFixed sample;
+    sample.m_dPair = {1.5, 2.5};
+    sample.m_Point = CDblPoint3(3.5, 4.5, 5.5);
+    sample.m_Plane = CDblPoint(-1.5, -2.5);
+    sample.m_bSwitch = true;
+    sample.m_nFlag = 6;
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { record_fields::ArchiveFields(ar, sample, FieldsFixedFields()); });
+    EXPECT_EQ(bytes, ByteBuilder().F64s({1.5, 2.5, 3.5, 4.5, 5.5, -1.5, -2.5}).U8(1).Int32(6).Text("kept").Text("emptied").bytes());
+
+    Json::Value document;
+    record_fields::WriteJsonFields(document, sample, FieldsFixedFields());
+    EXPECT_EQ(document["m_dPair"][1].asDouble(), 2.5);
+    EXPECT_EQ(document["m_Point"]["z"].asDouble(), 5.5);
+    EXPECT_EQ(document["m_Plane"]["y"].asDouble(), -2.5);
+    EXPECT_EQ(document["m_bSwitch"], Json::Value(true));
+    FieldsFixed back;
+    record_fields::ReadJsonFields(document, back, FieldsFixedFields());
+    EXPECT_TRUE(record_fields::SameFields(back, sample, FieldsFixedFields(), record_fields::NumbersAtMost{0}));
+
+    // Without the names, and from a null document alike: the point, the
+    // flag and the emptied text read as from null, the others keep their
+    // values.
+    for (const Json::Value& without : {Json::Value(Json::objectValue), Json::Value()}) {
+        FieldsFixed read = sample;
+        read.m_strKept = "own";
+        record_fields::ReadJsonFields(without, read, FieldsFixedFields());
+        EXPECT_EQ(read.m_nFlag, 0);
+        EXPECT_EQ(read.m_Point.z, 0.0);
+        EXPECT_EQ(read.m_dPair[1], 2.5);
+        EXPECT_EQ(read.m_Plane.y, -2.5);
+        EXPECT_EQ(read.m_strKept, CString("own"));
+        EXPECT_TRUE(read.m_strEmptied.IsEmpty());
+    }
+}
+
+TEST(RecordFields, NumbersAtMostTheToleranceApartAreTheSame) {
+    const record_fields::NumbersAtMost same{0.5};
+    EXPECT_TRUE(same(1.0, 1.5));  // at the tolerance
+    EXPECT_FALSE(same(1.0, 1.75));
+    EXPECT_TRUE(same(CDblPoint3(0, 0, 0), CDblPoint3(0.5, -0.5, 0.25)));
+    EXPECT_FALSE(same(CDblPoint3(0, 0, 0), CDblPoint3(0, 0, 0.75)));
+    EXPECT_TRUE(same(std::array<double, 2>{1, 2}, std::array<double, 2>{1.5, 2.5}));
+    EXPECT_FALSE(same(std::array<double, 2>{1, 2}, std::array<double, 2>{1, 3}));
+    EXPECT_FALSE(same(CString("a"), CString("b")));
+}
+
 }  // namespace
 
-// A field whose type has no JSON form (a flag) or that a constrained
-// comparison cannot take may be listed without those forms; listed for
-// them, the write, the read and the comparison say so instead of writing
-// the flag as a number or comparing what cannot be compared.
+// A field whose type has no JSON form or that a constrained comparison
+// cannot take may be listed without those forms; listed for them, the
+// write, the read and the comparison say so.
+struct FormlessPart {
+    int m_nValue = 0;
+};
+
 struct FlagSample {
     int m_nValue = 0;
-    bool m_bFlag = false;
+    FormlessPart m_bFlag;
 };
 
 struct SameNumbers {
@@ -252,7 +374,7 @@ struct SameNumbers {
 TEST(RecordFields, FieldsWithoutAFormAreRefusedOnlyWhereListed) {
     using record_fields::kCompare;
     using record_fields::kJson;
-    FlagSample sample{7, true};
+    FlagSample sample{7, FormlessPart{3}};
     const auto left = Fields(Field("m_nValue", &FlagSample::m_nValue),
                              Field("m_bFlag", &FlagSample::m_bFlag).Without(kJson | kCompare));
     Json::Value document;
@@ -266,7 +388,7 @@ TEST(RecordFields, FieldsWithoutAFormAreRefusedOnlyWhereListed) {
     const auto listed = Fields(Field("m_bFlag", &FlagSample::m_bFlag));
     EXPECT_THROW(record_fields::WriteJsonFields(document, sample, listed), std::logic_error);
     Json::Value flagged;
-    flagged["m_bFlag"] = true;
+    flagged["m_bFlag"] = 3;
     EXPECT_THROW(record_fields::ReadJsonFields(flagged, read, listed), std::logic_error);
     EXPECT_THROW(record_fields::SameFields(sample, read, listed, SameNumbers()), std::logic_error);
 }

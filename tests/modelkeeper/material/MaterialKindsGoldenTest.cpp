@@ -1,13 +1,16 @@
-// The stored forms of a material and of each of its seven kinds, against the
-// files written by the code before their fields were tables: the archive in
-// the object form the material table writes, the JSON document, and what
-// the readers make of the older archive versions they still accept.
+// The stored forms of a material and of each of its seven kinds, of a
+// material definition and of a material reference, against the files
+// written by the code before their fields were tables: the archive (a
+// material in the object form the material table writes), the reference's
+// block, the JSON document, and what the readers make of the older archive
+// versions they still accept.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "modelkeeper/material/CVND_MaterialDefine.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "support/bytes/GoldenFiles.h"
@@ -302,6 +305,83 @@ TEST(MaterialKindsGolden, CopiesKeepEveryField) {
     ExpectCopiesKeepEverything<CVND_Masonry>(GoldenMasonry(), storedOnly);
     ExpectCopiesKeepEverything<CVND_LanSuo>(GoldenCable(), storedOnly);
     ExpectCopiesKeepEverything<CVND_XianWei>(GoldenFibre(), storedOnly);
+}
+
+VND_MatInfo GoldenReference() {
+    VND_MatInfo reference("边梁钢材", VND_MAT_STEEL);
+    reference.set_id(901);
+    return reference;
+}
+
+CVND_MaterialDefine GoldenDefine() {
+    CVND_MaterialDefine define("主梁混凝土", VND_MAT_CONCRETE, "C50", "备注D");
+    define.m_MatInfo.set_id(902);
+    define.set_id(903);
+    define.m_fExtraValue = 904.5;
+    define.m_nFactorSwitch = 905;
+    define.m_fFactor1 = 906.5;
+    define.m_fFactor2 = 907.5;
+    return define;
+}
+
+TEST(MaterialKindsGolden, DefinitionAndReferenceAsWrittenBefore) {
+    VND_MatInfo reference = GoldenReference();
+    golden_files::ExpectArchiveGolden("materialkinds/reference.archive", reference);
+    // The block holds the name and the type, not the id.
+    ExpectGoldenBytes("materialkinds/reference.block", BlockOf(reference));
+    if (!golden_files::Writing()) {
+        VND_MatInfo back;
+        CVnBlockFile file = BlockFileOf(golden_files::Golden("materialkinds/reference.block"));
+        back.Read(&file);
+        EXPECT_FALSE(file.IsFailed());
+        EXPECT_EQ(file.GetRemaining(), 0u);
+        EXPECT_TRUE(BlockOf(back) == BlockOf(reference));
+    }
+    ExpectJsonGolden("materialkinds/reference.json", reference);
+    CVND_MaterialDefine define = GoldenDefine();
+    golden_files::ExpectArchiveGolden("materialkinds/define.archive", define);
+    ExpectJsonGolden("materialkinds/define.json", define);
+}
+
+// What a fresh reference makes of the first version (without the id), and
+// a fresh definition of each older version: the version, the reference,
+// the two texts and the id, then the extra value from version 2, the switch
+// from 3 and the two factors from 4 (both still at -1 before version 5 take
+// the switch's value).
+TEST(MaterialKindsGolden, OlderDefinitionsAndReferencesReadAsBefore) {
+    VND_MatInfo reference;
+    reference.set_id(77);
+    const Bytes referenceV1 = ByteBuilder().Int32(1).Text("R1").Int32(VND_MAT_BAR);
+    EXPECT_EQ(LoadBytes(referenceV1, [&](CArchive& ar) { reference.Serialize(ar); }), 0u);
+    ExpectGoldenBytes("materialkinds/reference-v1-read.archive",
+                      StoreBytes([&](CArchive& ar) { reference.Serialize(ar); }));
+
+    struct Case {
+        const char* name;
+        int version;
+        int factorSwitch;
+        double factor1;
+        double factor2;
+    };
+    const Case cases[] = {
+        {"materialkinds/define-v1-read", 1, 0, 0.0, 0.0},
+        {"materialkinds/define-v2-read", 2, 0, 0.0, 0.0},
+        {"materialkinds/define-v3-read", 3, 0, 0.0, 0.0},
+        {"materialkinds/define-v4-read", 4, 0, -1.0, -1.0},
+        {"materialkinds/define-v4-given-read", 4, 2, 0.7, 1.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ByteBuilder bytes;
+        bytes.Int32(c.version).Int32(2).Text("D7").Int32(VND_MAT_PRESTRESS).Int32(41);
+        bytes.Text("1860").Text("R8").Int32(42);
+        if (c.version >= 2) bytes.Double(43.5);
+        if (c.version >= 3) bytes.Int32(c.factorSwitch);
+        if (c.version >= 4) bytes.Double(c.factor1).Double(c.factor2);
+        CVND_MaterialDefine define;
+        EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { define.Serialize(ar); }), 0u);
+        ExpectGoldenBytes(std::string(c.name) + ".archive", StoreBytes([&](CArchive& ar) { define.Serialize(ar); }));
+    }
 }
 
 }  // namespace

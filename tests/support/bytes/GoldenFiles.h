@@ -8,9 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 #include <json/reader.h>
@@ -112,6 +113,42 @@ void ExpectBlockGolden(const std::string& name, const Record& filled) {
     EXPECT_TRUE(ReadBlock(kept, back)) << name << ": the block does not read back whole";
     const Bytes again = BlockOf(back);
     EXPECT_TRUE(again == kept) << name << " read and written again: " << stored_forms::DescribeBytes(kept, again);
+}
+
+// Reads the record from the file, whether its Read answers or not: true
+// when it read and the block has not failed.
+template <class Record>
+bool ReadBlockRecord(CVnBlockFile& file, Record& record) {
+    if constexpr (std::is_void_v<decltype(record.Read(&file))>) {
+        record.Read(&file);
+        return !file.IsFailed();
+    } else {
+        return record.Read(&file) && !file.IsFailed();
+    }
+}
+
+// For a result record, whose block a result file keeps: the record writes
+// the block kept under name, a fresh record reads all of it and writes it
+// again byte for byte, and every length shorter than the block fails the
+// block (and the read, where Read answers). Returns the record read back.
+template <class Record>
+Record ExpectResultBlockGolden(const std::string& name, const Record& filled) {
+    ExpectGoldenBytes(name, BlockOf(filled));
+    Record back;
+    if (Writing()) return back;
+    const Bytes kept = Golden(name);
+    CVnBlockFile file = BlockFileOf(kept);
+    EXPECT_TRUE(ReadBlockRecord(file, back) && file.GetRemaining() == 0)
+        << name << ": the block does not read back whole";
+    const Bytes again = BlockOf(back);
+    EXPECT_TRUE(again == kept) << name << " read and written again: " << stored_forms::DescribeBytes(kept, again);
+    for (std::size_t cut = 0; cut < kept.size(); ++cut) {
+        CVnBlockFile cutFile = BlockFileOf(kept.substr(0, cut));
+        Record partial;
+        EXPECT_FALSE(ReadBlockRecord(cutFile, partial)) << name << " cut at " << cut << " of " << kept.size();
+        EXPECT_TRUE(cutFile.IsFailed()) << name << " cut at " << cut << " does not fail the block";
+    }
+    return back;
 }
 
 // The same for the archive form, through serialize.

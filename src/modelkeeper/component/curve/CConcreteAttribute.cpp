@@ -1,22 +1,34 @@
 #include "modelkeeper/component/curve/CConcreteAttribute.h"
 
+#include "modelkeeper/component/curve/CurveRecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/template/SectionJsonMembers.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
+
+namespace {
+
+constexpr int kConcreteAttributeVersion = 1;
+
+const auto& ConcreteAttributeFields() {
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(Field("m_vecCoeff", &CConcreteAttribute::m_vecCoeff));
+    return table;
+}
+
+}  // namespace
 
 void CConcreteAttribute::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, 1);
-    SerializeRecordList(ar, m_vecCoeff);
+    SerializeKnownVersion(ar, kConcreteAttributeVersion);
+    record_fields::ArchiveFields(ar, *this, ConcreteAttributeFields());
 }
 
 bool CConcreteAttribute::IsDataSame(const CConcreteAttribute& other) const {
-    return IsSameRecordList(m_vecCoeff, other.m_vecCoeff);
+    return record_fields::SameFields(*this, other, ConcreteAttributeFields(),
+                                     curve_fields::SameBy{curve_fields::ExactNumbers()});
 }
 
 void CConcreteAttribute::ToJsonValue(Json::Value& value) const {
-    RecordListMemberToJson(value, "m_vecCoeff", m_vecCoeff);
+    record_fields::WriteJsonFields(value, *this, ConcreteAttributeFields());
 }
 
 void CConcreteAttribute::FromJsonValue(const Json::Value& value) {
-    RecordListMemberFromJson(value, "m_vecCoeff", m_vecCoeff);
+    curve_fields::ReadJsonFields(value, *this, ConcreteAttributeFields());
 }

@@ -2,47 +2,45 @@
 
 #include <cmath>
 
-#include "modelkeeper/component/general/NodeSetJsonMember.h"
+#include "modelkeeper/component/curve/CurveRecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/template/SectionJsonMembers.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
-constexpr double kCMasonryAttributeValueTolerance = 1e-6;
+constexpr int kMasonryAttributeVersion = 1;
+constexpr double kMasonryAttributeValueTolerance = 1e-6;
+
+// Values within the tolerance, the bound included.
+struct MasonryValuesSame {
+    bool operator()(double a, double b) const { return std::fabs(a - b) <= kMasonryAttributeValueTolerance; }
+};
+
+const auto& MasonryAttributeFields() {
+    using record_fields::Field;
+    using Record = CMasonryAttribute;
+    static const auto table =
+        record_fields::Fields(Field("m_dValue1", &Record::m_dValue1), Field("m_dValue2", &Record::m_dValue2),
+                              Field("m_nParam1", &Record::m_nParam1), Field("m_nParam2", &Record::m_nParam2),
+                              Field("m_nParam3", &Record::m_nParam3), Field("m_NodeSet1", &Record::m_NodeSet1),
+                              Field("m_NodeSet2", &Record::m_NodeSet2), Field("m_NodeSet3", &Record::m_NodeSet3));
+    return table;
+}
 
 }  // namespace
 
 void CMasonryAttribute::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, 1);
-    SerializeFields(ar, m_dValue1, m_dValue2, m_nParam1, m_nParam2, m_nParam3, m_NodeSet1, m_NodeSet2, m_NodeSet3);
+    SerializeKnownVersion(ar, kMasonryAttributeVersion);
+    record_fields::ArchiveFields(ar, *this, MasonryAttributeFields());
 }
 
 bool CMasonryAttribute::IsDataSame(const CMasonryAttribute& other) const {
-    return std::fabs(m_dValue1 - other.m_dValue1) <= kCMasonryAttributeValueTolerance &&
-           std::fabs(m_dValue2 - other.m_dValue2) <= kCMasonryAttributeValueTolerance && m_nParam1 == other.m_nParam1 &&
-           m_nParam2 == other.m_nParam2 && m_nParam3 == other.m_nParam3 && m_NodeSet1.IsDataSame(other.m_NodeSet1) &&
-           m_NodeSet2.IsDataSame(other.m_NodeSet2) && m_NodeSet3.IsDataSame(other.m_NodeSet3);
+    return record_fields::SameFields(*this, other, MasonryAttributeFields(), curve_fields::SameBy{MasonryValuesSame()});
 }
 
 void CMasonryAttribute::ToJsonValue(Json::Value& value) const {
-    value["m_dValue1"] = m_dValue1;
-    value["m_dValue2"] = m_dValue2;
-    value["m_nParam1"] = m_nParam1;
-    value["m_nParam2"] = m_nParam2;
-    value["m_nParam3"] = m_nParam3;
-    NodeSetToJson(value, "m_NodeSet1", m_NodeSet1);
-    NodeSetToJson(value, "m_NodeSet2", m_NodeSet2);
-    NodeSetToJson(value, "m_NodeSet3", m_NodeSet3);
+    record_fields::WriteJsonFields(value, *this, MasonryAttributeFields());
 }
 
 void CMasonryAttribute::FromJsonValue(const Json::Value& value) {
-    DoubleFromJson(value, "m_dValue1", m_dValue1);
-    DoubleFromJson(value, "m_dValue2", m_dValue2);
-    IntFromJson(value, "m_nParam1", m_nParam1);
-    IntFromJson(value, "m_nParam2", m_nParam2);
-    IntFromJson(value, "m_nParam3", m_nParam3);
-    NodeSetFromJson(value, "m_NodeSet1", m_NodeSet1);
-    NodeSetFromJson(value, "m_NodeSet2", m_NodeSet2);
-    NodeSetFromJson(value, "m_NodeSet3", m_NodeSet3);
+    curve_fields::ReadJsonFields(value, *this, MasonryAttributeFields());
 }

@@ -4,6 +4,7 @@
 #include <json/value.h>
 
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/CurveRecordFields.h"
 #include "modelkeeper/core/CXmlFileWriter.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
@@ -19,15 +20,6 @@ constexpr int kCurveComponentArchiveCacheVersion = 2;
 constexpr const char* kCtrlLineCurveKey = "m_CtrlLine.m_Curve";
 constexpr const char* kCtrlLineNameKey = "m_CtrlLine.m_strName";
 constexpr const char* kDefineRowsKey = "m_vecCompNodeDataDefine";
-
-template <class Record>
-bool SameRecords(const std::vector<Record>& a, const std::vector<Record>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (!a[i].IsDataSame(b[i])) return false;
-    }
-    return true;
-}
 
 template <class Record>
 void Records2Json(Json::Value& value, const std::vector<Record>& records) {
@@ -126,16 +118,31 @@ CVND_Curve Json2Curve(const Json::Value& value) {
     return curve;
 }
 
+// The component's own fields in the project archive's order, the computed
+// rows in the cache only. The JSON form keeps a layout of its own (the
+// control line's parts under keys of their own, the mesh settings' keys in
+// the component's object) and is written below by hand.
+const auto& CurveComponentFields() {
+    using record_fields::Field;
+    using Component = CVND_CurveComponent;
+    constexpr unsigned kHandWritten = record_fields::kJson | record_fields::kBlock;
+    static const auto table = record_fields::Fields(
+        Field("m_CtrlLine", &Component::m_CtrlLine).Without(kHandWritten),
+        Field("m_General", &Component::m_General).Without(kHandWritten),
+        Field("m_vecCompSection", &Component::m_vecCompSection).Without(kHandWritten),
+        Field("m_MeshInfo", &Component::m_MeshInfo).Without(kHandWritten),
+        Field("m_LengthType", &Component::m_LengthType).Without(kHandWritten),
+        Field("m_vecCompNodeDataDefine", &Component::m_vecCompNodeDataDefine).Without(kHandWritten),
+        Field("m_vecCompNodeData", &Component::m_vecCompNodeData).Without(kHandWritten | record_fields::kArchive));
+    return table;
+}
+
 }  // namespace
 
 void CVND_CurveComponent::Serialize(CArchive& ar) {
     CVND_Component::Serialize(ar);
     SerializeKnownVersion(ar, kCurveComponentArchiveArchiveVersion);
-    m_CtrlLine.Serialize(ar);
-    m_General.Serialize(ar);
-    SerializeFields(ar, m_vecCompSection);
-    m_MeshInfo.Serialize(ar);
-    SerializeFields(ar, m_LengthType, m_vecCompNodeDataDefine);
+    record_fields::ArchiveFields(ar, *this, CurveComponentFields());
 }
 
 void CVND_CurveComponent::SerializeCacheData(CArchive& ar) {
@@ -153,17 +160,7 @@ void CVND_CurveComponent::Copy(const CVND_Component& other) {
     CVND_Component::Copy(other);
     const auto* source = dynamic_cast<const CVND_CurveComponent*>(&other);
     if (!source || source == this) return;
-    m_CtrlLine.m_Curve = source->m_CtrlLine.m_Curve;
-    m_CtrlLine.m_strName = source->m_CtrlLine.m_strName;
-    m_General.Copy(source->m_General);
-    m_vecCompSection = source->m_vecCompSection;
-    m_MeshInfo.m_nNum = source->m_MeshInfo.m_nNum;
-    m_MeshInfo.m_dEqualLen = source->m_MeshInfo.m_dEqualLen;
-    m_MeshInfo.m_Lens = source->m_MeshInfo.m_Lens;
-    m_MeshInfo.m_Mode = source->m_MeshInfo.m_Mode;
-    m_LengthType = source->m_LengthType;
-    m_vecCompNodeDataDefine = source->m_vecCompNodeDataDefine;
-    m_vecCompNodeData = source->m_vecCompNodeData;
+    record_fields::CopyFields(*this, *source, CurveComponentFields());
 }
 
 void CVND_CurveComponent::ToJsonValue(Json::Value& value) const {
@@ -217,11 +214,8 @@ void CVND_CurveComponent::ExportXmlFile(CXmlFileWriter* writer) const {
 bool CVND_CurveComponent::IsDataSame(const CVND_Component& other) const {
     const auto* curve = dynamic_cast<const CVND_CurveComponent*>(&other);
     if (!curve) return CVND_Component::IsDataSame(other);
-    if (!m_CtrlLine.IsDataSame(curve->m_CtrlLine) || !m_General.IsDataSame(curve->m_General) ||
-        !SameRecords(m_vecCompSection, curve->m_vecCompSection) || !m_MeshInfo.IsDataSame(curve->m_MeshInfo) ||
-        m_LengthType != curve->m_LengthType ||
-        !SameRecords(m_vecCompNodeData, curve->m_vecCompNodeData) ||
-        !SameRecords(m_vecCompNodeDataDefine, curve->m_vecCompNodeDataDefine))
+    if (!record_fields::SameFields(*this, *curve, CurveComponentFields(),
+                                   curve_fields::SameBy{curve_fields::ExactNumbers()}))
         return false;
     return CVND_Component::IsDataSame(other);
 }

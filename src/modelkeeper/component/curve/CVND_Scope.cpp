@@ -1,26 +1,30 @@
 #include "modelkeeper/component/curve/CVND_Scope.h"
 
-#include <json/value.h>
-
+#include "modelkeeper/component/curve/CurveRecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/template/SectionJsonMembers.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
+
+namespace {
+
+constexpr int kScopeVersion = 1;
+
+const auto& ScopeFields() {
+    using record_fields::Field;
+    static const auto table =
+        record_fields::Fields(Field("m_strStart", &CVND_Scope::m_strStart), Field("m_strEnd", &CVND_Scope::m_strEnd));
+    return table;
+}
+
+}  // namespace
 
 void CVND_Scope::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, 1);
-    SerializeFields(ar, m_strStart, m_strEnd);
+    SerializeKnownVersion(ar, kScopeVersion);
+    record_fields::ArchiveFields(ar, *this, ScopeFields());
 }
 
 bool CVND_Scope::IsDataSame(const CVND_Scope& other) const {
-    return m_strStart == other.m_strStart && m_strEnd == other.m_strEnd;
+    return record_fields::SameFields(*this, other, ScopeFields());
 }
 
-void CVND_Scope::ToJsonValue(Json::Value& value) const {
-    value["m_strStart"] = m_strStart.GetString();
-    value["m_strEnd"] = m_strEnd.GetString();
-}
+void CVND_Scope::ToJsonValue(Json::Value& value) const { record_fields::WriteJsonFields(value, *this, ScopeFields()); }
 
-void CVND_Scope::FromJsonValue(const Json::Value& value) {
-    TextFromJson(value, "m_strStart", m_strStart);
-    TextFromJson(value, "m_strEnd", m_strEnd);
-}
+void CVND_Scope::FromJsonValue(const Json::Value& value) { curve_fields::ReadJsonFields(value, *this, ScopeFields()); }

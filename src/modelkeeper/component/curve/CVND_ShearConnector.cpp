@@ -1,65 +1,48 @@
 #include "modelkeeper/component/curve/CVND_ShearConnector.h"
 
-#include <json/value.h>
-
+#include "modelkeeper/component/curve/CurveRecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/template/SectionJsonMembers.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/CompareTools.h"
 
 namespace {
 
 constexpr int kShearConnectorVersion = 3;
 
+struct ConnectorNumbersSame {
+    bool operator()(double a, double b) const { return IsEqualEps(a, b); }
+};
+
+// Version 2 added the name and the item integer, version 3 the fourth value.
+const auto& ShearConnectorFields() {
+    using record_fields::Field;
+    using Record = CVND_ShearConnector;
+    static const auto table = record_fields::Fields(
+        Field("m_dStartPos", &Record::m_dStartPos), Field("m_dEndPos", &Record::m_dEndPos),
+        Field("m_dCount", &Record::m_dCount), Field("m_dSpacing", &Record::m_dSpacing),
+        Field("m_dValue1", &Record::m_dValue1), Field("m_nType", &Record::m_nType),
+        Field("m_dPlateStrength", &Record::m_dPlateStrength), Field("m_dValue2", &Record::m_dValue2),
+        Field("m_dValue3", &Record::m_dValue3), Field("m_dBarStrength", &Record::m_dBarStrength),
+        Field("m_strName", &Record::m_strName).Since(2), Field("m_nItem", &Record::m_nItem).Since(2),
+        Field("m_dValue4", &Record::m_dValue4).Since(3));
+    return table;
+}
+
 }  // namespace
 
 void CVND_ShearConnector::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kShearConnectorVersion);
-    SerializeFields(ar, m_dStartPos, m_dEndPos, m_dCount, m_dSpacing, m_dValue1, m_nType, m_dPlateStrength, m_dValue2,
-                    m_dValue3, m_dBarStrength);
-    if (version < 2) return;
-    SerializeFields(ar, m_strName, m_nItem);
-    if (version < 3) return;
-    SerializeFields(ar, m_dValue4);
+    record_fields::ArchiveFields(ar, *this, ShearConnectorFields(), version);
 }
 
 bool CVND_ShearConnector::IsDataSame(const CVND_ShearConnector& other) const {
-    return IsEqualEps(m_dStartPos, other.m_dStartPos) && IsEqualEps(m_dEndPos, other.m_dEndPos) &&
-           IsEqualEps(m_dCount, other.m_dCount) && IsEqualEps(m_dSpacing, other.m_dSpacing) && IsEqualEps(m_dValue1, other.m_dValue1) &&
-           m_nType == other.m_nType && IsEqualEps(m_dPlateStrength, other.m_dPlateStrength) &&
-           IsEqualEps(m_dValue2, other.m_dValue2) && IsEqualEps(m_dValue3, other.m_dValue3) &&
-           IsEqualEps(m_dBarStrength, other.m_dBarStrength) && m_strName == other.m_strName && m_nItem == other.m_nItem &&
-           IsEqualEps(m_dValue4, other.m_dValue4);
+    return record_fields::SameFields(*this, other, ShearConnectorFields(),
+                                     curve_fields::SameBy{ConnectorNumbersSame()});
 }
 
 void CVND_ShearConnector::ToJsonValue(Json::Value& value) const {
-    value["m_dStartPos"] = m_dStartPos;
-    value["m_dEndPos"] = m_dEndPos;
-    value["m_dCount"] = m_dCount;
-    value["m_dSpacing"] = m_dSpacing;
-    value["m_dValue1"] = m_dValue1;
-    value["m_nType"] = m_nType;
-    value["m_dPlateStrength"] = m_dPlateStrength;
-    value["m_dValue2"] = m_dValue2;
-    value["m_dValue3"] = m_dValue3;
-    value["m_dBarStrength"] = m_dBarStrength;
-    value["m_strName"] = m_strName.GetString();
-    value["m_nItem"] = m_nItem;
-    value["m_dValue4"] = m_dValue4;
+    record_fields::WriteJsonFields(value, *this, ShearConnectorFields());
 }
 
 void CVND_ShearConnector::FromJsonValue(const Json::Value& value) {
-    DoubleFromJson(value, "m_dStartPos", m_dStartPos);
-    DoubleFromJson(value, "m_dEndPos", m_dEndPos);
-    DoubleFromJson(value, "m_dCount", m_dCount);
-    DoubleFromJson(value, "m_dSpacing", m_dSpacing);
-    DoubleFromJson(value, "m_dValue1", m_dValue1);
-    IntFromJson(value, "m_nType", m_nType);
-    DoubleFromJson(value, "m_dPlateStrength", m_dPlateStrength);
-    DoubleFromJson(value, "m_dValue2", m_dValue2);
-    DoubleFromJson(value, "m_dValue3", m_dValue3);
-    DoubleFromJson(value, "m_dBarStrength", m_dBarStrength);
-    TextFromJson(value, "m_strName", m_strName);
-    IntFromJson(value, "m_nItem", m_nItem);
-    DoubleFromJson(value, "m_dValue4", m_dValue4);
+    curve_fields::ReadJsonFields(value, *this, ShearConnectorFields());
 }

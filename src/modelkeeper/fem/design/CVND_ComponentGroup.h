@@ -8,10 +8,9 @@ class CArchive;
 
 class CVND_ComponentGroup {
 public:
+    // Stored with version 1; a later version raises the archive's error.
     void Serialize(CArchive& ar);
-    bool IsDataSame(const CVND_ComponentGroup& other) const {
-        return m_strName == other.m_strName && m_vecComponent == other.m_vecComponent;
-    }
+    bool IsDataSame(const CVND_ComponentGroup& other) const;
 
     CString m_strName;
     std::vector<CString> m_vecComponent;

@@ -4,22 +4,32 @@
 #include "modelkeeper/component/base/CVND_CompNode.h"
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/hostlink/HostLink.h"
+
+namespace {
+
+const auto& FreedomReleaseFields() {
+    using record_fields::Field;
+    using R = CVND_FreedomRelease;
+    static const auto table =
+        record_fields::Fields(Field("m_strName", &R::m_strName), Field("m_NodeSet", &R::m_NodeSet),
+                              Field("m_nReleaseFlags", &R::m_nReleaseFlags), Field("m_nID", &R::m_nID));
+    return table;
+}
+
+}  // namespace
 
 void CVND_FreedomRelease::Serialize(CArchive& ar) {
     int version = 1;
-    SerializeField(ar, version);
-    SerializeFields(ar, m_strName, m_NodeSet);
-    for (int& flag : m_nReleaseFlags) SerializeField(ar, flag);
-    SerializeField(ar, m_nID);
+    record_fields::ArchiveValue(ar, version);
+    record_fields::ArchiveFields(ar, *this, FreedomReleaseFields());
 }
 
 bool CVND_FreedomRelease::IsDataSame(const CVND_FreedomRelease& other) const {
-    return m_strName == other.m_strName && m_NodeSet.IsDataSame(other.m_NodeSet) &&
-           m_nReleaseFlags == other.m_nReleaseFlags && m_nID == other.m_nID;
+    return record_fields::SameFields(*this, other, FreedomReleaseFields(), record_fields::DataSame());
 }
 
 void CVND_FreedomRelease::getEleAndNodeID(const CVNF_Model& model, std::vector<unsigned>& elements,

@@ -18,6 +18,16 @@ class Value;
 
 // One spring law: a direction code and three law parameters.
 struct CVND_NonlinearSpringLaw {
+    // The four values in order, without a version.
+    void Serialize(CArchive& ar);
+    // Under the keys m_Dir, m_K_Ks, m_Kp_c and m_Xy_a, into the document
+    // that holds them (the support's for its first law); an absent key
+    // reads as 0.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
+    // The direction, and the parameters within 1e-6.
+    bool IsDataSame(const CVND_NonlinearSpringLaw& other) const;
+
     int m_Dir = -1;
     double m_K_Ks = 0.0;
     double m_Kp_c = 0.0;

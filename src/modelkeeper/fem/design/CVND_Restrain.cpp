@@ -1,22 +1,41 @@
 #include "modelkeeper/fem/design/CVND_Restrain.h"
 
 #include <array>
-#include <vector>
 
 #include <json/value.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/fem/model/CVNF_Model.h"
-#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
-#include "platform/hostlink/HostLink.h"
+#include "modelkeeper/fem/design/NodeSetEnds.h"
 
 namespace {
 
 constexpr int RestrainVersion = 3;
 constexpr double RestrainTolerance = 1e-6;
+
+// The fields in the archive's order. The JSON form of the first files reads
+// an absent key as 0 or empty; the seats, added to it later, keep their
+// members when a file lacks them. The directions are booleans in the JSON
+// form, written beside the table.
+const auto& RestrainFields() {
+    using record_fields::Field;
+    using record_fields::kJson;
+    using R = CVND_Restrain;
+    static const auto table = record_fields::Fields(
+        Field("m_name", &R::m_name).AbsentReadsNull(), Field("m_nMasterNode", &R::m_nMasterNode).AbsentReadsNull(),
+        Field("m_nSlaveNode", &R::m_nSlaveNode).AbsentReadsNull(),
+        Field("m_strMasterSeatName", &R::m_strMasterSeatName), Field("m_strSlaveSeatName", &R::m_strSlaveSeatName),
+        Field("m_bFx", &R::m_bFx).Without(kJson), Field("m_bFy", &R::m_bFy).Without(kJson),
+        Field("m_bFz", &R::m_bFz).Without(kJson), Field("m_bMx", &R::m_bMx).Without(kJson),
+        Field("m_bMy", &R::m_bMy).Without(kJson), Field("m_bMz", &R::m_bMz).Without(kJson),
+        Field("m_CoordType", &R::m_CoordType).AbsentReadsNull(),
+        Field("m_dStiffness", &R::m_dStiffness).AbsentReadsNull(), Field("m_nID", &R::m_nID).Without(kJson),
+        Field("m_nMasterSeatID", &R::m_nMasterSeatID).Since(2), Field("m_nSlaveSeatID", &R::m_nSlaveSeatID).Since(2),
+        Field("m_nMasterFemNodeID", &R::m_nMasterFemNodeID).Since(3).Without(kJson),
+        Field("m_nSlaveFemNodeID", &R::m_nSlaveFemNodeID).Since(3).Without(kJson),
+        Field("m_nFemElementID", &R::m_nFemElementID).Since(3).Without(kJson));
+    return table;
+}
 
 template <class Restrain>
 auto RestrainDirections(Restrain& r) {
@@ -24,93 +43,39 @@ auto RestrainDirections(Restrain& r) {
                       std::pair{"m_bMx", &r.m_bMx}, std::pair{"m_bMy", &r.m_bMy}, std::pair{"m_bMz", &r.m_bMz}};
 }
 
-CVND_CompNode* RestrainFirstNode(const CVND_NodeSet& set, const CVNM_SynModel* model, const char* missing) {
-    if (!model) return nullptr;
-    std::vector<CVND_CompNode*> nodes;
-    set.GetNodeList(nodes, &model->m_ComponentTable, CString());
-    if (nodes.empty()) {
-        vn_print_info(hostlink::kMessageError, "%s", missing);
-        return nullptr;
-    }
-    return nodes.front();
-}
-
-unsigned RestrainFirstFemNode(const CVND_NodeSet& set, const CVNF_Model& model, const char* missing) {
-    const CVNM_SynModel* owner = model.GetModel();
-    if (!owner) return 0;
-    std::vector<unsigned> ids;
-    set.GetFemNodeIdList(ids, &owner->m_ComponentTable, model, CString());
-    if (ids.empty()) {
-        vn_print_info(hostlink::kMessageError, "%s", missing);
-        return 0;
-    }
-    return ids.front();
-}
-
 }  // namespace
 
 void CVND_Restrain::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, RestrainVersion);
-    SerializeFields(ar, m_name, m_nMasterNode, m_nSlaveNode, m_strMasterSeatName, m_strSlaveSeatName, m_bFx, m_bFy,
-                    m_bFz, m_bMx, m_bMy, m_bMz, m_CoordType, m_dStiffness, m_nID);
-    if (version > 1) SerializeFields(ar, m_nMasterSeatID, m_nSlaveSeatID);
-    if (version >= 3) SerializeFields(ar, m_nMasterFemNodeID, m_nSlaveFemNodeID, m_nFemElementID);
+    record_fields::ArchiveFields(ar, *this, RestrainFields(), version);
 }
 
 void CVND_Restrain::ToJsonValue(Json::Value& value) const {
-    value["m_name"] = m_name.GetString();
-    m_nMasterNode.ToJsonValue(value["m_nMasterNode"]);
-    m_nSlaveNode.ToJsonValue(value["m_nSlaveNode"]);
+    record_fields::WriteJsonFields(value, *this, RestrainFields());
     for (const auto& [key, flag] : RestrainDirections(*this)) value[key] = *flag == 1;
-    value["m_CoordType"] = m_CoordType;
-    value["m_dStiffness"] = m_dStiffness;
-    value["m_strMasterSeatName"] = m_strMasterSeatName.GetString();
-    value["m_strSlaveSeatName"] = m_strSlaveSeatName.GetString();
-    value["m_nMasterSeatID"] = m_nMasterSeatID;
-    value["m_nSlaveSeatID"] = m_nSlaveSeatID;
 }
 
 void CVND_Restrain::FromJsonValue(const Json::Value& value) {
-    m_name = JsonText(value.get("m_name", ""));
-    m_nMasterNode.FromJsonValue(value["m_nMasterNode"]);
-    m_nSlaveNode.FromJsonValue(value["m_nSlaveNode"]);
+    record_fields::ReadJsonFields(value, *this, RestrainFields());
     for (const auto& [key, flag] : RestrainDirections(*this)) *flag = value.get(key, false).asBool() ? 1 : 0;
-    m_CoordType = value.get("m_CoordType", 0).asInt();
-    m_dStiffness = value.get("m_dStiffness", 0.0).asDouble();
-    // Written by this build only: a file without them keeps the members.
-    if (value.isMember("m_strMasterSeatName")) m_strMasterSeatName = JsonText(value["m_strMasterSeatName"]);
-    if (value.isMember("m_strSlaveSeatName")) m_strSlaveSeatName = JsonText(value["m_strSlaveSeatName"]);
-    if (value.isMember("m_nMasterSeatID")) m_nMasterSeatID = value["m_nMasterSeatID"].asInt();
-    if (value.isMember("m_nSlaveSeatID")) m_nSlaveSeatID = value["m_nSlaveSeatID"].asInt();
 }
 
 bool CVND_Restrain::IsDataSame(const CVND_Restrain& other) const {
-    const auto directions = RestrainDirections(*this);
-    const auto otherDirections = RestrainDirections(other);
-    for (size_t index = 0; index < directions.size(); ++index) {
-        if (*directions[index].second != *otherDirections[index].second) return false;
-    }
-    return m_nMasterNode.IsDataSame(other.m_nMasterNode) && m_nSlaveNode.IsDataSame(other.m_nSlaveNode) &&
-           m_name == other.m_name && m_strMasterSeatName == other.m_strMasterSeatName &&
-           m_strSlaveSeatName == other.m_strSlaveSeatName && m_nMasterSeatID == other.m_nMasterSeatID &&
-           m_nSlaveSeatID == other.m_nSlaveSeatID && m_CoordType == other.m_CoordType &&
-           IsSameDouble(m_dStiffness, other.m_dStiffness, RestrainTolerance) && m_nID == other.m_nID &&
-           m_nMasterFemNodeID == other.m_nMasterFemNodeID && m_nSlaveFemNodeID == other.m_nSlaveFemNodeID &&
-           m_nFemElementID == other.m_nFemElementID;
+    return record_fields::SameFields(*this, other, RestrainFields(), record_fields::NumbersAtMost{RestrainTolerance});
 }
 
 CVND_CompNode* CVND_Restrain::GetMasterCompNode(const CVNM_SynModel* model) const {
-    return RestrainFirstNode(m_nMasterNode, model, "主从约束主节点找不到");
+    return FirstCompNode(m_nMasterNode, model, "主从约束主节点找不到");
 }
 
 CVND_CompNode* CVND_Restrain::GetSlaveCompNode(const CVNM_SynModel* model) const {
-    return RestrainFirstNode(m_nSlaveNode, model, "主从约束从节点找不到");
+    return FirstCompNode(m_nSlaveNode, model, "主从约束从节点找不到");
 }
 
 unsigned CVND_Restrain::GetMasterFemNodeID(const CVNF_Model& model) const {
-    return RestrainFirstFemNode(m_nMasterNode, model, "主从约束主节点号找不到");
+    return FirstFemNode(m_nMasterNode, model, "主从约束主节点号找不到");
 }
 
 unsigned CVND_Restrain::GetSlaveFemNodeID(const CVNF_Model& model) const {
-    return RestrainFirstFemNode(m_nSlaveNode, model, "主从约束从节点号找不到");
+    return FirstFemNode(m_nSlaveNode, model, "主从约束从节点号找不到");
 }

@@ -9,10 +9,9 @@ public:
     CVND_SubDivItem() = default;
     CVND_SubDivItem(int days, int subDivNum) : m_nDays(days), m_nSubDivNum(subDivNum) {}
 
+    // Stored with version 1; a later version raises the archive's error.
     void Serialize(CArchive& ar);
-    bool IsDataSame(const CVND_SubDivItem& other) const {
-        return m_nDays == other.m_nDays && m_nSubDivNum == other.m_nSubDivNum;
-    }
+    bool IsDataSame(const CVND_SubDivItem& other) const;
 
     int m_nDays = 0;
     int m_nSubDivNum = 0;

@@ -9,13 +9,11 @@
 #include "modelkeeper/component/base/CVND_CompNode.h"
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/MathTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -29,7 +27,32 @@ constexpr double kAddedMassToLoad = 1000.0;
 // The resolution mode the masses use for their positions.
 constexpr int kAddedMassPositionMode = 1;
 
-bool AddedMassNear(double a, double b) { return IsSameDouble(a, b, kAddedMassTolerance); }
+// The fields in the archive's order; an absent JSON key reads as 0 or
+// empty. The host text, since the second layout, stays out of the JSON form
+// and the comparison.
+const auto& NodeQualityFields() {
+    using record_fields::Field;
+    using record_fields::kCompare;
+    using record_fields::kJson;
+    using M = CVND_NodeQuality;
+    static const auto table = record_fields::Fields(Field("m_Pos", &M::m_Pos).AbsentReadsNull(),
+                                                    Field("m_M", &M::m_M).AbsentReadsNull(),
+                                                    Field("m_sAuxText", &M::m_sAuxText).Since(2).Without(kJson | kCompare));
+    return table;
+}
+
+const auto& CompQualityFields() {
+    using record_fields::Field;
+    using record_fields::kCompare;
+    using record_fields::kJson;
+    using M = CVND_CompQuality;
+    static const auto table = record_fields::Fields(
+        Field("m_sComponent", &M::m_sComponent).AbsentReadsNull(), Field("m_StartPos", &M::m_StartPos).AbsentReadsNull(),
+        Field("m_StartLoadValue", &M::m_StartLoadValue).AbsentReadsNull(),
+        Field("m_EndPos", &M::m_EndPos).AbsentReadsNull(), Field("m_EndLoadValue", &M::m_EndLoadValue).AbsentReadsNull(),
+        Field("m_sAuxText", &M::m_sAuxText).Since(2).Without(kJson | kCompare));
+    return table;
+}
 
 // A position resolved on the model's components: its table entry, node and
 // distance along the component (mm).
@@ -54,22 +77,19 @@ AddedMassPlace ResolveAddedMassPosition(const CVND_Position& position, const CVN
 
 void CVND_NodeQuality::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kAddedMassVersion);
-    SerializeFields(ar, m_Pos, m_M);
-    if (version > 1) SerializeField(ar, m_sAuxText);
+    record_fields::ArchiveFields(ar, *this, NodeQualityFields(), version);
 }
 
 void CVND_NodeQuality::ToJsonValue(Json::Value& value) const {
-    m_Pos.ToJsonValue(value["m_Pos"]);
-    value["m_M"] = m_M;
+    record_fields::WriteJsonFields(value, *this, NodeQualityFields());
 }
 
 void CVND_NodeQuality::FromJsonValue(const Json::Value& value) {
-    m_Pos.FromJsonValue(value["m_Pos"]);
-    m_M = value.get("m_M", 0.0).asDouble();
+    record_fields::ReadJsonFields(value, *this, NodeQualityFields());
 }
 
 bool CVND_NodeQuality::IsDataSame(const CVND_NodeQuality& other) const {
-    return m_Pos.IsDataSame(other.m_Pos) && AddedMassNear(m_M, other.m_M);
+    return record_fields::SameFields(*this, other, NodeQualityFields(), record_fields::NumbersAtMost{kAddedMassTolerance});
 }
 
 unsigned CVND_NodeQuality::GetFemNode(const CVNF_Model& model) const {
@@ -98,30 +118,19 @@ void CVND_NodeQuality::ToConcentratedLoad(CVND_Concload* load) const {
 
 void CVND_CompQuality::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kAddedMassVersion);
-    SerializeFields(ar, m_sComponent, m_StartPos, m_StartLoadValue, m_EndPos, m_EndLoadValue);
-    if (version > 1) SerializeField(ar, m_sAuxText);
+    record_fields::ArchiveFields(ar, *this, CompQualityFields(), version);
 }
 
 void CVND_CompQuality::ToJsonValue(Json::Value& value) const {
-    m_sComponent.ToJsonValue(value["m_sComponent"]);
-    m_StartPos.ToJsonValue(value["m_StartPos"]);
-    value["m_StartLoadValue"] = m_StartLoadValue;
-    m_EndPos.ToJsonValue(value["m_EndPos"]);
-    value["m_EndLoadValue"] = m_EndLoadValue;
+    record_fields::WriteJsonFields(value, *this, CompQualityFields());
 }
 
 void CVND_CompQuality::FromJsonValue(const Json::Value& value) {
-    m_sComponent.FromJsonValue(value["m_sComponent"]);
-    m_StartPos.FromJsonValue(value["m_StartPos"]);
-    m_StartLoadValue = value.get("m_StartLoadValue", 0.0).asDouble();
-    m_EndPos.FromJsonValue(value["m_EndPos"]);
-    m_EndLoadValue = value.get("m_EndLoadValue", 0.0).asDouble();
+    record_fields::ReadJsonFields(value, *this, CompQualityFields());
 }
 
 bool CVND_CompQuality::IsDataSame(const CVND_CompQuality& other) const {
-    return m_sComponent.IsDataSame(other.m_sComponent) && m_StartPos.IsDataSame(other.m_StartPos) &&
-           AddedMassNear(m_StartLoadValue, other.m_StartLoadValue) && m_EndPos.IsDataSame(other.m_EndPos) &&
-           AddedMassNear(m_EndLoadValue, other.m_EndLoadValue);
+    return record_fields::SameFields(*this, other, CompQualityFields(), record_fields::NumbersAtMost{kAddedMassTolerance});
 }
 
 void CVND_CompQuality::GetMassInfo(const CVNF_Model& model, std::vector<CompQualityLinearMass>& out) const {

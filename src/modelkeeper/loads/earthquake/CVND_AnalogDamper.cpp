@@ -1,113 +1,81 @@
 #include "modelkeeper/loads/earthquake/CVND_AnalogDamper.h"
 
-#include <vector>
 
 #include <json/value.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/fem/model/CVNF_Model.h"
-#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
-#include "platform/hostlink/HostLink.h"
+#include "modelkeeper/fem/design/NodeSetEnds.h"
 
 namespace {
 
 constexpr int kAnalogDamperVersion = 3;
 constexpr double kAnalogDamperTolerance = 1e-6;
 
-bool AnalogDamperNear(double a, double b) { return IsSameDouble(a, b, kAnalogDamperTolerance); }
-
-CVND_CompNode* AnalogDamperCompNode(const CVND_NodeSet& set, const CVNM_SynModel* model, const char* missing) {
-    if (!model) return nullptr;
-    std::vector<CVND_CompNode*> nodes;
-    set.GetNodeList(nodes, &model->m_ComponentTable, CString());
-    if (nodes.empty() || !nodes.front()) {
-        vn_print_info(hostlink::kMessageError, "%s", missing);
-        return nullptr;
-    }
-    return nodes.front();
-}
-
-unsigned AnalogDamperFemNode(const CVND_NodeSet& set, const CVNF_Model& model, const char* missing) {
-    const CVNM_SynModel* owner = model.GetModel();
-    if (!owner) return 0;
-    std::vector<unsigned> ids;
-    set.GetFemNodeIdList(ids, &owner->m_ComponentTable, model, CString());
-    if (ids.empty()) {
-        vn_print_info(hostlink::kMessageError, "%s", missing);
-        return 0;
-    }
-    return ids.front();
+// The fields in the archive's order. The JSON form holds the name, the
+// node sets, the ground flag, the reference point, the coefficients and the
+// right node and element, an absent key read as 0 or empty; the comparison
+// leaves out the finite-element ids.
+const auto& AnalogDamperFields() {
+    using record_fields::Field;
+    using record_fields::kCompare;
+    using record_fields::kJson;
+    using D = CVND_AnalogDamper;
+    static const auto table = record_fields::Fields(
+        Field("m_name", &D::m_name).AbsentReadsNull(), Field("m_sLeftNode", &D::m_sLeftNode).AbsentReadsNull(),
+        Field("m_sRightNode", &D::m_sRightNode).AbsentReadsNull(), Field("m_strLeftSeat", &D::m_strLeftSeat).Without(kJson),
+        Field("m_strRightSeat", &D::m_strRightSeat).Without(kJson), Field("m_bGround", &D::m_bGround).AbsentReadsNull(),
+        Field("m_RefPoint", &D::m_RefPoint).AbsentReadsNull(),
+        Field("m_dStiffCoeff", &D::m_dStiffCoeff).AbsentReadsNull(),
+        Field("m_dDamperCoeff", &D::m_dDamperCoeff).AbsentReadsNull(),
+        Field("m_dDamperExponent", &D::m_dDamperExponent).AbsentReadsNull(),
+        Field("m_nRightFemNodeID", &D::m_nRightFemNodeID).Without(kCompare).AbsentReadsNull(),
+        Field("m_nFemElement", &D::m_nFemElement).Without(kCompare).AbsentReadsNull(),
+        Field("m_bRigidArm", &D::m_bRigidArm).Without(kJson),
+        Field("m_dRigidArmRatio", &D::m_dRigidArmRatio).Without(kJson),
+        Field("m_nLeftSeatSide", &D::m_nLeftSeatSide).Since(2).Without(kJson),
+        Field("m_nRightSeatSide", &D::m_nRightSeatSide).Since(2).Without(kJson),
+        Field("m_dAuxValue", &D::m_dAuxValue).Since(3).Without(kJson),
+        Field("m_nLeftFemNodeID", &D::m_nLeftFemNodeID).Since(3).Without(kJson | kCompare));
+    return table;
 }
 
 }  // namespace
 
 void CVND_AnalogDamper::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kAnalogDamperVersion);
-    SerializeFields(ar, m_name, m_sLeftNode, m_sRightNode, m_strLeftSeat, m_strRightSeat, m_bGround);
-    SerializeDblPoint(ar, m_RefPoint);
-    SerializeFields(ar, m_dStiffCoeff, m_dDamperCoeff, m_dDamperExponent, m_nRightFemNodeID, m_nFemElement,
-                    m_bRigidArm, m_dRigidArmRatio);
-    if (version > 1) SerializeFields(ar, m_nLeftSeatSide, m_nRightSeatSide);
-    if (version > 2) SerializeFields(ar, m_dAuxValue, m_nLeftFemNodeID);
+    record_fields::ArchiveFields(ar, *this, AnalogDamperFields(), version);
 }
 
 void CVND_AnalogDamper::ToJsonValue(Json::Value& value) const {
-    value["m_name"] = m_name.GetString();
-    m_sLeftNode.ToJsonValue(value["m_sLeftNode"]);
-    m_sRightNode.ToJsonValue(value["m_sRightNode"]);
-    value["m_bGround"] = m_bGround;
-    DblPoint2Json(value["m_RefPoint"], m_RefPoint);
-    value["m_dStiffCoeff"] = m_dStiffCoeff;
-    value["m_dDamperCoeff"] = m_dDamperCoeff;
-    value["m_dDamperExponent"] = m_dDamperExponent;
-    value["m_nRightFemNodeID"] = m_nRightFemNodeID;
-    value["m_nFemElement"] = m_nFemElement;
+    record_fields::WriteJsonFields(value, *this, AnalogDamperFields());
 }
 
 void CVND_AnalogDamper::FromJsonValue(const Json::Value& value) {
-    m_name = JsonText(value.get("m_name", ""));
-    m_sLeftNode.FromJsonValue(value["m_sLeftNode"]);
-    m_sRightNode.FromJsonValue(value["m_sRightNode"]);
-    m_bGround = value.get("m_bGround", 0).asInt();
-    Json2DblPoint(value["m_RefPoint"], m_RefPoint);
-    m_dStiffCoeff = value.get("m_dStiffCoeff", 0.0).asDouble();
-    m_dDamperCoeff = value.get("m_dDamperCoeff", 0.0).asDouble();
-    m_dDamperExponent = value.get("m_dDamperExponent", 0.0).asDouble();
-    m_nRightFemNodeID = value.get("m_nRightFemNodeID", 0u).asUInt();
-    m_nFemElement = value.get("m_nFemElement", 0u).asUInt();
+    record_fields::ReadJsonFields(value, *this, AnalogDamperFields());
 }
 
 bool CVND_AnalogDamper::IsDataSame(const CVND_AnalogDamper& other) const {
-    return m_name == other.m_name && m_sLeftNode.IsDataSame(other.m_sLeftNode) &&
-           m_sRightNode.IsDataSame(other.m_sRightNode) && m_strLeftSeat == other.m_strLeftSeat &&
-           m_strRightSeat == other.m_strRightSeat && m_nLeftSeatSide == other.m_nLeftSeatSide &&
-           m_nRightSeatSide == other.m_nRightSeatSide && m_bGround == other.m_bGround &&
-           IsSamePoint3(m_RefPoint, other.m_RefPoint) && AnalogDamperNear(m_dStiffCoeff, other.m_dStiffCoeff) &&
-           AnalogDamperNear(m_dDamperCoeff, other.m_dDamperCoeff) &&
-           AnalogDamperNear(m_dDamperExponent, other.m_dDamperExponent) && m_bRigidArm == other.m_bRigidArm &&
-           AnalogDamperNear(m_dRigidArmRatio, other.m_dRigidArmRatio) &&
-           AnalogDamperNear(m_dAuxValue, other.m_dAuxValue);
+    return record_fields::SameFields(*this, other, AnalogDamperFields(),
+                                     record_fields::NumbersAtMost{kAnalogDamperTolerance});
 }
 
 CVND_CompNode* CVND_AnalogDamper::GetLeftCompNode(const CVNM_SynModel* model) const {
-    return AnalogDamperCompNode(m_sLeftNode, model, "阻尼器左节点找不到");
+    return FirstCompNode(m_sLeftNode, model, "阻尼器左节点找不到");
 }
 
 CVND_CompNode* CVND_AnalogDamper::GetRightCompNode(const CVNM_SynModel* model) const {
-    return AnalogDamperCompNode(m_sRightNode, model, "阻尼器右节点找不到");
+    return FirstCompNode(m_sRightNode, model, "阻尼器右节点找不到");
 }
 
 unsigned CVND_AnalogDamper::GetLeftFemNodeID(const CVNF_Model& model) const { return GetLeftFemNodeID_Pre(model); }
 
 unsigned CVND_AnalogDamper::GetLeftFemNodeID_Pre(const CVNF_Model& model) const {
-    return AnalogDamperFemNode(m_sLeftNode, model, "抗震分析阻尼器左节点号找不到");
+    return FirstFemNode(m_sLeftNode, model, "抗震分析阻尼器左节点号找不到");
 }
 
 unsigned CVND_AnalogDamper::GetRightFemNodeID_Pre(const CVNF_Model& model) const {
-    return AnalogDamperFemNode(m_sRightNode, model, "抗震分析阻尼器右节点号找不到");
+    return FirstFemNode(m_sRightNode, model, "抗震分析阻尼器右节点号找不到");
 }
 
 unsigned CVND_AnalogDamper::GetRightFemNodeID(const CVNF_Model& model) const {

@@ -2,33 +2,38 @@
 
 #include <json/value.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
 constexpr int kFinitePointVersion = 1;
 constexpr double kFinitePointTolerance = 1e-6;
 
+// An absent JSON key reads as 0.
+const auto& FinitePointFields() {
+    using record_fields::Field;
+    using P = CVND_FinitePoint;
+    static const auto table = record_fields::Fields(Field("m_x", &P::m_x).AbsentReadsNull(),
+                                                    Field("m_dvalue", &P::m_dvalue).AbsentReadsNull());
+    return table;
+}
+
 }  // namespace
 
 void CVND_FinitePoint::Serialize(CArchive& ar) {
     SerializeKnownVersion(ar, kFinitePointVersion);
-    SerializeFields(ar, m_x, m_dvalue);
+    record_fields::ArchiveFields(ar, *this, FinitePointFields());
 }
 
 void CVND_FinitePoint::ToJsonValue(Json::Value& value) const {
-    value["m_x"] = m_x;
-    value["m_dvalue"] = m_dvalue;
+    record_fields::WriteJsonFields(value, *this, FinitePointFields());
 }
 
 void CVND_FinitePoint::FromJsonValue(const Json::Value& value) {
-    m_x = value.get("m_x", 0.0).asDouble();
-    m_dvalue = value.get("m_dvalue", 0.0).asDouble();
+    record_fields::ReadJsonFields(value, *this, FinitePointFields());
 }
 
 bool CVND_FinitePoint::IsDataSame(const CVND_FinitePoint& other) const {
-    return IsSameDouble(m_x, other.m_x, kFinitePointTolerance) &&
-           IsSameDouble(m_dvalue, other.m_dvalue, kFinitePointTolerance);
+    return record_fields::SameFields(*this, other, FinitePointFields(), record_fields::NumbersAtMost{kFinitePointTolerance});
 }

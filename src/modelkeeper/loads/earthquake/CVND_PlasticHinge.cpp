@@ -7,12 +7,10 @@
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/base/CVND_CompNode.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {
@@ -20,29 +18,79 @@ namespace {
 constexpr int kPlasticHingeVersion = 5;
 constexpr double kPlasticHingeTolerance = 1e-6;
 
-bool PlasticHingeNear(double a, double b) { return IsSameDouble(a, b, kPlasticHingeTolerance); }
-
-// The JSON keys of the doubles from m_P0 through m_dMaxPermAngle, in order.
-constexpr const char* kPlasticHingeJsonDoubles[] = {
-    "m_P0", "m_Pt", "m_My0", "m_Mz0", "m_a1", "m_a2", "m_a3", "m_b1", "m_b2", "m_b3", "m_a", "m_b",
-    "m_pushover_P0", "m_pushover_Pt", "m_pushover_My0", "m_pushover_Mz0", "m_pushover_a1", "m_pushover_a2",
-    "m_pushover_a3", "m_pushover_b1", "m_pushover_b2", "m_pushover_b3", "m_pushover_a", "m_pushover_b",
-    "m_Kii1", "m_Kii2", "m_Kii3", "m_Kii4", "m_Kii5", "m_Kii6", "m_Ke_extra_coe", "m_dEquiLength",
-    "m_dMaxPermAngle"};
-
-// The place of the first displacement parameter, before which the JSON
-// form writes the displacement character.
-constexpr std::size_t kPlasticHingeJsonPushOverStart = 12;
-
-// The twelve time-history parameters, then the twelve displacement ones and
-// the doubles after them up to m_dMaxPermAngle, as the JSON form lists them.
-template <class Hinge>
-std::vector<decltype(&std::declval<Hinge&>().m_P0)> PlasticHingeJsonDoubles(Hinge& h) {
-    return {&h.m_P0, &h.m_Pt, &h.m_My0, &h.m_Mz0, &h.m_a1, &h.m_a2, &h.m_a3, &h.m_b1, &h.m_b2, &h.m_b3, &h.m_a,
-            &h.m_b, &h.m_pushover_P0, &h.m_pushover_Pt, &h.m_pushover_My0, &h.m_pushover_Mz0, &h.m_pushover_a1,
-            &h.m_pushover_a2, &h.m_pushover_a3, &h.m_pushover_b1, &h.m_pushover_b2, &h.m_pushover_b3,
-            &h.m_pushover_a, &h.m_pushover_b, &h.m_Kii1, &h.m_Kii2, &h.m_Kii3, &h.m_Kii4, &h.m_Kii5, &h.m_Kii6,
-            &h.m_Ke_extra_coe, &h.m_dEquiLength, &h.m_dMaxPermAngle};
+// The fields in the archive's order, each with the layout that added it.
+// The JSON form holds the name, the sets, the time-history and displacement
+// characters with their parameters and the stiffness terms, an absent key
+// read as 0 or empty; the comparison takes those, the first two host values
+// and the hoop ratio.
+const auto& PlasticHingeFields() {
+    using record_fields::Field;
+    using record_fields::kCompare;
+    using record_fields::kJson;
+    using H = CVND_PlasticHinge;
+    static const auto table = record_fields::Fields(
+        Field("m_name", &H::m_name).AbsentReadsNull(),
+        Field("m_Element", &H::m_Element).AbsentReadsNull(),
+        Field("m_Node", &H::m_Node).AbsentReadsNull(),
+        Field("m_HingeCharacter", &H::m_HingeCharacter).AbsentReadsNull(),
+        Field("m_ys", &H::m_ys).AbsentReadsNull(),
+        Field("m_P0", &H::m_P0).AbsentReadsNull(),
+        Field("m_Pt", &H::m_Pt).AbsentReadsNull(),
+        Field("m_My0", &H::m_My0).AbsentReadsNull(),
+        Field("m_Mz0", &H::m_Mz0).AbsentReadsNull(),
+        Field("m_a1", &H::m_a1).AbsentReadsNull(),
+        Field("m_a2", &H::m_a2).AbsentReadsNull(),
+        Field("m_a3", &H::m_a3).AbsentReadsNull(),
+        Field("m_b1", &H::m_b1).AbsentReadsNull(),
+        Field("m_b2", &H::m_b2).AbsentReadsNull(),
+        Field("m_b3", &H::m_b3).AbsentReadsNull(),
+        Field("m_a", &H::m_a).AbsentReadsNull(),
+        Field("m_b", &H::m_b).AbsentReadsNull(),
+        Field("m_pushover_hinge_feature", &H::m_pushover_hinge_feature).AbsentReadsNull(),
+        Field("m_pushover_P0", &H::m_pushover_P0).AbsentReadsNull(),
+        Field("m_pushover_Pt", &H::m_pushover_Pt).AbsentReadsNull(),
+        Field("m_pushover_My0", &H::m_pushover_My0).AbsentReadsNull(),
+        Field("m_pushover_Mz0", &H::m_pushover_Mz0).AbsentReadsNull(),
+        Field("m_pushover_a1", &H::m_pushover_a1).AbsentReadsNull(),
+        Field("m_pushover_a2", &H::m_pushover_a2).AbsentReadsNull(),
+        Field("m_pushover_a3", &H::m_pushover_a3).AbsentReadsNull(),
+        Field("m_pushover_b1", &H::m_pushover_b1).AbsentReadsNull(),
+        Field("m_pushover_b2", &H::m_pushover_b2).AbsentReadsNull(),
+        Field("m_pushover_b3", &H::m_pushover_b3).AbsentReadsNull(),
+        Field("m_pushover_a", &H::m_pushover_a).AbsentReadsNull(),
+        Field("m_pushover_b", &H::m_pushover_b).AbsentReadsNull(),
+        Field("m_Kii1", &H::m_Kii1).AbsentReadsNull(),
+        Field("m_Kii2", &H::m_Kii2).AbsentReadsNull(),
+        Field("m_Kii3", &H::m_Kii3).AbsentReadsNull(),
+        Field("m_Kii4", &H::m_Kii4).AbsentReadsNull(),
+        Field("m_Kii5", &H::m_Kii5).AbsentReadsNull(),
+        Field("m_Kii6", &H::m_Kii6).AbsentReadsNull(),
+        Field("m_Ke_extra_coe", &H::m_Ke_extra_coe).AbsentReadsNull(),
+        Field("m_dEquiLength", &H::m_dEquiLength).AbsentReadsNull(),
+        Field("m_dMaxPermAngle", &H::m_dMaxPermAngle).AbsentReadsNull(),
+        Field("m_dAuxValue1", &H::m_dAuxValue1).Without(kJson),
+        Field("m_dAuxValue2", &H::m_dAuxValue2).Without(kJson),
+        Field("m_dVolumeHoopingRate", &H::m_dVolumeHoopingRate).Since(2).Without(kJson),
+        Field("m_dAuxValue3", &H::m_dAuxValue3).Since(3).Without(kJson | kCompare),
+        Field("m_dAuxValue4", &H::m_dAuxValue4).Since(3).Without(kJson | kCompare),
+        Field("m_dAuxValue5", &H::m_dAuxValue5).Since(3).Without(kJson | kCompare),
+        Field("m_dAuxValue6", &H::m_dAuxValue6).Since(3).Without(kJson | kCompare),
+        Field("m_strength_hinge_feature", &H::m_strength_hinge_feature).Since(3).Without(kJson | kCompare),
+        Field("m_strength_P0", &H::m_strength_P0).Since(3).Without(kJson | kCompare),
+        Field("m_strength_Pt", &H::m_strength_Pt).Since(3).Without(kJson | kCompare),
+        Field("m_strength_My0", &H::m_strength_My0).Since(3).Without(kJson | kCompare),
+        Field("m_strength_Mz0", &H::m_strength_Mz0).Since(3).Without(kJson | kCompare),
+        Field("m_strength_a1", &H::m_strength_a1).Since(3).Without(kJson | kCompare),
+        Field("m_strength_a2", &H::m_strength_a2).Since(3).Without(kJson | kCompare),
+        Field("m_strength_a3", &H::m_strength_a3).Since(3).Without(kJson | kCompare),
+        Field("m_strength_b1", &H::m_strength_b1).Since(3).Without(kJson | kCompare),
+        Field("m_strength_b2", &H::m_strength_b2).Since(3).Without(kJson | kCompare),
+        Field("m_strength_b3", &H::m_strength_b3).Since(3).Without(kJson | kCompare),
+        Field("m_strength_a", &H::m_strength_a).Since(3).Without(kJson | kCompare),
+        Field("m_strength_b", &H::m_strength_b).Since(3).Without(kJson | kCompare),
+        Field("m_nPushoverBase", &H::m_nPushoverBase).Since(4).Without(kJson | kCompare),
+        Field("m_bAuxFlag", &H::m_bAuxFlag).Since(5).Without(kJson | kCompare));
+    return table;
 }
 
 const CVNM_ComponentTable* PlasticHingeTable(const CVNF_Model* model) {
@@ -54,63 +102,23 @@ const CVNM_ComponentTable* PlasticHingeTable(const CVNF_Model* model) {
 
 void CVND_PlasticHinge::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kPlasticHingeVersion);
-    SerializeFields(ar, m_name, m_Element, m_Node, m_HingeCharacter, m_ys);
-    SerializeFields(ar, m_P0, m_Pt, m_My0, m_Mz0, m_a1, m_a2, m_a3, m_b1, m_b2, m_b3, m_a, m_b);
-    SerializeField(ar, m_pushover_hinge_feature);
-    SerializeFields(ar, m_pushover_P0, m_pushover_Pt, m_pushover_My0, m_pushover_Mz0, m_pushover_a1, m_pushover_a2,
-                    m_pushover_a3, m_pushover_b1, m_pushover_b2, m_pushover_b3, m_pushover_a, m_pushover_b);
-    SerializeFields(ar, m_Kii1, m_Kii2, m_Kii3, m_Kii4, m_Kii5, m_Kii6, m_Ke_extra_coe, m_dEquiLength,
-                    m_dMaxPermAngle, m_dAuxValue1, m_dAuxValue2);
-    if (version > 1) SerializeField(ar, m_dVolumeHoopingRate);
-    if (version > 2) {
-        SerializeFields(ar, m_dAuxValue3, m_dAuxValue4, m_dAuxValue5, m_dAuxValue6, m_strength_hinge_feature);
-        SerializeFields(ar, m_strength_P0, m_strength_Pt, m_strength_My0, m_strength_Mz0, m_strength_a1,
-                        m_strength_a2, m_strength_a3, m_strength_b1, m_strength_b2, m_strength_b3, m_strength_a,
-                        m_strength_b);
-    }
-    if (version > 3) SerializeField(ar, m_nPushoverBase);
-    if (version > 4) SerializeField(ar, m_bAuxFlag);
+    record_fields::ArchiveFields(ar, *this, PlasticHingeFields(), version);
     // Files from before the strength character hinge the strength push-over
     // like the displacement one; a later file keeps the character it stored.
     if (ar.IsLoading() && version < 3) m_strength_hinge_feature = m_pushover_hinge_feature;
 }
 
 void CVND_PlasticHinge::ToJsonValue(Json::Value& value) const {
-    value["m_name"] = m_name.GetString();
-    m_Element.ToJsonValue(value["m_Element"]);
-    m_Node.ToJsonValue(value["m_Node"]);
-    value["m_HingeCharacter"] = m_HingeCharacter;
-    value["m_ys"] = m_ys;
-    const auto doubles = PlasticHingeJsonDoubles(*this);
-    for (std::size_t i = 0; i < doubles.size(); ++i) {
-        if (i == kPlasticHingeJsonPushOverStart) value["m_pushover_hinge_feature"] = m_pushover_hinge_feature;
-        value[kPlasticHingeJsonDoubles[i]] = *doubles[i];
-    }
+    record_fields::WriteJsonFields(value, *this, PlasticHingeFields());
 }
 
 void CVND_PlasticHinge::FromJsonValue(const Json::Value& value) {
-    m_name = JsonText(value.get("m_name", ""));
-    m_Element.FromJsonValue(value["m_Element"]);
-    m_Node.FromJsonValue(value["m_Node"]);
-    m_HingeCharacter = value.get("m_HingeCharacter", 0).asInt();
-    m_ys = value.get("m_ys", 0).asInt();
-    m_pushover_hinge_feature = value.get("m_pushover_hinge_feature", 0).asInt();
-    const auto doubles = PlasticHingeJsonDoubles(*this);
-    for (std::size_t i = 0; i < doubles.size(); ++i) *doubles[i] = value.get(kPlasticHingeJsonDoubles[i], 0.0).asDouble();
+    record_fields::ReadJsonFields(value, *this, PlasticHingeFields());
 }
 
 bool CVND_PlasticHinge::IsDataSame(const CVND_PlasticHinge& other) const {
-    if (m_ys != other.m_ys || m_name != other.m_name || !m_Element.IsDataSame(other.m_Element) ||
-        !m_Node.IsDataSame(other.m_Node) || m_HingeCharacter != other.m_HingeCharacter ||
-        m_pushover_hinge_feature != other.m_pushover_hinge_feature)
-        return false;
-    const auto mine = PlasticHingeJsonDoubles(*this);
-    const auto theirs = PlasticHingeJsonDoubles(other);
-    for (std::size_t i = 0; i < mine.size(); ++i) {
-        if (!PlasticHingeNear(*mine[i], *theirs[i])) return false;
-    }
-    return PlasticHingeNear(m_dAuxValue1, other.m_dAuxValue1) && PlasticHingeNear(m_dAuxValue2, other.m_dAuxValue2) &&
-           PlasticHingeNear(m_dVolumeHoopingRate, other.m_dVolumeHoopingRate);
+    return record_fields::SameFields(*this, other, PlasticHingeFields(),
+                                     record_fields::NumbersAtMost{kPlasticHingeTolerance});
 }
 
 CVND_CompElement* CVND_PlasticHinge::GetComponentElement(const CVNF_Model* model) const {

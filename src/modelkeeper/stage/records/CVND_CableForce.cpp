@@ -1,12 +1,12 @@
 #include "modelkeeper/stage/records/CVND_CableForce.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/general/CVND_CableGroup.h"
 #include "modelkeeper/component/general/CVND_Derrick.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -21,7 +21,24 @@ constexpr double kForceTolerance = 1e-6;
 
 constexpr unsigned kCableNoComponentId = 4294967295u;
 
-bool IsNear(double a, double b) { return std::fabs(a - b) < kForceTolerance; }
+// The fields in the archive's order, the component id and cable index
+// since the second layout, the adjusted quantity since the third; the
+// comparison leaves out the other parameters and the material. The mark
+// lives in memory only.
+const auto& CableForceItemFields() {
+    using record_fields::Field;
+    using record_fields::kCompare;
+    using Item = CVND_CableForceItem;
+    static const auto table = record_fields::Fields(
+        Field("m_strGroup", &Item::m_strGroup), Field("m_strCable", &Item::m_strCable),
+        Field("m_nComponentID", &Item::m_nComponentID).Since(2), Field("m_nCableIndex", &Item::m_nCableIndex).Since(2),
+        Field("m_nParam1", &Item::m_nParam1).Without(kCompare), Field("m_nParam2", &Item::m_nParam2).Without(kCompare),
+        Field("m_MatInfo", &Item::m_MatInfo).Without(kCompare), Field("m_nParam3", &Item::m_nParam3).Without(kCompare),
+        Field("m_dParam1", &Item::m_dParam1), Field("m_dParam2", &Item::m_dParam2).Without(kCompare),
+        Field("m_dForce", &Item::m_dForce), Field("m_nParam4", &Item::m_nParam4),
+        Field("m_strAdjustType", &Item::m_strAdjustType).Since(3));
+    return table;
+}
 
 bool IsSameCable(const CVND_CableForceItem& item, const CString& group, const CString& cable) {
     return item.m_strGroup == group && item.m_strCable == cable;
@@ -89,17 +106,11 @@ FoundCable FindCableElement(const CVNM_SynModel* model, const CString& group, un
 void CVND_CableForceItem::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kItemVersion);
     if (version < 1) ThrowUnknownVersion(ar);
-    SerializeFields(ar, m_strGroup, m_strCable);
-    if (version >= 2) SerializeFields(ar, m_nComponentID, m_nCableIndex);
-    SerializeFields(ar, m_nParam1, m_nParam2, m_MatInfo, m_nParam3, m_dParam1, m_dParam2, m_dForce, m_nParam4);
-    if (version >= 3) SerializeField(ar, m_strAdjustType);
+    record_fields::ArchiveFields(ar, *this, CableForceItemFields(), version);
 }
 
 bool CVND_CableForceItem::IsDataSame(const CVND_CableForceItem& other) const {
-    return m_strGroup == other.m_strGroup && m_strCable == other.m_strCable &&
-           m_nComponentID == other.m_nComponentID && m_nCableIndex == other.m_nCableIndex &&
-           IsNear(m_dParam1, other.m_dParam1) && IsNear(m_dForce, other.m_dForce) && m_nParam4 == other.m_nParam4 &&
-           m_strAdjustType == other.m_strAdjustType;
+    return record_fields::SameFields(*this, other, CableForceItemFields(), record_fields::NumbersWithin{kForceTolerance});
 }
 
 void CVND_CableForce::Serialize(CArchive& ar) {

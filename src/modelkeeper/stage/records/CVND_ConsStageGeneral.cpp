@@ -1,11 +1,8 @@
 #include "modelkeeper/stage/records/CVND_ConsStageGeneral.h"
 
-#include <cmath>
-
 #include <json/value.h>
 
-#include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/common/ModelRecordRanges.h"
 
 namespace {
@@ -14,7 +11,25 @@ constexpr int kConsStageGeneralVersion = 1;
 constexpr int kConsStageScriptVersion = 1;
 constexpr double kConsStageTemperatureTolerance = 1e-6;
 
-bool ConsStageTemperatureNear(double a, double b) { return std::fabs(a - b) < kConsStageTemperatureTolerance; }
+// A document without a key keeps its member; the option stays out of the
+// JSON form.
+const auto& ConsStageGeneralFields() {
+    using record_fields::Field;
+    using G = CVND_ConsStageGeneral;
+    static const auto table = record_fields::Fields(
+        Field("m_nDurationDay", &G::m_nDurationDay), Field("m_dIncreTemp", &G::m_dIncreTemp),
+        Field("m_dDecreTemp", &G::m_dDecreTemp), Field("m_dAvarageTemp", &G::m_dAvarageTemp),
+        Field("m_strRemarks", &G::m_strRemarks), Field("m_nOption", &G::m_nOption).Without(record_fields::kJson));
+    return table;
+}
+
+const auto& ConsStageScriptFields() {
+    using record_fields::Field;
+    using S = CVND_ConsStageScript;
+    static const auto table =
+        record_fields::Fields(Field("m_nScriptFlag", &S::m_nScriptFlag), Field("m_strScript", &S::m_strScript));
+    return table;
+}
 
 // A stage lasts from no day (a tensioning) to a century, the longest
 // design life; no bridge warms or cools as a whole by more than 200 °C, nor
@@ -30,38 +45,30 @@ constexpr model_record::FieldRange kConsStageGeneralRanges[] = {
 
 void CVND_ConsStageGeneral::Serialize(CArchive& ar) {
     int version = kConsStageGeneralVersion;
-    SerializeFields(ar, version, m_nDurationDay, m_dIncreTemp, m_dDecreTemp, m_dAvarageTemp, m_strRemarks, m_nOption);
+    record_fields::ArchiveValue(ar, version);
+    record_fields::ArchiveFields(ar, *this, ConsStageGeneralFields());
 }
 
 void CVND_ConsStageGeneral::ToJsonValue(Json::Value& value) const {
-    value["m_nDurationDay"] = m_nDurationDay;
-    value["m_dIncreTemp"] = m_dIncreTemp;
-    value["m_dDecreTemp"] = m_dDecreTemp;
-    value["m_dAvarageTemp"] = m_dAvarageTemp;
-    value["m_strRemarks"] = m_strRemarks.GetString();
+    record_fields::WriteJsonFields(value, *this, ConsStageGeneralFields());
 }
 
 void CVND_ConsStageGeneral::FromJsonValue(const Json::Value& value) {
     model_record::CheckJson("施工阶段总体信息", value, kConsStageGeneralRanges);
-    IntFromJson(value, "m_nDurationDay", m_nDurationDay);
-    DoubleFromJson(value, "m_dIncreTemp", m_dIncreTemp);
-    DoubleFromJson(value, "m_dDecreTemp", m_dDecreTemp);
-    DoubleFromJson(value, "m_dAvarageTemp", m_dAvarageTemp);
-    TextFromJson(value, "m_strRemarks", m_strRemarks);
+    record_fields::ReadJsonFields(value, *this, ConsStageGeneralFields());
 }
 
 bool CVND_ConsStageGeneral::IsDataSame(const CVND_ConsStageGeneral& other) const {
-    return m_nDurationDay == other.m_nDurationDay && ConsStageTemperatureNear(m_dIncreTemp, other.m_dIncreTemp) &&
-           ConsStageTemperatureNear(m_dDecreTemp, other.m_dDecreTemp) &&
-           ConsStageTemperatureNear(m_dAvarageTemp, other.m_dAvarageTemp) && m_strRemarks == other.m_strRemarks &&
-           m_nOption == other.m_nOption;
+    return record_fields::SameFields(*this, other, ConsStageGeneralFields(),
+                                     record_fields::NumbersWithin{kConsStageTemperatureTolerance});
 }
 
 void CVND_ConsStageScript::Serialize(CArchive& ar) {
     int version = kConsStageScriptVersion;
-    SerializeFields(ar, version, m_nScriptFlag, m_strScript);
+    record_fields::ArchiveValue(ar, version);
+    record_fields::ArchiveFields(ar, *this, ConsStageScriptFields());
 }
 
 bool CVND_ConsStageScript::IsDataSame(const CVND_ConsStageScript& other) const {
-    return m_nScriptFlag == other.m_nScriptFlag && m_strScript == other.m_strScript;
+    return record_fields::SameFields(*this, other, ConsStageScriptFields());
 }

@@ -1,17 +1,15 @@
 #include "modelkeeper/stage/records/CVND_InstallSection.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <json/value.h>
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
-#include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/ModelRecordRanges.h"
 #include "platform/hostlink/HostLink.h"
@@ -28,6 +26,16 @@ constexpr int kInstallSectionElasticLink = 5;
 constexpr model_record::FieldRange kInstallSectionRanges[] = {
     {"m_dLoadAge", 0, 36525, "d"},
 };
+
+// A document without a key keeps its member.
+const auto& InstallSectionFields() {
+    using record_fields::Field;
+    using I = CVND_InstallSection;
+    static const auto table =
+        record_fields::Fields(Field("m_Element", &I::m_Element), Field("m_strSubSection", &I::m_strSubSection),
+                              Field("m_nInsType", &I::m_nInsType), Field("m_dLoadAge", &I::m_dLoadAge));
+    return table;
+}
 
 // The loading age of one end: the one the stage gives, else the
 // sub-section's own (whole days). A missing sub-section is reported and
@@ -49,27 +57,22 @@ void InstallSectionEndAge(const CVND_SectionInst* instance, const CString& name,
 
 void CVND_InstallSection::Serialize(CArchive& ar) {
     int version = kInstallSectionVersion;
-    SerializeFields(ar, version, m_Element, m_strSubSection, m_nInsType, m_dLoadAge);
+    record_fields::ArchiveValue(ar, version);
+    record_fields::ArchiveFields(ar, *this, InstallSectionFields());
 }
 
 void CVND_InstallSection::ToJsonValue(Json::Value& value) const {
-    m_Element.ToJsonValue(value["m_Element"]);
-    value["m_strSubSection"] = m_strSubSection.GetString();
-    value["m_nInsType"] = m_nInsType;
-    value["m_dLoadAge"] = m_dLoadAge;
+    record_fields::WriteJsonFields(value, *this, InstallSectionFields());
 }
 
 void CVND_InstallSection::FromJsonValue(const Json::Value& value) {
     model_record::CheckJson("安装子截面", value, kInstallSectionRanges);
-    RecordFromJson(value, "m_Element", m_Element);
-    TextFromJson(value, "m_strSubSection", m_strSubSection);
-    IntFromJson(value, "m_nInsType", m_nInsType);
-    DoubleFromJson(value, "m_dLoadAge", m_dLoadAge);
+    record_fields::ReadJsonFields(value, *this, InstallSectionFields());
 }
 
 bool CVND_InstallSection::IsDataSame(const CVND_InstallSection& other) const {
-    return m_Element.IsDataSame(other.m_Element) && m_strSubSection == other.m_strSubSection &&
-           m_nInsType == other.m_nInsType && std::fabs(m_dLoadAge - other.m_dLoadAge) < kInstallSectionAgeTolerance;
+    return record_fields::SameFields(*this, other, InstallSectionFields(),
+                                     record_fields::NumbersWithin{kInstallSectionAgeTolerance});
 }
 
 void CVND_InstallSection::GetSectionInfo(const CVNF_Model& model, const std::vector<CVND_CompElement*>& installed,

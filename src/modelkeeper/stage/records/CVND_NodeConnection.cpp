@@ -1,25 +1,53 @@
 #include "modelkeeper/stage/records/CVND_NodeConnection.h"
 
 #include <limits>
-#include <vector>
 
 #include <json/value.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/fem/design/NodeSetEnds.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
-#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/ModelRecordRanges.h"
-#include "platform/hostlink/HostLink.h"
 
 namespace {
 
 constexpr int kNodeConnectionVersion = 4;
 constexpr double kNodeConnectionTolerance = 1e-6;
 
-bool ConnectionNear(double a, double b) { return IsSameDouble(a, b, kNodeConnectionTolerance); }
+// The fields in the archive's order. The JSON form holds the name, the
+// node sets, the ground flag, the reference point, the stiffnesses, the
+// angle and the main slot's right node and element, an absent key read as
+// 0 or empty; the comparison leaves out the reference point and slots 0
+// and 1.
+const auto& NodeConnectionFields() {
+    using record_fields::Field;
+    using record_fields::kCompare;
+    using record_fields::kJson;
+    using C = CVND_NodeConnection;
+    static const auto table = record_fields::Fields(
+        Field("m_sName", &C::m_sName).AbsentReadsNull(), Field("m_sLeftNode", &C::m_sLeftNode).AbsentReadsNull(),
+        Field("m_sRightNode", &C::m_sRightNode).AbsentReadsNull(), Field("m_strLeftSeat", &C::m_strLeftSeat).Without(kJson),
+        Field("m_strRightSeat", &C::m_strRightSeat).Without(kJson), Field("m_bGround", &C::m_bGround).AbsentReadsNull(),
+        Field("m_RefPoint", &C::m_RefPoint).Without(kCompare).AbsentReadsNull(),
+        Field("m_kDx", &C::m_kDx).AbsentReadsNull(), Field("m_kDy", &C::m_kDy).AbsentReadsNull(),
+        Field("m_kDz", &C::m_kDz).AbsentReadsNull(), Field("m_kRx", &C::m_kRx).AbsentReadsNull(),
+        Field("m_kRy", &C::m_kRy).AbsentReadsNull(), Field("m_kRz", &C::m_kRz).AbsentReadsNull(),
+        Field("m_dAngle", &C::m_dAngle).AbsentReadsNull(),
+        Field("m_nRightFemNodeID", &C::m_nRightFemNodeID).AbsentReadsNull(),
+        Field("m_nFemElement", &C::m_nFemElement).AbsentReadsNull(), Field("m_bRigidArm", &C::m_bRigidArm).Without(kJson),
+        Field("m_dRigidArmRatio", &C::m_dRigidArmRatio).Without(kJson), Field("m_nID", &C::m_nID).Without(kJson),
+        Field("m_nLeftSeatSide", &C::m_nLeftSeatSide).Since(2).Without(kJson),
+        Field("m_nRightSeatSide", &C::m_nRightSeatSide).Since(2).Without(kJson),
+        Field("m_nLeftFemNodeID", &C::m_nLeftFemNodeID).Since(3).Without(kJson),
+        Field("m_nLeftFemNodeID_0", &C::m_nLeftFemNodeID_0).Since(4).Without(kJson | kCompare),
+        Field("m_nRightFemNodeID_0", &C::m_nRightFemNodeID_0).Since(4).Without(kJson | kCompare),
+        Field("m_nFemElement_0", &C::m_nFemElement_0).Since(4).Without(kJson | kCompare),
+        Field("m_nLeftFemNodeID_1", &C::m_nLeftFemNodeID_1).Since(4).Without(kJson | kCompare),
+        Field("m_nRightFemNodeID_1", &C::m_nRightFemNodeID_1).Since(4).Without(kJson | kCompare),
+        Field("m_nFemElement_1", &C::m_nFemElement_1).Since(4).Without(kJson | kCompare));
+    return table;
+}
 
 // The connection is a spring between its nodes (kN/m, kN·m/rad): a
 // stiffness below nought is none, which the solution would refuse as a
@@ -31,113 +59,42 @@ constexpr model_record::FieldRange kNodeConnectionRanges[] = {
     {"m_kRy", 0, kConnectionStiffnessUnbounded, "kN·m/rad"}, {"m_kRz", 0, kConnectionStiffnessUnbounded, "kN·m/rad"},
 };
 
-CVND_CompNode* ConnectionFirstNode(const CVND_NodeSet& set, const CVNM_SynModel* model) {
-    if (!model) return nullptr;
-    std::vector<CVND_CompNode*> nodes;
-    set.GetNodeList(nodes, &model->m_ComponentTable, CString());
-    return nodes.empty() ? nullptr : nodes.front();
-}
-
-unsigned ConnectionFirstFemNode(const CVND_NodeSet& set, const CVNF_Model& model, const char* missing) {
-    const CVNM_SynModel* owner = model.GetModel();
-    if (!owner) return 0;
-    std::vector<unsigned> ids;
-    set.GetFemNodeIdList(ids, &owner->m_ComponentTable, model, CString());
-    if (ids.empty()) {
-        vn_print_info(hostlink::kMessageError, "%s", missing);
-        return 0;
-    }
-    return ids.front();
-}
-
 }  // namespace
 
 void CVND_NodeConnection::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kNodeConnectionVersion);
     if (version < 1) ThrowUnknownVersion(ar);
-    SerializeFields(ar, m_sName, m_sLeftNode, m_sRightNode, m_strLeftSeat, m_strRightSeat, m_bGround);
-    if (ar.IsStoring()) {
-        ar << m_RefPoint;
-    } else {
-        ar >> m_RefPoint;
-    }
-    SerializeFields(ar, m_kDx, m_kDy, m_kDz, m_kRx, m_kRy, m_kRz, m_dAngle, m_nRightFemNodeID, m_nFemElement,
-                    m_bRigidArm, m_dRigidArmRatio, m_nID);
-    if (version >= 2) SerializeFields(ar, m_nLeftSeatSide, m_nRightSeatSide);
-    if (version >= 3) SerializeField(ar, m_nLeftFemNodeID);
-    if (version >= 4) {
-        SerializeFields(ar, m_nLeftFemNodeID_0, m_nRightFemNodeID_0, m_nFemElement_0, m_nLeftFemNodeID_1,
-                        m_nRightFemNodeID_1, m_nFemElement_1);
-    }
+    record_fields::ArchiveFields(ar, *this, NodeConnectionFields(), version);
 }
 
 void CVND_NodeConnection::ToJsonValue(Json::Value& value) const {
-    value["m_sName"] = m_sName.GetString();
-    m_sLeftNode.ToJsonValue(value["m_sLeftNode"]);
-    m_sRightNode.ToJsonValue(value["m_sRightNode"]);
-    value["m_bGround"] = m_bGround;
-    DblPoint2Json(value["m_RefPoint"], m_RefPoint);
-    value["m_kDx"] = m_kDx;
-    value["m_kDy"] = m_kDy;
-    value["m_kDz"] = m_kDz;
-    value["m_kRx"] = m_kRx;
-    value["m_kRy"] = m_kRy;
-    value["m_kRz"] = m_kRz;
-    value["m_dAngle"] = m_dAngle;
-    value["m_nRightFemNodeID"] = m_nRightFemNodeID;
-    value["m_nFemElement"] = m_nFemElement;
+    record_fields::WriteJsonFields(value, *this, NodeConnectionFields());
 }
 
 void CVND_NodeConnection::FromJsonValue(const Json::Value& value) {
     model_record::CheckJson("节点连接", value, kNodeConnectionRanges);
-    // A missing key reads as 0 or empty; the members outside the JSON form
-    // keep their values.
-    m_sName = JsonText(value.get("m_sName", ""));
-    m_sLeftNode.FromJsonValue(value["m_sLeftNode"]);
-    m_sRightNode.FromJsonValue(value["m_sRightNode"]);
-    m_bGround = value.get("m_bGround", 0).asInt();
-    Json2DblPoint(value["m_RefPoint"], m_RefPoint);
-    m_kDx = value.get("m_kDx", 0.0).asDouble();
-    m_kDy = value.get("m_kDy", 0.0).asDouble();
-    m_kDz = value.get("m_kDz", 0.0).asDouble();
-    m_kRx = value.get("m_kRx", 0.0).asDouble();
-    m_kRy = value.get("m_kRy", 0.0).asDouble();
-    m_kRz = value.get("m_kRz", 0.0).asDouble();
-    m_dAngle = value.get("m_dAngle", 0.0).asDouble();
-    m_nRightFemNodeID = value.get("m_nRightFemNodeID", 0u).asUInt();
-    m_nFemElement = value.get("m_nFemElement", 0u).asUInt();
+    record_fields::ReadJsonFields(value, *this, NodeConnectionFields());
 }
 
 bool CVND_NodeConnection::IsDataSame(const CVND_NodeConnection& other) const {
-    return m_sName == other.m_sName && m_sLeftNode.IsDataSame(other.m_sLeftNode) &&
-           m_sRightNode.IsDataSame(other.m_sRightNode) && m_strLeftSeat == other.m_strLeftSeat &&
-           m_strRightSeat == other.m_strRightSeat && m_nLeftSeatSide == other.m_nLeftSeatSide &&
-           m_nRightSeatSide == other.m_nRightSeatSide && m_bGround == other.m_bGround &&
-           ConnectionNear(m_kDx, other.m_kDx) && ConnectionNear(m_kDy, other.m_kDy) &&
-           ConnectionNear(m_kDz, other.m_kDz) && ConnectionNear(m_kRx, other.m_kRx) &&
-           ConnectionNear(m_kRy, other.m_kRy) && ConnectionNear(m_kRz, other.m_kRz) &&
-           ConnectionNear(m_dAngle, other.m_dAngle) && m_bRigidArm == other.m_bRigidArm &&
-           ConnectionNear(m_dRigidArmRatio, other.m_dRigidArmRatio) && m_nLeftFemNodeID == other.m_nLeftFemNodeID &&
-           m_nRightFemNodeID == other.m_nRightFemNodeID && m_nFemElement == other.m_nFemElement &&
-           m_nID == other.m_nID;
+    return record_fields::SameFields(*this, other, NodeConnectionFields(),
+                                     record_fields::NumbersAtMost{kNodeConnectionTolerance});
 }
 
 CVND_CompNode* CVND_NodeConnection::GetLeftCompNode(const CVNM_SynModel* model) const {
-    CVND_CompNode* node = ConnectionFirstNode(m_sLeftNode, model);
-    if (model && !node) vn_print_info(hostlink::kMessageError, "%s", "节点连接左节点找不到");
-    return node;
+    return FirstCompNode(m_sLeftNode, model, "节点连接左节点找不到");
 }
 
 CVND_CompNode* CVND_NodeConnection::GetRightCompNode(const CVNM_SynModel* model) const {
-    return ConnectionFirstNode(m_sRightNode, model);
+    return FirstCompNode(m_sRightNode, model, nullptr);
 }
 
 unsigned CVND_NodeConnection::GetLeftFemNodeID_Pre(const CVNF_Model& model) const {
-    return ConnectionFirstFemNode(m_sLeftNode, model, "节点连接左节点号找不到");
+    return FirstFemNode(m_sLeftNode, model, "节点连接左节点号找不到");
 }
 
 unsigned CVND_NodeConnection::GetRightFemNodeID_Pre(const CVNF_Model& model) const {
-    return ConnectionFirstFemNode(m_sRightNode, model, "节点连接右节点号找不到");
+    return FirstFemNode(m_sRightNode, model, "节点连接右节点号找不到");
 }
 
 unsigned CVND_NodeConnection::GetLeftFemNodeID(const CVNF_Model& model) const {

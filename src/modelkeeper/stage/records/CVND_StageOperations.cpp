@@ -2,99 +2,114 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/component/base/VnArchiveLists.h"
-#include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/RecordFields.h"
 
 namespace {
 
 constexpr int kBasketRecordVersion = 1;
 
-// Every traveller record has one layout: the version is read and passed over.
-void BasketRecordVersion(CArchive& ar) {
+// Every traveller record has one layout: the version is read and passed
+// over. A key a document lacks keeps its member.
+template <class Record, class Table>
+void ArchiveBasketRecord(CArchive& ar, Record& record, const Table& table) {
     int version = kBasketRecordVersion;
-    SerializeField(ar, version);
+    record_fields::ArchiveValue(ar, version);
+    record_fields::ArchiveFields(ar, record, table);
 }
 
-void BasketNumberList(CArchive& ar, std::vector<double>& values) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(values.size());
-        for (double value : values) ar << value;
-        return;
-    }
-    std::vector<double> read(static_cast<size_t>(ReadStoredCount(ar)));
-    for (double& value : read) ar >> value;
-    values = std::move(read);
+const auto& BasketOperFields() {
+    using record_fields::Field;
+    using B = CVND_BasketOper;
+    static const auto table =
+        record_fields::Fields(Field("m_vecInstall", &B::m_vecInstall), Field("m_vecPour", &B::m_vecPour),
+                              Field("m_vecKind4", &B::m_vecKind4), Field("m_vecRemove", &B::m_vecRemove),
+                              Field("m_vecForward", &B::m_vecForward));
+    return table;
+}
+
+const auto& BasketInstallFields() {
+    using record_fields::Field;
+    using B = CVND_BasketInstall;
+    static const auto table =
+        record_fields::Fields(Field("m_Basket", &B::m_Basket), Field("m_Cable", &B::m_Cable),
+                              Field("m_Hanging1", &B::m_Hanging1), Field("m_Hanging1Offset", &B::m_Hanging1Offset));
+    return table;
+}
+
+const auto& BasketLoadFields() {
+    using record_fields::Field;
+    using B = CVND_BasketLoad;
+    static const auto table =
+        record_fields::Fields(Field("m_Element", &B::m_Element), Field("m_dScaleCoeff", &B::m_dScaleCoeff));
+    return table;
+}
+
+const auto& BasketRemoveFields() {
+    static const auto table = record_fields::Fields(record_fields::Field("m_Basket", &CVND_BasketRemove::m_Basket));
+    return table;
+}
+
+const auto& BasketTransAnchorFields() {
+    static const auto table =
+        record_fields::Fields(record_fields::Field("m_Basket", &CVND_BasketTransAnchor::m_Basket));
+    return table;
+}
+
+const auto& BasketOperOldFields() {
+    using record_fields::Field;
+    using B = CVND_BasketOperOld;
+    static const auto table =
+        record_fields::Fields(Field("m_strBasket", &B::m_strBasket), Field("m_vecElement", &B::m_vecElement),
+                              Field("m_nOperation", &B::m_nOperation), Field("m_vecValue", &B::m_vecValue));
+    return table;
 }
 
 }  // namespace
 
-void CVND_BasketOper::Serialize(CArchive& ar) {
-    BasketRecordVersion(ar);
-    for (std::vector<CString>* list : {&m_vecInstall, &m_vecPour, &m_vecKind4, &m_vecRemove, &m_vecForward})
-        SerializeTextList(ar, *list);
-}
+void CVND_BasketOper::Serialize(CArchive& ar) { ArchiveBasketRecord(ar, *this, BasketOperFields()); }
 
 bool CVND_BasketOper::IsDataSame(const CVND_BasketOper& other) const {
-    return m_vecInstall == other.m_vecInstall && m_vecPour == other.m_vecPour && m_vecKind4 == other.m_vecKind4 &&
-           m_vecRemove == other.m_vecRemove && m_vecForward == other.m_vecForward;
+    return record_fields::SameFields(*this, other, BasketOperFields());
 }
 
-void CVND_BasketInstall::Serialize(CArchive& ar) {
-    BasketRecordVersion(ar);
-    SerializeFields(ar, m_Basket, m_Cable, m_Hanging1, m_Hanging1Offset);
-}
+void CVND_BasketInstall::Serialize(CArchive& ar) { ArchiveBasketRecord(ar, *this, BasketInstallFields()); }
 
 void CVND_BasketInstall::ToJsonValue(Json::Value& value) const {
-    m_Basket.ToJsonValue(value["m_Basket"]);
-    m_Cable.ToJsonValue(value["m_Cable"]);
-    DblPoint2Json(value["m_Hanging1"], m_Hanging1);
-    value["m_Hanging1Offset"] = m_Hanging1Offset;
+    record_fields::WriteJsonFields(value, *this, BasketInstallFields());
 }
 
 void CVND_BasketInstall::FromJsonValue(const Json::Value& value) {
-    RecordFromJson(value, "m_Basket", m_Basket);
-    RecordFromJson(value, "m_Cable", m_Cable);
-    if (value.isMember("m_Hanging1")) Json2DblPoint(value["m_Hanging1"], m_Hanging1);
-    IntFromJson(value, "m_Hanging1Offset", m_Hanging1Offset);
+    record_fields::ReadJsonFields(value, *this, BasketInstallFields());
 }
 
-void CVND_BasketLoad::Serialize(CArchive& ar) {
-    BasketRecordVersion(ar);
-    SerializeFields(ar, m_Element, m_dScaleCoeff);
-}
+void CVND_BasketLoad::Serialize(CArchive& ar) { ArchiveBasketRecord(ar, *this, BasketLoadFields()); }
 
 void CVND_BasketLoad::ToJsonValue(Json::Value& value) const {
-    m_Element.ToJsonValue(value["m_Element"]);
-    value["m_dScaleCoeff"] = m_dScaleCoeff;
+    record_fields::WriteJsonFields(value, *this, BasketLoadFields());
 }
 
 void CVND_BasketLoad::FromJsonValue(const Json::Value& value) {
-    RecordFromJson(value, "m_Element", m_Element);
-    DoubleFromJson(value, "m_dScaleCoeff", m_dScaleCoeff);
+    record_fields::ReadJsonFields(value, *this, BasketLoadFields());
 }
 
-void CVND_BasketRemove::Serialize(CArchive& ar) {
-    BasketRecordVersion(ar);
-    SerializeField(ar, m_Basket);
+void CVND_BasketRemove::Serialize(CArchive& ar) { ArchiveBasketRecord(ar, *this, BasketRemoveFields()); }
+
+void CVND_BasketRemove::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, *this, BasketRemoveFields());
 }
 
-void CVND_BasketRemove::ToJsonValue(Json::Value& value) const { m_Basket.ToJsonValue(value["m_Basket"]); }
-
-void CVND_BasketRemove::FromJsonValue(const Json::Value& value) { RecordFromJson(value, "m_Basket", m_Basket); }
-
-void CVND_BasketTransAnchor::Serialize(CArchive& ar) {
-    BasketRecordVersion(ar);
-    SerializeField(ar, m_Basket);
+void CVND_BasketRemove::FromJsonValue(const Json::Value& value) {
+    record_fields::ReadJsonFields(value, *this, BasketRemoveFields());
 }
 
-void CVND_BasketTransAnchor::ToJsonValue(Json::Value& value) const { m_Basket.ToJsonValue(value["m_Basket"]); }
+void CVND_BasketTransAnchor::Serialize(CArchive& ar) { ArchiveBasketRecord(ar, *this, BasketTransAnchorFields()); }
 
-void CVND_BasketTransAnchor::FromJsonValue(const Json::Value& value) { RecordFromJson(value, "m_Basket", m_Basket); }
-
-void CVND_BasketOperOld::Serialize(CArchive& ar) {
-    BasketRecordVersion(ar);
-    SerializeFields(ar, m_strBasket, m_vecElement, m_nOperation);
-    BasketNumberList(ar, m_vecValue);
+void CVND_BasketTransAnchor::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, *this, BasketTransAnchorFields());
 }
+
+void CVND_BasketTransAnchor::FromJsonValue(const Json::Value& value) {
+    record_fields::ReadJsonFields(value, *this, BasketTransAnchorFields());
+}
+
+void CVND_BasketOperOld::Serialize(CArchive& ar) { ArchiveBasketRecord(ar, *this, BasketOperOldFields()); }

@@ -9,12 +9,10 @@
 #include <json/value.h>
 
 #include "modelkeeper/component/base/CVND_CompNode.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/ModelRecordRanges.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/VnMath.h"
@@ -74,61 +72,64 @@ std::array<const CVND_SpringCoeff*, 6> SupportRows(const CVND_Support& s) {
     return {&s.m_X, &s.m_Y, &s.m_Z, &s.m_SX, &s.m_SY, &s.m_SZ};
 }
 
-// The keys of the integer members, beside the members.
-template <class Support>
-auto SupportIntegerMembers(Support& s) {
-    return std::array{std::pair{"m_bSpring", &s.m_bSpring}, std::pair{"m_bFx", &s.m_bFx},
-                      std::pair{"m_bFy", &s.m_bFy},         std::pair{"m_bFz", &s.m_bFz},
-                      std::pair{"m_bMx", &s.m_bMx},         std::pair{"m_bMy", &s.m_bMy},
-                      std::pair{"m_bMz", &s.m_bMz},         std::pair{"m_nFxDir", &s.m_nFxDir},
-                      std::pair{"m_nFyDir", &s.m_nFyDir},   std::pair{"m_nFzDir", &s.m_nFzDir},
-                      std::pair{"m_nMxDir", &s.m_nMxDir},   std::pair{"m_nMyDir", &s.m_nMyDir},
-                      std::pair{"m_nMzDir", &s.m_nMzDir}};
+const auto& SpringCoeffFields() {
+    using record_fields::Field;
+    using Row = CVND_SpringCoeff;
+    static const auto table = record_fields::Fields(
+        Field("m_X", &Row::m_X).AbsentReadsNull(), Field("m_Y", &Row::m_Y).AbsentReadsNull(),
+        Field("m_Z", &Row::m_Z).AbsentReadsNull(), Field("m_SX", &Row::m_SX).AbsentReadsNull(),
+        Field("m_SY", &Row::m_SY).AbsentReadsNull(), Field("m_SZ", &Row::m_SZ).AbsentReadsNull());
+    return table;
 }
 
-template <class Support>
-auto SupportLaunchMembers(Support& s) {
-    return std::array{std::pair{"m_bLaunchFx", &s.m_bLaunchFx}, std::pair{"m_bLaunchFy", &s.m_bLaunchFy},
-                      std::pair{"m_bLaunchFz", &s.m_bLaunchFz}, std::pair{"m_bLaunchMx", &s.m_bLaunchMx},
-                      std::pair{"m_bLaunchMy", &s.m_bLaunchMy}, std::pair{"m_bLaunchMz", &s.m_bLaunchMz}};
-}
-
-template <class Support>
-auto SupportRowMembers(Support& s) {
-    return std::array{std::pair{"m_X", &s.m_X},   std::pair{"m_Y", &s.m_Y},   std::pair{"m_Z", &s.m_Z},
-                      std::pair{"m_SX", &s.m_SX}, std::pair{"m_SY", &s.m_SY}, std::pair{"m_SZ", &s.m_SZ}};
+// The fields in the archive's order. The JSON form of the first files reads
+// an absent key as 0 or empty; the name, the seat and the launch flags,
+// added to it later, keep their members when a file lacks them.
+const auto& SupportFields() {
+    using record_fields::Field;
+    using record_fields::kJson;
+    using S = CVND_Support;
+    static const auto table = record_fields::Fields(
+        Field("m_strName", &S::m_strName), Field("m_NodeSet", &S::m_NodeSet).AbsentReadsNull(),
+        Field("m_strSeatName", &S::m_strSeatName), Field("m_bSpring", &S::m_bSpring).AbsentReadsNull(),
+        Field("m_bFx", &S::m_bFx).AbsentReadsNull(), Field("m_bFy", &S::m_bFy).AbsentReadsNull(),
+        Field("m_bFz", &S::m_bFz).AbsentReadsNull(), Field("m_bMx", &S::m_bMx).AbsentReadsNull(),
+        Field("m_bMy", &S::m_bMy).AbsentReadsNull(), Field("m_bMz", &S::m_bMz).AbsentReadsNull(),
+        Field("m_nFxDir", &S::m_nFxDir).AbsentReadsNull(), Field("m_nFyDir", &S::m_nFyDir).AbsentReadsNull(),
+        Field("m_nFzDir", &S::m_nFzDir).AbsentReadsNull(), Field("m_nMxDir", &S::m_nMxDir).AbsentReadsNull(),
+        Field("m_nMyDir", &S::m_nMyDir).AbsentReadsNull(), Field("m_nMzDir", &S::m_nMzDir).AbsentReadsNull(),
+        Field("m_bLaunchFx", &S::m_bLaunchFx), Field("m_bLaunchFy", &S::m_bLaunchFy),
+        Field("m_bLaunchFz", &S::m_bLaunchFz), Field("m_bLaunchMx", &S::m_bLaunchMx),
+        Field("m_bLaunchMy", &S::m_bLaunchMy), Field("m_bLaunchMz", &S::m_bLaunchMz),
+        Field("m_X", &S::m_X).AbsentReadsNull(), Field("m_Y", &S::m_Y).AbsentReadsNull(),
+        Field("m_Z", &S::m_Z).AbsentReadsNull(), Field("m_SX", &S::m_SX).AbsentReadsNull(),
+        Field("m_SY", &S::m_SY).AbsentReadsNull(), Field("m_SZ", &S::m_SZ).AbsentReadsNull(),
+        Field("m_CoordType", &S::m_CoordType).AbsentReadsNull(),
+        Field("m_nRightFemNodeID", &S::m_nRightFemNodeID).AbsentReadsNull(),
+        Field("m_nFemElement", &S::m_nFemElement).AbsentReadsNull(),
+        Field("m_nReserved1", &S::m_nReserved1).Without(kJson), Field("m_nReserved2", &S::m_nReserved2).Without(kJson),
+        Field("m_nID", &S::m_nID).Without(kJson), Field("m_nSeatID", &S::m_nSeatID).Since(2));
+    return table;
 }
 
 }  // namespace
 
 void CVND_SpringCoeff::Serialize(CArchive& ar) {
     int version = 1;
-    SerializeField(ar, version);
-    SerializeFields(ar, m_X, m_Y, m_Z, m_SX, m_SY, m_SZ);
+    record_fields::ArchiveValue(ar, version);
+    record_fields::ArchiveFields(ar, *this, SpringCoeffFields());
 }
 
 void CVND_SpringCoeff::ToJsonValue(Json::Value& value) const {
-    value["m_X"] = m_X;
-    value["m_Y"] = m_Y;
-    value["m_Z"] = m_Z;
-    value["m_SX"] = m_SX;
-    value["m_SY"] = m_SY;
-    value["m_SZ"] = m_SZ;
+    record_fields::WriteJsonFields(value, *this, SpringCoeffFields());
 }
 
 void CVND_SpringCoeff::FromJsonValue(const Json::Value& value) {
-    m_X = value.get("m_X", 0.0).asDouble();
-    m_Y = value.get("m_Y", 0.0).asDouble();
-    m_Z = value.get("m_Z", 0.0).asDouble();
-    m_SX = value.get("m_SX", 0.0).asDouble();
-    m_SY = value.get("m_SY", 0.0).asDouble();
-    m_SZ = value.get("m_SZ", 0.0).asDouble();
+    record_fields::ReadJsonFields(value, *this, SpringCoeffFields());
 }
 
 bool CVND_SpringCoeff::IsDataSame(const CVND_SpringCoeff& other) const {
-    return IsSameDouble(m_X, other.m_X, SupportTolerance) && IsSameDouble(m_Y, other.m_Y, SupportTolerance) &&
-           IsSameDouble(m_Z, other.m_Z, SupportTolerance) && IsSameDouble(m_SX, other.m_SX, SupportTolerance) &&
-           IsSameDouble(m_SY, other.m_SY, SupportTolerance) && IsSameDouble(m_SZ, other.m_SZ, SupportTolerance);
+    return record_fields::SameFields(*this, other, SpringCoeffFields(), record_fields::NumbersAtMost{SupportTolerance});
 }
 
 bool CVND_SpringCoeff::IsIdentical(const CVND_SpringCoeff& other) const {
@@ -145,66 +146,20 @@ bool CVND_SpringCoeff::IsRigid() const {
 
 void CVND_Support::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, SupportVersion);
-    SerializeFields(ar, m_strName, m_NodeSet, m_strSeatName, m_bSpring, m_bFx, m_bFy, m_bFz, m_bMx, m_bMy, m_bMz,
-                    m_nFxDir, m_nFyDir, m_nFzDir, m_nMxDir, m_nMyDir, m_nMzDir, m_bLaunchFx, m_bLaunchFy, m_bLaunchFz,
-                    m_bLaunchMx, m_bLaunchMy, m_bLaunchMz);
-    SerializeFields(ar, m_X, m_Y, m_Z, m_SX, m_SY, m_SZ, m_CoordType, m_nRightFemNodeID, m_nFemElement, m_nReserved1,
-                    m_nReserved2, m_nID);
-    if (version >= 2) SerializeField(ar, m_nSeatID);
+    record_fields::ArchiveFields(ar, *this, SupportFields(), version);
 }
 
 void CVND_Support::ToJsonValue(Json::Value& value) const {
-    m_NodeSet.ToJsonValue(value["m_NodeSet"]);
-    for (const auto& [key, member] : SupportIntegerMembers(*this)) value[key] = *member;
-    for (const auto& [key, row] : SupportRowMembers(*this)) row->ToJsonValue(value[key]);
-    value["m_CoordType"] = m_CoordType;
-    value["m_nRightFemNodeID"] = m_nRightFemNodeID;
-    value["m_nFemElement"] = m_nFemElement;
-    value["m_strName"] = m_strName.GetString();
-    value["m_strSeatName"] = m_strSeatName.GetString();
-    value["m_nSeatID"] = m_nSeatID;
-    for (const auto& [key, member] : SupportLaunchMembers(*this)) value[key] = *member;
+    record_fields::WriteJsonFields(value, *this, SupportFields());
 }
 
 void CVND_Support::FromJsonValue(const Json::Value& value) {
     CheckSpringDiagonals(value);
-    m_NodeSet.FromJsonValue(value["m_NodeSet"]);
-    for (const auto& [key, member] : SupportIntegerMembers(*this)) *member = value.get(key, 0).asInt();
-    for (const auto& [key, row] : SupportRowMembers(*this)) row->FromJsonValue(value[key]);
-    m_CoordType = value.get("m_CoordType", 0).asInt();
-    m_nRightFemNodeID = value.get("m_nRightFemNodeID", 0u).asUInt();
-    m_nFemElement = value.get("m_nFemElement", 0u).asUInt();
-    // Written by this build only: a file without them keeps the members.
-    if (value.isMember("m_strName")) m_strName = JsonText(value["m_strName"]);
-    if (value.isMember("m_strSeatName")) m_strSeatName = JsonText(value["m_strSeatName"]);
-    if (value.isMember("m_nSeatID")) m_nSeatID = value["m_nSeatID"].asInt();
-    for (const auto& [key, member] : SupportLaunchMembers(*this)) {
-        if (value.isMember(key)) *member = value[key].asInt();
-    }
+    record_fields::ReadJsonFields(value, *this, SupportFields());
 }
 
 bool CVND_Support::IsDataSame(const CVND_Support& other) const {
-    if (m_strName != other.m_strName || !m_NodeSet.IsDataSame(other.m_NodeSet) ||
-        m_strSeatName != other.m_strSeatName || m_nSeatID != other.m_nSeatID)
-        return false;
-    const auto integers = SupportIntegerMembers(*this);
-    const auto otherIntegers = SupportIntegerMembers(other);
-    for (size_t index = 0; index < integers.size(); ++index) {
-        if (*integers[index].second != *otherIntegers[index].second) return false;
-    }
-    const auto launches = SupportLaunchMembers(*this);
-    const auto otherLaunches = SupportLaunchMembers(other);
-    for (size_t index = 0; index < launches.size(); ++index) {
-        if (*launches[index].second != *otherLaunches[index].second) return false;
-    }
-    const auto rows = SupportRows(*this);
-    const auto otherRows = SupportRows(other);
-    for (size_t index = 0; index < rows.size(); ++index) {
-        if (!rows[index]->IsDataSame(*otherRows[index])) return false;
-    }
-    return m_CoordType == other.m_CoordType && m_nReserved1 == other.m_nReserved1 &&
-           m_nReserved2 == other.m_nReserved2 && m_nRightFemNodeID == other.m_nRightFemNodeID &&
-           m_nFemElement == other.m_nFemElement && m_nID == other.m_nID;
+    return record_fields::SameFields(*this, other, SupportFields(), record_fields::DataSame());
 }
 
 CVND_CompNode* CVND_Support::GetCompNode_Pre(const CVNM_SynModel* model, const CString& prefix) const {
@@ -283,8 +238,8 @@ int CVND_Support::IsPureRigidity() const {
 }
 
 bool CVND_Support::IsLaunchBearing() const {
-    for (const auto& [key, member] : SupportLaunchMembers(*this)) {
-        if (*member != 0) return true;
+    for (int launch : {m_bLaunchFx, m_bLaunchFy, m_bLaunchFz, m_bLaunchMx, m_bLaunchMy, m_bLaunchMz}) {
+        if (launch != 0) return true;
     }
     return false;
 }

@@ -2,10 +2,9 @@
 
 #include <json/value.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "modelkeeper/tendon/VnWayTendonItem.h"
@@ -14,6 +13,19 @@
 namespace {
 
 constexpr int kTendonGroupVersion = 2;
+
+// The JSON form holds the two names; a document without one keeps its
+// member.
+const auto& TendonGroupFields() {
+    using record_fields::Field;
+    using record_fields::kJson;
+    using T = CVND_TendonGroup;
+    static const auto table = record_fields::Fields(
+        Field("m_strTendon", &T::m_strTendon), Field("m_strTendonGroup", &T::m_strTendonGroup),
+        Field("m_nValue1", &T::m_nValue1).Without(kJson), Field("m_nValue2", &T::m_nValue2).Since(2).Without(kJson),
+        Field("m_nValue3", &T::m_nValue3).Since(2).Without(kJson));
+    return table;
+}
 
 bool TendonGroupIsAll(const CString& tendon) { return tendon.CompareNoCase("all") == 0; }
 
@@ -76,23 +88,19 @@ bool TendonGroupFind(const CVND_TendonGroup& group, const CVNM_SynModel* model, 
 void CVND_TendonGroup::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kTendonGroupVersion);
     if (version < 1) ThrowUnknownVersion(ar);
-    SerializeFields(ar, m_strTendon, m_strTendonGroup, m_nValue1);
-    if (version >= 2) SerializeFields(ar, m_nValue2, m_nValue3);
+    record_fields::ArchiveFields(ar, *this, TendonGroupFields(), version);
 }
 
 void CVND_TendonGroup::ToJsonValue(Json::Value& value) const {
-    value["m_strTendon"] = m_strTendon.GetString();
-    value["m_strTendonGroup"] = m_strTendonGroup.GetString();
+    record_fields::WriteJsonFields(value, *this, TendonGroupFields());
 }
 
 void CVND_TendonGroup::FromJsonValue(const Json::Value& value) {
-    TextFromJson(value, "m_strTendon", m_strTendon);
-    TextFromJson(value, "m_strTendonGroup", m_strTendonGroup);
+    record_fields::ReadJsonFields(value, *this, TendonGroupFields());
 }
 
 bool CVND_TendonGroup::IsDataSame(const CVND_TendonGroup& other) const {
-    return m_strTendon == other.m_strTendon && m_strTendonGroup == other.m_strTendonGroup &&
-           m_nValue1 == other.m_nValue1 && m_nValue2 == other.m_nValue2 && m_nValue3 == other.m_nValue3;
+    return record_fields::SameFields(*this, other, TendonGroupFields());
 }
 
 bool CVND_TendonGroup::FindTendonIDList(const CVNM_SynModel* model, std::vector<VnWayTendonItem>& out,

@@ -1,12 +1,13 @@
 #include "resulthub/records/overturning/OverTurnAxisRecords.h"
 
+#include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/loads/operation/CVND_Overturning.h"
-#include "modelkeeper/cases/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/numerics/CLine2.h"
 #include "resulthub/log/CheckHelpers.h"
-#include "resulthub/records/containers/KeyedBlockMaps.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 
 namespace VnData {
 
@@ -34,20 +35,64 @@ void PrintAxisMoments(const char* tag, const CString& comb, double maximum, doub
     VnPrint("</%s>\n", tag);
 }
 
+const auto& AxisSupportFields() {
+    using record_fields::Field;
+    using Support = VnOverTurnSupport;
+    static const auto table = record_fields::Fields(
+        Field("m_dX", &Support::m_dX), Field("m_dY", &Support::m_dY), Field("m_nSupportID", &Support::m_nSupportID),
+        Field("m_dL", &Support::m_dL), Field("m_dV", &Support::m_dV), Field("m_dM", &Support::m_dM));
+    return table;
+}
+
+const auto& AxisSupportsFields() {
+    static const auto table =
+        record_fields::Fields(record_fields::Field("m_vecSupport", &VnOverTurnSupports::m_vecSupport));
+    return table;
+}
+
+const auto& SingleMomentsFields() {
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(Field("m_dMax", &VnOverTurnSingleRst::m_dMax),
+                                                    Field("m_dMin", &VnOverTurnSingleRst::m_dMin));
+    return table;
+}
+
+const auto& LiveLoadItemFields() {
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(Field("m_strName", &VnOverTurnItem::m_strName),
+                                                    Field("m_mapLiveLoad", &VnOverTurnItem::m_mapLiveLoad));
+    return table;
+}
+
+// In the block's order; the axis index is not stored.
+const auto& AxisResultFields() {
+    using record_fields::Field;
+    using Axis = VnOverAxisRst;
+    static const auto table = record_fields::Fields(
+        Field("m_mapFavourable", &Axis::m_mapFavourable), Field("m_mapUnfavourable", &Axis::m_mapUnfavourable),
+        Field("m_dFavourableMax", &Axis::m_dFavourableMax), Field("m_dUnfavourableMax", &Axis::m_dUnfavourableMax),
+        Field("m_dFavourableMin", &Axis::m_dFavourableMin), Field("m_dUnfavourableMin", &Axis::m_dUnfavourableMin),
+        Field("m_dSafety", &Axis::m_dSafety), Field("m_strAxisName", &Axis::m_strAxisName),
+        Field("m_nN1", &Axis::m_nN1), Field("m_nN2", &Axis::m_nN2),
+        Field("m_strFavourableComb", &Axis::m_strFavourableComb),
+        Field("m_strUnfavourableComb", &Axis::m_strUnfavourableComb), Field("m_LiveLoad", &Axis::m_LiveLoad),
+        Field("m_nSide", &Axis::m_nSide), Field("m_nAxisIndex", &Axis::m_nAxisIndex).Without(record_fields::kBlock));
+    return table;
+}
+
+const auto& AxesFields() {
+    static const auto table = record_fields::Fields(record_fields::Field("m_vecAxis", &VnOverTurnRst::m_vecAxis));
+    return table;
+}
+
 }  // namespace
 
 void VnOverTurnSupport::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dX);
-    file->WriteData(m_dY);
-    file->WriteData(m_nSupportID);
-    file->WriteData(m_dL);
-    file->WriteData(m_dV);
-    file->WriteData(m_dM);
+    record_fields::WriteBlockFields(file, *this, AxisSupportFields());
 }
 
 bool VnOverTurnSupport::Read(CVnBlockFile* file) {
-    return file->ReadData(m_dX) && file->ReadData(m_dY) && file->ReadData(m_nSupportID) && file->ReadData(m_dL) &&
-           file->ReadData(m_dV) && file->ReadData(m_dM);
+    return record_fields::ReadBlockFields(file, *this, AxisSupportFields());
 }
 
 void VnOverTurnSupport::Print() const {
@@ -60,20 +105,25 @@ void VnOverTurnSupport::Print() const {
     VnPrint("</支座>\n");
 }
 
-void VnOverTurnSupports::Write(CVnBlockFile* file) const { WriteList(file, m_vecSupport); }
+void VnOverTurnSupports::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, AxisSupportsFields());
+}
 
-bool VnOverTurnSupports::Read(CVnBlockFile* file) { return ReadList(file, m_vecSupport); }
+bool VnOverTurnSupports::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, AxisSupportsFields());
+}
 
 void VnOverTurnSupports::Print() const {
     for (const VnOverTurnSupport& support : m_vecSupport) support.Print();
 }
 
 void VnOverTurnSingleRst::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dMax);
-    file->WriteData(m_dMin);
+    record_fields::WriteBlockFields(file, *this, SingleMomentsFields());
 }
 
-bool VnOverTurnSingleRst::Read(CVnBlockFile* file) { return file->ReadData(m_dMax) && file->ReadData(m_dMin); }
+bool VnOverTurnSingleRst::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, SingleMomentsFields());
+}
 
 void VnOverTurnSingleRst::Print() const {
     VnPrint("<最大弯矩>%.6f</最大弯矩>\n", m_dMax);
@@ -81,11 +131,12 @@ void VnOverTurnSingleRst::Print() const {
 }
 
 void VnOverTurnItem::Write(CVnBlockFile* file) const {
-    file->WriteData(m_strName);
-    WriteMap(file, m_mapLiveLoad);
+    record_fields::WriteBlockFields(file, *this, LiveLoadItemFields());
 }
 
-bool VnOverTurnItem::Read(CVnBlockFile* file) { return file->ReadData(m_strName) && ReadMap(file, m_mapLiveLoad); }
+bool VnOverTurnItem::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, LiveLoadItemFields());
+}
 
 void VnOverTurnItem::Print() const {
     for (const auto& [name, moments] : m_mapLiveLoad) {
@@ -103,26 +154,13 @@ const VnOverTurnSingleRst* VnOverTurnItem::Find(const CString& liveLoad) const {
 CString VnOverAxisRst::GetSideText() const { return m_nSide == kFirstSide ? "左侧支座" : "右侧支座"; }
 
 void VnOverAxisRst::Write(CVnBlockFile* file) const {
-    WriteMap(file, m_mapFavourable);
-    WriteMap(file, m_mapUnfavourable);
-    for (const double value : {m_dFavourableMax, m_dUnfavourableMax, m_dFavourableMin, m_dUnfavourableMin, m_dSafety})
-        file->WriteData(value);
-    file->WriteData(m_strAxisName);
-    file->WriteData(m_nN1);
-    file->WriteData(m_nN2);
-    file->WriteData(m_strFavourableComb);
-    file->WriteData(m_strUnfavourableComb);
-    m_LiveLoad.Write(file);
-    file->WriteData(m_nSide);
+    record_fields::WriteBlockFields(file, *this, AxisResultFields());
 }
 
+// An axis read back starts at the first axis index.
 bool VnOverAxisRst::Read(CVnBlockFile* file) {
     m_nAxisIndex = 0;
-    return ReadMap(file, m_mapFavourable) && ReadMap(file, m_mapUnfavourable) && file->ReadData(m_dFavourableMax) &&
-           file->ReadData(m_dUnfavourableMax) && file->ReadData(m_dFavourableMin) &&
-           file->ReadData(m_dUnfavourableMin) && file->ReadData(m_dSafety) && file->ReadData(m_strAxisName) &&
-           file->ReadData(m_nN1) && file->ReadData(m_nN2) && file->ReadData(m_strFavourableComb) &&
-           file->ReadData(m_strUnfavourableComb) && m_LiveLoad.Read(file) && file->ReadData(m_nSide);
+    return record_fields::ReadBlockFields(file, *this, AxisResultFields());
 }
 
 void VnOverAxisRst::Print() const {
@@ -169,9 +207,11 @@ void VnOverAxisRst::CalcSupportLayout(const CVNF_Model* model, const CVND_Overtu
     m_nSide = LayoutOf(CLine2(first.m_Point, second.m_Point), points);
 }
 
-void VnOverTurnRst::Write(CVnBlockFile* file) const { WriteList(file, m_vecAxis); }
+void VnOverTurnRst::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, AxesFields()); }
 
-bool VnOverTurnRst::Read(CVnBlockFile* file) { return ReadList(file, m_vecAxis); }
+bool VnOverTurnRst::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, AxesFields());
+}
 
 void VnOverTurnRst::Print() const {
     for (const VnOverAxisRst& axis : m_vecAxis) {

@@ -1,5 +1,6 @@
 #include "resulthub/records/overturning/OverTurnCheckRecords.h"
 
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
 
 namespace VnData {
@@ -7,6 +8,15 @@ namespace VnData {
 namespace {
 
 std::size_t Direction(bool left) { return left ? 0 : 1; }
+
+const auto& FactorFields() {
+    using record_fields::Field;
+    using Factor = VnOverTurnCof;
+    static const auto table =
+        record_fields::Fields(Field("m_dFactor", &Factor::m_dFactor), Field("m_dStable", &Factor::m_dStable),
+                              Field("m_dOverturn", &Factor::m_dOverturn));
+    return table;
+}
 
 }  // namespace
 
@@ -38,15 +48,9 @@ void VnPier::GetTkCombForce(const CString& comb, int id, std::map<int, double>& 
     }
 }
 
-void VnOverTurnCof::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dFactor);
-    file->WriteData(m_dStable);
-    file->WriteData(m_dOverturn);
-}
+void VnOverTurnCof::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, FactorFields()); }
 
-bool VnOverTurnCof::Read(CVnBlockFile* file) {
-    return file->ReadData(m_dFactor) && file->ReadData(m_dStable) && file->ReadData(m_dOverturn);
-}
+bool VnOverTurnCof::Read(CVnBlockFile* file) { return record_fields::ReadBlockFields(file, *this, FactorFields()); }
 
 const VnOverTurnCof* VnOverTurnCheckResOne::GetResult(int id, bool left) const {
     const std::map<int, VnOverTurnCof>& results = m_mapResult[Direction(left)];

@@ -1,34 +1,32 @@
 // The block forms and the report text of the piers and their supports.
 #include "modelkeeper/cases/VnMessage.h"
-#include "modelkeeper/cases/records/VnRecordStreams.h"
+#include "modelkeeper/core/RecordFields.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/overturning/OverTurnCheckRecords.h"
 
 namespace VnData {
 
 namespace {
 
-using SupportNamedForces = std::map<CString, std::map<int, double>>;
-
-void WriteSupportNamedForces(CVnBlockFile* file, const SupportNamedForces& forces) {
-    vnrecord::WriteCount(file, forces.size());
-    for (const auto& [name, values] : forces) {
-        file->WriteData(name);
-        vnrecord::WriteMap(file, values);
-    }
+// In the block's order.
+const auto& PierSupportFields() {
+    using record_fields::Field;
+    using Support = VnSingleSupport;
+    static const auto table = record_fields::Fields(
+        Field("m_bElasticLink", &Support::m_bElasticLink), Field("m_nSupportID", &Support::m_nSupportID),
+        Field("m_strName", &Support::m_strName), Field("m_mapOverturnForce", &Support::m_mapOverturnForce),
+        Field("m_mapNamedForce", &Support::m_mapNamedForce), Field("m_dLever", &Support::m_dLever),
+        Field("m_mapConcurrentLever", &Support::m_mapConcurrentLever),
+        Field("m_mapStableForce", &Support::m_mapStableForce), Field("m_mapDeadForce", &Support::m_mapDeadForce),
+        Field("m_mapLiveForce", &Support::m_mapLiveForce));
+    return table;
 }
 
-// A name read again starts its forces afresh.
-bool ReadSupportNamedForces(CVnBlockFile* file, SupportNamedForces& forces) {
-    std::size_t count = 0;
-    if (!vnrecord::ReadCount(file, count)) return false;
-    for (std::size_t i = 0; i < count; ++i) {
-        CString name;
-        if (!file->ReadData(name)) return false;
-        std::map<int, double>& values = forces[name];
-        values.clear();
-        if (!vnrecord::ReadMap(file, values)) return false;
-    }
-    return true;
+const auto& PierFields() {
+    using record_fields::Field;
+    static const auto table =
+        record_fields::Fields(Field("m_strName", &VnPier::m_strName), Field("m_vecSupport", &VnPier::m_vecSupport));
+    return table;
 }
 
 double SupportValueOr0(const std::map<int, double>& values, int key) {
@@ -47,28 +45,13 @@ void PrintSupportConcurrent(const char* tag, const std::map<int, double>& forces
 }  // namespace
 
 void VnSingleSupport::Write(CVnBlockFile* file) const {
-    file->WriteData(m_bElasticLink);
-    file->WriteData(m_nSupportID);
-    file->WriteData(m_strName);
-    vnrecord::WriteMap(file, m_mapOverturnForce[0]);
-    vnrecord::WriteMap(file, m_mapOverturnForce[1]);
-    WriteSupportNamedForces(file, m_mapNamedForce);
-    file->WriteData(m_dLever.data(), 2);
-    vnrecord::WriteMap(file, m_mapConcurrentLever);
-    vnrecord::WriteMap(file, m_mapStableForce);
-    vnrecord::WriteMap(file, m_mapDeadForce);
-    vnrecord::WriteMap(file, m_mapLiveForce);
+    record_fields::WriteBlockFields(file, *this, PierSupportFields());
 }
 
+// A name read again starts its forces afresh.
 bool VnSingleSupport::Read(CVnBlockFile* file) {
-    const bool read = file->ReadData(m_bElasticLink) && file->ReadData(m_nSupportID) && file->ReadData(m_strName) &&
-           vnrecord::ReadMap(file, m_mapOverturnForce[0]) && vnrecord::ReadMap(file, m_mapOverturnForce[1]) &&
-           ReadSupportNamedForces(file, m_mapNamedForce) && file->ReadData(m_dLever.data(), 2) &&
-           vnrecord::ReadMap(file, m_mapConcurrentLever) && vnrecord::ReadMap(file, m_mapStableForce) &&
-           vnrecord::ReadMap(file, m_mapDeadForce) && vnrecord::ReadMap(file, m_mapLiveForce);
     // A count the block cannot hold leaves the block itself unfailed.
-    if (!read) file->MarkFailed();
-    return read;
+    return record_fields::ReadBlockFields(file, *this, PierSupportFields());
 }
 
 void VnSingleSupport::Print(int mode) const {
@@ -110,12 +93,11 @@ void VnSingleSupport::Print(int mode) const {
     VnPrint("</Support>\n");
 }
 
-void VnPier::Write(CVnBlockFile* file) const {
-    file->WriteData(m_strName);
-    vnrecord::WriteRecords(file, m_vecSupport);
-}
+void VnPier::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, PierFields()); }
 
-bool VnPier::Read(CVnBlockFile* file) { return file->ReadData(m_strName) && vnrecord::ReadRecords(file, m_vecSupport); }
+bool VnPier::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, PierFields());
+}
 
 void VnPier::Print(int mode) const {
     VnPrint("<支座>\n");

@@ -1,8 +1,10 @@
 // The block form and the report of a body's overturning check and of the
 // stage block that holds the bodies.
-#include "modelkeeper/cases/VnMessage.h"
-#include "resulthub/records/containers/KeyedBlockMaps.h"
 #include "resulthub/records/overturning/VnOverTurnCheckRes.h"
+#include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
+#include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/KeyedBlockMaps.h"
 
 namespace VnData {
 
@@ -12,19 +14,23 @@ namespace {
 constexpr int kPierPrintBothArms = 2;
 constexpr const char* kTurningDirectionNames[] = {"向左翻转", "向右翻转"};
 
+const auto& CheckedBodyFields() {
+    using record_fields::Field;
+    using Body = VnOverTurnCheckResOne;
+    static const auto table =
+        record_fields::Fields(Field("m_strBodyName", &Body::m_strBodyName), Field("m_mapResult", &Body::m_mapResult),
+                              Field("m_vecPier", &Body::m_vecPier), Field("m_mapNamedForce", &Body::m_mapNamedForce));
+    return table;
+}
+
 }  // namespace
 
 void VnOverTurnCheckResOne::Write(CVnBlockFile* file) const {
-    file->WriteData(m_strBodyName);
-    WriteMap(file, m_mapResult[0]);
-    WriteMap(file, m_mapResult[1]);
-    WriteList(file, m_vecPier);
-    WriteMap(file, m_mapNamedForce);
+    record_fields::WriteBlockFields(file, *this, CheckedBodyFields());
 }
 
 bool VnOverTurnCheckResOne::Read(CVnBlockFile* file) {
-    return file->ReadData(m_strBodyName) && ReadMap(file, m_mapResult[0]) && ReadMap(file, m_mapResult[1]) &&
-           ReadList(file, m_vecPier) && ReadMap(file, m_mapNamedForce);
+    return record_fields::ReadBlockFields(file, *this, CheckedBodyFields());
 }
 
 void VnOverTurnCheckResOne::Print() const {

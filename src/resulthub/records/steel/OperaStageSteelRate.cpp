@@ -1,15 +1,15 @@
 #include "resulthub/records/steel/OperaStageSteelRate.h"
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/shapes/VnMath.h"
+#include "resulthub/checks/engine/CSectCheckerBase.h"
 #include "resulthub/records/containers/ContainerRecords.h"
-#include "resulthub/records/containers/DoubleFields.h"
 #include "resulthub/records/containers/SlotMaps.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
-#include "resulthub/checks/engine/CSectCheckerBase.h"
 
 namespace VnData {
 
@@ -29,6 +29,35 @@ constexpr double kNoRequirement = 1e30;
 double RatioCheck(double ratio, double minimum) {
     if (ratio < 0.0 || minimum < 0.0) return -1.0;
     return ratio >= minimum ? 1.0 : 0.0;
+}
+
+// In the block's order; the engine option and the code are not stored.
+const auto& RateCheckFields() {
+    using record_fields::Field;
+    using Check = SteelRateCheck;
+    static const auto table = record_fields::Fields(
+        Field("m_Force", &Check::m_Force), Field("m_dTotalRate", &Check::m_dTotalRate),
+        Field("m_dTopRate", &Check::m_dTopRate), Field("m_dBottomRate", &Check::m_dBottomRate),
+        Field("m_dTensionRate", &Check::m_dTensionRate), Field("m_dReserved1", &Check::m_dReserved1),
+        Field("m_dReserved2", &Check::m_dReserved2), Field("m_nReserved", &Check::m_nReserved),
+        Field("m_nForceKindXOZ", &Check::m_nForceKindXOZ), Field("m_nForceKindXOY", &Check::m_nForceKindXOY),
+        Field("m_dMinTotalRate", &Check::m_dMinTotalRate), Field("m_dMinTopRate", &Check::m_dMinTopRate),
+        Field("m_dMinBottomRate", &Check::m_dMinBottomRate), Field("m_dMinTensionRate", &Check::m_dMinTensionRate),
+        Field("m_nComponentType", &Check::m_nComponentType), Field("m_dModulusRatio", &Check::m_dModulusRatio),
+        Field("m_dSafety", &Check::m_dSafety), Field("m_dLeftRate", &Check::m_dLeftRate),
+        Field("m_dMinLeftRate", &Check::m_dMinLeftRate), Field("m_dRightRate", &Check::m_dRightRate),
+        Field("m_dMinRightRate", &Check::m_dMinRightRate),
+        Field("m_nEngineOption", &Check::m_nEngineOption).Without(record_fields::kBlock),
+        Field("m_nCodeID", &Check::m_nCodeID).Without(record_fields::kBlock));
+    return table;
+}
+
+const auto& ElementRateFields() {
+    using record_fields::Field;
+    using Element = ElementSteelRate;
+    static const auto table = record_fields::Fields(
+        Field("m_bValid", &Element::m_bValid), Field("m_Left", &Element::m_Left), Field("m_Right", &Element::m_Right));
+    return table;
 }
 
 }  // namespace
@@ -83,27 +112,10 @@ void SteelRateCheck::SetCompType(char kind) {
 }
 
 void SteelRateCheck::Write(CVnBlockFile* file) const {
-    m_Force.Write(file);
-    WriteDoubleFields(file, {m_dTotalRate, m_dTopRate, m_dBottomRate, m_dTensionRate, m_dReserved1, m_dReserved2});
-    file->WriteData(m_nReserved);
-    file->WriteData(m_nForceKindXOZ);
-    file->WriteData(m_nForceKindXOY);
-    WriteDoubleFields(file, {m_dMinTotalRate, m_dMinTopRate, m_dMinBottomRate, m_dMinTensionRate});
-    file->WriteData(m_nComponentType);
-    WriteDoubleFields(file,
-                      {m_dModulusRatio, m_dSafety, m_dLeftRate, m_dMinLeftRate, m_dRightRate, m_dMinRightRate});
+    record_fields::WriteBlockFields(file, *this, RateCheckFields());
 }
 
-bool SteelRateCheck::Read(CVnBlockFile* file) {
-    return m_Force.Read(file) &&
-           ReadDoubleFields(file, {&m_dTotalRate, &m_dTopRate, &m_dBottomRate, &m_dTensionRate, &m_dReserved1,
-                                   &m_dReserved2}) &&
-           file->ReadData(m_nReserved) && file->ReadData(m_nForceKindXOZ) && file->ReadData(m_nForceKindXOY) &&
-           ReadDoubleFields(file, {&m_dMinTotalRate, &m_dMinTopRate, &m_dMinBottomRate, &m_dMinTensionRate}) &&
-           file->ReadData(m_nComponentType) &&
-           ReadDoubleFields(file, {&m_dModulusRatio, &m_dSafety, &m_dLeftRate, &m_dMinLeftRate, &m_dRightRate,
-                                   &m_dMinRightRate});
-}
+bool SteelRateCheck::Read(CVnBlockFile* file) { return record_fields::ReadBlockFields(file, *this, RateCheckFields()); }
 
 void ElementSteelRate::Fill(ElementSimpleEffect& effect) const {
     m_Left.Fill(effect.m_Left);
@@ -119,12 +131,11 @@ void ElementSteelRate::Print() const {
 }
 
 void ElementSteelRate::Write(CVnBlockFile* file) const {
-    file->WriteData(m_bValid);
-    vncontainer::WriteBothSides(file, m_Left, m_Right);
+    record_fields::WriteBlockFields(file, *this, ElementRateFields());
 }
 
 bool ElementSteelRate::Read(CVnBlockFile* file) {
-    return file->ReadData(m_bValid) && vncontainer::ReadBothSides(file, m_Left, m_Right);
+    return record_fields::ReadBlockFields(file, *this, ElementRateFields());
 }
 
 bool StructSteelRate::Find(int selector, unsigned element, ElementSteelRate& out) const {

@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "resulthub/records/containers/ContainerRecords.h"
-#include "resulthub/records/containers/KeyedBlockMaps.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/records/steel/SteelStageRes.h"
 
@@ -14,17 +14,8 @@ namespace VnData {
 
 namespace {
 
-// The least bytes an entry of each map takes: an empty name (its length),
-// the record's own values.
-constexpr std::size_t kSteelNameBytes = 4;
-constexpr std::size_t kSteelPointBytes = kSteelNameBytes + 9 * sizeof(double);
-constexpr std::size_t kSteelWebValueBytes = kSteelNameBytes + sizeof(double);
-constexpr std::size_t kSteelSectionBytes = kSteelNameBytes + 5 * sizeof(double);
-constexpr std::size_t kSteelRibBytes = kSteelNameBytes + 4 * sizeof(double);
-constexpr std::size_t kSteelBlockBytes = kSteelNameBytes + 8 * sizeof(double);
-constexpr std::size_t kSteelSlabBytes = sizeof(int) + sizeof(unsigned long long);
-constexpr std::size_t kSteelThicknessBytes = kSteelNameBytes + 3 * sizeof(double);
-constexpr std::size_t kSteelGapBytes = kSteelNameBytes + 2 * sizeof(double);
+// The least bytes a section's results take (its form and thirteen empty
+// counts), an element and a structure entry.
 constexpr std::size_t kSteelSectResBytes = sizeof(int) + 13 * sizeof(unsigned long long);
 constexpr std::size_t kSteelElementBytes = sizeof(unsigned) + 2 * kSteelSectResBytes;
 constexpr std::size_t kSteelStructBytes = 1 + sizeof(unsigned long long);
@@ -52,77 +43,136 @@ bool ReadRecordMap(CVnBlockFile* file, Record& map, std::size_t bytesEach) {
 
 const char* YesNo(bool yes) { return yes ? "是" : "否"; }
 
+const auto& SteelPointFields() {
+    using record_fields::Field;
+    using Point = SteelPointStress;
+    static const auto table = record_fields::Fields(
+        Field("m_dNormal", &Point::m_dNormal), Field("m_dShear", &Point::m_dShear),
+        Field("m_dEquivalent", &Point::m_dEquivalent), Field("m_dEquivNormal", &Point::m_dEquivNormal),
+        Field("m_dEquivShear", &Point::m_dEquivShear), Field("m_dStabilityZ", &Point::m_dStabilityZ),
+        Field("m_dStabilityY", &Point::m_dStabilityY), Field("m_dInitNormal", &Point::m_dInitNormal),
+        Field("m_dInitShear", &Point::m_dInitShear));
+    return table;
+}
+
+const auto& BarStressFields() {
+    static const auto table =
+        record_fields::Fields(record_fields::Field("m_mapStress", &CompBarSteelStress::m_mapStress));
+    return table;
+}
+
+const auto& ConcreteStressFields() {
+    static const auto table =
+        record_fields::Fields(record_fields::Field("m_mapStress", &CompConcreteStress::m_mapStress));
+    return table;
+}
+
+const auto& WebThicknessFields() {
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(Field("m_dThickness", &WebThickness::m_dThickness),
+                                                    Field("m_dMinThickness", &WebThickness::m_dMinThickness),
+                                                    Field("m_dRatio", &WebThickness::m_dRatio));
+    return table;
+}
+
+const auto& RibGapFields() {
+    using record_fields::Field;
+    static const auto table =
+        record_fields::Fields(Field("m_dGap", &TransRibGap::m_dGap), Field("m_dMaxGap", &TransRibGap::m_dMaxGap));
+    return table;
+}
+
+const auto& RibStiffnessFields() {
+    using record_fields::Field;
+    using Rib = WebRibStifness;
+    static const auto table = record_fields::Fields(
+        Field("m_dLongStiffness", &Rib::m_dLongStiffness), Field("m_dLongPermit", &Rib::m_dLongPermit),
+        Field("m_dTransStiffness", &Rib::m_dTransStiffness), Field("m_dTransPermit", &Rib::m_dTransPermit));
+    return table;
+}
+
+const auto& BlockCheckFields() {
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(Field("m_dLongRibArea", &BlockCheck::m_dLongRibArea),
+                                                    Field("m_dLongRibStiffness", &BlockCheck::m_dLongRibStiffness),
+                                                    Field("m_dTransRibStiffness", &BlockCheck::m_dTransRibStiffness),
+                                                    Field("m_dReduction", &BlockCheck::m_dReduction));
+    return table;
+}
+
+const auto& BlockChecksFields() {
+    using record_fields::Field;
+    static const auto table =
+        record_fields::Fields(Field("m_actual", &BlockChecks::m_actual), Field("m_required", &BlockChecks::m_required));
+    return table;
+}
+
+// In the block's order: the slabs' bars, concrete, then tendons.
+const auto& SteelSectionFields() {
+    using record_fields::Field;
+    using Sect = SteelSectRes;
+    static const auto table = record_fields::Fields(
+        Field("m_nWebCheckForm", &Sect::m_nWebCheckForm), Field("m_mapPointStress", &Sect::m_mapPointStress),
+        Field("m_mapWebCheck", &Sect::m_mapWebCheck), Field("m_mapEffectSection", &Sect::m_mapEffectSection),
+        Field("m_mapRibCheck", &Sect::m_mapRibCheck), Field("m_mapBlockCheck", &Sect::m_mapBlockCheck),
+        Field("m_mapBarStress", &Sect::m_mapBarStress), Field("m_mapConcreteStress", &Sect::m_mapConcreteStress),
+        Field("m_mapTendonStress", &Sect::m_mapTendonStress), Field("m_mapWebThickness", &Sect::m_mapWebThickness),
+        Field("m_mapTransRibGap", &Sect::m_mapTransRibGap));
+    return table;
+}
+
 }  // namespace
 
 void SteelPointStress::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dNormal);
-    file->WriteData(m_dShear);
-    const double equivalent[3] = {m_dEquivalent, m_dEquivNormal, m_dEquivShear};
-    file->WriteData(equivalent, 3);
-    const double stability[2] = {m_dStabilityZ, m_dStabilityY};
-    file->WriteData(stability, 2);
-    file->WriteData(m_dInitNormal);
-    file->WriteData(m_dInitShear);
+    record_fields::WriteBlockFields(file, *this, SteelPointFields());
 }
 
 bool SteelPointStress::Read(CVnBlockFile* file) {
-    double equivalent[3] = {};
-    double stability[2] = {};
-    if (!file->ReadData(m_dNormal) || !file->ReadData(m_dShear) || !file->ReadData(equivalent, 3) ||
-        !file->ReadData(stability, 2) || !file->ReadData(m_dInitNormal) || !file->ReadData(m_dInitShear)) {
-        return false;
-    }
-    m_dEquivalent = equivalent[0];
-    m_dEquivNormal = equivalent[1];
-    m_dEquivShear = equivalent[2];
-    m_dStabilityZ = stability[0];
-    m_dStabilityY = stability[1];
-    return true;
+    return record_fields::ReadBlockFields(file, *this, SteelPointFields());
 }
 
-void CompBarSteelStress::Write(CVnBlockFile* file) const { WriteMap(file, m_mapStress); }
+void CompBarSteelStress::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, BarStressFields());
+}
 
-bool CompBarSteelStress::Read(CVnBlockFile* file) { return ReadMap(file, m_mapStress); }
+bool CompBarSteelStress::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, BarStressFields());
+}
 
 void CompBarSteelStress::Print() const {
     for (const auto& [position, stress] : m_mapStress) VnPrint("<position Type=\"%d\" stress=\"%G\"/>\n", position, stress);
 }
 
-void CompConcreteStress::Write(CVnBlockFile* file) const { WriteMap(file, m_mapStress); }
+void CompConcreteStress::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, ConcreteStressFields());
+}
 
-bool CompConcreteStress::Read(CVnBlockFile* file) { return ReadMap(file, m_mapStress); }
+bool CompConcreteStress::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, ConcreteStressFields());
+}
 
 void CompConcreteStress::Print() const {
     for (const auto& [point, stress] : m_mapStress) VnPrint("<Point ID=\"%d\" stress=\"%G\"/>\n", point, stress);
 }
 
 void WebThickness::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dThickness);
-    file->WriteData(m_dMinThickness);
-    file->WriteData(m_dRatio);
+    record_fields::WriteBlockFields(file, *this, WebThicknessFields());
 }
 
 bool WebThickness::Read(CVnBlockFile* file) {
-    return file->ReadData(m_dThickness) && file->ReadData(m_dMinThickness) && file->ReadData(m_dRatio);
+    return record_fields::ReadBlockFields(file, *this, WebThicknessFields());
 }
 
-void TransRibGap::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dGap);
-    file->WriteData(m_dMaxGap);
-}
+void TransRibGap::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, RibGapFields()); }
 
-bool TransRibGap::Read(CVnBlockFile* file) { return file->ReadData(m_dGap) && file->ReadData(m_dMaxGap); }
+bool TransRibGap::Read(CVnBlockFile* file) { return record_fields::ReadBlockFields(file, *this, RibGapFields()); }
 
 void WebRibStifness::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dLongStiffness);
-    file->WriteData(m_dLongPermit);
-    file->WriteData(m_dTransStiffness);
-    file->WriteData(m_dTransPermit);
+    record_fields::WriteBlockFields(file, *this, RibStiffnessFields());
 }
 
 bool WebRibStifness::Read(CVnBlockFile* file) {
-    return file->ReadData(m_dLongStiffness) && file->ReadData(m_dLongPermit) && file->ReadData(m_dTransStiffness) &&
-           file->ReadData(m_dTransPermit);
+    return record_fields::ReadBlockFields(file, *this, RibStiffnessFields());
 }
 
 void WebRibStifness::Print(const CString& web) const {
@@ -132,29 +182,13 @@ void WebRibStifness::Print(const CString& web) const {
             m_dTransPermit);
 }
 
-void BlockCheck::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dLongRibArea);
-    const double stiffness[2] = {m_dLongRibStiffness, m_dTransRibStiffness};
-    file->WriteData(stiffness, 2);
-    file->WriteData(m_dReduction);
-}
+void BlockCheck::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, BlockCheckFields()); }
 
-bool BlockCheck::Read(CVnBlockFile* file) {
-    double stiffness[2] = {};
-    if (!file->ReadData(m_dLongRibArea) || !file->ReadData(stiffness, 2) || !file->ReadData(m_dReduction)) {
-        return false;
-    }
-    m_dLongRibStiffness = stiffness[0];
-    m_dTransRibStiffness = stiffness[1];
-    return true;
-}
+bool BlockCheck::Read(CVnBlockFile* file) { return record_fields::ReadBlockFields(file, *this, BlockCheckFields()); }
 
-void BlockChecks::Write(CVnBlockFile* file) const {
-    m_actual.Write(file);
-    m_required.Write(file);
-}
+void BlockChecks::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, BlockChecksFields()); }
 
-bool BlockChecks::Read(CVnBlockFile* file) { return m_actual.Read(file) && m_required.Read(file); }
+bool BlockChecks::Read(CVnBlockFile* file) { return record_fields::ReadBlockFields(file, *this, BlockChecksFields()); }
 
 void BlockChecks::Print(const CString& plate) const {
     VnPrint("<板件 名称=\"%s\" 纵肋面积=\"%G\" 纵肋面积验算=\"%G\" 纵肋相对刚度=\"%G\" 纵肋相对刚度验算=\"%G\" "
@@ -165,38 +199,12 @@ void BlockChecks::Print(const CString& plate) const {
 }
 
 void SteelSectRes::Write(CVnBlockFile* file) const {
-    file->WriteData(m_nWebCheckForm);
-    WriteRecordMap(file, m_mapPointStress);
-    for (const auto& map : m_mapWebCheck) {
-        vncontainer::WriteValueMap(file, map, [file](double value) { file->WriteData(value); });
-    }
-    vncontainer::WriteValueMap(file, m_mapEffectSection,
-                               [file](const EffectSection& values) { file->WriteData(values.data(), 5); });
-    WriteRecordMap(file, m_mapRibCheck);
-    WriteRecordMap(file, m_mapBlockCheck);
-    WriteRecordMap(file, m_mapBarStress);
-    WriteRecordMap(file, m_mapConcreteStress);
-    WriteRecordMap(file, m_mapTendonStress);
-    WriteRecordMap(file, m_mapWebThickness);
-    WriteRecordMap(file, m_mapTransRibGap);
+    record_fields::WriteBlockFields(file, *this, SteelSectionFields());
 }
 
+// Entries the block does not name keep what they held.
 bool SteelSectRes::Read(CVnBlockFile* file) {
-    if (!file->ReadData(m_nWebCheckForm) || !ReadRecordMap(file, m_mapPointStress, kSteelPointBytes)) return false;
-    for (auto& map : m_mapWebCheck) {
-        if (!vncontainer::ReadValueMap(file, map, kSteelWebValueBytes,
-                                       [file](double& value) { return file->ReadData(value); })) {
-            return false;
-        }
-    }
-    return vncontainer::ReadValueMap(file, m_mapEffectSection, kSteelSectionBytes,
-                                     [file](EffectSection& values) { return file->ReadData(values.data(), 5); }) &&
-           ReadRecordMap(file, m_mapRibCheck, kSteelRibBytes) && ReadRecordMap(file, m_mapBlockCheck, kSteelBlockBytes) &&
-           ReadRecordMap(file, m_mapBarStress, kSteelSlabBytes) &&
-           ReadRecordMap(file, m_mapConcreteStress, kSteelSlabBytes) &&
-           ReadRecordMap(file, m_mapTendonStress, kSteelSlabBytes) &&
-           ReadRecordMap(file, m_mapWebThickness, kSteelThicknessBytes) &&
-           ReadRecordMap(file, m_mapTransRibGap, kSteelGapBytes);
+    return record_fields::ReadBlockFields(file, *this, SteelSectionFields());
 }
 
 void SteelSectRes::PrintWebStability() const {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/shapes/VnMath.h"
 #include "resulthub/records/containers/ContainerRecords.h"
@@ -38,16 +39,30 @@ std::vector<double> DifferenceOfLists(const std::vector<double>& a, const std::v
     return difference;
 }
 
-void WriteList(CVnBlockFile* file, const std::vector<double>& list) {
-    file->WriteData(static_cast<unsigned long long>(list.size()));
-    if (!list.empty()) file->WriteData(list.data(), static_cast<int>(list.size()));
+const auto& LossFields() {
+    using record_fields::Field;
+    using Loss = TendonStressLost;
+    static const auto table = record_fields::Fields(
+        Field("m_vecLoss1", &Loss::m_vecLoss1), Field("m_vecLoss2", &Loss::m_vecLoss2),
+        Field("m_vecLoss3", &Loss::m_vecLoss3), Field("m_vecLoss4", &Loss::m_vecLoss4),
+        Field("m_vecLoss5", &Loss::m_vecLoss5), Field("m_vecLoss6", &Loss::m_vecLoss6),
+        Field("m_dExtensionLeft", &Loss::m_dExtensionLeft), Field("m_dExtensionRight", &Loss::m_dExtensionRight));
+    return table;
 }
 
-bool ReadList(CVnBlockFile* file, std::vector<double>& list) {
-    unsigned long long count = 0;
-    if (!vncontainer::ReadCount(file, count, sizeof(double))) return false;
-    list.resize(static_cast<std::size_t>(count));
-    return list.empty() || file->ReadData(list.data(), static_cast<int>(list.size()));
+const auto& StatusFields() {
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(Field("m_vecEffectStress", &TendonStatusParam::m_vecEffectStress),
+                                                    Field("m_sigmaP0", &TendonStatusParam::m_sigmaP0));
+    return table;
+}
+
+const auto& TendonResultFields() {
+    using record_fields::Field;
+    static const auto table =
+        record_fields::Fields(Field("m_vecDistance", &TendonStRst::m_vecDistance),
+                              Field("m_loss", &TendonStRst::m_loss), Field("m_status", &TendonStRst::m_status));
+    return table;
 }
 
 double ValueAt(const std::vector<double>& list, std::size_t i) { return i < list.size() ? list[i] : 0.0; }
@@ -64,17 +79,10 @@ std::array<const std::vector<double>*, 6> LossLists(const TendonStressLost& loss
 
 }  // namespace
 
-void TendonStressLost::Write(CVnBlockFile* file) const {
-    for (const std::vector<double>* list : LossLists(*this)) WriteList(file, *list);
-    file->WriteData(m_dExtensionLeft);
-    file->WriteData(m_dExtensionRight);
-}
+void TendonStressLost::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, LossFields()); }
 
 bool TendonStressLost::Read(CVnBlockFile* file) {
-    for (std::vector<double>* list : LossLists(*this)) {
-        if (!ReadList(file, *list)) return false;
-    }
-    return file->ReadData(m_dExtensionLeft) && file->ReadData(m_dExtensionRight);
+    return record_fields::ReadBlockFields(file, *this, LossFields());
 }
 
 void TendonStressLost::Print(const TendonStRst& owner) const {
@@ -128,12 +136,11 @@ TendonStressLost& TendonStressLost::operator-=(const TendonStressLost& other) {
 }
 
 void TendonStatusParam::Write(CVnBlockFile* file) const {
-    WriteList(file, m_vecEffectStress);
-    WriteList(file, m_sigmaP0);
+    record_fields::WriteBlockFields(file, *this, StatusFields());
 }
 
 bool TendonStatusParam::Read(CVnBlockFile* file) {
-    return ReadList(file, m_vecEffectStress) && ReadList(file, m_sigmaP0);
+    return record_fields::ReadBlockFields(file, *this, StatusFields());
 }
 
 TendonStatusParam TendonStatusParam::operator+(const TendonStatusParam& other) const {
@@ -159,13 +166,11 @@ TendonStatusParam& TendonStatusParam::operator-=(const TendonStatusParam& other)
 }
 
 void TendonStRst::Write(CVnBlockFile* file) const {
-    WriteList(file, m_vecDistance);
-    m_loss.Write(file);
-    m_status.Write(file);
+    record_fields::WriteBlockFields(file, *this, TendonResultFields());
 }
 
 void TendonStRst::Read(CVnBlockFile* file) {
-    if (!ReadList(file, m_vecDistance) || !m_loss.Read(file) || !m_status.Read(file)) file->MarkFailed();
+    if (!record_fields::ReadBlockFields(file, *this, TendonResultFields())) file->MarkFailed();
 }
 
 void TendonStRst::PrintXML() const {

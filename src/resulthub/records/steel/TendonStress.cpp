@@ -1,17 +1,42 @@
 #include "resulthub/records/steel/TendonStress.h"
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/containers/DoubleFields.h"
-#include "resulthub/records/containers/TwoSidedRecord.h"
-#include "resulthub/records/containers/ValueVector.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 
 namespace VnData {
 
 namespace {
 
-// The stored size of an element: its id and both ends of four doubles.
-constexpr std::size_t kElementBytes = sizeof(unsigned) + 2 * 4 * sizeof(double);
+// The signed element id is not stored.
+const auto& TendonStressFields() {
+    using record_fields::Field;
+    using Stress = TendonStress;
+    static const auto table = record_fields::Fields(
+        Field("m_dDistance", &Stress::m_dDistance), Field("m_dMaxStress", &Stress::m_dMaxStress),
+        Field("m_dMinStress", &Stress::m_dMinStress), Field("m_dPermitStress", &Stress::m_dPermitStress),
+        Field("m_nSignedElementID", &Stress::m_nSignedElementID).Without(record_fields::kBlock));
+    return table;
+}
+
+const auto& ElementTendonFields() {
+    using record_fields::Field;
+    using Element = ElementTendonStress;
+    static const auto table =
+        record_fields::Fields(Field("m_nElementID", &Element::m_nElementID), Field("m_Left", &Element::m_Left),
+                              Field("m_Right", &Element::m_Right));
+    return table;
+}
+
+const auto& TendonCaseFields() {
+    using record_fields::Field;
+    using Case = TendonCaseStress;
+    static const auto table =
+        record_fields::Fields(Field("m_strCaseName", &Case::m_strCaseName), Field("m_strName", &Case::m_strName),
+                              Field("m_vecElement", &Case::m_vecElement));
+    return table;
+}
 
 }  // namespace
 
@@ -29,11 +54,15 @@ void TendonStress::Print() const {
 }
 
 void TendonStress::Write(CVnBlockFile* file) const {
-    WriteDoubleFields(file, {m_dDistance, m_dMaxStress, m_dMinStress, m_dPermitStress});
+    record_fields::WriteBlockFields(file, *this, TendonStressFields());
 }
 
+// All or nothing: a short block leaves the stress as it was.
 bool TendonStress::Read(CVnBlockFile* file) {
-    return ReadDoubleFields(file, {&m_dDistance, &m_dMaxStress, &m_dMinStress, &m_dPermitStress});
+    TendonStress read = *this;
+    if (!record_fields::ReadBlockFields(file, read, TendonStressFields())) return false;
+    *this = read;
+    return true;
 }
 
 void ElementTendonStress::GetMaxMin(TendonStress& max, TendonStress& min) const {
@@ -61,12 +90,11 @@ void ElementTendonStress::Print() const {
 }
 
 void ElementTendonStress::Write(CVnBlockFile* file) const {
-    file->WriteData(m_nElementID);
-    vncontainer::WriteBothSides(file, m_Left, m_Right);
+    record_fields::WriteBlockFields(file, *this, ElementTendonFields());
 }
 
 bool ElementTendonStress::Read(CVnBlockFile* file) {
-    return file->ReadData(m_nElementID) && vncontainer::ReadBothSides(file, m_Left, m_Right);
+    return record_fields::ReadBlockFields(file, *this, ElementTendonFields());
 }
 
 void TendonCaseStress::Print() const {
@@ -80,15 +108,11 @@ void TendonCaseStress::Print() const {
 }
 
 void TendonCaseStress::Write(CVnBlockFile* file) const {
-    file->WriteData(m_strCaseName);
-    file->WriteData(m_strName);
-    vncontainer::WriteValueVector(file, m_vecElement, [file](const ElementTendonStress& element) { element.Write(file); });
+    record_fields::WriteBlockFields(file, *this, TendonCaseFields());
 }
 
 bool TendonCaseStress::Read(CVnBlockFile* file) {
-    return file->ReadData(m_strCaseName) && file->ReadData(m_strName) &&
-           vncontainer::ReadValueVector(file, m_vecElement, kElementBytes,
-                                        [file](ElementTendonStress& element) { return element.Read(file); });
+    return record_fields::ReadBlockFields(file, *this, TendonCaseFields());
 }
 
 }  // namespace VnData

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/section/template/CVND_CorrugatedSteelWeb.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/results/forces/Force.h"
@@ -37,6 +38,17 @@ double Reduced(double slenderness, double shearStrength) {
 double FromBucklingStress(double bucklingStress, double shearStrength) {
     if (!IsFilled(bucklingStress, "弹性屈曲应力")) return 0.0;
     return Reduced(std::sqrt(shearStrength / bucklingStress), shearStrength);
+}
+
+const auto& WebFields() {
+    using record_fields::Field;
+    using Web = CorrugatedSteelWeb;
+    static const auto table = record_fields::Fields(
+        Field("m_b0", &Web::m_b0), Field("m_h0", &Web::m_h0), Field("m_t3", &Web::m_t3), Field("m_t4", &Web::m_t4),
+        Field("m_tw", &Web::m_tw), Field("m_hw", &Web::m_hw), Field("m_aw", &Web::m_aw), Field("m_bw", &Web::m_bw),
+        Field("m_cw", &Web::m_cw), Field("m_dw", &Web::m_dw), Field("m_n", &Web::m_n),
+        Field("m_strMaterial", &Web::m_strMaterial));
+    return table;
 }
 
 }  // namespace
@@ -105,19 +117,12 @@ double CorrugatedSteelWeb::GetTauStability(double poisson, double modulus, doubl
     return 1.0 / std::pow(1.0 / std::pow(local, 4) + 1.0 / std::pow(global, 4), 0.25);
 }
 
-void CorrugatedSteelWeb::Write(CVnBlockFile* file) const {
-    for (double value : {m_b0, m_h0, m_t3, m_t4, m_tw, m_hw, m_aw, m_bw, m_cw, m_dw}) file->WriteData(value);
-    file->WriteData(m_n);
-    file->WriteData(m_strMaterial);
-}
+void CorrugatedSteelWeb::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, WebFields()); }
 
+// A block cut short leaves the web as it was.
 bool CorrugatedSteelWeb::Read(CVnBlockFile* file) {
     CorrugatedSteelWeb read;
-    for (double* value : {&read.m_b0, &read.m_h0, &read.m_t3, &read.m_t4, &read.m_tw, &read.m_hw, &read.m_aw,
-                          &read.m_bw, &read.m_cw, &read.m_dw}) {
-        if (!file->ReadData(*value)) return false;
-    }
-    if (!file->ReadData(read.m_n) || !file->ReadData(read.m_strMaterial)) return false;
+    if (!record_fields::ReadBlockFields(file, read, WebFields())) return false;
     *this = read;
     return true;
 }

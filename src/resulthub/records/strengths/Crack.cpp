@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
 
@@ -111,17 +113,18 @@ void FillVerticalSummary(const Crack& crack, NodeSimpleEffect& effect) {
     effect.SetData(kCrackPassRow, 0, crack.m_bOK[edge] != 0 ? 1.0 : 0.0);
 }
 
-void WritePair(CVnBlockFile* file, double first, double second) {
-    const double values[2] = {first, second};
-    file->WriteData(values, 2);
-}
-
-bool ReadPair(CVnBlockFile* file, double& first, double& second) {
-    double values[2] = {0.0, 0.0};
-    if (!file->ReadData(values, 2)) return false;
-    first = values[0];
-    second = values[1];
-    return true;
+// The governing slots are not stored.
+const auto& CrackFields() {
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(
+        Field("m_dWidth", &Crack::m_dWidth), Field("m_dPermit", &Crack::m_dPermit), Field("m_bOK", &Crack::m_bOK),
+        Field("m_dDiameterTop", &Crack::m_dDiameterTop), Field("m_dDiameterBottom", &Crack::m_dDiameterBottom),
+        Field("m_dBarStressTop", &Crack::m_dBarStressTop), Field("m_dBarStressBottom", &Crack::m_dBarStressBottom),
+        Field("m_dDiameterLeft", &Crack::m_dDiameterLeft), Field("m_dDiameterRight", &Crack::m_dDiameterRight),
+        Field("m_dBarStressLeft", &Crack::m_dBarStressLeft), Field("m_dBarStressRight", &Crack::m_dBarStressRight),
+        Field("m_dNeutralAngle", &Crack::m_dNeutralAngle),
+        Field("m_nIndex", &Crack::m_nIndex).Without(record_fields::kBlock));
+    return table;
 }
 
 }  // namespace
@@ -159,29 +162,15 @@ void Crack::Print() const {
     }
 }
 
-void Crack::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dWidth, 2);
-    file->WriteData(m_dWidth + 2, 2);
-    file->WriteData(m_dPermit);
-    file->WriteData(m_bOK, 2);
-    file->WriteData(m_bOK + 2, 2);
-    WritePair(file, m_dDiameterTop, m_dDiameterBottom);
-    WritePair(file, m_dBarStressTop, m_dBarStressBottom);
-    WritePair(file, m_dDiameterLeft, m_dDiameterRight);
-    WritePair(file, m_dBarStressLeft, m_dBarStressRight);
-    file->WriteData(m_dNeutralAngle);
-}
+void Crack::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, CrackFields()); }
 
+// The slots read back as 0; a block cut short leaves the crack as it was
+// and fails the block.
 bool Crack::Read(CVnBlockFile* file) {
-    const bool read = file->ReadData(m_dWidth, 2) && file->ReadData(m_dWidth + 2, 2) && file->ReadData(m_dPermit) &&
-                      file->ReadData(m_bOK, 2) && file->ReadData(m_bOK + 2, 2) &&
-                      ReadPair(file, m_dDiameterTop, m_dDiameterBottom) &&
-                      ReadPair(file, m_dBarStressTop, m_dBarStressBottom) &&
-                      ReadPair(file, m_dDiameterLeft, m_dDiameterRight) &&
-                      ReadPair(file, m_dBarStressLeft, m_dBarStressRight) && file->ReadData(m_dNeutralAngle);
-    for (int& slot : m_nIndex) slot = 0;
-    if (!read) file->MarkFailed();
-    return read;
+    Crack read;
+    if (!record_fields::ReadBlockFields(file, read, CrackFields())) return false;
+    *this = read;
+    return true;
 }
 
 void CrackPair::Print() const {

@@ -1,49 +1,29 @@
 #include "resulthub/records/strengths/EnumCheckRes.h"
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/containers/ContainerRecords.h"
-#include "resulthub/records/containers/ValueVector.h"
 
 namespace VnData {
 
 namespace {
 
-constexpr std::size_t kEnumForceBytes = 6 * sizeof(double);
-// A name of at least its length byte; an id and three doubles; a count.
-constexpr std::size_t kEnumCaseEntryBytes = 1 + kEnumForceBytes;
-constexpr std::size_t kEnumVertexEntryBytes = sizeof(int) + 3 * sizeof(double);
-constexpr std::size_t kEnumFaceBytes = sizeof(unsigned long long);
+const auto& EnumCheckFields() {
+    using record_fields::Field;
+    using Block = EnumCheckRes;
+    static const auto table = record_fields::Fields(
+        Field("m_vecCombForce", &Block::m_vecCombForce), Field("m_mapCaseForce", &Block::m_mapCaseForce),
+        Field("m_vecHullForce", &Block::m_vecHullForce), Field("m_mapHullVertex", &Block::m_mapHullVertex),
+        Field("m_vecHullFace", &Block::m_vecHullFace));
+    return table;
+}
 
 }  // namespace
 
-void WriteForces(CVnBlockFile* file, const std::vector<Force>& forces) {
-    vncontainer::WriteValueVector(file, forces, [file](const Force& force) { force.Write(file); });
-}
-
-bool ReadForces(CVnBlockFile* file, std::vector<Force>& forces) {
-    return vncontainer::ReadValueVector(file, forces, kEnumForceBytes, [file](Force& force) { return force.Read(file); });
-}
-
-void EnumCheckRes::Write(CVnBlockFile* file) const {
-    WriteForces(file, m_vecCombForce);
-    vncontainer::WriteValueMap(file, m_mapCaseForce, [file](const Force& force) { force.Write(file); });
-    WriteForces(file, m_vecHullForce);
-    vncontainer::WriteValueMap(file, m_mapHullVertex, [file](const Point3D& point) { point.Write(file); });
-    vncontainer::WriteValueVector(file, m_vecHullFace, [file](const Polygon& face) { face.Write(file); });
-}
+void EnumCheckRes::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, EnumCheckFields()); }
 
 void EnumCheckRes::Read(CVnBlockFile* file) {
-    if (!ReadForces(file, m_vecCombForce) ||
-        !vncontainer::ReadValueMap(file, m_mapCaseForce, kEnumCaseEntryBytes,
-                                   [file](Force& force) { return force.Read(file); }) ||
-        !ReadForces(file, m_vecHullForce) ||
-        !vncontainer::ReadValueMap(file, m_mapHullVertex, kEnumVertexEntryBytes,
-                                   [file](Point3D& point) { return point.Read(file); }) ||
-        !vncontainer::ReadValueVector(file, m_vecHullFace, kEnumFaceBytes,
-                                      [file](Polygon& face) { return face.Read(file); })) {
-        file->MarkFailed();
-    }
+    if (!record_fields::ReadBlockFields(file, *this, EnumCheckFields())) file->MarkFailed();
 }
 
 void PrintForceRows(CString& text, const std::vector<Force>& forces) {

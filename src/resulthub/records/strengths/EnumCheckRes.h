@@ -20,7 +20,8 @@ namespace VnData {
 class EnumCheckRes : public DataBlock {
 public:
     using DataBlock::Print;
-    // The five lists in the order of the members below.
+    // The five lists, each a 64-bit count and its entries: the combination
+    // forces, the single cases, the hull forces, vertices and faces.
     void Write(CVnBlockFile* file) const override;
     // Vectors are replaced by those stored; map entries are reset key by
     // key as they are read, so keys the block does not hold remain.
@@ -55,8 +56,5 @@ protected:
 void PrintForceRows(CString& text, const std::vector<Force>& forces);
 // The same rows with a second list beside, only for lists of equal length.
 void PrintForcePairRows(CString& text, const std::vector<Force>& first, const std::vector<Force>& second);
-// Forces as a 64-bit count and their six values each.
-void WriteForces(CVnBlockFile* file, const std::vector<Force>& forces);
-bool ReadForces(CVnBlockFile* file, std::vector<Force>& forces);
 
 }  // namespace VnData

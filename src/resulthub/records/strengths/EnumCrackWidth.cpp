@@ -1,15 +1,30 @@
 #include "resulthub/records/strengths/EnumCrackWidth.h"
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/containers/ValueVector.h"
 
 namespace VnData {
 
 namespace {
 
-// A crack stores at least its four widths.
-constexpr std::size_t kEnumCrackBytes = 4 * sizeof(double);
+const auto& EnvelopeFields() {
+    using record_fields::Field;
+    using Envelope = EnumCrackWidth::Envelope;
+    static const auto table =
+        record_fields::Fields(Field("m_nIndex", &Envelope::m_nIndex), Field("m_Crack", &Envelope::m_Crack));
+    return table;
+}
+
+// After the common lists.
+const auto& EnumCrackFields() {
+    using record_fields::Field;
+    using Block = EnumCrackWidth;
+    static const auto table = record_fields::Fields(Field("m_vecCrack", &Block::m_vecCrack),
+                                                    Field("m_vecQuasiForce", &Block::m_vecQuasiForce),
+                                                    Field("m_CrackEnvelope", &Block::m_CrackEnvelope));
+    return table;
+}
 
 void PrintEnumCrackTag(const Crack& crack, const char* close) {
     VnPrint("<C 上侧=\"%G\" 下侧=\"%G\" 左侧=\"%G\" 右侧=\"%G\"%s\n", crack.m_dWidth[0], crack.m_dWidth[1],
@@ -18,31 +33,22 @@ void PrintEnumCrackTag(const Crack& crack, const char* close) {
 
 }  // namespace
 
+void EnumCrackWidth::Envelope::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, EnvelopeFields());
+}
+
+bool EnumCrackWidth::Envelope::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, EnvelopeFields());
+}
+
 void EnumCrackWidth::Write(CVnBlockFile* file) const {
     EnumCheckRes::Write(file);
-    vncontainer::WriteValueVector(file, m_vecCrack, [file](const Crack& crack) { crack.Write(file); });
-    WriteForces(file, m_vecQuasiForce);
-    for (const Envelope& edge : m_CrackEnvelope) {
-        file->WriteData(edge.m_nIndex);
-        edge.m_Crack.Write(file);
-    }
+    record_fields::WriteBlockFields(file, *this, EnumCrackFields());
 }
 
 void EnumCrackWidth::Read(CVnBlockFile* file) {
     EnumCheckRes::Read(file);
-    if (file->IsFailed() ||
-        !vncontainer::ReadValueVector(file, m_vecCrack, kEnumCrackBytes,
-                                      [file](Crack& crack) { return crack.Read(file); }) ||
-        !ReadForces(file, m_vecQuasiForce)) {
-        file->MarkFailed();
-        return;
-    }
-    for (Envelope& edge : m_CrackEnvelope) {
-        if (!file->ReadData(edge.m_nIndex) || !edge.m_Crack.Read(file)) {
-            file->MarkFailed();
-            return;
-        }
-    }
+    if (file->IsFailed() || !record_fields::ReadBlockFields(file, *this, EnumCrackFields())) file->MarkFailed();
 }
 
 void EnumCrackWidth::Print(CString& text) const {

@@ -16,6 +16,10 @@ public:
     using EnumCheckRes::Print;
     // The widest crack of one edge and its position in the crack list.
     struct Envelope {
+        // The position, then the crack.
+        void Write(CVnBlockFile* file) const;
+        bool Read(CVnBlockFile* file);
+
         int m_nIndex = 0;
         Crack m_Crack;
     };

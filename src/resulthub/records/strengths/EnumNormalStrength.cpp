@@ -3,34 +3,49 @@
 #include <algorithm>
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/containers/ValueVector.h"
 
 namespace VnData {
 
-void EnumSummaryStrength::Write(CVnBlockFile* file) const {
-    file->WriteData(m_nCombID);
-    m_Strength.Write(file);
+namespace {
+
+const auto& SummaryFields() {
+    using record_fields::Field;
+    using Summary = EnumSummaryStrength;
+    static const auto table =
+        record_fields::Fields(Field("m_nCombID", &Summary::m_nCombID), Field("m_Strength", &Summary::m_Strength));
+    return table;
 }
 
-bool EnumSummaryStrength::Read(CVnBlockFile* file) { return file->ReadData(m_nCombID) && m_Strength.Read(file); }
+// After the common lists.
+const auto& EnumNormalFields() {
+    using record_fields::Field;
+    using Block = EnumNormalStrength;
+    static const auto table =
+        record_fields::Fields(Field("m_vecStrength", &Block::m_vecStrength), Field("m_Surface", &Block::m_Surface),
+                              Field("m_vecAmplifyForce", &Block::m_vecAmplifyForce));
+    return table;
+}
+
+}  // namespace
+
+void EnumSummaryStrength::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, SummaryFields());
+}
+
+bool EnumSummaryStrength::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, SummaryFields());
+}
 
 void EnumNormalStrength::Write(CVnBlockFile* file) const {
     EnumCheckRes::Write(file);
-    vncontainer::WriteValueVector(file, m_vecStrength,
-                                  [file](const EnumSummaryStrength& strength) { strength.Write(file); });
-    m_Surface.Write(file);
-    WriteForces(file, m_vecAmplifyForce);
+    record_fields::WriteBlockFields(file, *this, EnumNormalFields());
 }
 
 void EnumNormalStrength::Read(CVnBlockFile* file) {
     EnumCheckRes::Read(file);
-    if (file->IsFailed() ||
-        !vncontainer::ReadValueVector(file, m_vecStrength, sizeof(int) + NormalStrength::kStoredBytes,
-                                      [file](EnumSummaryStrength& strength) { return strength.Read(file); }) ||
-        !m_Surface.Read(file) || !ReadForces(file, m_vecAmplifyForce)) {
-        file->MarkFailed();
-    }
+    if (file->IsFailed() || !record_fields::ReadBlockFields(file, *this, EnumNormalFields())) file->MarkFailed();
 }
 
 void EnumNormalStrength::Print(CString& text) const {

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/checks/strength/ShearSpanZoneResult.h"
 #include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
-#include "resulthub/checks/strength/ShearSpanZoneResult.h"
 
 namespace VnData {
 
@@ -29,6 +30,11 @@ bool ReadSlabs(CVnBlockFile* file, std::map<int, LengthwayShearSect>& slabs) {
                                      [file](LengthwayShearSect& sect) { return sect.Read(file); });
 }
 
+const auto& LengthwayShearSectFields() {
+    static const auto table = record_fields::Fields(record_fields::Field("m_dValue", &LengthwayShearSect::m_dValue));
+    return table;
+}
+
 void PrintSlabs(const std::map<int, LengthwayShearSect>& slabs) {
     for (const auto& [slab, sect] : slabs) sect.Print(slab);
 }
@@ -43,14 +49,11 @@ bool LengthwayShearSect::AddRes(int kind, double maximum, double minimum) {
 }
 
 void LengthwayShearSect::Write(CVnBlockFile* file) const {
-    for (int kind = 0; kind < kKinds; ++kind) file->WriteData(&m_dValue[2 * kind], 2);
+    record_fields::WriteBlockFields(file, *this, LengthwayShearSectFields());
 }
 
 bool LengthwayShearSect::Read(CVnBlockFile* file) {
-    for (int kind = 0; kind < kKinds; ++kind) {
-        if (!file->ReadData(&m_dValue[2 * kind], 2)) return false;
-    }
-    return true;
+    return record_fields::ReadBlockFields(file, *this, LengthwayShearSectFields());
 }
 
 void LengthwayShearSect::Print(int slab) const {

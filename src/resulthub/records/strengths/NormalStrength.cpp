@@ -1,8 +1,10 @@
 #include "resulthub/records/strengths/NormalStrength.h"
 
 #include <iterator>
+#include <utility>
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
@@ -16,48 +18,45 @@ const char* const kForceKindNames[] = {"未知",     "忽略",     "纯弯",    
                                        "小偏心受拉", "混凝土弯曲", "预应力混凝土A类弯曲", "预应力混凝土B类弯曲",
                                        "预应力混凝土Q类弯曲"};
 
-// The smallest stored entry of each map kind: an int key and its value.
-constexpr std::size_t kDoubleEntryBytes = sizeof(int) + sizeof(double);
-constexpr std::size_t kIntEntryBytes = sizeof(int) + sizeof(int);
-constexpr std::size_t kEccentricityEntryBytes = sizeof(int) + 3 * sizeof(double);
-
-void WritePair(CVnBlockFile* file, double first, double second) {
-    const double values[2] = {first, second};
-    file->WriteData(values, 2);
+const auto& EccentricityFields() {
+    using record_fields::Field;
+    using Eccentricity = NormalStrength::Eccentricity;
+    static const auto table =
+        record_fields::Fields(Field("m_dX", &Eccentricity::m_dX), Field("m_dY", &Eccentricity::m_dY),
+                              Field("m_dPermit", &Eccentricity::m_dPermit));
+    return table;
 }
 
-bool ReadPair(CVnBlockFile* file, double& first, double& second) {
-    double values[2] = {first, second};
-    if (!file->ReadData(values, 2)) return false;
-    first = values[0];
-    second = values[1];
-    return true;
-}
-
-template <class Map>
-void WriteMap(CVnBlockFile* file, const Map& map) {
-    vncontainer::WriteValueMap(file, map, [file](const auto& value) { file->WriteData(value); });
-}
-
-template <class Map>
-bool ReadMap(CVnBlockFile* file, Map& map, std::size_t bytesEach) {
-    map.clear();
-    return vncontainer::ReadValueMap(file, map, bytesEach, [file](auto& value) { return file->ReadData(value); });
-}
-
-void WriteEccentricities(CVnBlockFile* file, const std::map<int, NormalStrength::Eccentricity>& map) {
-    vncontainer::WriteValueMap(file, map, [file](const NormalStrength::Eccentricity& value) {
-        file->WriteData(value.m_dX);
-        file->WriteData(value.m_dY);
-        file->WriteData(value.m_dPermit);
-    });
-}
-
-bool ReadEccentricities(CVnBlockFile* file, std::map<int, NormalStrength::Eccentricity>& map) {
-    map.clear();
-    return vncontainer::ReadValueMap(file, map, kEccentricityEntryBytes, [file](NormalStrength::Eccentricity& value) {
-        return file->ReadData(value.m_dX) && file->ReadData(value.m_dY) && file->ReadData(value.m_dPermit);
-    });
+// In the block's order, which is not the members'.
+const auto& NormalStrengthFields() {
+    using record_fields::Field;
+    using Strength = NormalStrength;
+    static const auto table = record_fields::Fields(
+        Field("m_N1", &Strength::m_N1), Field("m_My1", &Strength::m_My1), Field("m_Mz1", &Strength::m_Mz1),
+        Field("m_Mcr1", &Strength::m_Mcr1), Field("m_N2", &Strength::m_N2), Field("m_My2", &Strength::m_My2),
+        Field("m_Mz2", &Strength::m_Mz2), Field("m_Mcr2", &Strength::m_Mcr2), Field("m_N1_90", &Strength::m_N1_90),
+        Field("m_N2_90", &Strength::m_N2_90), Field("m_Mcr1_90", &Strength::m_Mcr1_90),
+        Field("m_Mcr2_90", &Strength::m_Mcr2_90), Field("m_dSafetyX", &Strength::m_dSafetyX),
+        Field("m_dSafetyY", &Strength::m_dSafetyY), Field("m_bCalculated", &Strength::m_bCalculated),
+        Field("m_bCalculated90", &Strength::m_bCalculated90), Field("m_nForceTypeX", &Strength::m_nForceTypeX),
+        Field("m_nForceTypeY", &Strength::m_nForceTypeY), Field("m_dInitEccentricity", &Strength::m_dInitEccentricity),
+        Field("m_dMomentFactor", &Strength::m_dMomentFactor), Field("m_dAxialReduction", &Strength::m_dAxialReduction),
+        Field("m_dHeight", &Strength::m_dHeight), Field("m_dH0", &Strength::m_dH0),
+        Field("m_dReserved", &Strength::m_dReserved), Field("m_dHs", &Strength::m_dHs),
+        Field("m_dHp", &Strength::m_dHp), Field("m_dCompressHeight", &Strength::m_dCompressHeight),
+        Field("m_dPermitCompressHeight", &Strength::m_dPermitCompressHeight), Field("m_bOK", &Strength::m_bOK),
+        Field("m_nStrengthType", &Strength::m_nStrengthType), Field("m_mapCapacityNy", &Strength::m_mapCapacityNy),
+        Field("m_mapCapacityNz", &Strength::m_mapCapacityNz), Field("m_mapEccentricity", &Strength::m_mapEccentricity),
+        Field("m_mapInitStress", &Strength::m_mapInitStress),
+        Field("m_mapStableCapacityNy", &Strength::m_mapStableCapacityNy),
+        Field("m_mapStableCapacityNz", &Strength::m_mapStableCapacityNz), Field("m_bMcrOK", &Strength::m_bMcrOK),
+        Field("m_bOK_90", &Strength::m_bOK_90), Field("m_mapForceNy", &Strength::m_mapForceNy),
+        Field("m_mapForceNz", &Strength::m_mapForceNz), Field("m_mapNyOK", &Strength::m_mapNyOK),
+        Field("m_mapNzOK", &Strength::m_mapNzOK), Field("m_mapSNyOK", &Strength::m_mapSNyOK),
+        Field("m_mapSNzOK", &Strength::m_mapSNzOK), Field("m_N0", &Strength::m_N0), Field("m_N90", &Strength::m_N90),
+        Field("m_My", &Strength::m_My), Field("m_MyMagnified", &Strength::m_MyMagnified),
+        Field("m_Mz", &Strength::m_Mz), Field("m_MzMagnified", &Strength::m_MzMagnified));
+    return table;
 }
 
 // One list of tube values: a head with its count, one tube element per
@@ -117,67 +116,26 @@ const char* NormalStrength::GetForceKindName(int code) {
     return kForceKindNames[code];
 }
 
-void NormalStrength::Write(CVnBlockFile* file) const {
-    for (const double value : {m_N1, m_My1, m_Mz1, m_Mcr1, m_N2, m_My2, m_Mz2, m_Mcr2, m_N1_90, m_N2_90, m_Mcr1_90,
-                               m_Mcr2_90}) {
-        file->WriteData(value);
-    }
-    WritePair(file, m_dSafetyX, m_dSafetyY);
-    file->WriteData(m_bCalculated);
-    file->WriteData(m_bCalculated90);
-    const int kinds[2] = {m_nForceTypeX, m_nForceTypeY};
-    file->WriteData(kinds, 2);
-    for (const double* pair : {m_dInitEccentricity, m_dMomentFactor, m_dAxialReduction, m_dHeight, m_dH0, m_dReserved,
-                               m_dHs, m_dHp, m_dCompressHeight, m_dPermitCompressHeight}) {
-        file->WriteData(pair, 2);
-    }
-    file->WriteData(m_bOK);
-    file->WriteData(m_nStrengthType);
-    WriteMap(file, m_mapCapacityNy);
-    WriteMap(file, m_mapCapacityNz);
-    WriteEccentricities(file, m_mapEccentricity);
-    WriteMap(file, m_mapInitStress);
-    WriteMap(file, m_mapStableCapacityNy);
-    WriteMap(file, m_mapStableCapacityNz);
-    file->WriteData(m_bMcrOK);
-    file->WriteData(m_bOK_90);
-    WriteMap(file, m_mapForceNy);
-    WriteMap(file, m_mapForceNz);
-    WriteMap(file, m_mapNyOK);
-    WriteMap(file, m_mapNzOK);
-    WriteMap(file, m_mapSNyOK);
-    WriteMap(file, m_mapSNzOK);
-    WritePair(file, m_N0, m_N90);
-    WritePair(file, m_My, m_MyMagnified);
-    WritePair(file, m_Mz, m_MzMagnified);
+void NormalStrength::Eccentricity::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, EccentricityFields());
 }
 
+bool NormalStrength::Eccentricity::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, EccentricityFields());
+}
+
+void NormalStrength::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, NormalStrengthFields());
+}
+
+// The tube maps hold only the tubes stored; a block cut short leaves the
+// record as it was and fails the block.
 bool NormalStrength::Read(CVnBlockFile* file) {
-    for (double* value : {&m_N1, &m_My1, &m_Mz1, &m_Mcr1, &m_N2, &m_My2, &m_Mz2, &m_Mcr2, &m_N1_90, &m_N2_90,
-                          &m_Mcr1_90, &m_Mcr2_90}) {
-        if (!file->ReadData(*value)) return false;
-    }
-    int kinds[2] = {m_nForceTypeX, m_nForceTypeY};
-    if (!ReadPair(file, m_dSafetyX, m_dSafetyY) || !file->ReadData(m_bCalculated) ||
-        !file->ReadData(m_bCalculated90) || !file->ReadData(kinds, 2)) {
+    NormalStrength read;
+    if (!record_fields::ReadBlockFields(file, read, NormalStrengthFields()))
         return false;
-    }
-    m_nForceTypeX = kinds[0];
-    m_nForceTypeY = kinds[1];
-    for (double* pair : {m_dInitEccentricity, m_dMomentFactor, m_dAxialReduction, m_dHeight, m_dH0, m_dReserved, m_dHs,
-                         m_dHp, m_dCompressHeight, m_dPermitCompressHeight}) {
-        if (!file->ReadData(pair, 2)) return false;
-    }
-    return file->ReadData(m_bOK) && file->ReadData(m_nStrengthType) &&
-           ReadMap(file, m_mapCapacityNy, kDoubleEntryBytes) && ReadMap(file, m_mapCapacityNz, kDoubleEntryBytes) &&
-           ReadEccentricities(file, m_mapEccentricity) && ReadMap(file, m_mapInitStress, kDoubleEntryBytes) &&
-           ReadMap(file, m_mapStableCapacityNy, kDoubleEntryBytes) &&
-           ReadMap(file, m_mapStableCapacityNz, kDoubleEntryBytes) && file->ReadData(m_bMcrOK) &&
-           file->ReadData(m_bOK_90) && ReadMap(file, m_mapForceNy, kDoubleEntryBytes) &&
-           ReadMap(file, m_mapForceNz, kDoubleEntryBytes) && ReadMap(file, m_mapNyOK, kIntEntryBytes) &&
-           ReadMap(file, m_mapNzOK, kIntEntryBytes) && ReadMap(file, m_mapSNyOK, kIntEntryBytes) &&
-           ReadMap(file, m_mapSNzOK, kIntEntryBytes) && ReadPair(file, m_N0, m_N90) &&
-           ReadPair(file, m_My, m_MyMagnified) && ReadPair(file, m_Mz, m_MzMagnified);
+    *this = std::move(read);
+    return true;
 }
 
 void NormalStrength::Print() const {

@@ -40,6 +40,9 @@ public:
         // Kind 0 sets eX, 1 eY, 2 the permitted value; other kinds nothing.
         void SetValue(int kind, double value);
         void Print() const;
+        // eX, eY and the permitted value.
+        void Write(CVnBlockFile* file) const;
+        bool Read(CVnBlockFile* file);
 
         friend bool operator==(const Eccentricity&, const Eccentricity&) = default;
 

@@ -1,8 +1,10 @@
 #include "resulthub/records/strengths/ShearStrength.h"
 
+#include <tuple>
 #include <vector>
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
@@ -64,11 +66,47 @@ constexpr std::size_t kCheckSectBytes = kShearSectBytes + 4 * sizeof(double) + s
 constexpr std::size_t kCheckPointBytes = sizeof(double) + 2 * kCheckSectBytes;
 constexpr std::size_t kShearLatticeEntryBytes = sizeof(int) + kShearSectBytes;
 
-bool ReadFlag(CVnBlockFile* file, unsigned& flag) {
-    int stored = 0;
-    if (!file->ReadData(stored)) return false;
-    flag = static_cast<unsigned>(stored);
-    return true;
+// In the block's order, the check flags as ints. The continuity flag, the
+// prestress degrees and the model are not stored.
+const auto& SectShearFields() {
+    using record_fields::Field;
+    using Sect = SectShearStrength;
+    static const auto table = record_fields::Fields(
+        Field("m_dLowerLimit", &Sect::m_dLowerLimit), Field("m_dUpperLimit", &Sect::m_dUpperLimit),
+        Field("m_dUltimate", &Sect::m_dUltimate), Field("m_dConcreteStirrup", &Sect::m_dConcreteStirrup),
+        Field("m_dBar", &Sect::m_dBar), Field("m_dBentTendon", &Sect::m_dBentTendon),
+        Field("m_dSafety", &Sect::m_dSafety), Field("m_nLowerCheck", &Sect::m_nLowerCheck).StoredAs<int>(),
+        Field("m_strDetailPath", &Sect::m_strDetailPath), Field("m_dShear", &Sect::m_dShear),
+        Field("m_nUpperCheck", &Sect::m_nUpperCheck).StoredAs<int>(),
+        Field("m_nResistCheck", &Sect::m_nResistCheck).StoredAs<int>(),
+        Field("m_dMaxShearInCrack", &Sect::m_dMaxShearInCrack), Field("m_bValid", &Sect::m_bValid),
+        Field("m_bSpanLine", &Sect::m_bSpanLine), Field("m_bShearSignChange", &Sect::m_bShearSignChange),
+        Field("m_dCompressHeight", &Sect::m_dCompressHeight), Field("m_bUpperCompressed", &Sect::m_bUpperCompressed),
+        Field("m_dCrackAngle", &Sect::m_dCrackAngle), Field("m_dCrackRange", &Sect::m_dCrackRange),
+        Field("m_bStandardValue", &Sect::m_bStandardValue));
+    return table;
+}
+
+// The compressed end before the section's own fields. The force is not
+// stored.
+const auto& CheckSectShearFields() {
+    using record_fields::Field;
+    using Check = CheckSectShearStrength;
+    static const auto table = std::tuple_cat(
+        record_fields::Fields(Field("m_dCompXi", &Check::m_dCompXi), Field("m_nCompElement", &Check::m_nCompElement),
+                              Field("m_dCompDistance", &Check::m_dCompDistance),
+                              Field("m_dSectHeight", &Check::m_dSectHeight),
+                              Field("m_dProjection", &Check::m_dProjection)),
+        SectShearFields());
+    return table;
+}
+
+const auto& CheckPointShearFields() {
+    using record_fields::Field;
+    using Point = CheckPointShearStrength;
+    static const auto table = record_fields::Fields(Field("m_dXi", &Point::m_dXi), Field("m_Left", &Point::m_Left),
+                                                    Field("m_Right", &Point::m_Right));
+    return table;
 }
 
 bool ReadDoubles(CVnBlockFile* file, std::vector<double>& values) {
@@ -130,36 +168,12 @@ void PrintPlane(const char* plane, const std::vector<CheckPointShearStrength> (&
 }  // namespace
 
 void SectShearStrength::Write(CVnBlockFile* file) const {
-    for (double value : {m_dLowerLimit, m_dUpperLimit, m_dUltimate, m_dConcreteStirrup, m_dBar, m_dBentTendon,
-                         m_dSafety}) {
-        file->WriteData(value);
-    }
-    file->WriteData(static_cast<int>(m_nLowerCheck));
-    file->WriteData(m_strDetailPath);
-    file->WriteData(m_dShear);
-    file->WriteData(static_cast<int>(m_nUpperCheck));
-    file->WriteData(static_cast<int>(m_nResistCheck));
-    file->WriteData(m_dMaxShearInCrack);
-    file->WriteData(m_bValid);
-    file->WriteData(m_bSpanLine);
-    file->WriteData(m_bShearSignChange);
-    file->WriteData(m_dCompressHeight);
-    file->WriteData(m_bUpperCompressed);
-    file->WriteData(m_dCrackAngle);
-    file->WriteData(m_dCrackRange, 2);
-    file->WriteData(m_bStandardValue);
+    record_fields::WriteBlockFields(file, *this, SectShearFields());
 }
 
+// In place: the fields not stored keep what the record held.
 void SectShearStrength::Read(CVnBlockFile* file) {
-    const bool read = file->ReadData(m_dLowerLimit) && file->ReadData(m_dUpperLimit) && file->ReadData(m_dUltimate) &&
-                      file->ReadData(m_dConcreteStirrup) && file->ReadData(m_dBar) && file->ReadData(m_dBentTendon) &&
-                      file->ReadData(m_dSafety) && ReadFlag(file, m_nLowerCheck) && file->ReadData(m_strDetailPath) &&
-                      file->ReadData(m_dShear) && ReadFlag(file, m_nUpperCheck) && ReadFlag(file, m_nResistCheck) &&
-                      file->ReadData(m_dMaxShearInCrack) && file->ReadData(m_bValid) && file->ReadData(m_bSpanLine) &&
-                      file->ReadData(m_bShearSignChange) && file->ReadData(m_dCompressHeight) &&
-                      file->ReadData(m_bUpperCompressed) && file->ReadData(m_dCrackAngle) &&
-                      file->ReadData(m_dCrackRange, 2) && file->ReadData(m_bStandardValue);
-    if (!read) file->MarkFailed();
+    if (!record_fields::ReadBlockFields(file, *this, SectShearFields())) file->MarkFailed();
 }
 
 void SectShearStrength::Print() const {
@@ -197,21 +211,11 @@ bool ElementShearStrength::Read(CVnBlockFile* file) {
 void ElementShearStrength::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }
 
 void CheckSectShearStrength::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dCompXi);
-    file->WriteData(m_nCompElement);
-    file->WriteData(m_dCompDistance);
-    file->WriteData(m_dSectHeight);
-    file->WriteData(m_dProjection);
-    SectShearStrength::Write(file);
+    record_fields::WriteBlockFields(file, *this, CheckSectShearFields());
 }
 
 void CheckSectShearStrength::Read(CVnBlockFile* file) {
-    if (!(file->ReadData(m_dCompXi) && file->ReadData(m_nCompElement) && file->ReadData(m_dCompDistance) &&
-          file->ReadData(m_dSectHeight) && file->ReadData(m_dProjection))) {
-        file->MarkFailed();
-        return;
-    }
-    SectShearStrength::Read(file);
+    if (!record_fields::ReadBlockFields(file, *this, CheckSectShearFields())) file->MarkFailed();
 }
 
 void CheckSectShearStrength::Print() const {
@@ -224,18 +228,11 @@ void CheckSectShearStrength::Print() const {
 }
 
 void CheckPointShearStrength::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dXi);
-    vncontainer::WriteBothSides(file, m_Left, m_Right);
+    record_fields::WriteBlockFields(file, *this, CheckPointShearFields());
 }
 
 bool CheckPointShearStrength::Read(CVnBlockFile* file) {
-    if (!file->ReadData(m_dXi)) {
-        file->MarkFailed();
-        return false;
-    }
-    m_Left.Read(file);
-    if (!file->IsFailed()) m_Right.Read(file);
-    return !file->IsFailed();
+    return record_fields::ReadBlockFields(file, *this, CheckPointShearFields());
 }
 
 void CheckPointShearStrength::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }

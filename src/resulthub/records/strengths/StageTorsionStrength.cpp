@@ -1,6 +1,7 @@
 #include "resulthub/records/strengths/StageTorsionStrength.h"
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
@@ -16,35 +17,30 @@ namespace {
 constexpr const char* kTorsionEffects[] = {"MAX_FZ", "MIN_FZ", "MAX_T", "MIN_T"};
 constexpr std::size_t kTorsionElementBytes = sizeof(unsigned) + 2 * SectTorsionStrength::kStoredBytes;
 
-bool ReadTorsionFlag(CVnBlockFile* file, unsigned& flag) {
-    int value = 0;
-    if (!file->ReadData(value)) return false;
-    flag = static_cast<unsigned>(value);
-    return true;
+// In the block's order, the flags as ints; the detail file is not stored.
+const auto& TorsionFields() {
+    using record_fields::Field;
+    using Sect = SectTorsionStrength;
+    static const auto table = record_fields::Fields(
+        Field("m_dLowerLimit", &Sect::m_dLowerLimit), Field("m_dUpperLimit", &Sect::m_dUpperLimit),
+        Field("m_dTorsionStress", &Sect::m_dTorsionStress), Field("m_dShearCapacity", &Sect::m_dShearCapacity),
+        Field("m_dTorsionCapacity", &Sect::m_dTorsionCapacity), Field("m_bShearOK", &Sect::m_bShearOK).StoredAs<int>(),
+        Field("m_bTorsionOK", &Sect::m_bTorsionOK).StoredAs<int>(), Field("m_dStrengthRatio", &Sect::m_dStrengthRatio),
+        Field("m_bRatioOK", &Sect::m_bRatioOK).StoredAs<int>(), Field("m_bLowerOK", &Sect::m_bLowerOK).StoredAs<int>(),
+        Field("m_bUpperOK", &Sect::m_bUpperOK).StoredAs<int>(),
+        Field("m_bStandardValue", &Sect::m_bStandardValue).StoredAs<int>(), Field("m_dShear", &Sect::m_dShear),
+        Field("m_strText", &Sect::m_strText).Without(record_fields::kBlock));
+    return table;
 }
 
 }  // namespace
 
 void SectTorsionStrength::Write(CVnBlockFile* file) const {
-    for (double value : {m_dLowerLimit, m_dUpperLimit, m_dTorsionStress, m_dShearCapacity, m_dTorsionCapacity}) {
-        file->WriteData(value);
-    }
-    file->WriteData(static_cast<int>(m_bShearOK));
-    file->WriteData(static_cast<int>(m_bTorsionOK));
-    file->WriteData(m_dStrengthRatio);
-    for (unsigned flag : {m_bRatioOK, m_bLowerOK, m_bUpperOK, m_bStandardValue}) file->WriteData(static_cast<int>(flag));
-    file->WriteData(m_dShear);
+    record_fields::WriteBlockFields(file, *this, TorsionFields());
 }
 
 bool SectTorsionStrength::Read(CVnBlockFile* file) {
-    const bool read = file->ReadData(m_dLowerLimit) && file->ReadData(m_dUpperLimit) &&
-                      file->ReadData(m_dTorsionStress) && file->ReadData(m_dShearCapacity) &&
-                      file->ReadData(m_dTorsionCapacity) && ReadTorsionFlag(file, m_bShearOK) &&
-                      ReadTorsionFlag(file, m_bTorsionOK) && file->ReadData(m_dStrengthRatio) &&
-                      ReadTorsionFlag(file, m_bRatioOK) && ReadTorsionFlag(file, m_bLowerOK) && ReadTorsionFlag(file, m_bUpperOK) &&
-                      ReadTorsionFlag(file, m_bStandardValue) && file->ReadData(m_dShear);
-    if (!read) file->MarkFailed();
-    return read;
+    return record_fields::ReadBlockFields(file, *this, TorsionFields());
 }
 
 void SectTorsionStrength::Print() const {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/containers/DoubleFields.h"
 #include "resulthub/records/containers/SlotMaps.h"
 
 namespace VnData {
@@ -15,6 +15,20 @@ namespace {
 constexpr double kZeroDivisor = 1e-30;
 constexpr std::size_t kElementBytes = 4 * sizeof(double);
 
+const auto& HoopGapSectFields() {
+    using record_fields::Field;
+    static const auto table =
+        record_fields::Fields(Field("m_dGap", &VnHoopGapSect::m_dGap), Field("m_dMaxGap", &VnHoopGapSect::m_dMaxGap));
+    return table;
+}
+
+const auto& HoopGapElementFields() {
+    using record_fields::Field;
+    static const auto table =
+        record_fields::Fields(Field("m_Left", &VnHoopGapElement::m_Left), Field("m_Right", &VnHoopGapElement::m_Right));
+    return table;
+}
+
 }  // namespace
 
 double VnHoopGapSect::GetScale() const { return std::fabs(m_dMaxGap) <= kZeroDivisor ? 0.0 : m_dGap / m_dMaxGap; }
@@ -24,12 +38,24 @@ void VnHoopGapElement::Print() const {
             m_Right.m_dGap, m_Right.m_dMaxGap);
 }
 
-void VnHoopGapElement::Write(CVnBlockFile* file) const {
-    WriteDoubleFields(file, {m_Left.m_dGap, m_Left.m_dMaxGap, m_Right.m_dGap, m_Right.m_dMaxGap});
+void VnHoopGapSect::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, HoopGapSectFields());
 }
 
+bool VnHoopGapSect::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, HoopGapSectFields());
+}
+
+void VnHoopGapElement::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, HoopGapElementFields());
+}
+
+// All or nothing: a short block leaves both ends as they were.
 bool VnHoopGapElement::Read(CVnBlockFile* file) {
-    return ReadDoubleFields(file, {&m_Left.m_dGap, &m_Left.m_dMaxGap, &m_Right.m_dGap, &m_Right.m_dMaxGap});
+    VnHoopGapElement read = *this;
+    if (!record_fields::ReadBlockFields(file, read, HoopGapElementFields())) return false;
+    *this = read;
+    return true;
 }
 
 void VnHoopGapStruct::Write(CVnBlockFile* file) const { vncontainer::WriteSlotMaps(file, m_mapElement); }

@@ -18,6 +18,9 @@ struct VnHoopGapSect {
     // allowed (an end left unchecked).
     double GetScale() const;
     bool operator<(const VnHoopGapSect& other) const { return GetScale() < other.GetScale(); }
+    // The spacing, then the largest allowed.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
 
     double m_dGap = 0.0;
     double m_dMaxGap = 0.0;

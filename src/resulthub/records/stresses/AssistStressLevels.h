@@ -74,18 +74,6 @@ inline double ImpactFactor(const std::vector<double>& factors, bool left) {
     return left ? factors[0] : factors[1];
 }
 
-inline void WriteImpactFactors(CVnBlockFile* file, const std::vector<double>& factors) {
-    file->WriteData(static_cast<unsigned long long>(factors.size()));
-    for (double factor : factors) file->WriteData(factor);
-}
-
-inline bool ReadImpactFactors(CVnBlockFile* file, std::vector<double>& factors) {
-    unsigned long long count = 0;
-    if (!vncontainer::ReadCount(file, count, sizeof(double))) return false;
-    factors.resize(static_cast<std::size_t>(count));
-    return factors.empty() || file->ReadData(factors.data(), static_cast<int>(count));
-}
-
 template <class Map>
 void WriteElements(CVnBlockFile* file, const Map& elements) {
     vncontainer::WriteValueMap(file, elements, [file](const auto& element) { element.Write(file); });

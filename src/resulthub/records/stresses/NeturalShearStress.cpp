@@ -1,6 +1,7 @@
 #include "resulthub/records/stresses/NeturalShearStress.h"
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
@@ -15,8 +16,6 @@ constexpr std::size_t kMinShear = 5;
 constexpr int kSelectorCount = 12;
 // An element's stored stresses: its id and 24 doubles.
 constexpr std::size_t kNeutralShearElementBytes = sizeof(unsigned) + 2 * kSelectorCount * sizeof(double);
-// An end's envelope: two values and four ints.
-constexpr std::size_t kEnvelopeBytes = 2 * sizeof(double) + 4 * sizeof(int);
 
 void PlaceEnvelope(const SectNeturalEnvelopStress& envelope, std::array<double, 12>& values) {
     values[kMaxShear] = envelope.m_dMaxValue;
@@ -25,15 +24,46 @@ void PlaceEnvelope(const SectNeturalEnvelopStress& envelope, std::array<double, 
 
 bool IsSelector(int selector) { return selector >= 1 && selector <= kSelectorCount; }
 
+const auto& NeutralShearFields() {
+    using record_fields::Field;
+    using Element = ElementNeturalShearStress;
+    static const auto table =
+        record_fields::Fields(Field("m_dLeft", &Element::m_dLeft), Field("m_dRight", &Element::m_dRight),
+                              Field("m_nReserved", &Element::m_nReserved).Without(record_fields::kBlock));
+    return table;
+}
+
+const auto& NeutralEnvelopeFields() {
+    using record_fields::Field;
+    using Sect = SectNeturalEnvelopStress;
+    static const auto table =
+        record_fields::Fields(Field("m_dMaxValue", &Sect::m_dMaxValue), Field("m_nMaxIndex", &Sect::m_nMaxIndex),
+                              Field("m_nMaxStage", &Sect::m_nMaxStage), Field("m_dMinValue", &Sect::m_dMinValue),
+                              Field("m_nMinIndex", &Sect::m_nMinIndex), Field("m_nMinStage", &Sect::m_nMinStage));
+    return table;
+}
+
+const auto& ElementNeutralEnvelopeFields() {
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(Field("m_Left", &ElementNeturalEnvelopStress::m_Left),
+                                                    Field("m_Right", &ElementNeturalEnvelopStress::m_Right));
+    return table;
+}
+
+const auto& StructNeutralEnvelopeFields() {
+    static const auto table =
+        record_fields::Fields(record_fields::Field("m_mapElement", &StructNeturalEnvelopStress::m_mapElement));
+    return table;
+}
+
 }  // namespace
 
 void ElementNeturalShearStress::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dLeft.data(), kSelectorCount);
-    file->WriteData(m_dRight.data(), kSelectorCount);
+    record_fields::WriteBlockFields(file, *this, NeutralShearFields());
 }
 
 bool ElementNeturalShearStress::Read(CVnBlockFile* file) {
-    return file->ReadData(m_dLeft.data(), kSelectorCount) && file->ReadData(m_dRight.data(), kSelectorCount);
+    return record_fields::ReadBlockFields(file, *this, NeutralShearFields());
 }
 
 void ElementNeturalShearStress::Print() const {
@@ -115,17 +145,11 @@ void SectNeturalEnvelopStress::Add(double value, int selector, int stage) {
 }
 
 void SectNeturalEnvelopStress::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dMaxValue);
-    file->WriteData(m_nMaxIndex);
-    file->WriteData(m_nMaxStage);
-    file->WriteData(m_dMinValue);
-    file->WriteData(m_nMinIndex);
-    file->WriteData(m_nMinStage);
+    record_fields::WriteBlockFields(file, *this, NeutralEnvelopeFields());
 }
 
 bool SectNeturalEnvelopStress::Read(CVnBlockFile* file) {
-    return file->ReadData(m_dMaxValue) && file->ReadData(m_nMaxIndex) && file->ReadData(m_nMaxStage) &&
-           file->ReadData(m_dMinValue) && file->ReadData(m_nMinIndex) && file->ReadData(m_nMinStage);
+    return record_fields::ReadBlockFields(file, *this, NeutralEnvelopeFields());
 }
 
 void SectNeturalEnvelopStress::Print() const {
@@ -142,18 +166,21 @@ void StructNeturalEnvelopStress::Add(int element, int stage, const ElementNetura
     m_mapElement[element].Add(stage, record);
 }
 
-void StructNeturalEnvelopStress::Write(CVnBlockFile* file) const {
-    vncontainer::WriteValueMap(file, m_mapElement, [file](const ElementNeturalEnvelopStress& envelope) {
-        envelope.m_Left.Write(file);
-        envelope.m_Right.Write(file);
-    });
+void ElementNeturalEnvelopStress::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, ElementNeutralEnvelopeFields());
 }
 
+bool ElementNeturalEnvelopStress::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, ElementNeutralEnvelopeFields());
+}
+
+void StructNeturalEnvelopStress::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, StructNeutralEnvelopeFields());
+}
+
+// Elements the block does not name keep their envelopes.
 bool StructNeturalEnvelopStress::Read(CVnBlockFile* file) {
-    return vncontainer::ReadValueMap(file, m_mapElement, sizeof(int) + 2 * kEnvelopeBytes,
-                                     [file](ElementNeturalEnvelopStress& envelope) {
-                                         return envelope.m_Left.Read(file) && envelope.m_Right.Read(file);
-                                     });
+    return record_fields::ReadBlockFields(file, *this, StructNeutralEnvelopeFields());
 }
 
 void StructNeturalEnvelopStress::Print() const {

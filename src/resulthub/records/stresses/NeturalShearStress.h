@@ -146,6 +146,9 @@ public:
     friend bool operator==(const ElementNeturalEnvelopStress&, const ElementNeturalEnvelopStress&) = default;
 
     void Add(int stage, const ElementNeturalShearStress& record);
+    // The left end, then the right end.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
 
     SectNeturalEnvelopStress m_Left;
     SectNeturalEnvelopStress m_Right;

@@ -6,6 +6,7 @@
 
 #include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/cases/records/VnStressPoint.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
@@ -28,8 +29,6 @@ namespace {
 
 // Values this close count as equal when a later point would take a tie.
 constexpr double EnvelopeSameValue = 1e-6;
-// An entry: key, stage and value.
-constexpr std::size_t EnvelopeEntryBytes = 2 * sizeof(int) + sizeof(double);
 
 // A point whose above-axis flag is set lies on the top edge.
 bool EnvelopeIsTopPoint(const Vn::VnStressPoint& point) { return point.m_nOption != 0; }
@@ -57,17 +56,31 @@ void EnvelopeUpdateEdge(VnCharacterPoint& entry, const VnPointEnvelopStress& can
     if (replaces) entry = {pointId, candidate};
 }
 
-void EnvelopeWriteEntries(CVnBlockFile* file, const std::map<int, VnPointEnvelopStress>& entries) {
-    vncontainer::WriteValueMap(file, entries, [file](const VnPointEnvelopStress& entry) {
-        file->WriteData(entry.m_nStage);
-        file->WriteData(entry.m_dValue);
-    });
+const auto& PointEnvelopeFields() {
+    using record_fields::Field;
+    using Point = VnPointEnvelopStress;
+    static const auto table =
+        record_fields::Fields(Field("m_nStage", &Point::m_nStage), Field("m_dValue", &Point::m_dValue));
+    return table;
 }
 
-bool EnvelopeReadEntries(CVnBlockFile* file, std::map<int, VnPointEnvelopStress>& entries) {
-    return vncontainer::ReadValueMap(file, entries, EnvelopeEntryBytes, [file](VnPointEnvelopStress& entry) {
-        return file->ReadData(entry.m_nStage) && file->ReadData(entry.m_dValue);
-    });
+// The governing points each as its id, then its entry.
+const auto& SubSectEnvelopeFields() {
+    using record_fields::Field;
+    using Sub = VnSubSectEnvelopStress;
+    static const auto table = record_fields::Fields(
+        Field("m_mapMaxSigmaX", &Sub::m_mapMaxSigmaX), Field("m_mapMinSigmaX", &Sub::m_mapMinSigmaX),
+        Field("m_CharacterPoint", &Sub::m_CharacterPoint), Field("m_mapSteel", &Sub::m_mapSteel));
+    return table;
+}
+
+const auto& SectEnvelopeFields() {
+    using record_fields::Field;
+    using Sect = VnSectEnvelopStress;
+    static const auto table = record_fields::Fields(Field("m_mapSubSect", &Sect::m_mapSubSect),
+                                                    Field("m_mapMaxTendon", &Sect::m_mapMaxTendon),
+                                                    Field("m_mapMinTendon", &Sect::m_mapMinTendon));
+    return table;
 }
 
 template <class Map>
@@ -239,26 +252,21 @@ const VnPointEnvelopStress* VnSubSectEnvelopStress::GetSteelStress(Vn::STEEL_POS
     return found == m_mapSteel.end() ? nullptr : &found->second;
 }
 
-void VnSubSectEnvelopStress::Write(CVnBlockFile* file) const {
-    EnvelopeWriteEntries(file, m_mapMaxSigmaX);
-    EnvelopeWriteEntries(file, m_mapMinSigmaX);
-    for (const VnCharacterPoint& entry : m_CharacterPoint) {
-        file->WriteData(entry.first);
-        file->WriteData(entry.second.m_nStage);
-        file->WriteData(entry.second.m_dValue);
-    }
-    EnvelopeWriteEntries(file, m_mapSteel);
+void VnPointEnvelopStress::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, PointEnvelopeFields());
 }
 
+bool VnPointEnvelopStress::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, PointEnvelopeFields());
+}
+
+void VnSubSectEnvelopStress::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, SubSectEnvelopeFields());
+}
+
+// Entries the block does not name keep what they held.
 bool VnSubSectEnvelopStress::Read(CVnBlockFile* file) {
-    if (!EnvelopeReadEntries(file, m_mapMaxSigmaX) || !EnvelopeReadEntries(file, m_mapMinSigmaX)) return false;
-    for (VnCharacterPoint& entry : m_CharacterPoint) {
-        if (!file->ReadData(entry.first) || !file->ReadData(entry.second.m_nStage) ||
-            !file->ReadData(entry.second.m_dValue)) {
-            return false;
-        }
-    }
-    return EnvelopeReadEntries(file, m_mapSteel);
+    return record_fields::ReadBlockFields(file, *this, SubSectEnvelopeFields());
 }
 
 void VnSubSectEnvelopStress::Print() const {
@@ -374,16 +382,11 @@ const VnPointEnvelopStress* VnSectEnvelopStress::GetTendonStress(int tendon, boo
 }
 
 void VnSectEnvelopStress::Write(CVnBlockFile* file) const {
-    EnvelopeWriteRecords(file, m_mapSubSect);
-    EnvelopeWriteEntries(file, m_mapMaxTendon);
-    EnvelopeWriteEntries(file, m_mapMinTendon);
+    record_fields::WriteBlockFields(file, *this, SectEnvelopeFields());
 }
 
 bool VnSectEnvelopStress::Read(CVnBlockFile* file) {
-    // An empty sub-section: its id, three empty maps and six entries.
-    const std::size_t subSectionBytes = sizeof(int) + 3 * sizeof(unsigned long long) + 6 * EnvelopeEntryBytes;
-    return EnvelopeReadRecords(file, m_mapSubSect, subSectionBytes) && EnvelopeReadEntries(file, m_mapMaxTendon) &&
-           EnvelopeReadEntries(file, m_mapMinTendon);
+    return record_fields::ReadBlockFields(file, *this, SectEnvelopeFields());
 }
 
 void VnSectEnvelopStress::Print() const {

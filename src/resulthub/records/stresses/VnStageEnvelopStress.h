@@ -64,6 +64,9 @@ public:
     void Combine(const VnPointEnvelopStress& other, bool max, int storedId, int otherId);
 
     void Print() const;
+    // The stage, then the value.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
 
     friend bool operator==(const VnPointEnvelopStress&, const VnPointEnvelopStress&) = default;
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
-#include "resulthub/records/containers/DoubleFields.h"
 #include "resulthub/records/containers/SlotMaps.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
 
@@ -20,8 +20,7 @@ namespace {
 // Fatigue ranges reaching into a section in tension count half again.
 constexpr double kTensionFactor = 1.5;
 constexpr double kZeroDivisor = 1e-30;
-// The stored size of a point, and the least of a section and an element.
-constexpr std::size_t kAmplitudePointBytes = sizeof(int) + sizeof(double);
+// The least stored size of a section and of an element.
 constexpr std::size_t kSectionBytes = sizeof(unsigned long long) + 2 * sizeof(double) + sizeof(int);
 constexpr std::size_t kAmplitudeElementBytes = sizeof(int) + 2 * kSectionBytes;
 
@@ -35,6 +34,15 @@ std::vector<const VnStressAmplitudeSect*> EndsOf(
         if (found != elements.end()) ends.push_back(left ? &found->second.m_Left : &found->second.m_Right);
     }
     return ends;
+}
+
+const auto& AmplitudeSectFields() {
+    using record_fields::Field;
+    using Sect = VnStressAmplitudeSect;
+    static const auto table =
+        record_fields::Fields(Field("m_mapAmplitude", &Sect::m_mapAmplitude), Field("m_dFirst", &Sect::m_dFirst),
+                              Field("m_dSecond", &Sect::m_dSecond), Field("m_nTension", &Sect::m_nTension));
+    return table;
 }
 
 }  // namespace
@@ -72,15 +80,12 @@ void VnStressAmplitudeSect::Print() const {
 }
 
 void VnStressAmplitudeSect::Write(CVnBlockFile* file) const {
-    vncontainer::WriteValueMap(file, m_mapAmplitude, [file](double stress) { file->WriteData(stress); });
-    WriteDoubleFields(file, {m_dFirst, m_dSecond});
-    file->WriteData(m_nTension);
+    record_fields::WriteBlockFields(file, *this, AmplitudeSectFields());
 }
 
+// Points the block does not name keep their ranges.
 bool VnStressAmplitudeSect::Read(CVnBlockFile* file) {
-    return vncontainer::ReadValueMap(file, m_mapAmplitude, kAmplitudePointBytes,
-                                     [file](double& stress) { return file->ReadData(stress); }) &&
-           ReadDoubleFields(file, {&m_dFirst, &m_dSecond}) && file->ReadData(m_nTension);
+    return record_fields::ReadBlockFields(file, *this, AmplitudeSectFields());
 }
 
 void VnStressAmplitudeElement::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }

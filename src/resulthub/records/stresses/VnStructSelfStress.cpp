@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/shapes/VnMath.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/records/stresses/AssistStressLevels.h"
@@ -19,6 +20,11 @@ namespace {
 constexpr std::size_t kSelfPointValueBytes = sizeof(double);
 constexpr std::size_t kSelfElementBytes = sizeof(std::int32_t) + 2 * sizeof(std::uint64_t);
 
+const auto& SelfPointFields() {
+    static const auto table = record_fields::Fields(record_fields::Field("m_dStress", &VnPointSelfStress::m_dStress));
+    return table;
+}
+
 }  // namespace
 
 bool VnPointSelfStress::IsValid() const { return !VnMath::IsNearZero(m_dStress, kNoAssistStress); }
@@ -28,9 +34,13 @@ void VnPointSelfStress::ToStress(Stress& stress) const {
     stress.SigmaX() = m_dStress;
 }
 
-void VnPointSelfStress::Write(CVnBlockFile* file) const { file->WriteData(m_dStress); }
+void VnPointSelfStress::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, SelfPointFields());
+}
 
-bool VnPointSelfStress::Read(CVnBlockFile* file) { return file->ReadData(m_dStress); }
+bool VnPointSelfStress::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, SelfPointFields());
+}
 
 void VnPointSelfStress::Print() const { VnPrint("<应力值>%G</应力值>\n", m_dStress); }
 

@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/shapes/VnMath.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/records/stresses/AssistStressLevels.h"
 #include "resulthub/records/stresses/VnPointAssistStressAll.h"
@@ -26,6 +28,23 @@ const VnElementTorsionStress* FindTorsionElement(const std::map<unsigned int, Vn
     return found == elements.end() ? nullptr : &found->second;
 }
 
+const auto& TorsionPointFields() {
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(Field("m_dTx", &VnPointTorsionStress::m_dTx),
+                                                    Field("m_dTy", &VnPointTorsionStress::m_dTy));
+    return table;
+}
+
+// The ends, then the impact factors.
+const auto& TorsionElementFields() {
+    using record_fields::Field;
+    using Element = VnElementTorsionStress;
+    static const auto table =
+        record_fields::Fields(Field("m_Left", &Element::m_Left), Field("m_Right", &Element::m_Right),
+                              Field("m_vecImpactFactor", &Element::m_vecImpactFactor));
+    return table;
+}
+
 }  // namespace
 
 bool VnPointTorsionStress::IsValid() const {
@@ -39,11 +58,12 @@ void VnPointTorsionStress::ToStress(Stress& stress) const {
 }
 
 void VnPointTorsionStress::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dTx);
-    file->WriteData(m_dTy);
+    record_fields::WriteBlockFields(file, *this, TorsionPointFields());
 }
 
-bool VnPointTorsionStress::Read(CVnBlockFile* file) { return file->ReadData(m_dTx) && file->ReadData(m_dTy); }
+bool VnPointTorsionStress::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, TorsionPointFields());
+}
 
 void VnPointTorsionStress::Print() const {
     VnPrint("<tx>%G</tx>\n", m_dTx);
@@ -116,13 +136,11 @@ void VnElementTorsionStress::Add(const VnElementTorsionStress& other) {
 }
 
 void VnElementTorsionStress::Write(CVnBlockFile* file) const {
-    vncontainer::WriteBothSides(file, m_Left, m_Right);
-    assiststress::WriteImpactFactors(file, m_vecImpactFactor);
+    record_fields::WriteBlockFields(file, *this, TorsionElementFields());
 }
 
 bool VnElementTorsionStress::Read(CVnBlockFile* file) {
-    return vncontainer::ReadBothSides(file, m_Left, m_Right) &&
-           assiststress::ReadImpactFactors(file, m_vecImpactFactor);
+    return record_fields::ReadBlockFields(file, *this, TorsionElementFields());
 }
 
 void VnElementTorsionStress::Print() const {

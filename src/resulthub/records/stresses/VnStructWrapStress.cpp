@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/shapes/VnMath.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/records/stresses/AssistStressLevels.h"
 #include "resulthub/stress/Stress.h"
@@ -20,6 +22,26 @@ constexpr double kWrapNoStress = 1e-30;
 // its id and three counts.
 constexpr std::size_t kWrapPointValueBytes = 3 * sizeof(double);
 constexpr std::size_t kWrapElementBytes = sizeof(std::int32_t) + 3 * sizeof(std::uint64_t);
+
+// Whether the point is a main point is not stored.
+const auto& WrapPointFields() {
+    using record_fields::Field;
+    using Point = VnPointWrapStress;
+    static const auto table =
+        record_fields::Fields(Field("sigma", &Point::sigma), Field("txy", &Point::txy), Field("tzx", &Point::tzx),
+                              Field("m_bMainPoint", &Point::m_bMainPoint).Without(record_fields::kBlock));
+    return table;
+}
+
+// The ends, then the impact factors.
+const auto& WrapElementFields() {
+    using record_fields::Field;
+    using Element = VnElementWrapStress;
+    static const auto table =
+        record_fields::Fields(Field("m_Left", &Element::m_Left), Field("m_Right", &Element::m_Right),
+                              Field("m_vecImpactFactor", &Element::m_vecImpactFactor));
+    return table;
+}
 
 }  // namespace
 
@@ -64,13 +86,11 @@ VnPointWrapStress& VnPointWrapStress::operator*=(double factor) {
 }
 
 void VnPointWrapStress::Write(CVnBlockFile* file) const {
-    file->WriteData(sigma);
-    file->WriteData(txy);
-    file->WriteData(tzx);
+    record_fields::WriteBlockFields(file, *this, WrapPointFields());
 }
 
 bool VnPointWrapStress::Read(CVnBlockFile* file) {
-    return file->ReadData(sigma) && file->ReadData(txy) && file->ReadData(tzx);
+    return record_fields::ReadBlockFields(file, *this, WrapPointFields());
 }
 
 void VnPointWrapStress::Print() const {
@@ -119,13 +139,11 @@ double VnElementWrapStress::GetImpactFactor(bool left) const {
 }
 
 void VnElementWrapStress::Write(CVnBlockFile* file) const {
-    vncontainer::WriteBothSides(file, m_Left, m_Right);
-    assiststress::WriteImpactFactors(file, m_vecImpactFactor);
+    record_fields::WriteBlockFields(file, *this, WrapElementFields());
 }
 
 bool VnElementWrapStress::Read(CVnBlockFile* file) {
-    return vncontainer::ReadBothSides(file, m_Left, m_Right) &&
-           assiststress::ReadImpactFactors(file, m_vecImpactFactor);
+    return record_fields::ReadBlockFields(file, *this, WrapElementFields());
 }
 
 void VnElementWrapStress::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }

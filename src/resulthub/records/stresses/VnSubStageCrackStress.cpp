@@ -2,69 +2,51 @@
 
 #include <algorithm>
 
-#include "modelkeeper/material/VND_MatInfo.h"
 #include "modelkeeper/cases/CCodeSettings.h"
 #include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/cases/records/VnStressPoint.h"
+#include "modelkeeper/core/RecordFields.h"
+#include "modelkeeper/material/VND_MatInfo.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/steel/TendonStress.h"
 
 namespace VnData {
 
 namespace {
 
-// The least a stored point record takes: min, max, part, an empty name's
-// length byte, y, material type and above flag.
-constexpr std::size_t kPointBytes = 2 * sizeof(double) + sizeof(int) + 1 + sizeof(double) + 2 * sizeof(int);
-// The least an element takes: its id and two empty ends.
-constexpr std::size_t kElementBytes = sizeof(unsigned) + 2 * sizeof(unsigned long long);
-
-void WritePoint(CVnBlockFile* file, const VnPointCrackStress& point) {
-    file->WriteData(point.m_dMinStress);
-    file->WriteData(point.m_dMaxStress);
-    file->WriteData(point.m_nPartID);
-    file->WriteData(point.m_strName);
-    file->WriteData(point.m_dHeight);
-    file->WriteData(static_cast<int>(point.m_nMatType));
-    file->WriteData(point.m_bAbove);
+const auto& CrackPointFields() {
+    using record_fields::Field;
+    using Point = VnPointCrackStress;
+    static const auto table = record_fields::Fields(
+        Field("m_dMinStress", &Point::m_dMinStress), Field("m_dMaxStress", &Point::m_dMaxStress),
+        Field("m_nPartID", &Point::m_nPartID), Field("m_strName", &Point::m_strName),
+        Field("m_dHeight", &Point::m_dHeight), Field("m_nMatType", &Point::m_nMatType).StoredAs<int>(),
+        Field("m_bAbove", &Point::m_bAbove));
+    return table;
 }
 
-bool ReadPoint(CVnBlockFile* file, VnPointCrackStress& point) {
-    int matType = 0;
-    const bool read = file->ReadData(point.m_dMinStress) && file->ReadData(point.m_dMaxStress) &&
-                      file->ReadData(point.m_nPartID) && file->ReadData(point.m_strName) &&
-                      file->ReadData(point.m_dHeight) && file->ReadData(matType) && file->ReadData(point.m_bAbove);
-    point.m_nMatType = static_cast<unsigned>(matType);
-    return read;
+const auto& CrackSectFields() {
+    static const auto table = record_fields::Fields(record_fields::Field("m_vecPoint", &VnSectCrackStress::m_vecPoint));
+    return table;
 }
 
-void WriteSection(CVnBlockFile* file, const VnSectCrackStress& section) {
-    file->WriteData(static_cast<unsigned long long>(section.m_vecPoint.size()));
-    for (const VnPointCrackStress& point : section.m_vecPoint) WritePoint(file, point);
+const auto& CrackElementFields() {
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(Field("m_Left", &VnElementCrackStress::m_Left),
+                                                    Field("m_Right", &VnElementCrackStress::m_Right));
+    return table;
 }
 
-bool ReadSection(CVnBlockFile* file, VnSectCrackStress& section) {
-    unsigned long long count = 0;
-    if (!vncontainer::ReadCount(file, count, kPointBytes)) return false;
-    section.m_vecPoint.resize(count);
-    for (VnPointCrackStress& point : section.m_vecPoint) {
-        if (!ReadPoint(file, point)) return false;
-    }
-    return true;
+const auto& CrackStructFields() {
+    static const auto table =
+        record_fields::Fields(record_fields::Field("m_mapElement", &VnStructCrackStress::m_mapElement));
+    return table;
 }
 
-void WriteStruct(CVnBlockFile* file, const VnStructCrackStress& stresses) {
-    vncontainer::WriteValueMap(file, stresses.m_mapElement, [file](const VnElementCrackStress& element) {
-        WriteSection(file, element.m_Left);
-        WriteSection(file, element.m_Right);
-    });
-}
-
-bool ReadStruct(CVnBlockFile* file, VnStructCrackStress& stresses) {
-    return vncontainer::ReadValueMap(file, stresses.m_mapElement, kElementBytes, [file](VnElementCrackStress& element) {
-        return ReadSection(file, element.m_Left) && ReadSection(file, element.m_Right);
-    });
+const auto& SubStageCrackFields() {
+    static const auto table =
+        record_fields::Fields(record_fields::Field("m_mapComb", &VnSubStageCrackStress::m_mapComb));
+    return table;
 }
 
 void PrintSection(const VnSectCrackStress& section) {
@@ -92,14 +74,45 @@ bool HasCrackStressComponent(const CCodeSettings* settings, const std::vector<CS
     return false;
 }
 
-void VnSubStageCrackStress::Write(CVnBlockFile* file) const {
-    vncontainer::WriteValueMap(file, m_mapComb, [file](const VnStructCrackStress& stresses) { WriteStruct(file, stresses); });
+void VnPointCrackStress::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, CrackPointFields());
 }
 
+bool VnPointCrackStress::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, CrackPointFields());
+}
+
+void VnSectCrackStress::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, CrackSectFields());
+}
+
+bool VnSectCrackStress::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, CrackSectFields());
+}
+
+void VnElementCrackStress::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, CrackElementFields());
+}
+
+bool VnElementCrackStress::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, CrackElementFields());
+}
+
+void VnStructCrackStress::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, CrackStructFields());
+}
+
+bool VnStructCrackStress::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, *this, CrackStructFields());
+}
+
+void VnSubStageCrackStress::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, *this, SubStageCrackFields());
+}
+
+// The combinations the block names are replaced, the others kept.
 void VnSubStageCrackStress::Read(CVnBlockFile* file) {
-    // A combination is at least its name's length byte and an empty count.
-    vncontainer::ReadValueMap(file, m_mapComb, 1 + sizeof(unsigned long long),
-                              [file](VnStructCrackStress& stresses) { return ReadStruct(file, stresses); });
+    if (!record_fields::ReadBlockFields(file, *this, SubStageCrackFields())) file->MarkFailed();
 }
 
 void VnSubStageCrackStress::Print() const {

@@ -42,6 +42,11 @@ class VnPointCrackStress {
 public:
     friend bool operator==(const VnPointCrackStress&, const VnPointCrackStress&) = default;
 
+    // The stresses, the part, the name, y, the material type as an int and
+    // the above flag.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
     double m_dMinStress = 0.0;
     double m_dMaxStress = 0.0;
     // The sub-section (part) of the point.
@@ -76,6 +81,10 @@ public:
     // its maximum and its minimum; false, out untouched, when none.
     bool ExtractTendonStress(const CString& name, TendonStress& out) const;
 
+    // A 64-bit count, then the points.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
     std::vector<VnPointCrackStress> m_vecPoint;
 };
 
@@ -104,6 +113,10 @@ public:
                        const CString& checkType, const CString& comb, bool left, Vn::STAGE_TYPE stageType,
                        VnStageEnvelopStress* envelope, const VnPierCalcOption* pier);
 
+    // The left end, then the right end.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
     VnSectCrackStress m_Left;
     VnSectCrackStress m_Right;
 };
@@ -127,6 +140,11 @@ public:
     // settings, or when no element was stored.
     bool CalcData_Comb(CVNM_SynModel* model, CVnResultHub* hub, unsigned stage, Vn::STAGE_TYPE stageType,
                        const CString& comb, VnStageEnvelopStress* envelope);
+
+    // A 64-bit count, then per element its id and its ends; reading
+    // replaces the elements it names and keeps the others.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
 
     std::map<unsigned int, VnElementCrackStress> m_mapElement;
 

@@ -335,6 +335,48 @@ TEST(CurveCompGeneral, JsonWithoutTheWeightFactorWeighsTheComponentWhole) {
     EXPECT_EQ(reader.m_dWeightFactor, 1.0);
 }
 
+// A list held as anything but an array, and a negative shear-area flag,
+// are refused before anything is read; a null list empties its member.
+TEST(CurveCompGeneral, JsonRefusesAListThatIsNoArrayAndANegativeShearAreaFlag) {
+    const CVND_CurveCompGeneral girder = GirderSettings();
+    struct Case {
+        const char* key;
+        Json::Value held;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"m_vecShearCoeff", Json::Value(5), "m_vecShearCoeff: an array is expected"},
+        {"m_vecCrossCut", Json::Value(Json::objectValue), "m_vecCrossCut: an array is expected"},
+        {"m_bShearArea", Json::Value(-1), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Json::Value value = stored_forms::JsonOf(girder);
+        value[c.key] = c.held;
+        value.removeMember("m_strForceType");
+        CVND_CurveCompGeneral reader = GirderSettings();
+        try {
+            reader.FromJsonValue(value);
+            ADD_FAILURE() << "read without an error";
+        } catch (const Json::LogicError& error) {
+            if (*c.message) {
+                EXPECT_STREQ(error.what(), c.message);
+            }
+        }
+        stored_forms::ExpectSameStoredForms(girder, reader);
+    }
+
+    Json::Value nested = stored_forms::JsonOf(girder);
+    nested["m_vecTransRibsLay"][0]["m_vecRibLay"] = "板肋";
+    CVND_CurveCompGeneral reader;
+    EXPECT_THROW(reader.FromJsonValue(nested), Json::LogicError);
+
+    Json::Value emptied = stored_forms::JsonOf(girder);
+    emptied["m_vecShearCoeff"] = Json::Value();
+    reader.FromJsonValue(emptied);
+    EXPECT_TRUE(reader.m_vecShearCoeff.empty());
+}
+
 TEST(CurveCompGeneral, ComparisonLeavesOutTheInfluenceAndPrestressListsAndTheRibs) {
     const CVND_CurveCompGeneral girder = GirderSettings();
     struct Case {

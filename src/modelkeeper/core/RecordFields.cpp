@@ -1,6 +1,7 @@
 #include "modelkeeper/core/RecordFields.h"
 
 #include "modelkeeper/core/VnJsonTools.h"
+#include "platform/afx/CRuntimeClass.h"
 
 namespace record_fields {
 
@@ -50,6 +51,10 @@ void ReadJsonValue(const Json::Value& value, CDblPoint3& field) {
     field.x = value["x"].asDouble();
     field.y = value["y"].asDouble();
     field.z = value["z"].asDouble();
+}
+
+CObject* CreateNamedObject(const Json::Value& entry) {
+    return CRuntimeClass::CreateObject(JsonText(entry.get("classname", "")));
 }
 
 }  // namespace record_fields

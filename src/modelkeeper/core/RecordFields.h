@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -27,8 +28,10 @@
 #include <json/value.h>
 
 #include "modelkeeper/core/ArchiveValue.h"
+#include "modelkeeper/core/OwnedObjectList.h"
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CObject.h"
 #include "platform/afx/CString.h"
 #include "platform/afx/afxtypes.h"
 #include "platform/blockstore/CVnBlockFile.h"
@@ -49,12 +52,20 @@ enum Form : unsigned {
     kEveryForm = kArchive | kBlock | kJson | kCompare | kCopy,
 };
 
+// Whether the type is a list of owned objects, which is copied by cloning
+// its entries and compared entry by entry, never by its pointers.
+template <class Value>
+constexpr bool kOwnedObjectList = false;
+template <class Object>
+constexpr bool kOwnedObjectList<std::vector<std::unique_ptr<Object>>> = true;
+
 // The value an older file leaves a field at, kept for a member that can be
 // assigned; one that cannot (a fixed array, an owned object behind a
-// pointer) has none.
+// pointer, a list of owned objects) has none.
 struct NoOlderValue {};
 template <class Member>
-using OlderValue = std::conditional_t<std::is_copy_assignable_v<Member>, Member, NoOlderValue>;
+using OlderValue =
+    std::conditional_t<std::is_copy_assignable_v<Member> && !kOwnedObjectList<Member>, Member, NoOlderValue>;
 
 // One field: its name (the JSON key), its member, the forms that hold it,
 // the type the archive and the block store it as, the archive version that
@@ -181,6 +192,13 @@ inline void ArchiveValue(CArchive& ar, CVnAxis3D& axis) {
     ArchiveValue(ar, axis.m_ptAxisZ);
 }
 
+// A pair: its first value, then its second.
+template <class First, class Second>
+void ArchiveValue(CArchive& ar, std::pair<First, Second>& pair) {
+    ArchiveValue(ar, pair.first);
+    ArchiveValue(ar, pair.second);
+}
+
 // A fixed array: its entries in order, without a count.
 template <class Value, std::size_t Count>
 void ArchiveValue(CArchive& ar, Value (&values)[Count]) {
@@ -235,6 +253,13 @@ void ArchiveValue(CArchive& ar, std::map<Key, Value>& entries) {
     entries = std::move(read);
 }
 
+// A list of owned objects of several classes under one base: each entry
+// with its class tag, as SerializeObjectList keeps it.
+template <class Object>
+void ArchiveValue(CArchive& ar, std::vector<std::unique_ptr<Object>>& objects) {
+    SerializeObjectList(ar, objects);
+}
+
 // An array of a fixed size: each entry in order, without a count.
 template <class Value, std::size_t Size>
 void ArchiveValue(CArchive& ar, std::array<Value, Size>& values) {
@@ -260,6 +285,10 @@ template <class Value>
 constexpr bool kArchivable<std::vector<Value>> = kArchivable<Value>;
 template <class Key, class Value>
 constexpr bool kArchivable<std::map<Key, Value>> = kArchivable<Key> && kArchivable<Value>;
+template <class First, class Second>
+constexpr bool kArchivable<std::pair<First, Second>> = kArchivable<First> && kArchivable<Second>;
+template <class Object>
+constexpr bool kArchivable<std::vector<std::unique_ptr<Object>>> = true;
 template <class Value, std::size_t Size>
 constexpr bool kArchivable<std::array<Value, Size>> = kArchivable<Value>;
 
@@ -523,7 +552,101 @@ void ReadJsonValue(const Json::Value& value, std::array<Value, Size>& field) {
     field = std::move(read);
 }
 
+// The object the entry's "classname" names, made new; null when the class
+// is unknown. The caller owns it.
+CObject* CreateNamedObject(const Json::Value& entry);
+
+// A list of owned objects as an array of their own forms, each with its
+// class's name under "classname"; null entries are left out. Reading makes
+// each entry's class and skips one this build does not know or that is not
+// of the list's class, and replaces the list once every entry is read.
+template <class Object>
+void JsonValue(Json::Value& value, const std::vector<std::unique_ptr<Object>>& field) {
+    value = Json::Value(Json::arrayValue);
+    for (const std::unique_ptr<Object>& object : field) {
+        if (!object) continue;
+        Json::Value entry;
+        entry["classname"] = object->GetRuntimeClass()->m_lpszClassName;
+        object->ToJsonValue(entry);
+        value.append(entry);
+    }
+}
+template <class Object>
+void ReadJsonValue(const Json::Value& value, std::vector<std::unique_ptr<Object>>& field) {
+    std::vector<std::unique_ptr<Object>> read;
+    for (const Json::Value& entry : value) {
+        std::unique_ptr<CObject> created(CreateNamedObject(entry));
+        if (!created || !created->IsKindOf(RUNTIME_CLASS(Object))) continue;
+        read.emplace_back(static_cast<Object*>(created.release()));
+        read.back()->FromJsonValue(entry);
+    }
+    field = std::move(read);
+}
+
+// Whether a value of the type can be written to JSON, and read from it,
+// by the forms above.
+template <class Value>
+constexpr bool kJsonValueType = std::is_same_v<Value, double> || std::is_same_v<Value, int> ||
+                                std::is_same_v<Value, unsigned> || std::is_same_v<Value, bool> ||
+                                std::is_same_v<Value, CString> || std::is_same_v<Value, CVnPoint2D> ||
+                                std::is_same_v<Value, CVnPoint3D> || std::is_same_v<Value, CDblPoint> ||
+                                std::is_same_v<Value, CDblPoint3> || std::is_enum_v<Value>;
+template <class Value>
+constexpr bool kWritesJson =
+    kJsonValueType<Value> || requires(const Value& field, Json::Value& value) { field.ToJsonValue(value); };
+template <class Value>
+constexpr bool kReadsJson =
+    kJsonValueType<Value> || requires(Value& field, const Json::Value& value) { field.FromJsonValue(value); };
+template <class Value>
+constexpr bool kWritesJson<std::vector<Value>> = kWritesJson<Value>;
+template <class Value>
+constexpr bool kReadsJson<std::vector<Value>> = kReadsJson<Value>;
+template <class Value, std::size_t Size>
+constexpr bool kWritesJson<std::array<Value, Size>> = kWritesJson<Value>;
+template <class Value, std::size_t Size>
+constexpr bool kReadsJson<std::array<Value, Size>> = kReadsJson<Value>;
+template <class Object>
+constexpr bool kWritesJson<std::vector<std::unique_ptr<Object>>> = kWritesJson<Object>;
+template <class Object>
+constexpr bool kReadsJson<std::vector<std::unique_ptr<Object>>> = kReadsJson<Object>;
+
+// A field whose type has no JSON form, or that the comparison cannot take,
+// may be listed when it is left out of that form; listed for it, the first
+// write, read or comparison says so.
+[[noreturn]] inline void ThrowNotInForm(const char* name, const char* form) {
+    throw std::logic_error(std::string(name) + ": a field " + form + " cannot hold is listed for it");
+}
+
 // ---- The forms of a whole record -----------------------------------------
+
+// Stores or loads the archive fields of target itself.
+template <class Record, class Table>
+void ArchiveEachField(CArchive& ar, Record& target, const Table& table, int version) {
+    ForEachArchiveField(table, [&](const auto& field) {
+        using Member = typename std::decay_t<decltype(field)>::MemberType;
+        using Stored = typename std::decay_t<decltype(field)>::StoredType;
+        if (!ar.IsStoring() && field.since > version) {
+            // A fixed array or an owned object has no older value to set.
+            if constexpr (!std::is_same_v<OlderValue<Member>, NoOlderValue>) {
+                if (field.setsOlderValue) field.Of(target) = field.olderValue;
+            }
+            return;
+        }
+        if constexpr (ArchivedInPlace<Stored, Member>) {
+            Stored::Archive(ar, field.Of(target));
+        } else if constexpr (!kArchivable<Stored>) {
+            // A type without an archive form that its table lists for
+            // the archive: the first store or load says so.
+            throw std::logic_error(std::string(field.name) + ": a field the archive cannot hold is listed for it");
+        } else if constexpr (std::is_same_v<Member, Stored>) {
+            ArchiveValue(ar, field.Of(target));
+        } else {
+            Stored stored = static_cast<Stored>(field.Of(target));
+            ArchiveValue(ar, stored);
+            if (!ar.IsStoring()) field.Of(target) = static_cast<Member>(stored);
+        }
+    });
+}
 
 // Stores or loads the archive fields. version is the stored version the
 // caller has read (or the newest, when storing): a field that came later
@@ -531,41 +654,24 @@ void ReadJsonValue(const Json::Value& value, std::array<Value, Size>& field) {
 // short leaves the record as it was.
 template <class Record, class Table>
 void ArchiveFields(CArchive& ar, Record& record, const Table& table, int version = 0) {
-    const auto archive = [&](Record& target) {
-        ForEachArchiveField(table, [&](const auto& field) {
-            using Member = typename std::decay_t<decltype(field)>::MemberType;
-            using Stored = typename std::decay_t<decltype(field)>::StoredType;
-            if (!ar.IsStoring() && field.since > version) {
-                // A fixed array or an owned object has no older value to set.
-                if constexpr (std::is_copy_assignable_v<Member>) {
-                    if (field.setsOlderValue) field.Of(target) = field.olderValue;
-                }
-                return;
-            }
-            if constexpr (ArchivedInPlace<Stored, Member>) {
-                Stored::Archive(ar, field.Of(target));
-            } else if constexpr (!kArchivable<Stored>) {
-                // A type without an archive form that its table lists for
-                // the archive: the first store or load says so.
-                throw std::logic_error(std::string(field.name) + ": a field the archive cannot hold is listed for it");
-            } else if constexpr (std::is_same_v<Member, Stored>) {
-                ArchiveValue(ar, field.Of(target));
-            } else {
-                Stored stored = static_cast<Stored>(field.Of(target));
-                ArchiveValue(ar, stored);
-                if (!ar.IsStoring()) field.Of(target) = static_cast<Member>(stored);
-            }
-        });
-    };
     if constexpr (std::is_copy_assignable_v<Record>) {
         if (!ar.IsStoring()) {
             Record read = record;
-            archive(read);
+            ArchiveEachField(ar, read, table, version);
             record = std::move(read);
             return;
         }
     }
-    archive(record);
+    ArchiveEachField(ar, record, table, version);
+}
+
+// The same, loading into the record itself: for a record whose archive
+// comes in parts (its base's fields read before its own table's), or whose
+// copy would cost more than the load. An archive cut short leaves the
+// fields read before the cut as read.
+template <class Record, class Table>
+void ArchiveFieldsInPlace(CArchive& ar, Record& record, const Table& table, int version = 0) {
+    ArchiveEachField(ar, record, table, version);
 }
 
 template <class Record, class Table>
@@ -610,7 +716,13 @@ bool ReadBlockFields(CVnBlockFile* file, Record& record, const Table& table) {
 template <class Record, class Table>
 void WriteJsonFields(Json::Value& value, const Record& record, const Table& table) {
     ForEachField(table, [&](const auto& field) {
-        if (field.In(kJson)) JsonValue(value[field.name], field.Of(record));
+        using Member = typename std::decay_t<decltype(field)>::MemberType;
+        if (!field.In(kJson)) return;
+        if constexpr (kWritesJson<Member>) {
+            JsonValue(value[field.name], field.Of(record));
+        } else {
+            ThrowNotInForm(field.name, "JSON");
+        }
     });
 }
 
@@ -631,20 +743,40 @@ template <class Record, class Table>
 void ReadJsonFields(const Json::Value& value, Record& record, const Table& table) {
     if (!value.isNull() && !value.isObject()) throw Json::LogicError("a record's JSON form is an object");
     ForEachField(table, [&](const auto& field) {
+        using Member = typename std::decay_t<decltype(field)>::MemberType;
         if (!field.In(kJson)) return;
-        if (value.isMember(field.name)) {
-            ReadJsonValue(value[field.name], field.Of(record));
-        } else if (field.absentReadsNull) {
-            ReadAbsentJsonValue(field.Of(record));
+        if constexpr (kReadsJson<Member>) {
+            if (value.isMember(field.name)) {
+                ReadJsonValue(value[field.name], field.Of(record));
+            } else if (field.absentReadsNull) {
+                ReadAbsentJsonValue(field.Of(record));
+            }
+        } else if (value.isMember(field.name) || field.absentReadsNull) {
+            ThrowNotInForm(field.name, "JSON");
         }
     });
+}
+
+// Two lists of owned objects: as long, and each entry present in both and
+// equal by the first's own IsEqual.
+template <class Object>
+bool SameOwnedObjects(const std::vector<std::unique_ptr<Object>>& a, const std::vector<std::unique_ptr<Object>>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t index = 0; index < a.size(); ++index) {
+        if (!a[index] || !b[index] || !a[index]->IsEqual(*b[index])) return false;
+    }
+    return true;
 }
 
 // Exactly equal, by the fields' own comparison.
 struct ExactlySame {
     template <class Value>
     bool operator()(const Value& a, const Value& b) const {
-        return a == b;
+        if constexpr (kOwnedObjectList<Value>) {
+            return SameOwnedObjects(a, b);
+        } else {
+            return a == b;
+        }
     }
 };
 
@@ -655,6 +787,8 @@ struct DataSame {
     bool operator()(const Value& a, const Value& b) const {
         if constexpr (requires { a.IsDataSame(b); }) {
             return a.IsDataSame(b);
+        } else if constexpr (kOwnedObjectList<Value>) {
+            return SameOwnedObjects(a, b);
         } else {
             return a == b;
         }
@@ -697,14 +831,32 @@ struct NumbersAtMost {
     }
 };
 
-// The compared fields of two records, each by same(a, b).
+// The compared fields of two records, each by same(a, b). A comparison
+// whose call is constrained to the types it can take lets fields of other
+// types be listed without kCompare.
 template <class Record, class Table, class Same = ExactlySame>
 bool SameFields(const Record& a, const Record& b, const Table& table, Same same = Same()) {
     bool equal = true;
     ForEachField(table, [&](const auto& field) {
-        if (equal && field.In(kCompare)) equal = same(field.Of(a), field.Of(b));
+        using Member = typename std::decay_t<decltype(field)>::MemberType;
+        if (!equal || !field.In(kCompare)) return;
+        if constexpr (std::is_invocable_v<Same&, const Member&, const Member&>) {
+            equal = same(field.Of(a), field.Of(b));
+        } else {
+            ThrowNotInForm(field.name, "the comparison");
+        }
     });
     return equal;
+}
+
+// A value by assignment; a list of owned objects by clones of its entries.
+template <class Value>
+void CopyValue(Value& to, const Value& from) {
+    if constexpr (kOwnedObjectList<Value>) {
+        CloneObjectList(from, to);
+    } else {
+        to = from;
+    }
 }
 
 template <class Record, class Table>
@@ -716,7 +868,7 @@ void CopyFields(Record& to, const Record& from, const Table& table) {
         if constexpr (CopiedInPlace<Stored, Member>) {
             Stored::Copy(field.Of(to), field.Of(from));
         } else {
-            field.Of(to) = field.Of(from);
+            CopyValue(field.Of(to), field.Of(from));
         }
     });
 }

@@ -350,3 +350,45 @@ TEST(RecordFields, NumbersAtMostTheToleranceApartAreTheSame) {
 }
 
 }  // namespace
+
+// A field whose type has no JSON form or that a constrained comparison
+// cannot take may be listed without those forms; listed for them, the
+// write, the read and the comparison say so.
+struct FormlessPart {
+    int m_nValue = 0;
+};
+
+struct FlagSample {
+    int m_nValue = 0;
+    FormlessPart m_bFlag;
+};
+
+struct SameNumbers {
+    template <class Value>
+        requires std::is_same_v<Value, int>
+    bool operator()(const Value& a, const Value& b) const {
+        return a == b;
+    }
+};
+
+TEST(RecordFields, FieldsWithoutAFormAreRefusedOnlyWhereListed) {
+    using record_fields::kCompare;
+    using record_fields::kJson;
+    FlagSample sample{7, FormlessPart{3}};
+    const auto left = Fields(Field("m_nValue", &FlagSample::m_nValue),
+                             Field("m_bFlag", &FlagSample::m_bFlag).Without(kJson | kCompare));
+    Json::Value document;
+    record_fields::WriteJsonFields(document, sample, left);
+    EXPECT_EQ(document.getMemberNames(), std::vector<std::string>{"m_nValue"});
+    FlagSample read;
+    record_fields::ReadJsonFields(document, read, left);
+    EXPECT_EQ(read.m_nValue, 7);
+    EXPECT_TRUE(record_fields::SameFields(sample, read, left, SameNumbers()));
+
+    const auto listed = Fields(Field("m_bFlag", &FlagSample::m_bFlag));
+    EXPECT_THROW(record_fields::WriteJsonFields(document, sample, listed), std::logic_error);
+    Json::Value flagged;
+    flagged["m_bFlag"] = 3;
+    EXPECT_THROW(record_fields::ReadJsonFields(flagged, read, listed), std::logic_error);
+    EXPECT_THROW(record_fields::SameFields(sample, read, listed, SameNumbers()), std::logic_error);
+}

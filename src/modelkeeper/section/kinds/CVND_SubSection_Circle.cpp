@@ -6,18 +6,17 @@
 
 #include <json/value.h>
 
+#include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/CXmlFileWriter.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/cases/VnMessage.h"
-#include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
-#include "modelkeeper/section/subsection/SectionMeshCache.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
-#include "modelkeeper/section/subsection/SimpleSubSectionRules.h"
-#include "modelkeeper/section/subsection/SubSectionLocks.h"
 #include "modelkeeper/section/kinds/UnitCircleTable.h"
+#include "modelkeeper/section/subsection/SectionMeshCache.h"
+#include "modelkeeper/section/subsection/SimpleSubSectionRules.h"
+#include "modelkeeper/section/subsection/SubSectionKindFields.h"
+#include "modelkeeper/section/subsection/SubSectionLocks.h"
+#include "modelkeeper/section/template/CVND_Section.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
 
@@ -39,6 +38,19 @@ constexpr int kSubSectionCircleFewestTriangles = 50;
 
 using CircleMeshes = SectionMeshCache<CVND_SubSection_Circle>;
 
+// The kind's own fields, in the archive's order; each form is written from
+// them. The two options are archived, copied and compared, never in the
+// JSON form.
+const auto& CircleSubSectionFields() {
+    using Circle = CVND_SubSection_Circle;
+    using record_fields::Field;
+    static const auto table =
+        record_fields::Fields(Field("m_Center", &Circle::m_Center), Field("m_r", &Circle::m_r),
+                              Field("m_nOption1", &Circle::m_nOption1).Without(record_fields::kJson),
+                              Field("m_nOption2", &Circle::m_nOption2).Without(record_fields::kJson));
+    return table;
+}
+
 }  // namespace
 
 CVND_SubSection_Circle::CVND_SubSection_Circle(const CVND_SubSection_Circle& other) : CVND_SubSection() {
@@ -55,25 +67,18 @@ CVND_SubSection_Circle::~CVND_SubSection_Circle() = default;
 
 void CVND_SubSection_Circle::Serialize(CArchive& ar) {
     CVND_SubSection::Serialize(ar);
-    SerializeVersion(ar, kSubSectionCircleVersion);
-    SerializeFields(ar, m_Center, m_r, m_nOption1, m_nOption2);
+    subsection_kind::ArchiveKind(ar, *this, CircleSubSectionFields(), kSubSectionCircleVersion);
 }
 
 void CVND_SubSection_Circle::Copy(const CVND_SubSection& other) {
     if (&other == this) return;
+    // The base copy clears this one first.
     CVND_SubSection::Copy(other);
-    const auto* circle = dynamic_cast<const CVND_SubSection_Circle*>(&other);
-    if (!circle) return;
-    m_Center = circle->m_Center;
-    m_r = circle->m_r;
-    m_nOption1 = circle->m_nOption1;
-    m_nOption2 = circle->m_nOption2;
+    subsection_kind::CopyKind(*this, other, CircleSubSectionFields());
 }
 
 bool CVND_SubSection_Circle::IsEqual(const CVND_SubSection& other) const {
-    const auto* circle = dynamic_cast<const CVND_SubSection_Circle*>(&other);
-    return circle && m_Center == circle->m_Center && m_r == circle->m_r && m_nOption1 == circle->m_nOption1 &&
-           m_nOption2 == circle->m_nOption2;
+    return subsection_kind::SameKind(*this, other, CircleSubSectionFields());
 }
 
 bool CVND_SubSection_Circle::IsDataSame(const CVND_SubSection& other) const {
@@ -82,14 +87,12 @@ bool CVND_SubSection_Circle::IsDataSame(const CVND_SubSection& other) const {
 
 void CVND_SubSection_Circle::ToJsonValue(Json::Value& value) const {
     CVND_SubSection::ToJsonValue(value);
-    m_Center.ToJsonValue(value["m_Center"]);
-    m_r.ToJsonValue(value["m_r"]);
+    record_fields::WriteJsonFields(value, *this, CircleSubSectionFields());
 }
 
 void CVND_SubSection_Circle::FromJsonValue(const Json::Value& value) {
     CVND_SubSection::FromJsonValue(value);
-    m_Center.FromJsonValue(value["m_Center"]);
-    m_r.FromJsonValue(value["m_r"]);
+    record_fields::ReadJsonFields(value, *this, CircleSubSectionFields());
 }
 
 void CVND_SubSection_Circle::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {

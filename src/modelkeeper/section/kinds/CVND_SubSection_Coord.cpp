@@ -31,39 +31,10 @@ CVND_SubSection_Coord& CVND_SubSection_Coord::operator=(const CVND_SubSection_Co
 
 CVND_SubSection_Coord::~CVND_SubSection_Coord() { CVND_SubSection_Coord::Clear(); }
 
-void CVND_SubSection_Coord::Copy(const CVND_SubSection& other) {
-    if (&other == this) return;
-    // The base copy clears this one first.
-    CVND_SubSection::Copy(other);
-    const auto* coord = dynamic_cast<const CVND_SubSection_Coord*>(&other);
-    if (!coord) return;
-    m_CoorList = coord->m_CoorList;
-    for (const std::unique_ptr<CVND_SectionEdge>& edge : coord->m_EdgeList) {
-        if (!edge) continue;
-        std::unique_ptr<CVND_SectionEdge> clone(edge->Clone());
-        if (clone) m_EdgeList.push_back(std::move(clone));
-    }
-}
-
 void CVND_SubSection_Coord::Clear() {
     CVND_SubSection::Clear();
     m_CoorList.clear();
     m_EdgeList.clear();
-}
-
-bool CVND_SubSection_Coord::IsEqual(const CVND_SubSection& other) const {
-    const auto* coord = dynamic_cast<const CVND_SubSection_Coord*>(&other);
-    if (!coord || coord->m_CoorList.size() != m_CoorList.size() || coord->m_EdgeList.size() != m_EdgeList.size())
-        return false;
-    for (size_t i = 0; i < m_CoorList.size(); ++i) {
-        if (!(m_CoorList[i] == coord->m_CoorList[i])) return false;
-    }
-    for (size_t i = 0; i < m_EdgeList.size(); ++i) {
-        const CVND_SectionEdge* mine = m_EdgeList[i].get();
-        const CVND_SectionEdge* theirs = coord->m_EdgeList[i].get();
-        if (!mine || !theirs || !mine->IsEqual(*theirs)) return false;
-    }
-    return true;
 }
 
 bool CVND_SubSection_Coord::IsDataSame(const CVND_SubSection& other) const {

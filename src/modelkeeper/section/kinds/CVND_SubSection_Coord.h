@@ -261,9 +261,6 @@ public:
                                const std::vector<int>& removed);
     // inner lies within outer, edges included.
     static bool IsRectInside(const CVnRect2D& inner, const CVnRect2D& outer);
-    // The edge list's stored form: a count, then per entry a presence flag
-    // and the edge object.
-    static void SerializeObjectVector(CArchive& ar, std::vector<std::unique_ptr<CVND_SectionEdge>>& edges);
 
     std::vector<CVND_SectionCoor> m_CoorList;
     std::vector<std::unique_ptr<CVND_SectionEdge>> m_EdgeList;

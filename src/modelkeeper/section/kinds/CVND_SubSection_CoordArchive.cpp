@@ -1,59 +1,47 @@
-// The stored forms of the coordinate sub-section: the project archive and
-// JSON, each after the base's.
-#include <json/value.h>
-
-#include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonRecordList.h"
-#include "modelkeeper/core/VnJsonTools.h"
+// The stored forms of the coordinate sub-section, the project archive and
+// JSON, and its copy and comparison: each after the base's.
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
-#include "modelkeeper/section/template/SectionObjectList.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/section/subsection/SubSectionKindFields.h"
 
 namespace {
+
 constexpr int kSubSectionCoordArchiveVersion = 1;
+
+// The points and the edges over them; each form is written from these. The
+// edges keep their classes: in the archive by their class tags, in JSON by
+// their class names.
+const auto& CoordSubSectionFields() {
+    using Coord = CVND_SubSection_Coord;
+    using record_fields::Field;
+    static const auto table =
+        record_fields::Fields(Field("m_CoorList", &Coord::m_CoorList), Field("m_EdgeList", &Coord::m_EdgeList));
+    return table;
+}
+
 }  // namespace
 
 void CVND_SubSection_Coord::Serialize(CArchive& ar) {
     CVND_SubSection::Serialize(ar);
-    SerializeKnownVersion(ar, kSubSectionCoordArchiveVersion);
-    SerializeRecordList(ar, m_CoorList);
-    SerializeObjectVector(ar, m_EdgeList);
+    subsection_kind::ArchiveKind(ar, *this, CoordSubSectionFields(), kSubSectionCoordArchiveVersion);
 }
 
-void CVND_SubSection_Coord::SerializeObjectVector(CArchive& ar,
-                                                  std::vector<std::unique_ptr<CVND_SectionEdge>>& edges) {
-    SerializeObjectList(ar, edges);
+void CVND_SubSection_Coord::Copy(const CVND_SubSection& other) {
+    if (&other == this) return;
+    // The base copy clears this one first.
+    CVND_SubSection::Copy(other);
+    subsection_kind::CopyKind(*this, other, CoordSubSectionFields());
+}
+
+bool CVND_SubSection_Coord::IsEqual(const CVND_SubSection& other) const {
+    return subsection_kind::SameKind(*this, other, CoordSubSectionFields());
 }
 
 void CVND_SubSection_Coord::ToJsonValue(Json::Value& value) const {
     CVND_SubSection::ToJsonValue(value);
-    Json::Value& points = value["m_CoorList"];
-    points = Json::Value(Json::arrayValue);
-    RecordList2Json(points, m_CoorList);
-    Json::Value& edges = value["m_EdgeList"];
-    edges = Json::Value(Json::arrayValue);
-    for (const std::unique_ptr<CVND_SectionEdge>& edge : m_EdgeList) {
-        if (!edge) continue;
-        Json::Value entry;
-        entry["classname"] = edge->GetRuntimeClass()->m_lpszClassName;
-        edge->ToJsonValue(entry);
-        edges.append(entry);
-    }
+    record_fields::WriteJsonFields(value, *this, CoordSubSectionFields());
 }
 
 void CVND_SubSection_Coord::FromJsonValue(const Json::Value& value) {
     CVND_SubSection::FromJsonValue(value);
-    std::vector<CVND_SectionCoor> points;
-    Json2RecordList(value["m_CoorList"], points);
-    std::vector<std::unique_ptr<CVND_SectionEdge>> edges;
-    for (const Json::Value& entry : value["m_EdgeList"]) {
-        // A class this build does not know, or one that is no edge, is
-        // skipped.
-        std::unique_ptr<CObject> created(CRuntimeClass::CreateObject(JsonText(entry.get("classname", ""))));
-        if (!created || !created->IsKindOf(RUNTIME_CLASS(CVND_SectionEdge))) continue;
-        edges.emplace_back(static_cast<CVND_SectionEdge*>(created.release()));
-        edges.back()->FromJsonValue(entry);
-    }
-    m_CoorList = std::move(points);
-    m_EdgeList = std::move(edges);
+    record_fields::ReadJsonFields(value, *this, CoordSubSectionFields());
 }

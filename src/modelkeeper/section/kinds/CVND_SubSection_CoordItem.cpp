@@ -1,15 +1,36 @@
 #include "modelkeeper/section/kinds/CVND_SubSection_CoordItem.h"
 
 #include "modelkeeper/core/CXmlFileWriter.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/template/SectionObjectList.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 IMPLEMENT_SERIAL(CVND_SubSection_CoordItem, CObject, 1)
 
 namespace {
 constexpr int kSubSectionCoordItemVersion = 2;
+// The first stored form had no material area.
+constexpr int kMaterialAreaVersion = 2;
 }  // namespace
+
+// The item has no JSON form and no comparison. The polygon cache is only
+// copied, never stored: loading empties it.
+const auto& CVND_SubSection_CoordItem::FieldTable() {
+    using Item = CVND_SubSection_CoordItem;
+    using record_fields::Field;
+    using record_fields::kCopy;
+    static const auto table = record_fields::Fields(
+        Field("m_CoorList", &Item::m_CoorList), Field("m_EdgeList", &Item::m_EdgeList),
+        Field("m_strName", &Item::m_strName), Field("m_fArea", &Item::m_fArea), Field("m_fIy", &Item::m_fIy),
+        Field("m_fIz", &Item::m_fIz), Field("m_fJ", &Item::m_fJ), Field("m_fShearAreaY", &Item::m_fShearAreaY),
+        Field("m_fShearAreaZ", &Item::m_fShearAreaZ), Field("m_fUpDistance", &Item::m_fUpDistance),
+        Field("m_fDownDistance", &Item::m_fDownDistance), Field("m_fLeftDistance", &Item::m_fLeftDistance),
+        Field("m_fRightDistance", &Item::m_fRightDistance), Field("m_fKu", &Item::m_fKu), Field("m_fKd", &Item::m_fKd),
+        Field("m_fRou", &Item::m_fRou), Field("m_fxC", &Item::m_fxC), Field("m_fyC", &Item::m_fyC),
+        Field("m_Mesh", &Item::m_Mesh), Field("m_ValidWidthResult", &Item::m_ValidWidthResult),
+        Field("m_nTriangleNum", &Item::m_nTriangleNum), Field("m_fAreaM", &Item::m_fAreaM).Since(kMaterialAreaVersion),
+        Field("m_vecPolygon", &Item::m_vecPolygon).Without(record_fields::kEveryForm & ~kCopy));
+    return table;
+}
 
 CVND_SubSection_CoordItem::CVND_SubSection_CoordItem(const CVND_SubSection_CoordItem& other) : CObject() {
     Copy(other);
@@ -30,31 +51,7 @@ CVND_SubSection_CoordItem* CVND_SubSection_CoordItem::Clone() const {
 }
 
 void CVND_SubSection_CoordItem::Copy(const CVND_SubSection_CoordItem& other) {
-    if (&other == this) return;
-    Clear();
-    m_CoorList = other.m_CoorList;
-    CloneObjectList(other.m_EdgeList, m_EdgeList);
-    m_strName = other.m_strName;
-    m_fArea = other.m_fArea;
-    m_fAreaM = other.m_fAreaM;
-    m_fIy = other.m_fIy;
-    m_fIz = other.m_fIz;
-    m_fJ = other.m_fJ;
-    m_fShearAreaY = other.m_fShearAreaY;
-    m_fShearAreaZ = other.m_fShearAreaZ;
-    m_fUpDistance = other.m_fUpDistance;
-    m_fDownDistance = other.m_fDownDistance;
-    m_fLeftDistance = other.m_fLeftDistance;
-    m_fRightDistance = other.m_fRightDistance;
-    m_fKu = other.m_fKu;
-    m_fKd = other.m_fKd;
-    m_fRou = other.m_fRou;
-    m_fxC = other.m_fxC;
-    m_fyC = other.m_fyC;
-    m_Mesh = other.m_Mesh;
-    m_ValidWidthResult = other.m_ValidWidthResult;
-    m_vecPolygon = other.m_vecPolygon;
-    m_nTriangleNum = other.m_nTriangleNum;
+    if (&other != this) record_fields::CopyFields(*this, other, FieldTable());
 }
 
 void CVND_SubSection_CoordItem::Clear() {
@@ -63,16 +60,11 @@ void CVND_SubSection_CoordItem::Clear() {
     m_vecPolygon.clear();
 }
 
+// Loaded in place, as before: the item's copy would clone its edges and
+// mesh twice over.
 void CVND_SubSection_CoordItem::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kSubSectionCoordItemVersion);
-    SerializeRecordList(ar, m_CoorList);
-    SerializeObjectList(ar, m_EdgeList);
-    SerializeFields(ar, m_strName, m_fArea, m_fIy, m_fIz, m_fJ, m_fShearAreaY, m_fShearAreaZ, m_fUpDistance,
-                    m_fDownDistance, m_fLeftDistance, m_fRightDistance, m_fKu, m_fKd, m_fRou, m_fxC, m_fyC);
-    m_Mesh.Serialize(ar);
-    m_ValidWidthResult.Serialize(ar);
-    SerializeField(ar, m_nTriangleNum);
-    if (version >= 2) SerializeField(ar, m_fAreaM);
+    record_fields::ArchiveFieldsInPlace(ar, *this, FieldTable(), version);
     if (ar.IsLoading()) m_vecPolygon.clear();
 }
 

@@ -115,6 +115,9 @@ public:
     ValidWidthResult m_ValidWidthResult;
 
 private:
+    // Every field once, in the archive's order; the archive and the copy are
+    // written from it.
+    static const auto& FieldTable();
     // Fills the empty polygon cache; the caller holds the polygon lock.
     void BuildPolygons() const;
     // From the extents of the points; all zero when nothing was computed.

@@ -6,14 +6,13 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/cases/VnMessage.h"
-#include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
-#include "modelkeeper/section/subsection/SectionMeshCache.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
-#include "modelkeeper/section/subsection/SimpleSubSectionRules.h"
 #include "modelkeeper/section/kinds/UnitCircleTable.h"
+#include "modelkeeper/section/subsection/SectionMeshCache.h"
+#include "modelkeeper/section/subsection/SimpleSubSectionRules.h"
+#include "modelkeeper/section/subsection/SubSectionKindFields.h"
+#include "modelkeeper/section/template/CVND_Section.h"
 #include "platform/hostlink/HostLink.h"
 
 IMPLEMENT_SERIAL(CVND_SubSection_Ellipse, CVND_SubSection, 1)
@@ -26,6 +25,16 @@ constexpr double kSubSectionEllipsePi = 3.141592653589793;
 constexpr double kSubSectionEllipseTwoPi = 6.283185307179586;
 
 using EllipseMeshes = SectionMeshCache<CVND_SubSection_Ellipse>;
+
+// The kind's own fields, in the archive's order: the centre, then the two
+// semi-axes. Each form is written from them.
+const auto& EllipseSubSectionFields() {
+    using Ellipse = CVND_SubSection_Ellipse;
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(Field("m_Center", &Ellipse::m_Center), Field("m_a", &Ellipse::m_a),
+                                                    Field("m_b", &Ellipse::m_b));
+    return table;
+}
 
 }  // namespace
 
@@ -40,26 +49,20 @@ CVND_SubSection_Ellipse& CVND_SubSection_Ellipse::operator=(const CVND_SubSectio
 
 CVND_SubSection_Ellipse::~CVND_SubSection_Ellipse() = default;
 
-// The rectangle's form: centre, then the two semi-axes.
 void CVND_SubSection_Ellipse::Serialize(CArchive& ar) {
     CVND_SubSection::Serialize(ar);
-    SerializeVersion(ar, kSubSectionEllipseVersion);
-    SerializeFields(ar, m_Center, m_a, m_b);
+    subsection_kind::ArchiveKind(ar, *this, EllipseSubSectionFields(), kSubSectionEllipseVersion);
 }
 
 void CVND_SubSection_Ellipse::Copy(const CVND_SubSection& other) {
     if (&other == this) return;
+    // The base copy clears this one first.
     CVND_SubSection::Copy(other);
-    const auto* ellipse = dynamic_cast<const CVND_SubSection_Ellipse*>(&other);
-    if (!ellipse) return;
-    m_Center = ellipse->m_Center;
-    m_a = ellipse->m_a;
-    m_b = ellipse->m_b;
+    subsection_kind::CopyKind(*this, other, EllipseSubSectionFields());
 }
 
 bool CVND_SubSection_Ellipse::IsEqual(const CVND_SubSection& other) const {
-    const auto* ellipse = dynamic_cast<const CVND_SubSection_Ellipse*>(&other);
-    return ellipse && m_Center == ellipse->m_Center && m_a == ellipse->m_a && m_b == ellipse->m_b;
+    return subsection_kind::SameKind(*this, other, EllipseSubSectionFields());
 }
 
 bool CVND_SubSection_Ellipse::IsDataSame(const CVND_SubSection& other) const {
@@ -68,16 +71,12 @@ bool CVND_SubSection_Ellipse::IsDataSame(const CVND_SubSection& other) const {
 
 void CVND_SubSection_Ellipse::ToJsonValue(Json::Value& value) const {
     CVND_SubSection::ToJsonValue(value);
-    m_Center.ToJsonValue(value["m_Center"]);
-    m_a.ToJsonValue(value["m_a"]);
-    m_b.ToJsonValue(value["m_b"]);
+    record_fields::WriteJsonFields(value, *this, EllipseSubSectionFields());
 }
 
 void CVND_SubSection_Ellipse::FromJsonValue(const Json::Value& value) {
     CVND_SubSection::FromJsonValue(value);
-    m_Center.FromJsonValue(value["m_Center"]);
-    m_a.FromJsonValue(value["m_a"]);
-    m_b.FromJsonValue(value["m_b"]);
+    record_fields::ReadJsonFields(value, *this, EllipseSubSectionFields());
 }
 
 void CVND_SubSection_Ellipse::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {

@@ -6,15 +6,14 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/cases/VnMessage.h"
-#include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/subsection/SectionMeshCache.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/section/subsection/SimpleSubSectionRules.h"
 #include "modelkeeper/section/subsection/SubSectionKind.h"
+#include "modelkeeper/section/subsection/SubSectionKindFields.h"
+#include "modelkeeper/section/template/CVND_Section.h"
 #include "platform/hostlink/HostLink.h"
 
 IMPLEMENT_SERIAL(CVND_SubSection_Rect, CVND_SubSection, 1)
@@ -47,6 +46,16 @@ void FillCorners(const CVND_SubSection_Rect& rect, std::vector<CVnPoint2DEx>& co
                     CVnPoint2DEx(x0 + halfL, y0 + halfH), CVnPoint2DEx(x0 - halfL, y0 + halfH)});
 }
 
+// The kind's own fields, in the archive's order; each form is written from
+// them.
+const auto& RectSubSectionFields() {
+    using Rect = CVND_SubSection_Rect;
+    using record_fields::Field;
+    static const auto table =
+        record_fields::Fields(Field("m_Center", &Rect::m_Center), Field("m_l", &Rect::m_l), Field("m_h", &Rect::m_h));
+    return table;
+}
+
 }  // namespace
 
 CVND_SubSection_Rect::CVND_SubSection_Rect(const CVND_SubSection_Rect& other) : CVND_SubSection() { Copy(other); }
@@ -60,24 +69,18 @@ CVND_SubSection_Rect::~CVND_SubSection_Rect() = default;
 
 void CVND_SubSection_Rect::Serialize(CArchive& ar) {
     CVND_SubSection::Serialize(ar);
-    SerializeVersion(ar, kSubSectionRectVersion);
-    SerializeFields(ar, m_Center, m_l, m_h);
+    subsection_kind::ArchiveKind(ar, *this, RectSubSectionFields(), kSubSectionRectVersion);
 }
 
 void CVND_SubSection_Rect::Copy(const CVND_SubSection& other) {
     if (&other == this) return;
     // The base copy clears this one first.
     CVND_SubSection::Copy(other);
-    const auto* rect = SubSectionAs<CVND_SubSection_Rect>(&other);
-    if (!rect) return;
-    m_Center = rect->m_Center;
-    m_l = rect->m_l;
-    m_h = rect->m_h;
+    subsection_kind::CopyKind(*this, other, RectSubSectionFields());
 }
 
 bool CVND_SubSection_Rect::IsEqual(const CVND_SubSection& other) const {
-    const auto* rect = SubSectionAs<CVND_SubSection_Rect>(&other);
-    return rect && m_Center == rect->m_Center && m_l == rect->m_l && m_h == rect->m_h;
+    return subsection_kind::SameKind(*this, other, RectSubSectionFields());
 }
 
 bool CVND_SubSection_Rect::IsDataSame(const CVND_SubSection& other) const {
@@ -86,16 +89,12 @@ bool CVND_SubSection_Rect::IsDataSame(const CVND_SubSection& other) const {
 
 void CVND_SubSection_Rect::ToJsonValue(Json::Value& value) const {
     CVND_SubSection::ToJsonValue(value);
-    m_Center.ToJsonValue(value["m_Center"]);
-    m_l.ToJsonValue(value["m_l"]);
-    m_h.ToJsonValue(value["m_h"]);
+    record_fields::WriteJsonFields(value, *this, RectSubSectionFields());
 }
 
 void CVND_SubSection_Rect::FromJsonValue(const Json::Value& value) {
     CVND_SubSection::FromJsonValue(value);
-    m_Center.FromJsonValue(value["m_Center"]);
-    m_l.FromJsonValue(value["m_l"]);
-    m_h.FromJsonValue(value["m_h"]);
+    record_fields::ReadJsonFields(value, *this, RectSubSectionFields());
 }
 
 void CVND_SubSection_Rect::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {

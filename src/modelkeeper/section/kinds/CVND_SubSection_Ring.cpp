@@ -6,17 +6,16 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/cases/VnMessage.h"
-#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
-#include "modelkeeper/section/subsection/SectionMeshCache.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
-#include "modelkeeper/section/subsection/SimpleSubSectionRules.h"
-#include "modelkeeper/section/subsection/SubSectionLocks.h"
 #include "modelkeeper/section/kinds/UnitCircleTable.h"
+#include "modelkeeper/section/subsection/SectionMeshCache.h"
+#include "modelkeeper/section/subsection/SimpleSubSectionRules.h"
+#include "modelkeeper/section/subsection/SubSectionKindFields.h"
+#include "modelkeeper/section/subsection/SubSectionLocks.h"
+#include "modelkeeper/section/template/CVND_Section.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/routines/QVAlgorTempl.h"
@@ -37,6 +36,19 @@ constexpr int kSubSectionRingFewestTriangles = 50;
 
 using RingMeshes = SectionMeshCache<CVND_SubSection_Ring>;
 
+// The kind's own fields, in the archive's order; each form is written from
+// them. The two options are archived, copied and compared, never in the
+// JSON form.
+const auto& RingSubSectionFields() {
+    using Ring = CVND_SubSection_Ring;
+    using record_fields::Field;
+    static const auto table =
+        record_fields::Fields(Field("m_Center", &Ring::m_Center), Field("m_r", &Ring::m_r), Field("m_t", &Ring::m_t),
+                              Field("m_nOption1", &Ring::m_nOption1).Without(record_fields::kJson),
+                              Field("m_nOption2", &Ring::m_nOption2).Without(record_fields::kJson));
+    return table;
+}
+
 }  // namespace
 
 CVND_SubSection_Ring::CVND_SubSection_Ring(const CVND_SubSection_Ring& other) : CVND_SubSection() { Copy(other); }
@@ -50,26 +62,18 @@ CVND_SubSection_Ring::~CVND_SubSection_Ring() = default;
 
 void CVND_SubSection_Ring::Serialize(CArchive& ar) {
     CVND_SubSection::Serialize(ar);
-    SerializeVersion(ar, kSubSectionRingVersion);
-    SerializeFields(ar, m_Center, m_r, m_t, m_nOption1, m_nOption2);
+    subsection_kind::ArchiveKind(ar, *this, RingSubSectionFields(), kSubSectionRingVersion);
 }
 
 void CVND_SubSection_Ring::Copy(const CVND_SubSection& other) {
     if (&other == this) return;
+    // The base copy clears this one first.
     CVND_SubSection::Copy(other);
-    const auto* ring = dynamic_cast<const CVND_SubSection_Ring*>(&other);
-    if (!ring) return;
-    m_Center = ring->m_Center;
-    m_r = ring->m_r;
-    m_t = ring->m_t;
-    m_nOption1 = ring->m_nOption1;
-    m_nOption2 = ring->m_nOption2;
+    subsection_kind::CopyKind(*this, other, RingSubSectionFields());
 }
 
 bool CVND_SubSection_Ring::IsEqual(const CVND_SubSection& other) const {
-    const auto* ring = dynamic_cast<const CVND_SubSection_Ring*>(&other);
-    return ring && m_Center == ring->m_Center && m_r == ring->m_r && m_t == ring->m_t &&
-           m_nOption1 == ring->m_nOption1 && m_nOption2 == ring->m_nOption2;
+    return subsection_kind::SameKind(*this, other, RingSubSectionFields());
 }
 
 bool CVND_SubSection_Ring::IsDataSame(const CVND_SubSection& other) const {
@@ -78,16 +82,12 @@ bool CVND_SubSection_Ring::IsDataSame(const CVND_SubSection& other) const {
 
 void CVND_SubSection_Ring::ToJsonValue(Json::Value& value) const {
     CVND_SubSection::ToJsonValue(value);
-    m_Center.ToJsonValue(value["m_Center"]);
-    m_r.ToJsonValue(value["m_r"]);
-    m_t.ToJsonValue(value["m_t"]);
+    record_fields::WriteJsonFields(value, *this, RingSubSectionFields());
 }
 
 void CVND_SubSection_Ring::FromJsonValue(const Json::Value& value) {
     CVND_SubSection::FromJsonValue(value);
-    m_Center.FromJsonValue(value["m_Center"]);
-    m_r.FromJsonValue(value["m_r"]);
-    m_t.FromJsonValue(value["m_t"]);
+    record_fields::ReadJsonFields(value, *this, RingSubSectionFields());
 }
 
 void CVND_SubSection_Ring::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {

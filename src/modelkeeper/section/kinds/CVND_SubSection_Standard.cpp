@@ -7,13 +7,12 @@
 #include <cmath>
 #include <limits>
 
-#include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/template/CVND_Section.h"
-#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/effective/EffectiveItemPolygons.h"
-#include "modelkeeper/section/template/SectionObjectList.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/subsection/SimpleSubSectionRules.h"
+#include "modelkeeper/section/subsection/SubSectionKindFields.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/template/SectionObjectList.h"
 #include "platform/shapes/CVnPolygon2D.h"
 #include "platform/shapes/PolygonServices.h"
 
@@ -39,6 +38,18 @@ CVND_SectionCoor NumberCoor(int id, double x, double y) {
     return coordinate;
 }
 
+// The kind's own fields, in the archive's order; each form is written from
+// them.
+const auto& StandardSubSectionFields() {
+    using Standard = CVND_SubSection_Standard;
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(
+        Field("m_BasePoint", &Standard::m_BasePoint), Field("m_Param", &Standard::m_Param),
+        Field("m_strShapeType", &Standard::m_strShapeType), Field("m_strShapeName", &Standard::m_strShapeName),
+        Field("m_CoorList", &Standard::m_CoorList), Field("m_EdgeList", &Standard::m_EdgeList));
+    return table;
+}
+
 }  // namespace
 
 CVND_SubSection_Standard::CVND_SubSection_Standard(const CVND_SubSection_Standard& other) : CVND_SubSection() {
@@ -54,10 +65,7 @@ CVND_SubSection_Standard::~CVND_SubSection_Standard() { Clear(); }
 
 void CVND_SubSection_Standard::Serialize(CArchive& ar) {
     CVND_SubSection::Serialize(ar);
-    SerializeVersion(ar, kSubSectionStandardVersion);
-    SerializeFields(ar, m_BasePoint, m_Param, m_strShapeType, m_strShapeName);
-    SerializeRecordList(ar, m_CoorList);
-    SerializeObjectList(ar, m_EdgeList);
+    subsection_kind::ArchiveKind(ar, *this, StandardSubSectionFields(), kSubSectionStandardVersion);
     if (!ar.IsStoring()) OutlineChanged();
 }
 
@@ -65,35 +73,26 @@ void CVND_SubSection_Standard::Copy(const CVND_SubSection& other) {
     if (&other == this) return;
     // The base copy clears this one first.
     CVND_SubSection::Copy(other);
-    const auto* standard = dynamic_cast<const CVND_SubSection_Standard*>(&other);
-    if (!standard) return;
-    m_BasePoint = standard->m_BasePoint;
-    m_Param = standard->m_Param;
-    m_strShapeType = standard->m_strShapeType;
-    m_strShapeName = standard->m_strShapeName;
-    m_CoorList = standard->m_CoorList;
-    CloneObjectList(standard->m_EdgeList, m_EdgeList);
+    subsection_kind::CopyKind(*this, other, StandardSubSectionFields());
 }
 
 bool CVND_SubSection_Standard::IsEqual(const CVND_SubSection& other) const {
-    const auto* standard = dynamic_cast<const CVND_SubSection_Standard*>(&other);
-    if (!standard || m_CoorList.size() != standard->m_CoorList.size() ||
-        m_EdgeList.size() != standard->m_EdgeList.size())
-        return false;
-    for (std::size_t i = 0; i < m_CoorList.size(); ++i) {
-        if (!(m_CoorList[i] == standard->m_CoorList[i])) return false;
-    }
-    for (std::size_t i = 0; i < m_EdgeList.size(); ++i) {
-        const CVND_SectionEdge* mine = m_EdgeList[i].get();
-        const CVND_SectionEdge* theirs = standard->m_EdgeList[i].get();
-        if (!mine || !theirs || !mine->IsEqual(*theirs)) return false;
-    }
-    return m_BasePoint == standard->m_BasePoint && m_Param == standard->m_Param &&
-           m_strShapeType == standard->m_strShapeType && m_strShapeName == standard->m_strShapeName;
+    return subsection_kind::SameKind(*this, other, StandardSubSectionFields());
 }
 
 bool CVND_SubSection_Standard::IsDataSame(const CVND_SubSection& other) const {
     return IsEqual(other) && CVND_SubSection::IsDataSame(other);
+}
+
+void CVND_SubSection_Standard::ToJsonValue(Json::Value& value) const {
+    CVND_SubSection::ToJsonValue(value);
+    record_fields::WriteJsonFields(value, *this, StandardSubSectionFields());
+}
+
+void CVND_SubSection_Standard::FromJsonValue(const Json::Value& value) {
+    CVND_SubSection::FromJsonValue(value);
+    record_fields::ReadJsonFields(value, *this, StandardSubSectionFields());
+    OutlineChanged();
 }
 
 void CVND_SubSection_Standard::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {

@@ -32,6 +32,8 @@ public:
     void Copy(const CVND_SubSection& other) override;
     bool IsEqual(const CVND_SubSection& other) const override;
     bool IsDataSame(const CVND_SubSection& other) const override;
+    void ToJsonValue(Json::Value& value) const override;
+    void FromJsonValue(const Json::Value& value) override;
     // The reference point and the further value evaluated as they are.
     void Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) override;
     // The catalogue row's properties at the reference point; false, with a

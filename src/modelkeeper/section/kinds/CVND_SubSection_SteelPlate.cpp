@@ -6,15 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/cases/VnMessage.h"
-#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/effective/EffectiveItemPolygons.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
-#include "modelkeeper/section/effective/EffectiveItemPolygons.h"
 #include "modelkeeper/section/subsection/SectionMeshCache.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/section/subsection/SimpleSubSectionRules.h"
+#include "modelkeeper/section/subsection/SubSectionKindFields.h"
+#include "modelkeeper/section/template/CVND_Section.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/numerics/CLine2.h"
 
@@ -30,6 +29,17 @@ constexpr int kPlateRightOfLine = 1;
 constexpr int kPlateLeftOfLine = 2;
 
 using SteelplateMeshes = SectionMeshCache<CVND_SubSection_SteelPlate>;
+
+// The kind's own fields, in the archive's order; each form is written from
+// them.
+const auto& SteelPlateSubSectionFields() {
+    using Plate = CVND_SubSection_SteelPlate;
+    using record_fields::Field;
+    static const auto table =
+        record_fields::Fields(Field("m_StartPoint", &Plate::m_StartPoint), Field("m_EndPoint", &Plate::m_EndPoint),
+                              Field("m_Width", &Plate::m_Width), Field("m_nLinePos", &Plate::m_nLinePos));
+    return table;
+}
 
 }  // namespace
 
@@ -47,30 +57,32 @@ CVND_SubSection_SteelPlate::~CVND_SubSection_SteelPlate() = default;
 
 void CVND_SubSection_SteelPlate::Serialize(CArchive& ar) {
     CVND_SubSection::Serialize(ar);
-    SerializeVersion(ar, kSubSectionSteelPlateVersion);
-    SerializeFields(ar, m_StartPoint, m_EndPoint, m_Width, m_nLinePos);
+    subsection_kind::ArchiveKind(ar, *this, SteelPlateSubSectionFields(), kSubSectionSteelPlateVersion);
 }
 
 void CVND_SubSection_SteelPlate::Copy(const CVND_SubSection& other) {
     if (&other == this) return;
     // The base copy clears this one first.
     CVND_SubSection::Copy(other);
-    const auto* plate = dynamic_cast<const CVND_SubSection_SteelPlate*>(&other);
-    if (!plate) return;
-    m_StartPoint = plate->m_StartPoint;
-    m_EndPoint = plate->m_EndPoint;
-    m_Width = plate->m_Width;
-    m_nLinePos = plate->m_nLinePos;
+    subsection_kind::CopyKind(*this, other, SteelPlateSubSectionFields());
 }
 
 bool CVND_SubSection_SteelPlate::IsEqual(const CVND_SubSection& other) const {
-    const auto* plate = dynamic_cast<const CVND_SubSection_SteelPlate*>(&other);
-    return plate && m_StartPoint == plate->m_StartPoint && m_EndPoint == plate->m_EndPoint &&
-           m_Width == plate->m_Width && m_nLinePos == plate->m_nLinePos;
+    return subsection_kind::SameKind(*this, other, SteelPlateSubSectionFields());
 }
 
 bool CVND_SubSection_SteelPlate::IsDataSame(const CVND_SubSection& other) const {
     return IsEqual(other) && CVND_SubSection::IsDataSame(other);
+}
+
+void CVND_SubSection_SteelPlate::ToJsonValue(Json::Value& value) const {
+    CVND_SubSection::ToJsonValue(value);
+    record_fields::WriteJsonFields(value, *this, SteelPlateSubSectionFields());
+}
+
+void CVND_SubSection_SteelPlate::FromJsonValue(const Json::Value& value) {
+    CVND_SubSection::FromJsonValue(value);
+    record_fields::ReadJsonFields(value, *this, SteelPlateSubSectionFields());
 }
 
 void CVND_SubSection_SteelPlate::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {

@@ -31,6 +31,8 @@ public:
     // Both points, the width and the line position, and the base data.
     bool IsEqual(const CVND_SubSection& other) const override;
     bool IsDataSame(const CVND_SubSection& other) const override;
+    void ToJsonValue(Json::Value& value) const override;
+    void FromJsonValue(const Json::Value& value) override;
     // Only within an instance of a model: the formulas evaluated and the
     // rectangle rebuilt.
     void Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) override;

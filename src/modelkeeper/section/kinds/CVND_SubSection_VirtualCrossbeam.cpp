@@ -2,12 +2,11 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/SectionMeshCache.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/section/subsection/SimpleSubSectionRules.h"
+#include "modelkeeper/section/subsection/SubSectionKindFields.h"
 #include "platform/hostlink/HostLink.h"
 
 IMPLEMENT_SERIAL(CVND_SubSection_VirtualCrossbeam, CVND_SubSection, 1)
@@ -19,6 +18,20 @@ constexpr int kSubSectionVirtualCrossbeamVersion = 2;
 constexpr int kCentreVersion = 2;
 
 using CrossbeamMeshes = SectionMeshCache<CVND_SubSection_VirtualCrossbeam>;
+
+// The kind's own fields, in the archive's order; each form is written from
+// them. The dimensions are under their member names in JSON, so that a
+// crossbeam read back from JSON keeps them.
+const auto& VirtualCrossbeamSubSectionFields() {
+    using Beam = CVND_SubSection_VirtualCrossbeam;
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(
+        Field("m_Width", &Beam::m_Width), Field("m_Height", &Beam::m_Height),
+        Field("m_TopThickness", &Beam::m_TopThickness), Field("m_BottomThickness", &Beam::m_BottomThickness),
+        Field("m_WebThickness", &Beam::m_WebThickness), Field("m_ElementLength", &Beam::m_ElementLength),
+        Field("m_Center", &Beam::m_Center).Since(kCentreVersion));
+    return table;
+}
 
 }  // namespace
 
@@ -37,60 +50,33 @@ CVND_SubSection_VirtualCrossbeam::~CVND_SubSection_VirtualCrossbeam() = default;
 
 void CVND_SubSection_VirtualCrossbeam::Serialize(CArchive& ar) {
     CVND_SubSection::Serialize(ar);
-    const int version = SerializeKnownVersion(ar, kSubSectionVirtualCrossbeamVersion);
-    SerializeFields(ar, m_Width, m_Height, m_TopThickness, m_BottomThickness, m_WebThickness, m_ElementLength);
-    if (version >= kCentreVersion) m_Center.Serialize(ar);
+    subsection_kind::ArchiveKind(ar, *this, VirtualCrossbeamSubSectionFields(),
+                                 kSubSectionVirtualCrossbeamVersion);
 }
 
 void CVND_SubSection_VirtualCrossbeam::Copy(const CVND_SubSection& other) {
     if (&other == this) return;
     // The base copy clears this one first.
     CVND_SubSection::Copy(other);
-    const auto* beam = dynamic_cast<const CVND_SubSection_VirtualCrossbeam*>(&other);
-    if (!beam) return;
-    m_Width = beam->m_Width;
-    m_Height = beam->m_Height;
-    m_TopThickness = beam->m_TopThickness;
-    m_BottomThickness = beam->m_BottomThickness;
-    m_WebThickness = beam->m_WebThickness;
-    m_ElementLength = beam->m_ElementLength;
-    m_Center = beam->m_Center;
+    subsection_kind::CopyKind(*this, other, VirtualCrossbeamSubSectionFields());
 }
 
 bool CVND_SubSection_VirtualCrossbeam::IsEqual(const CVND_SubSection& other) const {
-    const auto* beam = dynamic_cast<const CVND_SubSection_VirtualCrossbeam*>(&other);
-    return beam && m_Width == beam->m_Width && m_Height == beam->m_Height &&
-           m_TopThickness == beam->m_TopThickness && m_BottomThickness == beam->m_BottomThickness &&
-           m_WebThickness == beam->m_WebThickness && m_ElementLength == beam->m_ElementLength &&
-           m_Center == beam->m_Center;
+    return subsection_kind::SameKind(*this, other, VirtualCrossbeamSubSectionFields());
 }
 
 bool CVND_SubSection_VirtualCrossbeam::IsDataSame(const CVND_SubSection& other) const {
     return IsEqual(other) && CVND_SubSection::IsDataSame(other);
 }
 
-// The dimensions under their member names, so that a crossbeam read back
-// from JSON keeps them.
 void CVND_SubSection_VirtualCrossbeam::ToJsonValue(Json::Value& value) const {
     CVND_SubSection::ToJsonValue(value);
-    m_Width.ToJsonValue(value["m_Width"]);
-    m_Height.ToJsonValue(value["m_Height"]);
-    m_TopThickness.ToJsonValue(value["m_TopThickness"]);
-    m_BottomThickness.ToJsonValue(value["m_BottomThickness"]);
-    m_WebThickness.ToJsonValue(value["m_WebThickness"]);
-    m_ElementLength.ToJsonValue(value["m_ElementLength"]);
-    m_Center.ToJsonValue(value["m_Center"]);
+    record_fields::WriteJsonFields(value, *this, VirtualCrossbeamSubSectionFields());
 }
 
 void CVND_SubSection_VirtualCrossbeam::FromJsonValue(const Json::Value& value) {
     CVND_SubSection::FromJsonValue(value);
-    m_Width.FromJsonValue(value["m_Width"]);
-    m_Height.FromJsonValue(value["m_Height"]);
-    m_TopThickness.FromJsonValue(value["m_TopThickness"]);
-    m_BottomThickness.FromJsonValue(value["m_BottomThickness"]);
-    m_WebThickness.FromJsonValue(value["m_WebThickness"]);
-    m_ElementLength.FromJsonValue(value["m_ElementLength"]);
-    m_Center.FromJsonValue(value["m_Center"]);
+    record_fields::ReadJsonFields(value, *this, VirtualCrossbeamSubSectionFields());
 }
 
 bool CVND_SubSection_VirtualCrossbeam::GetPerimeter(double& outer, double& inner) const {

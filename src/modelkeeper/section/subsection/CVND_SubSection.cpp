@@ -19,14 +19,9 @@ IMPLEMENT_SERIAL(CVND_SubSection, CObject, 1)
 
 namespace {
 
-constexpr double kPerimeterTolerance = 1e-6;
 constexpr int kSubSectionFewestTriangles = 250;
 constexpr int kSubSectionMostTriangles = 10000;
 constexpr int kDefaultShrinkAge = 3;
-
-bool IsSameTextMap(const std::map<CString, CString>& first, const std::map<CString, CString>& second) {
-    return first == second;
-}
 
 }  // namespace
 
@@ -55,87 +50,6 @@ CVND_SubSection* CVND_SubSection::Clone() const {
     return copy;
 }
 
-void CVND_SubSection::Copy(const CVND_SubSection& other) {
-    if (&other == this) return;
-    // The polygons are overwritten below; taken out of the way of the
-    // clearing, they keep their storage for the copy.
-    std::vector<CVnPolygon2D> polygons;
-    {
-        std::lock_guard<std::mutex> guard(subsection_locks::Polygons(this));
-        polygons.swap(m_vecPolygon);
-    }
-    Clear();
-    m_strName = other.m_strName;
-    m_MatInfo = other.m_MatInfo;
-    m_dPerimeterLen = other.m_dPerimeterLen;
-    m_bAntitorque = other.m_bAntitorque;
-    m_nAutoStressPoint = other.m_nAutoStressPoint;
-    m_StressPointList = other.m_StressPointList;
-    m_vecConsPoint = other.m_vecConsPoint;
-    m_bMainSection = other.m_bMainSection;
-    m_nTriangleNum = other.m_nTriangleNum;
-    m_nCorrugatedWebId = other.m_nCorrugatedWebId;
-    m_ThroughtSteels = other.m_ThroughtSteels;
-    m_ThroughtTendons = other.m_ThroughtTendons;
-    m_ThroughtSteels2 = other.m_ThroughtSteels2;
-    m_ThroughtTendons2 = other.m_ThroughtTendons2;
-    m_fArea = other.m_fArea;
-    m_fAreaM = other.m_fAreaM;
-    m_fIy = other.m_fIy;
-    m_fIz = other.m_fIz;
-    m_fJ = other.m_fJ;
-    m_fShearAreaY = other.m_fShearAreaY;
-    m_fShearAreaZ = other.m_fShearAreaZ;
-    m_fUpDistance = other.m_fUpDistance;
-    m_fDownDistance = other.m_fDownDistance;
-    m_fLeftDistance = other.m_fLeftDistance;
-    m_fRightDistance = other.m_fRightDistance;
-    m_fKu = other.m_fKu;
-    m_fKd = other.m_fKd;
-    m_fRou = other.m_fRou;
-    m_fxC = other.m_fxC;
-    m_fyC = other.m_fyC;
-    m_fxs = other.m_fxs;
-    m_fys = other.m_fys;
-    m_fIww = other.m_fIww;
-    m_Mesh = other.m_Mesh;
-    m_fValidArea = other.m_fValidArea;
-    m_fValidIy = other.m_fValidIy;
-    m_fValidxC = other.m_fValidxC;
-    m_fValidyC = other.m_fValidyC;
-    m_fValidAreaM = other.m_fValidAreaM;
-    m_dLoadAge = other.m_dLoadAge;
-    m_dLoadAge2 = other.m_dLoadAge2;
-    m_dAlfaERatio = other.m_dAlfaERatio;
-    m_Rect = other.m_Rect;
-    m_vecTorsionShearFactor = other.m_vecTorsionShearFactor;
-    m_vecExtData = other.m_vecExtData;
-    m_mapProperty = other.m_mapProperty;
-    m_vecStrengthenRange = other.m_vecStrengthenRange;
-    m_nStrengthenType = other.m_nStrengthenType;
-    m_nShapeType = other.m_nShapeType;
-    m_SubBasic = other.m_SubBasic;
-    m_bNumerical = other.m_bNumerical;
-    m_bBattenPlate = other.m_bBattenPlate;
-    m_pComponent = other.m_pComponent;
-    m_pSectionInst = other.m_pSectionInst;
-    // The clearing above left the caches empty.
-    if (!SubSectionCopyWithoutCaches::Active()) {
-        polygons = other.m_vecPolygon;
-        m_vecPolygon.swap(polygons);
-        m_mapSolidHeight = other.m_mapSolidHeight;
-        m_mapSolidWidth = other.m_mapSolidWidth;
-    }
-    CloneObjectList(other.m_vecValidItem, m_vecValidItem);
-    install_index_ = other.install_index_;
-    pouring_index_ = other.pouring_index_;
-    m_fyCOrg = other.m_fyCOrg;
-    m_fIyOrg = other.m_fIyOrg;
-    m_fValidyCOrg = other.m_fValidyCOrg;
-    m_fValidIyOrg = other.m_fValidIyOrg;
-    is_auto_stresspoint_ = other.is_auto_stresspoint_;
-}
-
 void CVND_SubSection::Clear() {
     m_vecTorsionShearFactor.clear();
     m_vecValidItem.clear();
@@ -161,19 +75,6 @@ void CVND_SubSection::ClearCache() {
 }
 
 bool CVND_SubSection::IsEqual(const CVND_SubSection&) const { return true; }
-
-bool CVND_SubSection::IsDataSame(const CVND_SubSection& other) const {
-    return m_strName == other.m_strName && m_MatInfo.IsDataSame(other.m_MatInfo) &&
-           std::fabs(m_dPerimeterLen - other.m_dPerimeterLen) <= kPerimeterTolerance &&
-           m_bAntitorque == other.m_bAntitorque && m_nAutoStressPoint == other.m_nAutoStressPoint &&
-           IsSameRecordList(m_StressPointList, other.m_StressPointList) &&
-           IsSameRecordList(m_vecConsPoint, other.m_vecConsPoint) && m_bMainSection == other.m_bMainSection &&
-           m_nTriangleNum == other.m_nTriangleNum && m_nCorrugatedWebId == other.m_nCorrugatedWebId &&
-           IsSameTextMap(m_mapProperty, other.m_mapProperty) && m_vecStrengthenRange == other.m_vecStrengthenRange &&
-           m_nStrengthenType == other.m_nStrengthenType && m_nShapeType == other.m_nShapeType &&
-           m_SubBasic.IsDataSame(other.m_SubBasic) && m_bNumerical == other.m_bNumerical &&
-           m_bBattenPlate == other.m_bBattenPlate;
-}
 
 // Stored properties.
 

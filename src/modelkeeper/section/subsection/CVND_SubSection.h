@@ -413,8 +413,12 @@ private:
     // sub-section exist.
     bool HasValidWidthLines() const;
     bool IsInCompositeSection() const;
-    void SerializeShared(CArchive& ar);
-    void SerializeLater(CArchive& ar, int version);
+    // The common part's stored fields in the archive's order, in two runs
+    // with the user-given properties between them, and every field the copy
+    // and the comparison take; each form is written from these.
+    static const auto& FieldsBeforeProperties();
+    static const auto& FieldsAfterProperties();
+    static const auto& FieldTable();
     void SerializePropertyMap(CArchive& ar, int version);
     // The name of the section that holds the sub-section, for messages.
     CString GetSectionName() const;

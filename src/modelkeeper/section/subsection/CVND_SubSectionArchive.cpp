@@ -1,12 +1,15 @@
-// The stored forms of a sub-section: the project archive and JSON.
-#include <json/value.h>
+// The stored forms of a sub-section's common part, the project archive and
+// JSON, and its copy and comparison.
+#include <cmath>
+#include <mutex>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
-#include "modelkeeper/section/template/SectionObjectList.h"
+#include "modelkeeper/section/subsection/SubSectionCopyWithoutCaches.h"
+#include "modelkeeper/section/subsection/SubSectionLocks.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/section/template/SectionShapeArchive.h"
 #include "platform/common/StringTools.h"
@@ -18,24 +21,71 @@ constexpr int kSubSectionArchiveVersion = 12;
 constexpr int kSubSectionArchiveNumericPropertyVersion = 1;
 constexpr int kSubSectionArchivePropertyDigits = 8;
 
-// A pair of doubles per entry.
-void SerializeFactorList(CArchive& ar, std::vector<std::pair<double, double>>& factors) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(factors.size());
-        for (const auto& [first, second] : factors) ar << first << second;
-        return;
-    }
-    std::vector<std::pair<double, double>> read(static_cast<size_t>(ReadStoredCount(ar)));
-    for (auto& [first, second] : read) ar >> first >> second;
-    factors = std::move(read);
+constexpr double kPerimeterTolerance = 1e-6;
+
+using record_fields::Field;
+using record_fields::Fields;
+using record_fields::kArchive;
+using record_fields::kCompare;
+using record_fields::kCopy;
+using record_fields::kEveryForm;
+using record_fields::kJson;
+
+// A value the properties' calculation sets: stored and copied, never
+// compared.
+template <class Owner, class Member>
+auto Property(const char* name, Member Owner::*member) {
+    return Field(name, member).Without(kCompare);
 }
 
-// An empty list is an empty array.
-template <class Record>
-void RecordListToJson(Json::Value& value, const std::vector<Record>& records) {
-    value = Json::Value(Json::arrayValue);
-    RecordList2Json(value, records);
+// The same, never in the JSON form either.
+template <class Owner, class Member>
+auto Computed(const char* name, Member Owner::*member) {
+    return Field(name, member).Without(kCompare | kJson);
 }
+
+// Not a form: the mark of a key that every JSON document has held, which a
+// document without it reads as empty or 0.
+constexpr unsigned kEveryDocumentKey = 1u << 16;
+
+template <class Entry>
+Entry EveryDocumentKey(Entry field) {
+    field.forms |= kEveryDocumentKey;
+    return field;
+}
+
+// The outline's box in its archive form: its own version, then its four
+// corners.
+struct ArchivedRect {
+    ArchivedRect() = default;
+    explicit ArchivedRect(const CVnRect2D& kept) : rect(kept) {}
+    explicit operator CVnRect2D() const { return rect; }
+    void Serialize(CArchive& ar) { SerializeRect2D(ar, rect); }
+    CVnRect2D rect;
+};
+
+// The kinds of fields the comparison takes: records and lists of records
+// by their own comparison, entry by entry, texts, numbers, maps of texts
+// and lists of pairs by their equality.
+template <class Value>
+constexpr bool kSubSectionComparable = requires(const Value& value) {
+    value.IsDataSame(value);
+}
+|| requires(const Value& value) { value.front().IsDataSame(value.front()); }
+|| requires(const Value& value) { value.front().first == value.front().first; }
+|| std::is_arithmetic_v<Value> || std::is_same_v<Value, CString> || std::is_same_v<Value, std::map<CString, CString>>;
+
+struct SameSubSectionField {
+    template <class Value>
+    requires kSubSectionComparable<Value>
+    bool operator()(const Value& a, const Value& b) const {
+        if constexpr (requires { a.front().IsDataSame(b.front()); }) {
+            return IsSameRecordList(a, b);
+        } else {
+            return record_fields::DataSame()(a, b);
+        }
+    }
+};
 
 // The bar and tendon records have no JSON form: their count is kept, each
 // as a null entry.
@@ -50,33 +100,82 @@ void CountFromJson(const Json::Value& value, std::vector<Record>& records) {
     records.assign(value.isArray() ? value.size() : 0, Record());
 }
 
-int IntMember(const Json::Value& value, const char* key) { return value.get(key, 0).asInt(); }
-double DoubleMember(const Json::Value& value, const char* key) { return value.get(key, 0.0).asDouble(); }
-
 }  // namespace
+
+const auto& CVND_SubSection::FieldsBeforeProperties() {
+    using Sub = CVND_SubSection;
+    static const auto table = Fields(
+        EveryDocumentKey(Field("m_strName", &Sub::m_strName)), Field("m_MatInfo", &Sub::m_MatInfo).Without(kJson),
+        EveryDocumentKey(Field("m_dPerimeterLen", &Sub::m_dPerimeterLen).Without(kCompare)),
+        EveryDocumentKey(Field("m_bAntitorque", &Sub::m_bAntitorque)),
+        Field("m_nAutoStressPoint", &Sub::m_nAutoStressPoint),
+        EveryDocumentKey(Field("m_StressPointList", &Sub::m_StressPointList)),
+        Field("m_vecConsPoint", &Sub::m_vecConsPoint), EveryDocumentKey(Field("m_bMainSection", &Sub::m_bMainSection)),
+        Computed("m_ThroughtSteels", &Sub::m_ThroughtSteels), Computed("m_ThroughtTendons", &Sub::m_ThroughtTendons),
+        Computed("m_ThroughtSteels2", &Sub::m_ThroughtSteels2),
+        Computed("m_ThroughtTendons2", &Sub::m_ThroughtTendons2), EveryDocumentKey(Property("m_fArea", &Sub::m_fArea)),
+        EveryDocumentKey(Property("m_fIy", &Sub::m_fIy)), EveryDocumentKey(Property("m_fIz", &Sub::m_fIz)),
+        EveryDocumentKey(Property("m_fJ", &Sub::m_fJ)),
+        EveryDocumentKey(Property("m_fShearAreaY", &Sub::m_fShearAreaY)),
+        EveryDocumentKey(Property("m_fShearAreaZ", &Sub::m_fShearAreaZ)),
+        EveryDocumentKey(Property("m_fUpDistance", &Sub::m_fUpDistance)),
+        EveryDocumentKey(Property("m_fDownDistance", &Sub::m_fDownDistance)),
+        EveryDocumentKey(Property("m_fLeftDistance", &Sub::m_fLeftDistance)),
+        EveryDocumentKey(Property("m_fRightDistance", &Sub::m_fRightDistance)),
+        EveryDocumentKey(Property("m_fKu", &Sub::m_fKu)), EveryDocumentKey(Property("m_fKd", &Sub::m_fKd)),
+        EveryDocumentKey(Property("m_fRou", &Sub::m_fRou)), EveryDocumentKey(Property("m_fxC", &Sub::m_fxC)),
+        EveryDocumentKey(Property("m_fyC", &Sub::m_fyC)), Computed("m_fxs", &Sub::m_fxs),
+        Computed("m_fys", &Sub::m_fys), Computed("m_fIww", &Sub::m_fIww), Computed("m_Mesh", &Sub::m_Mesh),
+        Computed("m_Rect", &Sub::m_Rect).StoredAs<ArchivedRect>(), Computed("m_fValidArea", &Sub::m_fValidArea),
+        Computed("m_fValidIy", &Sub::m_fValidIy), Computed("m_fValidxC", &Sub::m_fValidxC),
+        Computed("m_fValidyC", &Sub::m_fValidyC), Computed("m_dLoadAge", &Sub::m_dLoadAge),
+        Computed("m_dAlfaERatio", &Sub::m_dAlfaERatio),
+        Computed("m_vecTorsionShearFactor", &Sub::m_vecTorsionShearFactor),
+        Computed("m_vecExtData", &Sub::m_vecExtData), Field("m_nTriangleNum", &Sub::m_nTriangleNum));
+    return table;
+}
+
+// Each later field with the version that added it: a field an older file
+// lacks keeps its value, but the strengthening ranges, which it empties.
+const auto& CVND_SubSection::FieldsAfterProperties() {
+    using Sub = CVND_SubSection;
+    static const auto table = Fields(
+        Computed("m_vecValidItem", &Sub::m_vecValidItem), Field("m_nStrengthenType", &Sub::m_nStrengthenType),
+        Field("m_nShapeType", &Sub::m_nShapeType), Field("m_SubBasic", &Sub::m_SubBasic).Without(kJson),
+        Computed("m_fAreaM", &Sub::m_fAreaM).Since(3), Computed("m_fValidAreaM", &Sub::m_fValidAreaM).Since(4),
+        Field("m_bNumerical", &Sub::m_bNumerical).Without(kJson).Since(4),
+        Field("m_vecStrengthenRange", &Sub::m_vecStrengthenRange).Without(kJson).Since(5, {}),
+        Field("m_nCorrugatedWebId", &Sub::m_nCorrugatedWebId).Without(kJson).Since(6),
+        // A copy leaves the solid-area mode as it was: a reused spare relies
+        // on it.
+        Field("spc_mothed_", &Sub::spc_mothed_).Without(kCompare | kCopy).Since(7),
+        Field("m_bBattenPlate", &Sub::m_bBattenPlate).Without(kJson).Since(8),
+        Computed("install_index_", &Sub::install_index_).Since(9), Computed("m_fyCOrg", &Sub::m_fyCOrg).Since(10),
+        Computed("m_fIyOrg", &Sub::m_fIyOrg).Since(10), Computed("m_fValidyCOrg", &Sub::m_fValidyCOrg).Since(10),
+        Computed("m_fValidIyOrg", &Sub::m_fValidIyOrg).Since(10),
+        Computed("pouring_index_", &Sub::pouring_index_).Since(11),
+        Computed("m_dLoadAge2", &Sub::m_dLoadAge2).Since(12));
+    return table;
+}
+
+// The user-given properties are archived by hand (the first version held
+// numbers) and written to JSON by hand, the flag of the automatic stress
+// points only copied.
+const auto& CVND_SubSection::FieldTable() {
+    using Sub = CVND_SubSection;
+    static const auto table =
+        std::tuple_cat(FieldsBeforeProperties(),
+                       Fields(Field("m_mapProperty", &Sub::m_mapProperty).Without(kArchive | kJson),
+                              Field("is_auto_stresspoint_", &Sub::is_auto_stresspoint_).Without(kEveryForm & ~kCopy)),
+                       FieldsAfterProperties());
+    return table;
+}
 
 void CVND_SubSection::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kSubSectionArchiveVersion);
-    SerializeShared(ar);
+    record_fields::ArchiveFieldsInPlace(ar, *this, FieldsBeforeProperties(), version);
     SerializePropertyMap(ar, version);
-    SerializeObjectList(ar, m_vecValidItem);
-    SerializeFields(ar, m_nStrengthenType, m_nShapeType, m_SubBasic);
-    SerializeLater(ar, version);
-}
-
-// The fields every stored version holds, up to the property map.
-void CVND_SubSection::SerializeShared(CArchive& ar) {
-    if (ar.IsLoading()) m_vecTorsionShearFactor.clear();
-    SerializeFields(ar, m_strName, m_MatInfo, m_dPerimeterLen, m_bAntitorque, m_nAutoStressPoint, m_StressPointList,
-                    m_vecConsPoint, m_bMainSection, m_ThroughtSteels, m_ThroughtTendons, m_ThroughtSteels2,
-                    m_ThroughtTendons2);
-    SerializeFields(ar, m_fArea, m_fIy, m_fIz, m_fJ, m_fShearAreaY, m_fShearAreaZ, m_fUpDistance, m_fDownDistance,
-                    m_fLeftDistance, m_fRightDistance, m_fKu, m_fKd, m_fRou, m_fxC, m_fyC, m_fxs, m_fys, m_fIww);
-    m_Mesh.Serialize(ar);
-    SerializeRect2D(ar, m_Rect);
-    SerializeFields(ar, m_fValidArea, m_fValidIy, m_fValidxC, m_fValidyC, m_dLoadAge, m_dAlfaERatio);
-    SerializeFactorList(ar, m_vecTorsionShearFactor);
-    SerializeFields(ar, m_vecExtData, m_nTriangleNum);
+    record_fields::ArchiveFieldsInPlace(ar, *this, FieldsAfterProperties(), version);
 }
 
 void CVND_SubSection::SerializePropertyMap(CArchive& ar, int version) {
@@ -95,52 +194,21 @@ void CVND_SubSection::SerializePropertyMap(CArchive& ar, int version) {
     }
 }
 
-// The fields added by later versions; a field not stored keeps its value.
-void CVND_SubSection::SerializeLater(CArchive& ar, int version) {
-    if (version >= 3) SerializeField(ar, m_fAreaM);
-    if (version >= 4) SerializeFields(ar, m_fValidAreaM, m_bNumerical);
-    if (ar.IsLoading()) m_vecStrengthenRange.clear();
-    if (version >= 5) SerializeRecordList(ar, m_vecStrengthenRange);
-    if (version >= 6) SerializeField(ar, m_nCorrugatedWebId);
-    if (version >= 7) SerializeField(ar, spc_mothed_);
-    if (version >= 8) SerializeField(ar, m_bBattenPlate);
-    if (version >= 9) SerializeField(ar, install_index_);
-    if (version >= 10) SerializeFields(ar, m_fyCOrg, m_fIyOrg, m_fValidyCOrg, m_fValidIyOrg);
-    if (version >= 11) SerializeField(ar, pouring_index_);
-    if (version >= 12) SerializeField(ar, m_dLoadAge2);
-}
-
+// The bars and tendons by their counts, the material, the user-given
+// properties, the numerical flag and the strengthening ranges by hand. A
+// key the document lacks leaves its field as the sub-section holds it, but
+// the keys every document has held, which read as empty or 0, the
+// material, which a document without it empties, and the bars and tendons,
+// which the document sizes.
 void CVND_SubSection::ToJsonValue(Json::Value& value) const {
-    value["m_strName"] = m_strName.GetString();
+    record_fields::WriteJsonFields(value, *this, FieldTable());
     m_MatInfo.ToJsonValue(value["m_MatInfo"]);
-    value["m_dPerimeterLen"] = m_dPerimeterLen;
-    value["m_bAntitorque"] = m_bAntitorque;
-    RecordListToJson(value["m_StressPointList"], m_StressPointList);
-    value["m_bMainSection"] = m_bMainSection;
     CountToJson(value["m_ThroughtSteels"], m_ThroughtSteels);
     CountToJson(value["m_ThroughtTendons"], m_ThroughtTendons);
-    const std::pair<const char*, double> numbers[] = {
-        {"m_fArea", m_fArea},         {"m_fIy", m_fIy},
-        {"m_fIz", m_fIz},             {"m_fJ", m_fJ},
-        {"m_fShearAreaY", m_fShearAreaY}, {"m_fShearAreaZ", m_fShearAreaZ},
-        {"m_fUpDistance", m_fUpDistance}, {"m_fDownDistance", m_fDownDistance},
-        {"m_fLeftDistance", m_fLeftDistance}, {"m_fRightDistance", m_fRightDistance},
-        {"m_fKu", m_fKu},             {"m_fKd", m_fKd},
-        {"m_fRou", m_fRou},           {"m_fxC", m_fxC},
-        {"m_fyC", m_fyC},
-    };
-    for (const auto& [key, number] : numbers) value[key] = number;
-    // What the user entered beyond the keys above, so that a sub-section read
-    // back from JSON keeps it.
-    RecordListToJson(value["m_vecConsPoint"], m_vecConsPoint);
-    value["m_nAutoStressPoint"] = m_nAutoStressPoint;
     Json::Value& properties = value["m_mapProperty"];
     properties = Json::Value(Json::objectValue);
     for (const auto& [key, text] : m_mapProperty) properties[key.GetString()] = text.GetString();
-    value["m_nTriangleNum"] = m_nTriangleNum;
-    value["m_nShapeType"] = m_nShapeType;
     value["m_bNumerical"] = m_bNumerical;
-    value["m_nStrengthenType"] = m_nStrengthenType;
     Json::Value& ranges = value["m_vecStrengthenRange"];
     ranges = Json::Value(Json::arrayValue);
     for (const auto& [start, end] : m_vecStrengthenRange) {
@@ -149,35 +217,20 @@ void CVND_SubSection::ToJsonValue(Json::Value& value) const {
         range.append(end.GetString());
         ranges.append(range);
     }
-    // The solid-area mode, which the outline check of a multi-solid outline
-    // reads before any property calculation sets it again.
-    value["spc_mothed_"] = spc_mothed_;
 }
 
 void CVND_SubSection::FromJsonValue(const Json::Value& value) {
-    m_strName = JsonText(value.get("m_strName", ""));
+    record_fields::ReadJsonFields(value, *this, FieldTable());
+    record_fields::ForEachField(FieldTable(), [&](const auto& field) {
+        using Member = typename std::decay_t<decltype(field)>::MemberType;
+        if ((field.forms & kEveryDocumentKey) != 0 && !value.isMember(field.name)) field.Of(*this) = Member();
+    });
     // The material key reads its own keys as texts: a missing key is an
     // empty key.
     m_MatInfo = VND_MatInfo();
     if (value.isMember("m_MatInfo")) m_MatInfo.FromJsonValue(value["m_MatInfo"]);
-    m_dPerimeterLen = DoubleMember(value, "m_dPerimeterLen");
-    m_bAntitorque = IntMember(value, "m_bAntitorque");
-    Json2RecordList(value["m_StressPointList"], m_StressPointList);
-    m_bMainSection = IntMember(value, "m_bMainSection");
     CountFromJson(value["m_ThroughtSteels"], m_ThroughtSteels);
     CountFromJson(value["m_ThroughtTendons"], m_ThroughtTendons);
-    double* const numbers[] = {&m_fArea,         &m_fIy,           &m_fIz,           &m_fJ,
-                               &m_fShearAreaY,   &m_fShearAreaZ,   &m_fUpDistance,   &m_fDownDistance,
-                               &m_fLeftDistance, &m_fRightDistance, &m_fKu,          &m_fKd,
-                               &m_fRou,          &m_fxC,           &m_fyC};
-    const char* const keys[] = {"m_fArea",         "m_fIy",           "m_fIz",           "m_fJ",
-                                "m_fShearAreaY",   "m_fShearAreaZ",   "m_fUpDistance",   "m_fDownDistance",
-                                "m_fLeftDistance", "m_fRightDistance", "m_fKu",          "m_fKd",
-                                "m_fRou",          "m_fxC",           "m_fyC"};
-    for (size_t i = 0; i < std::size(keys); ++i) *numbers[i] = DoubleMember(value, keys[i]);
-    // Older JSON lacks these: what the object held stays.
-    if (value.isMember("m_vecConsPoint")) Json2RecordList(value["m_vecConsPoint"], m_vecConsPoint);
-    if (value.isMember("m_nAutoStressPoint")) m_nAutoStressPoint = IntMember(value, "m_nAutoStressPoint");
     if (value.isMember("m_mapProperty")) {
         m_mapProperty.clear();
         const Json::Value& properties = value["m_mapProperty"];
@@ -187,15 +240,42 @@ void CVND_SubSection::FromJsonValue(const Json::Value& value) {
             }
         }
     }
-    if (value.isMember("m_nTriangleNum")) m_nTriangleNum = IntMember(value, "m_nTriangleNum");
-    if (value.isMember("m_nShapeType")) m_nShapeType = IntMember(value, "m_nShapeType");
     if (value.isMember("m_bNumerical")) m_bNumerical = value["m_bNumerical"].asBool();
-    if (value.isMember("m_nStrengthenType")) m_nStrengthenType = IntMember(value, "m_nStrengthenType");
     if (value.isMember("m_vecStrengthenRange")) {
         m_vecStrengthenRange.clear();
         for (const Json::Value& range : value["m_vecStrengthenRange"]) {
             m_vecStrengthenRange.emplace_back(JsonText(range.get(0u, "")), JsonText(range.get(1u, "")));
         }
     }
-    if (value.isMember("spc_mothed_")) spc_mothed_ = IntMember(value, "spc_mothed_");
+}
+
+// The links to the component and the section instance and, unless a copy
+// without caches is under way, the outline polygons and the solid heights
+// and widths go with the fields.
+void CVND_SubSection::Copy(const CVND_SubSection& other) {
+    if (&other == this) return;
+    // The polygons are overwritten below; taken out of the way of the
+    // clearing, they keep their storage for the copy.
+    std::vector<CVnPolygon2D> polygons;
+    {
+        std::lock_guard<std::mutex> guard(subsection_locks::Polygons(this));
+        polygons.swap(m_vecPolygon);
+    }
+    Clear();
+    record_fields::CopyFields(*this, other, FieldTable());
+    m_pComponent = other.m_pComponent;
+    m_pSectionInst = other.m_pSectionInst;
+    // The clearing above left the caches empty.
+    if (!SubSectionCopyWithoutCaches::Active()) {
+        polygons = other.m_vecPolygon;
+        m_vecPolygon.swap(polygons);
+        m_mapSolidHeight = other.m_mapSolidHeight;
+        m_mapSolidWidth = other.m_mapSolidWidth;
+    }
+}
+
+// What the user gives; the perimeter within a millionth.
+bool CVND_SubSection::IsDataSame(const CVND_SubSection& other) const {
+    return std::fabs(m_dPerimeterLen - other.m_dPerimeterLen) <= kPerimeterTolerance &&
+           record_fields::SameFields(*this, other, FieldTable(), SameSubSectionField());
 }

@@ -8,7 +8,7 @@
 #include <json/value.h>
 
 #include "modelkeeper/core/CXmlFileWriter.h"
-#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/template/CVND_Section.h"
@@ -31,18 +31,64 @@ constexpr int kOutlinePointCount = 72;
 // The single-precision machine epsilon, 2^-23.
 constexpr double kZeroRadius = 1.1920928955078125e-7;
 
-// A centre with two sizes: the circle (radius only), the ellipse and the
-// rectangle keep the same layout and share these steps.
+using record_fields::Field;
+using record_fields::Fields;
+using record_fields::kCompare;
+using record_fields::kJson;
+
 void EvaluateCentre(CVND_SectionCoor& centre, CVND_Section* section) {
     centre.m_X.DoEval(section, CString());
     centre.m_Y.DoEval(section, CString());
 }
 
-void SerializeCentred(CArchive& ar, CVND_SectionCoor& centre, SectionCoorValue& first, SectionCoorValue* second) {
+// Each kind's own fields, in the archive's order, after the base's. The
+// polygon's positions are compared by their count only, and written to
+// JSON by hand, so that an empty list stays null there as before.
+const auto& PolygonEdgeFields() {
+    static const auto table =
+        Fields(Field("m_nPointList", &CVND_SectionPolygon::m_nPointList).Without(kCompare | kJson));
+    return table;
+}
+
+// The circle (radius only), the ellipse and the rectangle: a centre with
+// one or two sizes.
+const auto& CircleEdgeFields() {
+    static const auto table =
+        Fields(Field("m_Center", &CVND_SectionCircle::m_Center), Field("m_r", &CVND_SectionCircle::m_r));
+    return table;
+}
+
+const auto& EllipseEdgeFields() {
+    using Ellipse = CVND_SectionEllipse;
+    static const auto table =
+        Fields(Field("m_Center", &Ellipse::m_Center), Field("m_a", &Ellipse::m_a), Field("m_b", &Ellipse::m_b));
+    return table;
+}
+
+const auto& RectEdgeFields() {
+    using Rect = CVND_SectionRect;
+    static const auto table =
+        Fields(Field("m_Center", &Rect::m_Center), Field("m_l", &Rect::m_l), Field("m_h", &Rect::m_h));
+    return table;
+}
+
+// A kind's part of the archive: its own version, then its fields.
+template <class Kind, class Table>
+void SerializeEdgeKind(CArchive& ar, Kind& kind, const Table& table) {
     SerializeKnownVersion(ar, kKindVersion);
-    centre.Serialize(ar);
-    first.Serialize(ar);
-    if (second) second->Serialize(ar);
+    record_fields::ArchiveFields(ar, kind, table);
+}
+
+// A kind's fields from an edge of the same kind; nothing from another.
+template <class Kind, class Table>
+void CopyEdgeKind(Kind& kind, const CVND_SectionEdge& other, const Table& table) {
+    if (const auto* same = dynamic_cast<const Kind*>(&other)) record_fields::CopyFields(kind, *same, table);
+}
+
+template <class Kind, class Table>
+bool SameEdgeKind(const Kind& kind, const CVND_SectionEdge& other, const Table& table) {
+    const auto* same = dynamic_cast<const Kind*>(&other);
+    return same && record_fields::SameFields(kind, *same, table);
 }
 
 // 72 points on the ellipse of half axes a and b, 5 degrees apart.
@@ -54,57 +100,35 @@ void EllipsePoints(double cx, double cy, double a, double b, std::vector<CVnPoin
     }
 }
 
-void WriteCentred(Json::Value& value, const CVND_SectionCoor& centre, const char* firstKey,
-                  const SectionCoorValue& first, const char* secondKey, const SectionCoorValue* second) {
-    centre.ToJsonValue(value["m_Center"]);
-    first.ToJsonValue(value[firstKey]);
-    if (second) second->ToJsonValue(value[secondKey]);
-}
-
-void ReadCentred(const Json::Value& value, CVND_SectionCoor& centre, const char* firstKey, SectionCoorValue& first,
-                 const char* secondKey, SectionCoorValue* second) {
-    centre.FromJsonValue(value["m_Center"]);
-    first.FromJsonValue(value[firstKey]);
-    if (second) second->FromJsonValue(value[secondKey]);
-}
-
 }  // namespace
 
 // The base.
 
+// The part number, which the light sections of a multi-solid outline are
+// grouped by, came with the second version; it is never compared. A key
+// the JSON document lacks leaves its field as the edge holds it.
+const auto& CVND_SectionEdge::FieldTable() {
+    using Edge = CVND_SectionEdge;
+    static const auto table = Fields(Field("m_strName", &Edge::m_strName), Field("m_bSolid", &Edge::m_bSolid),
+                                     Field("m_nPartId", &Edge::m_nPartId).Since(2).Without(kCompare));
+    return table;
+}
+
 void CVND_SectionEdge::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kEdgeVersion);
-    if (ar.IsStoring()) {
-        ar << m_strName << m_bSolid << m_nPartId;
-        return;
-    }
-    ar >> m_strName >> m_bSolid;
-    if (version >= 2) ar >> m_nPartId;
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
 }
 
 void CVND_SectionEdge::Copy(const CVND_SectionEdge& other) {
-    if (&other == this) return;
-    m_strName = other.m_strName;
-    m_bSolid = other.m_bSolid;
-    m_nPartId = other.m_nPartId;
+    if (&other != this) record_fields::CopyFields(*this, other, FieldTable());
 }
 
-// The part number follows the listed keys under its member name: the light
-// sections of a multi-solid outline are grouped by it. JSON without it keeps
-// the number the edge has.
 void CVND_SectionEdge::ToJsonValue(Json::Value& value) const {
-    value["m_strName"] = m_strName.GetString();
-    value["m_bSolid"] = m_bSolid;
-    value["m_nPartId"] = m_nPartId;
+    record_fields::WriteJsonFields(value, *this, FieldTable());
 }
 
 void CVND_SectionEdge::FromJsonValue(const Json::Value& value) {
-    const CString name = JsonText(value.get("m_strName", ""));
-    const int solid = value.get("m_bSolid", 0).asInt();
-    const unsigned partId = value.get("m_nPartId", m_nPartId).asUInt();
-    m_strName = name;
-    m_bSolid = solid;
-    m_nPartId = partId;
+    record_fields::ReadJsonFields(value, *this, FieldTable());
 }
 
 void CVND_SectionEdge::ExportXmlFile(CXmlFileWriter& writer) const {
@@ -113,7 +137,7 @@ void CVND_SectionEdge::ExportXmlFile(CXmlFileWriter& writer) const {
 }
 
 bool CVND_SectionEdge::IsEqual(const CVND_SectionEdge& other) const {
-    return m_strName == other.m_strName && m_bSolid == other.m_bSolid;
+    return record_fields::SameFields(*this, other, FieldTable());
 }
 
 CVND_SectionEdge* CVND_SectionEdge::Clone() const {
@@ -129,21 +153,13 @@ CVND_SectionEdge* CVND_SectionEdge::Clone() const {
 
 void CVND_SectionPolygon::Serialize(CArchive& ar) {
     CVND_SectionEdge::Serialize(ar);
-    SerializeKnownVersion(ar, kKindVersion);
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_nPointList.size());
-        for (unsigned position : m_nPointList) ar << position;
-        return;
-    }
-    std::vector<unsigned> read(static_cast<size_t>(ReadStoredCount(ar)));
-    for (unsigned& position : read) ar >> position;
-    m_nPointList = std::move(read);
+    SerializeEdgeKind(ar, *this, PolygonEdgeFields());
 }
 
 void CVND_SectionPolygon::Copy(const CVND_SectionEdge& other) {
     if (&other == this) return;
     CVND_SectionEdge::Copy(other);
-    if (const auto* polygon = dynamic_cast<const CVND_SectionPolygon*>(&other)) m_nPointList = polygon->m_nPointList;
+    CopyEdgeKind(*this, other, PolygonEdgeFields());
 }
 
 void CVND_SectionPolygon::ToJsonValue(Json::Value& value) const {
@@ -181,26 +197,23 @@ bool CVND_SectionPolygon::IsEqual(const CVND_SectionEdge& other) const {
 
 void CVND_SectionCircle::Serialize(CArchive& ar) {
     CVND_SectionEdge::Serialize(ar);
-    SerializeCentred(ar, m_Center, m_r, nullptr);
+    SerializeEdgeKind(ar, *this, CircleEdgeFields());
 }
 
 void CVND_SectionCircle::Copy(const CVND_SectionEdge& other) {
     if (&other == this) return;
     CVND_SectionEdge::Copy(other);
-    if (const auto* circle = dynamic_cast<const CVND_SectionCircle*>(&other)) {
-        m_Center = circle->m_Center;
-        m_r = circle->m_r;
-    }
+    CopyEdgeKind(*this, other, CircleEdgeFields());
 }
 
 void CVND_SectionCircle::ToJsonValue(Json::Value& value) const {
     CVND_SectionEdge::ToJsonValue(value);
-    WriteCentred(value, m_Center, "m_r", m_r, nullptr, nullptr);
+    record_fields::WriteJsonFields(value, *this, CircleEdgeFields());
 }
 
 void CVND_SectionCircle::FromJsonValue(const Json::Value& value) {
     CVND_SectionEdge::FromJsonValue(value);
-    ReadCentred(value, m_Center, "m_r", m_r, nullptr, nullptr);
+    record_fields::ReadJsonFields(value, *this, CircleEdgeFields());
 }
 
 void CVND_SectionCircle::Instance(CVND_Section* section) {
@@ -221,8 +234,7 @@ void CVND_SectionCircle::MirrirX(double x0) { m_Center.MirrirX(x0); }
 void CVND_SectionCircle::MirrirY(double y0) { m_Center.MirrirY(y0); }
 
 bool CVND_SectionCircle::IsEqual(const CVND_SectionEdge& other) const {
-    const auto* circle = dynamic_cast<const CVND_SectionCircle*>(&other);
-    return circle && m_Center == circle->m_Center && m_r == circle->m_r && CVND_SectionEdge::IsEqual(other);
+    return SameEdgeKind(*this, other, CircleEdgeFields()) && CVND_SectionEdge::IsEqual(other);
 }
 
 bool CVND_SectionCircle::GetEdgeLineData(std::vector<CVnPoint2DEx>& points, bool& solid) const {
@@ -236,27 +248,23 @@ bool CVND_SectionCircle::GetEdgeLineData(std::vector<CVnPoint2DEx>& points, bool
 
 void CVND_SectionEllipse::Serialize(CArchive& ar) {
     CVND_SectionEdge::Serialize(ar);
-    SerializeCentred(ar, m_Center, m_a, &m_b);
+    SerializeEdgeKind(ar, *this, EllipseEdgeFields());
 }
 
 void CVND_SectionEllipse::Copy(const CVND_SectionEdge& other) {
     if (&other == this) return;
     CVND_SectionEdge::Copy(other);
-    if (const auto* ellipse = dynamic_cast<const CVND_SectionEllipse*>(&other)) {
-        m_Center = ellipse->m_Center;
-        m_a = ellipse->m_a;
-        m_b = ellipse->m_b;
-    }
+    CopyEdgeKind(*this, other, EllipseEdgeFields());
 }
 
 void CVND_SectionEllipse::ToJsonValue(Json::Value& value) const {
     CVND_SectionEdge::ToJsonValue(value);
-    WriteCentred(value, m_Center, "m_a", m_a, "m_b", &m_b);
+    record_fields::WriteJsonFields(value, *this, EllipseEdgeFields());
 }
 
 void CVND_SectionEllipse::FromJsonValue(const Json::Value& value) {
     CVND_SectionEdge::FromJsonValue(value);
-    ReadCentred(value, m_Center, "m_a", m_a, "m_b", &m_b);
+    record_fields::ReadJsonFields(value, *this, EllipseEdgeFields());
 }
 
 void CVND_SectionEllipse::Instance(CVND_Section* section) {
@@ -273,9 +281,7 @@ void CVND_SectionEllipse::MirrirX(double x0) { m_Center.MirrirX(x0); }
 void CVND_SectionEllipse::MirrirY(double y0) { m_Center.MirrirY(y0); }
 
 bool CVND_SectionEllipse::IsEqual(const CVND_SectionEdge& other) const {
-    const auto* ellipse = dynamic_cast<const CVND_SectionEllipse*>(&other);
-    return ellipse && m_Center == ellipse->m_Center && m_a == ellipse->m_a && m_b == ellipse->m_b &&
-           CVND_SectionEdge::IsEqual(other);
+    return SameEdgeKind(*this, other, EllipseEdgeFields()) && CVND_SectionEdge::IsEqual(other);
 }
 
 bool CVND_SectionEllipse::GetEdgeLineData(std::vector<CVnPoint2DEx>& points, bool& solid) const {
@@ -288,27 +294,23 @@ bool CVND_SectionEllipse::GetEdgeLineData(std::vector<CVnPoint2DEx>& points, boo
 
 void CVND_SectionRect::Serialize(CArchive& ar) {
     CVND_SectionEdge::Serialize(ar);
-    SerializeCentred(ar, m_Center, m_l, &m_h);
+    SerializeEdgeKind(ar, *this, RectEdgeFields());
 }
 
 void CVND_SectionRect::Copy(const CVND_SectionEdge& other) {
     if (&other == this) return;
     CVND_SectionEdge::Copy(other);
-    if (const auto* rect = dynamic_cast<const CVND_SectionRect*>(&other)) {
-        m_Center = rect->m_Center;
-        m_l = rect->m_l;
-        m_h = rect->m_h;
-    }
+    CopyEdgeKind(*this, other, RectEdgeFields());
 }
 
 void CVND_SectionRect::ToJsonValue(Json::Value& value) const {
     CVND_SectionEdge::ToJsonValue(value);
-    WriteCentred(value, m_Center, "m_l", m_l, "m_h", &m_h);
+    record_fields::WriteJsonFields(value, *this, RectEdgeFields());
 }
 
 void CVND_SectionRect::FromJsonValue(const Json::Value& value) {
     CVND_SectionEdge::FromJsonValue(value);
-    ReadCentred(value, m_Center, "m_l", m_l, "m_h", &m_h);
+    record_fields::ReadJsonFields(value, *this, RectEdgeFields());
 }
 
 void CVND_SectionRect::Instance(CVND_Section* section) {
@@ -325,9 +327,7 @@ void CVND_SectionRect::MirrirX(double x0) { m_Center.MirrirX(x0); }
 void CVND_SectionRect::MirrirY(double y0) { m_Center.MirrirY(y0); }
 
 bool CVND_SectionRect::IsEqual(const CVND_SectionEdge& other) const {
-    const auto* rect = dynamic_cast<const CVND_SectionRect*>(&other);
-    return rect && m_Center == rect->m_Center && m_l == rect->m_l && m_h == rect->m_h &&
-           CVND_SectionEdge::IsEqual(other);
+    return SameEdgeKind(*this, other, RectEdgeFields()) && CVND_SectionEdge::IsEqual(other);
 }
 
 bool CVND_SectionRect::GetEdgeLineData(std::vector<CVnPoint2DEx>& points, bool& solid) const {

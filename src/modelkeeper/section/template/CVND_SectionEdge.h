@@ -60,6 +60,11 @@ public:
 
 protected:
     unsigned m_nPartId = 0;
+
+private:
+    // The base's fields once, in the archive's order; each form is written
+    // from it.
+    static const auto& FieldTable();
 };
 
 // The 1-based positions of the outline's vertices in the owning

@@ -39,7 +39,9 @@ struct StoredSpringLaws {
 // The fields in the archive's order: the first law among the first
 // fields, the other five since the third layout. The JSON form holds the
 // node sets, the grounded flag, the reference point, the angle and the
-// first law's keys, an absent key read as 0 or empty; the comparison leaves
+// first law's keys, an absent key read as 0 or empty, and the name, the
+// seats and the rigid arm, which a document written before them leaves as
+// the support holds them; the comparison leaves
 // out the reference point and the last block. The right node's and the
 // element's ids are not archived.
 const auto& NonlinearSupportFields() {
@@ -49,16 +51,16 @@ const auto& NonlinearSupportFields() {
     using record_fields::kJson;
     using S = CVND_NonlinearSupport;
     static const auto table = record_fields::Fields(
-        Field("m_strName", &S::m_strName).Without(kJson),
+        Field("m_strName", &S::m_strName),
         Field("m_LeftNodeSet", &S::m_LeftNodeSet).AbsentReadsNull(),
         Field("m_RightNodeSet", &S::m_RightNodeSet).AbsentReadsNull(),
-        Field("m_strLeftSeatName", &S::m_strLeftSeatName).Without(kJson),
-        Field("m_strRightSeatName", &S::m_strRightSeatName).Without(kJson),
+        Field("m_strLeftSeatName", &S::m_strLeftSeatName),
+        Field("m_strRightSeatName", &S::m_strRightSeatName),
         Field("m_bRightNodeFixed", &S::m_bRightNodeFixed).AbsentReadsNull(),
         Field("m_RefPoint", &S::m_RefPoint).Without(kCompare).AbsentReadsNull(),
         Field("m_Laws", &S::m_Laws).StoredAs<StoredSpringLaws<0, 1>>().Without(kJson),
-        Field("m_dAngle", &S::m_dAngle).AbsentReadsNull(), Field("m_bRigidArm", &S::m_bRigidArm).Without(kJson),
-        Field("m_dRigidArmRatio", &S::m_dRigidArmRatio).Without(kJson), Field("m_nID", &S::m_nID).Without(kJson),
+        Field("m_dAngle", &S::m_dAngle).AbsentReadsNull(), Field("m_bRigidArm", &S::m_bRigidArm),
+        Field("m_dRigidArmRatio", &S::m_dRigidArmRatio), Field("m_nID", &S::m_nID).Without(kJson),
         Field("m_nLeftSeatID", &S::m_nLeftSeatID).Since(2).Without(kJson),
         Field("m_nRightSeatID", &S::m_nRightSeatID).Since(2).Without(kJson),
         Field("m_nLeftFemNodeID", &S::m_nLeftFemNodeID).Since(3).Without(kJson),

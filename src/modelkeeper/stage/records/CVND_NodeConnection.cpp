@@ -18,8 +18,9 @@ constexpr double kNodeConnectionTolerance = 1e-6;
 // The fields in the archive's order. The JSON form holds the name, the
 // node sets, the ground flag, the reference point, the stiffnesses, the
 // angle and the main slot's right node and element, an absent key read as
-// 0 or empty; the comparison leaves out the reference point and slots 0
-// and 1.
+// 0 or empty, and the seats, their sides and the rigid arm, which a
+// document written before them leaves as the connection holds them; the
+// comparison leaves out the reference point and slots 0 and 1.
 const auto& NodeConnectionFields() {
     using record_fields::Field;
     using record_fields::kCompare;
@@ -27,18 +28,18 @@ const auto& NodeConnectionFields() {
     using C = CVND_NodeConnection;
     static const auto table = record_fields::Fields(
         Field("m_sName", &C::m_sName).AbsentReadsNull(), Field("m_sLeftNode", &C::m_sLeftNode).AbsentReadsNull(),
-        Field("m_sRightNode", &C::m_sRightNode).AbsentReadsNull(), Field("m_strLeftSeat", &C::m_strLeftSeat).Without(kJson),
-        Field("m_strRightSeat", &C::m_strRightSeat).Without(kJson), Field("m_bGround", &C::m_bGround).AbsentReadsNull(),
+        Field("m_sRightNode", &C::m_sRightNode).AbsentReadsNull(), Field("m_strLeftSeat", &C::m_strLeftSeat),
+        Field("m_strRightSeat", &C::m_strRightSeat), Field("m_bGround", &C::m_bGround).AbsentReadsNull(),
         Field("m_RefPoint", &C::m_RefPoint).Without(kCompare).AbsentReadsNull(),
         Field("m_kDx", &C::m_kDx).AbsentReadsNull(), Field("m_kDy", &C::m_kDy).AbsentReadsNull(),
         Field("m_kDz", &C::m_kDz).AbsentReadsNull(), Field("m_kRx", &C::m_kRx).AbsentReadsNull(),
         Field("m_kRy", &C::m_kRy).AbsentReadsNull(), Field("m_kRz", &C::m_kRz).AbsentReadsNull(),
         Field("m_dAngle", &C::m_dAngle).AbsentReadsNull(),
         Field("m_nRightFemNodeID", &C::m_nRightFemNodeID).AbsentReadsNull(),
-        Field("m_nFemElement", &C::m_nFemElement).AbsentReadsNull(), Field("m_bRigidArm", &C::m_bRigidArm).Without(kJson),
-        Field("m_dRigidArmRatio", &C::m_dRigidArmRatio).Without(kJson), Field("m_nID", &C::m_nID).Without(kJson),
-        Field("m_nLeftSeatSide", &C::m_nLeftSeatSide).Since(2).Without(kJson),
-        Field("m_nRightSeatSide", &C::m_nRightSeatSide).Since(2).Without(kJson),
+        Field("m_nFemElement", &C::m_nFemElement).AbsentReadsNull(), Field("m_bRigidArm", &C::m_bRigidArm),
+        Field("m_dRigidArmRatio", &C::m_dRigidArmRatio), Field("m_nID", &C::m_nID).Without(kJson),
+        Field("m_nLeftSeatSide", &C::m_nLeftSeatSide).Since(2),
+        Field("m_nRightSeatSide", &C::m_nRightSeatSide).Since(2),
         Field("m_nLeftFemNodeID", &C::m_nLeftFemNodeID).Since(3).Without(kJson),
         Field("m_nLeftFemNodeID_0", &C::m_nLeftFemNodeID_0).Since(4).Without(kJson | kCompare),
         Field("m_nRightFemNodeID_0", &C::m_nRightFemNodeID_0).Since(4).Without(kJson | kCompare),

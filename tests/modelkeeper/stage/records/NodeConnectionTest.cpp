@@ -125,7 +125,10 @@ TEST(NodeConnection, JsonCarriesOnlyTheMainSlotAndTheReferencePointIsNotCompared
     EXPECT_EQ(read.m_nFemElement, 31u);
     EXPECT_EQ(read.m_nLeftFemNodeID, 0u);
     EXPECT_EQ(read.m_nFemElement_1, 0u);
-    EXPECT_TRUE(read.m_strLeftSeat.IsEmpty());
+    // The seats and the rigid arm go with the document: a project written as
+    // JSON that lost them came back another structure.
+    EXPECT_EQ(read.m_strLeftSeat, written.m_strLeftSeat);
+    EXPECT_EQ(read.m_bRigidArm, written.m_bRigidArm);
 
     CVND_NodeConnection moved = written;
     moved.m_RefPoint = CDblPoint3(9.0, 9.0, 9.0);

@@ -272,4 +272,44 @@ TEST(SupportRecordsGolden, ComparisonsTellTheirFieldsApart) {
 }
 
 
+// A project written as JSON and opened again rebuilt its node connections
+// and non-linear supports without their bearing seats and rigid arms (and
+// the supports without their names): a link that had stood on a seat
+// through a rigid arm came back as a direct element between the nodes,
+// another structure, without a word. Their documents hold them now.
+TEST(SupportRecordsGolden, ConnectionsAndNonlinearSupportsKeepTheirSeatsAndRigidArmsThroughJson) {
+    const CVND_NodeConnection connection = GoldenConnection();
+    Json::Value connectionDocument;
+    connection.ToJsonValue(connectionDocument);
+    CVND_NodeConnection connectionBack;
+    connectionBack.FromJsonValue(connectionDocument);
+    EXPECT_EQ(connectionBack.m_strLeftSeat, connection.m_strLeftSeat);
+    EXPECT_EQ(connectionBack.m_strRightSeat, connection.m_strRightSeat);
+    EXPECT_EQ(connectionBack.m_nLeftSeatSide, connection.m_nLeftSeatSide);
+    EXPECT_EQ(connectionBack.m_nRightSeatSide, connection.m_nRightSeatSide);
+    EXPECT_EQ(connectionBack.m_bRigidArm, connection.m_bRigidArm);
+    EXPECT_EQ(connectionBack.m_dRigidArmRatio, connection.m_dRigidArmRatio);
+
+    const CVND_NonlinearSupport support = GoldenNonlinearSupport();
+    Json::Value supportDocument;
+    support.ToJsonValue(supportDocument);
+    CVND_NonlinearSupport supportBack;
+    supportBack.FromJsonValue(supportDocument);
+    EXPECT_EQ(supportBack.m_strName, support.m_strName);
+    EXPECT_EQ(supportBack.m_strLeftSeatName, support.m_strLeftSeatName);
+    EXPECT_EQ(supportBack.m_strRightSeatName, support.m_strRightSeatName);
+    EXPECT_EQ(supportBack.m_bRigidArm, support.m_bRigidArm);
+    EXPECT_EQ(supportBack.m_dRigidArmRatio, support.m_dRigidArmRatio);
+
+    // A document written before these keys leaves a new record's values.
+    for (const char* key : {"m_strLeftSeat", "m_strRightSeat", "m_nLeftSeatSide", "m_nRightSeatSide", "m_bRigidArm",
+                            "m_dRigidArmRatio"})
+        connectionDocument.removeMember(key);
+    CVND_NodeConnection older;
+    older.FromJsonValue(connectionDocument);
+    EXPECT_EQ(older.m_bRigidArm, 0);
+    EXPECT_EQ(older.m_dRigidArmRatio, 0.5);
+    EXPECT_TRUE(older.m_strLeftSeat.IsEmpty());
+}
+
 }  // namespace

@@ -14,8 +14,10 @@ constexpr double kAnalogDamperTolerance = 1e-6;
 
 // The fields in the archive's order. The JSON form holds the name, the
 // node sets, the ground flag, the reference point, the coefficients and the
-// right node and element, an absent key read as 0 or empty; the comparison
-// leaves out the finite-element ids.
+// right node and element, an absent key read as 0 or empty, and the seats,
+// their sides and the rigid arm, which a document written before them
+// leaves as the damper holds them; the comparison leaves out the
+// finite-element ids.
 const auto& AnalogDamperFields() {
     using record_fields::Field;
     using record_fields::kCompare;
@@ -23,18 +25,18 @@ const auto& AnalogDamperFields() {
     using D = CVND_AnalogDamper;
     static const auto table = record_fields::Fields(
         Field("m_name", &D::m_name).AbsentReadsNull(), Field("m_sLeftNode", &D::m_sLeftNode).AbsentReadsNull(),
-        Field("m_sRightNode", &D::m_sRightNode).AbsentReadsNull(), Field("m_strLeftSeat", &D::m_strLeftSeat).Without(kJson),
-        Field("m_strRightSeat", &D::m_strRightSeat).Without(kJson), Field("m_bGround", &D::m_bGround).AbsentReadsNull(),
+        Field("m_sRightNode", &D::m_sRightNode).AbsentReadsNull(), Field("m_strLeftSeat", &D::m_strLeftSeat),
+        Field("m_strRightSeat", &D::m_strRightSeat), Field("m_bGround", &D::m_bGround).AbsentReadsNull(),
         Field("m_RefPoint", &D::m_RefPoint).AbsentReadsNull(),
         Field("m_dStiffCoeff", &D::m_dStiffCoeff).AbsentReadsNull(),
         Field("m_dDamperCoeff", &D::m_dDamperCoeff).AbsentReadsNull(),
         Field("m_dDamperExponent", &D::m_dDamperExponent).AbsentReadsNull(),
         Field("m_nRightFemNodeID", &D::m_nRightFemNodeID).Without(kCompare).AbsentReadsNull(),
         Field("m_nFemElement", &D::m_nFemElement).Without(kCompare).AbsentReadsNull(),
-        Field("m_bRigidArm", &D::m_bRigidArm).Without(kJson),
-        Field("m_dRigidArmRatio", &D::m_dRigidArmRatio).Without(kJson),
-        Field("m_nLeftSeatSide", &D::m_nLeftSeatSide).Since(2).Without(kJson),
-        Field("m_nRightSeatSide", &D::m_nRightSeatSide).Since(2).Without(kJson),
+        Field("m_bRigidArm", &D::m_bRigidArm),
+        Field("m_dRigidArmRatio", &D::m_dRigidArmRatio),
+        Field("m_nLeftSeatSide", &D::m_nLeftSeatSide).Since(2),
+        Field("m_nRightSeatSide", &D::m_nRightSeatSide).Since(2),
         Field("m_dAuxValue", &D::m_dAuxValue).Since(3).Without(kJson),
         Field("m_nLeftFemNodeID", &D::m_nLeftFemNodeID).Since(3).Without(kJson | kCompare));
     return table;

@@ -272,12 +272,12 @@ TEST(SupportRecordsGolden, ComparisonsTellTheirFieldsApart) {
 }
 
 
-// A project written as JSON and opened again rebuilt its node connections
-// and non-linear supports without their bearing seats and rigid arms (and
-// the supports without their names): a link that had stood on a seat
-// through a rigid arm came back as a direct element between the nodes,
-// another structure, without a word. Their documents hold them now.
-TEST(SupportRecordsGolden, ConnectionsAndNonlinearSupportsKeepTheirSeatsAndRigidArmsThroughJson) {
+// A project written as JSON and opened again rebuilt its node connections,
+// dampers and non-linear supports without their bearing seats and rigid
+// arms (and the supports without their names): a link that had stood on a
+// seat through a rigid arm came back as a direct element between the
+// nodes, another structure, without a word. Their documents hold them now.
+TEST(SupportRecordsGolden, ConnectionsDampersAndNonlinearSupportsKeepTheirSeatsAndRigidArmsThroughJson) {
     const CVND_NodeConnection connection = GoldenConnection();
     Json::Value connectionDocument;
     connection.ToJsonValue(connectionDocument);
@@ -300,6 +300,18 @@ TEST(SupportRecordsGolden, ConnectionsAndNonlinearSupportsKeepTheirSeatsAndRigid
     EXPECT_EQ(supportBack.m_strRightSeatName, support.m_strRightSeatName);
     EXPECT_EQ(supportBack.m_bRigidArm, support.m_bRigidArm);
     EXPECT_EQ(supportBack.m_dRigidArmRatio, support.m_dRigidArmRatio);
+
+    const CVND_AnalogDamper damper = GoldenDamper();
+    Json::Value damperDocument;
+    damper.ToJsonValue(damperDocument);
+    CVND_AnalogDamper damperBack;
+    damperBack.FromJsonValue(damperDocument);
+    EXPECT_EQ(damperBack.m_strLeftSeat, damper.m_strLeftSeat);
+    EXPECT_EQ(damperBack.m_strRightSeat, damper.m_strRightSeat);
+    EXPECT_EQ(damperBack.m_nLeftSeatSide, damper.m_nLeftSeatSide);
+    EXPECT_EQ(damperBack.m_nRightSeatSide, damper.m_nRightSeatSide);
+    EXPECT_EQ(damperBack.m_bRigidArm, damper.m_bRigidArm);
+    EXPECT_EQ(damperBack.m_dRigidArmRatio, damper.m_dRigidArmRatio);
 
     // A document written before these keys leaves a new record's values.
     for (const char* key : {"m_strLeftSeat", "m_strRightSeat", "m_nLeftSeatSide", "m_nRightSeatSide", "m_bRigidArm",

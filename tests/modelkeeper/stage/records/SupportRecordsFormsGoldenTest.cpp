@@ -10,9 +10,10 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+// Inside the fixtures' namespace, so that the fixtures' names are found
+// before a neighbour's file-local ones in a batch of sources.
+namespace support_records_golden {
 namespace {
-
-using namespace support_records_golden;
 
 TEST(SupportRecordsGolden, AbsentKeysReadAsBefore) {
     for (const Json::Value& document : {Json::Value(Json::objectValue), Json::Value()}) {
@@ -325,3 +326,4 @@ TEST(SupportRecordsGolden, ConnectionsDampersAndNonlinearSupportsKeepTheirSeatsA
 }
 
 }  // namespace
+}  // namespace support_records_golden

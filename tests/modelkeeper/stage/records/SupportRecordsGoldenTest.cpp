@@ -11,9 +11,10 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+// Inside the fixtures' namespace, so that the fixtures' names are found
+// before a neighbour's file-local ones in a batch of sources.
+namespace support_records_golden {
 namespace {
-
-using namespace support_records_golden;
 
 TEST(SupportRecordsGolden, ArchivesAsWrittenBefore) {
     CVND_Support support = GoldenSupport();
@@ -371,3 +372,4 @@ TEST(SupportRecordsGolden, OlderArchivesLeaveTheLaterFieldsAsTheyWere) {
 // reads as one without keys.
 
 }  // namespace
+}  // namespace support_records_golden

@@ -19,15 +19,9 @@ void JsonValue(Json::Value& value, const CVnPoint3D& field) {
     value["y"] = field.y;
     value["z"] = field.z;
 }
-void JsonValue(Json::Value& value, const CDblPoint& field) {
-    value["x"] = field.x;
-    value["y"] = field.y;
-}
-void JsonValue(Json::Value& value, const CDblPoint3& field) {
-    value["x"] = field.x;
-    value["y"] = field.y;
-    value["z"] = field.z;
-}
+// The points of doubles in the form every record has used for them.
+void JsonValue(Json::Value& value, const CDblPoint& field) { DblPoint2Json(value, field); }
+void JsonValue(Json::Value& value, const CDblPoint3& field) { DblPoint2Json(value, field); }
 
 void ReadJsonValue(const Json::Value& value, double& field) { field = value.asDouble(); }
 void ReadJsonValue(const Json::Value& value, int& field) { field = value.asInt(); }
@@ -43,15 +37,8 @@ void ReadJsonValue(const Json::Value& value, CVnPoint3D& field) {
     field.y = value["y"].asDouble();
     field.z = value["z"].asDouble();
 }
-void ReadJsonValue(const Json::Value& value, CDblPoint& field) {
-    field.x = value["x"].asDouble();
-    field.y = value["y"].asDouble();
-}
-void ReadJsonValue(const Json::Value& value, CDblPoint3& field) {
-    field.x = value["x"].asDouble();
-    field.y = value["y"].asDouble();
-    field.z = value["z"].asDouble();
-}
+void ReadJsonValue(const Json::Value& value, CDblPoint& field) { Json2DblPoint(value, field); }
+void ReadJsonValue(const Json::Value& value, CDblPoint3& field) { Json2DblPoint(value, field); }
 
 CObject* CreateNamedObject(const Json::Value& entry) {
     return CRuntimeClass::CreateObject(JsonText(entry.get("classname", "")));

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <json/value.h>
 
 #include "modelkeeper/fem/design/CVND_ComponentGroup.h"
 #include "modelkeeper/fem/design/CVND_FreedomRelease.h"

@@ -44,16 +44,6 @@ auto Computed(const char* name, Member Owner::*member) {
     return Field(name, member).Without(kCompare | kJson);
 }
 
-// Not a form: the mark of a key that every JSON document has held, which a
-// document without it reads as empty or 0.
-constexpr unsigned kEveryDocumentKey = 1u << 16;
-
-template <class Entry>
-Entry EveryDocumentKey(Entry field) {
-    field.forms |= kEveryDocumentKey;
-    return field;
-}
-
 // The outline's box in its archive form: its own version, then its four
 // corners.
 struct ArchivedRect {
@@ -105,26 +95,26 @@ void CountFromJson(const Json::Value& value, std::vector<Record>& records) {
 const auto& CVND_SubSection::FieldsBeforeProperties() {
     using Sub = CVND_SubSection;
     static const auto table = Fields(
-        EveryDocumentKey(Field("m_strName", &Sub::m_strName)), Field("m_MatInfo", &Sub::m_MatInfo).Without(kJson),
-        EveryDocumentKey(Field("m_dPerimeterLen", &Sub::m_dPerimeterLen).Without(kCompare)),
-        EveryDocumentKey(Field("m_bAntitorque", &Sub::m_bAntitorque)),
+        Field("m_strName", &Sub::m_strName).AbsentReadsNull(), Field("m_MatInfo", &Sub::m_MatInfo).Without(kJson),
+        Field("m_dPerimeterLen", &Sub::m_dPerimeterLen).Without(kCompare).AbsentReadsNull(),
+        Field("m_bAntitorque", &Sub::m_bAntitorque).AbsentReadsNull(),
         Field("m_nAutoStressPoint", &Sub::m_nAutoStressPoint),
-        EveryDocumentKey(Field("m_StressPointList", &Sub::m_StressPointList)),
-        Field("m_vecConsPoint", &Sub::m_vecConsPoint), EveryDocumentKey(Field("m_bMainSection", &Sub::m_bMainSection)),
+        Field("m_StressPointList", &Sub::m_StressPointList).AbsentReadsNull(),
+        Field("m_vecConsPoint", &Sub::m_vecConsPoint), Field("m_bMainSection", &Sub::m_bMainSection).AbsentReadsNull(),
         Computed("m_ThroughtSteels", &Sub::m_ThroughtSteels), Computed("m_ThroughtTendons", &Sub::m_ThroughtTendons),
         Computed("m_ThroughtSteels2", &Sub::m_ThroughtSteels2),
-        Computed("m_ThroughtTendons2", &Sub::m_ThroughtTendons2), EveryDocumentKey(Property("m_fArea", &Sub::m_fArea)),
-        EveryDocumentKey(Property("m_fIy", &Sub::m_fIy)), EveryDocumentKey(Property("m_fIz", &Sub::m_fIz)),
-        EveryDocumentKey(Property("m_fJ", &Sub::m_fJ)),
-        EveryDocumentKey(Property("m_fShearAreaY", &Sub::m_fShearAreaY)),
-        EveryDocumentKey(Property("m_fShearAreaZ", &Sub::m_fShearAreaZ)),
-        EveryDocumentKey(Property("m_fUpDistance", &Sub::m_fUpDistance)),
-        EveryDocumentKey(Property("m_fDownDistance", &Sub::m_fDownDistance)),
-        EveryDocumentKey(Property("m_fLeftDistance", &Sub::m_fLeftDistance)),
-        EveryDocumentKey(Property("m_fRightDistance", &Sub::m_fRightDistance)),
-        EveryDocumentKey(Property("m_fKu", &Sub::m_fKu)), EveryDocumentKey(Property("m_fKd", &Sub::m_fKd)),
-        EveryDocumentKey(Property("m_fRou", &Sub::m_fRou)), EveryDocumentKey(Property("m_fxC", &Sub::m_fxC)),
-        EveryDocumentKey(Property("m_fyC", &Sub::m_fyC)), Computed("m_fxs", &Sub::m_fxs),
+        Computed("m_ThroughtTendons2", &Sub::m_ThroughtTendons2), Property("m_fArea", &Sub::m_fArea).AbsentReadsNull(),
+        Property("m_fIy", &Sub::m_fIy).AbsentReadsNull(), Property("m_fIz", &Sub::m_fIz).AbsentReadsNull(),
+        Property("m_fJ", &Sub::m_fJ).AbsentReadsNull(),
+        Property("m_fShearAreaY", &Sub::m_fShearAreaY).AbsentReadsNull(),
+        Property("m_fShearAreaZ", &Sub::m_fShearAreaZ).AbsentReadsNull(),
+        Property("m_fUpDistance", &Sub::m_fUpDistance).AbsentReadsNull(),
+        Property("m_fDownDistance", &Sub::m_fDownDistance).AbsentReadsNull(),
+        Property("m_fLeftDistance", &Sub::m_fLeftDistance).AbsentReadsNull(),
+        Property("m_fRightDistance", &Sub::m_fRightDistance).AbsentReadsNull(),
+        Property("m_fKu", &Sub::m_fKu).AbsentReadsNull(), Property("m_fKd", &Sub::m_fKd).AbsentReadsNull(),
+        Property("m_fRou", &Sub::m_fRou).AbsentReadsNull(), Property("m_fxC", &Sub::m_fxC).AbsentReadsNull(),
+        Property("m_fyC", &Sub::m_fyC).AbsentReadsNull(), Computed("m_fxs", &Sub::m_fxs),
         Computed("m_fys", &Sub::m_fys), Computed("m_fIww", &Sub::m_fIww), Computed("m_Mesh", &Sub::m_Mesh),
         Computed("m_Rect", &Sub::m_Rect).StoredAs<ArchivedRect>(), Computed("m_fValidArea", &Sub::m_fValidArea),
         Computed("m_fValidIy", &Sub::m_fValidIy), Computed("m_fValidxC", &Sub::m_fValidxC),
@@ -220,11 +210,8 @@ void CVND_SubSection::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_SubSection::FromJsonValue(const Json::Value& value) {
+    // The keys every document has held read as empty or 0 when missing.
     record_fields::ReadJsonFields(value, *this, FieldTable());
-    record_fields::ForEachField(FieldTable(), [&](const auto& field) {
-        using Member = typename std::decay_t<decltype(field)>::MemberType;
-        if ((field.forms & kEveryDocumentKey) != 0 && !value.isMember(field.name)) field.Of(*this) = Member();
-    });
     // The material key reads its own keys as texts: a missing key is an
     // empty key.
     m_MatInfo = VND_MatInfo();

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,24 +37,34 @@ struct HostRun {
     std::string err;
 };
 
+// The cores a host run takes when its test does not ask for a count. Tests
+// run many at once, each starting the host often: a host that took every
+// core for its worker threads in each of them spent more processor time
+// starting, waking and putting to sleep threads than working, and two
+// still run its parallel work on more than one thread.
+inline constexpr int kDefaultHostCores = 2;
+
 struct Options {
     std::string home;      // VARNEL_HOME of the run; the build's when empty
     bool asNobody = false;  // drops root's rights before the host starts
-    int cpus = 0;           // runs on the first this many of the allowed cores; all when 0
+    int cpus = kDefaultHostCores;  // runs on this many of the allowed cores; all when 0
 };
 
-// Keeps the calling process on the first `count` cores it may use (fewer
-// when it may use fewer): the thread count of the host's parallel work.
-inline bool KeepToCores(int count) {
+// Keeps the calling process on `count` of the cores it may use (fewer when
+// it may use fewer), taken in turn from the one `start` places among them
+// so that runs started at once spread over the machine: the thread count of
+// the host's parallel work.
+inline bool KeepToCores(int count, unsigned start) {
     cpu_set_t allowed;
     if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0) return false;
+    std::vector<int> cores;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) cores.push_back(cpu);
+    if (cores.empty()) return false;
     cpu_set_t kept;
     CPU_ZERO(&kept);
-    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu) {
-        if (!CPU_ISSET(cpu, &allowed)) continue;
-        CPU_SET(cpu, &kept);
-        ++taken;
-    }
+    const std::size_t taken = std::min<std::size_t>(static_cast<std::size_t>(count), cores.size());
+    for (std::size_t at = 0; at < taken; ++at) CPU_SET(cores[(start + at) % cores.size()], &kept);
     return ::sched_setaffinity(0, sizeof kept, &kept) == 0;
 }
 
@@ -80,7 +91,7 @@ inline pid_t StartHostInto(const fs::path& folder, std::vector<std::string> argu
             ::chdir(folder.c_str()) != 0)
             ::_exit(kCannotStart);
         if (!options.home.empty()) ::setenv("VARNEL_HOME", options.home.c_str(), 1);
-        if (options.cpus > 0 && !KeepToCores(options.cpus)) ::_exit(kCannotStart);
+        if (options.cpus > 0 && !KeepToCores(options.cpus, static_cast<unsigned>(::getpid()))) ::_exit(kCannotStart);
         if (options.asNobody && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(kCannotStart);
         ::execv(argv[0], argv.data());
         ::_exit(kCannotStart);

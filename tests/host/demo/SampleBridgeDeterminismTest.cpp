@@ -160,7 +160,7 @@ TEST_F(SampleBridgeRuns, WithoutTheCacheOrWithADamagedOneTheReportIsTheSame) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ExpectSameSampleAnswer(PostProcessCopy(c.prepare, 0), reference_);
+        ExpectSameSampleAnswer(PostProcessCopy(c.prepare, kDefaultHostCores), reference_);
     }
 }
 

@@ -33,7 +33,14 @@ int CString::BoundaryAtOrBefore(int index) const {
 }
 
 bool CString::CharInSet(int index, std::string_view set) const {
-    const std::string_view character(m_text.data() + index, static_cast<size_t>(CharLengthAt(index)));
+    const int length = CharLengthAt(index);
+    // A set of one-byte characters only (white space, most often) holds a
+    // one-byte character when it holds its byte: the trims call this for
+    // every character of every line read.
+    const auto isLead = [](char byte) { return IsLeadByte(static_cast<unsigned char>(byte)); };
+    if (length == 1 && std::none_of(set.begin(), set.end(), isLead))
+        return set.find(m_text[static_cast<size_t>(index)]) != std::string_view::npos;
+    const std::string_view character(m_text.data() + index, static_cast<size_t>(length));
     for (size_t i = 0; i < set.size();) {
         const size_t length = (IsLeadByte(static_cast<unsigned char>(set[i])) && i + 1 < set.size()) ? 2 : 1;
         if (set.substr(i, length) == character) return true;

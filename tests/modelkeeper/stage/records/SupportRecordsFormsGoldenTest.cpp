@@ -325,5 +325,58 @@ TEST(SupportRecordsGolden, ConnectionsDampersAndNonlinearSupportsKeepTheirSeatsA
     EXPECT_TRUE(older.m_strLeftSeat.IsEmpty());
 }
 
+template <class Record>
+Record ThroughJson(const Record& record) {
+    Json::Value document;
+    record.ToJsonValue(document);
+    Record back;
+    back.FromJsonValue(document);
+    return back;
+}
+
+// A project written as JSON came back with every non-linear support but
+// its first spring law reset and without its seats' ids, and its supports,
+// restraints and connections without their ids: a support of six laws
+// became a support of one, and its results those of another structure.
+TEST(SupportRecordsGolden, NonlinearSupportKeepsEveryLawAndTheRecordsTheirIdsThroughJson) {
+    EXPECT_EQ(ThroughJson(GoldenSupport()).m_nID, GoldenSupport().m_nID);
+    EXPECT_EQ(ThroughJson(GoldenRestrain()).id(), GoldenRestrain().id());
+    EXPECT_EQ(ThroughJson(GoldenConnection()).m_nID, GoldenConnection().m_nID);
+
+    const CVND_NonlinearSupport support = GoldenNonlinearSupport();
+    Json::Value document;
+    support.ToJsonValue(document);
+    CVND_NonlinearSupport back;
+    back.FromJsonValue(document);
+    for (std::size_t law = 0; law < support.m_Laws.size(); ++law) {
+        SCOPED_TRACE(law);
+        EXPECT_EQ(back.m_Laws[law].m_Dir, support.m_Laws[law].m_Dir);
+        EXPECT_EQ(back.m_Laws[law].m_K_Ks, support.m_Laws[law].m_K_Ks);
+        EXPECT_EQ(back.m_Laws[law].m_Kp_c, support.m_Laws[law].m_Kp_c);
+        EXPECT_EQ(back.m_Laws[law].m_Xy_a, support.m_Laws[law].m_Xy_a);
+    }
+    EXPECT_EQ(back.id(), support.id());
+    EXPECT_EQ(back.m_nLeftSeatID, support.m_nLeftSeatID);
+    EXPECT_EQ(back.m_nRightSeatID, support.m_nRightSeatID);
+
+    // A document written before the later laws leaves them as the record
+    // holds them, and one holding fewer leaves those past its end.
+    CVND_NonlinearSupport kept = GoldenNonlinearSupport();
+    Json::Value older = document;
+    older.removeMember("m_LaterLaws");
+    kept.FromJsonValue(older);
+    EXPECT_EQ(kept.m_Laws[5].m_Xy_a, support.m_Laws[5].m_Xy_a);
+    Json::Value shorter = document;
+    shorter["m_LaterLaws"].resize(1);
+    shorter["m_LaterLaws"][0]["m_Xy_a"] = 9.5;
+    kept.FromJsonValue(shorter);
+    EXPECT_EQ(kept.m_Laws[1].m_Xy_a, 9.5);
+    EXPECT_EQ(kept.m_Laws[2].m_Xy_a, support.m_Laws[2].m_Xy_a);
+
+    Json::Value damaged = document;
+    damaged["m_LaterLaws"] = 3;
+    EXPECT_THROW(CVND_NonlinearSupport().FromJsonValue(damaged), Json::LogicError);
+}
+
 }  // namespace
 }  // namespace support_records_golden

@@ -234,7 +234,9 @@ TEST(SupportRecordsGolden, ComparisonsTellTheirFieldsApart) {
     EXPECT_TRUE(differs(GoldenTravellerLists(), [](auto& r) { r.m_vecKind4.clear(); }));
     EXPECT_TRUE(differs(GoldenTravellerLists(), [](auto& r) { r.m_vecForward[2] = "F4"; }));
     // A hinge by its name, sets, characters and the parameters of its JSON
-    // form with the first two host values and the hoop ratio, within 1e-6.
+    // form with the first two host values and the hoop ratio, within 1e-6,
+    // and by its strength character: a hinge whose strength push-over
+    // character changed was taken as current, its push-over results stale.
     const CVND_PlasticHinge hinge = GoldenHinge();
     EXPECT_TRUE(differs(hinge, [](auto& r) { r.m_ys = 0; }));
     EXPECT_TRUE(differs(hinge, [](auto& r) { r.m_dMaxPermAngle += 2e-6; }));
@@ -242,8 +244,10 @@ TEST(SupportRecordsGolden, ComparisonsTellTheirFieldsApart) {
     EXPECT_TRUE(differs(hinge, [](auto& r) { r.m_dAuxValue2 += 2e-6; }));
     EXPECT_TRUE(differs(hinge, [](auto& r) { r.m_dVolumeHoopingRate += 2e-6; }));
     EXPECT_FALSE(differs(hinge, [](auto& r) { r.m_dAuxValue3 = 0; }));
-    EXPECT_FALSE(differs(hinge, [](auto& r) { r.m_strength_hinge_feature = 0; }));
-    EXPECT_FALSE(differs(hinge, [](auto& r) { r.m_strength_b = 0; }));
+    EXPECT_TRUE(differs(hinge, [](auto& r) { r.m_strength_hinge_feature = 0; }));
+    EXPECT_TRUE(differs(hinge, [](auto& r) { r.m_strength_My0 += 2e-6; }));
+    EXPECT_FALSE(differs(hinge, [](auto& r) { r.m_strength_My0 += 5e-7; }));
+    EXPECT_TRUE(differs(hinge, [](auto& r) { r.m_strength_b = 0; }));
     EXPECT_FALSE(differs(hinge, [](auto& r) { r.m_nPushoverBase = 0; }));
     EXPECT_FALSE(differs(hinge, [](auto& r) { r.m_bAuxFlag = false; }));
     EXPECT_TRUE(differs(CVND_SubDivItem(365, 12), [](auto& r) { r.m_nSubDivNum = 11; }));
@@ -254,8 +258,9 @@ TEST(SupportRecordsGolden, ComparisonsTellTheirFieldsApart) {
     EXPECT_TRUE(differs(group, [](auto& r) { r.m_vecComponent.push_back("墩2"); }));
     EXPECT_TRUE(differs(group, [](auto& r) { r.m_strName = ""; }));
 
-    // A cable force by its names, ids, first number, force, last integer
-    // and adjusted quantity, the numbers strictly within 1e-6.
+    // A cable force by its names, ids, material, first number, force, last
+    // integer and adjusted quantity, the numbers strictly within 1e-6: a
+    // cable whose material changed was taken as current.
     const CVND_CableForceItem cable = GoldenCableForce();
     EXPECT_TRUE(differs(cable, [](auto& r) { r.m_nCableIndex = 0; }));
     EXPECT_TRUE(differs(cable, [](auto& r) { r.m_dForce += 2e-6; }));
@@ -263,7 +268,8 @@ TEST(SupportRecordsGolden, ComparisonsTellTheirFieldsApart) {
     EXPECT_TRUE(differs(cable, [](auto& r) { r.m_strAdjustType = ""; }));
     EXPECT_FALSE(differs(cable, [](auto& r) { r.m_nParam1 = r.m_nParam2 = r.m_nParam3 = 0; }));
     EXPECT_FALSE(differs(cable, [](auto& r) { r.m_dParam2 = 0; }));
-    EXPECT_FALSE(differs(cable, [](auto& r) { r.m_MatInfo = VND_MatInfo(); }));
+    EXPECT_TRUE(differs(cable, [](auto& r) { r.m_MatInfo = VND_MatInfo("C40", VND_MAT_CONCRETE); }));
+    EXPECT_TRUE(differs(cable, [](auto& r) { r.m_MatInfo.set_id(96); }));
     EXPECT_FALSE(differs(cable, [](auto& r) { r.m_bMark = true; }));
 
     const CVND_InstallSection install = GoldenInstallSection();

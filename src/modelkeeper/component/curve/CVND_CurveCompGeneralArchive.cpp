@@ -138,6 +138,15 @@ struct StoredRibs {
     }
 };
 
+// The ribs a list holds, null entries passed over as every form passes
+// them over.
+std::vector<const CVND_Rib*> HeldRibs(const Ribs& ribs) {
+    std::vector<const CVND_Rib*> held;
+    for (const std::unique_ptr<CVND_Rib>& rib : ribs)
+        if (rib) held.push_back(rib.get());
+    return held;
+}
+
 // The settings' numbers by IsEqualEps, the ribs rib by rib, the rest as the
 // curve records compare theirs.
 struct SettingsNumbersSame {
@@ -146,9 +155,11 @@ struct SettingsNumbersSame {
 struct SettingsSame : curve_fields::SameBy<SettingsNumbersSame> {
     using SameBy::operator();
     bool operator()(const Ribs& a, const Ribs& b) const {
-        if (a.size() != b.size()) return false;
-        for (std::size_t index = 0; index < a.size(); ++index)
-            if (!a[index] || !b[index] || !SameRib(*a[index], *b[index])) return false;
+        const std::vector<const CVND_Rib*> first = HeldRibs(a);
+        const std::vector<const CVND_Rib*> second = HeldRibs(b);
+        if (first.size() != second.size()) return false;
+        for (std::size_t index = 0; index < first.size(); ++index)
+            if (!SameRib(*first[index], *second[index])) return false;
         return true;
     }
 };

@@ -422,6 +422,7 @@ TEST(CurveCompGeneral, ComparisonLeavesOutTheTemplateIntegerAlone) {
          false},
         {"rib kind", [](CVND_CurveCompGeneral& s) { s.m_vecRib[0] = std::make_unique<CVND_LShapeRib>(); }, false},
         {"rib name", [](CVND_CurveCompGeneral& s) { s.m_vecRib[0]->m_strName = "板肋2"; }, false},
+        {"null rib", [](CVND_CurveCompGeneral& s) { s.m_vecRib.push_back(nullptr); }, true},
         {"template integer", [](CVND_CurveCompGeneral& s) { s.m_nTemplateInt = 3; }, true},
         {"cover within 1e-6", [](CVND_CurveCompGeneral& s) { s.m_dStirrupCoverLeft += 1e-7; }, true},
         {"one cover", [](CVND_CurveCompGeneral& s) { s.m_dStirrupCoverLeft += 1e-3; }, false},

@@ -181,6 +181,14 @@ template <class Stored, class Member>
 concept ArchivedInPlace = requires(CArchive& ar, Member& member) { Stored::Archive(ar, member); };
 template <class Stored, class Member>
 concept CopiedInPlace = requires(Member& to, const Member& from) { Stored::Copy(to, from); };
+// The same for the JSON form: Stored::WriteJson(value, member) and
+// Stored::ReadJson(value, member), for a member whose JSON form is not the
+// form of its type (a part of a list, a list of objects without one).
+template <class Stored, class Member>
+concept JsonInPlace = requires(Json::Value& written, const Json::Value& read, Member& member, const Member& held) {
+    Stored::WriteJson(written, held);
+    Stored::ReadJson(read, member);
+};
 
 // ---- One value in the archive --------------------------------------------
 
@@ -717,8 +725,11 @@ template <class Record, class Table>
 void WriteJsonFields(Json::Value& value, const Record& record, const Table& table) {
     ForEachField(table, [&](const auto& field) {
         using Member = typename std::decay_t<decltype(field)>::MemberType;
+        using Stored = typename std::decay_t<decltype(field)>::StoredType;
         if (!field.In(kJson)) return;
-        if constexpr (kWritesJson<Member>) {
+        if constexpr (JsonInPlace<Stored, Member>) {
+            Stored::WriteJson(value[field.name], field.Of(record));
+        } else if constexpr (kWritesJson<Member>) {
             JsonValue(value[field.name], field.Of(record));
         } else {
             ThrowNotInForm(field.name, "JSON");
@@ -744,8 +755,15 @@ void ReadJsonFields(const Json::Value& value, Record& record, const Table& table
     if (!value.isNull() && !value.isObject()) throw Json::LogicError("a record's JSON form is an object");
     ForEachField(table, [&](const auto& field) {
         using Member = typename std::decay_t<decltype(field)>::MemberType;
+        using Stored = typename std::decay_t<decltype(field)>::StoredType;
         if (!field.In(kJson)) return;
-        if constexpr (kReadsJson<Member>) {
+        if constexpr (JsonInPlace<Stored, Member>) {
+            if (value.isMember(field.name)) {
+                Stored::ReadJson(value[field.name], field.Of(record));
+            } else if (field.absentReadsNull) {
+                Stored::ReadJson(Json::Value::nullSingleton(), field.Of(record));
+            }
+        } else if constexpr (kReadsJson<Member>) {
             if (value.isMember(field.name)) {
                 ReadJsonValue(value[field.name], field.Of(record));
             } else if (field.absentReadsNull) {

@@ -41,10 +41,12 @@ void TakeBaseValues(CVND_Material& material, const CGuiFanMatBase& grade) {
 }
 
 // Each kind's archive version and its fields once, in the archive's order.
-// The values that the kind takes from its grade, and no user gives, stay
-// out of its JSON form: a table read from JSON rebuilds its materials from
-// their definitions and the design code. The railway values no grade
-// carries yet are only copied.
+// The JSON form holds every stored field, the code values and texts its
+// grade gives too: a material read from JSON holds what it held when it
+// was written until the next recalculation rebuilds it from its definition
+// and the design code, and a document written before these keys leaves
+// them as the material holds them. The railway values no grade carries
+// yet are only copied.
 
 using record_fields::Field;
 using record_fields::kArchive;
@@ -69,10 +71,10 @@ struct KindFields<CVND_Concrete> {
             Field("m_fSigma_b", &Kind::m_fSigma_b), Field("m_fSigma_tp1", &Kind::m_fSigma_tp1),
             Field("m_fSigma_tp2", &Kind::m_fSigma_tp2), Field("m_fSigma_tp3", &Kind::m_fSigma_tp3),
             Field("m_fTau_c", &Kind::m_fTau_c), Field("m_fC", &Kind::m_fC), Field("m_fSigma_c1", &Kind::m_fSigma_c1),
-            Field("m_fCodeValue1", &Kind::m_fCodeValue1).Without(kJson),
-            Field("m_fCodeValue2", &Kind::m_fCodeValue2).Without(kJson),
-            Field("m_strCodeText1", &Kind::m_strCodeText1).Without(kJson),
-            Field("m_strCodeText2", &Kind::m_strCodeText2).Without(kJson).Since(2),
+            Field("m_fCodeValue1", &Kind::m_fCodeValue1),
+            Field("m_fCodeValue2", &Kind::m_fCodeValue2),
+            Field("m_strCodeText1", &Kind::m_strCodeText1),
+            Field("m_strCodeText2", &Kind::m_strCodeText2).Since(2),
             Field("m_fCt", &Kind::m_fCt).Without(kStoredForms));
         return table;
     }
@@ -86,11 +88,11 @@ struct KindFields<CVND_BarSteel> {
         static const auto table = record_fields::Fields(
             Field("m_fFSk", &Kind::m_fFSk), Field("m_fFSd", &Kind::m_fFSd), Field("m_fFSdp", &Kind::m_fFSdp),
             Field("sigma_sZ", &Kind::sigma_sZ), Field("sigma_sF", &Kind::sigma_sF),
-            Field("m_bEpoxyResin", &Kind::m_bEpoxyResin), Field("m_nCodeFlag", &Kind::m_nCodeFlag).Without(kJson),
-            Field("m_fCodeValue1", &Kind::m_fCodeValue1).Without(kJson),
-            Field("m_fCodeValue2", &Kind::m_fCodeValue2).Without(kJson),
-            Field("m_fCodeValue3", &Kind::m_fCodeValue3).Without(kJson),
-            Field("m_fCodeValue4", &Kind::m_fCodeValue4).Without(kJson),
+            Field("m_bEpoxyResin", &Kind::m_bEpoxyResin), Field("m_nCodeFlag", &Kind::m_nCodeFlag),
+            Field("m_fCodeValue1", &Kind::m_fCodeValue1),
+            Field("m_fCodeValue2", &Kind::m_fCodeValue2),
+            Field("m_fCodeValue3", &Kind::m_fCodeValue3),
+            Field("m_fCodeValue4", &Kind::m_fCodeValue4),
             Field("m_fFsRail", &Kind::m_fFsRail).Without(kStoredForms),
             Field("m_fFspRail", &Kind::m_fFspRail).Without(kStoredForms));
         return table;
@@ -118,9 +120,9 @@ struct KindFields<CVND_PlateSteel> {
         using Kind = CVND_PlateSteel;
         static const auto table = record_fields::Fields(
             Field("m_fSigma", &Kind::m_fSigma), Field("m_fSigma_w", &Kind::m_fSigma_w), Field("m_fTau", &Kind::m_fTau),
-            Field("m_fCodeValue1", &Kind::m_fCodeValue1).Without(kJson),
-            Field("m_fCodeValue2", &Kind::m_fCodeValue2).Without(kJson),
-            Field("m_fCodeValue3", &Kind::m_fCodeValue3).Without(kJson),
+            Field("m_fCodeValue1", &Kind::m_fCodeValue1),
+            Field("m_fCodeValue2", &Kind::m_fCodeValue2),
+            Field("m_fCodeValue3", &Kind::m_fCodeValue3),
             Field("m_fFy", &Kind::m_fFy).Without(kStoredForms));
         return table;
     }
@@ -137,8 +139,8 @@ struct KindFields<CVND_Masonry> {
             Field("m_fRc", &Kind::m_fRc), Field("m_fSigma_c", &Kind::m_fSigma_c),
             Field("m_fSigma_b", &Kind::m_fSigma_b), Field("m_fSigma_bl", &Kind::m_fSigma_bl),
             Field("m_fTau_c", &Kind::m_fTau_c), Field("m_fSigma_c1", &Kind::m_fSigma_c1),
-            Field("m_strCodeText1", &Kind::m_strCodeText1).Without(kJson).Since(2),
-            Field("m_strCodeText2", &Kind::m_strCodeText2).Without(kJson).Since(2));
+            Field("m_strCodeText1", &Kind::m_strCodeText1).Since(2),
+            Field("m_strCodeText2", &Kind::m_strCodeText2).Since(2));
         return table;
     }
 };
@@ -149,8 +151,8 @@ struct KindFields<CVND_LanSuo> {
     static const auto& Table() {
         using Kind = CVND_LanSuo;
         static const auto table =
-            record_fields::Fields(Field("m_fCodeValue1", &Kind::m_fCodeValue1).Without(kJson),
-                                  Field("m_fCodeValue2", &Kind::m_fCodeValue2).Without(kJson));
+            record_fields::Fields(Field("m_fCodeValue1", &Kind::m_fCodeValue1),
+                                  Field("m_fCodeValue2", &Kind::m_fCodeValue2));
         return table;
     }
 };
@@ -161,10 +163,10 @@ struct KindFields<CVND_XianWei> {
     static const auto& Table() {
         using Kind = CVND_XianWei;
         static const auto table = record_fields::Fields(
-            Field("m_fCodeValue1", &Kind::m_fCodeValue1).Without(kJson),
-            Field("m_fCodeValue2", &Kind::m_fCodeValue2).Without(kJson),
-            Field("m_fCodeValue3", &Kind::m_fCodeValue3).Without(kJson),
-            Field("m_nFiberKind", &Kind::m_nFiberKind).Without(kJson));
+            Field("m_fCodeValue1", &Kind::m_fCodeValue1),
+            Field("m_fCodeValue2", &Kind::m_fCodeValue2),
+            Field("m_fCodeValue3", &Kind::m_fCodeValue3),
+            Field("m_nFiberKind", &Kind::m_nFiberKind));
         return table;
     }
 };

@@ -33,6 +33,7 @@ public:
     // Version 2: the attachment, the caches of both tendon objects and the
     // editor's two maps.
     void SerializeCacheData(CArchive& ar) override;
+    // Every field, the two id maps with them; the owned objects as copies.
     void Copy(const CVNMObject& other) override;
     CString GetName() const override { return m_Basic.GetName(); }
     void SetName(const CString& name) override { m_Basic.SetName(name); }

@@ -57,11 +57,13 @@ const auto& CVNM_Tendon::FieldTable() {
 
 const auto& CVNM_Tendon::IdValueFieldTable() {
     using record_fields::Field;
-    // Archived from the third version on; never copied.
-    static const auto table = record_fields::Fields(Field("m_mapIdValueB", &CVNM_Tendon::m_mapIdValueB)
-                                                        .StoredAs<steel_entry_forms::SteelCounted>()
-                                                        .Since(3)
-                                                        .Without(record_fields::kCopy));
+    using record_fields::kCopy;
+    using record_fields::kEveryForm;
+    // The second map archived from the third version on; the first, which
+    // only the third version stored, copied and moved alone.
+    static const auto table = record_fields::Fields(
+        Field("m_mapIdValueB", &CVNM_Tendon::m_mapIdValueB).StoredAs<steel_entry_forms::SteelCounted>().Since(3),
+        Field("m_mapIdValueA", &CVNM_Tendon::m_mapIdValueA).Without(kEveryForm & ~kCopy));
     return table;
 }
 
@@ -110,7 +112,6 @@ void CVNM_Tendon::MoveContentFrom(CVNM_Tendon& other) {
     TendonEntryMoveFields(*this, other, FieldTable());
     TendonEntryMoveFields(*this, other, IdValueFieldTable());
     TendonEntryMoveFields(*this, other, CacheFieldTable());
-    m_mapIdValueA = std::move(other.m_mapIdValueA);
 }
 
 bool CVNM_Tendon::CacheAdjustState(const CString& path) {

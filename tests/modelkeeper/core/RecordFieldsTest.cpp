@@ -248,6 +248,13 @@ struct OwnedFieldsPart {
     static void Copy(std::unique_ptr<FieldsPart>& to, const std::unique_ptr<FieldsPart>& from) {
         to = from ? std::make_unique<FieldsPart>(*from) : nullptr;
     }
+    // The part's value alone; null without a part.
+    static void WriteJson(Json::Value& value, const std::unique_ptr<FieldsPart>& part) {
+        value = part ? Json::Value(part->m_nValue) : Json::Value();
+    }
+    static void ReadJson(const Json::Value& value, std::unique_ptr<FieldsPart>& part) {
+        part = value.isNull() ? nullptr : std::make_unique<FieldsPart>(FieldsPart{value.asInt()});
+    }
 };
 
 struct OwningSample {
@@ -255,7 +262,7 @@ struct OwningSample {
     std::unique_ptr<FieldsPart> m_pPart;  // came with the second version
 };
 
-TEST(RecordFields, AStoredTypeArchivesAndCopiesAMemberInPlace) {
+TEST(RecordFields, AStoredTypeArchivesCopiesAndWritesAMemberInPlace) {
     const auto table = Fields(Field("m_nID", &OwningSample::m_nID),
                               Field("m_pPart", &OwningSample::m_pPart).StoredAs<OwnedFieldsPart>().Since(2));
     OwningSample sample;
@@ -279,6 +286,22 @@ TEST(RecordFields, AStoredTypeArchivesAndCopiesAMemberInPlace) {
     ASSERT_NE(copy.m_pPart, nullptr);
     EXPECT_NE(copy.m_pPart.get(), sample.m_pPart.get());
     EXPECT_EQ(copy.m_pPart->m_nValue, 7);
+
+    Json::Value document;
+    record_fields::WriteJsonFields(document, sample, table);
+    EXPECT_EQ(document["m_pPart"], Json::Value(7));
+    OwningSample read;
+    record_fields::ReadJsonFields(document, read, table);
+    ASSERT_NE(read.m_pPart, nullptr);
+    EXPECT_EQ(read.m_pPart->m_nValue, 7);
+    // A document without the name leaves the part; one that reads an
+    // absent name as null hands the stored type a null.
+    document.removeMember("m_pPart");
+    record_fields::ReadJsonFields(document, read, table);
+    EXPECT_NE(read.m_pPart, nullptr);
+    const auto nulled = Fields(Field("m_pPart", &OwningSample::m_pPart).StoredAs<OwnedFieldsPart>().AbsentReadsNull());
+    record_fields::ReadJsonFields(document, read, nulled);
+    EXPECT_EQ(read.m_pPart, nullptr);
 }
 
 // A record of the kinds added later: a fixed array, points of doubles, a

@@ -300,32 +300,72 @@ TEST(MaterialKinds, EveryKindReadsBackWhatItStored) {
     }
 }
 
-TEST(MaterialKinds, JsonKeepsTheKindsKeysOnly) {
+Json::Value Written(const CVND_Material& material) {
+    Json::Value value;
+    material.ToJsonValue(value);
+    return value;
+}
+
+// A material written as JSON and read back came without the code values
+// and texts its grade had given it (the limits of its checks), which read
+// as 0 until a recalculation rebuilt the material; they travel with it now,
+// and a document written before them leaves them as the material holds
+// them.
+TEST(MaterialKinds, JsonCarriesTheValuesTheGradeGave) {
     CVND_Concrete concrete;
     concrete.Copy(SampleMaterial());
     concrete.m_fR = 40;
     concrete.m_fckpco = 20.5;
     concrete.m_fCodeValue2 = 3.0;
+    concrete.m_strCodeText2 = "C40";
     Json::Value value;
     concrete.ToJsonValue(value);
     EXPECT_TRUE(value["m_fR"].isInt());
-    EXPECT_FALSE(value.isMember("m_fCodeValue2"));
     EXPECT_TRUE(value.isMember("m_fFactor1"));  // the user's factors travel with the material
     CVND_Concrete read;
     read.FromJsonValue(value);
     EXPECT_EQ(read.m_fR, 40);
     EXPECT_EQ(read.m_fckpco, 20.5);
-    EXPECT_EQ(read.m_fCodeValue2, 0.0);
+    EXPECT_EQ(read.m_fCodeValue2, 3.0);
+    EXPECT_EQ(read.m_strCodeText2, CString("C40"));
     EXPECT_EQ(read.m_fE, 34500);
     EXPECT_EQ(read.m_MatInfo.m_strName, CString("M1"));
 
+    value.removeMember("m_fCodeValue2");
+    CVND_Concrete older;
+    older.m_fCodeValue2 = 7.5;
+    older.FromJsonValue(value);
+    EXPECT_EQ(older.m_fCodeValue2, 7.5);
+
+    CVND_BarSteel bar;
+    bar.m_nCodeFlag = 2;
+    bar.m_fCodeValue4 = 0.75;
+    CVND_BarSteel readBar;
+    readBar.FromJsonValue(Written(bar));
+    EXPECT_EQ(readBar.m_nCodeFlag, 2);
+    EXPECT_EQ(readBar.m_fCodeValue4, 0.75);
     CVND_LanSuo cable;
     cable.m_fCodeValue1 = 1770;
-    Json::Value cableValue;
-    cable.ToJsonValue(cableValue);
     CVND_LanSuo readCable;
-    readCable.FromJsonValue(cableValue);
-    EXPECT_EQ(readCable.m_fCodeValue1, 0.0);
+    readCable.FromJsonValue(Written(cable));
+    EXPECT_EQ(readCable.m_fCodeValue1, 1770);
+    CVND_XianWei fibre;
+    fibre.m_nFiberKind = 3;
+    fibre.m_fCodeValue3 = 0.0155;
+    CVND_XianWei readFibre;
+    readFibre.FromJsonValue(Written(fibre));
+    EXPECT_EQ(readFibre.m_nFiberKind, 3);
+    EXPECT_EQ(readFibre.m_fCodeValue3, 0.0155);
+    CVND_PlateSteel plate;
+    plate.m_fCodeValue3 = 420;
+    CVND_PlateSteel readPlate;
+    readPlate.FromJsonValue(Written(plate));
+    EXPECT_EQ(readPlate.m_fCodeValue3, 420);
+    CVND_Masonry masonry;
+    masonry.m_strCodeText1 = "M10";
+    CVND_Masonry readMasonry;
+    readMasonry.FromJsonValue(Written(masonry));
+    EXPECT_EQ(readMasonry.m_strCodeText1, CString("M10"));
 }
 
 }  // namespace

@@ -289,16 +289,17 @@ TEST(TendonEntryGolden, EveryVersionAndCacheReadsBackIntoItsFields) {
     }
 }
 
-// A copy stores what its source stores, but for the id maps, which it
-// leaves out.
-TEST(TendonEntryGolden, ACopyStoresWhatItsSourceStoresButTheIdMaps) {
+// A copy stores what its source stores, and holds its id maps: a copied
+// entry used to come without them, its stored id values lost on the next
+// save.
+TEST(TendonEntryGolden, ACopyStoresWhatItsSourceStoresWithTheIdMaps) {
     CVNM_Tendon source;
     FillTendonEntry(source);
     CVNM_Tendon copy;
     copy.Copy(source);
     EXPECT_NE(copy.GetTendon(), source.GetTendon());
-    EXPECT_TRUE(copy.m_mapIdValueA.empty());
-    source.m_mapIdValueB.clear();
+    EXPECT_EQ(copy.m_mapIdValueA, source.m_mapIdValueA);
+    EXPECT_EQ(copy.m_mapIdValueB, source.m_mapIdValueB);
     ExpectSameBytes(Archived(source), Archived(copy));
     ExpectSameBytes(Cached(source), Cached(copy));
 }

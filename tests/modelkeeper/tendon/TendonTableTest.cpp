@@ -418,7 +418,7 @@ TEST(TendonEntryArchive, ACopyOwnsItsObjectsAndTheCacheKeepsTheEditorMaps) {
     ASSERT_NE(copy.GetCalcTendon(), nullptr);
     ASSERT_NE(copy.FindVerTendon(), nullptr);
     EXPECT_EQ(copy.m_mapTreeNodePath, entry.m_mapTreeNodePath);
-    EXPECT_TRUE(copy.m_mapIdValueB.empty()) << "the id maps are not copied";
+    EXPECT_EQ(copy.m_mapIdValueB, entry.m_mapIdValueB) << "the id maps go with the copy";
 
     const Bytes cache = StoreBytes([&](CArchive& ar) { entry.SerializeCacheData(ar); });
     CVNM_Tendon bare;

@@ -41,6 +41,8 @@ public:
     // The items of the settings, each a child element of the element the
     // caller has opened.
     virtual void ExportXmlFile(CXmlFileWriter* writer) const;
+    // Every stored member and the volumetric hoop ratios, numbers by
+    // IsEqualEps; the ribs by their classes, fields and dimensions.
     bool IsDataSame(const CVND_CurveCompGeneral& other) const;
     // Clears, then takes every stored member of the other settings; its ribs
     // are cloned, null ones left out.

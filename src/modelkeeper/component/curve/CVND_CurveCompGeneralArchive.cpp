@@ -1,5 +1,10 @@
 #include "modelkeeper/component/curve/CVND_CurveCompGeneral.h"
 
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
 #include <json/value.h>
 
 #include "modelkeeper/component/curve/CurveRecordFields.h"
@@ -7,6 +12,7 @@
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/section/template/SectionObjectList.h"
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CRuntimeClass.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/ModelRecordRanges.h"
 
@@ -36,10 +42,129 @@ constexpr model_record::FieldRange kCurveCompGeneralRanges[] = {
 using record_fields::Field;
 using record_fields::kArchive;
 using record_fields::kBlock;
-using record_fields::kCompare;
 using record_fields::kCopy;
 using record_fields::kJson;
 using CurveSettings = CVND_CurveCompGeneral;
+
+// ---- The ribs --------------------------------------------------------------
+
+using Ribs = std::vector<std::unique_ptr<CVND_Rib>>;
+
+// What every rib holds, under its member names.
+const auto& RibFields() {
+    static const auto table =
+        record_fields::Fields(Field("m_strName", &CVND_Rib::m_strName), Field("m_nShapeType", &CVND_Rib::m_nShapeType),
+                              Field("m_bRigid", &CVND_Rib::m_bRigid));
+    return table;
+}
+
+// The rib's kind with its dimensions' table, to visit(kind, table); a rib of
+// no kind below, the base's own, is not visited.
+template <class Rib, class Visit>
+void VisitRibKind(Rib& rib, Visit&& visit) {
+    const auto as = [&](auto* kind) {
+        using Kind = std::remove_pointer_t<decltype(kind)>;
+        return dynamic_cast<std::conditional_t<std::is_const_v<Rib>, const Kind*, Kind*>>(&rib);
+    };
+    if (auto* plate = as(static_cast<CVND_PlateRib*>(nullptr))) {
+        static const auto table = record_fields::Fields(Field("m_hs", &CVND_PlateRib::m_hs),
+                                                        Field("m_ts", &CVND_PlateRib::m_ts));
+        visit(*plate, table);
+    } else if (auto* angle = as(static_cast<CVND_LShapeRib*>(nullptr))) {
+        static const auto table = record_fields::Fields(
+            Field("m_hs", &CVND_LShapeRib::m_hs), Field("m_ts", &CVND_LShapeRib::m_ts),
+            Field("m_bs0", &CVND_LShapeRib::m_bs0), Field("m_ts0", &CVND_LShapeRib::m_ts0));
+        visit(*angle, table);
+    } else if (auto* tee = as(static_cast<CVND_TShapeRib*>(nullptr))) {
+        static const auto table = record_fields::Fields(
+            Field("m_hs", &CVND_TShapeRib::m_hs), Field("m_ts", &CVND_TShapeRib::m_ts),
+            Field("m_bs0", &CVND_TShapeRib::m_bs0), Field("m_ts0", &CVND_TShapeRib::m_ts0));
+        visit(*tee, table);
+    } else if (auto* trough = as(static_cast<CVND_UShapeRib*>(nullptr))) {
+        static const auto table = record_fields::Fields(
+            Field("m_hs", &CVND_UShapeRib::m_hs), Field("m_ts", &CVND_UShapeRib::m_ts),
+            Field("m_bs", &CVND_UShapeRib::m_bs), Field("m_bsTop", &CVND_UShapeRib::m_bsTop));
+        visit(*trough, table);
+    }
+}
+
+// Two ribs of one class with the same fields, dimensions by their own
+// comparison.
+bool SameRib(const CVND_Rib& a, const CVND_Rib& b) {
+    if (a.GetRuntimeClass() != b.GetRuntimeClass()) return false;
+    if (!record_fields::SameFields(a, b, RibFields(), record_fields::DataSame())) return false;
+    bool same = true;
+    VisitRibKind(a, [&](const auto& kind, const auto& table) {
+        same = record_fields::SameFields(kind, static_cast<decltype(kind)>(b), table, record_fields::DataSame());
+    });
+    return same;
+}
+
+// The ribs, objects of their own kinds: archived with their class tags and
+// cloned on copying. In JSON each is its class's name under "classname"
+// with its fields and its kind's dimensions; a null rib is left out. An
+// entry of a class this build does not know, or of no rib class, is
+// skipped; a list held as anything but an array, or an entry as anything
+// but an object, is refused, and the ribs are replaced only once every
+// entry is read.
+struct StoredRibs {
+    static void Archive(CArchive& ar, Ribs& ribs) { SerializeObjectList(ar, ribs); }
+    static void Copy(Ribs& to, const Ribs& from) { CloneObjectList(from, to); }
+    static void WriteJson(Json::Value& value, const Ribs& ribs) {
+        value = Json::Value(Json::arrayValue);
+        for (const std::unique_ptr<CVND_Rib>& rib : ribs) {
+            if (!rib) continue;
+            Json::Value& entry = value.append(Json::Value(Json::objectValue));
+            entry["classname"] = rib->GetRuntimeClass()->m_lpszClassName;
+            record_fields::WriteJsonFields(entry, *rib, RibFields());
+            VisitRibKind(*rib, [&](const auto& kind, const auto& table) {
+                record_fields::WriteJsonFields(entry, kind, table);
+            });
+        }
+    }
+    static void ReadJson(const Json::Value& value, Ribs& ribs) {
+        if (!value.isNull() && !value.isArray()) throw Json::LogicError("m_vecRib: a list is an array");
+        Ribs read;
+        for (const Json::Value& entry : value) {
+            if (!entry.isObject()) throw Json::LogicError("m_vecRib: a rib is an object");
+            std::unique_ptr<CObject> created(record_fields::CreateNamedObject(entry));
+            if (!created || !created->IsKindOf(RUNTIME_CLASS(CVND_Rib))) continue;
+            std::unique_ptr<CVND_Rib> rib(static_cast<CVND_Rib*>(created.release()));
+            record_fields::ReadJsonFields(entry, *rib, RibFields());
+            VisitRibKind(*rib, [&](auto& kind, const auto& table) { record_fields::ReadJsonFields(entry, kind, table); });
+            read.push_back(std::move(rib));
+        }
+        ribs = std::move(read);
+    }
+};
+
+// The ribs a list holds, null entries passed over as every form passes
+// them over.
+std::vector<const CVND_Rib*> HeldRibs(const Ribs& ribs) {
+    std::vector<const CVND_Rib*> held;
+    for (const std::unique_ptr<CVND_Rib>& rib : ribs)
+        if (rib) held.push_back(rib.get());
+    return held;
+}
+
+// The settings' numbers by IsEqualEps, the ribs rib by rib, the rest as the
+// curve records compare theirs.
+struct SettingsNumbersSame {
+    bool operator()(double a, double b) const { return IsEqualEps(a, b); }
+};
+struct SettingsSame : curve_fields::SameBy<SettingsNumbersSame> {
+    using SameBy::operator();
+    bool operator()(const Ribs& a, const Ribs& b) const {
+        const std::vector<const CVND_Rib*> first = HeldRibs(a);
+        const std::vector<const CVND_Rib*> second = HeldRibs(b);
+        if (first.size() != second.size()) return false;
+        for (std::size_t index = 0; index < first.size(); ++index)
+            if (!SameRib(*first[index], *second[index])) return false;
+        return true;
+    }
+};
+
+// ---- The settings ----------------------------------------------------------
 
 // The settings' long-standing JSON keys, in the archive's order: a document
 // without one of them reads it as the empty text or 0, the weight factor as
@@ -60,8 +185,7 @@ const auto& CurveSettingsLongStandingFields() {
 }
 
 // The fields the archive holds before the ribs, in its order: the beta
-// type goes after the beta angle (place 7). The bending-moment influence
-// and prestress increase lists are left out of the comparison.
+// type goes after the beta angle (place 7).
 const auto& CurveSettingsBeforeRibs() {
     static const auto table = std::tuple_cat(
         CurveSettingsLongStandingFields(),
@@ -69,8 +193,8 @@ const auto& CurveSettingsBeforeRibs() {
             Field("m_nBetaType", &CurveSettings::m_nBetaType).ArchivePlace(7),
             Field("m_nSwitch1", &CurveSettings::m_nSwitch1), Field("m_nWarpingShear", &CurveSettings::m_nWarpingShear),
             Field("m_dSpare1", &CurveSettings::m_dSpare1), Field("m_strSpare", &CurveSettings::m_strSpare),
-            Field("m_vecBendingMomentInfluCoeff", &CurveSettings::m_vecBendingMomentInfluCoeff).Without(kCompare),
-            Field("m_vecPrestressIncCoeff", &CurveSettings::m_vecPrestressIncCoeff).Without(kCompare),
+            Field("m_vecBendingMomentInfluCoeff", &CurveSettings::m_vecBendingMomentInfluCoeff),
+            Field("m_vecPrestressIncCoeff", &CurveSettings::m_vecPrestressIncCoeff),
             Field("m_vecStabilityCoeff3", &CurveSettings::m_vecStabilityCoeff3),
             Field("m_vecStabilityCoeff4", &CurveSettings::m_vecStabilityCoeff4),
             Field("m_vecStabilityCoeff5", &CurveSettings::m_vecStabilityCoeff5),
@@ -82,12 +206,12 @@ const auto& CurveSettingsBeforeRibs() {
     return table;
 }
 
-// The fields after the ribs, each version's items appended to the end. The
-// volumetric hoop ratios are only compared. The ribs, objects of their own
-// kinds, are archived between the two parts and cloned on copying; every
-// other form takes the two parts in turn.
+// The ribs, then the fields after them, each version's items appended to
+// the end. The volumetric hoop ratios are only compared. Every form takes
+// the two parts in turn.
 const auto& CurveSettingsAfterRibs() {
     static const auto table = record_fields::Fields(
+        Field("m_vecRib", &CurveSettings::m_vecRib).StoredAs<StoredRibs>().Without(kBlock),
         Field("m_vecTransRibsLay", &CurveSettings::m_vecTransRibsLay), Field("m_dSpare2", &CurveSettings::m_dSpare2),
         Field("m_dSpare3", &CurveSettings::m_dSpare3), Field("m_dSpare4", &CurveSettings::m_dSpare4),
         Field("m_dSpare5", &CurveSettings::m_dSpare5), Field("m_nBendPlate", &CurveSettings::m_nBendPlate),
@@ -121,10 +245,6 @@ const auto& CurveSettingsAfterRibs() {
     return table;
 }
 
-struct SettingsNumbersSame {
-    bool operator()(double a, double b) const { return IsEqualEps(a, b); }
-};
-
 }  // namespace
 
 // Each version appended items to the end, so a reader stops after the last
@@ -135,7 +255,6 @@ void CVND_CurveCompGeneral::Serialize(CArchive& ar) {
     // Before version 5 one cover stood for all four sides.
     if (ar.IsLoading() && version < 5)
         m_dStirrupCoverBottom = m_dStirrupCoverLeft = m_dStirrupCoverRight = m_dStirrupCoverTop;
-    SerializeObjectList(ar, m_vecRib);
     record_fields::ArchiveFields(ar, *this, CurveSettingsAfterRibs(), version);
 }
 
@@ -178,10 +297,8 @@ void CVND_CurveCompGeneral::ExportXmlFile(CXmlFileWriter* writer) const {
     writer->WriteItem("截面Beta角", m_fBeta);
 }
 
-// The bending-moment influence list, the prestress increase list, the ribs
-// and the template integer are left out of the comparison.
 bool CVND_CurveCompGeneral::IsDataSame(const CVND_CurveCompGeneral& other) const {
-    const curve_fields::SameBy same{SettingsNumbersSame()};
+    const SettingsSame same{{SettingsNumbersSame()}};
     return record_fields::SameFields(*this, other, CurveSettingsBeforeRibs(), same) &&
            record_fields::SameFields(*this, other, CurveSettingsAfterRibs(), same);
 }
@@ -192,5 +309,4 @@ void CVND_CurveCompGeneral::Copy(const CVND_CurveCompGeneral& other) {
     Clear();
     record_fields::CopyFields(*this, other, CurveSettingsBeforeRibs());
     record_fields::CopyFields(*this, other, CurveSettingsAfterRibs());
-    CloneObjectList(other.m_vecRib, m_vecRib);
 }

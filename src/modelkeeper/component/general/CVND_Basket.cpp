@@ -85,8 +85,9 @@ void CVND_Basket::CopyBasket(const CVND_Basket& other) {
 }
 
 bool CVND_Basket::IsBasketDataSame(const CVND_Basket& other) const {
-    return m_bThrust == other.m_bThrust && SameDouble(m_dVerticalOffset, other.m_dVerticalOffset) &&
-           m_nDirection == other.m_nDirection && m_FrontSupport.IsDataSame(other.m_FrontSupport) &&
+    return m_bThrust == other.m_bThrust && m_ConstructSet.IsDataSame(other.m_ConstructSet) &&
+           SameDouble(m_dVerticalOffset, other.m_dVerticalOffset) && m_nDirection == other.m_nDirection &&
+           m_NodeSetA.IsDataSame(other.m_NodeSetA) && m_FrontSupport.IsDataSame(other.m_FrontSupport) &&
            m_RearSupport.IsDataSame(other.m_RearSupport) && SameDouble(m_dValueB, other.m_dValueB) &&
            SameDouble(m_dValueC, other.m_dValueC) && m_nValueD == other.m_nValueD &&
            m_strTemplateName == other.m_strTemplateName && m_strWorkComponent == other.m_strWorkComponent &&

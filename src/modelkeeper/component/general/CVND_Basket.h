@@ -47,8 +47,7 @@ public:
     void Install(const VnModelPreprocessingOptions& options) override;
     // Every field but the generated nodes, elements and section instances.
     void CopyBasket(const CVND_Basket& other);
-    // Every field but the construction set, node set A and the point list:
-    // doubles within 1e-6, the rest exactly.
+    // Every field but the point list: doubles within 1e-6, the rest exactly.
     bool IsBasketDataSame(const CVND_Basket& other) const;
 
     // The station on the working component of the step: position 0 moved by

@@ -24,8 +24,10 @@ const auto& SpringLawFields() {
 
 using SpringLaws = decltype(CVND_NonlinearSupport::m_Laws);
 
-// The laws First to Last (not included) in the archive, in order; loading
-// leaves the others as the support holds them.
+// The laws First to Last (not included) in the archive, in order, and in
+// JSON as a list of the laws' documents; loading leaves the others as the
+// support holds them, and so does a list that holds fewer. A list held as
+// anything but an array is refused before any law is read.
 template <std::size_t First, std::size_t Last>
 struct StoredSpringLaws {
     SpringLaws laws;
@@ -34,16 +36,27 @@ struct StoredSpringLaws {
     void Serialize(CArchive& ar) {
         for (std::size_t law = First; law < Last; ++law) laws[law].Serialize(ar);
     }
+    static void WriteJson(Json::Value& value, const SpringLaws& all) {
+        value = Json::Value(Json::arrayValue);
+        for (std::size_t law = First; law < Last; ++law) all[law].ToJsonValue(value.append(Json::Value()));
+    }
+    static void ReadJson(const Json::Value& value, SpringLaws& all) {
+        if (!value.isNull() && !value.isArray()) throw Json::LogicError("a support's later laws are a list");
+        SpringLaws read = all;
+        for (Json::ArrayIndex index = 0; index < value.size() && First + index < Last; ++index)
+            read[First + index].FromJsonValue(value[index]);
+        all = read;
+    }
 };
 
 // The fields in the archive's order: the first law among the first
 // fields, the other five since the third layout. The JSON form holds the
 // node sets, the grounded flag, the reference point, the angle and the
 // first law's keys, an absent key read as 0 or empty, and the name, the
-// seats and the rigid arm, which a document written before them leaves as
-// the support holds them; the comparison leaves
-// out the reference point and the last block. The right node's and the
-// element's ids are not archived.
+// seats with their ids, the rigid arm, the id and the other five laws,
+// which a document written before them leaves as the support holds them;
+// the comparison leaves out the reference point and the last block. The
+// right node's and the element's ids are not archived.
 const auto& NonlinearSupportFields() {
     using record_fields::Field;
     using record_fields::kArchive;
@@ -60,11 +73,11 @@ const auto& NonlinearSupportFields() {
         Field("m_RefPoint", &S::m_RefPoint).Without(kCompare).AbsentReadsNull(),
         Field("m_Laws", &S::m_Laws).StoredAs<StoredSpringLaws<0, 1>>().Without(kJson),
         Field("m_dAngle", &S::m_dAngle).AbsentReadsNull(), Field("m_bRigidArm", &S::m_bRigidArm),
-        Field("m_dRigidArmRatio", &S::m_dRigidArmRatio), Field("m_nID", &S::m_nID).Without(kJson),
-        Field("m_nLeftSeatID", &S::m_nLeftSeatID).Since(2).Without(kJson),
-        Field("m_nRightSeatID", &S::m_nRightSeatID).Since(2).Without(kJson),
+        Field("m_dRigidArmRatio", &S::m_dRigidArmRatio), Field("m_nID", &S::m_nID),
+        Field("m_nLeftSeatID", &S::m_nLeftSeatID).Since(2),
+        Field("m_nRightSeatID", &S::m_nRightSeatID).Since(2),
         Field("m_nLeftFemNodeID", &S::m_nLeftFemNodeID).Since(3).Without(kJson),
-        Field("m_Laws", &S::m_Laws).StoredAs<StoredSpringLaws<1, 6>>().Since(3).Without(kJson | kCompare),
+        Field("m_LaterLaws", &S::m_Laws).StoredAs<StoredSpringLaws<1, 6>>().Since(3).Without(kCompare),
         Field("m_nExtParam", &S::m_nExtParam).Since(4).Without(kJson | kCompare),
         Field("m_dExtParams", &S::m_dExtParams).Since(4).Without(kJson | kCompare),
         Field("m_nRightFemNodeID", &S::m_nRightFemNodeID).Without(kArchive | kJson),

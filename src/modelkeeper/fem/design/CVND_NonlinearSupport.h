@@ -46,7 +46,9 @@ public:
     // later version raises the archive's error.
     virtual void Serialize(CArchive& ar);
     // The node sets, the grounded flag, the reference point, the first law
-    // and the angle; an absent key reads as 0 or empty.
+    // and the angle, an absent key read as 0 or empty; the name, the seats,
+    // the seat ids, the rigid arm, the id and the other five laws (under
+    // m_LaterLaws), an absent key leaving the member as it is.
     virtual void ToJsonValue(Json::Value& value) const;
     virtual void FromJsonValue(const Json::Value& value);
     // Every member but the reference point and the last block.

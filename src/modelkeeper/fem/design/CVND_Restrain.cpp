@@ -14,9 +14,9 @@ constexpr int RestrainVersion = 3;
 constexpr double RestrainTolerance = 1e-6;
 
 // The fields in the archive's order. The JSON form of the first files reads
-// an absent key as 0 or empty; the seats, added to it later, keep their
-// members when a file lacks them. The directions are booleans in the JSON
-// form, written beside the table.
+// an absent key as 0 or empty; the seats and the id, added to it later,
+// keep their members when a file lacks them. The directions are booleans
+// in the JSON form, written beside the table.
 const auto& RestrainFields() {
     using record_fields::Field;
     using record_fields::kJson;
@@ -29,7 +29,7 @@ const auto& RestrainFields() {
         Field("m_bFz", &R::m_bFz).Without(kJson), Field("m_bMx", &R::m_bMx).Without(kJson),
         Field("m_bMy", &R::m_bMy).Without(kJson), Field("m_bMz", &R::m_bMz).Without(kJson),
         Field("m_CoordType", &R::m_CoordType).AbsentReadsNull(),
-        Field("m_dStiffness", &R::m_dStiffness).AbsentReadsNull(), Field("m_nID", &R::m_nID).Without(kJson),
+        Field("m_dStiffness", &R::m_dStiffness).AbsentReadsNull(), Field("m_nID", &R::m_nID),
         Field("m_nMasterSeatID", &R::m_nMasterSeatID).Since(2), Field("m_nSlaveSeatID", &R::m_nSlaveSeatID).Since(2),
         Field("m_nMasterFemNodeID", &R::m_nMasterFemNodeID).Since(3).Without(kJson),
         Field("m_nSlaveFemNodeID", &R::m_nSlaveFemNodeID).Since(3).Without(kJson),

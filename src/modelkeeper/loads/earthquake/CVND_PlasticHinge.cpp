@@ -21,8 +21,8 @@ constexpr double kPlasticHingeTolerance = 1e-6;
 // The fields in the archive's order, each with the layout that added it.
 // The JSON form holds the name, the sets, the time-history and displacement
 // characters with their parameters and the stiffness terms, an absent key
-// read as 0 or empty; the comparison takes those, the first two host values
-// and the hoop ratio.
+// read as 0 or empty; the comparison takes those, the first two host values,
+// the hoop ratio and the strength character with its parameters.
 const auto& PlasticHingeFields() {
     using record_fields::Field;
     using record_fields::kCompare;
@@ -75,19 +75,19 @@ const auto& PlasticHingeFields() {
         Field("m_dAuxValue4", &H::m_dAuxValue4).Since(3).Without(kJson | kCompare),
         Field("m_dAuxValue5", &H::m_dAuxValue5).Since(3).Without(kJson | kCompare),
         Field("m_dAuxValue6", &H::m_dAuxValue6).Since(3).Without(kJson | kCompare),
-        Field("m_strength_hinge_feature", &H::m_strength_hinge_feature).Since(3).Without(kJson | kCompare),
-        Field("m_strength_P0", &H::m_strength_P0).Since(3).Without(kJson | kCompare),
-        Field("m_strength_Pt", &H::m_strength_Pt).Since(3).Without(kJson | kCompare),
-        Field("m_strength_My0", &H::m_strength_My0).Since(3).Without(kJson | kCompare),
-        Field("m_strength_Mz0", &H::m_strength_Mz0).Since(3).Without(kJson | kCompare),
-        Field("m_strength_a1", &H::m_strength_a1).Since(3).Without(kJson | kCompare),
-        Field("m_strength_a2", &H::m_strength_a2).Since(3).Without(kJson | kCompare),
-        Field("m_strength_a3", &H::m_strength_a3).Since(3).Without(kJson | kCompare),
-        Field("m_strength_b1", &H::m_strength_b1).Since(3).Without(kJson | kCompare),
-        Field("m_strength_b2", &H::m_strength_b2).Since(3).Without(kJson | kCompare),
-        Field("m_strength_b3", &H::m_strength_b3).Since(3).Without(kJson | kCompare),
-        Field("m_strength_a", &H::m_strength_a).Since(3).Without(kJson | kCompare),
-        Field("m_strength_b", &H::m_strength_b).Since(3).Without(kJson | kCompare),
+        Field("m_strength_hinge_feature", &H::m_strength_hinge_feature).Since(3).Without(kJson),
+        Field("m_strength_P0", &H::m_strength_P0).Since(3).Without(kJson),
+        Field("m_strength_Pt", &H::m_strength_Pt).Since(3).Without(kJson),
+        Field("m_strength_My0", &H::m_strength_My0).Since(3).Without(kJson),
+        Field("m_strength_Mz0", &H::m_strength_Mz0).Since(3).Without(kJson),
+        Field("m_strength_a1", &H::m_strength_a1).Since(3).Without(kJson),
+        Field("m_strength_a2", &H::m_strength_a2).Since(3).Without(kJson),
+        Field("m_strength_a3", &H::m_strength_a3).Since(3).Without(kJson),
+        Field("m_strength_b1", &H::m_strength_b1).Since(3).Without(kJson),
+        Field("m_strength_b2", &H::m_strength_b2).Since(3).Without(kJson),
+        Field("m_strength_b3", &H::m_strength_b3).Since(3).Without(kJson),
+        Field("m_strength_a", &H::m_strength_a).Since(3).Without(kJson),
+        Field("m_strength_b", &H::m_strength_b).Since(3).Without(kJson),
         Field("m_nPushoverBase", &H::m_nPushoverBase).Since(4).Without(kJson | kCompare),
         Field("m_bAuxFlag", &H::m_bAuxFlag).Since(5).Without(kJson | kCompare));
     return table;

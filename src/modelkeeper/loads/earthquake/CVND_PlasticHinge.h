@@ -31,8 +31,8 @@ public:
     // with the stiffness terms; reading leaves every other member as it is.
     virtual void ToJsonValue(Json::Value& value) const;
     virtual void FromJsonValue(const Json::Value& value);
-    // The members of the first two layouts; not the strength character, the
-    // push-over base or the host values added later.
+    // The members of the first two layouts and the strength character; not
+    // the push-over base or the host values added later.
     bool IsDataSame(const CVND_PlasticHinge& other) const;
 
     // The component element of the hinge: of the first node of m_Node, the

@@ -23,8 +23,8 @@ constexpr unsigned kCableNoComponentId = 4294967295u;
 
 // The fields in the archive's order, the component id and cable index
 // since the second layout, the adjusted quantity since the third; the
-// comparison leaves out the other parameters and the material. The mark
-// lives in memory only.
+// comparison leaves out the other parameters. The mark lives in memory
+// only.
 const auto& CableForceItemFields() {
     using record_fields::Field;
     using record_fields::kCompare;
@@ -33,7 +33,7 @@ const auto& CableForceItemFields() {
         Field("m_strGroup", &Item::m_strGroup), Field("m_strCable", &Item::m_strCable),
         Field("m_nComponentID", &Item::m_nComponentID).Since(2), Field("m_nCableIndex", &Item::m_nCableIndex).Since(2),
         Field("m_nParam1", &Item::m_nParam1).Without(kCompare), Field("m_nParam2", &Item::m_nParam2).Without(kCompare),
-        Field("m_MatInfo", &Item::m_MatInfo).Without(kCompare), Field("m_nParam3", &Item::m_nParam3).Without(kCompare),
+        Field("m_MatInfo", &Item::m_MatInfo), Field("m_nParam3", &Item::m_nParam3).Without(kCompare),
         Field("m_dParam1", &Item::m_dParam1), Field("m_dParam2", &Item::m_dParam2).Without(kCompare),
         Field("m_dForce", &Item::m_dForce), Field("m_nParam4", &Item::m_nParam4),
         Field("m_strAdjustType", &Item::m_strAdjustType).Since(3));

@@ -18,8 +18,8 @@ public:
     // error: no layout of it is known, so every later field would be read
     // from the wrong place.
     void Serialize(CArchive& ar);
-    // Names, component id, cable index, adjusted quantity and the last
-    // integer exactly, the first number and the force within 1e-6.
+    // Names, component id, cable index, material, adjusted quantity and the
+    // last integer exactly, the first number and the force within 1e-6.
     bool IsDataSame(const CVND_CableForceItem& other) const;
     // The finite-element element of the cable and the cable flag of its
     // component (1 unless the component gives one): found by the group's

@@ -18,8 +18,8 @@ constexpr double kNodeConnectionTolerance = 1e-6;
 // The fields in the archive's order. The JSON form holds the name, the
 // node sets, the ground flag, the reference point, the stiffnesses, the
 // angle and the main slot's right node and element, an absent key read as
-// 0 or empty, and the seats, their sides and the rigid arm, which a
-// document written before them leaves as the connection holds them; the
+// 0 or empty, and the seats, their sides, the rigid arm and the id, which
+// a document written before them leaves as the connection holds them; the
 // comparison leaves out the reference point and slots 0 and 1.
 const auto& NodeConnectionFields() {
     using record_fields::Field;
@@ -37,7 +37,7 @@ const auto& NodeConnectionFields() {
         Field("m_dAngle", &C::m_dAngle).AbsentReadsNull(),
         Field("m_nRightFemNodeID", &C::m_nRightFemNodeID).AbsentReadsNull(),
         Field("m_nFemElement", &C::m_nFemElement).AbsentReadsNull(), Field("m_bRigidArm", &C::m_bRigidArm),
-        Field("m_dRigidArmRatio", &C::m_dRigidArmRatio), Field("m_nID", &C::m_nID).Without(kJson),
+        Field("m_dRigidArmRatio", &C::m_dRigidArmRatio), Field("m_nID", &C::m_nID),
         Field("m_nLeftSeatSide", &C::m_nLeftSeatSide).Since(2),
         Field("m_nRightSeatSide", &C::m_nRightSeatSide).Since(2),
         Field("m_nLeftFemNodeID", &C::m_nLeftFemNodeID).Since(3).Without(kJson),

@@ -83,8 +83,8 @@ const auto& SpringCoeffFields() {
 }
 
 // The fields in the archive's order. The JSON form of the first files reads
-// an absent key as 0 or empty; the name, the seat and the launch flags,
-// added to it later, keep their members when a file lacks them.
+// an absent key as 0 or empty; the name, the seat, the launch flags and
+// the id, added to it later, keep their members when a file lacks them.
 const auto& SupportFields() {
     using record_fields::Field;
     using record_fields::kJson;
@@ -108,7 +108,7 @@ const auto& SupportFields() {
         Field("m_nRightFemNodeID", &S::m_nRightFemNodeID).AbsentReadsNull(),
         Field("m_nFemElement", &S::m_nFemElement).AbsentReadsNull(),
         Field("m_nReserved1", &S::m_nReserved1).Without(kJson), Field("m_nReserved2", &S::m_nReserved2).Without(kJson),
-        Field("m_nID", &S::m_nID).Without(kJson), Field("m_nSeatID", &S::m_nSeatID).Since(2));
+        Field("m_nID", &S::m_nID), Field("m_nSeatID", &S::m_nSeatID).Since(2));
     return table;
 }
 

@@ -297,7 +297,11 @@ TEST(CurveCompGeneral, XmlOfAGirdersSettings) {
 }
 
 TEST(CurveCompGeneral, JsonCarriesEveryStoredMember) {
-    const CVND_CurveCompGeneral girder = GirderSettings();
+    CVND_CurveCompGeneral girder = GirderSettings();
+    auto trough = std::make_unique<CVND_UShapeRib>();
+    trough->m_bRigid = 1;
+    trough->m_bsTop.SetValue(CString("B+20"));
+    girder.m_vecRib.push_back(std::move(trough));
     Json::Value value;
     girder.ToJsonValue(value);
     CVND_CurveCompGeneral back;
@@ -306,6 +310,26 @@ TEST(CurveCompGeneral, JsonCarriesEveryStoredMember) {
     ASSERT_EQ(back.m_vecBendingMomentInfluCoeff.size(), 1u);
     EXPECT_EQ(back.m_vecBendingMomentInfluCoeff[0].m_dValue, 0.95);
     EXPECT_EQ(back.m_vecTransRibsLay[0].m_vecRibLay[0].m_strRibName, "板肋");
+    // The ribs came back empty: a steel girder read from JSON lost the
+    // transverse ribs its plate checks stand on.
+    stored_forms::ExpectSameStoredForms(girder, back);
+    ASSERT_EQ(back.m_vecRib.size(), 2u);
+    const auto* plate = dynamic_cast<const CVND_PlateRib*>(back.m_vecRib[0].get());
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->m_hs.GetValue(), 160.0);
+    const auto* troughBack = dynamic_cast<const CVND_UShapeRib*>(back.m_vecRib[1].get());
+    ASSERT_NE(troughBack, nullptr);
+    EXPECT_EQ(troughBack->m_bRigid, 1);
+    EXPECT_EQ(troughBack->m_bsTop.m_strValue, "B+20");
+
+    // A rib of a class this build does not know is passed over; a document
+    // without the ribs leaves them as the settings hold them.
+    value["m_vecRib"][0]["classname"] = "CVND_NoSuchRib";
+    back.FromJsonValue(value);
+    ASSERT_EQ(back.m_vecRib.size(), 1u);
+    value.removeMember("m_vecRib");
+    back.FromJsonValue(value);
+    EXPECT_EQ(back.m_vecRib.size(), 1u);
 }
 
 TEST(CurveCompGeneral, JsonWithTheFirstKeysOnlyReadsAsBefore) {
@@ -347,6 +371,7 @@ TEST(CurveCompGeneral, JsonRefusesAListThatIsNoArrayAndANegativeShearAreaFlag) {
     const Case cases[] = {
         {"m_vecShearCoeff", Json::Value(5), "m_vecShearCoeff: an array is expected"},
         {"m_vecCrossCut", Json::Value(Json::objectValue), "m_vecCrossCut: an array is expected"},
+        {"m_vecRib", Json::Value("板肋"), "m_vecRib: an array is expected"},
         {"m_bShearArea", Json::Value(-1), ""},
     };
     for (const Case& c : cases) {
@@ -377,7 +402,10 @@ TEST(CurveCompGeneral, JsonRefusesAListThatIsNoArrayAndANegativeShearAreaFlag) {
     EXPECT_TRUE(reader.m_vecShearCoeff.empty());
 }
 
-TEST(CurveCompGeneral, ComparisonLeavesOutTheInfluenceAndPrestressListsAndTheRibs) {
+// The influence and prestress lists and the ribs used to be left out: a
+// component whose lists or ribs changed was taken as current, its checks
+// stale.
+TEST(CurveCompGeneral, ComparisonLeavesOutTheTemplateIntegerAlone) {
     const CVND_CurveCompGeneral girder = GirderSettings();
     struct Case {
         const char* change;
@@ -385,9 +413,16 @@ TEST(CurveCompGeneral, ComparisonLeavesOutTheInfluenceAndPrestressListsAndTheRib
         bool same;
     };
     const Case cases[] = {
-        {"influence list", [](CVND_CurveCompGeneral& s) { s.m_vecBendingMomentInfluCoeff.clear(); }, true},
-        {"prestress list", [](CVND_CurveCompGeneral& s) { s.m_vecPrestressIncCoeff[0].m_dValue = 0.5; }, true},
-        {"ribs", [](CVND_CurveCompGeneral& s) { s.m_vecRib.clear(); }, true},
+        {"influence list", [](CVND_CurveCompGeneral& s) { s.m_vecBendingMomentInfluCoeff.clear(); }, false},
+        {"prestress list", [](CVND_CurveCompGeneral& s) { s.m_vecPrestressIncCoeff[0].m_dValue = 0.5; }, false},
+        {"ribs", [](CVND_CurveCompGeneral& s) { s.m_vecRib.clear(); }, false},
+        {"rib height", [](CVND_CurveCompGeneral& s) { static_cast<CVND_PlateRib&>(*s.m_vecRib[0]).m_hs.SetValue(170); },
+         false},
+        {"rib formula", [](CVND_CurveCompGeneral& s) { static_cast<CVND_PlateRib&>(*s.m_vecRib[0]).m_ts.SetValue(CString("t")); },
+         false},
+        {"rib kind", [](CVND_CurveCompGeneral& s) { s.m_vecRib[0] = std::make_unique<CVND_LShapeRib>(); }, false},
+        {"rib name", [](CVND_CurveCompGeneral& s) { s.m_vecRib[0]->m_strName = "板肋2"; }, false},
+        {"null rib", [](CVND_CurveCompGeneral& s) { s.m_vecRib.push_back(nullptr); }, true},
         {"template integer", [](CVND_CurveCompGeneral& s) { s.m_nTemplateInt = 3; }, true},
         {"cover within 1e-6", [](CVND_CurveCompGeneral& s) { s.m_dStirrupCoverLeft += 1e-7; }, true},
         {"one cover", [](CVND_CurveCompGeneral& s) { s.m_dStirrupCoverLeft += 1e-3; }, false},

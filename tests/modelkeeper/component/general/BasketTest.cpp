@@ -240,6 +240,14 @@ TEST_F(BasketTest, CopyAndComparisonCoverTheDesignFields) {
     EXPECT_TRUE(copy.IsBasketDataSame(*m_basket));
     copy.m_vecTextL = {"乙"};
     EXPECT_FALSE(copy.IsBasketDataSame(*m_basket));
+    // A traveller whose construction set or first node set changed was
+    // taken as current: the stages it works in kept their old results.
+    copy.Copy(*m_basket);
+    copy.m_ConstructSet.SetExpression("主梁", "", "1-2", 0);
+    EXPECT_FALSE(copy.IsBasketDataSame(*m_basket));
+    copy.Copy(*m_basket);
+    copy.m_NodeSetA.SetExpression("主梁", "", "3", 0, 0);
+    EXPECT_FALSE(copy.IsBasketDataSame(*m_basket));
     EXPECT_EQ(m_basket->GetComponentType(), COMPONENT_BASKET);
     EXPECT_EQ(m_basket->GetWorkingComponent()->GetName(), "主梁");
     EXPECT_EQ(m_basket->GetBeamComponent(), nullptr);

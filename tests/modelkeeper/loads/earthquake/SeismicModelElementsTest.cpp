@@ -107,9 +107,10 @@ TEST(PlasticHinge, TheNewestLayoutKeepsEveryMemberAndItsFlagTakesOneByte) {
     EXPECT_EQ(back.m_strength_b, 7.5);
     EXPECT_EQ(back.m_nPushoverBase, 1);
     EXPECT_TRUE(back.m_bAuxFlag);
-    // The strength character takes no part in the comparison.
+    // The strength character takes part in the comparison.
     back.m_strength_P0 = 9.0;
-    EXPECT_TRUE(back.IsDataSame(hinge));
+    EXPECT_FALSE(back.IsDataSame(hinge));
+    back.m_strength_P0 = hinge.m_strength_P0;
     back.m_Kii3 = 1.0;
     EXPECT_FALSE(back.IsDataSame(hinge));
 }

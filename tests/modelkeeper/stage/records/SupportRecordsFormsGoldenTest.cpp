@@ -234,7 +234,9 @@ TEST(SupportRecordsGolden, ComparisonsTellTheirFieldsApart) {
     EXPECT_TRUE(differs(GoldenTravellerLists(), [](auto& r) { r.m_vecKind4.clear(); }));
     EXPECT_TRUE(differs(GoldenTravellerLists(), [](auto& r) { r.m_vecForward[2] = "F4"; }));
     // A hinge by its name, sets, characters and the parameters of its JSON
-    // form with the first two host values and the hoop ratio, within 1e-6.
+    // form with the first two host values and the hoop ratio, within 1e-6,
+    // and by its strength character: a hinge whose strength push-over
+    // character changed was taken as current, its push-over results stale.
     const CVND_PlasticHinge hinge = GoldenHinge();
     EXPECT_TRUE(differs(hinge, [](auto& r) { r.m_ys = 0; }));
     EXPECT_TRUE(differs(hinge, [](auto& r) { r.m_dMaxPermAngle += 2e-6; }));
@@ -242,8 +244,10 @@ TEST(SupportRecordsGolden, ComparisonsTellTheirFieldsApart) {
     EXPECT_TRUE(differs(hinge, [](auto& r) { r.m_dAuxValue2 += 2e-6; }));
     EXPECT_TRUE(differs(hinge, [](auto& r) { r.m_dVolumeHoopingRate += 2e-6; }));
     EXPECT_FALSE(differs(hinge, [](auto& r) { r.m_dAuxValue3 = 0; }));
-    EXPECT_FALSE(differs(hinge, [](auto& r) { r.m_strength_hinge_feature = 0; }));
-    EXPECT_FALSE(differs(hinge, [](auto& r) { r.m_strength_b = 0; }));
+    EXPECT_TRUE(differs(hinge, [](auto& r) { r.m_strength_hinge_feature = 0; }));
+    EXPECT_TRUE(differs(hinge, [](auto& r) { r.m_strength_My0 += 2e-6; }));
+    EXPECT_FALSE(differs(hinge, [](auto& r) { r.m_strength_My0 += 5e-7; }));
+    EXPECT_TRUE(differs(hinge, [](auto& r) { r.m_strength_b = 0; }));
     EXPECT_FALSE(differs(hinge, [](auto& r) { r.m_nPushoverBase = 0; }));
     EXPECT_FALSE(differs(hinge, [](auto& r) { r.m_bAuxFlag = false; }));
     EXPECT_TRUE(differs(CVND_SubDivItem(365, 12), [](auto& r) { r.m_nSubDivNum = 11; }));
@@ -254,8 +258,9 @@ TEST(SupportRecordsGolden, ComparisonsTellTheirFieldsApart) {
     EXPECT_TRUE(differs(group, [](auto& r) { r.m_vecComponent.push_back("墩2"); }));
     EXPECT_TRUE(differs(group, [](auto& r) { r.m_strName = ""; }));
 
-    // A cable force by its names, ids, first number, force, last integer
-    // and adjusted quantity, the numbers strictly within 1e-6.
+    // A cable force by its names, ids, material, first number, force, last
+    // integer and adjusted quantity, the numbers strictly within 1e-6: a
+    // cable whose material changed was taken as current.
     const CVND_CableForceItem cable = GoldenCableForce();
     EXPECT_TRUE(differs(cable, [](auto& r) { r.m_nCableIndex = 0; }));
     EXPECT_TRUE(differs(cable, [](auto& r) { r.m_dForce += 2e-6; }));
@@ -263,7 +268,8 @@ TEST(SupportRecordsGolden, ComparisonsTellTheirFieldsApart) {
     EXPECT_TRUE(differs(cable, [](auto& r) { r.m_strAdjustType = ""; }));
     EXPECT_FALSE(differs(cable, [](auto& r) { r.m_nParam1 = r.m_nParam2 = r.m_nParam3 = 0; }));
     EXPECT_FALSE(differs(cable, [](auto& r) { r.m_dParam2 = 0; }));
-    EXPECT_FALSE(differs(cable, [](auto& r) { r.m_MatInfo = VND_MatInfo(); }));
+    EXPECT_TRUE(differs(cable, [](auto& r) { r.m_MatInfo = VND_MatInfo("C40", VND_MAT_CONCRETE); }));
+    EXPECT_TRUE(differs(cable, [](auto& r) { r.m_MatInfo.set_id(96); }));
     EXPECT_FALSE(differs(cable, [](auto& r) { r.m_bMark = true; }));
 
     const CVND_InstallSection install = GoldenInstallSection();
@@ -323,6 +329,59 @@ TEST(SupportRecordsGolden, ConnectionsDampersAndNonlinearSupportsKeepTheirSeatsA
     EXPECT_EQ(older.m_bRigidArm, 0);
     EXPECT_EQ(older.m_dRigidArmRatio, 0.5);
     EXPECT_TRUE(older.m_strLeftSeat.IsEmpty());
+}
+
+template <class Record>
+Record ThroughJson(const Record& record) {
+    Json::Value document;
+    record.ToJsonValue(document);
+    Record back;
+    back.FromJsonValue(document);
+    return back;
+}
+
+// A project written as JSON came back with every non-linear support but
+// its first spring law reset and without its seats' ids, and its supports,
+// restraints and connections without their ids: a support of six laws
+// became a support of one, and its results those of another structure.
+TEST(SupportRecordsGolden, NonlinearSupportKeepsEveryLawAndTheRecordsTheirIdsThroughJson) {
+    EXPECT_EQ(ThroughJson(GoldenSupport()).m_nID, GoldenSupport().m_nID);
+    EXPECT_EQ(ThroughJson(GoldenRestrain()).id(), GoldenRestrain().id());
+    EXPECT_EQ(ThroughJson(GoldenConnection()).m_nID, GoldenConnection().m_nID);
+
+    const CVND_NonlinearSupport support = GoldenNonlinearSupport();
+    Json::Value document;
+    support.ToJsonValue(document);
+    CVND_NonlinearSupport back;
+    back.FromJsonValue(document);
+    for (std::size_t law = 0; law < support.m_Laws.size(); ++law) {
+        SCOPED_TRACE(law);
+        EXPECT_EQ(back.m_Laws[law].m_Dir, support.m_Laws[law].m_Dir);
+        EXPECT_EQ(back.m_Laws[law].m_K_Ks, support.m_Laws[law].m_K_Ks);
+        EXPECT_EQ(back.m_Laws[law].m_Kp_c, support.m_Laws[law].m_Kp_c);
+        EXPECT_EQ(back.m_Laws[law].m_Xy_a, support.m_Laws[law].m_Xy_a);
+    }
+    EXPECT_EQ(back.id(), support.id());
+    EXPECT_EQ(back.m_nLeftSeatID, support.m_nLeftSeatID);
+    EXPECT_EQ(back.m_nRightSeatID, support.m_nRightSeatID);
+
+    // A document written before the later laws leaves them as the record
+    // holds them, and one holding fewer leaves those past its end.
+    CVND_NonlinearSupport kept = GoldenNonlinearSupport();
+    Json::Value older = document;
+    older.removeMember("m_LaterLaws");
+    kept.FromJsonValue(older);
+    EXPECT_EQ(kept.m_Laws[5].m_Xy_a, support.m_Laws[5].m_Xy_a);
+    Json::Value shorter = document;
+    shorter["m_LaterLaws"].resize(1);
+    shorter["m_LaterLaws"][0]["m_Xy_a"] = 9.5;
+    kept.FromJsonValue(shorter);
+    EXPECT_EQ(kept.m_Laws[1].m_Xy_a, 9.5);
+    EXPECT_EQ(kept.m_Laws[2].m_Xy_a, support.m_Laws[2].m_Xy_a);
+
+    Json::Value damaged = document;
+    damaged["m_LaterLaws"] = 3;
+    EXPECT_THROW(CVND_NonlinearSupport().FromJsonValue(damaged), Json::LogicError);
 }
 
 }  // namespace

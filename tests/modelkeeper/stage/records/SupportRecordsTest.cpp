@@ -52,9 +52,9 @@ TEST(SupportRecords, ASupportsJsonCarriesItsNameSeatAndLaunchFlags) {
     EXPECT_EQ(back.m_SY.m_SY, 5e6);
     EXPECT_EQ(back.m_nRightFemNodeID, 12u);
     EXPECT_EQ(back.m_NodeSet.m_strExpression, support.m_NodeSet.m_strExpression);
+    EXPECT_EQ(back.m_nID, 9u);
     // Neither stored in JSON nor read from it.
     EXPECT_EQ(back.m_nReserved1, 0);
-    EXPECT_EQ(back.m_nID, 0u);
 
     // A file written without the new keys keeps those members; the older
     // keys read as 0 when absent.

@@ -84,6 +84,7 @@ struct RecordField {
     OlderValue<Member> olderValue{};
     int archivePlace = -1;
     bool absentReadsNull = false;
+    bool emptyListNull = false;
 
     RecordField Without(unsigned form) const {
         RecordField field = *this;
@@ -119,11 +120,18 @@ struct RecordField {
         field.absentReadsNull = true;
         return field;
     }
+    // The JSON document holds an empty list as null, not as an empty array;
+    // null reads back as an empty list, as every list reads it.
+    RecordField EmptyListAsNull() const {
+        RecordField field = *this;
+        field.emptyListNull = true;
+        return field;
+    }
     // The archive and the block hold the value as As (an unsigned for an
     // int id, say).
     template <class As>
     RecordField<Owner, Member, As> StoredAs() const {
-        return {name, member, forms, since, setsOlderValue, olderValue, archivePlace, absentReadsNull};
+        return {name, member, forms, since, setsOlderValue, olderValue, archivePlace, absentReadsNull, emptyListNull};
     }
 
     bool In(Form form) const { return (forms & form) != 0; }
@@ -712,6 +720,17 @@ bool ReadBlockFields(CVnBlockFile* file, Record& record, const Table& table) {
     return read;
 }
 
+// Whether a field written with EmptyListAsNull holds an empty list; the
+// first write of such a field that holds no list says so.
+template <class Field, class Record>
+bool IsEmptyListOf(const Field& field, const Record& record) {
+    if constexpr (requires { field.Of(record).empty(); }) {
+        return field.Of(record).empty();
+    } else {
+        throw std::logic_error(std::string(field.name) + ": an empty list as null is asked of a field that is no list");
+    }
+}
+
 // Every JSON field under its name.
 template <class Record, class Table>
 void WriteJsonFields(Json::Value& value, const Record& record, const Table& table) {
@@ -719,6 +738,10 @@ void WriteJsonFields(Json::Value& value, const Record& record, const Table& tabl
         using Member = typename std::decay_t<decltype(field)>::MemberType;
         if (!field.In(kJson)) return;
         if constexpr (kWritesJson<Member>) {
+            if (field.emptyListNull && IsEmptyListOf(field, record)) {
+                value[field.name] = Json::Value();
+                return;
+            }
             JsonValue(value[field.name], field.Of(record));
         } else {
             ThrowNotInForm(field.name, "JSON");
@@ -828,6 +851,31 @@ struct NumbersAtMost {
         for (std::size_t index = 0; index < Size; ++index)
             if (!(*this)(a[index], b[index])) return false;
         return true;
+    }
+};
+
+// Numbers at most the tolerance apart, a list whose entries (or whose
+// lists' entries) are records entry by entry by their own IsDataSame, and
+// anything else as DataSame: a list of numbers or texts by its equality.
+template <class Value>
+constexpr bool kListOfRecords = false;
+template <class Value>
+constexpr bool kListOfRecords<std::vector<Value>> =
+    kListOfRecords<Value> || requires(const Value& a, const Value& b) { a.IsDataSame(b); };
+struct RecordsAtMost {
+    double tolerance = 0.0;
+    template <class Value>
+    bool operator()(const Value& a, const Value& b) const {
+        if constexpr (std::is_floating_point_v<Value>) {
+            return std::fabs(a - b) <= tolerance;
+        } else if constexpr (kListOfRecords<Value>) {
+            if (a.size() != b.size()) return false;
+            for (std::size_t index = 0; index < a.size(); ++index)
+                if (!(*this)(a[index], b[index])) return false;
+            return true;
+        } else {
+            return DataSame()(a, b);
+        }
     }
 };
 

@@ -349,6 +349,53 @@ TEST(RecordFields, NumbersAtMostTheToleranceApartAreTheSame) {
     EXPECT_FALSE(same(CString("a"), CString("b")));
 }
 
+struct TolerantPart {
+    double m_dValue = 0;
+    bool IsDataSame(const TolerantPart& other) const { return std::fabs(m_dValue - other.m_dValue) <= 0.5; }
+};
+
+struct ListsSample {
+    std::vector<double> m_vecValues;
+    std::vector<FieldsPart> m_vecParts;
+    int m_nCount = 0;
+};
+
+// An empty list is written as null only where the table asks, and null
+// reads back as an empty list; a full list is written as an array.
+TEST(RecordFields, EmptyListsAsNullWhereAsked) {
+    const auto table = Fields(Field("m_vecValues", &ListsSample::m_vecValues).EmptyListAsNull(),
+                              Field("m_vecParts", &ListsSample::m_vecParts));
+    Json::Value empty;
+    record_fields::WriteJsonFields(empty, ListsSample(), table);
+    EXPECT_TRUE(empty.isMember("m_vecValues") && empty["m_vecValues"].isNull());
+    EXPECT_TRUE(empty["m_vecParts"].isArray() && empty["m_vecParts"].empty());
+    ListsSample read{{1.5}, {FieldsPart{2}}};
+    record_fields::ReadJsonFields(empty, read, table);
+    EXPECT_TRUE(read.m_vecValues.empty() && read.m_vecParts.empty());
+
+    Json::Value full;
+    record_fields::WriteJsonFields(full, ListsSample{{1.5, 2.5}}, table);
+    EXPECT_TRUE(full["m_vecValues"].isArray() && full["m_vecValues"].size() == 2u);
+
+    const auto noList = Fields(Field("m_nCount", &ListsSample::m_nCount).EmptyListAsNull());
+    EXPECT_THROW(record_fields::WriteJsonFields(full, ListsSample(), noList), std::logic_error);
+}
+
+// Lists of records entry by entry by their own comparison, nested lists
+// too; lists of numbers exactly, lone numbers within the tolerance.
+TEST(RecordFields, RecordsAtMostComparesListsOfRecordsByTheirEntries) {
+    const record_fields::RecordsAtMost same{0.25};
+    using Parts = std::vector<TolerantPart>;
+    EXPECT_TRUE(same(Parts{{1.0}, {2.0}}, Parts{{1.5}, {1.5}}));
+    EXPECT_FALSE(same(Parts{{1.0}, {2.0}}, Parts{{1.0}, {2.75}}));
+    EXPECT_FALSE(same(Parts{{1.0}}, Parts{{1.0}, {1.0}}));
+    EXPECT_TRUE(same(std::vector<Parts>{{{1.0}}, {}}, std::vector<Parts>{{{1.5}}, {}}));
+    EXPECT_FALSE(same(std::vector<Parts>{{{1.0}}}, std::vector<Parts>{{{1.75}}}));
+    EXPECT_TRUE(same(1.0, 1.25));
+    EXPECT_FALSE(same(1.0, 1.5));
+    EXPECT_FALSE(same(std::vector<double>{1.0}, std::vector<double>{1.125}));
+}
+
 }  // namespace
 
 // A field whose type has no JSON form or that a constrained comparison

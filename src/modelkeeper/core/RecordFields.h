@@ -862,9 +862,20 @@ constexpr bool kListOfRecords = false;
 template <class Value>
 constexpr bool kListOfRecords<std::vector<Value>> =
     kListOfRecords<Value> || requires(const Value& a, const Value& b) { a.IsDataSame(b); };
+// Whether RecordsAtMost can compare two values of the type: a list only
+// when it can compare the entries, so that a field of a type without a
+// comparison can be listed without kCompare.
+template <class Value>
+constexpr bool kRecordsComparable = std::is_floating_point_v<Value> ||
+                                    requires(const Value& a, const Value& b) { a.IsDataSame(b); } ||
+                                    requires(const Value& a, const Value& b) { a == b; };
+template <class Value>
+constexpr bool kRecordsComparable<std::vector<Value>> =
+    kOwnedObjectList<std::vector<Value>> || kRecordsComparable<Value>;
 struct RecordsAtMost {
     double tolerance = 0.0;
     template <class Value>
+        requires kRecordsComparable<Value>
     bool operator()(const Value& a, const Value& b) const {
         if constexpr (std::is_floating_point_v<Value>) {
             return std::fabs(a - b) <= tolerance;

@@ -349,6 +349,10 @@ TEST(RecordFields, NumbersAtMostTheToleranceApartAreTheSame) {
     EXPECT_FALSE(same(CString("a"), CString("b")));
 }
 
+struct FormlessEntry {
+    int m_nValue = 0;
+};
+
 struct TolerantPart {
     double m_dValue = 0;
     bool IsDataSame(const TolerantPart& other) const { return std::fabs(m_dValue - other.m_dValue) <= 0.5; }
@@ -394,6 +398,9 @@ TEST(RecordFields, RecordsAtMostComparesListsOfRecordsByTheirEntries) {
     EXPECT_TRUE(same(1.0, 1.25));
     EXPECT_FALSE(same(1.0, 1.5));
     EXPECT_FALSE(same(std::vector<double>{1.0}, std::vector<double>{1.125}));
+    // A list of entries without a comparison is not taken.
+    EXPECT_FALSE((std::is_invocable_v<const record_fields::RecordsAtMost&, const std::vector<FormlessEntry>&,
+                                      const std::vector<FormlessEntry>&>));
 }
 
 }  // namespace

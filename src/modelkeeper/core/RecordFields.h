@@ -85,6 +85,7 @@ struct RecordField {
     int archivePlace = -1;
     bool absentReadsNull = false;
     bool emptyListNull = false;
+    bool textConverted = false;
 
     RecordField Without(unsigned form) const {
         RecordField field = *this;
@@ -127,11 +128,20 @@ struct RecordField {
         field.emptyListNull = true;
         return field;
     }
+    // A text read by the document's own string conversion: a number or a
+    // flag as its text, null as empty, where otherwise a value that is no
+    // JSON string is refused.
+    RecordField TextConverted() const {
+        RecordField field = *this;
+        field.textConverted = true;
+        return field;
+    }
     // The archive and the block hold the value as As (an unsigned for an
     // int id, say).
     template <class As>
     RecordField<Owner, Member, As> StoredAs() const {
-        return {name, member, forms, since, setsOlderValue, olderValue, archivePlace, absentReadsNull, emptyListNull};
+        return {name,         member,          forms,         since,        setsOlderValue,
+                olderValue,   archivePlace,    absentReadsNull, emptyListNull, textConverted};
     }
 
     bool In(Form form) const { return (forms & form) != 0; }
@@ -757,6 +767,17 @@ void ReadAbsentJsonValue(Value& field) {
 }
 inline void ReadAbsentJsonValue(CString& field) { field = CString(); }
 
+// A field read with TextConverted: a text by the document's string
+// conversion; the first read of such a field that is no text says so.
+template <class Value>
+void ReadConvertedText(const Json::Value& value, Value& field, const char* name) {
+    if constexpr (std::is_same_v<Value, CString>) {
+        field = CString(value.asString());
+    } else {
+        throw std::logic_error(std::string(name) + ": a text conversion is asked of a field that is no text");
+    }
+}
+
 // Every JSON field whose name the document holds; a missing name leaves
 // its field as it is, and so does a null document, but for a field that
 // reads an absent name as null. Any other document that is no object
@@ -769,7 +790,9 @@ void ReadJsonFields(const Json::Value& value, Record& record, const Table& table
         using Member = typename std::decay_t<decltype(field)>::MemberType;
         if (!field.In(kJson)) return;
         if constexpr (kReadsJson<Member>) {
-            if (value.isMember(field.name)) {
+            if (value.isMember(field.name) && field.textConverted) {
+                ReadConvertedText(value[field.name], field.Of(record), field.name);
+            } else if (value.isMember(field.name)) {
                 ReadJsonValue(value[field.name], field.Of(record));
             } else if (field.absentReadsNull) {
                 ReadAbsentJsonValue(field.Of(record));

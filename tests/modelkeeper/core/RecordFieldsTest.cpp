@@ -385,6 +385,38 @@ TEST(RecordFields, EmptyListsAsNullWhereAsked) {
     EXPECT_THROW(record_fields::WriteJsonFields(full, ListsSample(), noList), std::logic_error);
 }
 
+struct TextsSample {
+    CString m_strConverted;
+    CString m_strStrict;
+    int m_nCount = 0;
+};
+
+// A converted text takes a number, a flag or null by the document's string
+// conversion, where a text without it refuses anything but a string.
+TEST(RecordFields, ConvertedTextsTakeWhatIsNoString) {
+    const auto table = Fields(Field("m_strConverted", &TextsSample::m_strConverted).TextConverted(),
+                              Field("m_strStrict", &TextsSample::m_strStrict));
+    const auto read = [&](const Json::Value& converted) {
+        Json::Value document;
+        document["m_strConverted"] = converted;
+        TextsSample sample{"held", "kept"};
+        record_fields::ReadJsonFields(document, sample, table);
+        return sample.m_strConverted;
+    };
+    EXPECT_EQ(read(12), CString("12"));
+    EXPECT_EQ(read(true), CString("true"));
+    EXPECT_EQ(read(Json::Value()), CString());
+    EXPECT_EQ(read("文字"), CString("文字"));
+    Json::Value strict;
+    strict["m_strStrict"] = 12;
+    TextsSample sample;
+    EXPECT_THROW(record_fields::ReadJsonFields(strict, sample, table), Json::LogicError);
+    const auto noText = Fields(Field("m_nCount", &TextsSample::m_nCount).TextConverted());
+    Json::Value count;
+    count["m_nCount"] = 3;
+    EXPECT_THROW(record_fields::ReadJsonFields(count, sample, noText), std::logic_error);
+}
+
 // Lists of records entry by entry by their own comparison, nested lists
 // too; lists of numbers exactly, lone numbers within the tolerance.
 TEST(RecordFields, RecordsAtMostComparesListsOfRecordsByTheirEntries) {

@@ -35,16 +35,17 @@ struct SubDivModeStored {
 
 // In the archive's order. The JSON form holds the code, the environment,
 // the constraints and analysis switches, the steps and the mode settings,
-// which a document without them reads as 0 or empty, and the keys added
-// later, which a document written before them leaves as the record holds
-// them. The default group and the name list are not compared.
+// which a document without them reads as 0 or empty (its texts by the
+// document's string conversion), and the keys added later, which a
+// document written before them leaves as the record holds them. The
+// default group and the name list are not compared.
 const auto& SynModelGeneralFields() {
     using G = CVND_SynModelGeneral;
     static const auto table = record_fields::Fields(
         Field("m_strDescription", &G::m_strDescription).Without(kJson),
-        Field("m_strCurCode", &G::m_strCurCode).AbsentReadsNull(), Field("m_dGama0", &G::m_dGama0).AbsentReadsNull(),
-        Field("m_dRH", &G::m_dRH).AbsentReadsNull(), Field("m_corrosion", &G::m_corrosion).AbsentReadsNull(),
-        Field("m_modeType", &G::m_modeType).AbsentReadsNull(), Field("m_strExtra", &G::m_strExtra).Without(kJson),
+        Field("m_strCurCode", &G::m_strCurCode).AbsentReadsNull().TextConverted(), Field("m_dGama0", &G::m_dGama0).AbsentReadsNull(),
+        Field("m_dRH", &G::m_dRH).AbsentReadsNull(), Field("m_corrosion", &G::m_corrosion).AbsentReadsNull().TextConverted(),
+        Field("m_modeType", &G::m_modeType).AbsentReadsNull().TextConverted(), Field("m_strExtra", &G::m_strExtra).Without(kJson),
         Field("m_bFx", &G::m_bFx).AbsentReadsNull(), Field("m_bFy", &G::m_bFy).AbsentReadsNull(),
         Field("m_bFz", &G::m_bFz).AbsentReadsNull(), Field("m_bMx", &G::m_bMx).AbsentReadsNull(),
         Field("m_bMy", &G::m_bMy).AbsentReadsNull(), Field("m_bMz", &G::m_bMz).AbsentReadsNull(),
@@ -81,7 +82,8 @@ const auto& SynModelGeneralFields() {
 
 }  // namespace
 
-// A later version is read with the layout of the one written here.
+// A later version raises the archive's error: its added fields would be
+// left unread.
 void CVND_SynModelGeneral::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, SynModelGeneralVersion);
     record_fields::ArchiveFields(ar, *this, SynModelGeneralFields(), version);

@@ -450,6 +450,19 @@ TEST(EarthQuakeStageGolden, AModelGeneralWithAnUnknownSubdivisionModeIsRefused) 
     EXPECT_GE(ArchiveErrorCause([&] { Archive(general); }), 0);
 }
 
+// The model's texts are read by the document's string conversion: null as
+// empty, a number as its text.
+TEST(EarthQuakeStageGolden, AModelGeneralReadsItsTextsByTheStringConversion) {
+    Json::Value document = stored_forms::JsonOf(FilledModelGeneral(kGolden));
+    document["m_strCurCode"] = Json::Value();
+    document["m_corrosion"] = 3;
+    CVND_SynModelGeneral read = FilledModelGeneral(kHeld);
+    read.FromJsonValue(document);
+    EXPECT_EQ(read.m_strCurCode, CString());
+    EXPECT_EQ(read.m_corrosion, CString("3"));
+    EXPECT_EQ(read.m_modeType, FilledModelGeneral(kGolden).m_modeType);
+}
+
 template <class Record>
 std::function<bool()> Differs(std::function<Record()> filled, std::function<void(Record&)> change) {
     return [filled, change] {

@@ -6,6 +6,7 @@
 #include <json/value.h>
 
 #include "modelkeeper/core/RecordFields.h"
+#include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/loads/earthquake/CVND_PushOver.h"
@@ -30,6 +31,28 @@ constexpr double kEarthQuakeTimeTickSlack = 1e-9;
 using record_fields::Field;
 using record_fields::kCompare;
 using record_fields::kJson;
+
+// A map of values by text: an int count (checked), then each key and value
+// in key order. Loading replaces the map once every entry is read; a key
+// read twice keeps the later value.
+struct OverwritingValueMap {
+    static void Archive(CArchive& ar, std::map<CString, double>& map) {
+        if (ar.IsStoring()) {
+            ar << static_cast<int>(map.size());
+            for (auto& [key, value] : map) ar << key << value;
+            return;
+        }
+        const int count = ReadStoredCount(ar);
+        std::map<CString, double> read;
+        for (int i = 0; i < count; ++i) {
+            CString key;
+            double value = 0.0;
+            ar >> key >> value;
+            read[key] = value;
+        }
+        map = std::move(read);
+    }
+};
 
 // The settings up to the reference stage have a JSON form, the host members
 // none. A key the document leaves out keeps the value the record holds, a
@@ -100,7 +123,7 @@ const auto& SpectrumFields() {
         Field("m_eDirCombMethod", &S::m_eDirCombMethod).AbsentReadsNull(),
         Field("m_eEffectNegativeRule", &S::m_eEffectNegativeRule).AbsentReadsNull(),
         Field("m_vecCaseValue", &S::m_vecCaseValue).Since(2).Without(kJson),
-        Field("m_mapAuxValue", &S::m_mapAuxValue).Since(3, {}).Without(kJson | kCompare),
+        Field("m_mapAuxValue", &S::m_mapAuxValue).StoredAs<OverwritingValueMap>().Since(3, {}).Without(kJson | kCompare),
         Field("m_vecAuxRecord", &S::m_vecAuxRecord).Since(4, {}).Without(kJson | kCompare),
         Field("m_sAuxText", &S::m_sAuxText).Since(5).Without(kJson | kCompare),
         Field("m_nAuxOption", &S::m_nAuxOption).Since(6).Without(kJson | kCompare));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -448,6 +449,22 @@ TEST(EarthQuakeStageGolden, AModelGeneralWithAnUnknownSubdivisionModeIsRefused) 
     EXPECT_TRUE(RaisesArchiveError(bytes, [&](CArchive& ar) { read.Serialize(ar); }));
     general.m_nSubDivMode = -1;
     EXPECT_GE(ArchiveErrorCause([&] { Archive(general); }), 0);
+}
+
+// A host map whose key a damaged file holds twice keeps the later value.
+TEST(EarthQuakeStageGolden, ASpectrumHostKeyReadTwiceKeepsTheLaterValue) {
+    const CVND_EarthQuakeResponseSpectrum spectrum = FilledSpectrum(kGolden);
+    Bytes bytes = Archive(spectrum);
+    const std::string first = Text("甲", kGolden).GetString();
+    const std::string second = Text("乙", kGolden).GetString();
+    ASSERT_EQ(first.size(), second.size());
+    const std::size_t at = bytes.find(second);
+    ASSERT_NE(at, Bytes::npos);
+    bytes.replace(at, second.size(), first);
+    CVND_EarthQuakeResponseSpectrum read;
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
+    const std::map<CString, double> expected = {{Text("甲", kGolden), kGolden + 6.5}};
+    EXPECT_EQ(read.m_mapAuxValue, expected);
 }
 
 // The model's texts are read by the document's string conversion: null as

@@ -84,6 +84,8 @@ struct RecordField {
     OlderValue<Member> olderValue{};
     int archivePlace = -1;
     bool absentReadsNull = false;
+    bool emptyListNull = false;
+    bool textConverted = false;
 
     RecordField Without(unsigned form) const {
         RecordField field = *this;
@@ -119,11 +121,27 @@ struct RecordField {
         field.absentReadsNull = true;
         return field;
     }
+    // The JSON document holds an empty list as null, not as an empty array;
+    // null reads back as an empty list, as every list reads it.
+    RecordField EmptyListAsNull() const {
+        RecordField field = *this;
+        field.emptyListNull = true;
+        return field;
+    }
+    // A text read by the document's own string conversion: a number or a
+    // flag as its text, null as empty, where otherwise a value that is no
+    // JSON string is refused.
+    RecordField TextConverted() const {
+        RecordField field = *this;
+        field.textConverted = true;
+        return field;
+    }
     // The archive and the block hold the value as As (an unsigned for an
     // int id, say).
     template <class As>
     RecordField<Owner, Member, As> StoredAs() const {
-        return {name, member, forms, since, setsOlderValue, olderValue, archivePlace, absentReadsNull};
+        return {name,         member,          forms,         since,        setsOlderValue,
+                olderValue,   archivePlace,    absentReadsNull, emptyListNull, textConverted};
     }
 
     bool In(Form form) const { return (forms & form) != 0; }
@@ -720,6 +738,17 @@ bool ReadBlockFields(CVnBlockFile* file, Record& record, const Table& table) {
     return read;
 }
 
+// Whether a field written with EmptyListAsNull holds an empty list; the
+// first write of such a field that holds no list says so.
+template <class Field, class Record>
+bool IsEmptyListOf(const Field& field, const Record& record) {
+    if constexpr (requires { field.Of(record).empty(); }) {
+        return field.Of(record).empty();
+    } else {
+        throw std::logic_error(std::string(field.name) + ": an empty list as null is asked of a field that is no list");
+    }
+}
+
 // Every JSON field under its name.
 template <class Record, class Table>
 void WriteJsonFields(Json::Value& value, const Record& record, const Table& table) {
@@ -730,6 +759,10 @@ void WriteJsonFields(Json::Value& value, const Record& record, const Table& tabl
         if constexpr (JsonInPlace<Stored, Member>) {
             Stored::WriteJson(value[field.name], field.Of(record));
         } else if constexpr (kWritesJson<Member>) {
+            if (field.emptyListNull && IsEmptyListOf(field, record)) {
+                value[field.name] = Json::Value();
+                return;
+            }
             JsonValue(value[field.name], field.Of(record));
         } else {
             ThrowNotInForm(field.name, "JSON");
@@ -744,6 +777,17 @@ void ReadAbsentJsonValue(Value& field) {
     ReadJsonValue(Json::Value::nullSingleton(), field);
 }
 inline void ReadAbsentJsonValue(CString& field) { field = CString(); }
+
+// A field read with TextConverted: a text by the document's string
+// conversion; the first read of such a field that is no text says so.
+template <class Value>
+void ReadConvertedText(const Json::Value& value, Value& field, const char* name) {
+    if constexpr (std::is_same_v<Value, CString>) {
+        field = CString(value.asString());
+    } else {
+        throw std::logic_error(std::string(name) + ": a text conversion is asked of a field that is no text");
+    }
+}
 
 // Every JSON field whose name the document holds; a missing name leaves
 // its field as it is, and so does a null document, but for a field that
@@ -764,7 +808,9 @@ void ReadJsonFields(const Json::Value& value, Record& record, const Table& table
                 Stored::ReadJson(Json::Value::nullSingleton(), field.Of(record));
             }
         } else if constexpr (kReadsJson<Member>) {
-            if (value.isMember(field.name)) {
+            if (value.isMember(field.name) && field.textConverted) {
+                ReadConvertedText(value[field.name], field.Of(record), field.name);
+            } else if (value.isMember(field.name)) {
                 ReadJsonValue(value[field.name], field.Of(record));
             } else if (field.absentReadsNull) {
                 ReadAbsentJsonValue(field.Of(record));
@@ -846,6 +892,42 @@ struct NumbersAtMost {
         for (std::size_t index = 0; index < Size; ++index)
             if (!(*this)(a[index], b[index])) return false;
         return true;
+    }
+};
+
+// Numbers at most the tolerance apart, a list whose entries (or whose
+// lists' entries) are records entry by entry by their own IsDataSame, and
+// anything else as DataSame: a list of numbers or texts by its equality.
+template <class Value>
+constexpr bool kListOfRecords = false;
+template <class Value>
+constexpr bool kListOfRecords<std::vector<Value>> =
+    kListOfRecords<Value> || requires(const Value& a, const Value& b) { a.IsDataSame(b); };
+// Whether RecordsAtMost can compare two values of the type: a list only
+// when it can compare the entries, so that a field of a type without a
+// comparison can be listed without kCompare.
+template <class Value>
+constexpr bool kRecordsComparable = std::is_floating_point_v<Value> ||
+                                    requires(const Value& a, const Value& b) { a.IsDataSame(b); } ||
+                                    requires(const Value& a, const Value& b) { a == b; };
+template <class Value>
+constexpr bool kRecordsComparable<std::vector<Value>> =
+    kOwnedObjectList<std::vector<Value>> || kRecordsComparable<Value>;
+struct RecordsAtMost {
+    double tolerance = 0.0;
+    template <class Value>
+        requires kRecordsComparable<Value>
+    bool operator()(const Value& a, const Value& b) const {
+        if constexpr (std::is_floating_point_v<Value>) {
+            return std::fabs(a - b) <= tolerance;
+        } else if constexpr (kListOfRecords<Value>) {
+            if (a.size() != b.size()) return false;
+            for (std::size_t index = 0; index < a.size(); ++index)
+                if (!(*this)(a[index], b[index])) return false;
+            return true;
+        } else {
+            return DataSame()(a, b);
+        }
     }
 };
 

@@ -372,6 +372,92 @@ TEST(RecordFields, NumbersAtMostTheToleranceApartAreTheSame) {
     EXPECT_FALSE(same(CString("a"), CString("b")));
 }
 
+struct FormlessEntry {
+    int m_nValue = 0;
+};
+
+struct TolerantPart {
+    double m_dValue = 0;
+    bool IsDataSame(const TolerantPart& other) const { return std::fabs(m_dValue - other.m_dValue) <= 0.5; }
+};
+
+struct ListsSample {
+    std::vector<double> m_vecValues;
+    std::vector<FieldsPart> m_vecParts;
+    int m_nCount = 0;
+};
+
+// An empty list is written as null only where the table asks, and null
+// reads back as an empty list; a full list is written as an array.
+TEST(RecordFields, EmptyListsAsNullWhereAsked) {
+    const auto table = Fields(Field("m_vecValues", &ListsSample::m_vecValues).EmptyListAsNull(),
+                              Field("m_vecParts", &ListsSample::m_vecParts));
+    Json::Value empty;
+    record_fields::WriteJsonFields(empty, ListsSample(), table);
+    EXPECT_TRUE(empty.isMember("m_vecValues") && empty["m_vecValues"].isNull());
+    EXPECT_TRUE(empty["m_vecParts"].isArray() && empty["m_vecParts"].empty());
+    ListsSample read{{1.5}, {FieldsPart{2}}};
+    record_fields::ReadJsonFields(empty, read, table);
+    EXPECT_TRUE(read.m_vecValues.empty() && read.m_vecParts.empty());
+
+    Json::Value full;
+    record_fields::WriteJsonFields(full, ListsSample{{1.5, 2.5}}, table);
+    EXPECT_TRUE(full["m_vecValues"].isArray() && full["m_vecValues"].size() == 2u);
+
+    const auto noList = Fields(Field("m_nCount", &ListsSample::m_nCount).EmptyListAsNull());
+    EXPECT_THROW(record_fields::WriteJsonFields(full, ListsSample(), noList), std::logic_error);
+}
+
+struct TextsSample {
+    CString m_strConverted;
+    CString m_strStrict;
+    int m_nCount = 0;
+};
+
+// A converted text takes a number, a flag or null by the document's string
+// conversion, where a text without it refuses anything but a string.
+TEST(RecordFields, ConvertedTextsTakeWhatIsNoString) {
+    const auto table = Fields(Field("m_strConverted", &TextsSample::m_strConverted).TextConverted(),
+                              Field("m_strStrict", &TextsSample::m_strStrict));
+    const auto read = [&](const Json::Value& converted) {
+        Json::Value document;
+        document["m_strConverted"] = converted;
+        TextsSample sample{"held", "kept"};
+        record_fields::ReadJsonFields(document, sample, table);
+        return sample.m_strConverted;
+    };
+    EXPECT_EQ(read(12), CString("12"));
+    EXPECT_EQ(read(true), CString("true"));
+    EXPECT_EQ(read(Json::Value()), CString());
+    EXPECT_EQ(read("文字"), CString("文字"));
+    Json::Value strict;
+    strict["m_strStrict"] = 12;
+    TextsSample sample;
+    EXPECT_THROW(record_fields::ReadJsonFields(strict, sample, table), Json::LogicError);
+    const auto noText = Fields(Field("m_nCount", &TextsSample::m_nCount).TextConverted());
+    Json::Value count;
+    count["m_nCount"] = 3;
+    EXPECT_THROW(record_fields::ReadJsonFields(count, sample, noText), std::logic_error);
+}
+
+// Lists of records entry by entry by their own comparison, nested lists
+// too; lists of numbers exactly, lone numbers within the tolerance.
+TEST(RecordFields, RecordsAtMostComparesListsOfRecordsByTheirEntries) {
+    const record_fields::RecordsAtMost same{0.25};
+    using Parts = std::vector<TolerantPart>;
+    EXPECT_TRUE(same(Parts{{1.0}, {2.0}}, Parts{{1.5}, {1.5}}));
+    EXPECT_FALSE(same(Parts{{1.0}, {2.0}}, Parts{{1.0}, {2.75}}));
+    EXPECT_FALSE(same(Parts{{1.0}}, Parts{{1.0}, {1.0}}));
+    EXPECT_TRUE(same(std::vector<Parts>{{{1.0}}, {}}, std::vector<Parts>{{{1.5}}, {}}));
+    EXPECT_FALSE(same(std::vector<Parts>{{{1.0}}}, std::vector<Parts>{{{1.75}}}));
+    EXPECT_TRUE(same(1.0, 1.25));
+    EXPECT_FALSE(same(1.0, 1.5));
+    EXPECT_FALSE(same(std::vector<double>{1.0}, std::vector<double>{1.125}));
+    // A list of entries without a comparison is not taken.
+    EXPECT_FALSE((std::is_invocable_v<const record_fields::RecordsAtMost&, const std::vector<FormlessEntry>&,
+                                      const std::vector<FormlessEntry>&>));
+}
+
 }  // namespace
 
 // A field whose type has no JSON form or that a constrained comparison

@@ -1,47 +1,44 @@
 #include "modelkeeper/fem/design/CVND_MeshInfo.h"
 
-#include <cmath>
 
 #include <json/value.h>
 
-#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonTools.h"
 #include "platform/common/CompareTools.h"
 #include "platform/numerics/NumericsCount.h"
 
+namespace {
+
+constexpr int kMeshInfoVersion = 1;
+constexpr double kMeshInfoTolerance = 1e-6;
+
+const auto& MeshInfoFields() {
+    using record_fields::Field;
+    using M = CVND_MeshInfo;
+    static const auto table = record_fields::Fields(
+        Field("m_nNum", &M::m_nNum).AbsentReadsNull(), Field("m_dEqualLen", &M::m_dEqualLen).AbsentReadsNull(),
+        Field("m_Lens", &M::m_Lens).AbsentReadsNull().EmptyListAsNull(), Field("m_Mode", &M::m_Mode).AbsentReadsNull());
+    return table;
+}
+
+}  // namespace
+
 void CVND_MeshInfo::Serialize(CArchive& ar) {
-    SerializeVersion(ar, 1);
-    if (ar.IsStoring()) {
-        ar << m_nNum << m_dEqualLen << static_cast<int>(m_Lens.size());
-        for (double length : m_Lens) ar << length;
-        ar << m_Mode;
-    } else {
-        ar >> m_nNum >> m_dEqualLen;
-        m_Lens.assign(ReadStoredCount(ar), 0.0);
-        for (double& length : m_Lens) ar >> length;
-        ar >> m_Mode;
-    }
+    const int version = SerializeVersion(ar, kMeshInfoVersion);
+    record_fields::ArchiveFields(ar, *this, MeshInfoFields(), version);
 }
 
 void CVND_MeshInfo::ToJsonValue(Json::Value& value) const {
-    value["m_nNum"] = m_nNum;
-    value["m_dEqualLen"] = m_dEqualLen;
-    Vector2Json(value["m_Lens"], m_Lens);
-    value["m_Mode"] = m_Mode;
+    record_fields::WriteJsonFields(value, *this, MeshInfoFields());
 }
 
 void CVND_MeshInfo::FromJsonValue(const Json::Value& value) {
-    m_nNum = value["m_nNum"].asInt();
-    m_dEqualLen = value["m_dEqualLen"].asDouble();
-    m_Lens.clear();
-    Json2Vector(value["m_Lens"], m_Lens);
-    m_Mode = value["m_Mode"].asInt();
+    record_fields::ReadJsonFields(value, *this, MeshInfoFields());
 }
 
 bool CVND_MeshInfo::IsDataSame(const CVND_MeshInfo& other) const {
-    return m_nNum == other.m_nNum && std::fabs(m_dEqualLen - other.m_dEqualLen) <= 1e-6 && m_Mode == other.m_Mode &&
-           m_Lens == other.m_Lens;
+    return record_fields::SameFields(*this, other, MeshInfoFields(), record_fields::RecordsAtMost{kMeshInfoTolerance});
 }
 
 void CVND_MeshInfo::SetMeshNum(int count) {

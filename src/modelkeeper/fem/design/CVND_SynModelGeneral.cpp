@@ -5,9 +5,8 @@
 #include <json/json.h>
 
 #include "modelkeeper/core/CXmlFileWriter.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/cases/records/VnRecordStreams.h"
 #include "platform/afx/CException.h"
 #include "platform/hostlink/HostLink.h"
 #include "codes/rules/CVLGuiFanRule.h"
@@ -19,155 +18,83 @@ constexpr double SynModelGeneralSameTolerance = 1e-6;
 constexpr const char* SynModelGeneralOldRoadCode = "2004公路";
 constexpr const char* SynModelGeneralCurrentRoadCode = "2018公路";
 
-using vnrecord::SerializeValue;
+using record_fields::Field;
+using record_fields::kCompare;
+using record_fields::kJson;
 
-template <class Record>
-void SerializeRecords(CArchive& ar, std::vector<Record>& records) {
-    vnrecord::SerializeList(ar, records, [](CArchive& archive, Record& record) { record.Serialize(archive); });
+// The subdivision mode, which names the rule (0 to 2): any other value is a
+// damaged file, and is never written.
+struct SubDivModeStored {
+    static void Archive(CArchive& ar, int& mode) {
+        int stored = mode;
+        record_fields::ArchiveValue(ar, stored);
+        if (stored < 0 || stored > 2) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+        mode = stored;
+    }
+};
+
+// In the archive's order. The JSON form holds the code, the environment,
+// the constraints and analysis switches, the steps and the mode settings,
+// which a document without them reads as 0 or empty (its texts by the
+// document's string conversion), and the keys added later, which a
+// document written before them leaves as the record holds them. The
+// default group and the name list are not compared.
+const auto& SynModelGeneralFields() {
+    using G = CVND_SynModelGeneral;
+    static const auto table = record_fields::Fields(
+        Field("m_strDescription", &G::m_strDescription).Without(kJson),
+        Field("m_strCurCode", &G::m_strCurCode).AbsentReadsNull().TextConverted(), Field("m_dGama0", &G::m_dGama0).AbsentReadsNull(),
+        Field("m_dRH", &G::m_dRH).AbsentReadsNull(), Field("m_corrosion", &G::m_corrosion).AbsentReadsNull().TextConverted(),
+        Field("m_modeType", &G::m_modeType).AbsentReadsNull().TextConverted(), Field("m_strExtra", &G::m_strExtra).Without(kJson),
+        Field("m_bFx", &G::m_bFx).AbsentReadsNull(), Field("m_bFy", &G::m_bFy).AbsentReadsNull(),
+        Field("m_bFz", &G::m_bFz).AbsentReadsNull(), Field("m_bMx", &G::m_bMx).AbsentReadsNull(),
+        Field("m_bMy", &G::m_bMy).AbsentReadsNull(), Field("m_bMz", &G::m_bMz).AbsentReadsNull(),
+        Field("m_bPreStress", &G::m_bPreStress).AbsentReadsNull(), Field("m_bShrink", &G::m_bShrink).AbsentReadsNull(),
+        Field("m_bCreep", &G::m_bCreep).AbsentReadsNull(), Field("m_bLiveLoad", &G::m_bLiveLoad).AbsentReadsNull(),
+        Field("m_bStable", &G::m_bStable).AbsentReadsNull(), Field("m_bVibration", &G::m_bVibration).AbsentReadsNull(),
+        Field("m_bCheck", &G::m_bCheck).AbsentReadsNull(),
+        Field("m_bAdjustTendon", &G::m_bAdjustTendon).AbsentReadsNull(),
+        Field("m_bAdjustCable", &G::m_bAdjustCable).AbsentReadsNull(), Field("m_bLongForce", &G::m_bLongForce),
+        Field("m_bSeismic", &G::m_bSeismic), Field("m_bMomentReduce", &G::m_bMomentReduce),
+        Field("m_bOverturn", &G::m_bOverturn), Field("m_dVerticalStep", &G::m_dVerticalStep).AbsentReadsNull(),
+        Field("m_dHorizontalStep", &G::m_dHorizontalStep).AbsentReadsNull(),
+        Field("m_nMaxLostMode", &G::m_nMaxLostMode).AbsentReadsNull(),
+        Field("m_nMaxVibrationMode", &G::m_nMaxVibrationMode).AbsentReadsNull(),
+        Field("m_bInitPos", &G::m_bInitPos).AbsentReadsNull(), Field("m_bGeoNolinear", &G::m_bGeoNolinear).AbsentReadsNull(),
+        Field("m_bGeoRigid", &G::m_bGeoRigid).AbsentReadsNull(),
+        Field("m_nSubDivMode", &G::m_nSubDivMode).StoredAs<SubDivModeStored>().Without(kJson),
+        Field("m_vecSubDiv", &G::m_vecSubDiv).Without(kJson),
+        Field("m_vecComponentGroup", &G::m_vecComponentGroup).Without(kJson),
+        Field("m_vecRigidConnect", &G::m_vecRigidConnect),
+        Field("m_nBarStressPointLimit", &G::m_nBarStressPointLimit),
+        Field("m_bLiveLoadNonlinear", &G::m_bLiveLoadNonlinear).Without(kJson),
+        Field("m_dExtFactor", &G::m_dExtFactor).Without(kJson), Field("m_dRigidStiffFactor", &G::m_dRigidStiffFactor),
+        Field("m_dExtLimit1", &G::m_dExtLimit1).Without(kJson),
+        Field("m_dExtLimit2", &G::m_dExtLimit2).Since(2).Without(kJson),
+        Field("m_dExtTolerance", &G::m_dExtTolerance).Since(2).Without(kJson),
+        Field("m_nExtSwitch", &G::m_nExtSwitch).Since(3).Without(kJson),
+        Field("m_nCalcSwitch", &G::m_nCalcSwitch).Since(4).Without(kJson),
+        Field("m_vecNamedValues", &G::m_vecNamedValues).Since(5, {}).Without(kJson),
+        Field("m_strDefaultGroup", &G::m_strDefaultGroup).Since(6).Without(kJson | kCompare),
+        Field("m_vecNameList", &G::m_vecNameList).Since(6).Without(kJson | kCompare));
+    return table;
 }
-
-void SerializeNamedValues(CArchive& ar, std::vector<std::pair<CString, int>>& values) {
-    vnrecord::SerializeList(ar, values, [](CArchive& archive, std::pair<CString, int>& entry) {
-        SerializeValue(archive, entry.first);
-        SerializeValue(archive, entry.second);
-    });
-}
-
-template <class Record>
-bool IsSameRecords(const std::vector<Record>& first, const std::vector<Record>& second) {
-    return std::equal(first.begin(), first.end(), second.begin(), second.end(),
-                      [](const Record& a, const Record& b) { return a.IsDataSame(b); });
-}
-
-CString JsonString(const Json::Value& value) { return CString(value.asString()); }
 
 }  // namespace
 
+// A later version raises the archive's error: its added fields would be
+// left unread.
 void CVND_SynModelGeneral::Serialize(CArchive& ar) {
-    // A later version is read with the layout of the one written here.
     const int version = SerializeVersion(ar, SynModelGeneralVersion);
-    SerializeHead(ar);
-    SerializeSwitches(ar);
-    SerializeLists(ar);
-    SerializeTail(ar, version);
-}
-
-void CVND_SynModelGeneral::SerializeHead(CArchive& ar) {
-    for (CString* text : {&m_strDescription, &m_strCurCode}) SerializeValue(ar, *text);
-    SerializeValue(ar, m_dGama0);
-    SerializeValue(ar, m_dRH);
-    for (CString* text : {&m_corrosion, &m_modeType, &m_strExtra}) SerializeValue(ar, *text);
-}
-
-void CVND_SynModelGeneral::SerializeSwitches(CArchive& ar) {
-    for (int* flag : {&m_bFx, &m_bFy, &m_bFz, &m_bMx, &m_bMy, &m_bMz, &m_bPreStress, &m_bShrink, &m_bCreep,
-                      &m_bLiveLoad, &m_bStable, &m_bVibration, &m_bCheck, &m_bAdjustTendon, &m_bAdjustCable,
-                      &m_bLongForce, &m_bSeismic, &m_bMomentReduce, &m_bOverturn})
-        SerializeValue(ar, *flag);
-    SerializeValue(ar, m_dVerticalStep);
-    SerializeValue(ar, m_dHorizontalStep);
-    for (int* value : {&m_nMaxLostMode, &m_nMaxVibrationMode, &m_bInitPos, &m_bGeoNolinear, &m_bGeoRigid})
-        SerializeValue(ar, *value);
-    int mode = m_nSubDivMode;
-    SerializeValue(ar, mode);
-    // The mode names the subdivision rule; any other value is a damaged file.
-    if (mode < 0 || mode > 2) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
-    m_nSubDivMode = mode;
-}
-
-void CVND_SynModelGeneral::SerializeLists(CArchive& ar) {
-    SerializeRecords(ar, m_vecSubDiv);
-    SerializeRecords(ar, m_vecComponentGroup);
-    vnrecord::SerializeList(ar, m_vecRigidConnect,
-                            [](CArchive& archive, std::vector<CVND_NodeSet>& group) { SerializeRecords(archive, group); });
-}
-
-void CVND_SynModelGeneral::SerializeTail(CArchive& ar, int version) {
-    SerializeValue(ar, m_nBarStressPointLimit);
-    SerializeValue(ar, m_bLiveLoadNonlinear);
-    for (double* value : {&m_dExtFactor, &m_dRigidStiffFactor, &m_dExtLimit1}) SerializeValue(ar, *value);
-    if (version >= 2) {
-        SerializeValue(ar, m_dExtLimit2);
-        SerializeValue(ar, m_dExtTolerance);
-    }
-    if (version > 2) SerializeValue(ar, m_nExtSwitch);
-    if (version > 3) SerializeValue(ar, m_nCalcSwitch);
-    if (ar.IsLoading()) m_vecNamedValues.clear();
-    if (version > 4) SerializeNamedValues(ar, m_vecNamedValues);
-    if (version > 5) {
-        SerializeValue(ar, m_strDefaultGroup);
-        vnrecord::SerializeValues(ar, m_vecNameList);
-    }
+    record_fields::ArchiveFields(ar, *this, SynModelGeneralFields(), version);
 }
 
 void CVND_SynModelGeneral::ToJsonValue(Json::Value& value) const {
-    value["m_strCurCode"] = m_strCurCode.str();
-    value["m_dGama0"] = m_dGama0;
-    value["m_dRH"] = m_dRH;
-    value["m_corrosion"] = m_corrosion.str();
-    value["m_modeType"] = m_modeType.str();
-    const std::pair<const char*, int> flags[] = {
-        {"m_bFx", m_bFx}, {"m_bFy", m_bFy}, {"m_bFz", m_bFz}, {"m_bMx", m_bMx}, {"m_bMy", m_bMy},
-        {"m_bMz", m_bMz}, {"m_bPreStress", m_bPreStress}, {"m_bShrink", m_bShrink}, {"m_bCreep", m_bCreep},
-        {"m_bLiveLoad", m_bLiveLoad}, {"m_bStable", m_bStable}, {"m_bVibration", m_bVibration},
-        {"m_bCheck", m_bCheck}, {"m_bAdjustTendon", m_bAdjustTendon}, {"m_bAdjustCable", m_bAdjustCable}};
-    for (const auto& [key, flag] : flags) value[key] = flag;
-    value["m_dVerticalStep"] = m_dVerticalStep;
-    value["m_dHorizontalStep"] = m_dHorizontalStep;
-    value["m_nMaxLostMode"] = m_nMaxLostMode;
-    value["m_nMaxVibrationMode"] = m_nMaxVibrationMode;
-    value["m_bInitPos"] = m_bInitPos;
-    value["m_bGeoNolinear"] = m_bGeoNolinear;
-    value["m_bGeoRigid"] = m_bGeoRigid;
-    value["m_bMomentReduce"] = m_bMomentReduce;
-    value["m_bSeismic"] = m_bSeismic;
-    value["m_bOverturn"] = m_bOverturn;
-    value["m_bLongForce"] = m_bLongForce;
-    value["m_nBarStressPointLimit"] = m_nBarStressPointLimit;
-    value["m_dRigidStiffFactor"] = m_dRigidStiffFactor;
-    Json::Value& groups = value["m_vecRigidConnect"];
-    groups = Json::Value(Json::arrayValue);
-    for (const std::vector<CVND_NodeSet>& group : m_vecRigidConnect) {
-        Json::Value& sets = groups.append(Json::Value(Json::arrayValue));
-        for (const CVND_NodeSet& set : group) set.ToJsonValue(sets.append(Json::Value(Json::objectValue)));
-    }
-}
-
-void CVND_SynModelGeneral::FromJsonLaterKeys(const Json::Value& value) {
-    // Forms written before these keys existed keep the members as they are.
-    const std::pair<const char*, int*> flags[] = {{"m_bMomentReduce", &m_bMomentReduce},
-                                                  {"m_bSeismic", &m_bSeismic},
-                                                  {"m_bOverturn", &m_bOverturn},
-                                                  {"m_bLongForce", &m_bLongForce},
-                                                  {"m_nBarStressPointLimit", &m_nBarStressPointLimit}};
-    for (const auto& [key, flag] : flags)
-        if (value.isMember(key)) *flag = value[key].asInt();
-    if (value.isMember("m_dRigidStiffFactor")) m_dRigidStiffFactor = value["m_dRigidStiffFactor"].asDouble();
-    if (!value.isMember("m_vecRigidConnect")) return;
-    m_vecRigidConnect.clear();
-    for (const Json::Value& sets : value["m_vecRigidConnect"]) {
-        std::vector<CVND_NodeSet>& group = m_vecRigidConnect.emplace_back();
-        for (const Json::Value& set : sets) group.emplace_back().FromJsonValue(set);
-    }
+    record_fields::WriteJsonFields(value, *this, SynModelGeneralFields());
 }
 
 void CVND_SynModelGeneral::FromJsonValue(const Json::Value& value) {
-    m_strCurCode = JsonString(value["m_strCurCode"]);
-    m_dGama0 = value["m_dGama0"].asDouble();
-    m_dRH = value["m_dRH"].asDouble();
-    m_corrosion = JsonString(value["m_corrosion"]);
-    m_modeType = JsonString(value["m_modeType"]);
-    const std::pair<const char*, int*> flags[] = {
-        {"m_bFx", &m_bFx}, {"m_bFy", &m_bFy}, {"m_bFz", &m_bFz}, {"m_bMx", &m_bMx}, {"m_bMy", &m_bMy},
-        {"m_bMz", &m_bMz}, {"m_bPreStress", &m_bPreStress}, {"m_bShrink", &m_bShrink}, {"m_bCreep", &m_bCreep},
-        {"m_bLiveLoad", &m_bLiveLoad}, {"m_bStable", &m_bStable}, {"m_bVibration", &m_bVibration},
-        {"m_bCheck", &m_bCheck}, {"m_bAdjustTendon", &m_bAdjustTendon}, {"m_bAdjustCable", &m_bAdjustCable},
-        {"m_nMaxLostMode", &m_nMaxLostMode}, {"m_nMaxVibrationMode", &m_nMaxVibrationMode},
-        {"m_bInitPos", &m_bInitPos}, {"m_bGeoNolinear", &m_bGeoNolinear}, {"m_bGeoRigid", &m_bGeoRigid}};
-    for (const auto& [key, flag] : flags) *flag = value[key].asInt();
-    m_dVerticalStep = value["m_dVerticalStep"].asDouble();
-    m_dHorizontalStep = value["m_dHorizontalStep"].asDouble();
-    FromJsonLaterKeys(value);
+    record_fields::ReadJsonFields(value, *this, SynModelGeneralFields());
 }
 
 void CVND_SynModelGeneral::ExportXml(CXmlFileWriter* writer) const {
@@ -249,34 +176,6 @@ void CVND_SynModelGeneral::GetComponentGroup(CString& groupName, std::vector<CSt
 }
 
 bool CVND_SynModelGeneral::IsDataSame(const CVND_SynModelGeneral& other) const {
-    const bool textsSame = m_strDescription == other.m_strDescription && m_strCurCode == other.m_strCurCode &&
-                           m_corrosion == other.m_corrosion && m_modeType == other.m_modeType &&
-                           m_strExtra == other.m_strExtra;
-    const int flags[] = {m_bFx, m_bFy, m_bFz, m_bMx, m_bMy, m_bMz, m_bPreStress, m_bShrink, m_bCreep,
-                         m_bLiveLoad, m_bStable, m_bVibration, m_bCheck, m_bAdjustTendon, m_bAdjustCable,
-                         m_bLongForce, m_bSeismic, m_bMomentReduce, m_bOverturn, m_nExtSwitch, m_nMaxLostMode,
-                         m_nMaxVibrationMode, m_bInitPos, m_bGeoNolinear, m_bGeoRigid, m_nSubDivMode,
-                         m_nBarStressPointLimit, m_bLiveLoadNonlinear, m_nCalcSwitch};
-    const int otherFlags[] = {other.m_bFx, other.m_bFy, other.m_bFz, other.m_bMx, other.m_bMy, other.m_bMz,
-                              other.m_bPreStress, other.m_bShrink, other.m_bCreep, other.m_bLiveLoad,
-                              other.m_bStable, other.m_bVibration, other.m_bCheck, other.m_bAdjustTendon,
-                              other.m_bAdjustCable, other.m_bLongForce, other.m_bSeismic, other.m_bMomentReduce,
-                              other.m_bOverturn, other.m_nExtSwitch, other.m_nMaxLostMode,
-                              other.m_nMaxVibrationMode, other.m_bInitPos, other.m_bGeoNolinear,
-                              other.m_bGeoRigid, other.m_nSubDivMode, other.m_nBarStressPointLimit,
-                              other.m_bLiveLoadNonlinear, other.m_nCalcSwitch};
-    const double values[] = {m_dGama0,     m_dRH,           m_dVerticalStep, m_dHorizontalStep,
-                             m_dExtFactor, m_dRigidStiffFactor, m_dExtLimit1, m_dExtLimit2, m_dExtTolerance};
-    const double otherValues[] = {other.m_dGama0,     other.m_dRH,           other.m_dVerticalStep,
-                                  other.m_dHorizontalStep, other.m_dExtFactor, other.m_dRigidStiffFactor,
-                                  other.m_dExtLimit1, other.m_dExtLimit2, other.m_dExtTolerance};
-    return textsSame && std::equal(std::begin(flags), std::end(flags), std::begin(otherFlags)) &&
-           std::equal(std::begin(values), std::end(values), std::begin(otherValues),
-                      [](double a, double b) { return IsSameDouble(a, b, SynModelGeneralSameTolerance); }) &&
-           IsSameRecords(m_vecSubDiv, other.m_vecSubDiv) &&
-           IsSameRecords(m_vecComponentGroup, other.m_vecComponentGroup) &&
-           std::equal(m_vecRigidConnect.begin(), m_vecRigidConnect.end(), other.m_vecRigidConnect.begin(),
-                      other.m_vecRigidConnect.end(),
-                      [](const auto& a, const auto& b) { return IsSameRecords(a, b); }) &&
-           m_vecNamedValues == other.m_vecNamedValues;
+    return record_fields::SameFields(*this, other, SynModelGeneralFields(),
+                                     record_fields::RecordsAtMost{SynModelGeneralSameTolerance});
 }

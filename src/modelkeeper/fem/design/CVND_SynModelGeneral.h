@@ -100,11 +100,5 @@ public:
     std::vector<std::pair<CString, int>> m_vecNamedValues;
 
 private:
-    void SerializeHead(CArchive& ar);
-    void SerializeSwitches(CArchive& ar);
-    void SerializeLists(CArchive& ar);
-    void SerializeTail(CArchive& ar, int version);
-    void FromJsonLaterKeys(const Json::Value& value);
-
     CVNM_SynModel* m_pModel = nullptr;
 };

@@ -4,13 +4,12 @@
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/base/CVND_CompNode.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/MathTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -23,6 +22,21 @@ constexpr double kBendRigiRdjustMetresPerMillimetre = 0.001;
 // The section at an element's start and at its end.
 constexpr int kBendRigiRdjustStartSide = 1;
 constexpr int kBendRigiRdjustEndSide = 0;
+
+// A key the document lacks reads as from null; the host node set has no
+// JSON form and is not compared.
+const auto& BendRigiRdjustFields() {
+    using record_fields::Field;
+    using record_fields::kCompare;
+    using record_fields::kJson;
+    using B = CVND_BendRigiRdjust;
+    static const auto table = record_fields::Fields(
+        Field("m_sComponent", &B::m_sComponent).AbsentReadsNull(),
+        Field("m_IyFinitePointFunc", &B::m_IyFinitePointFunc).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_IzFinitePointFunc", &B::m_IzFinitePointFunc).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_AuxNodeSet", &B::m_AuxNodeSet).Since(2).Without(kJson | kCompare));
+    return table;
+}
 
 std::vector<SubSectionBendRigiCoeff> BendRigiSubSectionCoeffs(const CVND_SectionInst& section, double coeffIy,
                                                               double coeffIz) {
@@ -37,26 +51,19 @@ std::vector<SubSectionBendRigiCoeff> BendRigiSubSectionCoeffs(const CVND_Section
 
 void CVND_BendRigiRdjust::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kBendRigiRdjustVersion);
-    SerializeFields(ar, m_sComponent, m_IyFinitePointFunc, m_IzFinitePointFunc);
-    if (version >= 2) SerializeField(ar, m_AuxNodeSet);
+    record_fields::ArchiveFields(ar, *this, BendRigiRdjustFields(), version);
 }
 
 void CVND_BendRigiRdjust::ToJsonValue(Json::Value& value) const {
-    m_sComponent.ToJsonValue(value["m_sComponent"]);
-    RecordList2Json(value["m_IyFinitePointFunc"], m_IyFinitePointFunc);
-    RecordList2Json(value["m_IzFinitePointFunc"], m_IzFinitePointFunc);
+    record_fields::WriteJsonFields(value, *this, BendRigiRdjustFields());
 }
 
 void CVND_BendRigiRdjust::FromJsonValue(const Json::Value& value) {
-    m_sComponent.FromJsonValue(value["m_sComponent"]);
-    Json2RecordList(value["m_IyFinitePointFunc"], m_IyFinitePointFunc);
-    Json2RecordList(value["m_IzFinitePointFunc"], m_IzFinitePointFunc);
+    record_fields::ReadJsonFields(value, *this, BendRigiRdjustFields());
 }
 
 bool CVND_BendRigiRdjust::IsDataSame(const CVND_BendRigiRdjust& other) const {
-    return m_sComponent.IsDataSame(other.m_sComponent) &&
-           IsSameRecordList(m_IyFinitePointFunc, other.m_IyFinitePointFunc) &&
-           IsSameRecordList(m_IzFinitePointFunc, other.m_IzFinitePointFunc);
+    return record_fields::SameFields(*this, other, BendRigiRdjustFields(), record_fields::RecordsAtMost{});
 }
 
 double CVND_BendRigiRdjust::GetCoeff(const CVND_Component* component, double distance,

@@ -2,32 +2,39 @@
 
 #include <json/value.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/loads/earthquake/CVND_PushOver.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
+
 constexpr int kEarthQuakePropertyVersion = 1;
+
+// A key the document lacks reads as 0 or empty.
+const auto& EarthQuakePropertyFields() {
+    using record_fields::Field;
+    using P = CVND_EarthQuakeProperty;
+    static const auto table = record_fields::Fields(
+        Field("m_sDuctile", &P::m_sDuctile).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_sCapacityProtection", &P::m_sCapacityProtection).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_bPermanentStiffness", &P::m_bPermanentStiffness).AbsentReadsNull(),
+        Field("m_dDampRatio", &P::m_dDampRatio).AbsentReadsNull());
+    return table;
 }
 
+}  // namespace
+
 void CVND_EarthQuakeProperty::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kEarthQuakePropertyVersion);
-    SerializeFields(ar, m_sDuctile, m_sCapacityProtection, m_bPermanentStiffness, m_dDampRatio);
+    const int version = SerializeKnownVersion(ar, kEarthQuakePropertyVersion);
+    record_fields::ArchiveFields(ar, *this, EarthQuakePropertyFields(), version);
 }
 
 void CVND_EarthQuakeProperty::ToJsonValue(Json::Value& value) const {
-    RecordList2Json(value["m_sDuctile"], m_sDuctile);
-    RecordList2Json(value["m_sCapacityProtection"], m_sCapacityProtection);
-    value["m_bPermanentStiffness"] = m_bPermanentStiffness;
-    value["m_dDampRatio"] = m_dDampRatio;
+    record_fields::WriteJsonFields(value, *this, EarthQuakePropertyFields());
 }
 
 void CVND_EarthQuakeProperty::FromJsonValue(const Json::Value& value) {
-    Json2RecordList(value["m_sDuctile"], m_sDuctile);
-    Json2RecordList(value["m_sCapacityProtection"], m_sCapacityProtection);
-    m_bPermanentStiffness = value.get("m_bPermanentStiffness", 0).asInt();
-    m_dDampRatio = value.get("m_dDampRatio", 0.0).asDouble();
+    record_fields::ReadJsonFields(value, *this, EarthQuakePropertyFields());
 }
 
 bool CVND_EarthQuakeProperty::GetElementList(const CVNF_Model& model, bool ductile,

@@ -5,13 +5,11 @@
 
 #include <json/value.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/loads/earthquake/CVND_PushOver.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/stage/construction/StageLoadVectors.h"
 #include "platform/shapes/VnMath.h"
 
@@ -30,37 +28,153 @@ constexpr double kEarthQuakeTimeStepZero = 1e-30;
 // quotient of the two doubles may fall a hair short of the whole number.
 constexpr double kEarthQuakeTimeTickSlack = 1e-9;
 
-bool EarthQuakeRecordsNear(double a, double b) { return IsSameDouble(a, b, kEarthQuakeRecordsTolerance); }
-
-// A list of (text, value) pairs: an int count (checked), then the text and
-// the value of each.
-void SerializeEarthQuakePairs(CArchive& ar, std::vector<std::pair<CString, double>>& pairs) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(pairs.size());
-        for (auto& [text, value] : pairs) ar << text << value;
-        return;
-    }
-    std::vector<std::pair<CString, double>> read(static_cast<std::size_t>(ReadStoredCount(ar)));
-    for (auto& [text, value] : read) ar >> text >> value;
-    pairs = std::move(read);
-}
+using record_fields::Field;
+using record_fields::kCompare;
+using record_fields::kJson;
 
 // A map of values by text: an int count (checked), then each key and value
-// in key order; a key read twice keeps the later value.
-void SerializeEarthQuakeValueMap(CArchive& ar, std::map<CString, double>& map) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(map.size());
-        for (auto& [key, value] : map) ar << key << value;
-        return;
+// in key order. Loading replaces the map once every entry is read; a key
+// read twice keeps the later value.
+struct OverwritingValueMap {
+    static void Archive(CArchive& ar, std::map<CString, double>& map) {
+        if (ar.IsStoring()) {
+            ar << static_cast<int>(map.size());
+            for (auto& [key, value] : map) ar << key << value;
+            return;
+        }
+        const int count = ReadStoredCount(ar);
+        std::map<CString, double> read;
+        for (int i = 0; i < count; ++i) {
+            CString key;
+            double value = 0.0;
+            ar >> key >> value;
+            read[key] = value;
+        }
+        map = std::move(read);
     }
-    const int count = ReadStoredCount(ar);
-    for (int i = 0; i < count; ++i) {
-        CString key;
-        double value = 0.0;
-        ar >> key >> value;
-        map[key] = value;
-    }
+};
+
+// The settings up to the reference stage have a JSON form, the host members
+// none. A key the document leaves out keeps the value the record holds, a
+// new stage's own: read as 0, a left-out reduction factor would zero the
+// checked members' seismic forces and a left-out mode count leave the stage
+// without modes. The checked members and the reference stage read as empty.
+const auto& GeneralFields() {
+    using G = CVND_EarthQuakeGeneral;
+    static const auto table = record_fields::Fields(
+        Field("m_bAutoCalcEffRigi", &G::m_bAutoCalcEffRigi), Field("m_nModeNum", &G::m_nModeNum),
+        Field("m_dSpectReduFactor", &G::m_dSpectReduFactor),
+        Field("m_dInterForceReduFactor", &G::m_dInterForceReduFactor), Field("m_eHistPrinc", &G::m_eHistPrinc),
+        Field("m_sDynAnalysisCheck", &G::m_sDynAnalysisCheck).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_bPermanentStiffness", &G::m_bPermanentStiffness), Field("m_dDampRatio", &G::m_dDampRatio),
+        Field("m_eNormSectCheck", &G::m_eNormSectCheck), Field("m_sReferStage", &G::m_sReferStage).AbsentReadsNull(),
+        Field("m_dAuxFactor", &G::m_dAuxFactor).Without(kJson),
+        Field("m_vecAuxFactorPairs", &G::m_vecAuxFactorPairs).Without(kJson),
+        Field("m_vecAuxNames", &G::m_vecAuxNames).Without(kJson),
+        Field("m_sAuxText", &G::m_sAuxText).Since(2).Without(kJson),
+        Field("m_bConstAxialForce", &G::m_bConstAxialForce).Since(3).Without(kJson),
+        Field("m_vecAuxFactorPairs2", &G::m_vecAuxFactorPairs2).Since(4).Without(kJson),
+        Field("m_nCheckOption", &G::m_nCheckOption).Since(5).Without(kJson));
+    return table;
 }
+
+// Every list read as empty when the document lacks it; the releases have
+// no JSON form.
+const auto& ModelModifyFields() {
+    using M = CVND_EarthQuakeModelModify;
+    static const auto table = record_fields::Fields(
+        Field("m_vecNodeQuality", &M::m_vecNodeQuality).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecComponentQuality", &M::m_vecComponentQuality).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecBendRigiRdjust", &M::m_vecBendRigiRdjust).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecAnalogDamper", &M::m_vecAnalogDamper).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecPlasticHinge", &M::m_vecPlasticHinge).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecSupportConstrian", &M::m_vecSupportConstrian).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecNonlinearSupportConstrian", &M::m_vecNonlinearSupportConstrian).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecRestrainConstrian", &M::m_vecRestrainConstrian).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecNodeConnection", &M::m_vecNodeConnection).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecFreedomRelease", &M::m_vecFreedomRelease).Without(kJson));
+    return table;
+}
+
+// The parameters' JSON form is the function's own; a key the document
+// lacks reads as 0 or empty.
+const auto& SpectrumFuncFields() {
+    using F = CVND_EarthQuakeResponseSpectrumFunc;
+    static const auto table = record_fields::Fields(
+        Field("m_bCustom", &F::m_bCustom).AbsentReadsNull(),
+        Field("m_eRespSpecType", &F::m_eRespSpecType).AbsentReadsNull(),
+        Field("m_left_param", &F::m_left_param).Without(kJson),
+        Field("m_HorSpectrumPoint", &F::m_HorSpectrumPoint).AbsentReadsNull().EmptyListAsNull());
+    return table;
+}
+
+// The case values are compared but have no JSON form; the host members
+// neither. A file older than the host map or records leaves them empty,
+// one older than the rest of the later members keeps what the record
+// holds. A key the document lacks reads as from null.
+const auto& SpectrumFields() {
+    using S = CVND_EarthQuakeResponseSpectrum;
+    static const auto table = record_fields::Fields(
+        Field("m_HorSpectrumFunc", &S::m_HorSpectrumFunc).AbsentReadsNull(),
+        Field("m_VerSpectrumFunc", &S::m_VerSpectrumFunc).AbsentReadsNull(),
+        Field("m_dLongiAngle", &S::m_dLongiAngle).AbsentReadsNull(),
+        Field("m_eEqDir", &S::m_eEqDir).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_eVibrCombMethod", &S::m_eVibrCombMethod).AbsentReadsNull(),
+        Field("m_eDirCombMethod", &S::m_eDirCombMethod).AbsentReadsNull(),
+        Field("m_eEffectNegativeRule", &S::m_eEffectNegativeRule).AbsentReadsNull(),
+        Field("m_vecCaseValue", &S::m_vecCaseValue).Since(2).Without(kJson),
+        Field("m_mapAuxValue", &S::m_mapAuxValue).StoredAs<OverwritingValueMap>().Since(3, {}).Without(kJson | kCompare),
+        Field("m_vecAuxRecord", &S::m_vecAuxRecord).Since(4, {}).Without(kJson | kCompare),
+        Field("m_sAuxText", &S::m_sAuxText).Since(5).Without(kJson | kCompare),
+        Field("m_nAuxOption", &S::m_nAuxOption).Since(6).Without(kJson | kCompare));
+    return table;
+}
+
+const auto& SpectrumAuxRecordFields() {
+    using A = CVND_EarthQuakeResponseSpectrum::AuxRecord;
+    static const auto table = record_fields::Fields(Field("m_nID", &A::m_nID), Field("m_strName", &A::m_strName),
+                                                    Field("m_dValue", &A::m_dValue));
+    return table;
+}
+
+// The angle list is compared but has no JSON form, the host option neither
+// and it is not compared. A key the document lacks reads as 0 or empty.
+const auto& TimeHistoryFields() {
+    using H = CVND_EarthQuakeTimeHistory;
+    static const auto table = record_fields::Fields(
+        Field("m_sLoadCase", &H::m_sLoadCase).AbsentReadsNull(), Field("m_nMethod", &H::m_nMethod).AbsentReadsNull(),
+        Field("m_dLongEqAngle", &H::m_dLongEqAngle).AbsentReadsNull(),
+        Field("m_Longitudinal", &H::m_Longitudinal).AbsentReadsNull(),
+        Field("m_Transverse", &H::m_Transverse).AbsentReadsNull(),
+        Field("m_Vertical", &H::m_Vertical).AbsentReadsNull(),
+        Field("m_dTotalTime", &H::m_dTotalTime).AbsentReadsNull(),
+        Field("m_dAnalysisStepTime", &H::m_dAnalysisStepTime).AbsentReadsNull(),
+        Field("m_dOutputStepTime", &H::m_dOutputStepTime).AbsentReadsNull(),
+        Field("m_bNonLinear", &H::m_bNonLinear).AbsentReadsNull(),
+        Field("m_nMaxIterNum", &H::m_nMaxIterNum).AbsentReadsNull(),
+        Field("m_dRayleDampPeriod1", &H::m_dRayleDampPeriod1).AbsentReadsNull(),
+        Field("m_dRayleDampPeriod2", &H::m_dRayleDampPeriod2).AbsentReadsNull(),
+        Field("m_step", &H::m_step).AbsentReadsNull(), Field("m_Tol", &H::m_Tol).AbsentReadsNull(),
+        Field("m_Ksi", &H::m_Ksi).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_nAuxOption", &H::m_nAuxOption).Without(kJson | kCompare),
+        Field("m_vecAuxValues", &H::m_vecAuxValues).Since(2).Without(kJson));
+    return table;
+}
+
+// The load lists archived in place; the host option has no JSON form and
+// is not compared. A key the document lacks reads as 0 or empty.
+const auto& SupplementFields() {
+    using F = CVND_EarthQuakeSupplementSeismicForce;
+    static const auto table = record_fields::Fields(
+        Field("m_sLoadCase", &F::m_sLoadCase).AbsentReadsNull(),
+        Field("m_vecConcload", &F::m_vecConcload).StoredAs<ArchivedLoadList>().AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecLinearLoad", &F::m_vecLinearLoad).StoredAs<ArchivedLoadList>().AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecUniformLoad", &F::m_vecUniformLoad).StoredAs<ArchivedLoadList>().AbsentReadsNull().EmptyListAsNull(),
+        Field("m_nAuxOption", &F::m_nAuxOption).Without(kJson | kCompare));
+    return table;
+}
+
+const record_fields::RecordsAtMost kEarthQuakeRecordsSame{kEarthQuakeRecordsTolerance};
 
 }  // namespace
 
@@ -68,45 +182,15 @@ void SerializeEarthQuakeValueMap(CArchive& ar, std::map<CString, double>& map) {
 
 void CVND_EarthQuakeGeneral::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kEarthQuakeGeneralVersion);
-    SerializeFields(ar, m_bAutoCalcEffRigi, m_nModeNum, m_dSpectReduFactor, m_dInterForceReduFactor, m_eHistPrinc,
-                    m_sDynAnalysisCheck, m_bPermanentStiffness, m_dDampRatio, m_eNormSectCheck, m_sReferStage,
-                    m_dAuxFactor);
-    SerializeEarthQuakePairs(ar, m_vecAuxFactorPairs);
-    SerializeField(ar, m_vecAuxNames);
-    if (version > 1) SerializeField(ar, m_sAuxText);
-    if (version > 2) SerializeField(ar, m_bConstAxialForce);
-    if (version > 3) SerializeEarthQuakePairs(ar, m_vecAuxFactorPairs2);
-    if (version >= 5) SerializeField(ar, m_nCheckOption);
+    record_fields::ArchiveFields(ar, *this, GeneralFields(), version);
 }
 
 void CVND_EarthQuakeGeneral::ToJsonValue(Json::Value& value) const {
-    value["m_bAutoCalcEffRigi"] = m_bAutoCalcEffRigi;
-    value["m_nModeNum"] = m_nModeNum;
-    value["m_dSpectReduFactor"] = m_dSpectReduFactor;
-    value["m_dInterForceReduFactor"] = m_dInterForceReduFactor;
-    value["m_eHistPrinc"] = m_eHistPrinc;
-    RecordList2Json(value["m_sDynAnalysisCheck"], m_sDynAnalysisCheck);
-    value["m_bPermanentStiffness"] = m_bPermanentStiffness;
-    value["m_dDampRatio"] = m_dDampRatio;
-    value["m_eNormSectCheck"] = m_eNormSectCheck;
-    value["m_sReferStage"] = m_sReferStage.GetString();
+    record_fields::WriteJsonFields(value, *this, GeneralFields());
 }
 
-// A key the document leaves out keeps the value the record holds, a new
-// stage's own: read as 0, a left-out reduction factor would zero the
-// checked members' seismic forces and a left-out mode count leave the
-// stage without modes.
 void CVND_EarthQuakeGeneral::FromJsonValue(const Json::Value& value) {
-    m_bAutoCalcEffRigi = value.get("m_bAutoCalcEffRigi", m_bAutoCalcEffRigi).asInt();
-    m_nModeNum = value.get("m_nModeNum", m_nModeNum).asInt();
-    m_dSpectReduFactor = value.get("m_dSpectReduFactor", m_dSpectReduFactor).asDouble();
-    m_dInterForceReduFactor = value.get("m_dInterForceReduFactor", m_dInterForceReduFactor).asDouble();
-    m_eHistPrinc = value.get("m_eHistPrinc", m_eHistPrinc).asInt();
-    Json2RecordList(value["m_sDynAnalysisCheck"], m_sDynAnalysisCheck);
-    m_bPermanentStiffness = value.get("m_bPermanentStiffness", m_bPermanentStiffness).asInt();
-    m_dDampRatio = value.get("m_dDampRatio", m_dDampRatio).asDouble();
-    m_eNormSectCheck = value.get("m_eNormSectCheck", m_eNormSectCheck).asInt();
-    m_sReferStage = JsonText(value.get("m_sReferStage", ""));
+    record_fields::ReadJsonFields(value, *this, GeneralFields());
 }
 
 bool CVND_EarthQuakeGeneral::GetDynAnalyElementList(const CVNF_Model& model, std::vector<CVNF_Element*>& out) const {
@@ -116,59 +200,33 @@ bool CVND_EarthQuakeGeneral::GetDynAnalyElementList(const CVNF_Model& model, std
 // Model modification.
 
 void CVND_EarthQuakeModelModify::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kEarthQuakeModelModifyVersion);
-    SerializeFields(ar, m_vecNodeQuality, m_vecComponentQuality, m_vecBendRigiRdjust, m_vecAnalogDamper,
-                    m_vecPlasticHinge, m_vecSupportConstrian, m_vecNonlinearSupportConstrian, m_vecRestrainConstrian,
-                    m_vecNodeConnection, m_vecFreedomRelease);
+    const int version = SerializeKnownVersion(ar, kEarthQuakeModelModifyVersion);
+    record_fields::ArchiveFields(ar, *this, ModelModifyFields(), version);
 }
 
 void CVND_EarthQuakeModelModify::ToJsonValue(Json::Value& value) const {
-    RecordList2Json(value["m_vecNodeQuality"], m_vecNodeQuality);
-    RecordList2Json(value["m_vecComponentQuality"], m_vecComponentQuality);
-    RecordList2Json(value["m_vecBendRigiRdjust"], m_vecBendRigiRdjust);
-    RecordList2Json(value["m_vecAnalogDamper"], m_vecAnalogDamper);
-    RecordList2Json(value["m_vecPlasticHinge"], m_vecPlasticHinge);
-    RecordList2Json(value["m_vecSupportConstrian"], m_vecSupportConstrian);
-    RecordList2Json(value["m_vecNonlinearSupportConstrian"], m_vecNonlinearSupportConstrian);
-    RecordList2Json(value["m_vecRestrainConstrian"], m_vecRestrainConstrian);
-    RecordList2Json(value["m_vecNodeConnection"], m_vecNodeConnection);
+    record_fields::WriteJsonFields(value, *this, ModelModifyFields());
 }
 
 void CVND_EarthQuakeModelModify::FromJsonValue(const Json::Value& value) {
-    Json2RecordList(value["m_vecNodeQuality"], m_vecNodeQuality);
-    Json2RecordList(value["m_vecComponentQuality"], m_vecComponentQuality);
-    Json2RecordList(value["m_vecBendRigiRdjust"], m_vecBendRigiRdjust);
-    Json2RecordList(value["m_vecAnalogDamper"], m_vecAnalogDamper);
-    Json2RecordList(value["m_vecPlasticHinge"], m_vecPlasticHinge);
-    Json2RecordList(value["m_vecSupportConstrian"], m_vecSupportConstrian);
-    Json2RecordList(value["m_vecNonlinearSupportConstrian"], m_vecNonlinearSupportConstrian);
-    Json2RecordList(value["m_vecRestrainConstrian"], m_vecRestrainConstrian);
-    Json2RecordList(value["m_vecNodeConnection"], m_vecNodeConnection);
+    record_fields::ReadJsonFields(value, *this, ModelModifyFields());
 }
 
 bool CVND_EarthQuakeModelModify::IsDataSame(const CVND_EarthQuakeModelModify& other) const {
-    return IsSameRecordList(m_vecNodeQuality, other.m_vecNodeQuality) &&
-           IsSameRecordList(m_vecComponentQuality, other.m_vecComponentQuality) &&
-           IsSameRecordList(m_vecBendRigiRdjust, other.m_vecBendRigiRdjust) &&
-           IsSameRecordList(m_vecAnalogDamper, other.m_vecAnalogDamper) &&
-           IsSameRecordList(m_vecPlasticHinge, other.m_vecPlasticHinge) &&
-           IsSameRecordList(m_vecSupportConstrian, other.m_vecSupportConstrian) &&
-           IsSameRecordList(m_vecNonlinearSupportConstrian, other.m_vecNonlinearSupportConstrian) &&
-           IsSameRecordList(m_vecRestrainConstrian, other.m_vecRestrainConstrian) &&
-           IsSameRecordList(m_vecNodeConnection, other.m_vecNodeConnection) &&
-           IsSameRecordList(m_vecFreedomRelease, other.m_vecFreedomRelease);
+    return record_fields::SameFields(*this, other, ModelModifyFields(), kEarthQuakeRecordsSame);
 }
 
 // Response spectrum.
 
 void CVND_EarthQuakeResponseSpectrumFunc::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kEarthQuakeSpectrumFuncVersion);
-    SerializeFields(ar, m_bCustom, m_eRespSpecType, m_left_param, m_HorSpectrumPoint);
+    const int version = SerializeKnownVersion(ar, kEarthQuakeSpectrumFuncVersion);
+    record_fields::ArchiveFields(ar, *this, SpectrumFuncFields(), version);
 }
 
+// The parameters as an array of {"first", "second"} objects, null when
+// there are none.
 void CVND_EarthQuakeResponseSpectrumFunc::ToJsonValue(Json::Value& value) const {
-    value["m_bCustom"] = m_bCustom;
-    value["m_eRespSpecType"] = m_eRespSpecType.GetString();
+    record_fields::WriteJsonFields(value, *this, SpectrumFuncFields());
     Json::Value& parameters = value["m_left_param"];
     for (const auto& [first, second] : m_left_param) {
         Json::Value entry;
@@ -176,69 +234,41 @@ void CVND_EarthQuakeResponseSpectrumFunc::ToJsonValue(Json::Value& value) const 
         entry["second"] = second.GetString();
         parameters.append(entry);
     }
-    RecordList2Json(value["m_HorSpectrumPoint"], m_HorSpectrumPoint);
 }
 
 void CVND_EarthQuakeResponseSpectrumFunc::FromJsonValue(const Json::Value& value) {
-    m_bCustom = value.get("m_bCustom", 0).asInt();
-    m_eRespSpecType = JsonText(value.get("m_eRespSpecType", ""));
+    record_fields::ReadJsonFields(value, *this, SpectrumFuncFields());
     m_left_param.clear();
     const Json::Value& parameters = value["m_left_param"];
     if (parameters.isArray()) {
         for (const Json::Value& entry : parameters)
             m_left_param.emplace_back(JsonText(entry.get("first", "")), JsonText(entry.get("second", "")));
     }
-    Json2RecordList(value["m_HorSpectrumPoint"], m_HorSpectrumPoint);
 }
 
 bool CVND_EarthQuakeResponseSpectrumFunc::IsDataSame(const CVND_EarthQuakeResponseSpectrumFunc& other) const {
-    return m_bCustom == other.m_bCustom && m_eRespSpecType == other.m_eRespSpecType &&
-           m_left_param == other.m_left_param && IsSameRecordList(m_HorSpectrumPoint, other.m_HorSpectrumPoint);
+    return record_fields::SameFields(*this, other, SpectrumFuncFields(), kEarthQuakeRecordsSame);
 }
 
-void CVND_EarthQuakeResponseSpectrum::AuxRecord::Serialize(CArchive& ar) { SerializeFields(ar, m_nID, m_strName, m_dValue); }
+void CVND_EarthQuakeResponseSpectrum::AuxRecord::Serialize(CArchive& ar) {
+    record_fields::ArchiveFields(ar, *this, SpectrumAuxRecordFields());
+}
 
 void CVND_EarthQuakeResponseSpectrum::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kEarthQuakeSpectrumVersion);
-    SerializeFields(ar, m_HorSpectrumFunc, m_VerSpectrumFunc, m_dLongiAngle, m_eEqDir, m_eVibrCombMethod,
-                    m_eDirCombMethod, m_eEffectNegativeRule);
-    if (version > 1) SerializeField(ar, m_vecCaseValue);
-    if (ar.IsLoading()) {
-        m_mapAuxValue.clear();
-        m_vecAuxRecord.clear();
-    }
-    if (version > 2) SerializeEarthQuakeValueMap(ar, m_mapAuxValue);
-    if (version > 3) SerializeField(ar, m_vecAuxRecord);
-    if (version > 4) SerializeField(ar, m_sAuxText);
-    if (version > 5) SerializeField(ar, m_nAuxOption);
+    record_fields::ArchiveFields(ar, *this, SpectrumFields(), version);
 }
 
 void CVND_EarthQuakeResponseSpectrum::ToJsonValue(Json::Value& value) const {
-    m_HorSpectrumFunc.ToJsonValue(value["m_HorSpectrumFunc"]);
-    m_VerSpectrumFunc.ToJsonValue(value["m_VerSpectrumFunc"]);
-    value["m_dLongiAngle"] = m_dLongiAngle;
-    Vector2Json(value["m_eEqDir"], m_eEqDir);
-    value["m_eVibrCombMethod"] = m_eVibrCombMethod;
-    value["m_eDirCombMethod"] = m_eDirCombMethod;
-    value["m_eEffectNegativeRule"] = m_eEffectNegativeRule;
+    record_fields::WriteJsonFields(value, *this, SpectrumFields());
 }
 
 void CVND_EarthQuakeResponseSpectrum::FromJsonValue(const Json::Value& value) {
-    m_HorSpectrumFunc.FromJsonValue(value["m_HorSpectrumFunc"]);
-    m_VerSpectrumFunc.FromJsonValue(value["m_VerSpectrumFunc"]);
-    m_dLongiAngle = value.get("m_dLongiAngle", 0.0).asDouble();
-    Json2Vector(value["m_eEqDir"], m_eEqDir);
-    m_eVibrCombMethod = value.get("m_eVibrCombMethod", 0).asInt();
-    m_eDirCombMethod = value.get("m_eDirCombMethod", 0).asInt();
-    m_eEffectNegativeRule = value.get("m_eEffectNegativeRule", 0).asInt();
+    record_fields::ReadJsonFields(value, *this, SpectrumFields());
 }
 
 bool CVND_EarthQuakeResponseSpectrum::IsDataSame(const CVND_EarthQuakeResponseSpectrum& other) const {
-    return m_HorSpectrumFunc.IsDataSame(other.m_HorSpectrumFunc) &&
-           m_VerSpectrumFunc.IsDataSame(other.m_VerSpectrumFunc) &&
-           EarthQuakeRecordsNear(m_dLongiAngle, other.m_dLongiAngle) && m_eEqDir == other.m_eEqDir &&
-           m_eVibrCombMethod == other.m_eVibrCombMethod && m_eDirCombMethod == other.m_eDirCombMethod &&
-           m_eEffectNegativeRule == other.m_eEffectNegativeRule && m_vecCaseValue == other.m_vecCaseValue;
+    return record_fields::SameFields(*this, other, SpectrumFields(), kEarthQuakeRecordsSame);
 }
 
 void CVND_EarthQuakeResponseSpectrum::GetSpectrums(std::vector<VND_Spectrum>& out) const {
@@ -275,60 +305,19 @@ void VND_SpectrumCase::ToList(std::vector<VND_Spectrum>& out) const {
 
 void CVND_EarthQuakeTimeHistory::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kEarthQuakeTimeHistoryVersion);
-    SerializeFields(ar, m_sLoadCase, m_nMethod, m_dLongEqAngle, m_Longitudinal, m_Transverse, m_Vertical,
-                    m_dTotalTime, m_dAnalysisStepTime, m_dOutputStepTime, m_bNonLinear, m_nMaxIterNum,
-                    m_dRayleDampPeriod1, m_dRayleDampPeriod2, m_step, m_Tol, m_Ksi, m_nAuxOption);
-    if (version >= 2) SerializeField(ar, m_vecAuxValues);
+    record_fields::ArchiveFields(ar, *this, TimeHistoryFields(), version);
 }
 
 void CVND_EarthQuakeTimeHistory::ToJsonValue(Json::Value& value) const {
-    value["m_sLoadCase"] = m_sLoadCase.GetString();
-    value["m_nMethod"] = m_nMethod;
-    value["m_dLongEqAngle"] = m_dLongEqAngle;
-    value["m_Longitudinal"] = m_Longitudinal.GetString();
-    value["m_Transverse"] = m_Transverse.GetString();
-    value["m_Vertical"] = m_Vertical.GetString();
-    value["m_dTotalTime"] = m_dTotalTime;
-    value["m_dAnalysisStepTime"] = m_dAnalysisStepTime;
-    value["m_dOutputStepTime"] = m_dOutputStepTime;
-    value["m_bNonLinear"] = m_bNonLinear;
-    value["m_nMaxIterNum"] = m_nMaxIterNum;
-    value["m_dRayleDampPeriod1"] = m_dRayleDampPeriod1;
-    value["m_dRayleDampPeriod2"] = m_dRayleDampPeriod2;
-    value["m_step"] = m_step;
-    value["m_Tol"] = m_Tol;
-    Vector2Json(value["m_Ksi"], m_Ksi);
+    record_fields::WriteJsonFields(value, *this, TimeHistoryFields());
 }
 
 void CVND_EarthQuakeTimeHistory::FromJsonValue(const Json::Value& value) {
-    m_sLoadCase = JsonText(value.get("m_sLoadCase", ""));
-    m_nMethod = value.get("m_nMethod", 0).asInt();
-    m_dLongEqAngle = value.get("m_dLongEqAngle", 0.0).asDouble();
-    m_Longitudinal = JsonText(value.get("m_Longitudinal", ""));
-    m_Transverse = JsonText(value.get("m_Transverse", ""));
-    m_Vertical = JsonText(value.get("m_Vertical", ""));
-    m_dTotalTime = value.get("m_dTotalTime", 0.0).asDouble();
-    m_dAnalysisStepTime = value.get("m_dAnalysisStepTime", 0.0).asDouble();
-    m_dOutputStepTime = value.get("m_dOutputStepTime", 0.0).asDouble();
-    m_bNonLinear = value.get("m_bNonLinear", 0).asInt();
-    m_nMaxIterNum = value.get("m_nMaxIterNum", 0).asInt();
-    m_dRayleDampPeriod1 = value.get("m_dRayleDampPeriod1", 0.0).asDouble();
-    m_dRayleDampPeriod2 = value.get("m_dRayleDampPeriod2", 0.0).asDouble();
-    m_step = value.get("m_step", 0).asInt();
-    m_Tol = value.get("m_Tol", 0.0).asDouble();
-    Json2Vector(value["m_Ksi"], m_Ksi);
+    record_fields::ReadJsonFields(value, *this, TimeHistoryFields());
 }
 
 bool CVND_EarthQuakeTimeHistory::IsDataSame(const CVND_EarthQuakeTimeHistory& other) const {
-    return m_sLoadCase == other.m_sLoadCase && m_nMethod == other.m_nMethod &&
-           EarthQuakeRecordsNear(m_dLongEqAngle, other.m_dLongEqAngle) && m_Longitudinal == other.m_Longitudinal &&
-           m_Transverse == other.m_Transverse && m_Vertical == other.m_Vertical &&
-           EarthQuakeRecordsNear(m_dTotalTime, other.m_dTotalTime) &&
-           EarthQuakeRecordsNear(m_dAnalysisStepTime, other.m_dAnalysisStepTime) &&
-           EarthQuakeRecordsNear(m_dOutputStepTime, other.m_dOutputStepTime) && m_bNonLinear == other.m_bNonLinear &&
-           m_nMaxIterNum == other.m_nMaxIterNum && EarthQuakeRecordsNear(m_dRayleDampPeriod1, other.m_dRayleDampPeriod1) &&
-           EarthQuakeRecordsNear(m_dRayleDampPeriod2, other.m_dRayleDampPeriod2) && m_step == other.m_step &&
-           EarthQuakeRecordsNear(m_Tol, other.m_Tol) && m_Ksi == other.m_Ksi && m_vecAuxValues == other.m_vecAuxValues;
+    return record_fields::SameFields(*this, other, TimeHistoryFields(), kEarthQuakeRecordsSame);
 }
 
 int CVND_EarthQuakeTimeHistory::GetTimeTickCount() const {
@@ -339,30 +328,18 @@ int CVND_EarthQuakeTimeHistory::GetTimeTickCount() const {
 // Supplementary seismic forces.
 
 void CVND_EarthQuakeSupplementSeismicForce::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kEarthQuakeSupplementVersion);
-    SerializeField(ar, m_sLoadCase);
-    ArchiveSerializeVector(ar, m_vecConcload);
-    ArchiveSerializeVector(ar, m_vecLinearLoad);
-    ArchiveSerializeVector(ar, m_vecUniformLoad);
-    SerializeField(ar, m_nAuxOption);
+    const int version = SerializeKnownVersion(ar, kEarthQuakeSupplementVersion);
+    record_fields::ArchiveFields(ar, *this, SupplementFields(), version);
 }
 
 void CVND_EarthQuakeSupplementSeismicForce::ToJsonValue(Json::Value& value) const {
-    value["m_sLoadCase"] = m_sLoadCase.GetString();
-    VectorToJsonValue(value["m_vecConcload"], m_vecConcload);
-    VectorToJsonValue(value["m_vecLinearLoad"], m_vecLinearLoad);
-    VectorToJsonValue(value["m_vecUniformLoad"], m_vecUniformLoad);
+    record_fields::WriteJsonFields(value, *this, SupplementFields());
 }
 
 void CVND_EarthQuakeSupplementSeismicForce::FromJsonValue(const Json::Value& value) {
-    m_sLoadCase = JsonText(value.get("m_sLoadCase", ""));
-    VectorFromJsonValue(value["m_vecConcload"], m_vecConcload);
-    VectorFromJsonValue(value["m_vecLinearLoad"], m_vecLinearLoad);
-    VectorFromJsonValue(value["m_vecUniformLoad"], m_vecUniformLoad);
+    record_fields::ReadJsonFields(value, *this, SupplementFields());
 }
 
 bool CVND_EarthQuakeSupplementSeismicForce::IsDataSame(const CVND_EarthQuakeSupplementSeismicForce& other) const {
-    return m_sLoadCase == other.m_sLoadCase && IsDataSameVector(m_vecConcload, other.m_vecConcload) &&
-           IsDataSameVector(m_vecLinearLoad, other.m_vecLinearLoad) &&
-           IsDataSameVector(m_vecUniformLoad, other.m_vecUniformLoad);
+    return record_fields::SameFields(*this, other, SupplementFields(), kEarthQuakeRecordsSame);
 }

@@ -13,18 +13,34 @@
 
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/cases/vndefine.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {
 
 constexpr int kEarthQuakeStageVersion = 2;
+
+// The expanded cases come with the second version (a stage of the first
+// keeps those it holds until the next recalculation rebuilds them) and have
+// no JSON form. A key the document lacks reads as from null.
+const auto& EarthQuakeStageFields() {
+    using record_fields::Field;
+    using S = CVND_EarthQuakeStage;
+    static const auto table = record_fields::Fields(
+        Field("m_General", &S::m_General).AbsentReadsNull(), Field("m_ModelModify", &S::m_ModelModify).AbsentReadsNull(),
+        Field("m_ResponseSpectrum", &S::m_ResponseSpectrum).AbsentReadsNull(),
+        Field("m_vecSeismicWave", &S::m_vecSeismicWave).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecTimeHistory", &S::m_vecTimeHistory).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecSupplementSeismicForce", &S::m_vecSupplementSeismicForce).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecPushOver", &S::m_vecPushOver).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecPushOverCalc", &S::m_vecPushOverCalc).Since(2).Without(record_fields::kJson));
+    return table;
+}
 
 // The texts a stage's JSON form leaves out, joined by "、"; empty when it
 // holds none of them.
@@ -53,11 +69,7 @@ CString CVND_EarthQuakeStage::GetName() const {
 
 void CVND_EarthQuakeStage::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kEarthQuakeStageVersion);
-    SerializeFields(ar, m_General, m_ModelModify, m_ResponseSpectrum, m_vecSeismicWave, m_vecTimeHistory,
-                    m_vecSupplementSeismicForce, m_vecPushOver);
-    // A stage of the first layout keeps the expanded cases it holds until
-    // the next recalculation rebuilds them.
-    if (version >= 2) SerializeField(ar, m_vecPushOverCalc);
+    record_fields::ArchiveFields(ar, *this, EarthQuakeStageFields(), version);
 }
 
 void CVND_EarthQuakeStage::ToJsonValue(Json::Value& value) const {
@@ -65,23 +77,11 @@ void CVND_EarthQuakeStage::ToJsonValue(Json::Value& value) const {
     if (!dropped.IsEmpty())
         vn_print_info(hostlink::kMessageWarning, "地震阶段[%s]的%s没有JSON格式,不写入JSON文件", GetName().GetString(),
                       dropped.GetString());
-    m_General.ToJsonValue(value["m_General"]);
-    m_ModelModify.ToJsonValue(value["m_ModelModify"]);
-    m_ResponseSpectrum.ToJsonValue(value["m_ResponseSpectrum"]);
-    RecordList2Json(value["m_vecSeismicWave"], m_vecSeismicWave);
-    RecordList2Json(value["m_vecTimeHistory"], m_vecTimeHistory);
-    RecordList2Json(value["m_vecSupplementSeismicForce"], m_vecSupplementSeismicForce);
-    RecordList2Json(value["m_vecPushOver"], m_vecPushOver);
+    record_fields::WriteJsonFields(value, *this, EarthQuakeStageFields());
 }
 
 void CVND_EarthQuakeStage::FromJsonValue(const Json::Value& value) {
-    m_General.FromJsonValue(value["m_General"]);
-    m_ModelModify.FromJsonValue(value["m_ModelModify"]);
-    m_ResponseSpectrum.FromJsonValue(value["m_ResponseSpectrum"]);
-    Json2RecordList(value["m_vecSeismicWave"], m_vecSeismicWave);
-    Json2RecordList(value["m_vecTimeHistory"], m_vecTimeHistory);
-    Json2RecordList(value["m_vecSupplementSeismicForce"], m_vecSupplementSeismicForce);
-    Json2RecordList(value["m_vecPushOver"], m_vecPushOver);
+    record_fields::ReadJsonFields(value, *this, EarthQuakeStageFields());
 }
 
 void CVND_EarthQuakeStage::Copy(const CVND_EarthQuakeStage* other) {

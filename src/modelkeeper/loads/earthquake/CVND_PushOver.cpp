@@ -7,14 +7,11 @@
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/base/CVND_CompNode.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/core/VnJsonRecordList.h"
-#include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/fem/elements/CVNF_Element.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/stage/construction/StageLoadVectors.h"
 #include "platform/hostlink/HostLink.h"
 
@@ -31,6 +28,46 @@ const CVNM_ComponentTable* PushOverTable(const CVNF_Model& model) {
     return owner ? &owner->m_ComponentTable : nullptr;
 }
 
+using record_fields::Field;
+using record_fields::kCompare;
+using record_fields::kJson;
+
+// The host factor has no JSON form and is not compared. A key the document
+// lacks reads as from null.
+const auto& MonitoredNodeFields() {
+    using M = CVND_MonitoredNode;
+    static const auto table = record_fields::Fields(
+        Field("m_MonitoredNodeID", &M::m_MonitoredNodeID).AbsentReadsNull(),
+        Field("m_Monitoredir", &M::m_Monitoredir).AbsentReadsNull(), Field("m_DispMag", &M::m_DispMag).AbsentReadsNull(),
+        Field("m_dAuxFactor", &M::m_dAuxFactor).Since(2).Without(kJson | kCompare));
+    return table;
+}
+
+// The load lists archived in place. The host option is compared but has no
+// JSON form; the later host members and what the expansion sets have
+// neither. Whether strength cases are wanted is in no form. A key the
+// document lacks reads as from null.
+const auto& PushOverFields() {
+    using P = CVND_PushOver;
+    static const auto table = record_fields::Fields(
+        Field("m_sLoadCase", &P::m_sLoadCase).AbsentReadsNull(),
+        Field("m_vecConcload", &P::m_vecConcload).StoredAs<ArchivedLoadList>().AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecLinearLoad", &P::m_vecLinearLoad).StoredAs<ArchivedLoadList>().AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecUniformLoad", &P::m_vecUniformLoad).StoredAs<ArchivedLoadList>().AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecInstalledComp", &P::m_vecInstalledComp).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_nAuxOption", &P::m_nAuxOption).Without(kJson), Field("m_step", &P::m_step).AbsentReadsNull(),
+        Field("m_bLD", &P::m_bLD).AbsentReadsNull(), Field("m_MonitoredNode", &P::m_MonitoredNode).AbsentReadsNull(),
+        Field("m_vecDispCheckNode", &P::m_vecDispCheckNode).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_sDuctile", &P::m_sDuctile).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_eNormSectCheck", &P::m_eNormSectCheck).AbsentReadsNull(),
+        Field("m_nAuxOption2", &P::m_nAuxOption2).Without(kJson | kCompare),
+        Field("m_bAuxFlag", &P::m_bAuxFlag).Since(2).Without(kJson | kCompare),
+        Field("m_vecAuxConcload", &P::m_vecAuxConcload).StoredAs<ArchivedLoadList>().Since(3).Without(kJson | kCompare),
+        Field("m_nCaseKind", &P::m_nCaseKind).Since(4).Without(kJson | kCompare),
+        Field("m_bGenerated", &P::m_bGenerated).Since(5).Without(kJson | kCompare));
+    return table;
+}
+
 void ReversePushOverLoads(std::vector<CVND_Concload>& loads) {
     for (CVND_Concload& load : loads) {
         for (double* component : {&load.m_Fx, &load.m_Fy, &load.m_Fz, &load.m_Mx, &load.m_My, &load.m_Mz})
@@ -42,25 +79,19 @@ void ReversePushOverLoads(std::vector<CVND_Concload>& loads) {
 
 void CVND_MonitoredNode::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kMonitoredNodeVersion);
-    SerializeFields(ar, m_MonitoredNodeID, m_Monitoredir, m_DispMag);
-    if (version >= 2) SerializeField(ar, m_dAuxFactor);
+    record_fields::ArchiveFields(ar, *this, MonitoredNodeFields(), version);
 }
 
 void CVND_MonitoredNode::ToJsonValue(Json::Value& value) const {
-    m_MonitoredNodeID.ToJsonValue(value["m_MonitoredNodeID"]);
-    value["m_Monitoredir"] = m_Monitoredir;
-    value["m_DispMag"] = m_DispMag;
+    record_fields::WriteJsonFields(value, *this, MonitoredNodeFields());
 }
 
 void CVND_MonitoredNode::FromJsonValue(const Json::Value& value) {
-    m_MonitoredNodeID.FromJsonValue(value["m_MonitoredNodeID"]);
-    m_Monitoredir = value.get("m_Monitoredir", 0).asInt();
-    m_DispMag = value.get("m_DispMag", 0.0).asDouble();
+    record_fields::ReadJsonFields(value, *this, MonitoredNodeFields());
 }
 
 bool CVND_MonitoredNode::IsDataSame(const CVND_MonitoredNode& other) const {
-    return m_MonitoredNodeID.IsDataSame(other.m_MonitoredNodeID) && m_Monitoredir == other.m_Monitoredir &&
-           IsSameDouble(m_DispMag, other.m_DispMag, kPushOverTolerance);
+    return record_fields::SameFields(*this, other, MonitoredNodeFields(), record_fields::RecordsAtMost{kPushOverTolerance});
 }
 
 unsigned CVND_MonitoredNode::GetFemNodeID(const CVNF_Model& model) const {
@@ -88,54 +119,19 @@ std::pair<unsigned, bool> CVND_MonitoredNode::GetFemElementID(const CVNF_Model& 
 
 void CVND_PushOver::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kPushOverVersion);
-    SerializeField(ar, m_sLoadCase);
-    ArchiveSerializeVector(ar, m_vecConcload);
-    ArchiveSerializeVector(ar, m_vecLinearLoad);
-    ArchiveSerializeVector(ar, m_vecUniformLoad);
-    SerializeFields(ar, m_vecInstalledComp, m_nAuxOption, m_step, m_bLD, m_MonitoredNode, m_vecDispCheckNode,
-                    m_sDuctile, m_eNormSectCheck, m_nAuxOption2);
-    if (version > 1) SerializeField(ar, m_bAuxFlag);
-    if (version > 2) ArchiveSerializeVector(ar, m_vecAuxConcload);
-    if (version > 3) SerializeField(ar, m_nCaseKind);
-    if (version > 4) SerializeField(ar, m_bGenerated);
+    record_fields::ArchiveFields(ar, *this, PushOverFields(), version);
 }
 
 void CVND_PushOver::ToJsonValue(Json::Value& value) const {
-    value["m_sLoadCase"] = m_sLoadCase.GetString();
-    VectorToJsonValue(value["m_vecConcload"], m_vecConcload);
-    VectorToJsonValue(value["m_vecLinearLoad"], m_vecLinearLoad);
-    VectorToJsonValue(value["m_vecUniformLoad"], m_vecUniformLoad);
-    RecordList2Json(value["m_vecInstalledComp"], m_vecInstalledComp);
-    value["m_step"] = m_step;
-    value["m_bLD"] = m_bLD;
-    m_MonitoredNode.ToJsonValue(value["m_MonitoredNode"]);
-    RecordList2Json(value["m_vecDispCheckNode"], m_vecDispCheckNode);
-    RecordList2Json(value["m_sDuctile"], m_sDuctile);
-    value["m_eNormSectCheck"] = m_eNormSectCheck;
+    record_fields::WriteJsonFields(value, *this, PushOverFields());
 }
 
 void CVND_PushOver::FromJsonValue(const Json::Value& value) {
-    m_sLoadCase = JsonText(value.get("m_sLoadCase", ""));
-    VectorFromJsonValue(value["m_vecConcload"], m_vecConcload);
-    VectorFromJsonValue(value["m_vecLinearLoad"], m_vecLinearLoad);
-    VectorFromJsonValue(value["m_vecUniformLoad"], m_vecUniformLoad);
-    Json2RecordList(value["m_vecInstalledComp"], m_vecInstalledComp);
-    m_step = value.get("m_step", 0).asInt();
-    m_bLD = value.get("m_bLD", 0).asInt();
-    m_MonitoredNode.FromJsonValue(value["m_MonitoredNode"]);
-    Json2RecordList(value["m_vecDispCheckNode"], m_vecDispCheckNode);
-    Json2RecordList(value["m_sDuctile"], m_sDuctile);
-    m_eNormSectCheck = value.get("m_eNormSectCheck", 0).asInt();
+    record_fields::ReadJsonFields(value, *this, PushOverFields());
 }
 
 bool CVND_PushOver::IsDataSame(const CVND_PushOver& other) const {
-    return m_sLoadCase == other.m_sLoadCase && IsDataSameVector(m_vecConcload, other.m_vecConcload) &&
-           IsDataSameVector(m_vecLinearLoad, other.m_vecLinearLoad) &&
-           IsDataSameVector(m_vecUniformLoad, other.m_vecUniformLoad) &&
-           IsSameRecordList(m_vecInstalledComp, other.m_vecInstalledComp) && m_nAuxOption == other.m_nAuxOption &&
-           m_step == other.m_step && m_bLD == other.m_bLD && m_MonitoredNode.IsDataSame(other.m_MonitoredNode) &&
-           IsSameRecordList(m_vecDispCheckNode, other.m_vecDispCheckNode) &&
-           IsSameRecordList(m_sDuctile, other.m_sDuctile) && m_eNormSectCheck == other.m_eNormSectCheck;
+    return record_fields::SameFields(*this, other, PushOverFields(), record_fields::RecordsAtMost{kPushOverTolerance});
 }
 
 void CVND_PushOver::ReverseLoad() {

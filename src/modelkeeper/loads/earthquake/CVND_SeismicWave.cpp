@@ -10,10 +10,8 @@
 
 #include <json/value.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/StringTools.h"
 #include "platform/common/ValueRange.h"
@@ -28,6 +26,21 @@ constexpr double kSeismicWaveTolerance = 1e-6;
 constexpr double kSeismicWaveSpacingTolerance = 0.01;
 // The lines before the first sample.
 constexpr int kSeismicWaveHeaderLines = 2;
+
+// A key the document lacks reads as 0 or empty; the times and the host
+// option have no JSON form, and the host option is not compared.
+const auto& SeismicWaveFields() {
+    using record_fields::Field;
+    using record_fields::kCompare;
+    using record_fields::kJson;
+    using W = CVND_SeismicWave;
+    static const auto table = record_fields::Fields(
+        Field("m_strName", &W::m_strName).AbsentReadsNull(), Field("m_dInterval", &W::m_dInterval).AbsentReadsNull(),
+        Field("m_vecFrequency", &W::m_vecFrequency).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_nAuxOption", &W::m_nAuxOption).Without(kJson | kCompare),
+        Field("m_vecTime", &W::m_vecTime).Since(2).Without(kJson));
+    return table;
+}
 
 // The lines of a text file read in text mode: each ends at a line feed, a
 // carriage return before it dropped; a last line without a line feed counts.
@@ -123,23 +136,17 @@ bool CVND_SeismicWave::LoadFromFile(const CString& path) {
 
 void CVND_SeismicWave::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kSeismicWaveVersion);
-    SerializeFields(ar, m_strName, m_dInterval, m_vecFrequency, m_nAuxOption);
-    if (version >= 2) SerializeField(ar, m_vecTime);
+    record_fields::ArchiveFields(ar, *this, SeismicWaveFields(), version);
 }
 
 void CVND_SeismicWave::ToJsonValue(Json::Value& value) const {
-    value["m_strName"] = m_strName.GetString();
-    value["m_dInterval"] = m_dInterval;
-    Vector2Json(value["m_vecFrequency"], m_vecFrequency);
+    record_fields::WriteJsonFields(value, *this, SeismicWaveFields());
 }
 
 void CVND_SeismicWave::FromJsonValue(const Json::Value& value) {
-    m_strName = JsonText(value.get("m_strName", ""));
-    m_dInterval = value.get("m_dInterval", 0.0).asDouble();
-    Json2Vector(value["m_vecFrequency"], m_vecFrequency);
+    record_fields::ReadJsonFields(value, *this, SeismicWaveFields());
 }
 
 bool CVND_SeismicWave::IsDataSame(const CVND_SeismicWave& other) const {
-    return m_strName == other.m_strName && IsSameDouble(m_dInterval, other.m_dInterval, kSeismicWaveTolerance) &&
-           m_vecFrequency == other.m_vecFrequency && m_vecTime == other.m_vecTime;
+    return record_fields::SameFields(*this, other, SeismicWaveFields(), record_fields::RecordsAtMost{kSeismicWaveTolerance});
 }

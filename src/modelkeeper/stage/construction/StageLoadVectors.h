@@ -30,3 +30,12 @@ unsigned VectorFromJsonValue(const Json::Value& value, std::vector<Element>& lis
 // Appends one entry per element; the array is not cleared first.
 template <class Element>
 void VectorToJsonValue(Json::Value& value, const std::vector<Element>& list);
+
+// A field table's stored type for a load list: the list archived in place
+// by ArchiveSerializeVector, the elements present read into as they are.
+struct ArchivedLoadList {
+    template <class Element>
+    static void Archive(CArchive& ar, std::vector<Element>& list) {
+        ArchiveSerializeVector(ar, list);
+    }
+};

@@ -8,11 +8,11 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/RepeatedEntries.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/steel/table/CVNM_SteelTable.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/afx/CArchive.h"
-#include "platform/afx/CMemFile.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 
@@ -131,46 +131,24 @@ namespace {
 
 // The stored form of what an entry holds, without its name and header.
 std::string TendonTableEntryBytes(const CVNM_Tendon& entry) {
-    CMemFile memory;
-    {
-        CArchive ar(&memory, CArchive::store);
+    return repeated_entries::StoredBytes([&entry](CArchive& ar) {
         auto owned = [&ar](auto* held) {
             ar << (held ? 1 : 0);
             if (held) held->Serialize(ar);
         };
         owned(entry.GetTendon());
         owned(entry.FindVerTendon());
-        ar.Close();
-    }
-    return std::string(reinterpret_cast<const char*>(memory.GetData()), static_cast<size_t>(memory.GetLength()));
+    });
+}
+
+bool TendonTableSameEntry(const CVNM_Tendon& a, const CVNM_Tendon& b) {
+    return TendonTableEntryBytes(a) == TendonTableEntryBytes(b);
 }
 
 }  // namespace
 
 void CVNM_TendonTable::RepairData(const CString&, const CString&) {
-    // Entries of one name are dropped only when they repeat an earlier one
-    // whole: renaming after the components can give two entries of
-    // different tendons one name, and neither may be lost.
-    std::vector<CVNM_Tendon*> dropped;
-    for (int position = 0; position < size(); ++position) {
-        CVNM_Tendon* entry = EntryAt(position);
-        if (!entry) continue;
-        for (int earlier = 0; earlier < position; ++earlier) {
-            CVNM_Tendon* first = EntryAt(earlier);
-            if (!first || first->GetName() != entry->GetName() ||
-                std::find(dropped.begin(), dropped.end(), first) != dropped.end())
-                continue;
-            if (TendonTableEntryBytes(*first) == TendonTableEntryBytes(*entry)) {
-                vn_print_info(hostlink::kMessageWarning, "钢束数据[%s]重复，已删除重复项", entry->GetName().GetString());
-                dropped.push_back(entry);
-            } else {
-                vn_print_info(hostlink::kMessageWarning, "钢束数据[%s]同名但内容不同，均保留",
-                              entry->GetName().GetString());
-            }
-            break;
-        }
-    }
-    for (CVNM_Tendon* entry : dropped) erase(entry);
+    DropRepeatedEntries<CVNM_Tendon>(*this, "钢束", TendonTableSameEntry);
 }
 
 std::vector<CString> CVNM_TendonTable::Check() {

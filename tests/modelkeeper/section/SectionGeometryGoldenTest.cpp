@@ -583,14 +583,12 @@ TEST(SectionGeometryGolden, OlderCommonPartsKeepTheFieldsTheyLack) {
     }
 }
 
-// A copy holds every field its stored forms hold but the solid-area mode,
-// which a copy leaves as the copy had it (a reused spare relies on it).
+// A copy holds every field its stored forms hold, the solid-area mode too.
 TEST(SectionGeometryGolden, CopiedCommonPartStoresWhatItsOriginalStores) {
     const CVND_SubSection_Circle circle = FullCircle();
     CVND_SubSection_Circle copy;
     copy.Copy(circle);
-    EXPECT_EQ(copy.spc_mothed(), 0);
-    copy.set_spc_mothed(circle.spc_mothed());
+    EXPECT_EQ(copy.spc_mothed(), 1);
     stored_forms::ExpectSameStoredForms(circle, copy);
     EXPECT_EQ(copy.install_index(), 1206);
     EXPECT_EQ(copy.pouring_index(), 1207);

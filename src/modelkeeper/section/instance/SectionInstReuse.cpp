@@ -28,11 +28,6 @@ const CVND_SectionInst& NewInstance() {
     return fresh;
 }
 
-const CVND_SubSection& NewSubSection() {
-    static const CVND_SubSection fresh;
-    return fresh;
-}
-
 // The kinds whose Copy sets every member the kind adds, so that a copy into
 // one of them is its clone. The others keep state their Copy leaves alone
 // (a coordinate outline's joint cut, for one) and are cloned.
@@ -120,10 +115,8 @@ std::unique_ptr<CVND_SubSection> CopyIntoSpare(const CVND_SubSection& source,
                                                std::unique_ptr<CVND_SubSection> spare) {
     if (!spare || typeid(*spare) != typeid(source) || !CopiesWhole(typeid(source)))
         return std::unique_ptr<CVND_SubSection>(source.Clone());
-    // Copy leaves out only the solid-area mode, which a clone has at its
-    // first value, and the cache locks, which stay the spare's own; it clears
-    // the caches a clone starts without.
-    spare->set_spc_mothed(NewSubSection().spc_mothed());
+    // Copy leaves out only the cache locks, which stay the spare's own; it
+    // clears the caches a clone starts without.
     spare->Copy(source);
     return spare;
 }

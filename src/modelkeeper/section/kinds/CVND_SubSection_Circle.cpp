@@ -24,7 +24,6 @@ IMPLEMENT_SERIAL(CVND_SubSection_Circle, CVND_SubSection, 1)
 
 namespace {
 
-constexpr int kSubSectionCircleVersion = 1;
 constexpr int kSubSectionCircleOutlinePoints = 72;
 constexpr int kSimplePoints = 18;
 constexpr double kSimpleRadius = 10;
@@ -38,22 +37,28 @@ constexpr int kSubSectionCircleFewestTriangles = 50;
 
 using CircleMeshes = SectionMeshCache<CVND_SubSection_Circle>;
 
-// The kind's own fields, in the archive's order; each form is written from
-// them. The two options are archived, copied and compared, never in the
-// JSON form.
-const auto& CircleSubSectionFields() {
-    using Circle = CVND_SubSection_Circle;
-    using record_fields::Field;
-    static const auto table =
-        record_fields::Fields(Field("m_Center", &Circle::m_Center), Field("m_r", &Circle::m_r),
-                              Field("m_nOption1", &Circle::m_nOption1).Without(record_fields::kJson),
-                              Field("m_nOption2", &Circle::m_nOption2).Without(record_fields::kJson));
-    return table;
-}
-
 }  // namespace
 
-CVND_SubSection_Circle::CVND_SubSection_Circle(const CVND_SubSection_Circle& other) : CVND_SubSection() {
+template <>
+struct subsection_kind::KindFields<CVND_SubSection_Circle> {
+    static constexpr int kVersion = 1;
+    // The kind's own fields, in the archive's order; each form is written from
+    // them. The two options are archived, copied and compared, never in the
+    // JSON form.
+    static const auto& Table() {
+        using Circle = CVND_SubSection_Circle;
+        using record_fields::Field;
+        static const auto table =
+            record_fields::Fields(Field("m_Center", &Circle::m_Center), Field("m_r", &Circle::m_r),
+                                  Field("m_nOption1", &Circle::m_nOption1).Without(record_fields::kJson),
+                                  Field("m_nOption2", &Circle::m_nOption2).Without(record_fields::kJson));
+        return table;
+    }
+};
+
+template class CVND_SubSectionKind<CVND_SubSection_Circle>;
+
+CVND_SubSection_Circle::CVND_SubSection_Circle(const CVND_SubSection_Circle& other) : CVND_SubSectionKind() {
     Copy(other);
 }
 
@@ -64,36 +69,6 @@ CVND_SubSection_Circle& CVND_SubSection_Circle::operator=(const CVND_SubSection_
 
 // Defined here, so that the class's virtual table has one home.
 CVND_SubSection_Circle::~CVND_SubSection_Circle() = default;
-
-void CVND_SubSection_Circle::Serialize(CArchive& ar) {
-    CVND_SubSection::Serialize(ar);
-    subsection_kind::ArchiveKind(ar, *this, CircleSubSectionFields(), kSubSectionCircleVersion);
-}
-
-void CVND_SubSection_Circle::Copy(const CVND_SubSection& other) {
-    if (&other == this) return;
-    // The base copy clears this one first.
-    CVND_SubSection::Copy(other);
-    subsection_kind::CopyKind(*this, other, CircleSubSectionFields());
-}
-
-bool CVND_SubSection_Circle::IsEqual(const CVND_SubSection& other) const {
-    return subsection_kind::SameKind(*this, other, CircleSubSectionFields());
-}
-
-bool CVND_SubSection_Circle::IsDataSame(const CVND_SubSection& other) const {
-    return IsEqual(other) && CVND_SubSection::IsDataSame(other);
-}
-
-void CVND_SubSection_Circle::ToJsonValue(Json::Value& value) const {
-    CVND_SubSection::ToJsonValue(value);
-    record_fields::WriteJsonFields(value, *this, CircleSubSectionFields());
-}
-
-void CVND_SubSection_Circle::FromJsonValue(const Json::Value& value) {
-    CVND_SubSection::FromJsonValue(value);
-    record_fields::ReadJsonFields(value, *this, CircleSubSectionFields());
-}
 
 void CVND_SubSection_Circle::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {
     CVND_SubSection::Instance(options, section);

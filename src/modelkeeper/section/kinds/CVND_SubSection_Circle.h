@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "modelkeeper/section/template/CVND_SectionCoor.h"
-#include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/subsection/CVND_SubSectionKind.h"
 #include "modelkeeper/section/template/SectionCoorValue.h"
 
 class CXmlFileWriter;
 class VnSectionFeatureParameters;
 class VnSectionMeshEx;
 
-class CVND_SubSection_Circle : public CVND_SubSection {
+class CVND_SubSection_Circle : public CVND_SubSectionKind<CVND_SubSection_Circle> {
     DECLARE_SERIAL(CVND_SubSection_Circle)
 
 public:
@@ -22,12 +22,6 @@ public:
     CVND_SubSection_Circle& operator=(const CVND_SubSection_Circle& other);
     ~CVND_SubSection_Circle() override;
 
-    void Serialize(CArchive& ar) override;
-    void Copy(const CVND_SubSection& other) override;
-    bool IsEqual(const CVND_SubSection& other) const override;
-    bool IsDataSame(const CVND_SubSection& other) const override;
-    void ToJsonValue(Json::Value& value) const override;
-    void FromJsonValue(const Json::Value& value) override;
     void Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) override;
     bool CalcProperties(const VnModelPreprocessingOptions& options, const CMesh_SubSection& mesh,
                         CVNM_SynModel* model, const CVND_SectionalProperties* properties) override;
@@ -76,3 +70,5 @@ private:
     void MeshWhenNeeded(VnSectionMeshEx& working) const;
     void SetStirrupRegion();
 };
+
+extern template class CVND_SubSectionKind<CVND_SubSection_Circle>;

@@ -20,7 +20,7 @@ constexpr int kSubSectionCoordMostTriangles = 10000;
 
 CVND_SubSection_Coord::CVND_SubSection_Coord() = default;
 
-CVND_SubSection_Coord::CVND_SubSection_Coord(const CVND_SubSection_Coord& other) : CVND_SubSection() {
+CVND_SubSection_Coord::CVND_SubSection_Coord(const CVND_SubSection_Coord& other) : CVND_SubSectionKind() {
     Copy(other);
 }
 
@@ -35,10 +35,6 @@ void CVND_SubSection_Coord::Clear() {
     CVND_SubSection::Clear();
     m_CoorList.clear();
     m_EdgeList.clear();
-}
-
-bool CVND_SubSection_Coord::IsDataSame(const CVND_SubSection& other) const {
-    return IsEqual(other) && CVND_SubSection::IsDataSame(other);
 }
 
 int CVND_SubSection_Coord::GetTriangleNum() const {

@@ -15,7 +15,7 @@
 
 #include "modelkeeper/section/template/CVND_SectionCoor.h"
 #include "modelkeeper/section/template/CVND_SectionEdge.h"
-#include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/subsection/CVND_SubSectionKind.h"
 #include "modelkeeper/section/subsection/SectionMeshCache.h"
 #include "platform/shapes/CVnPolygon2D.h"
 
@@ -31,7 +31,7 @@ class VnSectionGeometry;
 struct CoordPrefetchedEngine;
 class VnSectionMeshEx;
 
-class CVND_SubSection_Coord : public CVND_SubSection {
+class CVND_SubSection_Coord : public CVND_SubSectionKind<CVND_SubSection_Coord> {
     DECLARE_SERIAL(CVND_SubSection_Coord)
 
 public:
@@ -40,15 +40,6 @@ public:
     CVND_SubSection_Coord& operator=(const CVND_SubSection_Coord& other);
     ~CVND_SubSection_Coord() override;
 
-    void Serialize(CArchive& ar) override;
-    // Points and clones of the edges when other is a coordinate sub-section;
-    // the cutting polygon is not copied.
-    void Copy(const CVND_SubSection& other) override;
-    // Same points, and the same edges by the edges' own equality.
-    bool IsEqual(const CVND_SubSection& other) const override;
-    bool IsDataSame(const CVND_SubSection& other) const override;
-    void ToJsonValue(Json::Value& value) const override;
-    void FromJsonValue(const Json::Value& value) override;
     // Evaluates the point formulas against the template, rounds every point
     // to 0.001 and instances the edges.
     void Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) override;
@@ -318,3 +309,5 @@ private:
     // Null until the first addition.
     static std::unique_ptr<std::vector<VnSectionGeometry>> coord_valid_geometries_;
 };
+
+extern template class CVND_SubSectionKind<CVND_SubSection_Coord>;

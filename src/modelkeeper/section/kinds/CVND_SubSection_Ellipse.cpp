@@ -19,26 +19,31 @@ IMPLEMENT_SERIAL(CVND_SubSection_Ellipse, CVND_SubSection, 1)
 
 namespace {
 
-constexpr int kSubSectionEllipseVersion = 1;
 constexpr int kSubSectionEllipseOutlinePoints = 72;
 constexpr double kSubSectionEllipsePi = 3.141592653589793;
 constexpr double kSubSectionEllipseTwoPi = 6.283185307179586;
 
 using EllipseMeshes = SectionMeshCache<CVND_SubSection_Ellipse>;
 
-// The kind's own fields, in the archive's order: the centre, then the two
-// semi-axes. Each form is written from them.
-const auto& EllipseSubSectionFields() {
-    using Ellipse = CVND_SubSection_Ellipse;
-    using record_fields::Field;
-    static const auto table = record_fields::Fields(Field("m_Center", &Ellipse::m_Center), Field("m_a", &Ellipse::m_a),
-                                                    Field("m_b", &Ellipse::m_b));
-    return table;
-}
-
 }  // namespace
 
-CVND_SubSection_Ellipse::CVND_SubSection_Ellipse(const CVND_SubSection_Ellipse& other) : CVND_SubSection() {
+template <>
+struct subsection_kind::KindFields<CVND_SubSection_Ellipse> {
+    static constexpr int kVersion = 1;
+    // The kind's own fields, in the archive's order: the centre, then the two
+    // semi-axes. Each form is written from them.
+    static const auto& Table() {
+        using Ellipse = CVND_SubSection_Ellipse;
+        using record_fields::Field;
+        static const auto table = record_fields::Fields(Field("m_Center", &Ellipse::m_Center), Field("m_a", &Ellipse::m_a),
+                                                        Field("m_b", &Ellipse::m_b));
+        return table;
+    }
+};
+
+template class CVND_SubSectionKind<CVND_SubSection_Ellipse>;
+
+CVND_SubSection_Ellipse::CVND_SubSection_Ellipse(const CVND_SubSection_Ellipse& other) : CVND_SubSectionKind() {
     Copy(other);
 }
 
@@ -48,36 +53,6 @@ CVND_SubSection_Ellipse& CVND_SubSection_Ellipse::operator=(const CVND_SubSectio
 }
 
 CVND_SubSection_Ellipse::~CVND_SubSection_Ellipse() = default;
-
-void CVND_SubSection_Ellipse::Serialize(CArchive& ar) {
-    CVND_SubSection::Serialize(ar);
-    subsection_kind::ArchiveKind(ar, *this, EllipseSubSectionFields(), kSubSectionEllipseVersion);
-}
-
-void CVND_SubSection_Ellipse::Copy(const CVND_SubSection& other) {
-    if (&other == this) return;
-    // The base copy clears this one first.
-    CVND_SubSection::Copy(other);
-    subsection_kind::CopyKind(*this, other, EllipseSubSectionFields());
-}
-
-bool CVND_SubSection_Ellipse::IsEqual(const CVND_SubSection& other) const {
-    return subsection_kind::SameKind(*this, other, EllipseSubSectionFields());
-}
-
-bool CVND_SubSection_Ellipse::IsDataSame(const CVND_SubSection& other) const {
-    return IsEqual(other) && CVND_SubSection::IsDataSame(other);
-}
-
-void CVND_SubSection_Ellipse::ToJsonValue(Json::Value& value) const {
-    CVND_SubSection::ToJsonValue(value);
-    record_fields::WriteJsonFields(value, *this, EllipseSubSectionFields());
-}
-
-void CVND_SubSection_Ellipse::FromJsonValue(const Json::Value& value) {
-    CVND_SubSection::FromJsonValue(value);
-    record_fields::ReadJsonFields(value, *this, EllipseSubSectionFields());
-}
 
 void CVND_SubSection_Ellipse::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {
     CVND_SubSection::Instance(options, section);

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "modelkeeper/section/template/CVND_SectionCoor.h"
-#include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/subsection/CVND_SubSectionKind.h"
 #include "modelkeeper/section/template/SectionCoorValue.h"
 
 class CSectionProperties;
 class VnSectionFeatureParameters;
 class VnSectionMeshEx;
 
-class CVND_SubSection_Ellipse : public CVND_SubSection {
+class CVND_SubSection_Ellipse : public CVND_SubSectionKind<CVND_SubSection_Ellipse> {
     DECLARE_SERIAL(CVND_SubSection_Ellipse)
 
 public:
@@ -24,12 +24,6 @@ public:
     CVND_SubSection_Ellipse& operator=(const CVND_SubSection_Ellipse& other);
     ~CVND_SubSection_Ellipse() override;
 
-    void Serialize(CArchive& ar) override;
-    void Copy(const CVND_SubSection& other) override;
-    bool IsEqual(const CVND_SubSection& other) const override;
-    bool IsDataSame(const CVND_SubSection& other) const override;
-    void ToJsonValue(Json::Value& value) const override;
-    void FromJsonValue(const Json::Value& value) override;
     void Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) override;
     bool CalcProperties(const VnModelPreprocessingOptions& options, const CMesh_SubSection& mesh,
                         CVNM_SynModel* model, const CVND_SectionalProperties* properties) override;
@@ -68,3 +62,5 @@ private:
     void TakeCachedValues(const VnSectionMeshEx& working);
     void CalcStressPoints(CSectionProperties& engine);
 };
+
+extern template class CVND_SubSectionKind<CVND_SubSection_Ellipse>;

@@ -20,7 +20,6 @@ IMPLEMENT_SERIAL(CVND_SubSection_Rect, CVND_SubSection, 1)
 
 namespace {
 
-constexpr int kSubSectionRectVersion = 1;
 // A point this close to an edge is on it.
 constexpr double kSubSectionRectEdgeTolerance = 0.001;
 constexpr double kSubSectionRectQbFactor = 0.125;
@@ -46,19 +45,25 @@ void FillCorners(const CVND_SubSection_Rect& rect, std::vector<CVnPoint2DEx>& co
                     CVnPoint2DEx(x0 + halfL, y0 + halfH), CVnPoint2DEx(x0 - halfL, y0 + halfH)});
 }
 
-// The kind's own fields, in the archive's order; each form is written from
-// them.
-const auto& RectSubSectionFields() {
-    using Rect = CVND_SubSection_Rect;
-    using record_fields::Field;
-    static const auto table =
-        record_fields::Fields(Field("m_Center", &Rect::m_Center), Field("m_l", &Rect::m_l), Field("m_h", &Rect::m_h));
-    return table;
-}
-
 }  // namespace
 
-CVND_SubSection_Rect::CVND_SubSection_Rect(const CVND_SubSection_Rect& other) : CVND_SubSection() { Copy(other); }
+template <>
+struct subsection_kind::KindFields<CVND_SubSection_Rect> {
+    static constexpr int kVersion = 1;
+    // The kind's own fields, in the archive's order; each form is written from
+    // them.
+    static const auto& Table() {
+        using Rect = CVND_SubSection_Rect;
+        using record_fields::Field;
+        static const auto table =
+            record_fields::Fields(Field("m_Center", &Rect::m_Center), Field("m_l", &Rect::m_l), Field("m_h", &Rect::m_h));
+        return table;
+    }
+};
+
+template class CVND_SubSectionKind<CVND_SubSection_Rect>;
+
+CVND_SubSection_Rect::CVND_SubSection_Rect(const CVND_SubSection_Rect& other) : CVND_SubSectionKind() { Copy(other); }
 
 CVND_SubSection_Rect& CVND_SubSection_Rect::operator=(const CVND_SubSection_Rect& other) {
     if (this != &other) Copy(other);
@@ -66,36 +71,6 @@ CVND_SubSection_Rect& CVND_SubSection_Rect::operator=(const CVND_SubSection_Rect
 }
 
 CVND_SubSection_Rect::~CVND_SubSection_Rect() = default;
-
-void CVND_SubSection_Rect::Serialize(CArchive& ar) {
-    CVND_SubSection::Serialize(ar);
-    subsection_kind::ArchiveKind(ar, *this, RectSubSectionFields(), kSubSectionRectVersion);
-}
-
-void CVND_SubSection_Rect::Copy(const CVND_SubSection& other) {
-    if (&other == this) return;
-    // The base copy clears this one first.
-    CVND_SubSection::Copy(other);
-    subsection_kind::CopyKind(*this, other, RectSubSectionFields());
-}
-
-bool CVND_SubSection_Rect::IsEqual(const CVND_SubSection& other) const {
-    return subsection_kind::SameKind(*this, other, RectSubSectionFields());
-}
-
-bool CVND_SubSection_Rect::IsDataSame(const CVND_SubSection& other) const {
-    return IsEqual(other) && CVND_SubSection::IsDataSame(other);
-}
-
-void CVND_SubSection_Rect::ToJsonValue(Json::Value& value) const {
-    CVND_SubSection::ToJsonValue(value);
-    record_fields::WriteJsonFields(value, *this, RectSubSectionFields());
-}
-
-void CVND_SubSection_Rect::FromJsonValue(const Json::Value& value) {
-    CVND_SubSection::FromJsonValue(value);
-    record_fields::ReadJsonFields(value, *this, RectSubSectionFields());
-}
 
 void CVND_SubSection_Rect::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {
     CVND_SubSection::Instance(options, section);

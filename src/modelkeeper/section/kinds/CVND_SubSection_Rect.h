@@ -10,14 +10,14 @@
 
 #include "modelkeeper/section/template/CVND_SectionCoor.h"
 #include "modelkeeper/section/template/CVND_SectionEdge.h"
-#include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/subsection/CVND_SubSectionKind.h"
 #include "modelkeeper/section/template/SectionCoorValue.h"
 
 class CSectionProperties;
 class VnSectionFeatureParameters;
 class VnSectionMeshEx;
 
-class CVND_SubSection_Rect : public CVND_SubSection {
+class CVND_SubSection_Rect : public CVND_SubSectionKind<CVND_SubSection_Rect> {
     DECLARE_SERIAL(CVND_SubSection_Rect)
 
 public:
@@ -26,12 +26,6 @@ public:
     CVND_SubSection_Rect& operator=(const CVND_SubSection_Rect& other);
     ~CVND_SubSection_Rect() override;
 
-    void Serialize(CArchive& ar) override;
-    void Copy(const CVND_SubSection& other) override;
-    bool IsEqual(const CVND_SubSection& other) const override;
-    bool IsDataSame(const CVND_SubSection& other) const override;
-    void ToJsonValue(Json::Value& value) const override;
-    void FromJsonValue(const Json::Value& value) override;
     // The centre brought to 0.001; the sides evaluated as they are.
     void Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) override;
     bool CalcProperties(const VnModelPreprocessingOptions& options, const CMesh_SubSection& mesh,
@@ -102,3 +96,5 @@ private:
     void CalcStressPoints(CSectionProperties& engine, double xs, double ys, double wI);
     void SetStirrupRegion();
 };
+
+extern template class CVND_SubSectionKind<CVND_SubSection_Rect>;

@@ -24,7 +24,6 @@ IMPLEMENT_SERIAL(CVND_SubSection_Ring, CVND_SubSection, 1)
 
 namespace {
 
-constexpr int kSubSectionRingVersion = 1;
 // 2.5° steps; 5° for the edges of a ring among other sub-sections.
 constexpr int kEdgePoints = 144;
 constexpr int kSharedEdgePoints = 72;
@@ -36,22 +35,28 @@ constexpr int kSubSectionRingFewestTriangles = 50;
 
 using RingMeshes = SectionMeshCache<CVND_SubSection_Ring>;
 
-// The kind's own fields, in the archive's order; each form is written from
-// them. The two options are archived, copied and compared, never in the
-// JSON form.
-const auto& RingSubSectionFields() {
-    using Ring = CVND_SubSection_Ring;
-    using record_fields::Field;
-    static const auto table =
-        record_fields::Fields(Field("m_Center", &Ring::m_Center), Field("m_r", &Ring::m_r), Field("m_t", &Ring::m_t),
-                              Field("m_nOption1", &Ring::m_nOption1).Without(record_fields::kJson),
-                              Field("m_nOption2", &Ring::m_nOption2).Without(record_fields::kJson));
-    return table;
-}
-
 }  // namespace
 
-CVND_SubSection_Ring::CVND_SubSection_Ring(const CVND_SubSection_Ring& other) : CVND_SubSection() { Copy(other); }
+template <>
+struct subsection_kind::KindFields<CVND_SubSection_Ring> {
+    static constexpr int kVersion = 1;
+    // The kind's own fields, in the archive's order; each form is written from
+    // them. The two options are archived, copied and compared, never in the
+    // JSON form.
+    static const auto& Table() {
+        using Ring = CVND_SubSection_Ring;
+        using record_fields::Field;
+        static const auto table =
+            record_fields::Fields(Field("m_Center", &Ring::m_Center), Field("m_r", &Ring::m_r), Field("m_t", &Ring::m_t),
+                                  Field("m_nOption1", &Ring::m_nOption1).Without(record_fields::kJson),
+                                  Field("m_nOption2", &Ring::m_nOption2).Without(record_fields::kJson));
+        return table;
+    }
+};
+
+template class CVND_SubSectionKind<CVND_SubSection_Ring>;
+
+CVND_SubSection_Ring::CVND_SubSection_Ring(const CVND_SubSection_Ring& other) : CVND_SubSectionKind() { Copy(other); }
 
 CVND_SubSection_Ring& CVND_SubSection_Ring::operator=(const CVND_SubSection_Ring& other) {
     if (this != &other) Copy(other);
@@ -59,36 +64,6 @@ CVND_SubSection_Ring& CVND_SubSection_Ring::operator=(const CVND_SubSection_Ring
 }
 
 CVND_SubSection_Ring::~CVND_SubSection_Ring() = default;
-
-void CVND_SubSection_Ring::Serialize(CArchive& ar) {
-    CVND_SubSection::Serialize(ar);
-    subsection_kind::ArchiveKind(ar, *this, RingSubSectionFields(), kSubSectionRingVersion);
-}
-
-void CVND_SubSection_Ring::Copy(const CVND_SubSection& other) {
-    if (&other == this) return;
-    // The base copy clears this one first.
-    CVND_SubSection::Copy(other);
-    subsection_kind::CopyKind(*this, other, RingSubSectionFields());
-}
-
-bool CVND_SubSection_Ring::IsEqual(const CVND_SubSection& other) const {
-    return subsection_kind::SameKind(*this, other, RingSubSectionFields());
-}
-
-bool CVND_SubSection_Ring::IsDataSame(const CVND_SubSection& other) const {
-    return IsEqual(other) && CVND_SubSection::IsDataSame(other);
-}
-
-void CVND_SubSection_Ring::ToJsonValue(Json::Value& value) const {
-    CVND_SubSection::ToJsonValue(value);
-    record_fields::WriteJsonFields(value, *this, RingSubSectionFields());
-}
-
-void CVND_SubSection_Ring::FromJsonValue(const Json::Value& value) {
-    CVND_SubSection::FromJsonValue(value);
-    record_fields::ReadJsonFields(value, *this, RingSubSectionFields());
-}
 
 void CVND_SubSection_Ring::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {
     CVND_SubSection::Instance(options, section);

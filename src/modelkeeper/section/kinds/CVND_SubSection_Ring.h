@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "modelkeeper/section/template/CVND_SectionCoor.h"
-#include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/subsection/CVND_SubSectionKind.h"
 #include "modelkeeper/section/template/SectionCoorValue.h"
 
 class VnSectionFeatureParameters;
 class VnSectionMeshEx;
 
-class CVND_SubSection_Ring : public CVND_SubSection {
+class CVND_SubSection_Ring : public CVND_SubSectionKind<CVND_SubSection_Ring> {
     DECLARE_SERIAL(CVND_SubSection_Ring)
 
 public:
@@ -21,12 +21,6 @@ public:
     CVND_SubSection_Ring& operator=(const CVND_SubSection_Ring& other);
     ~CVND_SubSection_Ring() override;
 
-    void Serialize(CArchive& ar) override;
-    void Copy(const CVND_SubSection& other) override;
-    bool IsEqual(const CVND_SubSection& other) const override;
-    bool IsDataSame(const CVND_SubSection& other) const override;
-    void ToJsonValue(Json::Value& value) const override;
-    void FromJsonValue(const Json::Value& value) override;
     void Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) override;
     // A thickness not above 0 or not below the radius is refused.
     bool CalcProperties(const VnModelPreprocessingOptions& options, const CMesh_SubSection& mesh,
@@ -71,3 +65,5 @@ private:
     void SetClosedForms();
     void MeshWhenNeeded(VnSectionMeshEx& working) const;
 };
+
+extern template class CVND_SubSectionKind<CVND_SubSection_Ring>;

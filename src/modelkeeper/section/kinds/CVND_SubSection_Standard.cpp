@@ -20,7 +20,6 @@ IMPLEMENT_SERIAL(CVND_SubSection_Standard, CVND_SubSection, 1)
 
 namespace {
 
-constexpr int kSubSectionStandardVersion = 1;
 // Two points this close in both coordinates are one place.
 constexpr double kSubSectionStandardSamePlace = 0.001;
 
@@ -38,21 +37,27 @@ CVND_SectionCoor NumberCoor(int id, double x, double y) {
     return coordinate;
 }
 
-// The kind's own fields, in the archive's order; each form is written from
-// them.
-const auto& StandardSubSectionFields() {
-    using Standard = CVND_SubSection_Standard;
-    using record_fields::Field;
-    static const auto table = record_fields::Fields(
-        Field("m_BasePoint", &Standard::m_BasePoint), Field("m_Param", &Standard::m_Param),
-        Field("m_strShapeType", &Standard::m_strShapeType), Field("m_strShapeName", &Standard::m_strShapeName),
-        Field("m_CoorList", &Standard::m_CoorList), Field("m_EdgeList", &Standard::m_EdgeList));
-    return table;
-}
-
 }  // namespace
 
-CVND_SubSection_Standard::CVND_SubSection_Standard(const CVND_SubSection_Standard& other) : CVND_SubSection() {
+template <>
+struct subsection_kind::KindFields<CVND_SubSection_Standard> {
+    static constexpr int kVersion = 1;
+    // The kind's own fields, in the archive's order; each form is written from
+    // them.
+    static const auto& Table() {
+        using Standard = CVND_SubSection_Standard;
+        using record_fields::Field;
+        static const auto table = record_fields::Fields(
+            Field("m_BasePoint", &Standard::m_BasePoint), Field("m_Param", &Standard::m_Param),
+            Field("m_strShapeType", &Standard::m_strShapeType), Field("m_strShapeName", &Standard::m_strShapeName),
+            Field("m_CoorList", &Standard::m_CoorList), Field("m_EdgeList", &Standard::m_EdgeList));
+        return table;
+    }
+};
+
+template class CVND_SubSectionKind<CVND_SubSection_Standard>;
+
+CVND_SubSection_Standard::CVND_SubSection_Standard(const CVND_SubSection_Standard& other) : CVND_SubSectionKind() {
     Copy(other);
 }
 
@@ -64,34 +69,12 @@ CVND_SubSection_Standard& CVND_SubSection_Standard::operator=(const CVND_SubSect
 CVND_SubSection_Standard::~CVND_SubSection_Standard() { Clear(); }
 
 void CVND_SubSection_Standard::Serialize(CArchive& ar) {
-    CVND_SubSection::Serialize(ar);
-    subsection_kind::ArchiveKind(ar, *this, StandardSubSectionFields(), kSubSectionStandardVersion);
+    CVND_SubSectionKind::Serialize(ar);
     if (!ar.IsStoring()) OutlineChanged();
 }
 
-void CVND_SubSection_Standard::Copy(const CVND_SubSection& other) {
-    if (&other == this) return;
-    // The base copy clears this one first.
-    CVND_SubSection::Copy(other);
-    subsection_kind::CopyKind(*this, other, StandardSubSectionFields());
-}
-
-bool CVND_SubSection_Standard::IsEqual(const CVND_SubSection& other) const {
-    return subsection_kind::SameKind(*this, other, StandardSubSectionFields());
-}
-
-bool CVND_SubSection_Standard::IsDataSame(const CVND_SubSection& other) const {
-    return IsEqual(other) && CVND_SubSection::IsDataSame(other);
-}
-
-void CVND_SubSection_Standard::ToJsonValue(Json::Value& value) const {
-    CVND_SubSection::ToJsonValue(value);
-    record_fields::WriteJsonFields(value, *this, StandardSubSectionFields());
-}
-
 void CVND_SubSection_Standard::FromJsonValue(const Json::Value& value) {
-    CVND_SubSection::FromJsonValue(value);
-    record_fields::ReadJsonFields(value, *this, StandardSubSectionFields());
+    CVND_SubSectionKind::FromJsonValue(value);
     OutlineChanged();
 }
 

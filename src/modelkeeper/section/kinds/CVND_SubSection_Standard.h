@@ -11,13 +11,13 @@
 
 #include "modelkeeper/section/template/CVND_SectionCoor.h"
 #include "modelkeeper/section/template/CVND_SectionEdge.h"
-#include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/subsection/CVND_SubSectionKind.h"
 #include "modelkeeper/section/template/SectionCoorValue.h"
 
 class CGuiFanP0;
 class CVnPolygon2D;
 
-class CVND_SubSection_Standard : public CVND_SubSection {
+class CVND_SubSection_Standard : public CVND_SubSectionKind<CVND_SubSection_Standard> {
     DECLARE_SERIAL(CVND_SubSection_Standard)
 
 public:
@@ -26,13 +26,8 @@ public:
     CVND_SubSection_Standard& operator=(const CVND_SubSection_Standard& other);
     ~CVND_SubSection_Standard() override;
 
+    // The kind's steps; a shape read in makes its outline anew.
     void Serialize(CArchive& ar) override;
-    // The reference point, the further value, both keys, the coordinates and
-    // clones of the edges when other is a standard shape.
-    void Copy(const CVND_SubSection& other) override;
-    bool IsEqual(const CVND_SubSection& other) const override;
-    bool IsDataSame(const CVND_SubSection& other) const override;
-    void ToJsonValue(Json::Value& value) const override;
     void FromJsonValue(const Json::Value& value) override;
     // The reference point and the further value evaluated as they are.
     void Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) override;
@@ -128,3 +123,5 @@ private:
     void SetFibreDistances();
     void SetEffectiveAsGross();
 };
+
+extern template class CVND_SubSectionKind<CVND_SubSection_Standard>;

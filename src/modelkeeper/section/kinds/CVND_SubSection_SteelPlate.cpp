@@ -21,7 +21,6 @@ IMPLEMENT_SERIAL(CVND_SubSection_SteelPlate, CVND_SubSection, 1)
 
 namespace {
 
-constexpr int kSubSectionSteelPlateVersion = 1;
 constexpr double kSubSectionSteelPlateQbFactor = 0.125;
 // The line lies on the plate's left face (the plate to its right), or on
 // its right face.
@@ -30,21 +29,27 @@ constexpr int kPlateLeftOfLine = 2;
 
 using SteelplateMeshes = SectionMeshCache<CVND_SubSection_SteelPlate>;
 
-// The kind's own fields, in the archive's order; each form is written from
-// them.
-const auto& SteelPlateSubSectionFields() {
-    using Plate = CVND_SubSection_SteelPlate;
-    using record_fields::Field;
-    static const auto table =
-        record_fields::Fields(Field("m_StartPoint", &Plate::m_StartPoint), Field("m_EndPoint", &Plate::m_EndPoint),
-                              Field("m_Width", &Plate::m_Width), Field("m_nLinePos", &Plate::m_nLinePos));
-    return table;
-}
-
 }  // namespace
 
+template <>
+struct subsection_kind::KindFields<CVND_SubSection_SteelPlate> {
+    static constexpr int kVersion = 1;
+    // The kind's own fields, in the archive's order; each form is written from
+    // them.
+    static const auto& Table() {
+        using Plate = CVND_SubSection_SteelPlate;
+        using record_fields::Field;
+        static const auto table =
+            record_fields::Fields(Field("m_StartPoint", &Plate::m_StartPoint), Field("m_EndPoint", &Plate::m_EndPoint),
+                                  Field("m_Width", &Plate::m_Width), Field("m_nLinePos", &Plate::m_nLinePos));
+        return table;
+    }
+};
+
+template class CVND_SubSectionKind<CVND_SubSection_SteelPlate>;
+
 CVND_SubSection_SteelPlate::CVND_SubSection_SteelPlate(const CVND_SubSection_SteelPlate& other)
-    : CVND_SubSection() {
+    : CVND_SubSectionKind() {
     Copy(other);
 }
 
@@ -54,36 +59,6 @@ CVND_SubSection_SteelPlate& CVND_SubSection_SteelPlate::operator=(const CVND_Sub
 }
 
 CVND_SubSection_SteelPlate::~CVND_SubSection_SteelPlate() = default;
-
-void CVND_SubSection_SteelPlate::Serialize(CArchive& ar) {
-    CVND_SubSection::Serialize(ar);
-    subsection_kind::ArchiveKind(ar, *this, SteelPlateSubSectionFields(), kSubSectionSteelPlateVersion);
-}
-
-void CVND_SubSection_SteelPlate::Copy(const CVND_SubSection& other) {
-    if (&other == this) return;
-    // The base copy clears this one first.
-    CVND_SubSection::Copy(other);
-    subsection_kind::CopyKind(*this, other, SteelPlateSubSectionFields());
-}
-
-bool CVND_SubSection_SteelPlate::IsEqual(const CVND_SubSection& other) const {
-    return subsection_kind::SameKind(*this, other, SteelPlateSubSectionFields());
-}
-
-bool CVND_SubSection_SteelPlate::IsDataSame(const CVND_SubSection& other) const {
-    return IsEqual(other) && CVND_SubSection::IsDataSame(other);
-}
-
-void CVND_SubSection_SteelPlate::ToJsonValue(Json::Value& value) const {
-    CVND_SubSection::ToJsonValue(value);
-    record_fields::WriteJsonFields(value, *this, SteelPlateSubSectionFields());
-}
-
-void CVND_SubSection_SteelPlate::FromJsonValue(const Json::Value& value) {
-    CVND_SubSection::FromJsonValue(value);
-    record_fields::ReadJsonFields(value, *this, SteelPlateSubSectionFields());
-}
 
 void CVND_SubSection_SteelPlate::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {
     const CVND_SectionInst* instance = GetSectionInst();

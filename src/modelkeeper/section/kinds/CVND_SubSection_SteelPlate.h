@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "modelkeeper/section/template/CVND_SectionCoor.h"
-#include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/subsection/CVND_SubSectionKind.h"
 #include "modelkeeper/section/template/CVND_SectionEdge.h"
 #include "modelkeeper/section/template/SectionCoorValue.h"
 
@@ -17,7 +17,7 @@ class CSectionProperties;
 class VnSectionFeatureParameters;
 class VnSectionMeshEx;
 
-class CVND_SubSection_SteelPlate : public CVND_SubSection {
+class CVND_SubSection_SteelPlate : public CVND_SubSectionKind<CVND_SubSection_SteelPlate> {
     DECLARE_SERIAL(CVND_SubSection_SteelPlate)
 
 public:
@@ -26,13 +26,6 @@ public:
     CVND_SubSection_SteelPlate& operator=(const CVND_SubSection_SteelPlate& other);
     ~CVND_SubSection_SteelPlate() override;
 
-    void Serialize(CArchive& ar) override;
-    void Copy(const CVND_SubSection& other) override;
-    // Both points, the width and the line position, and the base data.
-    bool IsEqual(const CVND_SubSection& other) const override;
-    bool IsDataSame(const CVND_SubSection& other) const override;
-    void ToJsonValue(Json::Value& value) const override;
-    void FromJsonValue(const Json::Value& value) override;
     // Only within an instance of a model: the formulas evaluated and the
     // rectangle rebuilt.
     void Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) override;
@@ -107,3 +100,5 @@ private:
     void SetClosedForms(const CLine2& centre, const CVND_SectionalProperties* properties);
     bool CalcEngineProperties(CVNM_SynModel* model, VnSectionMeshEx& working, bool cached);
 };
+
+extern template class CVND_SubSectionKind<CVND_SubSection_SteelPlate>;

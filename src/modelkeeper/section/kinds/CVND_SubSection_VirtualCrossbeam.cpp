@@ -13,30 +13,35 @@ IMPLEMENT_SERIAL(CVND_SubSection_VirtualCrossbeam, CVND_SubSection, 1)
 
 namespace {
 
-constexpr int kSubSectionVirtualCrossbeamVersion = 2;
 // The first stored form had no centre.
 constexpr int kCentreVersion = 2;
 
 using CrossbeamMeshes = SectionMeshCache<CVND_SubSection_VirtualCrossbeam>;
 
-// The kind's own fields, in the archive's order; each form is written from
-// them. The dimensions are under their member names in JSON, so that a
-// crossbeam read back from JSON keeps them.
-const auto& VirtualCrossbeamSubSectionFields() {
-    using Beam = CVND_SubSection_VirtualCrossbeam;
-    using record_fields::Field;
-    static const auto table = record_fields::Fields(
-        Field("m_Width", &Beam::m_Width), Field("m_Height", &Beam::m_Height),
-        Field("m_TopThickness", &Beam::m_TopThickness), Field("m_BottomThickness", &Beam::m_BottomThickness),
-        Field("m_WebThickness", &Beam::m_WebThickness), Field("m_ElementLength", &Beam::m_ElementLength),
-        Field("m_Center", &Beam::m_Center).Since(kCentreVersion));
-    return table;
-}
-
 }  // namespace
 
+template <>
+struct subsection_kind::KindFields<CVND_SubSection_VirtualCrossbeam> {
+    static constexpr int kVersion = 2;
+    // The kind's own fields, in the archive's order; each form is written from
+    // them. The dimensions are under their member names in JSON, so that a
+    // crossbeam read back from JSON keeps them.
+    static const auto& Table() {
+        using Beam = CVND_SubSection_VirtualCrossbeam;
+        using record_fields::Field;
+        static const auto table = record_fields::Fields(
+            Field("m_Width", &Beam::m_Width), Field("m_Height", &Beam::m_Height),
+            Field("m_TopThickness", &Beam::m_TopThickness), Field("m_BottomThickness", &Beam::m_BottomThickness),
+            Field("m_WebThickness", &Beam::m_WebThickness), Field("m_ElementLength", &Beam::m_ElementLength),
+            Field("m_Center", &Beam::m_Center).Since(kCentreVersion));
+        return table;
+    }
+};
+
+template class CVND_SubSectionKind<CVND_SubSection_VirtualCrossbeam>;
+
 CVND_SubSection_VirtualCrossbeam::CVND_SubSection_VirtualCrossbeam(const CVND_SubSection_VirtualCrossbeam& other)
-    : CVND_SubSection() {
+    : CVND_SubSectionKind() {
     Copy(other);
 }
 
@@ -47,37 +52,6 @@ CVND_SubSection_VirtualCrossbeam& CVND_SubSection_VirtualCrossbeam::operator=(
 }
 
 CVND_SubSection_VirtualCrossbeam::~CVND_SubSection_VirtualCrossbeam() = default;
-
-void CVND_SubSection_VirtualCrossbeam::Serialize(CArchive& ar) {
-    CVND_SubSection::Serialize(ar);
-    subsection_kind::ArchiveKind(ar, *this, VirtualCrossbeamSubSectionFields(),
-                                 kSubSectionVirtualCrossbeamVersion);
-}
-
-void CVND_SubSection_VirtualCrossbeam::Copy(const CVND_SubSection& other) {
-    if (&other == this) return;
-    // The base copy clears this one first.
-    CVND_SubSection::Copy(other);
-    subsection_kind::CopyKind(*this, other, VirtualCrossbeamSubSectionFields());
-}
-
-bool CVND_SubSection_VirtualCrossbeam::IsEqual(const CVND_SubSection& other) const {
-    return subsection_kind::SameKind(*this, other, VirtualCrossbeamSubSectionFields());
-}
-
-bool CVND_SubSection_VirtualCrossbeam::IsDataSame(const CVND_SubSection& other) const {
-    return IsEqual(other) && CVND_SubSection::IsDataSame(other);
-}
-
-void CVND_SubSection_VirtualCrossbeam::ToJsonValue(Json::Value& value) const {
-    CVND_SubSection::ToJsonValue(value);
-    record_fields::WriteJsonFields(value, *this, VirtualCrossbeamSubSectionFields());
-}
-
-void CVND_SubSection_VirtualCrossbeam::FromJsonValue(const Json::Value& value) {
-    CVND_SubSection::FromJsonValue(value);
-    record_fields::ReadJsonFields(value, *this, VirtualCrossbeamSubSectionFields());
-}
 
 bool CVND_SubSection_VirtualCrossbeam::GetPerimeter(double& outer, double& inner) const {
     outer = m_TopThickness.GetValue() + m_BottomThickness.GetValue();

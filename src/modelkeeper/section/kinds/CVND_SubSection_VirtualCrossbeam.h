@@ -9,13 +9,13 @@
 
 #include "modelkeeper/section/template/CVND_SectionCoor.h"
 #include "modelkeeper/section/template/CVND_SectionEdge.h"
-#include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/subsection/CVND_SubSectionKind.h"
 #include "modelkeeper/section/template/SectionCoorValue.h"
 
 class VnSectionFeatureParameters;
 class VnSectionMeshEx;
 
-class CVND_SubSection_VirtualCrossbeam : public CVND_SubSection {
+class CVND_SubSection_VirtualCrossbeam : public CVND_SubSectionKind<CVND_SubSection_VirtualCrossbeam> {
     DECLARE_SERIAL(CVND_SubSection_VirtualCrossbeam)
 
 public:
@@ -24,13 +24,6 @@ public:
     CVND_SubSection_VirtualCrossbeam& operator=(const CVND_SubSection_VirtualCrossbeam& other);
     ~CVND_SubSection_VirtualCrossbeam() override;
 
-    void Serialize(CArchive& ar) override;
-    // The dimensions and the centre when other is a virtual crossbeam.
-    void Copy(const CVND_SubSection& other) override;
-    bool IsEqual(const CVND_SubSection& other) const override;
-    bool IsDataSame(const CVND_SubSection& other) const override;
-    void ToJsonValue(Json::Value& value) const override;
-    void FromJsonValue(const Json::Value& value) override;
     // The centre brought to 0.001; the dimensions evaluated as they are.
     void Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) override;
     // Closed forms of the two plates acting together; no mesh, no
@@ -108,3 +101,5 @@ private:
     bool CheckDimensions() const;
     void SetClosedForms(const CVND_SectionalProperties* properties);
 };
+
+extern template class CVND_SubSectionKind<CVND_SubSection_VirtualCrossbeam>;

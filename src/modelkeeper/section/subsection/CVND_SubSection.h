@@ -58,8 +58,7 @@ public:
 
     void Serialize(CArchive& ar) override;
 
-    // Every member but the solid-area mode and the caches; the kind's own
-    // lists go with its Clear.
+    // Every member but the caches; the kind's own lists go with its Clear.
     virtual void Copy(const CVND_SubSection& other);
     // The kinds compare their own parameters.
     virtual bool IsEqual(const CVND_SubSection& other) const;

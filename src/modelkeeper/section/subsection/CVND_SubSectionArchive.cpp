@@ -136,9 +136,7 @@ const auto& CVND_SubSection::FieldsAfterProperties() {
         Field("m_bNumerical", &Sub::m_bNumerical).Without(kJson).Since(4),
         Field("m_vecStrengthenRange", &Sub::m_vecStrengthenRange).Without(kJson).Since(5, {}),
         Field("m_nCorrugatedWebId", &Sub::m_nCorrugatedWebId).Without(kJson).Since(6),
-        // A copy leaves the solid-area mode as it was: a reused spare relies
-        // on it.
-        Field("spc_mothed_", &Sub::spc_mothed_).Without(kCompare | kCopy).Since(7),
+        Field("spc_mothed_", &Sub::spc_mothed_).Without(kCompare).Since(7),
         Field("m_bBattenPlate", &Sub::m_bBattenPlate).Without(kJson).Since(8),
         Computed("install_index_", &Sub::install_index_).Since(9), Computed("m_fyCOrg", &Sub::m_fyCOrg).Since(10),
         Computed("m_fIyOrg", &Sub::m_fIyOrg).Since(10), Computed("m_fValidyCOrg", &Sub::m_fValidyCOrg).Since(10),

@@ -41,55 +41,48 @@ void EvaluateCentre(CVND_SectionCoor& centre, CVND_Section* section) {
     centre.m_Y.DoEval(section, CString());
 }
 
-// Each kind's own fields, in the archive's order, after the base's. The
-// polygon's positions are compared by their count only, and written to
-// JSON by hand, so that an empty list stays null there as before.
-const auto& PolygonEdgeFields() {
-    static const auto table =
-        Fields(Field("m_nPointList", &CVND_SectionPolygon::m_nPointList).Without(kCompare | kJson));
-    return table;
-}
+// Each kind's own fields, in the archive's order, after the base's.
+template <class Kind>
+struct EdgeKindFields;
+
+template <>
+struct EdgeKindFields<CVND_SectionPolygon> {
+    static const auto& Table() {
+        static const auto table = Fields(Field("m_nPointList", &CVND_SectionPolygon::m_nPointList).Without(kJson));
+        return table;
+    }
+};
 
 // The circle (radius only), the ellipse and the rectangle: a centre with
 // one or two sizes.
-const auto& CircleEdgeFields() {
-    static const auto table =
-        Fields(Field("m_Center", &CVND_SectionCircle::m_Center), Field("m_r", &CVND_SectionCircle::m_r));
-    return table;
-}
+template <>
+struct EdgeKindFields<CVND_SectionCircle> {
+    static const auto& Table() {
+        using Circle = CVND_SectionCircle;
+        static const auto table = Fields(Field("m_Center", &Circle::m_Center), Field("m_r", &Circle::m_r));
+        return table;
+    }
+};
 
-const auto& EllipseEdgeFields() {
-    using Ellipse = CVND_SectionEllipse;
-    static const auto table =
-        Fields(Field("m_Center", &Ellipse::m_Center), Field("m_a", &Ellipse::m_a), Field("m_b", &Ellipse::m_b));
-    return table;
-}
+template <>
+struct EdgeKindFields<CVND_SectionEllipse> {
+    static const auto& Table() {
+        using Ellipse = CVND_SectionEllipse;
+        static const auto table =
+            Fields(Field("m_Center", &Ellipse::m_Center), Field("m_a", &Ellipse::m_a), Field("m_b", &Ellipse::m_b));
+        return table;
+    }
+};
 
-const auto& RectEdgeFields() {
-    using Rect = CVND_SectionRect;
-    static const auto table =
-        Fields(Field("m_Center", &Rect::m_Center), Field("m_l", &Rect::m_l), Field("m_h", &Rect::m_h));
-    return table;
-}
-
-// A kind's part of the archive: its own version, then its fields.
-template <class Kind, class Table>
-void SerializeEdgeKind(CArchive& ar, Kind& kind, const Table& table) {
-    SerializeKnownVersion(ar, kKindVersion);
-    record_fields::ArchiveFields(ar, kind, table);
-}
-
-// A kind's fields from an edge of the same kind; nothing from another.
-template <class Kind, class Table>
-void CopyEdgeKind(Kind& kind, const CVND_SectionEdge& other, const Table& table) {
-    if (const auto* same = dynamic_cast<const Kind*>(&other)) record_fields::CopyFields(kind, *same, table);
-}
-
-template <class Kind, class Table>
-bool SameEdgeKind(const Kind& kind, const CVND_SectionEdge& other, const Table& table) {
-    const auto* same = dynamic_cast<const Kind*>(&other);
-    return same && record_fields::SameFields(kind, *same, table);
-}
+template <>
+struct EdgeKindFields<CVND_SectionRect> {
+    static const auto& Table() {
+        using Rect = CVND_SectionRect;
+        static const auto table =
+            Fields(Field("m_Center", &Rect::m_Center), Field("m_l", &Rect::m_l), Field("m_h", &Rect::m_h));
+        return table;
+    }
+};
 
 // 72 points on the ellipse of half axes a and b, 5 degrees apart.
 void EllipsePoints(double cx, double cy, double a, double b, std::vector<CVnPoint2DEx>& points) {
@@ -149,18 +142,48 @@ CVND_SectionEdge* CVND_SectionEdge::Clone() const {
     return edge;
 }
 
-// The polygon.
+// The kinds' common steps.
 
-void CVND_SectionPolygon::Serialize(CArchive& ar) {
+template <class Kind>
+void CVND_SectionEdgeKind<Kind>::Serialize(CArchive& ar) {
     CVND_SectionEdge::Serialize(ar);
-    SerializeEdgeKind(ar, *this, PolygonEdgeFields());
+    SerializeKnownVersion(ar, kKindVersion);
+    record_fields::ArchiveFields(ar, static_cast<Kind&>(*this), EdgeKindFields<Kind>::Table());
 }
 
-void CVND_SectionPolygon::Copy(const CVND_SectionEdge& other) {
+template <class Kind>
+void CVND_SectionEdgeKind<Kind>::Copy(const CVND_SectionEdge& other) {
     if (&other == this) return;
     CVND_SectionEdge::Copy(other);
-    CopyEdgeKind(*this, other, PolygonEdgeFields());
+    if (const auto* same = dynamic_cast<const Kind*>(&other))
+        record_fields::CopyFields(static_cast<Kind&>(*this), *same, EdgeKindFields<Kind>::Table());
 }
+
+template <class Kind>
+void CVND_SectionEdgeKind<Kind>::ToJsonValue(Json::Value& value) const {
+    CVND_SectionEdge::ToJsonValue(value);
+    record_fields::WriteJsonFields(value, static_cast<const Kind&>(*this), EdgeKindFields<Kind>::Table());
+}
+
+template <class Kind>
+void CVND_SectionEdgeKind<Kind>::FromJsonValue(const Json::Value& value) {
+    CVND_SectionEdge::FromJsonValue(value);
+    record_fields::ReadJsonFields(value, static_cast<Kind&>(*this), EdgeKindFields<Kind>::Table());
+}
+
+template <class Kind>
+bool CVND_SectionEdgeKind<Kind>::IsEqual(const CVND_SectionEdge& other) const {
+    const auto* same = dynamic_cast<const Kind*>(&other);
+    return same && record_fields::SameFields(static_cast<const Kind&>(*this), *same, EdgeKindFields<Kind>::Table()) &&
+           CVND_SectionEdge::IsEqual(other);
+}
+
+template class CVND_SectionEdgeKind<CVND_SectionPolygon>;
+template class CVND_SectionEdgeKind<CVND_SectionCircle>;
+template class CVND_SectionEdgeKind<CVND_SectionEllipse>;
+template class CVND_SectionEdgeKind<CVND_SectionRect>;
+
+// The polygon.
 
 void CVND_SectionPolygon::ToJsonValue(Json::Value& value) const {
     CVND_SectionEdge::ToJsonValue(value);
@@ -188,33 +211,7 @@ bool CVND_SectionPolygon::GetOutline(const std::vector<CVND_SectionCoor>& coordi
 
 void CVND_SectionPolygon::ExportXmlFile(CXmlFileWriter& writer) const { writer.WriteItem("顶点ID", m_nPointList); }
 
-bool CVND_SectionPolygon::IsEqual(const CVND_SectionEdge& other) const {
-    const auto* polygon = dynamic_cast<const CVND_SectionPolygon*>(&other);
-    return polygon && polygon->m_nPointList.size() == m_nPointList.size() && CVND_SectionEdge::IsEqual(other);
-}
-
 // The circle.
-
-void CVND_SectionCircle::Serialize(CArchive& ar) {
-    CVND_SectionEdge::Serialize(ar);
-    SerializeEdgeKind(ar, *this, CircleEdgeFields());
-}
-
-void CVND_SectionCircle::Copy(const CVND_SectionEdge& other) {
-    if (&other == this) return;
-    CVND_SectionEdge::Copy(other);
-    CopyEdgeKind(*this, other, CircleEdgeFields());
-}
-
-void CVND_SectionCircle::ToJsonValue(Json::Value& value) const {
-    CVND_SectionEdge::ToJsonValue(value);
-    record_fields::WriteJsonFields(value, *this, CircleEdgeFields());
-}
-
-void CVND_SectionCircle::FromJsonValue(const Json::Value& value) {
-    CVND_SectionEdge::FromJsonValue(value);
-    record_fields::ReadJsonFields(value, *this, CircleEdgeFields());
-}
 
 void CVND_SectionCircle::Instance(CVND_Section* section) {
     if (!section) return;
@@ -227,16 +224,6 @@ void CVND_SectionCircle::Instance(CVND_Section* section) {
                   section->m_Basic.GetName().GetString(), x.GetString(), y.GetString());
 }
 
-void CVND_SectionCircle::Move(double dx, double dy) { m_Center.Move(dx, dy); }
-
-void CVND_SectionCircle::MirrirX(double x0) { m_Center.MirrirX(x0); }
-
-void CVND_SectionCircle::MirrirY(double y0) { m_Center.MirrirY(y0); }
-
-bool CVND_SectionCircle::IsEqual(const CVND_SectionEdge& other) const {
-    return SameEdgeKind(*this, other, CircleEdgeFields()) && CVND_SectionEdge::IsEqual(other);
-}
-
 bool CVND_SectionCircle::GetEdgeLineData(std::vector<CVnPoint2DEx>& points, bool& solid) const {
     solid = m_bSolid == 1;
     const double radius = m_r.GetValue();
@@ -246,42 +233,11 @@ bool CVND_SectionCircle::GetEdgeLineData(std::vector<CVnPoint2DEx>& points, bool
 
 // The ellipse.
 
-void CVND_SectionEllipse::Serialize(CArchive& ar) {
-    CVND_SectionEdge::Serialize(ar);
-    SerializeEdgeKind(ar, *this, EllipseEdgeFields());
-}
-
-void CVND_SectionEllipse::Copy(const CVND_SectionEdge& other) {
-    if (&other == this) return;
-    CVND_SectionEdge::Copy(other);
-    CopyEdgeKind(*this, other, EllipseEdgeFields());
-}
-
-void CVND_SectionEllipse::ToJsonValue(Json::Value& value) const {
-    CVND_SectionEdge::ToJsonValue(value);
-    record_fields::WriteJsonFields(value, *this, EllipseEdgeFields());
-}
-
-void CVND_SectionEllipse::FromJsonValue(const Json::Value& value) {
-    CVND_SectionEdge::FromJsonValue(value);
-    record_fields::ReadJsonFields(value, *this, EllipseEdgeFields());
-}
-
 void CVND_SectionEllipse::Instance(CVND_Section* section) {
     if (!section) return;
     EvaluateCentre(m_Center, section);
     m_a.DoEval(section, CString());
     m_b.DoEval(section, CString());
-}
-
-void CVND_SectionEllipse::Move(double dx, double dy) { m_Center.Move(dx, dy); }
-
-void CVND_SectionEllipse::MirrirX(double x0) { m_Center.MirrirX(x0); }
-
-void CVND_SectionEllipse::MirrirY(double y0) { m_Center.MirrirY(y0); }
-
-bool CVND_SectionEllipse::IsEqual(const CVND_SectionEdge& other) const {
-    return SameEdgeKind(*this, other, EllipseEdgeFields()) && CVND_SectionEdge::IsEqual(other);
 }
 
 bool CVND_SectionEllipse::GetEdgeLineData(std::vector<CVnPoint2DEx>& points, bool& solid) const {
@@ -292,42 +248,11 @@ bool CVND_SectionEllipse::GetEdgeLineData(std::vector<CVnPoint2DEx>& points, boo
 
 // The rectangle.
 
-void CVND_SectionRect::Serialize(CArchive& ar) {
-    CVND_SectionEdge::Serialize(ar);
-    SerializeEdgeKind(ar, *this, RectEdgeFields());
-}
-
-void CVND_SectionRect::Copy(const CVND_SectionEdge& other) {
-    if (&other == this) return;
-    CVND_SectionEdge::Copy(other);
-    CopyEdgeKind(*this, other, RectEdgeFields());
-}
-
-void CVND_SectionRect::ToJsonValue(Json::Value& value) const {
-    CVND_SectionEdge::ToJsonValue(value);
-    record_fields::WriteJsonFields(value, *this, RectEdgeFields());
-}
-
-void CVND_SectionRect::FromJsonValue(const Json::Value& value) {
-    CVND_SectionEdge::FromJsonValue(value);
-    record_fields::ReadJsonFields(value, *this, RectEdgeFields());
-}
-
 void CVND_SectionRect::Instance(CVND_Section* section) {
     if (!section) return;
     EvaluateCentre(m_Center, section);
     m_l.DoEval(section, CString());
     m_h.DoEval(section, CString());
-}
-
-void CVND_SectionRect::Move(double dx, double dy) { m_Center.Move(dx, dy); }
-
-void CVND_SectionRect::MirrirX(double x0) { m_Center.MirrirX(x0); }
-
-void CVND_SectionRect::MirrirY(double y0) { m_Center.MirrirY(y0); }
-
-bool CVND_SectionRect::IsEqual(const CVND_SectionEdge& other) const {
-    return SameEdgeKind(*this, other, RectEdgeFields()) && CVND_SectionEdge::IsEqual(other);
 }
 
 bool CVND_SectionRect::GetEdgeLineData(std::vector<CVnPoint2DEx>& points, bool& solid) const {

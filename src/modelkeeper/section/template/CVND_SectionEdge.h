@@ -67,24 +67,59 @@ private:
     static const auto& FieldTable();
 };
 
+// What every edge kind does alike from its field table, which the edges'
+// source keeps: its archive (the base's fields, then the kind's version and
+// its own fields), its copy (the base members always, the kind's own only
+// from an edge of its kind), its comparison (an edge of the same kind with
+// the same fields) and its JSON form (the base's keys, then its own).
+template <class Kind>
+class CVND_SectionEdgeKind : public CVND_SectionEdge {
+public:
+    void Serialize(CArchive& ar) override;
+    void Copy(const CVND_SectionEdge& other) override;
+    void ToJsonValue(Json::Value& value) const override;
+    void FromJsonValue(const Json::Value& value) override;
+    bool IsEqual(const CVND_SectionEdge& other) const override;
+
+protected:
+    CVND_SectionEdgeKind() = default;
+};
+
+// An edge given by a centre and sizes: it moves and mirrors with its
+// centre, and draws its outline whatever the coordinate list.
+template <class Kind>
+class CVND_SectionCentredEdge : public CVND_SectionEdgeKind<Kind> {
+public:
+    void Move(double dx, double dy) override { Centre().Move(dx, dy); }
+    void MirrirX(double x0) override { Centre().MirrirX(x0); }
+    void MirrirY(double y0) override { Centre().MirrirY(y0); }
+    bool GetOutline(const std::vector<CVND_SectionCoor>&, std::vector<CVnPoint2DEx>& points,
+                    bool& solid) const override {
+        return static_cast<const Kind&>(*this).GetEdgeLineData(points, solid);
+    }
+
+protected:
+    CVND_SectionCentredEdge() = default;
+
+private:
+    CVND_SectionCoor& Centre() { return static_cast<Kind&>(*this).m_Center; }
+};
+
 // The 1-based positions of the outline's vertices in the owning
-// sub-section's coordinate list, in outline order.
-class CVND_SectionPolygon : public CVND_SectionEdge {
+// sub-section's coordinate list, in outline order. They are written to JSON
+// by hand, so that an empty list stays null there.
+class CVND_SectionPolygon : public CVND_SectionEdgeKind<CVND_SectionPolygon> {
     DECLARE_SERIAL(CVND_SectionPolygon)
 
 public:
     CVND_SectionPolygon() = default;
 
-    void Serialize(CArchive& ar) override;
-    void Copy(const CVND_SectionEdge& other) override;
     void ToJsonValue(Json::Value& value) const override;
     void FromJsonValue(const Json::Value& value) override;
     // The owner mirrors the points; the reversed order keeps the outline's
     // sense of rotation.
     void MirrirX(double x0) override;
     void ExportXmlFile(CXmlFileWriter& writer) const override;
-    // The counts of positions, not the positions, are compared.
-    bool IsEqual(const CVND_SectionEdge& other) const override;
     // Positions outside the coordinate list are skipped.
     bool GetOutline(const std::vector<CVND_SectionCoor>& coordinates, std::vector<CVnPoint2DEx>& points,
                     bool& solid) const override;
@@ -92,57 +127,31 @@ public:
     std::vector<unsigned> m_nPointList;
 };
 
-class CVND_SectionCircle : public CVND_SectionEdge {
+class CVND_SectionCircle : public CVND_SectionCentredEdge<CVND_SectionCircle> {
     DECLARE_SERIAL(CVND_SectionCircle)
 
 public:
     CVND_SectionCircle() = default;
 
-    void Serialize(CArchive& ar) override;
-    void Copy(const CVND_SectionEdge& other) override;
-    void ToJsonValue(Json::Value& value) const override;
-    void FromJsonValue(const Json::Value& value) override;
     // A zero radius is reported; a negative one is not.
     void Instance(CVND_Section* section) override;
-    void Move(double dx, double dy) override;
-    void MirrirX(double x0) override;
-    void MirrirY(double y0) override;
-    bool IsEqual(const CVND_SectionEdge& other) const override;
-
     // 72 points counter-clockwise from the positive x side, not closed.
     bool GetEdgeLineData(std::vector<CVnPoint2DEx>& points, bool& solid) const;
-    bool GetOutline(const std::vector<CVND_SectionCoor>&, std::vector<CVnPoint2DEx>& points,
-                    bool& solid) const override {
-        return GetEdgeLineData(points, solid);
-    }
 
     CVND_SectionCoor m_Center;
     SectionCoorValue m_r;
 };
 
 // Half axes m_a along x and m_b along y.
-class CVND_SectionEllipse : public CVND_SectionEdge {
+class CVND_SectionEllipse : public CVND_SectionCentredEdge<CVND_SectionEllipse> {
     DECLARE_SERIAL(CVND_SectionEllipse)
 
 public:
     CVND_SectionEllipse() = default;
 
-    void Serialize(CArchive& ar) override;
-    void Copy(const CVND_SectionEdge& other) override;
-    void ToJsonValue(Json::Value& value) const override;
-    void FromJsonValue(const Json::Value& value) override;
     void Instance(CVND_Section* section) override;
-    void Move(double dx, double dy) override;
-    void MirrirX(double x0) override;
-    void MirrirY(double y0) override;
-    bool IsEqual(const CVND_SectionEdge& other) const override;
-
     // The circle's 72 angles.
     bool GetEdgeLineData(std::vector<CVnPoint2DEx>& points, bool& solid) const;
-    bool GetOutline(const std::vector<CVND_SectionCoor>&, std::vector<CVnPoint2DEx>& points,
-                    bool& solid) const override {
-        return GetEdgeLineData(points, solid);
-    }
 
     CVND_SectionCoor m_Center;
     SectionCoorValue m_a;
@@ -150,30 +159,22 @@ public:
 };
 
 // Full width m_l along x and full height m_h along y.
-class CVND_SectionRect : public CVND_SectionEdge {
+class CVND_SectionRect : public CVND_SectionCentredEdge<CVND_SectionRect> {
     DECLARE_SERIAL(CVND_SectionRect)
 
 public:
     CVND_SectionRect() = default;
 
-    void Serialize(CArchive& ar) override;
-    void Copy(const CVND_SectionEdge& other) override;
-    void ToJsonValue(Json::Value& value) const override;
-    void FromJsonValue(const Json::Value& value) override;
     void Instance(CVND_Section* section) override;
-    void Move(double dx, double dy) override;
-    void MirrirX(double x0) override;
-    void MirrirY(double y0) override;
-    bool IsEqual(const CVND_SectionEdge& other) const override;
-
     // The four corners counter-clockwise from the lower left.
     bool GetEdgeLineData(std::vector<CVnPoint2DEx>& points, bool& solid) const;
-    bool GetOutline(const std::vector<CVND_SectionCoor>&, std::vector<CVnPoint2DEx>& points,
-                    bool& solid) const override {
-        return GetEdgeLineData(points, solid);
-    }
 
     CVND_SectionCoor m_Center;
     SectionCoorValue m_l;
     SectionCoorValue m_h;
 };
+
+extern template class CVND_SectionEdgeKind<CVND_SectionPolygon>;
+extern template class CVND_SectionEdgeKind<CVND_SectionCircle>;
+extern template class CVND_SectionEdgeKind<CVND_SectionEllipse>;
+extern template class CVND_SectionEdgeKind<CVND_SectionRect>;

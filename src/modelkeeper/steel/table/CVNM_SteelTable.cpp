@@ -9,13 +9,13 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/RepeatedEntries.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/steel/table/CVNM_Steel.h"
 #include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "platform/afx/CArchive.h"
-#include "platform/afx/CMemFile.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 
@@ -195,9 +195,7 @@ namespace {
 // The stored form of what an entry holds, without its name and header.
 std::string SteelTableEntryBytes(const CVNM_Steel& entry) {
     auto& held = const_cast<CVNM_Steel&>(entry);
-    CMemFile memory;
-    {
-        CArchive ar(&memory, CArchive::store);
+    return repeated_entries::StoredBytes([&held](CArchive& ar) {
         auto owned = [&ar](auto& pointer) {
             ar << (pointer ? 1 : 0);
             if (pointer) pointer->Serialize(ar);
@@ -208,9 +206,7 @@ std::string SteelTableEntryBytes(const CVNM_Steel& entry) {
         owned(held.m_pJiaJinLei);
         ar << static_cast<int>(held.m_vecSteelRatio.size());
         for (CVnSteelRatio& ratio : held.m_vecSteelRatio) ratio.Serialize(ar);
-        ar.Close();
-    }
-    return std::string(reinterpret_cast<const char*>(memory.GetData()), static_cast<size_t>(memory.GetLength()));
+    });
 }
 
 // Two entries that hold the same components and data.
@@ -224,29 +220,7 @@ bool SteelTableSameEntry(const CVNM_Steel& a, const CVNM_Steel& b) {
 }  // namespace
 
 void CVNM_SteelTable::RepairData(const CString&, const CString&) {
-    // Entries of one name are dropped only when they repeat an earlier one
-    // whole; different data of one name is kept, as renaming after the
-    // components can give two entries one name.
-    std::vector<CVNM_Steel*> dropped;
-    for (int position = 0; position < size(); ++position) {
-        CVNM_Steel* entry = EntryAt(position);
-        if (!entry) continue;
-        for (int earlier = 0; earlier < position; ++earlier) {
-            CVNM_Steel* first = EntryAt(earlier);
-            if (!first || first->GetName() != entry->GetName() ||
-                std::find(dropped.begin(), dropped.end(), first) != dropped.end())
-                continue;
-            if (SteelTableSameEntry(*first, *entry)) {
-                vn_print_info(hostlink::kMessageWarning, "钢筋数据[%s]重复，已删除重复项", entry->GetName().GetString());
-                dropped.push_back(entry);
-            } else {
-                vn_print_info(hostlink::kMessageWarning, "钢筋数据[%s]同名但内容不同，均保留",
-                              entry->GetName().GetString());
-            }
-            break;
-        }
-    }
-    for (CVNM_Steel* entry : dropped) erase(entry);
+    DropRepeatedEntries<CVNM_Steel>(*this, "钢筋", SteelTableSameEntry);
 }
 
 void CVNM_SteelTable::Check(std::vector<CString>& result, int kind) {

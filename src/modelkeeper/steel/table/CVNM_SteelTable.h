@@ -46,6 +46,9 @@ public:
     void GetAllVnSteelBar(std::vector<CVnSteelBar*>& out, int install);
     void ValidateDispose();
     void UnifyName();
+    // Drops an entry that repeats an earlier one of its name whole (the same
+    // components and data); entries of one name that differ are kept, with a
+    // warning.
     void RepairData(const CString& first, const CString& second);
 
     int FindGuJin(const CString& component, std::vector<CVnGuJin>& out,

@@ -272,13 +272,13 @@ TEST(SubSection, CopyAndComparisonLeaveOutWhatTheyShould) {
     part.Copy(part);
     EXPECT_EQ(part.m_vecValidItem.size(), 1u);
 
+    // The solid-area mode goes with the copy: a copy whose properties are
+    // not worked out again (a copied instance) still tells its solid parts
+    // apart, and stores what the part stores.
     CVND_SubSection copy;
     copy.set_spc_mothed(0);
     copy.Copy(part);
-    EXPECT_EQ(copy.spc_mothed(), 0);
-    // The solid-area method is not copied, though stored: the copy's own is
-    // worked out with its properties. All else stores as the part does.
-    copy.set_spc_mothed(part.spc_mothed());
+    EXPECT_EQ(copy.spc_mothed(), 1);
     stored_forms::ExpectSameStoredForms(part, copy);
     ASSERT_EQ(copy.m_vecValidItem.size(), 1u);
     EXPECT_NE(copy.m_vecValidItem[0].get(), part.m_vecValidItem[0].get());
@@ -293,8 +293,7 @@ TEST(SubSection, CopyAndComparisonLeaveOutWhatTheyShould) {
 
     std::unique_ptr<CVND_SubSection> clone(part.Clone());
     ASSERT_NE(clone, nullptr);
-    EXPECT_EQ(clone->spc_mothed(), 0) << "a clone is a copy: its method is left out";
-    clone->set_spc_mothed(part.spc_mothed());
+    EXPECT_EQ(clone->spc_mothed(), 1);
     stored_forms::ExpectSameStoredForms(part, *clone);
 }
 

@@ -118,13 +118,18 @@ TEST(SectionEdge, ZeroRadiusIsReportedWithTheCentre) {
     EXPECT_TRUE(sink.Messages().empty());
 }
 
-TEST(SectionEdge, EqualityComparesCountsOfPolygonsAndValuesOfCentredKinds) {
+TEST(SectionEdge, EqualityComparesPositionsOfPolygonsAndValuesOfCentredKinds) {
     CVND_SectionPolygon first;
     first.m_nPointList = {1, 2, 3};
     CVND_SectionPolygon second;
-    second.m_nPointList = {4, 5, 6};
+    second.m_nPointList = {1, 2, 3};
     second.set_part_id(9);
-    EXPECT_TRUE(first.IsEqual(second));
+    EXPECT_TRUE(first.IsEqual(second)) << "the part id never takes part";
+    // A vertex moved to another point of the list is another outline, with
+    // as many vertices as before.
+    second.m_nPointList = {1, 2, 4};
+    EXPECT_FALSE(first.IsEqual(second));
+    second.m_nPointList = {1, 2, 3};
     second.m_bSolid = 0;
     EXPECT_FALSE(first.IsEqual(second));
 

@@ -84,6 +84,7 @@ struct RecordField {
     OlderValue<Member> olderValue{};
     int archivePlace = -1;
     bool absentReadsNull = false;
+    bool emptyWritesNull = false;
 
     RecordField Without(unsigned form) const {
         RecordField field = *this;
@@ -119,11 +120,18 @@ struct RecordField {
         field.absentReadsNull = true;
         return field;
     }
+    // The JSON document holds null for the field while it is empty (a list
+    // without entries), where otherwise it holds an empty array.
+    RecordField EmptyWritesNull() const {
+        RecordField field = *this;
+        field.emptyWritesNull = true;
+        return field;
+    }
     // The archive and the block hold the value as As (an unsigned for an
     // int id, say).
     template <class As>
     RecordField<Owner, Member, As> StoredAs() const {
-        return {name, member, forms, since, setsOlderValue, olderValue, archivePlace, absentReadsNull};
+        return {name, member, forms, since, setsOlderValue, olderValue, archivePlace, absentReadsNull, emptyWritesNull};
     }
 
     bool In(Form form) const { return (forms & form) != 0; }
@@ -719,6 +727,12 @@ void WriteJsonFields(Json::Value& value, const Record& record, const Table& tabl
         using Member = typename std::decay_t<decltype(field)>::MemberType;
         if (!field.In(kJson)) return;
         if constexpr (kWritesJson<Member>) {
+            if constexpr (requires { field.Of(record).empty(); }) {
+                if (field.emptyWritesNull && field.Of(record).empty()) {
+                    value[field.name] = Json::Value();
+                    return;
+                }
+            }
             JsonValue(value[field.name], field.Of(record));
         } else {
             ThrowNotInForm(field.name, "JSON");

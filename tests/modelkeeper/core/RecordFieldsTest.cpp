@@ -205,6 +205,24 @@ TEST(RecordFields, JsonUnderTheNamesAndMissingNamesKeepTheirFields) {
     EXPECT_EQ(kept.m_nLater, 42);
 }
 
+// A list that writes null while empty: null then, an array once it holds
+// entries, and null reads back as an empty list.
+TEST(RecordFields, AnEmptyListCanWriteNull) {
+    static const auto table = Fields(Field("m_vecParts", &FieldsSample::m_vecParts).EmptyWritesNull(),
+                                     Field("m_vecValues", &FieldsSample::m_vecValues));
+    FieldsSample sample;
+    Json::Value document;
+    record_fields::WriteJsonFields(document, sample, table);
+    EXPECT_TRUE(document.isMember("m_vecParts") && document["m_vecParts"].isNull());
+    EXPECT_TRUE(document["m_vecValues"].isArray());
+    FieldsSample back = FilledFieldsSample();
+    record_fields::ReadJsonFields(document, back, table);
+    EXPECT_TRUE(back.m_vecParts.empty());
+    sample.m_vecParts = {FieldsPart{13}};
+    record_fields::WriteJsonFields(document, sample, table);
+    EXPECT_EQ(document["m_vecParts"][0]["m_nValue"].asInt(), 13);
+}
+
 TEST(RecordFields, JsonThatIsNoObjectIsRefusedAndNullReadsNothing) {
     FieldsSample sample = FilledFieldsSample();
     EXPECT_THROW(record_fields::ReadJsonFields(Json::Value(Json::arrayValue), sample, FieldsSampleFields()),

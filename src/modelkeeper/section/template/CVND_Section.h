@@ -158,8 +158,11 @@ public:
     CString m_strPosLabel;
 
 private:
-    void SerializeRecords(CArchive& ar);
-    void SerializeLater(CArchive& ar, int version);
+    // The fields, in the archive's order around the user-given properties,
+    // and all of them; defined where the stored forms are.
+    static const auto& FieldsBeforeProperties();
+    static const auto& FieldsAfterProperties();
+    static const auto& FieldTable();
     void SerializePropertyMap(CArchive& ar, int version);
 
     CVNM_Section* m_pSectionEntry = nullptr;

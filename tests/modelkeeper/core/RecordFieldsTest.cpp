@@ -297,6 +297,13 @@ TEST(RecordFields, AStoredTypeArchivesAndCopiesAMemberInPlace) {
     ASSERT_NE(copy.m_pPart, nullptr);
     EXPECT_NE(copy.m_pPart.get(), sample.m_pPart.get());
     EXPECT_EQ(copy.m_pPart->m_nValue, 7);
+
+    // A move hands the part itself over.
+    FieldsPart* const part = sample.m_pPart.get();
+    OwningSample moved;
+    record_fields::MoveFields(moved, sample, table);
+    EXPECT_EQ(moved.m_pPart.get(), part);
+    EXPECT_EQ(moved.m_nID, 3);
 }
 
 // A record of the kinds added later: a fixed array, points of doubles, a

@@ -1,5 +1,10 @@
 // The stored forms of a section template, the project archive and JSON,
 // and its copy and comparison, all from one table of its fields.
+#include <concepts>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 #include <json/value.h>
 
 #include "modelkeeper/core/RecordFields.h"
@@ -59,12 +64,26 @@ struct MergedTextMaps {
     }
 };
 
-// Records by their own comparison, lists of records entry by entry, plain
-// values by their equality.
+// Records by their own comparison, lists of records entry by entry, lists
+// of owned objects entry by entry and class by class, anything else by its
+// equality.
 template <class Value>
 concept SectionComparable = requires(const Value& value) { value.IsDataSame(value); } ||
                             requires(const Value& value) { value.front().IsDataSame(value.front()); } ||
-                            std::is_arithmetic_v<Value>;
+                            requires(const Value& value) { value.front()->IsDataSame(*value.front()); } ||
+                            std::equality_comparable<Value>;
+
+template <class Object>
+bool SameOwnedRecords(const std::vector<std::unique_ptr<Object>>& a, const std::vector<std::unique_ptr<Object>>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t index = 0; index < a.size(); ++index) {
+        const Object* mine = a[index].get();
+        const Object* theirs = b[index].get();
+        if (!mine || !theirs || mine->GetRuntimeClass() != theirs->GetRuntimeClass() || !mine->IsDataSame(*theirs))
+            return false;
+    }
+    return true;
+}
 
 struct SameSectionField {
     template <class Value>
@@ -72,6 +91,8 @@ struct SameSectionField {
     bool operator()(const Value& a, const Value& b) const {
         if constexpr (requires { a.front().IsDataSame(b.front()); }) {
             return IsSameRecordList(a, b);
+        } else if constexpr (requires { a.front()->IsDataSame(*b.front()); }) {
+            return SameOwnedRecords(a, b);
         } else {
             return record_fields::DataSame()(a, b);
         }
@@ -80,19 +101,19 @@ struct SameSectionField {
 
 }  // namespace
 
-// The lists every stored version holds, up to the template's id. The
-// sub-sections, the script, the ribs and the id are not compared.
+// The lists every stored version holds, up to the template's id. The id,
+// which names the template rather than what it holds, is not compared.
 const auto& CVND_Section::FieldsBeforeProperties() {
     using S = CVND_Section;
     static const auto table =
         Fields(JsonList("m_VarList", &S::m_VarList), Stored("m_PosVarList", &S::m_PosVarList),
-               JsonList("m_vecSubSection", &S::m_vecSubSection).Without(kCompare),
+               JsonList("m_vecSubSection", &S::m_vecSubSection),
                Field("m_Basic", &S::m_Basic).AbsentReadsNull(), JsonList("m_vecSeat", &S::m_vecSeat),
                JsonList("m_vecAnchorPoint", &S::m_vecAnchorPoint),
                JsonList("m_vecSteelReferPoint", &S::m_vecSteelReferPoint),
                JsonList("m_vecStressPoint", &S::m_vecStressPoint), JsonList("m_vecValidWidth", &S::m_vecValidWidth),
                Stored("m_vecSubSectionInstall", &S::m_vecSubSectionInstall),
-               Stored("m_Script", &S::m_Script).Without(kCompare), Stored("m_vecRib", &S::m_vecRib).Without(kCompare),
+               Stored("m_Script", &S::m_Script), Stored("m_vecRib", &S::m_vecRib),
                // A document written before the torsion data had a JSON form
                // leaves them as they are.
                Field("m_Torsion", &S::m_Torsion), Stored("m_vecObliqueSteelPlate", &S::m_vecObliqueSteelPlate),
@@ -101,7 +122,7 @@ const auto& CVND_Section::FieldsBeforeProperties() {
 }
 
 // Each later field with the version that added it; a field an older file
-// lacks keeps its value. The text maps are not compared.
+// lacks keeps its value.
 const auto& CVND_Section::FieldsAfterProperties() {
     using S = CVND_Section;
     static const auto table =
@@ -110,19 +131,18 @@ const auto& CVND_Section::FieldsAfterProperties() {
                Stored("m_vecCorrugatedSteelWeb", &S::m_vecCorrugatedSteelWeb).Since(5),
                Stored("m_bCorrugatedWebSection", &S::m_bCorrugatedWebSection).Since(6),
                Stored("m_vecConsPoint", &S::m_vecConsPoint).Since(7),
-               Stored("m_mapIdTexts", &S::m_mapIdTexts).Without(kCompare).Since(8).StoredAs<MergedTextMaps>(),
-               Stored("m_mapNameTexts", &S::m_mapNameTexts).Without(kCompare).Since(9).StoredAs<MergedTextMaps>());
+               Stored("m_mapIdTexts", &S::m_mapIdTexts).Since(8).StoredAs<MergedTextMaps>(),
+               Stored("m_mapNameTexts", &S::m_mapNameTexts).Since(9).StoredAs<MergedTextMaps>());
     return table;
 }
 
 // The user-given properties are archived by hand (the first version held
-// numbers) and not compared; the owning entry and the position label are
-// only copied.
+// numbers); the owning entry and the position label are only copied.
 const auto& CVND_Section::FieldTable() {
     using S = CVND_Section;
     static const auto table = std::tuple_cat(
         FieldsBeforeProperties(),
-        Fields(Field("m_mapProperty", &S::m_mapProperty).Without(kArchive | kJson | kCompare),
+        Fields(Field("m_mapProperty", &S::m_mapProperty).Without(kArchive | kJson),
                Field("m_pSectionEntry", &S::m_pSectionEntry).Without(kEveryForm & ~kCopy),
                Field("m_strPosLabel", &S::m_strPosLabel).Without(kEveryForm & ~kCopy)),
         FieldsAfterProperties());

@@ -6,12 +6,12 @@
 #include <mutex>
 #include <vector>
 
-#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordFields.h"
 #include "modelkeeper/section/template/SectionShapeArchive.h"
 
 namespace {
@@ -23,10 +23,9 @@ constexpr int kSectionInstArchiveNumericPropertyVersion = 1;
 using record_fields::Field;
 using record_fields::Fields;
 using record_fields::kArchive;
-using record_fields::kCompare;
-using record_fields::kCopy;
-using record_fields::kEveryForm;
-using record_fields::kJson;
+using section_record_fields::Copied;
+using section_record_fields::JsonList;
+using section_record_fields::Stored;
 
 // Set while an instance reads into its copy, so that the copy reads its
 // fields itself.
@@ -42,32 +41,6 @@ public:
 private:
     bool m_previous;
 };
-
-// The instance has no comparison of its fields (IsEqual asks for the name
-// and the sub-sections only): none is marked for one.
-template <class Owner, class Member>
-auto InstanceField(const char* name, Member Owner::*member) {
-    return Field(name, member).Without(kCompare);
-}
-
-// Stored and copied, not in the JSON document.
-template <class Owner, class Member>
-auto Stored(const char* name, Member Owner::*member) {
-    return InstanceField(name, member).Without(kJson);
-}
-
-// A list in the JSON document: null while empty, and a document without it
-// empties it.
-template <class Owner, class Member>
-auto JsonList(const char* name, Member Owner::*member) {
-    return InstanceField(name, member).EmptyWritesNull().AbsentReadsNull();
-}
-
-// Copied only.
-template <class Owner, class Member>
-auto Copied(const char* name, Member Owner::*member) {
-    return Field(name, member).Without(kEveryForm & ~kCopy);
-}
 
 // The whole-section sub-section: a presence flag, then the sub-section with
 // its class; a copy owns a clone of it.
@@ -93,13 +66,14 @@ struct PresentSubSection {
 }  // namespace
 
 // The lists and records before the kept rectangle, which is archived by hand
-// under its lock.
+// under its lock. The instance compares no fields by its table: IsEqual
+// asks for the name and the sub-sections only.
 const auto& CVND_SectionInst::FieldsBeforeRect() {
     using S = CVND_SectionInst;
     static const auto table =
         Fields(JsonList("m_VarList", &S::m_VarList), Stored("m_vecPosVar", &S::m_vecPosVar),
                JsonList("m_vecSubSection", &S::m_vecSubSection),
-               InstanceField("m_Basic", &S::m_Basic).AbsentReadsNull(), JsonList("m_vecSeat", &S::m_vecSeat),
+               Field("m_Basic", &S::m_Basic).AbsentReadsNull(), JsonList("m_vecSeat", &S::m_vecSeat),
                JsonList("m_vecAnchorPoint", &S::m_vecAnchorPoint),
                JsonList("m_vecSteelReferPoint", &S::m_vecSteelReferPoint),
                JsonList("m_vecValidWidth", &S::m_vecValidWidth),
@@ -115,7 +89,7 @@ const auto& CVND_SectionInst::FieldsBeforeProperties() {
         Fields(Stored("m_Script", &S::m_Script), Stored("m_vecRib", &S::m_vecRib),
                // A document written before the torsion data had a JSON form
                // leaves them as they are.
-               InstanceField("m_Torsion", &S::m_Torsion), Stored("m_vecObliquePlate", &S::m_vecObliquePlate),
+               Field("m_Torsion", &S::m_Torsion), Stored("m_vecObliquePlate", &S::m_vecObliquePlate),
                Stored("m_vecFiberCloth", &S::m_vecFiberCloth), Stored("id_", &S::id_));
     return table;
 }

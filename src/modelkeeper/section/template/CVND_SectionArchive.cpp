@@ -7,11 +7,11 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordFields.h"
 
 namespace {
 
@@ -23,22 +23,10 @@ using record_fields::Field;
 using record_fields::Fields;
 using record_fields::kArchive;
 using record_fields::kCompare;
-using record_fields::kCopy;
-using record_fields::kEveryForm;
 using record_fields::kJson;
-
-// A list in the JSON document: null while empty, and a document without it
-// empties it.
-template <class Owner, class Member>
-auto JsonList(const char* name, Member Owner::*member) {
-    return Field(name, member).EmptyWritesNull().AbsentReadsNull();
-}
-
-// A field the JSON document does not hold.
-template <class Owner, class Member>
-auto Stored(const char* name, Member Owner::*member) {
-    return Field(name, member).Without(kJson);
-}
+using section_record_fields::Copied;
+using section_record_fields::JsonList;
+using section_record_fields::Stored;
 
 // Per entry a key and a text map. Loading reads into the maps held: a key
 // held already takes the stored map, and a key the archive lacks keeps its
@@ -143,8 +131,7 @@ const auto& CVND_Section::FieldTable() {
     static const auto table = std::tuple_cat(
         FieldsBeforeProperties(),
         Fields(Field("m_mapProperty", &S::m_mapProperty).Without(kArchive | kJson),
-               Field("m_pSectionEntry", &S::m_pSectionEntry).Without(kEveryForm & ~kCopy),
-               Field("m_strPosLabel", &S::m_strPosLabel).Without(kEveryForm & ~kCopy)),
+               Copied("m_pSectionEntry", &S::m_pSectionEntry), Copied("m_strPosLabel", &S::m_strPosLabel)),
         FieldsAfterProperties());
     return table;
 }

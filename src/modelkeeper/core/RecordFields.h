@@ -13,9 +13,11 @@
 // in the order of the block form (and of the archive, unless a field gives
 // its own place there). A base's table joins its records' with tuple_cat.
 // Only the records' own sources include this header.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -969,6 +971,22 @@ void CopyFields(Record& to, const Record& from, const Table& table) {
             Stored::Copy(field.Of(to), field.Of(from));
         } else {
             CopyValue(field.Of(to), field.Of(from));
+        }
+    });
+}
+
+// The copied fields taken out of a record that is dropped next: each moved
+// instead of copied, so that a list of owned objects changes hands with its
+// entries instead of being cloned.
+template <class Record, class Table>
+void MoveFields(Record& to, Record& from, const Table& table) {
+    ForEachField(table, [&](const auto& field) {
+        using Member = typename std::decay_t<decltype(field)>::MemberType;
+        if (!field.In(kCopy)) return;
+        if constexpr (std::is_array_v<Member>) {
+            std::move(std::begin(field.Of(from)), std::end(field.Of(from)), std::begin(field.Of(to)));
+        } else {
+            field.Of(to) = std::move(field.Of(from));
         }
     });
 }

@@ -205,6 +205,24 @@ TEST(RecordFields, JsonUnderTheNamesAndMissingNamesKeepTheirFields) {
     EXPECT_EQ(kept.m_nLater, 42);
 }
 
+// A list that writes null while empty: null then, an array once it holds
+// entries, and null reads back as an empty list.
+TEST(RecordFields, AnEmptyListCanWriteNull) {
+    static const auto table = Fields(Field("m_vecParts", &FieldsSample::m_vecParts).EmptyListAsNull(),
+                                     Field("m_vecValues", &FieldsSample::m_vecValues));
+    FieldsSample sample;
+    Json::Value document;
+    record_fields::WriteJsonFields(document, sample, table);
+    EXPECT_TRUE(document.isMember("m_vecParts") && document["m_vecParts"].isNull());
+    EXPECT_TRUE(document["m_vecValues"].isArray());
+    FieldsSample back = FilledFieldsSample();
+    record_fields::ReadJsonFields(document, back, table);
+    EXPECT_TRUE(back.m_vecParts.empty());
+    sample.m_vecParts = {FieldsPart{13}};
+    record_fields::WriteJsonFields(document, sample, table);
+    EXPECT_EQ(document["m_vecParts"][0]["m_nValue"].asInt(), 13);
+}
+
 TEST(RecordFields, JsonThatIsNoObjectIsRefusedAndNullReadsNothing) {
     FieldsSample sample = FilledFieldsSample();
     EXPECT_THROW(record_fields::ReadJsonFields(Json::Value(Json::arrayValue), sample, FieldsSampleFields()),
@@ -302,6 +320,12 @@ TEST(RecordFields, AStoredTypeArchivesCopiesAndWritesAMemberInPlace) {
     const auto nulled = Fields(Field("m_pPart", &OwningSample::m_pPart).StoredAs<OwnedFieldsPart>().AbsentReadsNull());
     record_fields::ReadJsonFields(document, read, nulled);
     EXPECT_EQ(read.m_pPart, nullptr);
+    // A move hands the part itself over.
+    FieldsPart* const part = sample.m_pPart.get();
+    OwningSample moved;
+    record_fields::MoveFields(moved, sample, table);
+    EXPECT_EQ(moved.m_pPart.get(), part);
+    EXPECT_EQ(moved.m_nID, 3);
 }
 
 // A record of the kinds added later: a fixed array, points of doubles, a

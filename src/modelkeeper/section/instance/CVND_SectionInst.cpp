@@ -1,5 +1,4 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "modelkeeper/section/instance/CVND_SectionInstFields.h"
 
 #include <algorithm>
 
@@ -7,7 +6,6 @@
 #include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
-#include "modelkeeper/section/template/SectionObjectList.h"
 #include "modelkeeper/section/subsection/ToleranceSort.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/StringTools.h"
@@ -41,11 +39,6 @@ CVND_SectionInst::CVND_SectionInst() = default;
 CVND_SectionInst::~CVND_SectionInst() {
     ClearSubSections();
     ClearRibs();
-}
-
-void CVND_SectionInst::Copy(const CVND_SectionInst& other) {
-    if (this == &other) return;
-    AssignFields(other);
 }
 
 bool CVND_SectionInst::IsEqual(const CVND_SectionInst& other) const {

@@ -531,9 +531,16 @@ private:
     // ---- end of instancing ----
 
 private:
-    void SerializeLater(CArchive& ar, int version);
+    // The fields, in the archive's order around the kept rectangle and the
+    // user-given properties, and all of them; defined where the stored forms
+    // are.
+    static const auto& FieldsBeforeRect();
+    static const auto& FieldsBeforeProperties();
+    static const auto& FieldsAfterProperties();
+    static const auto& FieldTable();
     void SerializeUserProperties(CArchive& ar, int version);
-    void SerializeTotalCrossSection(CArchive& ar);
+    // What Copy takes beside the table's fields.
+    void TakeKeptRect(const CVND_SectionInst& other);
     // The composite rule of the value getters.
     bool UsesWholeSection() const;
     void ResetRect();
@@ -666,11 +673,6 @@ private:
     std::unique_ptr<CVND_SubSection> PrepareCopy(const CVND_SubSection& source, const OutlineValues& outline);
     // The sub-section's mesh appended to m_Mesh, renumbered after it.
     void MergeSubSectionMesh(const CVND_SubSection& subSection);
-    // What Copy takes from another instance, from one that is kept (its
-    // sub-sections, ribs and sums cloned) or from one dropped next (moved
-    // out of it): one list of fields for both, so that neither misses one.
-    template <class Other>
-    void AssignFields(Other&& other);
     void CheckMidasParameters();
 
     static std::unique_ptr<std::vector<VnSectionGeometry>> multimat_geometries_;

@@ -1,5 +1,5 @@
-// The stored forms of a section instance: the project and cache archive,
-// and JSON.
+// The stored forms of a section instance, the project and cache archive and
+// JSON, and its copy, all from one table of its fields.
 #include <json/value.h>
 
 #include <memory>
@@ -7,21 +7,25 @@
 #include <vector>
 
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonRecordList.h"
-#include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "modelkeeper/section/instance/CVND_SectionInstFields.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
-#include "modelkeeper/section/template/SectionObjectList.h"
+#include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordFields.h"
 #include "modelkeeper/section/template/SectionShapeArchive.h"
-#include "modelkeeper/section/subsection/SubSectionJsonList.h"
 
 namespace {
 
 constexpr int kSectionInstArchiveVersion = 13;
 // The first stored form held the user-given properties as numbers.
 constexpr int kSectionInstArchiveNumericPropertyVersion = 1;
+
+using record_fields::Field;
+using record_fields::Fields;
+using record_fields::kArchive;
+using section_record_fields::Copied;
+using section_record_fields::JsonList;
+using section_record_fields::Stored;
 
 // Set while an instance reads into its copy, so that the copy reads its
 // fields itself.
@@ -38,7 +42,94 @@ private:
     bool m_previous;
 };
 
+// The whole-section sub-section: a presence flag, then the sub-section with
+// its class; a copy owns a clone of it.
+struct PresentSubSection {
+    static void Archive(CArchive& ar, std::unique_ptr<CVND_SubSection>& subSection) {
+        if (ar.IsStoring()) {
+            ar << (subSection ? 1 : 0);
+            if (subSection) ar.WriteObject(subSection.get());
+            return;
+        }
+        subSection.reset();
+        int present = 0;
+        ar >> present;
+        if (present == 0) return;
+        std::unique_ptr<CObject> object(ar.ReadOwnedObject(RUNTIME_CLASS(CVND_SubSection)));
+        subSection.reset(static_cast<CVND_SubSection*>(object.release()));
+    }
+    static void Copy(std::unique_ptr<CVND_SubSection>& to, const std::unique_ptr<CVND_SubSection>& from) {
+        to.reset(from ? from->Clone() : nullptr);
+    }
+};
+
 }  // namespace
+
+// The lists and records before the kept rectangle, which is archived by hand
+// under its lock. The instance compares no fields by its table: IsEqual
+// asks for the name and the sub-sections only.
+const auto& CVND_SectionInst::FieldsBeforeRect() {
+    using S = CVND_SectionInst;
+    static const auto table =
+        Fields(JsonList("m_VarList", &S::m_VarList), Stored("m_vecPosVar", &S::m_vecPosVar),
+               JsonList("m_vecSubSection", &S::m_vecSubSection),
+               Field("m_Basic", &S::m_Basic).AbsentReadsNull(), JsonList("m_vecSeat", &S::m_vecSeat),
+               JsonList("m_vecAnchorPoint", &S::m_vecAnchorPoint),
+               JsonList("m_vecSteelReferPoint", &S::m_vecSteelReferPoint),
+               JsonList("m_vecValidWidth", &S::m_vecValidWidth),
+               Stored("m_vecSubSectionInstall", &S::m_vecSubSectionInstall), Stored("m_Mesh", &S::m_Mesh));
+    return table;
+}
+
+// From the script to the id, before the user-given properties, which are
+// archived by hand (the first version held numbers).
+const auto& CVND_SectionInst::FieldsBeforeProperties() {
+    using S = CVND_SectionInst;
+    static const auto table =
+        Fields(Stored("m_Script", &S::m_Script), Stored("m_vecRib", &S::m_vecRib),
+               // A document written before the torsion data had a JSON form
+               // leaves them as they are.
+               Field("m_Torsion", &S::m_Torsion), Stored("m_vecObliquePlate", &S::m_vecObliquePlate),
+               Stored("m_vecFiberCloth", &S::m_vecFiberCloth), Stored("id_", &S::id_));
+    return table;
+}
+
+// Each later field with the version that added it; a field an older file
+// lacks keeps its value.
+const auto& CVND_SectionInst::FieldsAfterProperties() {
+    using S = CVND_SectionInst;
+    static const auto table = Fields(
+        Stored("m_nSectionKind", &S::m_nSectionKind), Stored("sectional_properties_", &S::sectional_properties_),
+        Stored("m_vecIsotherm", &S::m_vecIsotherm).Since(3),
+        Stored("m_vecPastedSection", &S::m_vecPastedSection).Since(4), Stored("shape_", &S::shape_).Since(5),
+        Stored("m_vecCorrugatedWeb", &S::m_vecCorrugatedWeb).Since(6),
+        Stored("m_bCorrugatedWebSection", &S::m_bCorrugatedWebSection).Since(7),
+        Stored("m_vecConsPoint", &S::m_vecConsPoint).Since(8), Stored("export_t1", &S::midas_t1_).Since(9),
+        Stored("export_t2", &S::midas_t2_).Since(9), Stored("export_bt", &S::midas_bt_).Since(9),
+        Stored("export_ht", &S::midas_ht_).Since(9), Stored("export_tw", &S::midas_tw_).Since(9),
+        Stored("export_z1", &S::midas_z1_).Since(9), Stored("export_z3", &S::midas_z3_).Since(9),
+        Stored("total_cross_section_", &S::total_cross_section_).StoredAs<PresentSubSection>().Since(10),
+        Stored("cross_section_sums_", &S::cross_section_sums_).Since(11),
+        Stored("construct_stage_sectional_properties_", &S::construct_stage_sectional_properties_).Since(12),
+        Stored("xstart_", &S::xstart_).Since(13));
+    return table;
+}
+
+// Beside the stored fields, a copy takes the links, the position text and
+// the model-export flag and names. The kept rectangle is copied by hand
+// under both locks; the clones made before joint cutting are not copied.
+const auto& CVND_SectionInst::FieldTable() {
+    using S = CVND_SectionInst;
+    static const auto table = std::tuple_cat(
+        FieldsBeforeRect(), FieldsBeforeProperties(),
+        Fields(Stored("m_mapUserProperty", &S::m_mapUserProperty).Without(kArchive),
+               Copied("m_pModel", &S::m_pModel), Copied("m_pComponent", &S::m_pComponent),
+               Copied("m_pSection", &S::m_pSection), Copied("position_", &S::position_),
+               Copied("midas_param_flag_", &S::midas_param_flag_),
+               Copied("midas_param_names_", &S::midas_param_names_)),
+        FieldsAfterProperties());
+    return table;
+}
 
 void CVND_SectionInst::Serialize(CArchive& ar) {
     if (ar.IsLoading() && !g_sectionInstReadingAside) {
@@ -50,27 +141,24 @@ void CVND_SectionInst::Serialize(CArchive& ar) {
             const SectionInstReadingAside aside;
             read.CVND_SectionInst::Serialize(ar);
         }
-        // What Copy copies, moved out of the copy read aside, which is
-        // dropped next: its sub-sections, ribs and sums change hands
-        // instead of being cloned once more.
-        AssignFields(std::move(read));
+        // Moved out of the copy read aside, which is dropped next: its
+        // sub-sections, ribs and sums change hands instead of being cloned
+        // once more.
+        ClearSubSections();
+        ClearRibs();
+        record_fields::MoveFields(*this, read, FieldTable());
+        TakeKeptRect(read);
         return;
     }
     const int version = SerializeKnownVersion(ar, kSectionInstArchiveVersion);
-    SerializeFields(ar, m_VarList, m_vecPosVar);
-    SerializeObjectList(ar, m_vecSubSection);
-    SerializeFields(ar, m_Basic, m_vecSeat, m_vecAnchorPoint, m_vecSteelReferPoint, m_vecValidWidth,
-                    m_vecSubSectionInstall, m_Mesh);
+    record_fields::ArchiveFieldsInPlace(ar, *this, FieldsBeforeRect(), version);
     {
         std::lock_guard<std::mutex> guard(m_RectLock);
         SerializeRect2D(ar, m_Rect);
     }
-    SerializeField(ar, m_Script);
-    SerializeObjectList(ar, m_vecRib);
-    SerializeFields(ar, m_Torsion, m_vecObliquePlate, m_vecFiberCloth, id_);
+    record_fields::ArchiveFieldsInPlace(ar, *this, FieldsBeforeProperties(), version);
     SerializeUserProperties(ar, version);
-    SerializeFields(ar, m_nSectionKind, sectional_properties_);
-    SerializeLater(ar, version);
+    record_fields::ArchiveFieldsInPlace(ar, *this, FieldsAfterProperties(), version);
     SetSubSectionInstPointer();
 }
 
@@ -82,56 +170,29 @@ void CVND_SectionInst::SerializeUserProperties(CArchive& ar, int version) {
     }
 }
 
-// The fields added by later versions; a field not stored keeps its value.
-void CVND_SectionInst::SerializeLater(CArchive& ar, int version) {
-    if (version >= 3) SerializeField(ar, m_vecIsotherm);
-    if (version >= 4) SerializeField(ar, m_vecPastedSection);
-    if (version >= 5) SerializeField(ar, shape_);
-    if (version >= 6) SerializeField(ar, m_vecCorrugatedWeb);
-    if (version >= 7) SerializeField(ar, m_bCorrugatedWebSection);
-    if (version >= 8) SerializeField(ar, m_vecConsPoint);
-    if (version >= 9) SerializeFields(ar, midas_t1_, midas_t2_, midas_bt_, midas_ht_, midas_tw_, midas_z1_, midas_z3_);
-    if (version >= 10) SerializeTotalCrossSection(ar);
-    if (version >= 11) SerializeObjectList(ar, cross_section_sums_);
-    if (version >= 12) SerializeField(ar, construct_stage_sectional_properties_);
-    if (version >= 13) SerializeField(ar, xstart_);
+void CVND_SectionInst::Copy(const CVND_SectionInst& other) {
+    if (this == &other) return;
+    ClearSubSections();
+    ClearRibs();
+    record_fields::CopyFields(*this, other, FieldTable());
+    TakeKeptRect(other);
 }
 
-// A presence flag, then the sub-section with its class.
-void CVND_SectionInst::SerializeTotalCrossSection(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << (total_cross_section_ ? 1 : 0);
-        if (total_cross_section_) ar.WriteObject(total_cross_section_.get());
-        return;
+// The rectangle under both locks, and every sub-section linked to this
+// instance and its component.
+void CVND_SectionInst::TakeKeptRect(const CVND_SectionInst& other) {
+    {
+        std::scoped_lock guard(m_RectLock, other.m_RectLock);
+        m_Rect = other.m_Rect;
     }
-    total_cross_section_.reset();
-    int present = 0;
-    ar >> present;
-    if (present == 0) return;
-    std::unique_ptr<CObject> object(ar.ReadOwnedObject(RUNTIME_CLASS(CVND_SubSection)));
-    total_cross_section_.reset(static_cast<CVND_SubSection*>(object.release()));
+    SetSubSectionInstPointer();
 }
 
 void CVND_SectionInst::ToJsonValue(Json::Value& value) const {
-    RecordList2JsonOrNull(value["m_VarList"], m_VarList);
-    SubSectionList2Json(value["m_vecSubSection"], m_vecSubSection);
-    m_Basic.ToJsonValue(value["m_Basic"]);
-    RecordList2JsonOrNull(value["m_vecSeat"], m_vecSeat);
-    RecordList2JsonOrNull(value["m_vecAnchorPoint"], m_vecAnchorPoint);
-    RecordList2JsonOrNull(value["m_vecSteelReferPoint"], m_vecSteelReferPoint);
-    RecordList2JsonOrNull(value["m_vecValidWidth"], m_vecValidWidth);
-    m_Torsion.ToJsonValue(value["m_Torsion"]);
+    record_fields::WriteJsonFields(value, *this, FieldTable());
 }
 
 void CVND_SectionInst::FromJsonValue(const Json::Value& value) {
-    Json2RecordList(value["m_VarList"], m_VarList);
-    Json2SubSectionList(value["m_vecSubSection"], m_vecSubSection);
-    m_Basic.FromJsonValue(value["m_Basic"]);
-    Json2RecordList(value["m_vecSeat"], m_vecSeat);
-    Json2RecordList(value["m_vecAnchorPoint"], m_vecAnchorPoint);
-    Json2RecordList(value["m_vecSteelReferPoint"], m_vecSteelReferPoint);
-    Json2RecordList(value["m_vecValidWidth"], m_vecValidWidth);
+    record_fields::ReadJsonFields(value, *this, FieldTable());
     SetSubSectionInstPointer();
-    // Files written before the torsion data had a JSON form keep what is held.
-    if (value.isMember("m_Torsion")) m_Torsion.FromJsonValue(value["m_Torsion"]);
 }

@@ -26,6 +26,12 @@ void EvaluateDimensions(CVND_Section* section, const CString& name,
     for (SectionCoorValue* dimension : dimensions) dimension->DoEval(section, name);
 }
 
+bool SameDimensions(std::initializer_list<std::pair<const SectionCoorValue*, const SectionCoorValue*>> pairs) {
+    for (const auto& [mine, theirs] : pairs)
+        if (!(*mine == *theirs)) return false;
+    return true;
+}
+
 void CopyDimensions(std::initializer_list<std::pair<SectionCoorValue*, const SectionCoorValue*>> pairs) {
     for (const auto& [target, value] : pairs) *target = *value;
 }
@@ -46,6 +52,11 @@ void CVND_Rib::Copy(const CVND_Rib& other) {
     m_strName = other.m_strName;
     m_nShapeType = other.m_nShapeType;
     m_bRigid = other.m_bRigid;
+}
+
+bool CVND_Rib::IsDataSame(const CVND_Rib& other) const {
+    return GetRuntimeClass() == other.GetRuntimeClass() && m_strName == other.m_strName &&
+           m_nShapeType == other.m_nShapeType && m_bRigid == other.m_bRigid;
 }
 
 void CVND_Rib::DoEval(CVND_Section*, const CString&) {}
@@ -143,4 +154,24 @@ void CVND_UShapeRib::Copy(const CVND_Rib& other) {
     const auto* rib = dynamic_cast<const CVND_UShapeRib*>(&other);
     if (rib)
         CopyDimensions({{&m_hs, &rib->m_hs}, {&m_ts, &rib->m_ts}, {&m_bs, &rib->m_bs}, {&m_bsTop, &rib->m_bsTop}});
+}
+
+bool CVND_PlateRib::IsDataSame(const CVND_Rib& other) const {
+    const auto* rib = dynamic_cast<const CVND_PlateRib*>(&other);
+    return rib && CVND_Rib::IsDataSame(other) && SameDimensions({{&m_hs, &rib->m_hs}, {&m_ts, &rib->m_ts}});
+}
+
+bool CVND_LShapeRib::IsDataSame(const CVND_Rib& other) const {
+    const auto* rib = dynamic_cast<const CVND_LShapeRib*>(&other);
+    return rib && CVND_Rib::IsDataSame(other) && SameDimensions({{&m_hs, &rib->m_hs}, {&m_ts, &rib->m_ts}, {&m_bs0, &rib->m_bs0}, {&m_ts0, &rib->m_ts0}});
+}
+
+bool CVND_TShapeRib::IsDataSame(const CVND_Rib& other) const {
+    const auto* rib = dynamic_cast<const CVND_TShapeRib*>(&other);
+    return rib && CVND_Rib::IsDataSame(other) && SameDimensions({{&m_hs, &rib->m_hs}, {&m_ts, &rib->m_ts}, {&m_bs0, &rib->m_bs0}, {&m_ts0, &rib->m_ts0}});
+}
+
+bool CVND_UShapeRib::IsDataSame(const CVND_Rib& other) const {
+    const auto* rib = dynamic_cast<const CVND_UShapeRib*>(&other);
+    return rib && CVND_Rib::IsDataSame(other) && SameDimensions({{&m_hs, &rib->m_hs}, {&m_ts, &rib->m_ts}, {&m_bs, &rib->m_bs}, {&m_bsTop, &rib->m_bsTop}});
 }

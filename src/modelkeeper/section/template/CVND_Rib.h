@@ -20,6 +20,9 @@ public:
     // Name, shape type and rigid flag; a kind adds its dimensions only from
     // a rib of its own kind.
     virtual void Copy(const CVND_Rib& other);
+    // Of the same class, with the same name, shape type, rigid flag and, in a
+    // kind, dimensions.
+    virtual bool IsDataSame(const CVND_Rib& other) const;
 
     // Evaluates every dimension still given as a formula against the
     // template, in declaration order, so that it becomes a number and loses
@@ -43,6 +46,7 @@ public:
     CVND_PlateRib();
     void Serialize(CArchive& ar) override;
     void Copy(const CVND_Rib& other) override;
+    bool IsDataSame(const CVND_Rib& other) const override;
     void DoEval(CVND_Section* section, const CString& name) override;
 
     SectionCoorValue m_hs;  // height
@@ -57,6 +61,7 @@ public:
     CVND_LShapeRib();
     void Serialize(CArchive& ar) override;
     void Copy(const CVND_Rib& other) override;
+    bool IsDataSame(const CVND_Rib& other) const override;
     void DoEval(CVND_Section* section, const CString& name) override;
 
     SectionCoorValue m_hs;   // web height
@@ -72,6 +77,7 @@ public:
     CVND_TShapeRib();
     void Serialize(CArchive& ar) override;
     void Copy(const CVND_Rib& other) override;
+    bool IsDataSame(const CVND_Rib& other) const override;
     void DoEval(CVND_Section* section, const CString& name) override;
 
     SectionCoorValue m_hs;   // web height
@@ -89,6 +95,7 @@ public:
     CVND_UShapeRib();
     void Serialize(CArchive& ar) override;
     void Copy(const CVND_Rib& other) override;
+    bool IsDataSame(const CVND_Rib& other) const override;
     void DoEval(CVND_Section* section, const CString& name) override;
 
     SectionCoorValue m_hs;     // slant length of each web

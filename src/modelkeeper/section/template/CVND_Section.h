@@ -67,8 +67,9 @@ public:
     void Clear();
     void ClearSubSections() { m_vecSubSection.clear(); }
     void ClearRibs() { m_vecRib.clear(); }
-    // The user's data, without sub-sections, script, ribs, maps, id, owner
-    // and label.
+    // Every stored field, sub-sections and ribs of the same classes holding
+    // the same data, but the id, which names the template rather than what
+    // it holds.
     bool IsDataSame(const CVND_Section& other) const;
     // Reports duplicate construction joints, a strengthened main
     // sub-section and isotherms of more than one heating or cooling set;
@@ -158,8 +159,11 @@ public:
     CString m_strPosLabel;
 
 private:
-    void SerializeRecords(CArchive& ar);
-    void SerializeLater(CArchive& ar, int version);
+    // The fields, in the archive's order around the user-given properties,
+    // and all of them; defined where the stored forms are.
+    static const auto& FieldsBeforeProperties();
+    static const auto& FieldsAfterProperties();
+    static const auto& FieldTable();
     void SerializePropertyMap(CArchive& ar, int version);
 
     CVNM_Section* m_pSectionEntry = nullptr;

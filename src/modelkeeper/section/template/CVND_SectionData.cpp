@@ -1,12 +1,10 @@
-// A section template as a data object: copying, clearing, comparison, its
-// check and its look-ups by id.
+// A section template as a data object: clearing, its check and its
+// look-ups by id.
 #include <algorithm>
 #include <set>
 
 #include "modelkeeper/model/tables/CVNM_Section.h"
 #include "modelkeeper/section/template/CVND_Section.h"
-#include "modelkeeper/section/template/SectionObjectList.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {
@@ -33,38 +31,6 @@ size_t DistinctNames(const std::vector<CVND_SectionIsotherm>& isotherms, Name na
 
 }  // namespace
 
-void CVND_Section::Copy(const CVND_Section& other) {
-    if (this == &other) return;
-    Clear();
-    m_VarList = other.m_VarList;
-    m_PosVarList = other.m_PosVarList;
-    CloneObjectList(other.m_vecSubSection, m_vecSubSection);
-    m_Basic = other.m_Basic;
-    m_vecSeat = other.m_vecSeat;
-    m_vecAnchorPoint = other.m_vecAnchorPoint;
-    m_vecSteelReferPoint = other.m_vecSteelReferPoint;
-    m_vecStressPoint = other.m_vecStressPoint;
-    m_vecValidWidth = other.m_vecValidWidth;
-    m_vecSubSectionInstall = other.m_vecSubSectionInstall;
-    m_Script = other.m_Script;
-    CloneObjectList(other.m_vecRib, m_vecRib);
-    m_Torsion = other.m_Torsion;
-    m_vecObliqueSteelPlate = other.m_vecObliqueSteelPlate;
-    m_vecFiberCloth = other.m_vecFiberCloth;
-    m_vecPastedSection = other.m_vecPastedSection;
-    m_pSectionEntry = other.m_pSectionEntry;
-    m_strPosLabel = other.m_strPosLabel;
-    m_nId = other.m_nId;
-    m_mapProperty = other.m_mapProperty;
-    m_nSectionKind = other.m_nSectionKind;
-    m_vecIsotherm = other.m_vecIsotherm;
-    m_vecCorrugatedSteelWeb = other.m_vecCorrugatedSteelWeb;
-    m_bCorrugatedWebSection = other.m_bCorrugatedWebSection;
-    m_vecConsPoint = other.m_vecConsPoint;
-    m_mapIdTexts = other.m_mapIdTexts;
-    m_mapNameTexts = other.m_mapNameTexts;
-}
-
 void CVND_Section::Clear() {
     m_VarList.clear();
     m_PosVarList.clear();
@@ -88,24 +54,6 @@ void CVND_Section::Clear() {
     m_vecConsPoint.clear();
     m_mapIdTexts.clear();
     m_mapNameTexts.clear();
-}
-
-bool CVND_Section::IsDataSame(const CVND_Section& other) const {
-    return IsSameRecordList(m_VarList, other.m_VarList) && IsSameRecordList(m_PosVarList, other.m_PosVarList) &&
-           m_Basic.IsDataSame(other.m_Basic) && IsSameRecordList(m_vecSeat, other.m_vecSeat) &&
-           IsSameRecordList(m_vecAnchorPoint, other.m_vecAnchorPoint) &&
-           IsSameRecordList(m_vecSteelReferPoint, other.m_vecSteelReferPoint) &&
-           IsSameRecordList(m_vecStressPoint, other.m_vecStressPoint) &&
-           IsSameRecordList(m_vecValidWidth, other.m_vecValidWidth) &&
-           IsSameRecordList(m_vecSubSectionInstall, other.m_vecSubSectionInstall) &&
-           m_Torsion.IsDataSame(other.m_Torsion) &&
-           IsSameRecordList(m_vecObliqueSteelPlate, other.m_vecObliqueSteelPlate) &&
-           IsSameRecordList(m_vecFiberCloth, other.m_vecFiberCloth) &&
-           IsSameRecordList(m_vecPastedSection, other.m_vecPastedSection) &&
-           IsSameRecordList(m_vecIsotherm, other.m_vecIsotherm) &&
-           IsSameRecordList(m_vecCorrugatedSteelWeb, other.m_vecCorrugatedSteelWeb) &&
-           m_bCorrugatedWebSection == other.m_bCorrugatedWebSection &&
-           IsSameRecordList(m_vecConsPoint, other.m_vecConsPoint) && m_nSectionKind == other.m_nSectionKind;
 }
 
 void CVND_Section::Check() const {

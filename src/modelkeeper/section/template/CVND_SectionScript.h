@@ -12,6 +12,7 @@ class CArchive;
 class CVND_SectionScript {
 public:
     void Serialize(CArchive& ar);
+    friend bool operator==(const CVND_SectionScript&, const CVND_SectionScript&) = default;
 
     std::vector<CString> m_vecScript;
     std::map<CString, CString> m_mapText;

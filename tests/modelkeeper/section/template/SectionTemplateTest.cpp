@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -5,6 +6,8 @@
 
 #include "modelkeeper/model/tables/CVNM_Section.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
+#include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "support/bytes/ArchiveBytes.h"
 #include "support/bytes/StoredForms.h"
@@ -122,16 +125,46 @@ TEST(SectionTemplate, AbsentSubSectionEntriesAreDropped) {
     EXPECT_EQ(back.m_vecSubSection[1]->m_strName, "B");
 }
 
-TEST(SectionTemplate, ComparisonLeavesOutSubSectionsButNotTheKind) {
+// Every stored field takes part in the comparison, in both directions, but
+// the id, which names the template rather than what it holds, and the
+// position label, which is never stored.
+TEST(SectionTemplate, ComparisonTellsEveryStoredFieldApart) {
     CVND_Section first;
     Fill(first);
+    const auto plateRib = [](CVND_Section& s) -> CVND_PlateRib& { return static_cast<CVND_PlateRib&>(*s.m_vecRib[0]); };
+    struct Case {
+        const char* what;
+        std::function<void(CVND_Section&)> change;
+    };
+    const Case cases[] = {
+        {"a sub-section's name", [](CVND_Section& s) { s.m_vecSubSection[0]->m_strName = "别的"; }},
+        {"a sub-section of another kind",
+         [](CVND_Section& s) {
+             auto rect = std::make_unique<CVND_SubSection_Rect>();
+             rect->m_strName = s.m_vecSubSection[0]->m_strName;
+             rect->m_MatInfo = s.m_vecSubSection[0]->m_MatInfo;
+             s.m_vecSubSection[0] = std::move(rect);
+         }},
+        {"one sub-section more", [](CVND_Section& s) { s.m_vecSubSection.push_back(Part("底板")); }},
+        {"the script's lines", [](CVND_Section& s) { s.m_Script.m_vecScript = {"other"}; }},
+        {"the script's values", [](CVND_Section& s) { s.m_Script.m_mapValue["k"] = 1; }},
+        {"a rib's dimension", [&](CVND_Section& s) { plateRib(s).m_hs.SetValue(99.0); }},
+        {"a rib of another kind", [](CVND_Section& s) { s.m_vecRib[0] = std::make_unique<CVND_LShapeRib>(); }},
+        {"a user-given property", [](CVND_Section& s) { s.m_mapProperty["面积A"] = "13"; }},
+        {"the texts by id", [](CVND_Section& s) { s.m_mapIdTexts[3]["a"] = "x"; }},
+        {"the texts by name", [](CVND_Section& s) { s.m_mapNameTexts.clear(); }},
+        {"the kind", [](CVND_Section& s) { s.m_nSectionKind = 7; }},
+    };
+    for (const Case& row : cases) {
+        CVND_Section second(first);
+        row.change(second);
+        EXPECT_FALSE(second.IsDataSame(first)) << row.what;
+        EXPECT_FALSE(first.IsDataSame(second)) << row.what;
+    }
     CVND_Section second(first);
-    second.m_vecSubSection[0]->m_strName = "别的";
-    second.m_Script.m_vecScript.clear();
     second.set_id(1);
+    second.m_strPosLabel = "x=1";
     EXPECT_TRUE(second.IsDataSame(first));
-    second.m_nSectionKind = 7;
-    EXPECT_FALSE(second.IsDataSame(first));
 }
 
 TEST(SectionTemplate, CopyClonesOwnedObjectsAndKeepsItsOwnEvaluation) {

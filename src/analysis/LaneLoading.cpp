@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -653,27 +655,28 @@ struct LaneLoadingPeak {
 };
 
 // The largest size of factor × line over the first count positions, and
-// whether those values of the line are all 0, in one pass: the largest is
-// the same in any order (NaN left out), so that four running ones serve.
+// whether those values of the line are all 0 (a value is ±0 when its bits
+// but the sign are), in one pass: the largest is the same in any order
+// (NaN left out), so that running ones side by side serve.
 double LaneLoadingScale(const double* factors, const double* line, size_t count, bool& zeros) {
-    constexpr size_t lanes = 4;
+    constexpr size_t lanes = 8;
     std::array<double, lanes> largest{};
-    bool allZero = true;
+    std::array<std::uint64_t, lanes> bits{};
     size_t i = 0;
     for (; i + lanes <= count; i += lanes) {
-        bool zero = true;
         for (size_t k = 0; k < lanes; ++k) {
             largest[k] = std::max(largest[k], std::fabs(factors[i + k] * line[i + k]));
-            zero &= line[i + k] == 0.0;
+            bits[k] |= std::bit_cast<std::uint64_t>(line[i + k]) << 1;
         }
-        allZero &= zero;
     }
     for (; i < count; ++i) {
         largest[0] = std::max(largest[0], std::fabs(factors[i] * line[i]));
-        allZero &= line[i] == 0.0;
+        bits[0] |= std::bit_cast<std::uint64_t>(line[i]) << 1;
     }
-    zeros = allZero;
-    return std::max({largest[0], largest[1], largest[2], largest[3]});
+    std::uint64_t any = 0;
+    for (const std::uint64_t value : bits) any |= value;
+    zeros = any == 0;
+    return *std::max_element(largest.begin(), largest.end());
 }
 
 // The extremes a placement is made for: +1 the maximum, −1 the minimum.

@@ -599,9 +599,6 @@ void LaneLoadingPlaceStretches(const std::vector<double>& distances, const LaneL
     }
 }
 
-// Where sign × the product peaks in the piece: its positions, and the
-// places inside where its slope changes sign, ascending; places within
-// rounding of a position are that position.
 // The positions of a piece of count positions as ratios along it.
 LaneLoadingPlaces LaneLoadingPositionPlaces(size_t count) {
     LaneLoadingPlaces places;
@@ -609,6 +606,9 @@ LaneLoadingPlaces LaneLoadingPositionPlaces(size_t count) {
     return places;
 }
 
+// Where sign × the product peaks in the piece: its positions, and the
+// places inside where its slope changes sign, ascending; places within
+// rounding of a position are that position.
 template <typename Polynomial>
 LaneLoadingPlaces LaneLoadingPeakCandidates(const LaneLoadingShape& shape, const Polynomial& product, int sign) {
     LaneLoadingPlaces candidates = LaneLoadingPositionPlaces(shape.count);

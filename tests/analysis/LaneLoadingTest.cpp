@@ -21,9 +21,29 @@ struct BothCase {
     double maximumOnLine, maximumOnOnes, minimumOnLine, minimumOnOnes;
 };
 
+// Forty 1 m cubic pieces, more than the placer makes side by side at once,
+// positions at each metre's ends and thirds, η = x − 30 up to x = 35 and
+// 40 − x beyond (straight on every piece, so the cubics are the line).
+// Maximum: η > 0 on 30 < x < 40, ∫ η dx = 10 × 5 / 2 = 25, P at the peak
+// x = 35 (η = 5): 25 + 500 = 525; ones: 10 + 100 = 110. Minimum: η < 0 on
+// x < 30, ∫ η dx = −30 × 30 / 2 = −450, P at x = 0 (η = −30): −450 − 3000 =
+// −3450; ones: 30 + 100 = 130.
+BothCase TentOfManyPieces() {
+    BothCase tent{"many pieces", {}, {}, 4, 525.0, 110.0, -3450.0, 130.0};
+    for (int piece = 0; piece < 40; ++piece) {
+        for (int j = 0; j < 4; ++j) {
+            const double x = piece + j / 3.0;
+            tent.distances.push_back(x);
+            tent.line.push_back(x <= 35.0 ? x - 30.0 : 40.0 - x);
+        }
+    }
+    return tent;
+}
+
 // q = 1 N/m, P = 100 N.
 TEST(LaneLoading, BothExtremesInOnePassIntoReusedPlacements) {
     const BothCase cases[] = {
+        TentOfManyPieces(),
         // One 8 m cubic piece, η = t³ − t/4 (values 0, −5/108, 7/54, 3/4):
         // η > 0 for t > 1/2, 8 × ∫ η dt from 1/2 to 1 = 1.125, P at t = 1
         // (0.75): 76.125; ones: 8 × 1/2 + 100 = 104. η < 0 below: 8 ×

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -265,6 +266,54 @@ bool ReadCacheInto(CVNMObject& target, std::string& bytes, const CString& cacheP
         return false;
     }
     return true;
+}
+
+// The project's archive in memory; false with the cause in errorText.
+bool ArchiveProject(CVnManager& project, const CString& path, bool withInterchange, CMemFile& memory,
+                    CString& errorText) {
+    const bool packaged = CVNMObject::package_p1obj();
+    try {
+        CVNMObject::set_package_p1obj(withInterchange && packaged);
+        CArchive archive(&memory, CArchive::store, kArchiveBufferSize);
+        archive.m_strFileName = path;
+        project.Serialize(archive);
+        archive.Close();
+    } catch (CException* exception) {
+        errorText = ErrorText(exception);
+        exception->Delete();
+    } catch (...) {
+        errorText = "发生未知错误。";
+    }
+    CVNMObject::set_package_p1obj(packaged);
+    return errorText.IsEmpty();
+}
+
+// The cache's archive in memory, its checksum after it; false when it
+// cannot be made.
+bool ArchiveCache(CVnManager& project, const CString& path, CMemFile& memory) {
+    try {
+        CArchive archive(&memory, CArchive::store, kArchiveBufferSize);
+        archive.m_strFileName = path;
+        project.SerializeCacheData(archive);
+        archive.Close();
+    } catch (CException* exception) {
+        exception->Delete();
+        return false;
+    } catch (...) {
+        return false;
+    }
+    AppendCacheChecksum(memory);
+    return true;
+}
+
+// The cache only saves rebuilding: when it cannot be written the old one
+// stays, and its GUID no longer matches the project file.
+void StoreCacheFile(const CString& path, const CMemFile& memory) {
+    CString errorText;
+    if (WriteWholeFile(path, MemoryBytes(memory), errorText)) return;
+    // The project is saved; the next opening rebuilds what the cache
+    // would have held, but the user learns why it is missing.
+    VnHostMessage(kMessageWarning, "缓存数据文件\"%s\"未能写入: %s", path.GetString(), errorText.GetString());
 }
 
 }  // namespace
@@ -535,46 +584,16 @@ int CVNDataBase::SaveFileImpl(bool show) {
 int CVNDataBase::WriteProjectFile(const CString& path, bool withInterchange) {
     CMemFile memory;
     CString errorText;
-    const bool packaged = CVNMObject::package_p1obj();
-    try {
-        CVNMObject::set_package_p1obj(withInterchange && packaged);
-        CArchive archive(&memory, CArchive::store, kArchiveBufferSize);
-        archive.m_strFileName = path;
-        m_pProject->Serialize(archive);
-        archive.Close();
-    } catch (CException* exception) {
-        errorText = ErrorText(exception);
-        exception->Delete();
-    } catch (...) {
-        errorText = "发生未知错误。";
-    }
-    CVNMObject::set_package_p1obj(packaged);
-    if (errorText.IsEmpty() && WriteWholeFile(path, MemoryBytes(memory), errorText)) return 1;
+    if (ArchiveProject(*m_pProject, path, withInterchange, memory, errorText) &&
+        WriteWholeFile(path, MemoryBytes(memory), errorText))
+        return 1;
     VnHostMessage(kMessageError, "%s", errorText.GetString());
     return 0;
 }
 
 void CVNDataBase::WriteCacheFile(const CString& path) {
-    // The cache only saves rebuilding: when it cannot be written the old
-    // one stays, and its GUID no longer matches the project file.
     CMemFile memory;
-    try {
-        CArchive archive(&memory, CArchive::store, kArchiveBufferSize);
-        archive.m_strFileName = path;
-        m_pProject->SerializeCacheData(archive);
-        archive.Close();
-    } catch (CException* exception) {
-        exception->Delete();
-        return;
-    } catch (...) {
-        return;
-    }
-    AppendCacheChecksum(memory);
-    CString errorText;
-    if (WriteWholeFile(path, MemoryBytes(memory), errorText)) return;
-    // The project is saved; the next opening rebuilds what the cache
-    // would have held, but the user learns why it is missing.
-    VnHostMessage(kMessageWarning, "缓存数据文件\"%s\"未能写入: %s", path.GetString(), errorText.GetString());
+    if (ArchiveCache(*m_pProject, path, memory)) StoreCacheFile(path, memory);
 }
 
 int CVNDataBase::SaveFileImplAt(const CString& path, bool show) {
@@ -586,9 +605,28 @@ int CVNDataBase::SaveFileImplAt(const CString& path, bool show) {
         m_nModified = 0;
         return PostSaveFile() ? 1 : 0;
     }
-    if (!WriteProjectFile(path, true)) return 0;
+    CMemFile project;
+    CString errorText;
+    if (!ArchiveProject(*m_pProject, path, true, project, errorText)) {
+        VnHostMessage(kMessageError, "%s", errorText.GetString());
+        return 0;
+    }
+    // The project file is written and flushed to disk on another thread
+    // while the cache is made from the same project: the flush waits on the
+    // disk, not on a core. The cache is written once the project file is in
+    // place, and not at all when it could not be.
+    std::future<bool> projectWritten = std::async(std::launch::async, [&] {
+        return WriteWholeFile(path, MemoryBytes(project), errorText);
+    });
+    const CString cachePath = WithExtension(path, ".cache");
+    CMemFile cache;
+    const bool cacheMade = ArchiveCache(*m_pProject, cachePath, cache);
+    if (!projectWritten.get()) {
+        VnHostMessage(kMessageError, "%s", errorText.GetString());
+        return 0;
+    }
     guard.FileWritten();
-    WriteCacheFile(WithExtension(path, ".cache"));
+    if (cacheMade) StoreCacheFile(cachePath, cache);
     m_nModified = 0;
     if (!PostSaveFile()) return 0;
     if (IniSwitch("save_as_P0")) SaveFileP0(WithExtension(path, ".P0"));

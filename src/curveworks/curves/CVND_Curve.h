@@ -227,9 +227,10 @@ public:
 
 private:
     // How a computation may use the shared members: without the lock it
-    // reads the key points and the outside curves only; under the exclusive
-    // lock it may also read and build the segment-length cache.
-    enum class Access { Unlocked, Exclusive };
+    // reads the key points and the outside curves only; under the shared
+    // lock it may also read the segment-length cache when it is built, and
+    // under the exclusive lock build it too.
+    enum class Access { Unlocked, Shared, Exclusive };
 
     void CopyFrom(const CVND_Curve& other);
     void AppendMerged(const std::vector<CVND_KeyPoint>& points);
@@ -256,6 +257,9 @@ private:
     double KnownLength(Access access) const;
     CDblPoint3 PointAt(double length, Access access) const;
     CDblPoint3 PointAtInternal(double station, Access access) const;
+    // Whether the points are found along the summed chords of the key
+    // points (a "points" curve measured along itself).
+    bool UsesSegmentLengths() const;
     CDblPoint3 PlanePointAt(double station) const;
     CDblPoint3 ChordPointByLength(double station, const std::vector<double>& sums) const;
     CDblPoint3 ChordPointByAxis(double station, int axis) const;

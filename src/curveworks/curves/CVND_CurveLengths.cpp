@@ -78,10 +78,10 @@ double CVND_Curve::LengthOf(Access access) const
         return m_strCurveDir == "Y" ? std::fabs(end.y - start.y) : 0;
     }
     if (m_strCurveDir == "L") {
-        if (access == Access::Exclusive) {
-            if (m_vecSegmentLength.empty()) {
-                updateSegmentLengthCache();
-            }
+        if (access == Access::Exclusive && m_vecSegmentLength.empty()) {
+            updateSegmentLengthCache();
+        }
+        if (access != Access::Unlocked && !m_vecSegmentLength.empty()) {
             return m_vecSegmentLength.back();
         }
         return ChordSums(m_vecPoint).back();

@@ -81,16 +81,21 @@ CDblPoint3 CVND_Curve::PointAtInternal(double station, Access access) const
         return CDblPoint3();
     }
     if (m_strCurveDir == "L") {
-        if (access == Access::Exclusive) {
-            if (m_vecSegmentLength.empty()) {
-                updateSegmentLengthCache();
-            }
+        if (access == Access::Exclusive && m_vecSegmentLength.empty()) {
+            updateSegmentLengthCache();
+        }
+        if (access != Access::Unlocked && !m_vecSegmentLength.empty()) {
             return ChordPointByLength(station, m_vecSegmentLength);
         }
         return ChordPointByLength(station, ChordSums(m_vecPoint));
     }
     const int axis = AxisOf(m_strCurveDir);
     return axis < 0 ? CDblPoint3() : ChordPointByAxis(station, axis);
+}
+
+bool CVND_Curve::UsesSegmentLengths() const
+{
+    return m_strCurveType != "3D" && m_strCurveType != "2D" && m_vecPoint.size() >= 2 && m_strCurveDir == "L";
 }
 
 CDblPoint3 CVND_Curve::PlanePointAt(double station) const
@@ -126,8 +131,20 @@ CDblPoint3 CVND_Curve::GetPointByDistance(double length) const
             return found->second;
         }
     }
+    // A point missed is worked out under the shared lock, so that the
+    // threads reading the caches of every curve meanwhile go on; the
+    // segment-length cache holds the sums the computation would make
+    // itself, and the exclusive lock only stores the point (and builds that
+    // cache when it is missing).
+    CDblPoint3 point;
+    {
+        std::shared_lock lock(g_mtxCurveCache);
+        point = PointAt(length, Access::Shared);
+    }
     std::unique_lock lock(g_mtxCurveCache);
-    const CDblPoint3 point = PointAt(length, Access::Exclusive);
+    if (m_vecSegmentLength.empty() && UsesSegmentLengths()) {
+        updateSegmentLengthCache();
+    }
     m_mapPointCache[key] = point;
     return point;
 }

@@ -158,7 +158,6 @@ private:
     CVnManager* LoadProject(const CString& path, bool damaged, int& failure);
     void ReplaceProject(CVnManager* project, const CString& path);
     int WriteProjectFile(const CString& path, bool withInterchange);
-    void WriteCacheFile(const CString& path);
     int SaveFileImplAt(const CString& path, bool show);
     int SaveFileMaybeInBackground(const CString& path, bool background, bool show, bool keepExistingBackup);
     static void SaveFileThreadProc(CVNDataBase* dataBase, CString path, CString previousPath, bool show);

@@ -2,10 +2,20 @@
 // cache file and close.
 #include "modelkeeper/core/CVNDataBase.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <filesystem>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -164,19 +174,6 @@ bool BackupReplacedFile(const CString& targetPath, bool keepExistingBackup, CStr
 constexpr char kCacheChecksumMark[] = {'V', 'N', 'C', 'K'};
 constexpr std::size_t kCacheTrailerBytes = 4 + sizeof kCacheChecksumMark;
 
-// Appends the trailer to the bytes written so far, in place: a cache of a
-// long girder runs to hundreds of megabytes, and each copy of it would cost
-// as much time and memory as the writing.
-void AppendCacheChecksum(CMemFile& memory) {
-    const std::uint32_t checksum =
-        PayloadChecksum(reinterpret_cast<const unsigned char*>(memory.GetData()), static_cast<std::size_t>(memory.GetLength()));
-    char trailer[kCacheTrailerBytes];
-    for (int shift = 0; shift < 32; shift += 8) trailer[shift / 8] = static_cast<char>((checksum >> shift) & 0xFF);
-    std::copy(std::begin(kCacheChecksumMark), std::end(kCacheChecksumMark), trailer + 4);
-    memory.SeekToEnd();
-    memory.Write(trailer, sizeof trailer);
-}
-
 // Strips the trailer when it holds the checksum of the bytes before it.
 bool TakeCacheChecksum(std::string& bytes) {
     if (bytes.size() < kCacheTrailerBytes) return false;
@@ -195,6 +192,151 @@ std::string_view MemoryBytes(const CMemFile& memory) {
     const auto length = static_cast<size_t>(memory.GetLength());
     return std::string_view(reinterpret_cast<const char*>(memory.GetData()), length);
 }
+
+// The cache on its way to its file while the archive is still being made:
+// the archive writes into a block lent to it, each full block goes to a
+// thread of its own that writes it and sums the checksum, and the block
+// comes back to be lent again. Neither the writing nor a buffer the size
+// of the whole cache (hundreds of megabytes for a long girder) waits on
+// the archive's thread. A storing archive never seeks back.
+constexpr std::size_t kCacheBlockBytes = std::size_t{8} << 20;
+constexpr std::size_t kCacheBlocksHeld = 3;
+
+class CacheFileStream : public CFile {
+public:
+    explicit CacheFileStream(int descriptor) : m_descriptor(descriptor), m_writer([this] { WriteBlocks(); }) {}
+    ~CacheFileStream() override { Stop(); }
+
+    bool LendBytes(bool forWrite, size_t minimum, BYTE*& start, BYTE*& end) override {
+        if (!forWrite) return false;
+        if (m_block.size() - m_used < std::max<size_t>(minimum, 1)) TakeBlock(minimum);
+        start = m_block.data() + m_used;
+        end = m_block.data() + m_block.size();
+        return true;
+    }
+    void ReturnBytes(bool forWrite, size_t count) override {
+        if (!forWrite) return;
+        m_used += count;
+        m_length += count;
+    }
+    void Write(const void* bytes, UINT count) override {
+        BYTE* start = nullptr;
+        BYTE* end = nullptr;
+        LendBytes(true, count, start, end);
+        std::memcpy(start, bytes, count);
+        ReturnBytes(true, count);
+    }
+    ULONGLONG GetPosition() const override { return m_length; }
+    ULONGLONG GetLength() const override { return m_length; }
+    void Flush() override {}
+    void Close() override {}
+    void Abort() override {}
+
+    // Writes what is left and, when the archive was made whole, the
+    // checksum trailer after it; false with errno of the write that failed.
+    bool Finish(bool whole) {
+        HandOver();
+        Stop();
+        if (m_error != 0) {
+            errno = m_error;
+            return false;
+        }
+        if (!whole) return false;
+        char trailer[kCacheTrailerBytes];
+        for (int shift = 0; shift < 32; shift += 8) trailer[shift / 8] = static_cast<char>((m_checksum >> shift) & 0xFF);
+        std::copy(std::begin(kCacheChecksumMark), std::end(kCacheChecksumMark), trailer + 4);
+        return WriteAll(trailer, sizeof trailer);
+    }
+
+private:
+    struct Block {
+        std::vector<BYTE> bytes;
+        size_t used = 0;
+    };
+
+    // The current block to the writer, and a free one (at least minimum
+    // long) in its place.
+    void TakeBlock(size_t minimum) {
+        HandOver();
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return !m_free.empty() || m_held < kCacheBlocksHeld; });
+        if (!m_free.empty()) {
+            m_block = std::move(m_free.back());
+            m_free.pop_back();
+        } else {
+            ++m_held;
+        }
+        lock.unlock();
+        if (m_block.size() < std::max(minimum, kCacheBlockBytes)) m_block.resize(std::max(minimum, kCacheBlockBytes));
+    }
+    void HandOver() {
+        if (m_used == 0) return;
+        {
+            std::lock_guard lock(m_mutex);
+            m_full.push_back(Block{std::move(m_block), m_used});
+        }
+        m_changed.notify_all();
+        m_block.clear();
+        m_used = 0;
+    }
+    void Stop() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_changed.notify_all();
+        if (m_writer.joinable()) m_writer.join();
+    }
+    // The writer's side: each full block written and summed in turn; after
+    // a failed write the blocks are only given back.
+    void WriteBlocks() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [&] { return m_done || !m_full.empty(); });
+            if (m_full.empty()) return;
+            Block block = std::move(m_full.front());
+            m_full.pop_front();
+            lock.unlock();
+            if (m_error == 0) {
+                m_checksum = PayloadChecksumContinued(m_checksum, block.bytes.data(), block.used);
+                if (!WriteAll(block.bytes.data(), block.used)) m_error = errno != 0 ? errno : EIO;
+            }
+            lock.lock();
+            m_free.push_back(std::move(block.bytes));
+            m_changed.notify_all();
+        }
+    }
+    bool WriteAll(const void* bytes, size_t count) {
+        const auto* at = static_cast<const char*>(bytes);
+        while (count > 0) {
+            const ssize_t written = ::write(m_descriptor, at, count);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                if (written == 0) errno = ENOSPC;
+                return false;
+            }
+            at += written;
+            count -= static_cast<size_t>(written);
+        }
+        return true;
+    }
+
+    const int m_descriptor;
+    std::vector<BYTE> m_block;
+    size_t m_used = 0;
+    ULONGLONG m_length = 0;
+    // Shared with the writer under the mutex; the checksum and the error
+    // are the writer's until it is joined.
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Block> m_full;
+    std::vector<std::vector<BYTE>> m_free;
+    size_t m_held = 0;
+    bool m_done = false;
+    std::uint32_t m_checksum = 0;
+    int m_error = 0;
+    std::thread m_writer;
+};
 
 // Why the project file could not be opened, by its cause: a missing file
 // is named as missing, a folder or a file without read access as such.
@@ -262,6 +404,42 @@ bool ReadCacheInto(CVNMObject& target, std::string& bytes, const CString& cacheP
         return false;
     } catch (...) {
         VnWarn("缓存数据文件打开失败");
+        return false;
+    }
+    return true;
+}
+
+// The project's archive in memory; false with the cause in errorText.
+bool ArchiveProject(CVnManager& project, const CString& path, bool withInterchange, CMemFile& memory,
+                    CString& errorText) {
+    const bool packaged = CVNMObject::package_p1obj();
+    try {
+        CVNMObject::set_package_p1obj(withInterchange && packaged);
+        CArchive archive(&memory, CArchive::store, kArchiveBufferSize);
+        archive.m_strFileName = path;
+        project.Serialize(archive);
+        archive.Close();
+    } catch (CException* exception) {
+        errorText = ErrorText(exception);
+        exception->Delete();
+    } catch (...) {
+        errorText = "发生未知错误。";
+    }
+    CVNMObject::set_package_p1obj(packaged);
+    return errorText.IsEmpty();
+}
+
+// The cache's archive into the file; false when it cannot be made.
+bool ArchiveCacheTo(CVnManager& project, const CString& path, CFile& file) {
+    try {
+        CArchive archive(&file, CArchive::store, kArchiveBufferSize);
+        archive.m_strFileName = path;
+        project.SerializeCacheData(archive);
+        archive.Close();
+    } catch (CException* exception) {
+        exception->Delete();
+        return false;
+    } catch (...) {
         return false;
     }
     return true;
@@ -535,47 +713,13 @@ int CVNDataBase::SaveFileImpl(bool show) {
 int CVNDataBase::WriteProjectFile(const CString& path, bool withInterchange) {
     CMemFile memory;
     CString errorText;
-    const bool packaged = CVNMObject::package_p1obj();
-    try {
-        CVNMObject::set_package_p1obj(withInterchange && packaged);
-        CArchive archive(&memory, CArchive::store, kArchiveBufferSize);
-        archive.m_strFileName = path;
-        m_pProject->Serialize(archive);
-        archive.Close();
-    } catch (CException* exception) {
-        errorText = ErrorText(exception);
-        exception->Delete();
-    } catch (...) {
-        errorText = "发生未知错误。";
-    }
-    CVNMObject::set_package_p1obj(packaged);
-    if (errorText.IsEmpty() && WriteWholeFile(path, MemoryBytes(memory), errorText)) return 1;
+    if (ArchiveProject(*m_pProject, path, withInterchange, memory, errorText) &&
+        WriteWholeFile(path, MemoryBytes(memory), errorText))
+        return 1;
     VnHostMessage(kMessageError, "%s", errorText.GetString());
     return 0;
 }
 
-void CVNDataBase::WriteCacheFile(const CString& path) {
-    // The cache only saves rebuilding: when it cannot be written the old
-    // one stays, and its GUID no longer matches the project file.
-    CMemFile memory;
-    try {
-        CArchive archive(&memory, CArchive::store, kArchiveBufferSize);
-        archive.m_strFileName = path;
-        m_pProject->SerializeCacheData(archive);
-        archive.Close();
-    } catch (CException* exception) {
-        exception->Delete();
-        return;
-    } catch (...) {
-        return;
-    }
-    AppendCacheChecksum(memory);
-    CString errorText;
-    if (WriteWholeFile(path, MemoryBytes(memory), errorText)) return;
-    // The project is saved; the next opening rebuilds what the cache
-    // would have held, but the user learns why it is missing.
-    VnHostMessage(kMessageWarning, "缓存数据文件\"%s\"未能写入: %s", path.GetString(), errorText.GetString());
-}
 
 int CVNDataBase::SaveFileImplAt(const CString& path, bool show) {
     SaveFileGuard guard(m_bSavingFile, show ? kMessageInformation : kMessageDetail);
@@ -586,9 +730,64 @@ int CVNDataBase::SaveFileImplAt(const CString& path, bool show) {
         m_nModified = 0;
         return PostSaveFile() ? 1 : 0;
     }
-    if (!WriteProjectFile(path, true)) return 0;
+    CMemFile project;
+    CString errorText;
+    if (!ArchiveProject(*m_pProject, path, true, project, errorText)) {
+        VnHostMessage(kMessageError, "%s", errorText.GetString());
+        return 0;
+    }
+    // The project file is written and flushed to disk on another thread
+    // while the cache is made from the same project and streamed to a
+    // temporary file of its own: the flushes wait on the disk, not on a
+    // core. The cache takes its name only once the project file is in
+    // place, and not at all when it could not be.
+    const CString folder = file_tools::get_path_from_file_path_name(path);
+    if (!folder.IsEmpty()) file_tools::create_directory_nested(folder);
+    std::future<bool> projectWritten = std::async(std::launch::async, [&] {
+        return WriteWholeFile(path, MemoryBytes(project), errorText);
+    });
+    std::optional<bool> projectInPlace;
+    const auto awaitProject = [&] {
+        if (!projectInPlace) projectInPlace = projectWritten.get();
+        return *projectInPlace;
+    };
+    const CString cachePath = WithExtension(path, ".cache");
+    CString cacheError;
+    bool archiveFailed = false;
+    bool cacheWritten = false;
+    if (!RefuseReadOnly(cachePath, cacheError)) {
+        errno = 0;
+        cacheWritten = win32::WriteFileThrough(codepage::ToFsPath(cachePath), [&](const std::filesystem::path& temporary) {
+            const int descriptor =
+                ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (descriptor < 0) return false;
+            bool streamed = false;
+            {
+                CacheFileStream stream(descriptor);
+                const bool made = ArchiveCacheTo(*m_pProject, cachePath, stream);
+                archiveFailed = !made;
+                streamed = stream.Finish(made);
+            }
+            const int streamError = errno;
+            const bool closed = ::close(descriptor) == 0;
+            const int failedStep = streamed ? errno : streamError;
+            const bool projectInPlaceNow = awaitProject();
+            errno = failedStep;
+            return projectInPlaceNow && streamed && closed;
+        });
+        if (!cacheWritten) cacheError = FileErrorText(cachePath, errno != 0 ? errno : EACCES);
+    }
+    if (!awaitProject()) {
+        VnHostMessage(kMessageError, "%s", errorText.GetString());
+        return 0;
+    }
     guard.FileWritten();
-    WriteCacheFile(WithExtension(path, ".cache"));
+    // The cache only saves rebuilding: when it cannot be written the old
+    // one stays, and its GUID no longer matches the project file; the user
+    // learns why it is missing. One that could not be made is left out
+    // without a word.
+    if (!cacheWritten && !archiveFailed)
+        VnHostMessage(kMessageWarning, "缓存数据文件\"%s\"未能写入: %s", cachePath.GetString(), cacheError.GetString());
     m_nModified = 0;
     if (!PostSaveFile()) return 0;
     if (IniSwitch("save_as_P0")) SaveFileP0(WithExtension(path, ".P0"));

@@ -128,6 +128,9 @@ private:
     // Keeps what the call reported and stores its records into its section;
     // the number stored.
     int StoreSectionCall(const SectionCall& call);
+    // Keeps what the call reported and the instances that passed, leaving
+    // its records to be stored; the number of its records.
+    int KeepSectionCall(const SectionCall& call);
     void CalcOneItemShapeWhole(CVnLayoutItem layout, const RefComList& list, const CQVCurve& elevation,
                                const CQVCurve& plan);
     void ParseNameWithFactors();

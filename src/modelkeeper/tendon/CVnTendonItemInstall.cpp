@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include <tbb/blocked_range.h>
@@ -81,6 +82,19 @@ void AddTendonRecordToSection(const CVND_SubSectionTendon& record, CVND_SectionI
     if (!nearest) nearest = main;
     if (nearest) nearest->AddTendonInstance(record, atStart);
 }
+
+namespace {
+
+// The section is shared by the items of every tendon and bar object and by
+// the threads storing an item's stretch; it keeps its records in instance
+// order, whatever order they come in.
+void StoreTendonRecords(const std::vector<CVND_SubSectionTendon>& records, CVND_SectionInst& section, int atStart) {
+    if (records.empty()) return;
+    std::lock_guard lock(subsection_locks::ThroughRecords(&section));
+    for (const CVND_SubSectionTendon& record : records) AddTendonRecordToSection(record, section, atStart);
+}
+
+}  // namespace
 
 void CVnTendonItem::FillRecord(const CVnTendon* tendon, CVND_SubSectionTendon& record) const {
     record.m_strTendonName = m_strSWName;
@@ -194,14 +208,13 @@ void CVnTendonItem::SectionTendonRecords(const CVnTendon& tendon, double x, cons
 }
 
 int CVnTendonItem::StoreSectionCall(const SectionCall& call) {
+    StoreTendonRecords(call.records, *call.section, call.atStart);
+    return KeepSectionCall(call);
+}
+
+int CVnTendonItem::KeepSectionCall(const SectionCall& call) {
     for (const auto& [kind, text] : call.messages) AddErrorMessage(kind, text);
     for (const int id : call.through) SetThroughElement(id, call.element);
-    if (call.records.empty()) return 0;
-    // The section is shared by the items of every tendon and bar object; it
-    // keeps its records in instance order, whatever order they come in.
-    std::lock_guard lock(subsection_locks::ThroughRecords(call.section));
-    for (const CVND_SubSectionTendon& record : call.records)
-        AddTendonRecordToSection(record, *call.section, call.atStart);
     return static_cast<int>(call.records.size());
 }
 
@@ -240,6 +253,28 @@ void CVnTendonItem::Install(CVnTendon* tendon, const RefComList& list, bool forc
         end(range.first + start, 1);
         end(range.second + start, 0);
     };
+    // The records of a stretch go into their sections on every thread, one
+    // section's in element order (adjacent elements may share a section,
+    // where the later record of an instance replaces the earlier).
+    const auto store = [](const std::vector<std::vector<SectionCall>>& plans) {
+        std::vector<std::vector<const SectionCall*>> bySection;
+        std::unordered_map<const CVND_SectionInst*, std::size_t> slots;
+        for (const std::vector<SectionCall>& calls : plans) {
+            for (const SectionCall& call : calls) {
+                if (!call.section || call.records.empty()) continue;
+                const auto [slot, added] = slots.try_emplace(call.section, bySection.size());
+                if (added) bySection.emplace_back();
+                bySection[slot->second].push_back(&call);
+            }
+        }
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, bySection.size()),
+                          [&](const tbb::blocked_range<std::size_t>& part) {
+                              for (std::size_t g = part.begin(); g != part.end(); ++g) {
+                                  for (const SectionCall* call : bySection[g])
+                                      StoreTendonRecords(call->records, *call->section, call->atStart);
+                              }
+                          });
+    };
     int passed = 0;
     // A stretch at a time, so that the records held wait for one stretch.
     for (std::size_t first = 0; first < elements.size(); first += kTendonInstallElementsAhead) {
@@ -250,10 +285,11 @@ void CVnTendonItem::Install(CVnTendon* tendon, const RefComList& list, bool forc
                               for (std::size_t k = part.begin(); k != part.end(); ++k)
                                   plan(elements[k], plans[k - first]);
                           });
+        store(plans);
         for (std::size_t k = first; k < last; ++k) {
             int stored = 0;
             for (const SectionCall& call : plans[k - first])
-                if (call.section) stored += StoreSectionCall(call);
+                if (call.section) stored += KeepSectionCall(call);
             if (stored == 0) continue;
             // The element's number within its component: with the component's
             // name it keys the element in every finite-element model, and the

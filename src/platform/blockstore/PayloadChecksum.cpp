@@ -159,7 +159,11 @@ bool CanFoldWide() {
 }  // namespace
 
 std::uint32_t PayloadChecksum(const unsigned char* bytes, std::size_t count) {
-    uLong crc = crc32_z(0, nullptr, 0);
+    return PayloadChecksumContinued(static_cast<std::uint32_t>(crc32_z(0, nullptr, 0)), bytes, count);
+}
+
+std::uint32_t PayloadChecksumContinued(std::uint32_t sum, const unsigned char* bytes, std::size_t count) {
+    uLong crc = sum;
 #if defined(__x86_64__)
     if (count >= kFoldMinimum && CanFold()) {
         const std::size_t folded = count & ~std::size_t{15};

@@ -7,3 +7,6 @@
 #include <cstdint>
 
 std::uint32_t PayloadChecksum(const unsigned char* bytes, std::size_t count);
+// The checksum of bytes that follow bytes whose checksum was sum: the
+// checksum of both together (PayloadChecksum is the continuation of 0).
+std::uint32_t PayloadChecksumContinued(std::uint32_t sum, const unsigned char* bytes, std::size_t count);

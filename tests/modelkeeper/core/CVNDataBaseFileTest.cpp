@@ -383,6 +383,10 @@ TEST(CVNDataBaseFile, SaveThatCannotWriteTellsTheCause) {
         expected.Format(test.cause, path.GetString());
         EXPECT_THAT(sink.Texts(kMessageError), testing::Contains(expected));
         EXPECT_EQ(saved.db.GetFullPath(), saved.path);
+        // The cache, made while the project file is written, is not written
+        // when the project file could not be.
+        std::error_code ignored;
+        EXPECT_FALSE(fs::exists(fs::path(path.GetString()).replace_extension(".cache"), ignored));
     }
     fs::permissions(folder / "readonly", fs::perms::owner_all);
 }

@@ -88,6 +88,12 @@ TEST(PayloadChecksumTest, EveryLengthAndAlignmentGivesZlibsValue) {
     }
     const std::vector<BYTE> check = CheckBytes();
     EXPECT_EQ(PayloadChecksum(check.data(), check.size()), kCheckValue);
+    // Summed in parts, each continuing the last, the bytes give the value of
+    // the whole: cut in the folded stretch, in the tail and at its very start.
+    for (const std::size_t cut : {0u, 1u, 15u, 16u, 64u, 300u, 4096u, 39998u}) {
+        const std::uint32_t first = PayloadChecksum(bytes.data(), cut);
+        EXPECT_EQ(PayloadChecksumContinued(first, bytes.data() + cut, 39999 - cut), zlibValue(0, 39999)) << cut;
+    }
 }
 
 // Written by the store before its checksum moved to zlib: "\check" holds

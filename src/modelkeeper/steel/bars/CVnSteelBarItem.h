@@ -95,14 +95,16 @@ public:
 
 protected:
     bool CalcInstanceShapes(const CVnSteelBar& owner, const RefComList& list, int force, int oneList);
+    using ItemMessages = std::vector<std::pair<int, CString>>;
+    // Stores the records in the section's concrete sub-sections; what it
+    // reports goes to messages, changing nothing else of the item.
     void AddItemsToSec(const CVnSteelBar& owner, const std::vector<CVND_SubSectionSteel>& records,
-                       CVND_SectionInst& section, int atStart);
+                       CVND_SectionInst& section, int atStart, ItemMessages& messages) const;
 
 private:
     // Each instance's distances along its shape, made once for all the
     // element ends of one installation.
     using ShapeDistances = std::map<unsigned, PolylineDistanceIndex>;
-    using ItemMessages = std::vector<std::pair<int, CString>>;
     int InstallSectionBar(const CVnSteelBar& owner, double x, int atStart, const CVND_CompElement* element,
                           CVND_SectionInst* section, const ShapeDistances& distances);
     // InstallSectionBar's records of the instances reaching x, with what it

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include <tbb/blocked_range.h>
@@ -62,6 +63,8 @@ struct BarItemSectionCall {
     CVND_SectionInst* section = nullptr;
     std::vector<CVND_SubSectionSteel> records;
     std::vector<std::pair<int, CString>> messages;
+    // What storing the records reported.
+    std::vector<std::pair<int, CString>> storeMessages;
 };
 
 // What the installation does at one element, made ahead.
@@ -114,6 +117,30 @@ void CVnSteelBarItem::Install(const CVnSteelBar& owner, const RefComList& list, 
         }
         made.passed = true;
     };
+    // The records of a stretch go into their sections on every thread, one
+    // section's in element order (adjacent elements may share a section,
+    // where the later record of an instance replaces the earlier); what
+    // storing them reported stays with its call, to be kept in element order.
+    const auto store = [&](std::vector<BarItemElementPlan>& plans) {
+        std::vector<std::vector<BarItemSectionCall*>> bySection;
+        std::unordered_map<const CVND_SectionInst*, std::size_t> slots;
+        for (BarItemElementPlan& made : plans) {
+            for (BarItemSectionCall& call : made.calls) {
+                if (!call.section) continue;
+                const auto [slot, added] = slots.try_emplace(call.section, bySection.size());
+                if (added) bySection.emplace_back();
+                bySection[slot->second].push_back(&call);
+            }
+        }
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, bySection.size()),
+                          [&](const tbb::blocked_range<std::size_t>& part) {
+                              for (std::size_t g = part.begin(); g != part.end(); ++g) {
+                                  for (BarItemSectionCall* call : bySection[g])
+                                      AddItemsToSec(owner, call->records, *call->section, call->atStart,
+                                                    call->storeMessages);
+                              }
+                          });
+    };
     int passed = 0;
     // A stretch at a time, so that the records held wait for one stretch.
     for (std::size_t first = 0; first < elements.size(); first += kItemInstallElementsAhead) {
@@ -123,11 +150,12 @@ void CVnSteelBarItem::Install(const CVnSteelBar& owner, const RefComList& list, 
                           [&](const tbb::blocked_range<std::size_t>& part) {
                               for (std::size_t k = part.begin(); k != part.end(); ++k) plan(elements[k], plans[k - first]);
                           });
+        store(plans);
         for (std::size_t k = first; k < last; ++k) {
             BarItemElementPlan& made = plans[k - first];
             for (BarItemSectionCall& call : made.calls) {
                 for (auto& [kind, text] : call.messages) AddErrorMessage(kind, text);
-                if (call.section) AddItemsToSec(owner, call.records, *call.section, call.atStart);
+                for (auto& [kind, text] : call.storeMessages) AddErrorMessage(kind, text);
             }
             if (!made.passed) continue;
             m_vecThroughElement.emplace_back(ItemInstallElementID(m_pModel, *elements[k]), elements[k]->GetComponentName());
@@ -164,7 +192,9 @@ int CVnSteelBarItem::InstallSectionBar(const CVnSteelBar& owner, double x, int a
     ItemMessages messages;
     SectionBarRecords(owner, x, atStart, *element, distances, records, messages);
     for (auto& [kind, text] : messages) AddErrorMessage(kind, text);
-    AddItemsToSec(owner, records, *section, atStart);
+    ItemMessages stored;
+    AddItemsToSec(owner, records, *section, atStart, stored);
+    for (auto& [kind, text] : stored) AddErrorMessage(kind, text);
     return static_cast<int>(records.size());
 }
 
@@ -216,10 +246,10 @@ void CVnSteelBarItem::SectionBarRecords(const CVnSteelBar& owner, double x, int 
 }
 
 void CVnSteelBarItem::AddItemsToSec(const CVnSteelBar& owner, const std::vector<CVND_SubSectionSteel>& records,
-                                    CVND_SectionInst& section, int atStart) {
+                                    CVND_SectionInst& section, int atStart, ItemMessages& messages) const {
     const CString component = owner.GetCurComponentName();
-    // The section is shared by all items of all steel objects: one item at a
-    // time adds its records to it. A section keeps its records in instance
+    // The section is shared by all items of all steel objects and by the
+    // threads storing an item's stretch: one at a time adds records to it. A section keeps its records in instance
     // order, so the order the items come in changes nothing.
     std::lock_guard lock(subsection_locks::ThroughRecords(&section));
     for (const CVND_SubSectionSteel& record : records) {
@@ -239,19 +269,19 @@ void CVnSteelBarItem::AddItemsToSec(const CVnSteelBar& owner, const std::vector<
                 continue;
             sub->AddSteelInstance(record, atStart);
             stored = true;
-            AddErrorMessage(1, FormatText("构件<%s>中钢筋<%s>的超出了混凝土截面范围，已安装到截面<%s>",
-                                          component.GetString(), record.m_strBarName.GetString(),
-                                          sub->m_strName.GetString()));
+            messages.emplace_back(1, FormatText("构件<%s>中钢筋<%s>的超出了混凝土截面范围，已安装到截面<%s>",
+                                                component.GetString(), record.m_strBarName.GetString(),
+                                                sub->m_strName.GetString()));
         }
         if (stored) continue;
         CVND_SubSection* main = section.GetMainSubSection();
         if (main && ItemInstallIsConcrete(*main)) {
             main->AddSteelInstance(record, atStart);
-            AddErrorMessage(1, FormatText("构件<%s>中钢筋<%s>的超出了混凝土截面范围，已安装到主截面",
-                                          component.GetString(), record.m_strBarName.GetString()));
+            messages.emplace_back(1, FormatText("构件<%s>中钢筋<%s>的超出了混凝土截面范围，已安装到主截面",
+                                                component.GetString(), record.m_strBarName.GetString()));
         } else {
-            AddErrorMessage(1, FormatText("构件<%s>中钢筋<%s>不在混凝土区域范围内，已忽略", component.GetString(),
-                                          record.m_strBarName.GetString()));
+            messages.emplace_back(1, FormatText("构件<%s>中钢筋<%s>不在混凝土区域范围内，已忽略",
+                                                component.GetString(), record.m_strBarName.GetString()));
         }
     }
 }

@@ -215,21 +215,24 @@ TEST_F(BarsOnGirder, ARecordOutsideTheConcreteFallsBackToTheRangeThenTheMainPart
         record.m_nInstance = static_cast<int>(&record - records.data()) + 1;
     }
     StoringItem item;
-    item.AddItemsToSec(m_bars, records, section, 1);
+    std::vector<std::pair<int, CString>> reported;
+    item.AddItemsToSec(m_bars, records, section, 1, reported);
     EXPECT_EQ(section.m_vecSubSection[0]->m_ThroughtSteels.size(), 1u);
     EXPECT_EQ(held.m_ThroughtSteels.size(), 1u);
     EXPECT_TRUE(held.m_ThroughtSteels2.empty());
-    ASSERT_EQ(item.GetErrorMessage().size(), 2u);
-    EXPECT_EQ(item.GetErrorMessage()[0].second, CString("构件<主梁>中钢筋<ZJ0>的超出了混凝土截面范围，已安装到截面<顶板>"));
-    EXPECT_EQ(item.GetErrorMessage()[1].second, CString("构件<主梁>中钢筋<ZJ0>的超出了混凝土截面范围，已安装到主截面"));
-    EXPECT_EQ(item.GetErrorMessage()[1].first, 1);
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[0].second, CString("构件<主梁>中钢筋<ZJ0>的超出了混凝土截面范围，已安装到截面<顶板>"));
+    EXPECT_EQ(reported[1].second, CString("构件<主梁>中钢筋<ZJ0>的超出了混凝土截面范围，已安装到主截面"));
+    EXPECT_EQ(reported[1].first, 1);
 
-    item.ClearErrorMessage();
+    reported.clear();
     held.m_MatInfo.m_MatType = VND_MAT_STEEL;
-    item.AddItemsToSec(m_bars, {records[1]}, section, 0);
+    item.AddItemsToSec(m_bars, {records[1]}, section, 0, reported);
     EXPECT_TRUE(held.m_ThroughtSteels2.empty());
-    ASSERT_EQ(item.GetErrorMessage().size(), 1u);
-    EXPECT_EQ(item.GetErrorMessage()[0].second, CString("构件<主梁>中钢筋<ZJ0>不在混凝土区域范围内，已忽略"));
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].second, CString("构件<主梁>中钢筋<ZJ0>不在混凝土区域范围内，已忽略"));
+    // Storing changes nothing of the item: what it reported is the caller's to keep.
+    EXPECT_TRUE(item.GetErrorMessage().empty());
 }
 
 TEST_F(BarsOnGirder, ACutCrossesEveryBarWithTheInclinedOnesAngleAndSpacing) {

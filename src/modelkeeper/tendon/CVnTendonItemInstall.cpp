@@ -21,6 +21,7 @@
 #include "modelkeeper/section/subsection/SubSectionLocks.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
 #include "modelkeeper/steel/base/PolylineDistanceIndex.h"
+#include "modelkeeper/steel/base/SectionCallGroups.h"
 #include "modelkeeper/steel/base/SteelLookups.h"
 #include "modelkeeper/tendon/CVND_TendonMaterial.h"
 #include "modelkeeper/tendon/CVnTendon.h"
@@ -253,27 +254,11 @@ void CVnTendonItem::Install(CVnTendon* tendon, const RefComList& list, bool forc
         end(range.first + start, 1);
         end(range.second + start, 0);
     };
-    // The records of a stretch go into their sections on every thread, one
-    // section's in element order (adjacent elements may share a section,
-    // where the later record of an instance replaces the earlier).
-    const auto store = [](const std::vector<std::vector<SectionCall>>& plans) {
-        std::vector<std::vector<const SectionCall*>> bySection;
-        std::unordered_map<const CVND_SectionInst*, std::size_t> slots;
-        for (const std::vector<SectionCall>& calls : plans) {
-            for (const SectionCall& call : calls) {
-                if (!call.section || call.records.empty()) continue;
-                const auto [slot, added] = slots.try_emplace(call.section, bySection.size());
-                if (added) bySection.emplace_back();
-                bySection[slot->second].push_back(&call);
-            }
-        }
-        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, bySection.size()),
-                          [&](const tbb::blocked_range<std::size_t>& part) {
-                              for (std::size_t g = part.begin(); g != part.end(); ++g) {
-                                  for (const SectionCall* call : bySection[g])
-                                      StoreTendonRecords(call->records, *call->section, call->atStart);
-                              }
-                          });
+    const auto store = [](std::vector<std::vector<SectionCall>>& plans) {
+        steel_install::StoreBySection<SectionCall>(
+            plans, [](std::vector<SectionCall>& calls) -> auto& { return calls; },
+            [](const SectionCall& call) { return !call.records.empty(); },
+            [](SectionCall& call) { StoreTendonRecords(call.records, *call.section, call.atStart); });
     };
     int passed = 0;
     // A stretch at a time, so that the records held wait for one stretch.

@@ -24,6 +24,7 @@
 #include "modelkeeper/steel/bars/CVnSteelBarItem.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
 #include "modelkeeper/steel/base/PolylineDistanceIndex.h"
+#include "modelkeeper/steel/base/SectionCallGroups.h"
 #include "modelkeeper/steel/reference/RefComList.h"
 #include "modelkeeper/steel/base/SteelLookups.h"
 #include "platform/common/CompareTools.h"
@@ -117,29 +118,15 @@ void CVnSteelBarItem::Install(const CVnSteelBar& owner, const RefComList& list, 
         }
         made.passed = true;
     };
-    // The records of a stretch go into their sections on every thread, one
-    // section's in element order (adjacent elements may share a section,
-    // where the later record of an instance replaces the earlier); what
-    // storing them reported stays with its call, to be kept in element order.
+    // What storing a call's records reported stays with its call, to be kept
+    // in element order.
     const auto store = [&](std::vector<BarItemElementPlan>& plans) {
-        std::vector<std::vector<BarItemSectionCall*>> bySection;
-        std::unordered_map<const CVND_SectionInst*, std::size_t> slots;
-        for (BarItemElementPlan& made : plans) {
-            for (BarItemSectionCall& call : made.calls) {
-                if (!call.section) continue;
-                const auto [slot, added] = slots.try_emplace(call.section, bySection.size());
-                if (added) bySection.emplace_back();
-                bySection[slot->second].push_back(&call);
-            }
-        }
-        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, bySection.size()),
-                          [&](const tbb::blocked_range<std::size_t>& part) {
-                              for (std::size_t g = part.begin(); g != part.end(); ++g) {
-                                  for (BarItemSectionCall* call : bySection[g])
-                                      AddItemsToSec(owner, call->records, *call->section, call->atStart,
-                                                    call->storeMessages);
-                              }
-                          });
+        steel_install::StoreBySection<BarItemSectionCall>(
+            plans, [](BarItemElementPlan& made) -> auto& { return made.calls; },
+            [](const BarItemSectionCall&) { return true; },
+            [&](BarItemSectionCall& call) {
+                AddItemsToSec(owner, call.records, *call.section, call.atStart, call.storeMessages);
+            });
     };
     int passed = 0;
     // A stretch at a time, so that the records held wait for one stretch.

@@ -170,9 +170,13 @@ endfunction()
 # merged), and a test batch of 120 still needs only about 2 GB.
 set(VARNEL_UNITY_BATCH_SECONDS 0 CACHE STRING "Compile seconds per unity batch (0: batches of CMAKE_UNITY_BUILD_BATCH_SIZE sources)")
 # More sources than this never share a batch, however light: every pair of
-# neighbours is a chance of a clash of file-local names, and a batch that
-# fails for one is compiled again.
-set(VARNEL_UNITY_BATCH_MAX_SOURCES 32 CACHE STRING "Most sources in one cost-sized unity batch")
+# neighbours is a chance of a clash of file-local names that the clash
+# finder cannot see (one through a header), and a batch that fails for one
+# is compiled again. 64 rather than 32: most batches of light sources had
+# stopped at 32 far below their seconds, and fewer batches compile the
+# headers fewer times (a cold ci build 2,502 processor-seconds with 32,
+# 2,254 with 64; its largest batch needs about 2.3 GB).
+set(VARNEL_UNITY_BATCH_MAX_SOURCES 64 CACHE STRING "Most sources in one cost-sized unity batch")
 
 function(varnel_load_unity_costs)
   set(table ${PROJECT_SOURCE_DIR}/cmake/unity-costs.txt)

@@ -4,15 +4,17 @@
 // elements may share a section, where the later record of an instance
 // replaces the earlier), the sections side by side.
 #include <cstddef>
+#include <functional>
 #include <unordered_map>
 #include <vector>
-
-#include <tbb/blocked_range.h>
-#include <tbb/parallel_for.h>
 
 class CVND_SectionInst;
 
 namespace steel_install {
+
+// Runs `run(group)` for every group below `count`, the groups side by side
+// on every core.
+void RunGroupsSideBySide(std::size_t count, const std::function<void(std::size_t)>& run);
 
 // Runs `store(call)` for every call of every plan (`callsOf(plan)` lists a
 // plan's calls) that has a section and that `keep` takes.
@@ -28,11 +30,9 @@ void StoreBySection(Plans& plans, CallsOf callsOf, Keep keep, Store store) {
             bySection[slot->second].push_back(&call);
         }
     }
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, bySection.size()),
-                      [&](const tbb::blocked_range<std::size_t>& part) {
-                          for (std::size_t group = part.begin(); group != part.end(); ++group)
-                              for (Call* call : bySection[group]) store(*call);
-                      });
+    RunGroupsSideBySide(bySection.size(), [&](std::size_t group) {
+        for (Call* call : bySection[group]) store(*call);
+    });
 }
 
 }  // namespace steel_install

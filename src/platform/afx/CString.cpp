@@ -38,8 +38,8 @@ bool CString::CharInSet(int index, std::string_view set) const {
     // one-byte character when it holds its byte: the trims call this for
     // every character of every line read.
     const auto isLead = [](char byte) { return IsLeadByte(static_cast<unsigned char>(byte)); };
-    if (length == 1 && std::none_of(set.begin(), set.end(), isLead))
-        return set.find(m_text[static_cast<size_t>(index)]) != std::string_view::npos;
+    if (std::none_of(set.begin(), set.end(), isLead))
+        return length == 1 && set.find(m_text[static_cast<size_t>(index)]) != std::string_view::npos;
     const std::string_view character(m_text.data() + index, static_cast<size_t>(length));
     for (size_t i = 0; i < set.size();) {
         const size_t length = (IsLeadByte(static_cast<unsigned char>(set[i])) && i + 1 < set.size()) ? 2 : 1;
@@ -185,6 +185,16 @@ CString& CString::TrimLeft(const char* characters) {
 
 CString& CString::TrimRight(const char* characters) {
     const std::string_view set = characters ? characters : "";
+    // Bytes below 0x40 are never trail bytes: a set of them (white space, most
+    // often) is trimmed from the end without walking the text, unless the
+    // last byte kept could lead a character that takes the first byte cut.
+    if (std::all_of(set.begin(), set.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x40; })) {
+        const size_t last = m_text.find_last_not_of(set);
+        if (last == std::string::npos || !IsLeadByte(static_cast<unsigned char>(m_text[last]))) {
+            m_text.resize(last == std::string::npos ? 0 : last + 1);
+            return *this;
+        }
+    }
     int keep = 0;
     for (int i = 0; i < GetLength(); i += CharLengthAt(i)) {
         if (!CharInSet(i, set)) keep = i + CharLengthAt(i);

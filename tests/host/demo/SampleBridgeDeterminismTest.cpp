@@ -164,13 +164,14 @@ TEST_F(SampleBridgeRuns, WithoutTheCacheOrWithADamagedOneTheReportIsTheSame) {
     }
 }
 
-// The rebuilt model's checks on one, two and eight cores (fewer where the
-// machine has fewer), twice on eight: the groups of the parallel loops
-// (the element-wise checks, the shear check points, the reinforcement
-// ratios) follow the cores and the answer does not.
+// The rebuilt model's checks on one core and twice on eight (fewer where
+// the machine has fewer): the groups of the parallel loops (the
+// element-wise checks, the shear check points, the reinforcement ratios)
+// follow the cores and the answer does not. Two cores are the reference's
+// and the run without the cache above.
 TEST_F(SampleBridgeRuns, EveryThreadCountGivesTheSameReport) {
     std::string firstLog;
-    for (const int cpus : {1, 2, 8, 8, 2}) {
+    for (const int cpus : {1, 8, 8}) {
         SCOPED_TRACE(cpus);
         const Answer answer = PostProcessCopy([](const fs::path& folder) { fs::remove(CachePath(folder)); }, cpus);
         ExpectSameSampleAnswer(answer, reference_);

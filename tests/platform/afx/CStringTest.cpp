@@ -39,6 +39,12 @@ TEST(CString, CutsNeverSplitACharacter) {
     EXPECT_EQ(text.Mid(1, 2).str(), "中");
     CString trimmed("\x95\x5C\\\\");
     EXPECT_EQ(trimmed.TrimRight('\\').str(), "\x95\x5C");
+    // White space after a whole character goes; a space that a lead byte
+    // before it takes as its trail byte stays with it.
+    CString spacedCharacter(" \xD6\xD0 \t\r\n");  // GBK 中
+    EXPECT_EQ(spacedCharacter.Trim().str(), "\xD6\xD0");
+    CString paired("a\x81 ");
+    EXPECT_EQ(paired.TrimRight().str(), "a\x81 ");
 }
 
 TEST(CString, EditingOperations) {

@@ -108,10 +108,11 @@ const auto& SpectrumFuncFields() {
     return table;
 }
 
-// The case values are compared but have no JSON form; the host members
-// neither. A file older than the host map or records leaves them empty,
-// one older than the rest of the later members keeps what the record
-// holds. A key the document lacks reads as from null.
+// The host members have no JSON form. A file older than the host map or
+// records leaves them empty, one older than the rest of the later members
+// keeps what the record holds. A key the document lacks reads as from null,
+// but for the case values, which a document written before their key
+// leaves as the record holds them.
 const auto& SpectrumFields() {
     using S = CVND_EarthQuakeResponseSpectrum;
     static const auto table = record_fields::Fields(
@@ -122,7 +123,7 @@ const auto& SpectrumFields() {
         Field("m_eVibrCombMethod", &S::m_eVibrCombMethod).AbsentReadsNull(),
         Field("m_eDirCombMethod", &S::m_eDirCombMethod).AbsentReadsNull(),
         Field("m_eEffectNegativeRule", &S::m_eEffectNegativeRule).AbsentReadsNull(),
-        Field("m_vecCaseValue", &S::m_vecCaseValue).Since(2).Without(kJson),
+        Field("m_vecCaseValue", &S::m_vecCaseValue).Since(2).EmptyListAsNull(),
         Field("m_mapAuxValue", &S::m_mapAuxValue).StoredAs<OverwritingValueMap>().Since(3, {}).Without(kJson | kCompare),
         Field("m_vecAuxRecord", &S::m_vecAuxRecord).Since(4, {}).Without(kJson | kCompare),
         Field("m_sAuxText", &S::m_sAuxText).Since(5).Without(kJson | kCompare),
@@ -137,8 +138,9 @@ const auto& SpectrumAuxRecordFields() {
     return table;
 }
 
-// The angle list is compared but has no JSON form, the host option neither
-// and it is not compared. A key the document lacks reads as 0 or empty.
+// The host option has no JSON form and is not compared. A key the document
+// lacks reads as 0 or empty, but for the angle list, which a document
+// written before its key leaves as the record holds it.
 const auto& TimeHistoryFields() {
     using H = CVND_EarthQuakeTimeHistory;
     static const auto table = record_fields::Fields(
@@ -157,7 +159,7 @@ const auto& TimeHistoryFields() {
         Field("m_step", &H::m_step).AbsentReadsNull(), Field("m_Tol", &H::m_Tol).AbsentReadsNull(),
         Field("m_Ksi", &H::m_Ksi).AbsentReadsNull().EmptyListAsNull(),
         Field("m_nAuxOption", &H::m_nAuxOption).Without(kJson | kCompare),
-        Field("m_vecAuxValues", &H::m_vecAuxValues).Since(2).Without(kJson));
+        Field("m_vecAuxValues", &H::m_vecAuxValues).Since(2).EmptyListAsNull());
     return table;
 }
 

@@ -1,6 +1,8 @@
 // The stored forms of a construction stage and of its buckling and
 // vibration analyses (the buckling load cases, the vibration mass cases),
-// against the files written by the code before their fields were tables:
+// of the impact and overload stages, and of the stage table's entries of a
+// construction stage and of its cable forces, against the files written by
+// the code before their fields were tables:
 // the archive, the first layout of a buckling load case, the JSON documents
 // filled and new, sparse documents read into filled records, and what the
 // comparisons tell apart.
@@ -14,8 +16,12 @@
 #include "../records/SupportRecordsGolden.h"
 #include "modelkeeper/loads/stageloads/CVND_GradientTemperature.h"
 #include "modelkeeper/stage/analyses/CVND_Buckling.h"
+#include "modelkeeper/stage/analyses/CVND_ImpactStage.h"
+#include "modelkeeper/stage/analyses/CVND_OverLoadStage.h"
 #include "modelkeeper/stage/analyses/CVND_Vibration.h"
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
+#include "modelkeeper/stage/table/CVNM_CableForce.h"
+#include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "support/bytes/ArchiveBytes.h"
 #include "support/bytes/GoldenFiles.h"
 
@@ -161,11 +167,50 @@ CVND_ConstructStage FilledStage(int base) {
     return stage;
 }
 
+CVND_ImpactStage FilledImpactStage(int base) {
+    CVND_ImpactStage stage;
+    stage.m_vecConcload = {FilledConcload(base + 1), FilledConcload(base + 2)};
+    return stage;
+}
+
+CVND_OverLoadStage FilledOverLoadStage(int base) {
+    CVND_OverLoadStage stage;
+    stage.m_vecZxLiveLoad.resize(2);
+    stage.m_vecZxLiveLoad[0].m_strName = Text("纵向", base);
+    stage.m_vecZxLiveLoad[0].m_dImpactFactor = base / 1000.0;
+    stage.m_vecZxLiveLoad[1].m_strName = Text("纵向", base + 1);
+    stage.m_vecHxLiveLoad.resize(1);
+    stage.m_vecHxLiveLoad[0].m_strName = Text("横向", base);
+    stage.m_vecHxLiveLoad[0].m_dFactor1 = base / 10.0;
+    stage.m_vecInfluenceSurface.resize(1);
+    stage.m_vecInfluenceSurface[0].m_strName = Text("影响面", base);
+    stage.m_Overturning.m_nCheckMethod = 3;
+    return stage;
+}
+
+// The stage table's objects cannot be copied: filled in place.
+void FillStageEntry(CVNM_ConstructStage& entry, int base) {
+    entry.m_Basic.m_strName = Text("CS", base);
+    entry.m_ConsStage = FilledStage(base);
+    entry.m_strDefinePath = Text("定义/", base);
+}
+
+void FillCableForces(CVNM_CableForce& forces, int base) {
+    CVND_CableForce first;
+    first.m_vecForceItem = {GoldenCableForce()};
+    CVND_CableForce second;
+    second.m_vecForceItem = {GoldenCableForce(), GoldenCableForce()};
+    second.m_vecForceItem[1].m_dForce = base + 0.5;
+    forces.m_mapCableForce = {{base + 1, first}, {base + 2, second}};
+}
+
 // ---- Helpers ---------------------------------------------------------------
 
+// Storing leaves the record as it is; the stage table's objects cannot be
+// copied.
 template <class Record>
-Bytes Archive(Record record) {
-    return StoreBytes([&](CArchive& ar) { record.Serialize(ar); });
+Bytes Archive(const Record& record) {
+    return StoreBytes([&](CArchive& ar) { const_cast<Record&>(record).Serialize(ar); });
 }
 
 // The JSON documents too, for a record that has a JSON form.
@@ -208,6 +253,48 @@ TEST(ConstructStageGolden, ArchivesAndDocumentsAsWrittenBefore) {
     ExpectFormsGolden("vibrationload", FilledVibrationLoad(kGolden));
     ExpectFormsGolden("vibration", FilledVibration(kGolden));
     ExpectFormsGolden("stage", FilledStage(kGolden));
+    ExpectFormsGolden("impact", FilledImpactStage(kGolden));
+    ExpectFormsGolden("overload", FilledOverLoadStage(kGolden));
+}
+
+// The stage table's entries of a construction stage and of its cable
+// forces: their archives (read back and written again the same), the
+// entry's documents, sparse documents read into a filled entry, their
+// copies and what the entry's comparison tells apart.
+TEST(ConstructStageGolden, StageTableEntriesAsWrittenBefore) {
+    CVNM_ConstructStage entry;
+    FillStageEntry(entry, kGolden);
+    golden_files::ExpectArchiveGolden("stagerecords/stageentry.archive", entry);
+    golden_files::ExpectJsonGolden("stagerecords/stageentry.json", entry);
+    golden_files::ExpectJsonGolden("stagerecords/stageentry-empty.json", CVNM_ConstructStage());
+    CVNM_CableForce forces;
+    FillCableForces(forces, kGolden);
+    golden_files::ExpectArchiveGolden("stagerecords/cableforces.archive", forces);
+
+    CVNM_ConstructStage copied;
+    copied.Copy(entry);
+    golden_files::ExpectGoldenBytes("stagerecords/stageentry.archive", Archive(copied));
+    CVNM_CableForce forcesCopied;
+    forcesCopied.Copy(forces);
+    golden_files::ExpectGoldenBytes("stagerecords/cableforces.archive", Archive(forcesCopied));
+
+    CVNM_ConstructStage fromNothing;
+    FillStageEntry(fromNothing, kHeld);
+    // The name's text is read from null, which holds none: the document is
+    // refused before anything is read.
+    EXPECT_THROW(fromNothing.FromJsonValue(Json::Value(Json::objectValue)), Json::LogicError);
+    golden_files::ExpectGoldenBytes("stagerecords/stageentry-absent-read.archive", Archive(fromNothing));
+
+    const auto differs = [&entry](const std::function<void(CVNM_ConstructStage&)>& change) {
+        CVNM_ConstructStage changed;
+        FillStageEntry(changed, kGolden);
+        change(changed);
+        return !changed.IsDataSame(&entry);
+    };
+    EXPECT_TRUE(differs([](auto& e) { e.m_ConsStage.m_vecConcload.clear(); }));
+    EXPECT_FALSE(differs([](auto& e) { e.m_Basic.m_strName = "别的"; }));
+    EXPECT_FALSE(differs([](auto& e) { e.m_strDefinePath = "别的"; }));
+    EXPECT_FALSE(entry.IsDataSame(&forces));
 }
 
 // The first layout of a buckling load case holds 8 bytes after the name,
@@ -229,6 +316,8 @@ TEST(ConstructStageGolden, SparseDocumentsReadAsBefore) {
     ExpectSparseReads("bucklingload", FilledBucklingLoad(kHeld));
     ExpectSparseReads("buckling", FilledBuckling(kHeld));
     ExpectSparseReads("stage", FilledStage(kHeld));
+    ExpectSparseReads("impact", FilledImpactStage(kHeld));
+    ExpectSparseReads("overload", FilledOverLoadStage(kHeld));
 }
 
 // What each comparison tells apart.
@@ -248,6 +337,8 @@ TEST(ConstructStageGolden, ComparisonsTellTheirMembersApart) {
     const auto vibrationLoad = [] { return FilledVibrationLoad(kGolden); };
     const auto vibration = [] { return FilledVibration(kGolden); };
     const auto stage = [] { return FilledStage(kGolden); };
+    using Impact = CVND_ImpactStage;
+    const auto impact = [] { return FilledImpactStage(kGolden); };
     const Case cases[] = {
         {"load name", Differs<Load>(load, [](auto& l) { l.m_strName = "别的"; }), true},
         {"load concentrated", Differs<Load>(load, [](auto& l) { l.m_vecConcload[1].m_Fx += 1; }), true},
@@ -278,6 +369,7 @@ TEST(ConstructStageGolden, ComparisonsTellTheirMembersApart) {
          true},
         {"stage script", Differs<Stage>(stage, [](auto& s) { s.m_Script.m_strScript = "别的"; }), true},
         {"stage releases", Differs<Stage>(stage, [](auto& s) { s.m_vecFreedomRelease.clear(); }), true},
+        {"impact loads", Differs<Impact>(impact, [](auto& s) { s.m_vecConcload[1].m_Fx += 1; }), true},
     };
     for (const Case& c : cases) EXPECT_EQ(c.differs(), c.expected) << c.what;
 }

@@ -13,6 +13,7 @@
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "platform/common/CompareTools.h"
 #include "platform/common/ModelRecordRanges.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/VnMath.h"

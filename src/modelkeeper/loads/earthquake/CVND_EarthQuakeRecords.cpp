@@ -96,14 +96,37 @@ const auto& ModelModifyFields() {
     return table;
 }
 
-// The parameters' JSON form is the function's own; a key the document
-// lacks reads as 0 or empty.
+// Text pairs as an array of {"first", "second"} objects, written null when
+// there are none; reading takes an entry's missing text as empty, and
+// anything but an array as no pairs. Archived as any list of pairs.
+struct TextPairObjects {
+    using Pairs = std::vector<std::pair<CString, CString>>;
+    static void Archive(CArchive& ar, Pairs& pairs) { record_fields::ArchiveValue(ar, pairs); }
+    static void WriteJson(Json::Value& value, const Pairs& pairs) {
+        for (const auto& [first, second] : pairs) {
+            Json::Value entry;
+            entry["first"] = first.GetString();
+            entry["second"] = second.GetString();
+            value.append(entry);
+        }
+    }
+    static void ReadJson(const Json::Value& value, Pairs& pairs) {
+        Pairs read;
+        if (value.isArray()) {
+            for (const Json::Value& entry : value)
+                read.emplace_back(JsonText(entry.get("first", "")), JsonText(entry.get("second", "")));
+        }
+        pairs = std::move(read);
+    }
+};
+
+// A key the document lacks reads as 0 or empty.
 const auto& SpectrumFuncFields() {
     using F = CVND_EarthQuakeResponseSpectrumFunc;
     static const auto table = record_fields::Fields(
         Field("m_bCustom", &F::m_bCustom).AbsentReadsNull(),
         Field("m_eRespSpecType", &F::m_eRespSpecType).AbsentReadsNull(),
-        Field("m_left_param", &F::m_left_param).Without(kJson),
+        Field("m_left_param", &F::m_left_param).StoredAs<TextPairObjects>().AbsentReadsNull(),
         Field("m_HorSpectrumPoint", &F::m_HorSpectrumPoint).AbsentReadsNull().EmptyListAsNull());
     return table;
 }
@@ -225,27 +248,12 @@ void CVND_EarthQuakeResponseSpectrumFunc::Serialize(CArchive& ar) {
     record_fields::ArchiveFields(ar, *this, SpectrumFuncFields(), version);
 }
 
-// The parameters as an array of {"first", "second"} objects, null when
-// there are none.
 void CVND_EarthQuakeResponseSpectrumFunc::ToJsonValue(Json::Value& value) const {
     record_fields::WriteJsonFields(value, *this, SpectrumFuncFields());
-    Json::Value& parameters = value["m_left_param"];
-    for (const auto& [first, second] : m_left_param) {
-        Json::Value entry;
-        entry["first"] = first.GetString();
-        entry["second"] = second.GetString();
-        parameters.append(entry);
-    }
 }
 
 void CVND_EarthQuakeResponseSpectrumFunc::FromJsonValue(const Json::Value& value) {
     record_fields::ReadJsonFields(value, *this, SpectrumFuncFields());
-    m_left_param.clear();
-    const Json::Value& parameters = value["m_left_param"];
-    if (parameters.isArray()) {
-        for (const Json::Value& entry : parameters)
-            m_left_param.emplace_back(JsonText(entry.get("first", "")), JsonText(entry.get("second", "")));
-    }
 }
 
 bool CVND_EarthQuakeResponseSpectrumFunc::IsDataSame(const CVND_EarthQuakeResponseSpectrumFunc& other) const {

@@ -13,13 +13,13 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "../records/SupportRecordsGolden.h"
 #include "modelkeeper/loads/stageloads/CVND_GradientTemperature.h"
 #include "modelkeeper/stage/analyses/CVND_Buckling.h"
 #include "modelkeeper/stage/analyses/CVND_ImpactStage.h"
 #include "modelkeeper/stage/analyses/CVND_OverLoadStage.h"
 #include "modelkeeper/stage/analyses/CVND_Vibration.h"
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
+#include "modelkeeper/stage/records/SupportRecordsGolden.h"
 #include "modelkeeper/stage/table/CVNM_CableForce.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "support/bytes/ArchiveBytes.h"

@@ -24,8 +24,8 @@ using testing::HasSubstr;
 
 const std::string EarthQuakeJobsModel = Utf8(u8"主桥");
 
-// A spectrum over both horizontal directions (its case values have no JSON
-// form, so the stage read from JSON has no spectrum case), a wave of three
+// A spectrum over both horizontal directions at the angles 0 and 45 (one
+// spectrum case each, which the JSON form carries), a wave of three
 // samples, a 20 s history at 0.02 s steps, a hinge and a push-over case;
 // narrow literals are GBK.
 CVND_EarthQuakeStage EarthQuakeJobsStage() {
@@ -85,7 +85,10 @@ TEST_F(EarthQuakeStageJobs, AnAddedStageIsListedAndReopensWithItsData) {
     const std::string hingeNodes =
         codepage::GbkToUtf8(m_stage.m_ModelModify.m_vecPlasticHinge[0].m_Node.m_strExpression.str());
     // 20 / 0.02 is a hair below 1000 in binary: still 1000 steps, 1001 points.
+    // Each angle a case loading the two directions given ("0" X, "1" Y).
     EXPECT_EQ(listing.out, Utf8(u8"地震阶段 E1\n"
+                                u8"  反应谱工况 1: X=1 Y=1 Z=0 值=0\n"
+                                u8"  反应谱工况 2: X=1 Y=1 Z=0 值=45\n"
                                 u8"  地震波 W1: 采样点数=3 间隔=0.02\n"
                                 u8"  时程分析 T1: 时间点数=1001 纵向=W1 横向= 竖向=\n"
                                 u8"  塑性铰 H1: ") +

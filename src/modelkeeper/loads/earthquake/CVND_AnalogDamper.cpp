@@ -15,9 +15,9 @@ constexpr double kAnalogDamperTolerance = 1e-6;
 // The fields in the archive's order. The JSON form holds the name, the
 // node sets, the ground flag, the reference point, the coefficients and the
 // right node and element, an absent key read as 0 or empty, and the seats,
-// their sides and the rigid arm, which a document written before them
-// leaves as the damper holds them; the comparison leaves out the
-// finite-element ids.
+// their sides, the rigid arm and the left node, which a document written
+// before them leaves as the damper holds them; the comparison leaves out
+// the finite-element ids.
 const auto& AnalogDamperFields() {
     using record_fields::Field;
     using record_fields::kCompare;
@@ -38,7 +38,7 @@ const auto& AnalogDamperFields() {
         Field("m_nLeftSeatSide", &D::m_nLeftSeatSide).Since(2),
         Field("m_nRightSeatSide", &D::m_nRightSeatSide).Since(2),
         Field("m_dAuxValue", &D::m_dAuxValue).Since(3).Without(kJson),
-        Field("m_nLeftFemNodeID", &D::m_nLeftFemNodeID).Since(3).Without(kJson | kCompare));
+        Field("m_nLeftFemNodeID", &D::m_nLeftFemNodeID).Since(3).Without(kCompare));
     return table;
 }
 

@@ -96,22 +96,46 @@ const auto& ModelModifyFields() {
     return table;
 }
 
-// The parameters' JSON form is the function's own; a key the document
-// lacks reads as 0 or empty.
+// Text pairs as an array of {"first", "second"} objects, written null when
+// there are none; reading takes an entry's missing text as empty, and
+// anything but an array as no pairs. Archived as any list of pairs.
+struct TextPairObjects {
+    using Pairs = std::vector<std::pair<CString, CString>>;
+    static void Archive(CArchive& ar, Pairs& pairs) { record_fields::ArchiveValue(ar, pairs); }
+    static void WriteJson(Json::Value& value, const Pairs& pairs) {
+        for (const auto& [first, second] : pairs) {
+            Json::Value entry;
+            entry["first"] = first.GetString();
+            entry["second"] = second.GetString();
+            value.append(entry);
+        }
+    }
+    static void ReadJson(const Json::Value& value, Pairs& pairs) {
+        Pairs read;
+        if (value.isArray()) {
+            for (const Json::Value& entry : value)
+                read.emplace_back(JsonText(entry.get("first", "")), JsonText(entry.get("second", "")));
+        }
+        pairs = std::move(read);
+    }
+};
+
+// A key the document lacks reads as 0 or empty.
 const auto& SpectrumFuncFields() {
     using F = CVND_EarthQuakeResponseSpectrumFunc;
     static const auto table = record_fields::Fields(
         Field("m_bCustom", &F::m_bCustom).AbsentReadsNull(),
         Field("m_eRespSpecType", &F::m_eRespSpecType).AbsentReadsNull(),
-        Field("m_left_param", &F::m_left_param).Without(kJson),
+        Field("m_left_param", &F::m_left_param).StoredAs<TextPairObjects>().AbsentReadsNull(),
         Field("m_HorSpectrumPoint", &F::m_HorSpectrumPoint).AbsentReadsNull().EmptyListAsNull());
     return table;
 }
 
-// The case values are compared but have no JSON form; the host members
-// neither. A file older than the host map or records leaves them empty,
-// one older than the rest of the later members keeps what the record
-// holds. A key the document lacks reads as from null.
+// The host members have no JSON form. A file older than the host map or
+// records leaves them empty, one older than the rest of the later members
+// keeps what the record holds. A key the document lacks reads as from null,
+// but for the case values, which a document written before their key
+// leaves as the record holds them.
 const auto& SpectrumFields() {
     using S = CVND_EarthQuakeResponseSpectrum;
     static const auto table = record_fields::Fields(
@@ -122,7 +146,7 @@ const auto& SpectrumFields() {
         Field("m_eVibrCombMethod", &S::m_eVibrCombMethod).AbsentReadsNull(),
         Field("m_eDirCombMethod", &S::m_eDirCombMethod).AbsentReadsNull(),
         Field("m_eEffectNegativeRule", &S::m_eEffectNegativeRule).AbsentReadsNull(),
-        Field("m_vecCaseValue", &S::m_vecCaseValue).Since(2).Without(kJson),
+        Field("m_vecCaseValue", &S::m_vecCaseValue).Since(2).EmptyListAsNull(),
         Field("m_mapAuxValue", &S::m_mapAuxValue).StoredAs<OverwritingValueMap>().Since(3, {}).Without(kJson | kCompare),
         Field("m_vecAuxRecord", &S::m_vecAuxRecord).Since(4, {}).Without(kJson | kCompare),
         Field("m_sAuxText", &S::m_sAuxText).Since(5).Without(kJson | kCompare),
@@ -137,8 +161,9 @@ const auto& SpectrumAuxRecordFields() {
     return table;
 }
 
-// The angle list is compared but has no JSON form, the host option neither
-// and it is not compared. A key the document lacks reads as 0 or empty.
+// The host option has no JSON form and is not compared. A key the document
+// lacks reads as 0 or empty, but for the angle list, which a document
+// written before its key leaves as the record holds it.
 const auto& TimeHistoryFields() {
     using H = CVND_EarthQuakeTimeHistory;
     static const auto table = record_fields::Fields(
@@ -157,7 +182,7 @@ const auto& TimeHistoryFields() {
         Field("m_step", &H::m_step).AbsentReadsNull(), Field("m_Tol", &H::m_Tol).AbsentReadsNull(),
         Field("m_Ksi", &H::m_Ksi).AbsentReadsNull().EmptyListAsNull(),
         Field("m_nAuxOption", &H::m_nAuxOption).Without(kJson | kCompare),
-        Field("m_vecAuxValues", &H::m_vecAuxValues).Since(2).Without(kJson));
+        Field("m_vecAuxValues", &H::m_vecAuxValues).Since(2).EmptyListAsNull());
     return table;
 }
 
@@ -223,27 +248,12 @@ void CVND_EarthQuakeResponseSpectrumFunc::Serialize(CArchive& ar) {
     record_fields::ArchiveFields(ar, *this, SpectrumFuncFields(), version);
 }
 
-// The parameters as an array of {"first", "second"} objects, null when
-// there are none.
 void CVND_EarthQuakeResponseSpectrumFunc::ToJsonValue(Json::Value& value) const {
     record_fields::WriteJsonFields(value, *this, SpectrumFuncFields());
-    Json::Value& parameters = value["m_left_param"];
-    for (const auto& [first, second] : m_left_param) {
-        Json::Value entry;
-        entry["first"] = first.GetString();
-        entry["second"] = second.GetString();
-        parameters.append(entry);
-    }
 }
 
 void CVND_EarthQuakeResponseSpectrumFunc::FromJsonValue(const Json::Value& value) {
     record_fields::ReadJsonFields(value, *this, SpectrumFuncFields());
-    m_left_param.clear();
-    const Json::Value& parameters = value["m_left_param"];
-    if (parameters.isArray()) {
-        for (const Json::Value& entry : parameters)
-            m_left_param.emplace_back(JsonText(entry.get("first", "")), JsonText(entry.get("second", "")));
-    }
 }
 
 bool CVND_EarthQuakeResponseSpectrumFunc::IsDataSame(const CVND_EarthQuakeResponseSpectrumFunc& other) const {

@@ -136,8 +136,8 @@ public:
     // Stored with version 6; the earlier layouts lack, from version 1 on,
     // the case values, the host map, records, text and option.
     virtual void Serialize(CArchive& ar);
-    // The functions, the angle, the directions and the combination
-    // settings; reading keeps the other members.
+    // The functions, the angle, the directions, the combination settings
+    // and the case values; reading keeps the other members.
     virtual void ToJsonValue(Json::Value& value) const;
     virtual void FromJsonValue(const Json::Value& value);
     // The functions, angle, directions, combination settings and case
@@ -189,7 +189,7 @@ class CVND_EarthQuakeTimeHistory {
 public:
     // Stored with version 2; version 1 has no longitudinal angle list.
     virtual void Serialize(CArchive& ar);
-    // Every member but the angle list and the host value.
+    // Every member but the host value.
     virtual void ToJsonValue(Json::Value& value) const;
     virtual void FromJsonValue(const Json::Value& value);
     // Every member but the host value.

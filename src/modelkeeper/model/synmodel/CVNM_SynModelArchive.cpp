@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "curveworks/archive/VnDigestFile.h"
@@ -16,7 +17,6 @@
 
 using vnrecord::SerializeList;
 using vnrecord::SerializeValue;
-using vnrecord::SerializeValues;
 
 namespace {
 
@@ -42,58 +42,102 @@ constexpr int kStageModelsSourceCacheVersion = 5;
 // The first shape-finding block version that holds the analysis stages.
 constexpr int kShapeFindingStagesVersion = 2;
 
-void SerializeTextList(CArchive& ar, std::vector<CString>& texts) { SerializeValues(ar, texts); }
+using record_fields::Field;
 
-// A map from text to a text list; a key read twice keeps its later list.
-void SerializeTextListMap(CArchive& ar, std::map<CString, std::vector<CString>>& entries) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(entries.size());
-        for (auto& [key, texts] : entries) {
-            ar << key;
-            SerializeTextList(ar, texts);
+// A map of text lists: an int count (checked), then each key and its list
+// in key order; a key read twice keeps its later list. Loading reads into
+// the map as it is, keeping the keys the archive does not name.
+struct MergedTextListMap {
+    template <class Key>
+    static void Archive(CArchive& ar, std::map<Key, std::vector<CString>>& entries) {
+        if (ar.IsStoring()) {
+            record_fields::ArchiveValue(ar, entries);
+            return;
         }
-        return;
-    }
-    const int count = ReadStoredCount(ar);
-    for (int i = 0; i < count; ++i) {
-        CString key;
-        ar >> key;
-        std::vector<CString> texts;
-        SerializeTextList(ar, texts);
-        entries.insert_or_assign(std::move(key), std::move(texts));
-    }
-}
-
-void SerializeSectionFormulas(CArchive& ar, std::map<int, std::vector<CString>>& formulas) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(formulas.size());
-        for (auto& [id, texts] : formulas) {
-            ar << id;
-            SerializeTextList(ar, texts);
+        const int count = ReadStoredCount(ar);
+        for (int i = 0; i < count; ++i) {
+            Key key{};
+            std::vector<CString> texts;
+            record_fields::ArchiveValue(ar, key);
+            record_fields::ArchiveValue(ar, texts);
+            entries.insert_or_assign(std::move(key), std::move(texts));
         }
-        return;
     }
-    formulas.clear();
-    const int count = ReadStoredCount(ar);
-    for (int i = 0; i < count; ++i) {
-        int id = 0;
-        ar >> id;
-        std::vector<CString> texts;
-        SerializeTextList(ar, texts);
-        formulas.insert_or_assign(id, std::move(texts));
+};
+
+// The same, loading into an emptied map.
+struct ReplacedTextListMap {
+    template <class Key>
+    static void Archive(CArchive& ar, std::map<Key, std::vector<CString>>& entries) {
+        if (!ar.IsStoring()) entries.clear();
+        MergedTextListMap::Archive(ar, entries);
     }
+};
+
+// Each named value as its id, name and value.
+struct NamedValueList {
+    static void Archive(CArchive& ar, std::vector<CVNM_SynModel::NamedValue>& values) {
+        SerializeList(ar, values, [](CArchive& archive, CVNM_SynModel::NamedValue& value) {
+            SerializeValue(archive, value.m_nId);
+            SerializeValue(archive, value.m_strName);
+            SerializeValue(archive, value.m_dValue);
+        });
+    }
+};
+
+// Kept for the host while it writes: never carried from a file, and no
+// part of the design that a digest compares.
+struct HostText {
+    static void Archive(CArchive& ar, CString& text) {
+        CString stored = ar.IsStoring() && !VnDigestFile::IsDigesting(ar) ? text : CString();
+        SerializeValue(ar, stored);
+        if (ar.IsLoading()) text.Empty();
+    }
+};
+
+// The model's own fields after its tables, each with the model-archive
+// version that added it; one the stored version lacks keeps its value, but
+// the selection sets, which loading always empties.
+const auto& ModelOwnFields() {
+    using M = CVNM_SynModel;
+    static const auto table = record_fields::Fields(
+        Field("m_mapCompNames", &M::m_mapCompNames).StoredAs<MergedTextListMap>(),
+        Field("m_vecNamedValues", &M::m_vecNamedValues).StoredAs<NamedValueList>().Since(kNamedValuesVersion),
+        Field("m_nHostSetting", &M::m_nHostSetting).Since(kHostFieldsVersion),
+        Field("m_bHostSwitch1", &M::m_bHostSwitch1).Since(kHostFieldsVersion),
+        Field("m_bHostSwitch2", &M::m_bHostSwitch2).Since(kHostFieldsVersion),
+        Field("m_strHostText", &M::m_strHostText).StoredAs<HostText>().Since(kHostFieldsVersion),
+        Field("m_mapSectionFormulas", &M::m_mapSectionFormulas)
+            .StoredAs<ReplacedTextListMap>()
+            .Since(kHostFieldsVersion),
+        Field("m_mapSelectSets", &M::m_mapSelectSets).StoredAs<ReplacedTextListMap>().Since(kSelectSetsVersion, {}));
+    return table;
 }
 
-void SerializeNamedValue(CArchive& ar, CVNM_SynModel::NamedValue& value) {
-    SerializeValue(ar, value.m_nId);
-    SerializeValue(ar, value.m_strName);
-    SerializeValue(ar, value.m_dValue);
-}
-
-// A stored field of the version: from its first version on.
-template <class Value>
-void SerializeFrom(CArchive& ar, int version, int since, Value& value) {
-    if (version >= since) SerializeValue(ar, value);
+// Each export setting with the model-archive version that added it; one
+// the stored version lacks keeps its value.
+const auto& ModelExportFields() {
+    using M = CVNM_SynModel;
+    static const auto table = record_fields::Fields(
+        Field("m_bMidasBentupSteelbar", &M::m_bMidasBentupSteelbar).Since(5),
+        Field("m_bMidasVerticalTendon", &M::m_bMidasVerticalTendon).Since(5),
+        Field("m_bMidasShearStirrup", &M::m_bMidasShearStirrup).Since(5),
+        Field("m_bMidasTorsionStirrup", &M::m_bMidasTorsionStirrup).Since(5),
+        Field("m_bMidasTransformedEffectiveWidth", &M::m_bMidasTransformedEffectiveWidth).Since(5),
+        Field("m_bMidasSrcUniformToGradientTemperature", &M::m_bMidasSrcUniformToGradientTemperature).Since(6),
+        Field("m_bMidasLoadCombination", &M::m_bMidasLoadCombination).Since(7),
+        Field("m_nMidasCsStiffnessScaleMethod", &M::m_nMidasCsStiffnessScaleMethod).Since(8),
+        Field("m_bMidasExtraSwitch", &M::m_bMidasExtraSwitch).Since(9),
+        Field("m_bMidasConstraintToGeneralLink", &M::m_bMidasConstraintToGeneralLink).Since(10),
+        Field("m_bMidasArmToRigidLink", &M::m_bMidasArmToRigidLink).Since(11),
+        Field("m_bMidasPmAuto", &M::m_bMidasPmAuto).Since(12), Field("m_dPmKPct", &M::m_dPmKPct).Since(12),
+        Field("m_dPmKyX2", &M::m_dPmKyX2).Since(12), Field("m_dPmKzX2", &M::m_dPmKzX2).Since(12),
+        Field("m_dPmKPcby", &M::m_dPmKPcby).Since(12), Field("m_dPmKPcbz", &M::m_dPmKPcbz).Since(12),
+        Field("m_dPmKyt", &M::m_dPmKyt).Since(12), Field("m_dPmKyc", &M::m_dPmKyc).Since(12),
+        Field("m_dPmKx", &M::m_dPmKx).Since(12),
+        Field("m_bMidasCableStayedBridgeByVnStiffnessMethod", &M::m_bMidasCableStayedBridgeByVnStiffnessMethod)
+            .Since(13));
+    return table;
 }
 
 // The shape-found copy stores its table caches in the order of their keys.
@@ -167,39 +211,11 @@ void CVNM_SynModel::SerializeTables(CArchive& ar) {
 }
 
 void CVNM_SynModel::SerializeOwnFields(CArchive& ar, int version) {
-    SerializeTextListMap(ar, m_mapCompNames);
-    if (version >= kNamedValuesVersion) SerializeList(ar, m_vecNamedValues, SerializeNamedValue);
-    if (version >= kHostFieldsVersion) {
-        SerializeValue(ar, m_nHostSetting);
-        SerializeValue(ar, m_bHostSwitch1);
-        SerializeValue(ar, m_bHostSwitch2);
-        // Kept for the host while it writes; never carried from a file, and
-        // no part of the design that a digest compares.
-        CString hostText = VnDigestFile::IsDigesting(ar) ? CString() : m_strHostText;
-        SerializeValue(ar, hostText);
-        if (ar.IsLoading()) m_strHostText.Empty();
-        SerializeSectionFormulas(ar, m_mapSectionFormulas);
-    }
-    if (ar.IsLoading()) m_mapSelectSets.clear();
-    if (version >= kSelectSetsVersion) SerializeTextListMap(ar, m_mapSelectSets);
+    record_fields::ArchiveFieldsInPlace(ar, *this, ModelOwnFields(), version);
 }
 
-// Each setting joined the archive with the version given; one that the
-// stored version lacks keeps its value.
 void CVNM_SynModel::SerializeExportSettings(CArchive& ar, int version) {
-    for (bool* setting : {&m_bMidasBentupSteelbar, &m_bMidasVerticalTendon, &m_bMidasShearStirrup,
-                          &m_bMidasTorsionStirrup, &m_bMidasTransformedEffectiveWidth})
-        SerializeFrom(ar, version, 5, *setting);
-    SerializeFrom(ar, version, 6, m_bMidasSrcUniformToGradientTemperature);
-    SerializeFrom(ar, version, 7, m_bMidasLoadCombination);
-    SerializeFrom(ar, version, 8, m_nMidasCsStiffnessScaleMethod);
-    SerializeFrom(ar, version, 9, m_bMidasExtraSwitch);
-    SerializeFrom(ar, version, 10, m_bMidasConstraintToGeneralLink);
-    SerializeFrom(ar, version, 11, m_bMidasArmToRigidLink);
-    SerializeFrom(ar, version, 12, m_bMidasPmAuto);
-    for (double* factor : {&m_dPmKPct, &m_dPmKyX2, &m_dPmKzX2, &m_dPmKPcby, &m_dPmKPcbz, &m_dPmKyt, &m_dPmKyc, &m_dPmKx})
-        SerializeFrom(ar, version, 12, *factor);
-    SerializeFrom(ar, version, 13, m_bMidasCableStayedBridgeByVnStiffnessMethod);
+    record_fields::ArchiveFieldsInPlace(ar, *this, ModelExportFields(), version);
 }
 
 // The finite-element models as a counted list, each entry a present flag and

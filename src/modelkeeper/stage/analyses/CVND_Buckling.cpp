@@ -1,12 +1,11 @@
 #include "modelkeeper/stage/analyses/CVND_Buckling.h"
 
+#include <tuple>
+
 #include <json/value.h>
 
-#include "modelkeeper/component/base/VnArchiveLists.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonRecordList.h"
-#include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/stage/construction/StageLoadVectors.h"
 
 namespace {
@@ -14,43 +13,74 @@ namespace {
 constexpr int kBucklingVersion = 1;
 constexpr int kBucklingLoadVersion = 2;
 
+using record_fields::Field;
+using record_fields::kJson;
+
+// A key the document lacks reads as 0 or empty; an empty list is written
+// as null.
+const auto& BucklingNameFields() {
+    static const auto table =
+        record_fields::Fields(Field("m_strName", &CVND_BucklingLoad::m_strName).AbsentReadsNull());
+    return table;
+}
+
+// The load lists archived in place; the id has no JSON form.
+const auto& BucklingLoadListFields() {
+    using L = CVND_BucklingLoad;
+    static const auto table = record_fields::Fields(
+        Field("m_vecConcload", &L::m_vecConcload).StoredAs<ArchivedLoadList>().AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecLinearLoad", &L::m_vecLinearLoad).StoredAs<ArchivedLoadList>().AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecUniformLoad", &L::m_vecUniformLoad).StoredAs<ArchivedLoadList>().AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecForcedDisplace", &L::m_vecForcedDisplace)
+            .StoredAs<ArchivedLoadList>()
+            .AbsentReadsNull()
+            .EmptyListAsNull(),
+        Field("m_nId", &L::m_nId).Without(kJson));
+    return table;
+}
+
+const auto& BucklingLoadFields() {
+    static const auto table = std::tuple_cat(BucklingNameFields(), BucklingLoadListFields());
+    return table;
+}
+
+// The index and the names have no JSON form.
+const auto& BucklingFields() {
+    using B = CVND_Buckling;
+    static const auto table = record_fields::Fields(
+        Field("m_nModeNum", &B::m_nModeNum).AbsentReadsNull(),
+        Field("m_vecLoad", &B::m_vecLoad).StoredAs<ArchivedLoadList>().AbsentReadsNull().EmptyListAsNull(),
+        Field("m_nIndex", &B::m_nIndex).Without(kJson), Field("m_vecNames", &B::m_vecNames).Without(kJson));
+    return table;
+}
+
 }  // namespace
 
 void CVND_BucklingLoad::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kBucklingLoadVersion);
-    SerializeField(ar, m_strName);
-    if (!ar.IsStoring() && version == 1) {
-        double passedOver = 0.0;
-        ar >> passedOver;
+    if (ar.IsStoring() || version > 1) {
+        record_fields::ArchiveFields(ar, *this, BucklingLoadFields(), version);
+        return;
     }
-    ArchiveSerializeVector(ar, m_vecConcload);
-    ArchiveSerializeVector(ar, m_vecLinearLoad);
-    ArchiveSerializeVector(ar, m_vecUniformLoad);
-    ArchiveSerializeVector(ar, m_vecForcedDisplace);
-    SerializeField(ar, m_nId);
+    // The first layout holds 8 bytes after the name that no member takes.
+    CVND_BucklingLoad read = *this;
+    record_fields::ArchiveFieldsInPlace(ar, read, BucklingNameFields());
+    double passedOver = 0.0;
+    ar >> passedOver;
+    record_fields::ArchiveFieldsInPlace(ar, read, BucklingLoadListFields());
+    *this = std::move(read);
 }
 
 void CVND_BucklingLoad::ToJsonValue(Json::Value& value) const {
-    value["m_strName"] = m_strName.GetString();
-    VectorToJsonValue(value["m_vecConcload"], m_vecConcload);
-    VectorToJsonValue(value["m_vecLinearLoad"], m_vecLinearLoad);
-    VectorToJsonValue(value["m_vecUniformLoad"], m_vecUniformLoad);
-    RecordList2Json(value["m_vecForcedDisplace"], m_vecForcedDisplace);
+    record_fields::WriteJsonFields(value, *this, BucklingLoadFields());
 }
 
 void CVND_BucklingLoad::FromJsonValue(const Json::Value& value) {
-    m_strName = JsonText(value.get("m_strName", ""));
-    VectorFromJsonValue(value["m_vecConcload"], m_vecConcload);
-    VectorFromJsonValue(value["m_vecLinearLoad"], m_vecLinearLoad);
-    VectorFromJsonValue(value["m_vecUniformLoad"], m_vecUniformLoad);
-    Json2RecordList(value["m_vecForcedDisplace"], m_vecForcedDisplace);
+    record_fields::ReadJsonFields(value, *this, BucklingLoadFields());
 }
 
 bool CVND_BucklingLoad::IsDataSame(const CVND_BucklingLoad& other) const {
-    return m_strName == other.m_strName && IsDataSameVector(m_vecConcload, other.m_vecConcload) &&
-           IsDataSameVector(m_vecLinearLoad, other.m_vecLinearLoad) &&
-           IsDataSameVector(m_vecUniformLoad, other.m_vecUniformLoad) &&
-           IsSameRecordList(m_vecForcedDisplace, other.m_vecForcedDisplace) && m_nId == other.m_nId;
+    return record_fields::SameFields(*this, other, BucklingLoadFields(), record_fields::RecordsAtMost{});
 }
 
 void CVND_BucklingLoad::RemoveStageInvalidComponentName(const CVNM_ComponentTable* table) {
@@ -88,29 +118,25 @@ void CVND_BucklingLoad::ReplaceStageComponentNodeFeature(const CString& componen
     }
 }
 
+// Every stored version has the one layout, so the value is passed over.
 void CVND_Buckling::Serialize(CArchive& ar) {
     int version = kBucklingVersion;
-    SerializeField(ar, version);
-    SerializeField(ar, m_nModeNum);
-    ArchiveSerializeVector(ar, m_vecLoad);
-    SerializeField(ar, m_nIndex);
-    SerializeTextList(ar, m_vecNames);
+    if (ar.IsStoring()) {
+        ar << version;
+    } else {
+        ar >> version;
+    }
+    record_fields::ArchiveFields(ar, *this, BucklingFields());
 }
 
 void CVND_Buckling::ToJsonValue(Json::Value& value) const {
-    value["m_nModeNum"] = m_nModeNum;
-    VectorToJsonValue(value["m_vecLoad"], m_vecLoad);
+    record_fields::WriteJsonFields(value, *this, BucklingFields());
 }
 
 void CVND_Buckling::FromJsonValue(const Json::Value& value) {
-    m_nModeNum = value.get("m_nModeNum", 0).asInt();
-    Json2RecordList(value["m_vecLoad"], m_vecLoad);
+    record_fields::ReadJsonFields(value, *this, BucklingFields());
 }
 
 bool CVND_Buckling::IsDataSame(const CVND_Buckling& other) const {
-    if (m_nModeNum != other.m_nModeNum || m_vecLoad.size() != other.m_vecLoad.size()) return false;
-    for (size_t index = 0; index < m_vecLoad.size(); ++index) {
-        if (!m_vecLoad[index].IsDataSame(other.m_vecLoad[index])) return false;
-    }
-    return m_nIndex == other.m_nIndex && m_vecNames == other.m_vecNames;
+    return record_fields::SameFields(*this, other, BucklingFields(), record_fields::RecordsAtMost{});
 }

@@ -4,6 +4,7 @@
 
 #include <json/json.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
@@ -13,27 +14,36 @@
 
 namespace {
 
-constexpr const char* ImpactStageConcloadKey = "m_vecConcload";
 constexpr const char* ImpactStageText = "撞击分析";
 constexpr const char* ImpactStageLoadKind = "集中荷载";
+
+// The loads archived in place; a document without them reads none, and
+// none are written as null.
+const auto& ImpactStageFields() {
+    static const auto table = record_fields::Fields(record_fields::Field("m_vecConcload", &CVND_ImpactStage::m_vecConcload)
+                                                        .StoredAs<ArchivedLoadList>()
+                                                        .AbsentReadsNull()
+                                                        .EmptyListAsNull());
+    return table;
+}
 
 }  // namespace
 
 void CVND_ImpactStage::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
-    ArchiveSerializeVector(ar, m_vecConcload);
+    record_fields::ArchiveFields(ar, *this, ImpactStageFields());
 }
 
 void CVND_ImpactStage::ToJsonValue(Json::Value& value) const {
-    VectorToJsonValue(value[ImpactStageConcloadKey], m_vecConcload);
+    record_fields::WriteJsonFields(value, *this, ImpactStageFields());
 }
 
 void CVND_ImpactStage::FromJsonValue(const Json::Value& value) {
-    VectorFromJsonValue(value[ImpactStageConcloadKey], m_vecConcload);
+    record_fields::ReadJsonFields(value, *this, ImpactStageFields());
 }
 
 bool CVND_ImpactStage::IsDataSame(const CVND_ImpactStage& other) const {
-    return IsDataSameVector(m_vecConcload, other.m_vecConcload);
+    return record_fields::SameFields(*this, other, ImpactStageFields(), record_fields::RecordsAtMost{});
 }
 
 int CVND_ImpactStage::CheckLoadName() const {

@@ -4,10 +4,9 @@
 
 #include <json/json.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/stage/construction/StageLoadVectors.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -15,9 +14,22 @@
 namespace {
 
 constexpr const char* OverLoadStageText = "超载分析";
-constexpr const char* OverLoadStageZxKey = "m_vecZxLiveLoad";
-constexpr const char* OverLoadStageHxKey = "m_vecHxLiveLoad";
-constexpr const char* OverLoadStageSurfaceKey = "m_vecInfluenceSurface";
+
+// The surfaces archived in place; a document without a list reads none,
+// and an empty one is written as null. The overturning has no JSON form.
+const auto& OverLoadStageFields() {
+    using record_fields::Field;
+    using S = CVND_OverLoadStage;
+    static const auto table = record_fields::Fields(
+        Field("m_vecZxLiveLoad", &S::m_vecZxLiveLoad).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecHxLiveLoad", &S::m_vecHxLiveLoad).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecInfluenceSurface", &S::m_vecInfluenceSurface)
+            .StoredAs<ArchivedLoadList>()
+            .AbsentReadsNull()
+            .EmptyListAsNull(),
+        Field("m_Overturning", &S::m_Overturning).Without(record_fields::kJson));
+    return table;
+}
 
 void OverLoadStageAddOnce(std::vector<CString>& names, const CString& name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
@@ -31,15 +43,11 @@ void OverLoadStageDropInvalidSets(std::vector<CVND_ConstructSet>& sets, const CV
 
 void CVND_OverLoadStage::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
-    SerializeFields(ar, m_vecZxLiveLoad, m_vecHxLiveLoad);
-    ArchiveSerializeVector(ar, m_vecInfluenceSurface);
-    m_Overturning.Serialize(ar);
+    record_fields::ArchiveFields(ar, *this, OverLoadStageFields());
 }
 
 void CVND_OverLoadStage::ToJsonValue(Json::Value& value) const {
-    RecordList2JsonOrNull(value[OverLoadStageZxKey], m_vecZxLiveLoad);
-    RecordList2JsonOrNull(value[OverLoadStageHxKey], m_vecHxLiveLoad);
-    VectorToJsonValue(value[OverLoadStageSurfaceKey], m_vecInfluenceSurface);
+    record_fields::WriteJsonFields(value, *this, OverLoadStageFields());
     if (m_vecInfluenceSurface.empty()) return;
     // The JSON form keeps one empty entry per surface: say what it loses.
     std::vector<CString> names;
@@ -49,9 +57,7 @@ void CVND_OverLoadStage::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_OverLoadStage::FromJsonValue(const Json::Value& value) {
-    Json2RecordList(value[OverLoadStageZxKey], m_vecZxLiveLoad);
-    Json2RecordList(value[OverLoadStageHxKey], m_vecHxLiveLoad);
-    VectorFromJsonValue(value[OverLoadStageSurfaceKey], m_vecInfluenceSurface);
+    record_fields::ReadJsonFields(value, *this, OverLoadStageFields());
 }
 
 void CVND_OverLoadStage::GetLiveLoadGroup(const CVNM_SynModel* model, std::vector<CString>& names) const {

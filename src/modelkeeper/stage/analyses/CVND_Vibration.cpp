@@ -1,48 +1,52 @@
 #include "modelkeeper/stage/analyses/CVND_Vibration.h"
 
-#include "modelkeeper/component/base/VnArchiveLists.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/construction/StageLoadVectors.h"
-#include "platform/afx/CArchive.h"
+
+namespace {
+
+using record_fields::Field;
+
+// The mass lists archived in place; the id, stored as an int, is not
+// compared.
+const auto& VibrationLoadFields() {
+    using L = CVND_VibrationLoad;
+    static const auto table = record_fields::Fields(
+        Field("m_strName", &L::m_strName), Field("m_vecNodeQuality", &L::m_vecNodeQuality).StoredAs<ArchivedLoadList>(),
+        Field("m_vecComponentQuality", &L::m_vecComponentQuality).StoredAs<ArchivedLoadList>(),
+        Field("m_nID", &L::m_nID).StoredAs<int>().Without(record_fields::kCompare));
+    return table;
+}
+
+const auto& VibrationFields() {
+    using V = CVND_Vibration;
+    static const auto table = record_fields::Fields(
+        Field("m_nVibrationFlag", &V::m_nVibrationFlag),
+        Field("m_vecVibrationLoad", &V::m_vecVibrationLoad).StoredAs<ArchivedLoadList>(),
+        Field("m_vecText", &V::m_vecText));
+    return table;
+}
+
+}  // namespace
 
 void CVND_VibrationLoad::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
-    if (ar.IsStoring()) {
-        ar << m_strName;
-    } else {
-        ar >> m_strName;
-    }
-    ArchiveSerializeVector(ar, m_vecNodeQuality);
-    ArchiveSerializeVector(ar, m_vecComponentQuality);
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_nID);
-        return;
-    }
-    int id = 0;
-    ar >> id;
-    m_nID = static_cast<unsigned>(id);
+    record_fields::ArchiveFields(ar, *this, VibrationLoadFields());
 }
 
 bool CVND_VibrationLoad::IsDataSame(const CVND_VibrationLoad& other) const {
-    return m_strName == other.m_strName && IsDataSameVector(m_vecNodeQuality, other.m_vecNodeQuality) &&
-           IsDataSameVector(m_vecComponentQuality, other.m_vecComponentQuality);
+    return record_fields::SameFields(*this, other, VibrationLoadFields(), record_fields::RecordsAtMost{});
 }
 
 void CVND_Vibration::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
-    if (ar.IsStoring()) {
-        ar << m_nVibrationFlag;
-    } else {
-        ar >> m_nVibrationFlag;
-    }
-    ArchiveSerializeVector(ar, m_vecVibrationLoad);
-    SerializeTextList(ar, m_vecText);
+    record_fields::ArchiveFields(ar, *this, VibrationFields());
 }
 
 bool CVND_Vibration::IsDataSame(const CVND_Vibration& other) const {
-    return m_nVibrationFlag == other.m_nVibrationFlag && IsDataSameVector(m_vecVibrationLoad, other.m_vecVibrationLoad) &&
-           m_vecText == other.m_vecText;
+    return record_fields::SameFields(*this, other, VibrationFields(), record_fields::RecordsAtMost{});
 }
 
 void CVND_Vibration::ReplaceStageComponent(const CString& oldName, const CString& newName, unsigned id) {

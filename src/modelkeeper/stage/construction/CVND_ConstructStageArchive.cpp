@@ -4,10 +4,9 @@
 
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
-#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/cases/VnMessage.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/afx/CArchive.h"
@@ -24,27 +23,40 @@ CString ConstructStageOwnerText(const CVND_ConstructStage& stage, const char* wh
     return text;
 }
 
-template <class Record>
-void ConstructStageListToJson(Json::Value& value, const char* key, const std::vector<Record>& records) {
-    // The key exists before any entry is appended, so an empty list is null.
-    Json::Value& list = value[key];
-    for (const Record& record : records) {
-        Json::Value entry;
-        record.ToJsonValue(entry);
-        list.append(entry);
-    }
-}
+using record_fields::Field;
+using record_fields::kJson;
 
-template <class Record>
-void ConstructStageListFromJson(Json::Value& value, const char* key, std::vector<Record>& records) {
-    records.clear();
-    const Json::Value& list = value[key];
-    if (!list.isArray()) return;
-    for (Json::ArrayIndex index = 0; index < list.size(); ++index) {
-        Record record;
-        record.FromJsonValue(list[index]);
-        records.push_back(std::move(record));
-    }
+// The fields in the archive's order. A key the document lacks reads as
+// from null (the general data as a new record's, a list as empty) and an
+// empty list is written as null; the generated loads, the releases, the
+// form travellers, the overturning, the cable forces and the script have
+// no JSON form.
+const auto& ConstructStageFields() {
+    using S = CVND_ConstructStage;
+    static const auto table = record_fields::Fields(
+        Field("m_General", &S::m_General).AbsentReadsNull(),
+        Field("m_vecInstalledComp", &S::m_vecInstalledComp).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecUnInstalledComp", &S::m_vecUnInstalledComp).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecSupportConstrian", &S::m_vecSupportConstrian).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecNonlinearSupportConstrian", &S::m_vecNonlinearSupportConstrian).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecRestrainConstrian", &S::m_vecRestrainConstrian).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecConcload", &S::m_vecConcload).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecConcload_Inr", &S::m_vecConcload_Inr).Without(kJson),
+        Field("m_vecLinearLoad", &S::m_vecLinearLoad).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecUniformLoad", &S::m_vecUniformLoad).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecForcedDisplace", &S::m_vecForcedDisplace).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecGradientTemperature", &S::m_vecGradientTemperature).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecTensiledTendon", &S::m_vecTensiledTendon).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecGroutedTendon", &S::m_vecGroutedTendon).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecRemovedTendon", &S::m_vecRemovedTendon).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecInstallSection", &S::m_vecInstallSection).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecNodeConnection", &S::m_vecNodeConnection).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecFreedomRelease", &S::m_vecFreedomRelease).Without(kJson),
+        Field("m_Bucking", &S::m_Bucking).AbsentReadsNull(), Field("m_BasketOper", &S::m_BasketOper).Without(kJson),
+        Field("m_Overturning", &S::m_Overturning).Without(kJson),
+        Field("m_StageCableForce", &S::m_StageCableForce).Without(kJson),
+        Field("m_Script", &S::m_Script).Without(kJson));
+    return table;
 }
 
 // The components that have a definition, by name; a reference to one of
@@ -61,37 +73,21 @@ struct ConstructStageComponentIds {
 
 }  // namespace
 
+// Loaded in place: a copy of a whole stage would cost more than its load.
 void CVND_ConstructStage::Serialize(CArchive& ar) {
     int version = ConstructStageVersion;
     // Every stored version has the one layout, so the value is passed over.
-    SerializeField(ar, version);
-    SerializeFields(ar, m_General, m_vecInstalledComp, m_vecUnInstalledComp, m_vecSupportConstrian,
-                    m_vecNonlinearSupportConstrian, m_vecRestrainConstrian, m_vecConcload, m_vecConcload_Inr,
-                    m_vecLinearLoad, m_vecUniformLoad, m_vecForcedDisplace, m_vecGradientTemperature);
-    SerializeFields(ar, m_vecTensiledTendon, m_vecGroutedTendon, m_vecRemovedTendon, m_vecInstallSection,
-                    m_vecNodeConnection, m_vecFreedomRelease, m_Bucking, m_BasketOper, m_Overturning,
-                    m_StageCableForce, m_Script);
+    if (ar.IsStoring()) {
+        ar << version;
+    } else {
+        ar >> version;
+    }
+    record_fields::ArchiveFieldsInPlace(ar, *this, ConstructStageFields());
     if (!ar.IsStoring()) RebuildSegmentInstallInfo();
 }
 
 void CVND_ConstructStage::ToJsonValue(Json::Value& value) const {
-    m_General.ToJsonValue(value["m_General"]);
-    ConstructStageListToJson(value, "m_vecInstalledComp", m_vecInstalledComp);
-    ConstructStageListToJson(value, "m_vecUnInstalledComp", m_vecUnInstalledComp);
-    ConstructStageListToJson(value, "m_vecSupportConstrian", m_vecSupportConstrian);
-    ConstructStageListToJson(value, "m_vecNonlinearSupportConstrian", m_vecNonlinearSupportConstrian);
-    ConstructStageListToJson(value, "m_vecRestrainConstrian", m_vecRestrainConstrian);
-    ConstructStageListToJson(value, "m_vecConcload", m_vecConcload);
-    ConstructStageListToJson(value, "m_vecLinearLoad", m_vecLinearLoad);
-    ConstructStageListToJson(value, "m_vecUniformLoad", m_vecUniformLoad);
-    ConstructStageListToJson(value, "m_vecForcedDisplace", m_vecForcedDisplace);
-    ConstructStageListToJson(value, "m_vecGradientTemperature", m_vecGradientTemperature);
-    ConstructStageListToJson(value, "m_vecTensiledTendon", m_vecTensiledTendon);
-    ConstructStageListToJson(value, "m_vecGroutedTendon", m_vecGroutedTendon);
-    ConstructStageListToJson(value, "m_vecRemovedTendon", m_vecRemovedTendon);
-    ConstructStageListToJson(value, "m_vecInstallSection", m_vecInstallSection);
-    ConstructStageListToJson(value, "m_vecNodeConnection", m_vecNodeConnection);
-    m_Bucking.ToJsonValue(value["m_Bucking"]);
+    record_fields::WriteJsonFields(value, *this, ConstructStageFields());
 
     // The JSON form has no place for these; a stage holding any is told, so
     // that a JSON copy is not taken for the whole stage. The generated loads
@@ -114,47 +110,11 @@ void CVND_ConstructStage::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_ConstructStage::FromJsonValue(const Json::Value& value) {
-    // The member-creating lookup of the format: a missing key reads as null.
-    Json::Value read = value;
-    m_General.FromJsonValue(read["m_General"]);
-    ConstructStageListFromJson(read, "m_vecInstalledComp", m_vecInstalledComp);
-    ConstructStageListFromJson(read, "m_vecUnInstalledComp", m_vecUnInstalledComp);
-    ConstructStageListFromJson(read, "m_vecSupportConstrian", m_vecSupportConstrian);
-    ConstructStageListFromJson(read, "m_vecNonlinearSupportConstrian", m_vecNonlinearSupportConstrian);
-    ConstructStageListFromJson(read, "m_vecRestrainConstrian", m_vecRestrainConstrian);
-    ConstructStageListFromJson(read, "m_vecConcload", m_vecConcload);
-    ConstructStageListFromJson(read, "m_vecLinearLoad", m_vecLinearLoad);
-    ConstructStageListFromJson(read, "m_vecUniformLoad", m_vecUniformLoad);
-    ConstructStageListFromJson(read, "m_vecForcedDisplace", m_vecForcedDisplace);
-    ConstructStageListFromJson(read, "m_vecGradientTemperature", m_vecGradientTemperature);
-    ConstructStageListFromJson(read, "m_vecTensiledTendon", m_vecTensiledTendon);
-    ConstructStageListFromJson(read, "m_vecGroutedTendon", m_vecGroutedTendon);
-    ConstructStageListFromJson(read, "m_vecRemovedTendon", m_vecRemovedTendon);
-    ConstructStageListFromJson(read, "m_vecInstallSection", m_vecInstallSection);
-    ConstructStageListFromJson(read, "m_vecNodeConnection", m_vecNodeConnection);
-    m_Bucking.FromJsonValue(read["m_Bucking"]);
+    record_fields::ReadJsonFields(value, *this, ConstructStageFields());
 }
 
 bool CVND_ConstructStage::IsDataSame(const CVND_ConstructStage& other) const {
-    return m_General.IsDataSame(other.m_General) && IsSameRecordList(m_vecInstalledComp, other.m_vecInstalledComp) &&
-           IsSameRecordList(m_vecUnInstalledComp, other.m_vecUnInstalledComp) &&
-           IsSameRecordList(m_vecSupportConstrian, other.m_vecSupportConstrian) &&
-           IsSameRecordList(m_vecNonlinearSupportConstrian, other.m_vecNonlinearSupportConstrian) &&
-           IsSameRecordList(m_vecRestrainConstrian, other.m_vecRestrainConstrian) &&
-           IsSameRecordList(m_vecConcload, other.m_vecConcload) &&
-           IsSameRecordList(m_vecConcload_Inr, other.m_vecConcload_Inr) &&
-           IsSameRecordList(m_vecLinearLoad, other.m_vecLinearLoad) &&
-           IsSameRecordList(m_vecUniformLoad, other.m_vecUniformLoad) &&
-           IsSameRecordList(m_vecForcedDisplace, other.m_vecForcedDisplace) &&
-           IsSameRecordList(m_vecGradientTemperature, other.m_vecGradientTemperature) &&
-           IsSameRecordList(m_vecTensiledTendon, other.m_vecTensiledTendon) &&
-           IsSameRecordList(m_vecGroutedTendon, other.m_vecGroutedTendon) &&
-           IsSameRecordList(m_vecRemovedTendon, other.m_vecRemovedTendon) &&
-           IsSameRecordList(m_vecInstallSection, other.m_vecInstallSection) &&
-           IsSameRecordList(m_vecNodeConnection, other.m_vecNodeConnection) && m_Bucking.IsDataSame(other.m_Bucking) &&
-           m_BasketOper.IsDataSame(other.m_BasketOper) && m_Overturning.IsDataSame(other.m_Overturning) &&
-           m_StageCableForce.IsDataSame(other.m_StageCableForce) && m_Script.IsDataSame(other.m_Script) &&
-           IsSameRecordList(m_vecFreedomRelease, other.m_vecFreedomRelease);
+    return record_fields::SameFields(*this, other, ConstructStageFields(), record_fields::RecordsAtMost{});
 }
 
 void CVND_ConstructStage::RebuildSegmentInstallInfo() {

@@ -74,26 +74,13 @@ template bool IsDataSameVector(const std::vector<CVND_Concload>&, const std::vec
 template bool IsDataSameVector(const std::vector<CVND_ConstructSet>&, const std::vector<CVND_ConstructSet>&);
 template bool IsDataSameVector(const std::vector<CVND_CurveItem>&, const std::vector<CVND_CurveItem>&);
 template bool IsDataSameVector(const std::vector<CVND_DeckTransSegment>&, const std::vector<CVND_DeckTransSegment>&);
-template bool IsDataSameVector(const std::vector<CVND_InfluenceSurface>&, const std::vector<CVND_InfluenceSurface>&);
 template bool IsDataSameVector(const std::vector<CVND_SurfLineObject>&, const std::vector<CVND_SurfLineObject>&);
 template bool IsDataSameVector(const std::vector<CVND_SurfPointObject>&, const std::vector<CVND_SurfPointObject>&);
 template bool IsDataSameVector(const std::vector<CVND_SurfPointObjectElement>&,
                                const std::vector<CVND_SurfPointObjectElement>&);
-template bool IsDataSameVector(const std::vector<CVND_LinearLoad>&, const std::vector<CVND_LinearLoad>&);
-template bool IsDataSameVector(const std::vector<CVND_UniformLoad>&, const std::vector<CVND_UniformLoad>&);
-template bool IsDataSameVector(const std::vector<CVND_CompQuality>&, const std::vector<CVND_CompQuality>&);
-template bool IsDataSameVector(const std::vector<CVND_NodeQuality>&, const std::vector<CVND_NodeQuality>&);
-template bool IsDataSameVector(const std::vector<CVND_VibrationLoad>&, const std::vector<CVND_VibrationLoad>&);
 
 template unsigned VectorFromJsonValue(const Json::Value&, std::vector<CVND_Concload>&);
 template unsigned VectorFromJsonValue(const Json::Value&, std::vector<CVND_DeckTransSegment>&);
-template unsigned VectorFromJsonValue(const Json::Value&, std::vector<CVND_InfluenceSurface>&);
-template unsigned VectorFromJsonValue(const Json::Value&, std::vector<CVND_LinearLoad>&);
-template unsigned VectorFromJsonValue(const Json::Value&, std::vector<CVND_UniformLoad>&);
 
-template void VectorToJsonValue(Json::Value&, const std::vector<CVND_BucklingLoad>&);
 template void VectorToJsonValue(Json::Value&, const std::vector<CVND_Concload>&);
 template void VectorToJsonValue(Json::Value&, const std::vector<CVND_DeckTransSegment>&);
-template void VectorToJsonValue(Json::Value&, const std::vector<CVND_InfluenceSurface>&);
-template void VectorToJsonValue(Json::Value&, const std::vector<CVND_LinearLoad>&);
-template void VectorToJsonValue(Json::Value&, const std::vector<CVND_UniformLoad>&);

@@ -1,7 +1,7 @@
 #pragma once
-// The list routines of the stages' load records: archive a list, compare
-// two lists, write and read a list as a JSON array. They are instantiated
-// once, in their source, for the load records and the buckling load cases.
+// The list routines of the load records: archive a list, compare two
+// lists, write and read a list as a JSON array. They are instantiated once,
+// in their source, for the element types their callers list.
 #include <vector>
 
 namespace Json {

@@ -6,6 +6,7 @@
 
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 
@@ -29,6 +30,27 @@ void ConstructStageCollectSupportNames(const CVND_ConstructStage& stage, std::ma
     }
 }
 
+// The entry's name, a table object of its own: archived and copied by its
+// own routines.
+struct EntryName {
+    static void Archive(CArchive& ar, CVNM_Basic& name) { name.Serialize(ar); }
+    static void Copy(CVNM_Basic& to, const CVNM_Basic& from) { to.Copy(from); }
+};
+
+// The fields in the archive's order. The name and the stage have a JSON
+// form, each read as from null when the document lacks it; the comparison
+// takes the stage alone.
+const auto& ConstructStageEntryFields() {
+    using record_fields::Field;
+    using record_fields::kCompare;
+    using E = CVNM_ConstructStage;
+    static const auto table = record_fields::Fields(
+        Field("m_Basic", &E::m_Basic).StoredAs<EntryName>().AbsentReadsNull().Without(kCompare),
+        Field("m_ConsStage", &E::m_ConsStage).AbsentReadsNull(),
+        Field("m_strDefinePath", &E::m_strDefinePath).Without(record_fields::kJson | kCompare));
+    return table;
+}
+
 }  // namespace
 
 CVNM_ConstructStage::CVNM_ConstructStage() { m_Basic.AttachTo(this); }
@@ -36,31 +58,24 @@ CVNM_ConstructStage::CVNM_ConstructStage() { m_Basic.AttachTo(this); }
 void CVNM_ConstructStage::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
     if (SerializeVersion(ar, ConstructStageEntryVersion) != ConstructStageEntryVersion) ThrowUnknownVersion(ar);
-    m_Basic.Serialize(ar);
-    m_ConsStage.Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << m_strDefinePath;
-    } else {
-        ar >> m_strDefinePath;
-    }
+    record_fields::ArchiveFieldsInPlace(ar, *this, ConstructStageEntryFields());
 }
 
 bool CVNM_ConstructStage::IsDataSame(const CVNMObject* other) const {
     const CVNM_ConstructStage* stage = AsConstructStageEntry(other);
-    return stage && m_ConsStage.IsDataSame(stage->m_ConsStage);
+    return stage &&
+           record_fields::SameFields(*this, *stage, ConstructStageEntryFields(), record_fields::RecordsAtMost{});
 }
 
 void CVNM_ConstructStage::Copy(const CVNMObject& other) {
     CVNMObject::Copy(other);
     const CVNM_ConstructStage* stage = AsConstructStageEntry(&other);
     if (!stage || stage == this) return;
-    m_Basic.Copy(stage->m_Basic);
-    m_ConsStage = stage->m_ConsStage;
+    record_fields::CopyFields(*this, *stage, ConstructStageEntryFields());
     // The copied stage belongs to this entry and its model, not to the
     // other's.
     m_ConsStage.SetMConstructStage(this);
     m_ConsStage.SetModel(GetModel());
-    m_strDefinePath = stage->m_strDefinePath;
     m_mapSupportNames = stage->m_mapSupportNames;
 }
 
@@ -89,13 +104,11 @@ void CVNM_ConstructStage::SetRelationPointer() {
 }
 
 void CVNM_ConstructStage::ToJsonValue(Json::Value& value) const {
-    m_Basic.ToJsonValue(value["m_Basic"]);
-    m_ConsStage.ToJsonValue(value["m_ConsStage"]);
+    record_fields::WriteJsonFields(value, *this, ConstructStageEntryFields());
 }
 
 void CVNM_ConstructStage::FromJsonValue(const Json::Value& value) {
-    m_Basic.FromJsonValue(value["m_Basic"]);
-    m_ConsStage.FromJsonValue(value["m_ConsStage"]);
+    record_fields::ReadJsonFields(value, *this, ConstructStageEntryFields());
 }
 
 CVNM_ConstructStage* CVNM_ConstructStage::GetConsStageDefine() const {

@@ -1,7 +1,8 @@
 // The stored forms of an earthquake stage and its records (the general
 // settings, the model changes, the response spectrum and its functions, the
 // time histories, the supplementary seismic forces, the push-over cases and
-// their monitored nodes) and of the model's general settings, at the newest
+// their monitored nodes), of the model's general settings and of the model
+// table's entries that hold them and a stage's seismic properties, at the newest
 // archive version and at each older one the readers know, against the files
 // written by the code before their fields were tables.
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@
 #include "SeismicGoldenFills.h"
 #include "modelkeeper/loads/earthquake/CVND_EarthQuakeStage.h"
 #include "modelkeeper/fem/design/CVND_SynModelGeneral.h"
+#include "modelkeeper/model/stages/CVNM_EarthQuakeBasic.h"
+#include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModelGeneral.h"
 #include "support/bytes/GoldenFiles.h"
 
 // A named namespace, so that the file-local names meet no other test's in
@@ -478,6 +482,60 @@ TEST(EarthQuakeStageGolden, AModelGeneralReadsItsTextsByTheStringConversion) {
     EXPECT_EQ(read.m_strCurCode, CString());
     EXPECT_EQ(read.m_corrosion, CString("3"));
     EXPECT_EQ(read.m_modeType, FilledModelGeneral(kGolden).m_modeType);
+}
+
+// The model table's entries, which cannot be copied, filled in place.
+void FillModelGeneralEntry(CVNM_SynModelGeneral& entry, int base) {
+    entry.m_General = FilledModelGeneral(base);
+    entry.m_nModelType = base + 1;
+}
+
+void FillQuakeBasicEntry(CVNM_EarthQuakeBasic& entry, int base) {
+    entry.m_EarthQuakeProperty.m_sDuctile = {FilledConstructSet(base), FilledConstructSet(base + 10)};
+    entry.m_EarthQuakeProperty.m_sCapacityProtection = {FilledConstructSet(base + 20)};
+    entry.m_EarthQuakeProperty.m_bPermanentStiffness = 1;
+    entry.m_EarthQuakeProperty.m_dDampRatio = base / 1000.0;
+}
+
+void FillQuakeStageEntry(CVNM_EarthQuakeStage& entry, int base) {
+    entry.m_Basic.m_strName = Text("E", base);
+    entry.GetEarthquakeStage() = FilledStage(base);
+}
+
+// An entry's archive (read back and written again the same), its documents
+// filled and new, and its copy's archive.
+template <class Entry>
+void ExpectEntryGolden(const std::string& stem, void (*fill)(Entry&, int)) {
+    Entry entry;
+    fill(entry, kGolden);
+    golden_files::ExpectArchiveGolden("earthquakestage/" + stem + ".archive", entry);
+    golden_files::ExpectJsonGolden("earthquakestage/" + stem + ".json", entry);
+    golden_files::ExpectJsonGolden("earthquakestage/" + stem + "-empty.json", Entry());
+    Entry copied;
+    copied.Copy(entry);
+    golden_files::ExpectGoldenBytes("earthquakestage/" + stem + ".archive",
+                                    StoreBytes([&](CArchive& ar) { copied.Serialize(ar); }));
+}
+
+TEST(EarthQuakeStageGolden, ModelTableEntriesAsWrittenBefore) {
+    ExpectEntryGolden("modelgeneralentry", &FillModelGeneralEntry);
+    ExpectEntryGolden("quakebasicentry", &FillQuakeBasicEntry);
+    ExpectEntryGolden("quakestageentry", &FillQuakeStageEntry);
+
+    // The model type is no part of the comparison or of the document.
+    CVNM_SynModelGeneral general;
+    FillModelGeneralEntry(general, kGolden);
+    CVNM_SynModelGeneral otherType;
+    FillModelGeneralEntry(otherType, kGolden);
+    otherType.m_nModelType = 0;
+    EXPECT_TRUE(general.IsDataSame(&otherType));
+    otherType.m_General.m_strDescription = "别的";
+    EXPECT_FALSE(general.IsDataSame(&otherType));
+    CVNM_SynModelGeneral fromNothing;
+    FillModelGeneralEntry(fromNothing, kHeld);
+    fromNothing.FromJsonValue(Json::Value(Json::objectValue));
+    golden_files::ExpectGoldenBytes("earthquakestage/modelgeneralentry-absent-read.archive",
+                                    StoreBytes([&](CArchive& ar) { fromNothing.Serialize(ar); }));
 }
 
 template <class Record>

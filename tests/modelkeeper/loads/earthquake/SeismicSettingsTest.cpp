@@ -185,6 +185,39 @@ TEST(EarthQuakeResponseSpectrum, AFunctionKeepsItsParametersAndPointsThroughJson
     EXPECT_FALSE(back.IsDataSame(function));
 }
 
+// A stage written as JSON and read back had lost its spectrum's angles and
+// its time histories' angle lists: a stage of spectrum cases at 0° and 90°
+// came back with none, a history of three angles with the single angle of
+// m_dLongEqAngle. A document written before the keys leaves the lists.
+TEST(EarthQuakeResponseSpectrum, TheCaseValuesAndTheHistoryAnglesGoThroughJson) {
+    CVND_EarthQuakeResponseSpectrum spectrum;
+    spectrum.m_eEqDir = {"0"};
+    spectrum.m_vecCaseValue = {0.0, 90.0};
+    CVND_EarthQuakeTimeHistory history;
+    history.m_sLoadCase = "TH1";
+    history.m_vecAuxValues = {0.0, 45.5, 90.0};
+    Json::Value spectrumDocument = stored_forms::JsonOf(spectrum);
+    Json::Value historyDocument = stored_forms::JsonOf(history);
+
+    CVND_EarthQuakeResponseSpectrum spectrumBack;
+    spectrumBack.FromJsonValue(spectrumDocument);
+    EXPECT_EQ(spectrumBack.m_vecCaseValue, spectrum.m_vecCaseValue);
+    CVND_EarthQuakeTimeHistory historyBack;
+    historyBack.FromJsonValue(historyDocument);
+    EXPECT_EQ(historyBack.m_vecAuxValues, history.m_vecAuxValues);
+
+    spectrumDocument.removeMember("m_vecCaseValue");
+    historyDocument.removeMember("m_vecAuxValues");
+    CVND_EarthQuakeResponseSpectrum spectrumKept;
+    spectrumKept.m_vecCaseValue = {30.0};
+    spectrumKept.FromJsonValue(spectrumDocument);
+    EXPECT_EQ(spectrumKept.m_vecCaseValue, std::vector<double>{30.0});
+    CVND_EarthQuakeTimeHistory historyKept;
+    historyKept.m_vecAuxValues = {60.0};
+    historyKept.FromJsonValue(historyDocument);
+    EXPECT_EQ(historyKept.m_vecAuxValues, std::vector<double>{60.0});
+}
+
 TEST(EarthQuakeTimeHistory, TheTimePointsCountTheWholeStepsAndTheStart) {
     struct Case {
         double total;

@@ -1,5 +1,8 @@
 // The model's part of the project file and of the cache file: bytes,
-// versions, refused counts and the shape-found copy.
+// versions, refused counts and the shape-found copy; the golden files of
+// the model's own fields and export settings, at the newest version and at
+// each older one the reader knows, as the code wrote them before their
+// fields were tables.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +21,7 @@
 #include "support/CapturingSink.h"
 #include "support/models/FemParts.h"
 #include "support/bytes/DesignForms.h"
+#include "support/bytes/GoldenFiles.h"
 #include "support/bytes/StoredForms.h"
 
 namespace {
@@ -83,7 +87,95 @@ void FillOwnFields(CVNM_SynModel& model) {
     model.m_bMidasCableStayedBridgeByVnStiffnessMethod = true;
 }
 
+// Every own field and export setting of the model a value of its own, the
+// values from base, so that a field stored in another's place shows in the
+// bytes; the lists and maps hold two entries each.
+void FillEveryOwnField(CVNM_SynModel& model, int base) {
+    const auto text = [base](const char* stem, int offset) {
+        return CString(std::string(stem) + std::to_string(base + offset));
+    };
+    model.m_mapCompNames = {{text("路径", 1), {text("旧", 2), text("新", 3)}}, {text("路径", 4), {}}};
+    model.m_vecNamedValues = {{base + 0.5, text("值", 5), base + 6}, {base + 1.5, text("值", 7), base + 8}};
+    model.m_nHostSetting = base + 9;
+    model.m_bHostSwitch1 = false;
+    model.m_bHostSwitch2 = base % 2 == 0;
+    model.m_strHostText = text("宿主", 10);
+    model.m_mapSectionFormulas = {{base + 11, {text("h=", 12)}}, {base + 13, {text("b=", 14), "c=1"}}};
+    model.m_mapSelectSets = {{text("集", 15), {text("主梁", 16)}}, {text("集", 17), {}}};
+    int next = 0;
+    for (bool* setting :
+         {&model.m_bMidasBentupSteelbar, &model.m_bMidasVerticalTendon, &model.m_bMidasShearStirrup,
+          &model.m_bMidasTorsionStirrup, &model.m_bMidasTransformedEffectiveWidth,
+          &model.m_bMidasSrcUniformToGradientTemperature, &model.m_bMidasLoadCombination, &model.m_bMidasExtraSwitch,
+          &model.m_bMidasConstraintToGeneralLink, &model.m_bMidasArmToRigidLink, &model.m_bMidasPmAuto,
+          &model.m_bMidasCableStayedBridgeByVnStiffnessMethod})
+        *setting = (base + ++next) % 3 == 0;
+    model.m_nMidasCsStiffnessScaleMethod = base + 18;
+    double factor = base / 1000.0;
+    for (double* value : {&model.m_dPmKPct, &model.m_dPmKyX2, &model.m_dPmKzX2, &model.m_dPmKPcby, &model.m_dPmKPcbz,
+                          &model.m_dPmKyt, &model.m_dPmKyc, &model.m_dPmKx})
+        *value = (factor += 0.0625);
+}
+
+// The model's archive from its own fields on: everything after the tables.
+Bytes OwnFieldsOf(CVNM_SynModel& model, std::size_t tablesEnd) { return ArchiveOf(model).substr(tablesEnd); }
+
 }  // namespace
+
+// The older versions are the newest archive with its version lowered and
+// the fields later versions added cut from its end: the own fields and the
+// export settings came in version order. Each is read into a model filled
+// from another base, and what it leaves is kept.
+TEST(SynModelArchive, OwnFieldsAndExportSettingsAsWrittenBefore) {
+    auto plain = PlainModel();
+    const std::size_t tablesEnd = ArchiveOf(*plain).size() - DefaultOwnFields().size();
+    auto model = PlainModel();
+    FillEveryOwnField(*model, 100);
+    const Bytes newest = ArchiveOf(*model);
+    golden_files::ExpectGoldenBytes("synmodel/ownfields.archive", newest.substr(tablesEnd));
+
+    const auto textSize = [](const CString& text) { return StoreBytes([&](CArchive& ar) { ar << text; }).size(); };
+    const auto textListSize = [&textSize](const std::vector<CString>& texts) {
+        std::size_t total = 4;
+        for (const CString& text : texts) total += textSize(text);
+        return total;
+    };
+    std::size_t namedSize = 4;
+    for (const auto& value : model->m_vecNamedValues) namedSize += 4 + textSize(value.m_strName) + 8;
+    std::size_t formulasSize = 4;
+    for (const auto& [id, texts] : model->m_mapSectionFormulas) formulasSize += 4 + textListSize(texts);
+    const std::size_t hostSize = 4 + 1 + 1 + textSize(model->m_strHostText);
+    std::size_t setsSize = 4;
+    for (const auto& [key, texts] : model->m_mapSelectSets) setsSize += textSize(key) + textListSize(texts);
+    // What versions 2 to 13 added: the named values; the host fields and
+    // the section formulas; the selection sets; five export switches; then
+    // one switch each, the stiffness method (an int), three switches, the
+    // push-over switch with its eight factors, and the last switch.
+    const std::vector<std::size_t> added = {namedSize, hostSize + formulasSize, setsSize, 5, 1, 1, 4, 1, 1, 1,
+                                            1 + 8 * 8, 1};
+    Bytes older;
+    Bytes left;
+    for (std::size_t version = 1; version <= added.size(); ++version) {
+        std::size_t later = 0;
+        for (std::size_t i = version - 1; i < added.size(); ++i) later += added[i];
+        Bytes bytes = newest.substr(0, newest.size() - later);
+        bytes = WithInt32At(bytes, kObjectHeaderSize, static_cast<int>(version));
+        older += bytes.substr(tablesEnd);
+        auto held = PlainModel();
+        FillEveryOwnField(*held, 500);
+        ReadArchive(bytes, *held);
+        left += OwnFieldsOf(*held, tablesEnd);
+    }
+    golden_files::ExpectGoldenBytes("synmodel/ownfields-older.archive", older);
+    golden_files::ExpectGoldenBytes("synmodel/ownfields-older-read.archive", left);
+
+    // The newest read back into a filled model: every field as stored, the
+    // host text emptied.
+    auto back = PlainModel();
+    FillEveryOwnField(*back, 500);
+    ReadArchive(newest, *back);
+    golden_files::ExpectGoldenBytes("synmodel/ownfields-read.archive", OwnFieldsOf(*back, tablesEnd));
+}
 
 TEST(SynModelArchive, TheBytesUpToTheNameArePinned) {
     CapturingSink sink;

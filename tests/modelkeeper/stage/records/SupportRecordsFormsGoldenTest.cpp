@@ -342,10 +342,12 @@ Record ThroughJson(const Record& record) {
 
 // A project written as JSON came back with every non-linear support but
 // its first spring law reset and without its seats' ids, and its supports,
-// restraints and connections without their ids: a support of six laws
-// became a support of one, and its results those of another structure.
+// restraints and connections without their ids, and its dampers without
+// their left node's id while the right one's came back: a support of six
+// laws became a support of one, and its results those of another structure.
 TEST(SupportRecordsGolden, NonlinearSupportKeepsEveryLawAndTheRecordsTheirIdsThroughJson) {
     EXPECT_EQ(ThroughJson(GoldenSupport()).m_nID, GoldenSupport().m_nID);
+    EXPECT_EQ(ThroughJson(GoldenDamper()).left_fem_node_id(), GoldenDamper().left_fem_node_id());
     EXPECT_EQ(ThroughJson(GoldenRestrain()).id(), GoldenRestrain().id());
     EXPECT_EQ(ThroughJson(GoldenConnection()).m_nID, GoldenConnection().m_nID);
 

@@ -13,10 +13,17 @@
 
 #include "modelkeeper/component/cable/CVND_MainCable.h"
 #include "modelkeeper/component/cable/CVND_SMCNodeInfo.h"
+#include "modelkeeper/component/cable/CVND_SpaceMainCable.h"
+#include "modelkeeper/component/general/CVND_Basket.h"
 #include "modelkeeper/component/general/CVND_BellyBar.h"
 #include "modelkeeper/component/general/CVND_BellyBarNumber.h"
+#include "modelkeeper/component/general/CVND_Block.h"
 #include "modelkeeper/component/general/CVND_BlockInst.h"
+#include "modelkeeper/component/general/CVND_CableGroup.h"
 #include "modelkeeper/component/general/CVND_CableNumber.h"
+#include "modelkeeper/component/general/CVND_ConsElements.h"
+#include "modelkeeper/component/general/CVND_ConsElementsLoadAge.h"
+#include "modelkeeper/component/general/CVND_Derrick.h"
 #include "modelkeeper/component/general/CVND_DerrickNumber.h"
 #include "modelkeeper/component/general/CVND_Segment.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
@@ -571,6 +578,285 @@ TEST(ComponentRecordsGolden, ComponentComparisonsAsBefore) {
     EXPECT_FALSE(barSame([](auto& b) { b.m_strTemplate = ""; }));
     EXPECT_FALSE(barSame([](auto& b) { b.m_strCheckType = ""; }));
     EXPECT_FALSE(barSame([](auto& b) { b.m_vecBarNumber[1].m_dSpare1 = 0; }));
+}
+
+// ---- The sets, the small parts and the other components ---------------
+
+CVND_NodeSet GoldenFullNodes() {
+    CVND_NodeSet set;
+    set.m_strExpression = "主梁@节段1|1@1,2|0";
+    set.m_strDisplay = "构件\"主梁\"";
+    set.m_strComponentName = "主梁";
+    set.m_nComponentID = 61;
+    set.m_strSegmentName = "节段1";
+    set.m_nSegmentID = 62;
+    set.m_strNodeList = "1,2";
+    set.m_bFeatureName = 1;
+    set.m_nBlockType = 2;
+    set.m_nSide = 0;
+    set.m_vecNodeName = {"ZD1", "ZD2"};
+    return set;
+}
+
+CVND_ConstructSet GoldenConstructSet() {
+    CVND_ConstructSet set;
+    set.m_strExpression = "主梁@节段1@1-3|0";
+    set.m_strDisplay = "构件\"主梁\"段";
+    set.m_strComponentName = "主梁";
+    set.m_nComponentID = 71;
+    set.m_strSegmentName = "节段1";
+    set.m_nSegmentID = 72;
+    set.m_strElementList = "1-3";
+    set.m_bConsName = 1;
+    return set;
+}
+
+CVND_ConsElements GoldenConsElements() {
+    CVND_ConsElements elements;
+    elements.m_strName = "施工段1";
+    elements.m_nID = 81;
+    elements.m_vecElementID = {1, 4000000004u};
+    return elements;
+}
+
+CVND_ConsElementsLoadAge GoldenLoadAge() {
+    CVND_ConsElementsLoadAge age;
+    age.m_strName = "施工段2";
+    age.m_nID = 82;
+    age.m_vecLoadAge = {7.5, 28};
+    age.m_vecCheckType = {"钢筋混凝土", "预应力混凝土"};
+    return age;
+}
+
+CVND_Block GoldenBlock() {
+    CVND_Block block;
+    block.m_strName = "横梁块";
+    block.m_NodeSet = GoldenNodes("主梁@ZD1", 0);
+    block.m_SegmentList = {"节段1", "节段2"};
+    block.m_dRefPos = 1250.5;
+    return block;
+}
+
+CVND_BasketScaleCoeff GoldenScaleCoeff(const char* component) {
+    CVND_BasketScaleCoeff coeff;
+    coeff.m_vecRows = {{1.5, 2.5}, {}, {3.5}};
+    coeff.m_strComponent = component;
+    return coeff;
+}
+
+void FillGoldenBasket(CVND_Basket& b) {
+    b.SetName("挂篮");
+    b.m_bThrust = 1;
+    b.m_ConstructSet = GoldenConstructSet();
+    b.m_dVerticalOffset = 350.5;
+    b.m_nDirection = 0;
+    b.m_NodeSetA = GoldenNodes("A", 0);
+    b.m_FrontSupport = GoldenNodes("前支点", 0);
+    b.m_RearSupport = GoldenNodes("后支点", 0);
+    b.m_dValueB = 1.25;
+    b.m_dValueC = 2.25;
+    b.m_nValueD = 3;
+    b.m_strTemplateName = "挂篮模板";
+    b.m_vecPoint = {CDblPoint3(1, 2, 3), CDblPoint3(4, 5, 6.5)};
+    b.m_strWorkComponent = "主梁";
+    b.m_strBeamComponent = "挂篮梁";
+    b.m_nValueE = 4;
+    b.m_NodeSetF = GoldenNodes("F", 0);
+    b.m_NodeSetG = GoldenNodes("G", 0);
+    b.m_NodeSetH = GoldenNodes("H", 0);
+    b.m_strTextI = "文字I";
+    b.m_nValueJ = 5;
+    b.m_NodeSetK = GoldenNodes("K", 0);
+    b.m_vecPosition = {10000, 3500, -3500.5};
+    b.m_vecTextL = {"L1", "L2"};
+    b.m_vecScaleCoeff = {GoldenScaleCoeff("主梁"), GoldenScaleCoeff("边梁")};
+    b.m_ThrustPoint = GoldenNodes("推力点", 0);
+    b.m_dValueM = 6.75;
+    b.m_bSameDirection = false;
+}
+
+void FillGoldenSpaceMainCable(CVND_SpaceMainCable& c) {
+    c.SetName("空间主缆");
+    c.m_CableMatInfo = VND_MatInfo("平行钢丝", VND_MAT_CABLE);
+    c.m_dParam1 = 1.5;
+    c.m_nParam1 = 0;
+    c.m_nParam2 = 2;
+    c.m_strParam = "参数";
+    c.m_dParam2 = 2.5;
+    c.m_vecNodeInfo = {GoldenNodeInfo("塔顶", 0), GoldenNodeInfo("锚点", 50)};
+    c.m_vecDerrickInfo = {GoldenDerrickInfo("D1", 10.5)};
+}
+
+TEST(ComponentRecordsGolden, SetsAndSmallPartsAsWrittenBefore) {
+    CVND_NodeSet nodes = GoldenFullNodes();
+    ExpectArchiveGolden("componentrecords/nodeset.archive", nodes);
+    CVND_ConstructSet construct = GoldenConstructSet();
+    ExpectArchiveGolden("componentrecords/constructset.archive", construct);
+    CVND_ConsElements elements = GoldenConsElements();
+    ExpectArchiveGolden("componentrecords/conselements.archive", elements);
+    ExpectJsonGolden("componentrecords/conselements.json", elements);
+    CVND_ConsElementsLoadAge age = GoldenLoadAge();
+    ExpectArchiveGolden("componentrecords/loadage.archive", age);
+    ExpectJsonGolden("componentrecords/loadage.json", age);
+    CVND_Block block = GoldenBlock();
+    ExpectArchiveGolden("componentrecords/block.archive", block);
+    ExpectJsonGolden("componentrecords/block.json", block);
+    CVND_BasketScaleCoeff coeff = GoldenScaleCoeff("主梁");
+    ExpectArchiveGolden("componentrecords/scalecoeff.archive", coeff);
+    CVND_SMCDerrickInfo derrick = GoldenDerrickInfo("D1", 10.5);
+    ExpectArchiveGolden("componentrecords/derrickinfo.archive", derrick);
+    ExpectJsonGolden("componentrecords/derrickinfo.json", derrick);
+}
+
+// The first versions, without the names or the ids; the documents without
+// the keys, read into records of other values.
+TEST(ComponentRecordsGolden, OlderSetsAndSmallPartsReadAsBefore) {
+    CVND_NodeSet nodes = GoldenFullNodes();
+    ExpectOlderReadGolden<CVND_NodeSet>("componentrecords/nodeset-v1-read.archive",
+                                        WithVersion(GoldenStore(nodes), 1));
+    CVND_ConsElements elements = GoldenConsElements();
+    ExpectOlderReadGolden<CVND_ConsElements>("componentrecords/conselements-v1-read.archive",
+                                             WithVersion(GoldenStore(elements), 1));
+    CVND_ConsElementsLoadAge age = GoldenLoadAge();
+    ExpectOlderReadGolden<CVND_ConsElementsLoadAge>("componentrecords/loadage-v1-read.archive",
+                                                    WithVersion(GoldenStore(age), 1));
+    const Json::Value empty(Json::objectValue);
+    elements.FromJsonValue(empty);
+    ExpectGoldenBytes("componentrecords/conselements-empty.archive", GoldenStore(elements));
+    age.FromJsonValue(empty);
+    ExpectGoldenBytes("componentrecords/loadage-empty.archive", GoldenStore(age));
+    // A block's name is no key its document may lack: null is refused.
+    Json::Value named(Json::objectValue);
+    named["m_strName"] = "块";
+    CVND_Block block = GoldenBlock();
+    block.FromJsonValue(named);
+    ExpectGoldenBytes("componentrecords/block-empty.archive", GoldenStore(block));
+    CVND_SMCDerrickInfo derrick = GoldenDerrickInfo("D1", 10.5);
+    derrick.FromJsonValue(empty);
+    ExpectGoldenBytes("componentrecords/derrickinfo-empty.archive", GoldenStore(derrick));
+}
+
+TEST(ComponentRecordsGolden, OtherComponentsAsWrittenBefore) {
+    CVND_Basket basket;
+    FillGoldenBasket(basket);
+    ExpectArchiveGolden("componentrecords/basket.archive", basket);
+    CVND_SpaceMainCable space;
+    FillGoldenSpaceMainCable(space);
+    ExpectArchiveGolden("componentrecords/spacemaincable.archive", space);
+    ExpectJsonGolden<CVND_SpaceMainCable>("componentrecords/spacemaincable.json", space);
+    CVND_CableGroup group;
+    group.SetName("吊杆");
+    group.m_vecCableNumber = {GoldenCableNumber(), GoldenCableNumber()};
+    group.m_vecCableNumber[1].m_strNumber = "C5-8";
+    ExpectArchiveGolden("componentrecords/cablegroup.archive", group);
+    ExpectJsonGolden<CVND_CableGroup>("componentrecords/cablegroup.json", group);
+    CVND_Derrick derrick;
+    derrick.SetName("斜拉索");
+    derrick.m_DerrickNumber = GoldenDerrickNumber();
+    ExpectArchiveGolden("componentrecords/derrick.archive", derrick);
+    ExpectJsonGolden<CVND_Derrick>("componentrecords/derrick.json", derrick);
+}
+
+// A traveller of version 1 lacks the thrust point and value M, one of
+// version 2 the same-direction flag: each reads as its older default.
+TEST(ComponentRecordsGolden, OlderBasketsReadAsBefore) {
+    CVND_Basket basket;
+    FillGoldenBasket(basket);
+    const std::size_t base = StoreBytes([&](CArchive& ar) { basket.CVND_Component::Serialize(ar); }).size();
+    const Bytes bytes = GoldenStore(basket);
+    for (int version = 1; version <= 2; ++version) {
+        SCOPED_TRACE(version);
+        CVND_Basket reader;
+        FillGoldenBasket(reader);
+        LoadBytes(WithVersion(bytes, version, base), [&](CArchive& ar) { reader.Serialize(ar); });
+        ExpectGoldenBytes("componentrecords/basket-v" + std::to_string(version) + "-read.archive",
+                          GoldenStore(reader));
+    }
+}
+
+TEST(ComponentRecordsGolden, OtherCopiesStoreWhatTheirSourceStores) {
+    CVND_Basket basket;
+    FillGoldenBasket(basket);
+    CVND_Basket basketCopy;
+    basketCopy.m_vecTextL = {"X"};
+    basketCopy.Copy(basket);
+    stored_forms::ExpectSameStoredForms<CVND_Basket>(basket, basketCopy);
+    CVND_SpaceMainCable space;
+    FillGoldenSpaceMainCable(space);
+    CVND_SpaceMainCable spaceCopy;
+    spaceCopy.m_nParam1 = 9;
+    spaceCopy.Copy(space);
+    stored_forms::ExpectSameStoredForms<CVND_SpaceMainCable>(space, spaceCopy);
+    CVND_Block block = GoldenBlock();
+    CVND_Block blockCopy;
+    blockCopy.Copy(block);
+    stored_forms::ExpectSameStoredForms(block, blockCopy);
+}
+
+TEST(ComponentRecordsGolden, SetsComparisonsAsBefore) {
+    using S = CVND_NodeSet;
+    ExpectComparison<S>(GoldenFullNodes(),
+                        {{"expression", [](S& s) { s.m_strExpression = ""; }},
+                         {"display", [](S& s) { s.m_strDisplay = ""; }},
+                         {"component", [](S& s) { s.m_strComponentName = ""; }},
+                         {"component id", [](S& s) { s.m_nComponentID = 0; }},
+                         {"segment", [](S& s) { s.m_strSegmentName = ""; }},
+                         {"segment id", [](S& s) { s.m_nSegmentID = 0; }},
+                         {"nodes", [](S& s) { s.m_strNodeList = ""; }},
+                         {"feature names", [](S& s) { s.m_bFeatureName = 0; }},
+                         {"block type", [](S& s) { s.m_nBlockType = 0; }},
+                         {"side", [](S& s) { s.m_nSide = -1; }},
+                         {"names", [](S& s) { s.m_vecNodeName.pop_back(); }}},
+                        false);
+    using C = CVND_ConstructSet;
+    ExpectComparison<C>(GoldenConstructSet(),
+                        {{"expression", [](C& c) { c.m_strExpression = ""; }},
+                         {"display", [](C& c) { c.m_strDisplay = ""; }},
+                         {"component id", [](C& c) { c.m_nComponentID = 0; }},
+                         {"segment id", [](C& c) { c.m_nSegmentID = 0; }},
+                         {"elements", [](C& c) { c.m_strElementList = ""; }},
+                         {"kind", [](C& c) { c.m_bConsName = 0; }}},
+                        false);
+    using A = CVND_ConsElementsLoadAge;
+    ExpectComparison<A>(GoldenLoadAge(),
+                        {{"ages exactly", [](A& a) { a.m_vecLoadAge[0] += 1e-9; }},
+                         {"id", [](A& a) { a.m_nID = 0; }},
+                         {"check types", [](A& a) { a.m_vecCheckType.pop_back(); }}},
+                        false);
+    using D = CVND_SMCDerrickInfo;
+    ExpectComparison<D>(GoldenDerrickInfo("D1", 10.5), {{"value within 1e-6", [](D& d) { d.m_dDerrickValue += 1e-7; }}},
+                        true);
+    ExpectComparison<D>(GoldenDerrickInfo("D1", 10.5), {{"value", [](D& d) { d.m_dDerrickValue += 1e-5; }}}, false);
+}
+
+// The traveller's point list takes no part in its comparison.
+TEST(ComponentRecordsGolden, BasketComparisonAsBefore) {
+    CVND_Basket basket;
+    FillGoldenBasket(basket);
+    const auto same = [&](const std::function<void(CVND_Basket&)>& change) {
+        CVND_Basket other;
+        other.Copy(basket);
+        change(other);
+        return basket.IsBasketDataSame(other);
+    };
+    EXPECT_TRUE(same([](auto&) {}));
+    EXPECT_TRUE(same([](auto& b) { b.m_vecPoint.clear(); }));
+    EXPECT_TRUE(same([](auto& b) { b.m_dValueM += 1e-7; }));
+    EXPECT_FALSE(same([](auto& b) { b.m_dValueM += 1e-5; }));
+    EXPECT_FALSE(same([](auto& b) { b.m_ConstructSet.m_nSegmentID = 0; }));
+    EXPECT_FALSE(same([](auto& b) { b.m_vecPosition[2] += 1e-9; }));
+    EXPECT_FALSE(same([](auto& b) { b.m_vecScaleCoeff[1].m_vecRows.pop_back(); }));
+    EXPECT_FALSE(same([](auto& b) { b.m_NodeSetK.m_strExpression = ""; }));
+    EXPECT_FALSE(same([](auto& b) { b.m_bSameDirection = true; }));
+    CVND_SpaceMainCable space;
+    FillGoldenSpaceMainCable(space);
+    CVND_SpaceMainCable spaceCopy;
+    spaceCopy.Copy(space);
+    EXPECT_TRUE(space.IsDataSame(spaceCopy));
+    spaceCopy.m_dParam2 += 1e-7;
+    EXPECT_TRUE(space.IsDataSame(spaceCopy));
+    spaceCopy.m_vecDerrickInfo.clear();
+    EXPECT_FALSE(space.IsDataSame(spaceCopy));
 }
 
 }  // namespace

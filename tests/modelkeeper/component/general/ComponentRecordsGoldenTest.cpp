@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "modelkeeper/component/cable/CVND_ElasticLink.h"
 #include "modelkeeper/component/cable/CVND_MainCable.h"
 #include "modelkeeper/component/cable/CVND_SMCNodeInfo.h"
 #include "modelkeeper/component/cable/CVND_SpaceMainCable.h"
@@ -857,6 +858,41 @@ TEST(ComponentRecordsGolden, BasketComparisonAsBefore) {
     EXPECT_TRUE(space.IsDataSame(spaceCopy));
     spaceCopy.m_vecDerrickInfo.clear();
     EXPECT_FALSE(space.IsDataSame(spaceCopy));
+}
+
+void FillGoldenElasticLink(CVND_ElasticLink& link) {
+    link.SetName("弹性连接");
+    link.m_kDx = 1.5e6;
+    link.m_kDy = 2.5e6;
+    link.m_kDz = 3.5e6;
+    link.m_kRx = 4.5e8;
+    link.m_kRy = 5.5e8;
+    link.m_kRz = 6.5e8;
+    link.m_L1 = 1200.5;
+    link.m_L2 = 800.25;
+    link.m_3dcurve.m_vecPoint3D = {CVND_3DPoint(0, 0, 0), CVND_3DPoint(1000, 250.5, -30)};
+}
+
+// The polyline takes no part in the comparison; a document without the
+// values reads them as 0.
+TEST(ComponentRecordsGolden, ElasticLinkAsWrittenBefore) {
+    CVND_ElasticLink link;
+    FillGoldenElasticLink(link);
+    ExpectArchiveGolden("componentrecords/elasticlink.archive", link);
+    ExpectJsonGolden<CVND_ElasticLink>("componentrecords/elasticlink.json", link);
+    CVND_ElasticLink copy;
+    copy.m_L1 = 3;
+    copy.Copy(link);
+    stored_forms::ExpectSameStoredForms<CVND_ElasticLink>(link, copy);
+    copy.m_3dcurve.m_vecPoint3D.clear();
+    copy.m_kRz += 1e-7;
+    EXPECT_TRUE(link.IsDataSame(copy));
+    copy.m_L2 += 1e-5;
+    EXPECT_FALSE(link.IsDataSame(copy));
+    CVND_ElasticLink read;
+    FillGoldenElasticLink(read);
+    read.FromJsonValue(Json::Value(Json::objectValue));
+    ExpectGoldenBytes("componentrecords/elasticlink-empty.archive", GoldenStore(read));
 }
 
 }  // namespace

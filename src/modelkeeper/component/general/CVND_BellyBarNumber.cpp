@@ -2,7 +2,6 @@
 
 #include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
@@ -20,50 +19,40 @@ void LoadNodeSetList(CArchive& ar, CVND_NodeSet& first) {
     if (!sets.empty()) first = sets.front();
 }
 
-// A text member read when its key is present; left as it is otherwise.
-void ReadText(const Json::Value& value, const char* key, CString& text) {
-    if (value.isMember(key)) text = JsonText(value[key]);
+// The section members of a node row that the row's own JSON form leaves
+// out and the bar's installation reads: the bar's form carries them beside
+// the row's keys.
+const auto& RowSectionFields() {
+    using record_fields::Field;
+    using Row = VnCompNodeData;
+    static const auto table = record_fields::Fields(
+        Field("m_strSectVarName", &Row::m_strSectVarName), Field("m_strLeftSection", &Row::m_strLeftSection),
+        Field("m_strRightSection", &Row::m_strRightSection), Field("m_nFitMode", &Row::m_nFitMode),
+        Field("m_strLeftSectPos", &Row::m_strLeftSectPos), Field("m_strRightSectPos", &Row::m_strRightSectPos),
+        Field("m_nLeftSectionID", &Row::m_nLeftSectionID), Field("m_nRightSectionID", &Row::m_nRightSectionID));
+    return table;
 }
 
-void ReadInt(const Json::Value& value, const char* key, int& number) {
-    if (value.isMember(key)) number = value[key].asInt();
-}
-
-// The node rows: in the archive as the tables keep a list. The row's own
-// JSON form leaves out the section members that the bar's installation
-// reads; the bar's form carries them beside the row's keys.
+// The node rows: in the archive as the tables keep a list, in the JSON
+// document each by its own form and its section members.
 struct BarRowsForm {
     static void Archive(CArchive& ar, std::vector<VnCompNodeData>& rows) { record_fields::ArchiveValue(ar, rows); }
     static void WriteJson(Json::Value& value, const std::vector<VnCompNodeData>& rows) {
         value = Json::Value(Json::arrayValue);
-        for (const VnCompNodeData& row : rows) RowToJson(value.append(Json::Value()), row);
+        for (const VnCompNodeData& row : rows) {
+            Json::Value& entry = value.append(Json::Value());
+            row.ToJsonValue(entry);
+            record_fields::WriteJsonFields(entry, row, RowSectionFields());
+        }
     }
     static void ReadJson(const Json::Value& value, std::vector<VnCompNodeData>& rows) {
         std::vector<VnCompNodeData> read;
-        for (const Json::Value& entry : value) RowFromJson(entry, read.emplace_back());
+        for (const Json::Value& entry : value) {
+            VnCompNodeData& row = read.emplace_back();
+            row.FromJsonValue(entry);
+            record_fields::ReadJsonFields(entry, row, RowSectionFields());
+        }
         rows = std::move(read);
-    }
-    static void RowToJson(Json::Value& value, const VnCompNodeData& row) {
-        row.ToJsonValue(value);
-        value["m_strSectVarName"] = row.m_strSectVarName.GetString();
-        value["m_strLeftSection"] = row.m_strLeftSection.GetString();
-        value["m_strRightSection"] = row.m_strRightSection.GetString();
-        value["m_nFitMode"] = row.m_nFitMode;
-        value["m_strLeftSectPos"] = row.m_strLeftSectPos.GetString();
-        value["m_strRightSectPos"] = row.m_strRightSectPos.GetString();
-        value["m_nLeftSectionID"] = row.m_nLeftSectionID;
-        value["m_nRightSectionID"] = row.m_nRightSectionID;
-    }
-    static void RowFromJson(const Json::Value& value, VnCompNodeData& row) {
-        row.FromJsonValue(value);
-        ReadText(value, "m_strSectVarName", row.m_strSectVarName);
-        ReadText(value, "m_strLeftSection", row.m_strLeftSection);
-        ReadText(value, "m_strRightSection", row.m_strRightSection);
-        ReadInt(value, "m_nFitMode", row.m_nFitMode);
-        ReadText(value, "m_strLeftSectPos", row.m_strLeftSectPos);
-        ReadText(value, "m_strRightSectPos", row.m_strRightSectPos);
-        ReadInt(value, "m_nLeftSectionID", row.m_nLeftSectionID);
-        ReadInt(value, "m_nRightSectionID", row.m_nRightSectionID);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "modelkeeper/component/general/CVND_Basket.h"
 
+#include <json/value.h>
+
 #include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 
@@ -13,7 +15,7 @@ constexpr double kBasketValueTolerance = 1e-6;
 
 // Every field of the traveller in declaration order, which is the
 // archive's, with the older default of each later one. The point list takes
-// no part in the comparison; the traveller has no JSON form of its own.
+// no part in the comparison.
 const auto& BasketFields() {
     using record_fields::Field;
     using Basket = CVND_Basket;
@@ -60,6 +62,21 @@ bool CVND_Basket::IsDataSame(const CVND_Component& other) const {
     const auto* basket = dynamic_cast<const CVND_Basket*>(&other);
     if (basket && !IsBasketDataSame(*basket)) return false;
     return CVND_Component::IsDataSame(other);
+}
+
+void CVND_Basket::ToJsonValue(Json::Value& value) const {
+    CVND_Component::ToJsonValue(value);
+    record_fields::WriteJsonFields(value, *this, BasketFields());
+}
+
+// The traveller's own fields are read before anything is replaced, so that
+// a value of the wrong type leaves it as it was.
+void CVND_Basket::FromJsonValue(const Json::Value& value) {
+    CVND_Basket read;
+    read.CopyBasket(*this);
+    record_fields::ReadJsonFields(value, read, BasketFields());
+    CVND_Component::FromJsonValue(value);
+    CopyBasket(read);
 }
 
 void CVND_Basket::CopyBasket(const CVND_Basket& other) {

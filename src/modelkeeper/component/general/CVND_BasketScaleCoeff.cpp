@@ -28,6 +28,14 @@ void CVND_BasketScaleCoeff::Serialize(CArchive& ar) {
     record_fields::ArchiveFields(ar, *this, ScaleCoeffFields());
 }
 
+void CVND_BasketScaleCoeff::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, *this, ScaleCoeffFields());
+}
+
+void CVND_BasketScaleCoeff::FromJsonValue(const Json::Value& value) {
+    record_fields::ReadJsonFields(value, *this, ScaleCoeffFields());
+}
+
 std::vector<std::vector<double>> CVND_BasketScaleCoeff::FittedRows(std::size_t count) const {
     std::vector<std::vector<double>> rows(m_vecRows.begin(), m_vecRows.begin() + std::min(count, m_vecRows.size()));
     const std::vector<double> filler = m_vecRows.empty() ? std::vector<double>{0.0} : m_vecRows.back();

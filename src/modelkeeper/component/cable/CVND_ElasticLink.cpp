@@ -1,15 +1,14 @@
 #include "modelkeeper/component/cable/CVND_ElasticLink.h"
 
-#include <array>
-#include <cmath>
 #include <memory>
 #include <vector>
 
 #include <json/value.h>
 
 #include "modelkeeper/component/base/CVNM_Component.h"
-#include "modelkeeper/component/lattice/LatticeCacheForm.h"
 #include "modelkeeper/component/base/NodeChain.h"
+#include "modelkeeper/component/lattice/LatticeCacheForm.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
@@ -26,17 +25,41 @@ constexpr double kElasticLinkValueTolerance = 1e-6;
 // The plane code of a length in space.
 constexpr int kSpaceLength = 0;
 
-constexpr const char* kValueKeys[] = {"m_kDx", "m_kDy", "m_kDz", "m_kRx", "m_kRy", "m_kRz", "m_L1", "m_L2"};
-constexpr const char* kCurveKey = "m_3dcurve";
-constexpr const char* kPointsKey = "m_vecPoint3D";
+// The polyline: in the archive by its own form; in the JSON document by
+// its own form, which holds nothing of its points, with the points beside
+// it under "m_vecPoint3D". A polyline that is no object leaves it as it is,
+// and so do points that are no array.
+struct PolylineForm {
+    static constexpr const char* kPointsKey = "m_vecPoint3D";
+    static void Archive(CArchive& ar, CVND_3DCurve& curve) { curve.Serialize(ar); }
+    static void WriteJson(Json::Value& value, const CVND_3DCurve& curve) {
+        curve.ToJsonValue(value);
+        Json::Value& points = value[kPointsKey] = Json::Value(Json::arrayValue);
+        for (const CVND_3DPoint& point : curve.m_vecPoint3D) DblPoint2Json(points.append(Json::Value()), point);
+    }
+    static void ReadJson(const Json::Value& value, CVND_3DCurve& curve) {
+        if (!value.isObject()) return;
+        curve.FromJsonValue(value);
+        const Json::Value& points = value[kPointsKey];
+        if (!points.isArray()) return;
+        std::vector<CVND_3DPoint> read;
+        for (const Json::Value& entry : points) Json2DblPoint(entry, read.emplace_back());
+        curve.m_vecPoint3D = std::move(read);
+    }
+};
 
-// The eight values in their stored order.
-std::array<double*, 8> Values(CVND_ElasticLink& link) {
-    return {&link.m_kDx, &link.m_kDy, &link.m_kDz, &link.m_kRx, &link.m_kRy, &link.m_kRz, &link.m_L1, &link.m_L2};
-}
-
-std::array<double, 8> Values(const CVND_ElasticLink& link) {
-    return {link.m_kDx, link.m_kDy, link.m_kDz, link.m_kRx, link.m_kRy, link.m_kRz, link.m_L1, link.m_L2};
+// The link's own fields in the archive's order; a document without a value
+// reads it as 0. The polyline takes no part in the comparison.
+const auto& ElasticLinkFields() {
+    using record_fields::Field;
+    using Link = CVND_ElasticLink;
+    static const auto table = record_fields::Fields(
+        Field("m_kDx", &Link::m_kDx).AbsentReadsNull(), Field("m_kDy", &Link::m_kDy).AbsentReadsNull(),
+        Field("m_kDz", &Link::m_kDz).AbsentReadsNull(), Field("m_kRx", &Link::m_kRx).AbsentReadsNull(),
+        Field("m_kRy", &Link::m_kRy).AbsentReadsNull(), Field("m_kRz", &Link::m_kRz).AbsentReadsNull(),
+        Field("m_L1", &Link::m_L1).AbsentReadsNull(), Field("m_L2", &Link::m_L2).AbsentReadsNull(),
+        Field("m_3dcurve", &Link::m_3dcurve).StoredAs<PolylineForm>().Without(record_fields::kCompare));
+    return table;
 }
 
 }  // namespace
@@ -48,14 +71,7 @@ CVND_ElasticLink::~CVND_ElasticLink() = default;
 void CVND_ElasticLink::Serialize(CArchive& ar) {
     CVND_CurveComponent::Serialize(ar);
     SerializeVersion(ar, kElasticLinkArchiveVersion);
-    for (double* value : Values(*this)) {
-        if (ar.IsStoring()) {
-            ar << *value;
-        } else {
-            ar >> *value;
-        }
-    }
-    m_3dcurve.Serialize(ar);
+    record_fields::ArchiveFieldsInPlace(ar, *this, ElasticLinkFields());
 }
 
 void CVND_ElasticLink::SerializeCacheData(CArchive& ar) { SerializeLatticeCacheData(*this, ar); }
@@ -63,70 +79,37 @@ void CVND_ElasticLink::SerializeCacheData(CArchive& ar) { SerializeLatticeCacheD
 void CVND_ElasticLink::Copy(const CVND_Component& other) {
     CVND_CurveComponent::Copy(other);
     const auto* link = dynamic_cast<const CVND_ElasticLink*>(&other);
-    if (!link || link == this) return;
-    const std::array<double, 8> values = Values(*link);
-    const std::array<double*, 8> targets = Values(*this);
-    for (std::size_t i = 0; i < values.size(); ++i) *targets[i] = values[i];
-    m_3dcurve = link->m_3dcurve;
+    if (link && link != this) record_fields::CopyFields(*this, *link, ElasticLinkFields());
 }
 
 void CVND_ElasticLink::ToJsonValue(Json::Value& value) const {
     CVND_CurveComponent::ToJsonValue(value);
-    const std::array<double, 8> values = Values(*this);
-    for (std::size_t i = 0; i < values.size(); ++i) value[kValueKeys[i]] = values[i];
-    Json::Value& curve = value[kCurveKey];
-    m_3dcurve.ToJsonValue(curve);
-    Json::Value& points = curve[kPointsKey];
-    points = Json::Value(Json::arrayValue);
-    for (const CVND_3DPoint& point : m_3dcurve.m_vecPoint3D) {
-        Json::Value entry;
-        DblPoint2Json(entry, point);
-        points.append(entry);
-    }
+    record_fields::WriteJsonFields(value, *this, ElasticLinkFields());
 }
 
 // The link's own keys are read before anything is replaced, so that a
 // value of the wrong type leaves the link as it was.
 void CVND_ElasticLink::FromJsonValue(const Json::Value& value) {
-    std::array<double, 8> values{};
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = value.get(kValueKeys[i], 0.0).asDouble();
-    CVND_3DCurve curve = m_3dcurve;
-    const Json::Value& curveValue = value[kCurveKey];
-    if (curveValue.isObject()) {
-        curve.FromJsonValue(curveValue);
-        const Json::Value& points = curveValue[kPointsKey];
-        if (points.isArray()) {
-            std::vector<CVND_3DPoint> read;
-            for (const Json::Value& entry : points) {
-                CVND_3DPoint point;
-                Json2DblPoint(entry, point);
-                read.push_back(point);
-            }
-            curve.m_vecPoint3D = std::move(read);
-        }
-    }
-
+    CVND_ElasticLink read;
+    record_fields::CopyFields(read, *this, ElasticLinkFields());
+    record_fields::ReadJsonFields(value, read, ElasticLinkFields());
     CVND_CurveComponent::FromJsonValue(value);
-    const std::array<double*, 8> targets = Values(*this);
-    for (std::size_t i = 0; i < values.size(); ++i) *targets[i] = values[i];
-    m_3dcurve = std::move(curve);
+    record_fields::MoveFields(*this, read, ElasticLinkFields());
 }
 
 bool CVND_ElasticLink::IsDataSame(const CVND_Component& other) const {
-    if (const auto* link = dynamic_cast<const CVND_ElasticLink*>(&other)) {
-        const std::array<double, 8> mine = Values(*this);
-        const std::array<double, 8> theirs = Values(*link);
-        for (std::size_t i = 0; i < mine.size(); ++i) {
-            if (std::fabs(mine[i] - theirs[i]) > kElasticLinkValueTolerance) return false;
-        }
-    }
+    const auto* link = dynamic_cast<const CVND_ElasticLink*>(&other);
+    if (link && !record_fields::SameFields(*this, *link, ElasticLinkFields(),
+                                           record_fields::RecordsAtMost{kElasticLinkValueTolerance}))
+        return false;
     return CVND_Component::IsDataSame(other);
 }
 
 double CVND_ElasticLink::GetLength(COMP_LENGTH_TYPE lengthKind) const {
     (void)lengthKind;
     const double length = m_3dcurve.GetLength(kSpaceLength);
-    if (IsLessEqualEps(length, 0.0)) vn_print_info(hostlink::kMessageError, "构件\"%s\"的长度不能为0", m_strName.GetString());
+    if (IsLessEqualEps(length, 0.0))
+        vn_print_info(hostlink::kMessageError, "构件\"%s\"的长度不能为0", m_strName.GetString());
     return length;
 }
 

@@ -87,8 +87,6 @@ public:
     std::vector<CVND_SMCDerrickInfo> m_vecDerrickInfo;
 
 private:
-    // Every own member but the status.
-    void CopyOwnMembers(const CVND_MainCable& source);
     // The steps of Install.
     void TakeNodeInformation();
     void CheckAreaAndMaterial();

@@ -3,31 +3,19 @@
 #include <cmath>
 #include <map>
 
-#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/fem/elements/CVNF_Element.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/cases/VnMessage.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
 
 IMPLEMENT_SERIAL(CVND_Basket, CVND_Component, 1)
 
 namespace {
-
-constexpr double kBasketValueTolerance = 1e-6;
-
-bool SameDouble(double a, double b) { return std::fabs(a - b) <= kBasketValueTolerance; }
-
-bool SameCoefficients(const std::vector<CVND_BasketScaleCoeff>& a, const std::vector<CVND_BasketScaleCoeff>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t position = 0; position < a.size(); ++position) {
-        if (!a[position].IsDataSame(b[position])) return false;
-    }
-    return true;
-}
 
 CString Formatted(const char* format, const CString& name) {
     CString text;
@@ -52,53 +40,6 @@ std::vector<BasketSegment> ConstructionSegments(const CVND_Component& component)
 }
 
 }  // namespace
-
-void CVND_Basket::CopyBasket(const CVND_Basket& other) {
-    if (&other == this) return;
-    m_bThrust = other.m_bThrust;
-    m_ConstructSet = other.m_ConstructSet;
-    m_dVerticalOffset = other.m_dVerticalOffset;
-    m_nDirection = other.m_nDirection;
-    m_NodeSetA = other.m_NodeSetA;
-    m_FrontSupport = other.m_FrontSupport;
-    m_RearSupport = other.m_RearSupport;
-    m_dValueB = other.m_dValueB;
-    m_dValueC = other.m_dValueC;
-    m_nValueD = other.m_nValueD;
-    m_strTemplateName = other.m_strTemplateName;
-    m_vecPoint = other.m_vecPoint;
-    m_strWorkComponent = other.m_strWorkComponent;
-    m_strBeamComponent = other.m_strBeamComponent;
-    m_nValueE = other.m_nValueE;
-    m_NodeSetF = other.m_NodeSetF;
-    m_NodeSetG = other.m_NodeSetG;
-    m_NodeSetH = other.m_NodeSetH;
-    m_strTextI = other.m_strTextI;
-    m_nValueJ = other.m_nValueJ;
-    m_NodeSetK = other.m_NodeSetK;
-    m_vecPosition = other.m_vecPosition;
-    m_vecTextL = other.m_vecTextL;
-    m_vecScaleCoeff = other.m_vecScaleCoeff;
-    m_ThrustPoint = other.m_ThrustPoint;
-    m_dValueM = other.m_dValueM;
-    m_bSameDirection = other.m_bSameDirection;
-}
-
-bool CVND_Basket::IsBasketDataSame(const CVND_Basket& other) const {
-    return m_bThrust == other.m_bThrust && m_ConstructSet.IsDataSame(other.m_ConstructSet) &&
-           SameDouble(m_dVerticalOffset, other.m_dVerticalOffset) && m_nDirection == other.m_nDirection &&
-           m_NodeSetA.IsDataSame(other.m_NodeSetA) && m_FrontSupport.IsDataSame(other.m_FrontSupport) &&
-           m_RearSupport.IsDataSame(other.m_RearSupport) && SameDouble(m_dValueB, other.m_dValueB) &&
-           SameDouble(m_dValueC, other.m_dValueC) && m_nValueD == other.m_nValueD &&
-           m_strTemplateName == other.m_strTemplateName && m_strWorkComponent == other.m_strWorkComponent &&
-           m_strBeamComponent == other.m_strBeamComponent && m_nValueE == other.m_nValueE &&
-           m_NodeSetF.IsDataSame(other.m_NodeSetF) && m_NodeSetG.IsDataSame(other.m_NodeSetG) &&
-           m_NodeSetH.IsDataSame(other.m_NodeSetH) && m_strTextI == other.m_strTextI &&
-           m_nValueJ == other.m_nValueJ && m_NodeSetK.IsDataSame(other.m_NodeSetK) &&
-           m_vecPosition == other.m_vecPosition && m_vecTextL == other.m_vecTextL &&
-           SameCoefficients(m_vecScaleCoeff, other.m_vecScaleCoeff) && m_ThrustPoint.IsDataSame(other.m_ThrustPoint) &&
-           SameDouble(m_dValueM, other.m_dValueM) && m_bSameDirection == other.m_bSameDirection;
-}
 
 double CVND_Basket::GetStation(int step) const {
     if (m_vecPosition.empty() || step < 0) return 0.0;
@@ -256,12 +197,14 @@ int CVND_Basket::GetThrustFemNode(unsigned& id, const CVNF_Model* fem) const {
 }
 
 CVND_Component* CVND_Basket::GetBeamComponent() const {
-    const CVNM_Component* entry = m_pModel ? m_pModel->GetComponentTable().GetComponent(m_strBeamComponent, 0) : nullptr;
+    const CVNM_Component* entry =
+        m_pModel ? m_pModel->GetComponentTable().GetComponent(m_strBeamComponent, 0) : nullptr;
     return entry ? entry->GetComponent() : nullptr;
 }
 
 CVND_Component* CVND_Basket::GetWorkingComponent() const {
-    const CVNM_Component* entry = m_pModel ? m_pModel->GetComponentTable().GetComponent(m_strWorkComponent, 0) : nullptr;
+    const CVNM_Component* entry =
+        m_pModel ? m_pModel->GetComponentTable().GetComponent(m_strWorkComponent, 0) : nullptr;
     return entry ? entry->GetComponent() : nullptr;
 }
 

@@ -38,6 +38,10 @@ public:
     void Serialize(CArchive& ar) override;
     void SerializeCacheData(CArchive& ar) override;
     void Copy(const CVND_Component& other) override;
+    // The base's keys, then every field under its name; a document without
+    // a key leaves its field as it is.
+    void ToJsonValue(Json::Value& value) const override;
+    void FromJsonValue(const Json::Value& value) override;
     DComponentType GetComponentType() const override { return COMPONENT_BASKET; }
     bool IsDataSame(const CVND_Component& other) const override;
     int GetRelationMoFlag(CVNMObject* object) const override;

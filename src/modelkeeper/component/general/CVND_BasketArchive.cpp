@@ -1,35 +1,51 @@
 #include "modelkeeper/component/general/CVND_Basket.h"
 
+#include <json/value.h>
+
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
-#include "platform/afx/CArchive.h"
 
 namespace {
 
-// 2: the thrust-point set and value M; 3: the same-direction flag.
 constexpr int kBasketArchiveArchiveVersion = 3;
 constexpr int kBasketArchiveCacheVersion = 1;
+constexpr int kThrustPointVersion = 2;
+constexpr int kSameDirectionVersion = 3;
+constexpr double kBasketValueTolerance = 1e-6;
+
+// Every field of the traveller in declaration order, which is the
+// archive's, with the older default of each later one. The point list takes
+// no part in the comparison.
+const auto& BasketFields() {
+    using record_fields::Field;
+    using Basket = CVND_Basket;
+    static const auto table = record_fields::Fields(
+        Field("m_bThrust", &Basket::m_bThrust), Field("m_ConstructSet", &Basket::m_ConstructSet),
+        Field("m_dVerticalOffset", &Basket::m_dVerticalOffset), Field("m_nDirection", &Basket::m_nDirection),
+        Field("m_NodeSetA", &Basket::m_NodeSetA), Field("m_FrontSupport", &Basket::m_FrontSupport),
+        Field("m_RearSupport", &Basket::m_RearSupport), Field("m_dValueB", &Basket::m_dValueB),
+        Field("m_dValueC", &Basket::m_dValueC), Field("m_nValueD", &Basket::m_nValueD),
+        Field("m_strTemplateName", &Basket::m_strTemplateName),
+        Field("m_vecPoint", &Basket::m_vecPoint).Without(record_fields::kCompare),
+        Field("m_strWorkComponent", &Basket::m_strWorkComponent),
+        Field("m_strBeamComponent", &Basket::m_strBeamComponent), Field("m_nValueE", &Basket::m_nValueE),
+        Field("m_NodeSetF", &Basket::m_NodeSetF), Field("m_NodeSetG", &Basket::m_NodeSetG),
+        Field("m_NodeSetH", &Basket::m_NodeSetH), Field("m_strTextI", &Basket::m_strTextI),
+        Field("m_nValueJ", &Basket::m_nValueJ), Field("m_NodeSetK", &Basket::m_NodeSetK),
+        Field("m_vecPosition", &Basket::m_vecPosition), Field("m_vecTextL", &Basket::m_vecTextL),
+        Field("m_vecScaleCoeff", &Basket::m_vecScaleCoeff),
+        Field("m_ThrustPoint", &Basket::m_ThrustPoint).Since(kThrustPointVersion, CVND_NodeSet()),
+        Field("m_dValueM", &Basket::m_dValueM).Since(kThrustPointVersion, 0.0),
+        Field("m_bSameDirection", &Basket::m_bSameDirection).Since(kSameDirectionVersion, true));
+    return table;
+}
 
 }  // namespace
 
 void CVND_Basket::Serialize(CArchive& ar) {
     CVND_Component::Serialize(ar);
     const int version = SerializeVersion(ar, kBasketArchiveArchiveVersion);
-    SerializeFields(ar, m_bThrust, m_ConstructSet, m_dVerticalOffset, m_nDirection, m_NodeSetA, m_FrontSupport,
-                    m_RearSupport, m_dValueB, m_dValueC, m_nValueD, m_strTemplateName, m_vecPoint,
-                    m_strWorkComponent, m_strBeamComponent, m_nValueE, m_NodeSetF, m_NodeSetG, m_NodeSetH,
-                    m_strTextI, m_nValueJ, m_NodeSetK, m_vecPosition, m_vecTextL, m_vecScaleCoeff);
-    if (ar.IsLoading() && version < 2) {
-        m_ThrustPoint = CVND_NodeSet();
-        m_dValueM = 0.0;
-    } else {
-        SerializeFields(ar, m_ThrustPoint, m_dValueM);
-    }
-    if (ar.IsLoading() && version < 3) {
-        m_bSameDirection = true;
-    } else {
-        SerializeFields(ar, m_bSameDirection);
-    }
+    record_fields::ArchiveFieldsInPlace(ar, *this, BasketFields(), version);
 }
 
 void CVND_Basket::SerializeCacheData(CArchive& ar) {
@@ -46,4 +62,27 @@ bool CVND_Basket::IsDataSame(const CVND_Component& other) const {
     const auto* basket = dynamic_cast<const CVND_Basket*>(&other);
     if (basket && !IsBasketDataSame(*basket)) return false;
     return CVND_Component::IsDataSame(other);
+}
+
+void CVND_Basket::ToJsonValue(Json::Value& value) const {
+    CVND_Component::ToJsonValue(value);
+    record_fields::WriteJsonFields(value, *this, BasketFields());
+}
+
+// The traveller's own fields are read before anything is replaced, so that
+// a value of the wrong type leaves it as it was.
+void CVND_Basket::FromJsonValue(const Json::Value& value) {
+    CVND_Basket read;
+    read.CopyBasket(*this);
+    record_fields::ReadJsonFields(value, read, BasketFields());
+    CVND_Component::FromJsonValue(value);
+    CopyBasket(read);
+}
+
+void CVND_Basket::CopyBasket(const CVND_Basket& other) {
+    if (&other != this) record_fields::CopyFields(*this, other, BasketFields());
+}
+
+bool CVND_Basket::IsBasketDataSame(const CVND_Basket& other) const {
+    return record_fields::SameFields(*this, other, BasketFields(), record_fields::RecordsAtMost{kBasketValueTolerance});
 }

@@ -1,22 +1,19 @@
 #include "modelkeeper/component/general/CVND_BellyBar.h"
 
-#include <cmath>
-
 #include <json/value.h>
 
-#include "modelkeeper/component/curve/CVND_CurveComponent.h"
-#include "modelkeeper/component/base/CheckComponentKinds.h"
+#include "codes/rules/CGuiFanP0.h"
+#include "modelkeeper/cases/VnModelLink.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
-#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/component/base/CheckComponentKinds.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/tables/CVNM_Section.h"
 #include "modelkeeper/model/tables/CVNM_SectionTable.h"
-#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/cases/VnModelLink.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "codes/rules/CGuiFanP0.h"
 
 IMPLEMENT_SERIAL(CVND_BellyBar, CVND_Component, 1)
 
@@ -25,6 +22,19 @@ namespace {
 constexpr int kBellyBarVersion = 3;
 constexpr int kBellyBarCacheVersion = 1;
 constexpr double kBellyBarValueTolerance = 1e-6;
+
+// The bar's own fields in the archive's order with the version that added
+// each; a document without the bar numbers has none. The section ranges are
+// working data, in no form.
+const auto& BellyBarFields() {
+    using record_fields::Field;
+    using Bar = CVND_BellyBar;
+    static const auto table = record_fields::Fields(
+        Field("m_vecBarNumber", &Bar::m_vecBarNumber).AbsentReadsNull(), Field("m_strCheckType", &Bar::m_strCheckType),
+        Field("m_dSelfWeightCoeff", &Bar::m_dSelfWeightCoeff).Since(2), Field("m_dBeta", &Bar::m_dBeta).Since(2),
+        Field("m_strTemplate", &Bar::m_strTemplate).Since(3));
+    return table;
+}
 
 // The entry of the chord component the node set names, found without a
 // message: a missing entry only means that nothing depends on it.
@@ -41,17 +51,7 @@ CVND_BellyBar::~CVND_BellyBar() = default;
 void CVND_BellyBar::Serialize(CArchive& ar) {
     CVND_Component::Serialize(ar);
     const int version = SerializeVersion(ar, kBellyBarVersion);
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_vecBarNumber.size());
-        for (CVND_BellyBarNumber& bar : m_vecBarNumber) bar.Serialize(ar);
-        ar << m_strCheckType << m_dSelfWeightCoeff << m_dBeta << m_strTemplate;
-        return;
-    }
-    m_vecBarNumber.resize(static_cast<std::size_t>(ReadStoredCount(ar)));
-    for (CVND_BellyBarNumber& bar : m_vecBarNumber) bar.Serialize(ar);
-    ar >> m_strCheckType;
-    if (version > 1) ar >> m_dSelfWeightCoeff >> m_dBeta;
-    if (version > 2) ar >> m_strTemplate;
+    record_fields::ArchiveFieldsInPlace(ar, *this, BellyBarFields(), version);
 }
 
 void CVND_BellyBar::SerializeCacheData(CArchive& ar) {
@@ -63,22 +63,12 @@ void CVND_BellyBar::Copy(const CVND_Component& other) {
     CVND_Component::Copy(other);
     if (&other == this) return;
     const auto* bar = dynamic_cast<const CVND_BellyBar*>(&other);
-    if (!bar) return;
-    m_vecBarNumber = bar->m_vecBarNumber;
-    m_strCheckType = bar->m_strCheckType;
-    m_dSelfWeightCoeff = bar->m_dSelfWeightCoeff;
-    m_dBeta = bar->m_dBeta;
-    m_strTemplate = bar->m_strTemplate;
+    if (bar) record_fields::CopyFields(*this, *bar, BellyBarFields());
 }
 
 void CVND_BellyBar::ToJsonValue(Json::Value& value) const {
     CVND_Component::ToJsonValue(value);
-    Json::Value& bars = value["m_vecBarNumber"] = Json::Value(Json::arrayValue);
-    for (const CVND_BellyBarNumber& bar : m_vecBarNumber) bar.ToJsonValue(bars.append(Json::Value()));
-    value["m_strCheckType"] = m_strCheckType.GetString();
-    value["m_dSelfWeightCoeff"] = m_dSelfWeightCoeff;
-    value["m_dBeta"] = m_dBeta;
-    value["m_strTemplate"] = m_strTemplate.GetString();
+    record_fields::WriteJsonFields(value, *this, BellyBarFields());
 }
 
 void CVND_BellyBar::FromJsonValue(const Json::Value& value) {
@@ -87,25 +77,14 @@ void CVND_BellyBar::FromJsonValue(const Json::Value& value) {
     const CString componentCheckType = CVND_Component::check_type();
     CVND_Component::FromJsonValue(value);
     CVND_Component::set_check_type(componentCheckType);
-    m_vecBarNumber.clear();
-    for (const Json::Value& entry : value["m_vecBarNumber"]) m_vecBarNumber.emplace_back().FromJsonValue(entry);
-    if (value.isMember("m_strCheckType")) m_strCheckType = JsonText(value["m_strCheckType"]);
-    if (value.isMember("m_dSelfWeightCoeff")) m_dSelfWeightCoeff = value["m_dSelfWeightCoeff"].asDouble();
-    if (value.isMember("m_dBeta")) m_dBeta = value["m_dBeta"].asDouble();
-    if (value.isMember("m_strTemplate")) m_strTemplate = JsonText(value["m_strTemplate"]);
+    record_fields::ReadJsonFields(value, *this, BellyBarFields());
 }
 
 bool CVND_BellyBar::IsDataSame(const CVND_Component& other) const {
-    if (const auto* bar = dynamic_cast<const CVND_BellyBar*>(&other)) {
-        if (m_vecBarNumber.size() != bar->m_vecBarNumber.size()) return false;
-        for (std::size_t index = 0; index < m_vecBarNumber.size(); ++index) {
-            if (!m_vecBarNumber[index].IsDataSame(bar->m_vecBarNumber[index])) return false;
-        }
-        if (m_strCheckType != bar->m_strCheckType || m_strTemplate != bar->m_strTemplate ||
-            std::fabs(m_dSelfWeightCoeff - bar->m_dSelfWeightCoeff) > kBellyBarValueTolerance ||
-            std::fabs(m_dBeta - bar->m_dBeta) > kBellyBarValueTolerance)
-            return false;
-    }
+    const auto* bar = dynamic_cast<const CVND_BellyBar*>(&other);
+    if (bar && !record_fields::SameFields(*this, *bar, BellyBarFields(),
+                                          record_fields::RecordsAtMost{kBellyBarValueTolerance}))
+        return false;
     return CVND_Component::IsDataSame(other);
 }
 
@@ -153,7 +132,8 @@ std::map<CString, std::unique_ptr<CVND_CurveComponent>> CVND_BellyBar::GetSubcom
         auto sub = std::make_unique<CVND_CurveComponent>();
         sub->SetName(entryName + "-" + bar.m_strNumber);
         for (const auto& node : m_vecCompNode) {
-            if (node && node->m_strCableName == bar.m_strNumber) sub->AddCompNode(std::make_unique<CVND_CompNode>(*node));
+            if (node && node->m_strCableName == bar.m_strNumber)
+                sub->AddCompNode(std::make_unique<CVND_CompNode>(*node));
         }
         out[entryName + "-" + bar.m_strNumber] = std::move(sub);
     }

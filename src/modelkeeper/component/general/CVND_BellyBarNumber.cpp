@@ -1,21 +1,15 @@
 #include "modelkeeper/component/general/CVND_BellyBarNumber.h"
 
-#include <cmath>
-
-#include <json/value.h>
-
-#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonRecordList.h"
-#include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
 constexpr int kBellyBarNumberVersion = 7;
+// The version that holds each end as one node set, not as a list of them.
+constexpr int kOneNodeSetVersion = 3;
 constexpr double kBellyBarNumberValueTolerance = 1e-6;
-
-bool SameDouble(double a, double b) { return std::fabs(a - b) <= kBellyBarNumberValueTolerance; }
 
 // Before version 3 each end held a list of node sets; the first one of each
 // list is the end's node set, and an empty list leaves it as it is.
@@ -25,143 +19,98 @@ void LoadNodeSetList(CArchive& ar, CVND_NodeSet& first) {
     if (!sets.empty()) first = sets.front();
 }
 
-void SerializeCoeffLists(CArchive& ar, std::vector<CVND_Coeff>& a, std::vector<CVND_Coeff>& b) {
-    SerializeRecordList(ar, a);
-    SerializeRecordList(ar, b);
+// The section members of a node row that the row's own JSON form leaves
+// out and the bar's installation reads: the bar's form carries them beside
+// the row's keys.
+const auto& RowSectionFields() {
+    using record_fields::Field;
+    using Row = VnCompNodeData;
+    static const auto table = record_fields::Fields(
+        Field("m_strSectVarName", &Row::m_strSectVarName), Field("m_strLeftSection", &Row::m_strLeftSection),
+        Field("m_strRightSection", &Row::m_strRightSection), Field("m_nFitMode", &Row::m_nFitMode),
+        Field("m_strLeftSectPos", &Row::m_strLeftSectPos), Field("m_strRightSectPos", &Row::m_strRightSectPos),
+        Field("m_nLeftSectionID", &Row::m_nLeftSectionID), Field("m_nRightSectionID", &Row::m_nRightSectionID));
+    return table;
 }
 
-// A text member read when its key is present; left as it is otherwise.
-void ReadText(const Json::Value& value, const char* key, CString& text) {
-    if (value.isMember(key)) text = JsonText(value[key]);
+// The node rows: in the archive as the tables keep a list, in the JSON
+// document each by its own form and its section members.
+struct BarRowsForm {
+    static void Archive(CArchive& ar, std::vector<VnCompNodeData>& rows) { record_fields::ArchiveValue(ar, rows); }
+    static void WriteJson(Json::Value& value, const std::vector<VnCompNodeData>& rows) {
+        value = Json::Value(Json::arrayValue);
+        for (const VnCompNodeData& row : rows) {
+            Json::Value& entry = value.append(Json::Value());
+            row.ToJsonValue(entry);
+            record_fields::WriteJsonFields(entry, row, RowSectionFields());
+        }
+    }
+    static void ReadJson(const Json::Value& value, std::vector<VnCompNodeData>& rows) {
+        std::vector<VnCompNodeData> read;
+        for (const Json::Value& entry : value) {
+            VnCompNodeData& row = read.emplace_back();
+            row.FromJsonValue(entry);
+            record_fields::ReadJsonFields(entry, row, RowSectionFields());
+        }
+        rows = std::move(read);
+    }
+};
+
+using record_fields::Field;
+using Number = CVND_BellyBarNumber;
+
+// The name and the two ends, whose older archive form is read by hand.
+const auto& HeadFields() {
+    static const auto table = record_fields::Fields(Field("m_strNumber", &Number::m_strNumber).AbsentReadsNull(),
+                                                    Field("m_LeftNodeSet", &Number::m_LeftNodeSet),
+                                                    Field("m_RightNodeSet", &Number::m_RightNodeSet));
+    return table;
 }
 
-void ReadInt(const Json::Value& value, const char* key, int& number) {
-    if (value.isMember(key)) number = value[key].asInt();
+// Every field after the ends, in the archive's order with the version that
+// added each.
+const auto& TailFields() {
+    static const auto table = record_fields::Fields(
+        Field("m_vecNodeData", &Number::m_vecNodeData).StoredAs<BarRowsForm>(),
+        Field("m_dLeftOffset", &Number::m_dLeftOffset), Field("m_dRightOffset", &Number::m_dRightOffset),
+        Field("m_nNumberID", &Number::m_nNumberID).Since(2), Field("m_dSpare1", &Number::m_dSpare1).Since(3),
+        Field("m_dSpare2", &Number::m_dSpare2).Since(3), Field("m_dSpare3", &Number::m_dSpare3).Since(3),
+        Field("m_vecCoeff1", &Number::m_vecCoeff1).Since(3), Field("m_vecCoeff2", &Number::m_vecCoeff2).Since(3),
+        Field("m_vecCoeff3", &Number::m_vecCoeff3).Since(3), Field("m_vecCoeff4", &Number::m_vecCoeff4).Since(3),
+        Field("m_vecCoeff5", &Number::m_vecCoeff5).Since(4), Field("m_vecCoeff6", &Number::m_vecCoeff6).Since(4),
+        Field("m_dBeta", &Number::m_dBeta).Since(5), Field("m_strSegmentName", &Number::m_strSegmentName).Since(6),
+        Field("m_vecSegmentName", &Number::m_vecSegmentName).Since(7));
+    return table;
 }
 
-void ReadDouble(const Json::Value& value, const char* key, double& number) {
-    if (value.isMember(key)) number = value[key].asDouble();
-}
-
-// The row's own form leaves out the section members that the bar's
-// installation reads; the bar's form carries them beside the row's keys.
-void RowToJson(Json::Value& value, const VnCompNodeData& row) {
-    row.ToJsonValue(value);
-    value["m_strSectVarName"] = row.m_strSectVarName.GetString();
-    value["m_strLeftSection"] = row.m_strLeftSection.GetString();
-    value["m_strRightSection"] = row.m_strRightSection.GetString();
-    value["m_nFitMode"] = row.m_nFitMode;
-    value["m_strLeftSectPos"] = row.m_strLeftSectPos.GetString();
-    value["m_strRightSectPos"] = row.m_strRightSectPos.GetString();
-    value["m_nLeftSectionID"] = row.m_nLeftSectionID;
-    value["m_nRightSectionID"] = row.m_nRightSectionID;
-}
-
-void RowFromJson(const Json::Value& value, VnCompNodeData& row) {
-    row.FromJsonValue(value);
-    ReadText(value, "m_strSectVarName", row.m_strSectVarName);
-    ReadText(value, "m_strLeftSection", row.m_strLeftSection);
-    ReadText(value, "m_strRightSection", row.m_strRightSection);
-    ReadInt(value, "m_nFitMode", row.m_nFitMode);
-    ReadText(value, "m_strLeftSectPos", row.m_strLeftSectPos);
-    ReadText(value, "m_strRightSectPos", row.m_strRightSectPos);
-    ReadInt(value, "m_nLeftSectionID", row.m_nLeftSectionID);
-    ReadInt(value, "m_nRightSectionID", row.m_nRightSectionID);
-}
-
-void CoeffsToJson(Json::Value& value, const char* key, const std::vector<CVND_Coeff>& coeffs) {
-    value[key] = Json::Value(Json::arrayValue);
-    RecordList2Json(value[key], coeffs);
-}
-
-void CoeffsFromJson(const Json::Value& value, const char* key, std::vector<CVND_Coeff>& coeffs) {
-    if (value.isMember(key)) Json2RecordList(value[key], coeffs);
+const auto& BarNumberFields() {
+    static const auto table = std::tuple_cat(HeadFields(), TailFields());
+    return table;
 }
 
 }  // namespace
 
 void CVND_BellyBarNumber::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, kBellyBarNumberVersion);
+    if (ar.IsStoring() || version >= kOneNodeSetVersion) {
+        record_fields::ArchiveFieldsInPlace(ar, *this, BarNumberFields(), version);
+        return;
+    }
     SerializeField(ar, m_strNumber);
-    if (ar.IsStoring() || version >= 3) {
-        m_LeftNodeSet.Serialize(ar);
-        m_RightNodeSet.Serialize(ar);
-    } else {
-        LoadNodeSetList(ar, m_LeftNodeSet);
-        LoadNodeSetList(ar, m_RightNodeSet);
-    }
-    SerializeRecordList(ar, m_vecNodeData);
-    SerializeFields(ar, m_dLeftOffset, m_dRightOffset);
-    if (ar.IsStoring() || version >= 2) SerializeField(ar, m_nNumberID);
-    if (ar.IsStoring() || version >= 3) {
-        SerializeFields(ar, m_dSpare1, m_dSpare2, m_dSpare3);
-        SerializeCoeffLists(ar, m_vecCoeff1, m_vecCoeff2);
-        SerializeCoeffLists(ar, m_vecCoeff3, m_vecCoeff4);
-    }
-    if (ar.IsStoring() || version >= 4) SerializeCoeffLists(ar, m_vecCoeff5, m_vecCoeff6);
-    if (ar.IsStoring() || version >= 5) SerializeField(ar, m_dBeta);
-    if (ar.IsStoring() || version >= 6) SerializeField(ar, m_strSegmentName);
-    if (ar.IsStoring() || version >= 7) SerializeRecordList(ar, m_vecSegmentName);
+    LoadNodeSetList(ar, m_LeftNodeSet);
+    LoadNodeSetList(ar, m_RightNodeSet);
+    record_fields::ArchiveFieldsInPlace(ar, *this, TailFields(), version);
 }
 
 void CVND_BellyBarNumber::ToJsonValue(Json::Value& value) const {
-    value["m_strNumber"] = m_strNumber.GetString();
-    value["m_nNumberID"] = m_nNumberID;
-    m_LeftNodeSet.ToJsonValue(value["m_LeftNodeSet"]);
-    m_RightNodeSet.ToJsonValue(value["m_RightNodeSet"]);
-    Json::Value& rows = value["m_vecNodeData"] = Json::Value(Json::arrayValue);
-    for (const VnCompNodeData& row : m_vecNodeData) RowToJson(rows.append(Json::Value()), row);
-    value["m_dLeftOffset"] = m_dLeftOffset;
-    value["m_dRightOffset"] = m_dRightOffset;
-    value["m_dSpare1"] = m_dSpare1;
-    value["m_dSpare2"] = m_dSpare2;
-    value["m_dSpare3"] = m_dSpare3;
-    CoeffsToJson(value, "m_vecCoeff1", m_vecCoeff1);
-    CoeffsToJson(value, "m_vecCoeff2", m_vecCoeff2);
-    CoeffsToJson(value, "m_vecCoeff3", m_vecCoeff3);
-    CoeffsToJson(value, "m_vecCoeff4", m_vecCoeff4);
-    CoeffsToJson(value, "m_vecCoeff5", m_vecCoeff5);
-    CoeffsToJson(value, "m_vecCoeff6", m_vecCoeff6);
-    value["m_dBeta"] = m_dBeta;
-    value["m_strSegmentName"] = m_strSegmentName.GetString();
-    Vector2Json(value["m_vecSegmentName"] = Json::Value(Json::arrayValue), m_vecSegmentName);
+    record_fields::WriteJsonFields(value, *this, BarNumberFields());
 }
 
 void CVND_BellyBarNumber::FromJsonValue(const Json::Value& value) {
-    m_strNumber = JsonText(value.get("m_strNumber", ""));
-    ReadInt(value, "m_nNumberID", m_nNumberID);
-    if (value.isMember("m_LeftNodeSet")) m_LeftNodeSet.FromJsonValue(value["m_LeftNodeSet"]);
-    if (value.isMember("m_RightNodeSet")) m_RightNodeSet.FromJsonValue(value["m_RightNodeSet"]);
-    if (value.isMember("m_vecNodeData")) {
-        std::vector<VnCompNodeData> rows;
-        for (const Json::Value& entry : value["m_vecNodeData"]) RowFromJson(entry, rows.emplace_back());
-        m_vecNodeData = std::move(rows);
-    }
-    ReadDouble(value, "m_dLeftOffset", m_dLeftOffset);
-    ReadDouble(value, "m_dRightOffset", m_dRightOffset);
-    ReadDouble(value, "m_dSpare1", m_dSpare1);
-    ReadDouble(value, "m_dSpare2", m_dSpare2);
-    ReadDouble(value, "m_dSpare3", m_dSpare3);
-    CoeffsFromJson(value, "m_vecCoeff1", m_vecCoeff1);
-    CoeffsFromJson(value, "m_vecCoeff2", m_vecCoeff2);
-    CoeffsFromJson(value, "m_vecCoeff3", m_vecCoeff3);
-    CoeffsFromJson(value, "m_vecCoeff4", m_vecCoeff4);
-    CoeffsFromJson(value, "m_vecCoeff5", m_vecCoeff5);
-    CoeffsFromJson(value, "m_vecCoeff6", m_vecCoeff6);
-    ReadDouble(value, "m_dBeta", m_dBeta);
-    ReadText(value, "m_strSegmentName", m_strSegmentName);
-    if (value.isMember("m_vecSegmentName")) Json2Vector(value["m_vecSegmentName"], m_vecSegmentName);
+    record_fields::ReadJsonFields(value, *this, BarNumberFields());
 }
 
 bool CVND_BellyBarNumber::IsDataSame(const CVND_BellyBarNumber& other) const {
-    return m_strNumber == other.m_strNumber && m_nNumberID == other.m_nNumberID &&
-           m_LeftNodeSet.IsDataSame(other.m_LeftNodeSet) && m_RightNodeSet.IsDataSame(other.m_RightNodeSet) &&
-           IsSameRecordList(m_vecNodeData, other.m_vecNodeData) && SameDouble(m_dLeftOffset, other.m_dLeftOffset) &&
-           SameDouble(m_dRightOffset, other.m_dRightOffset) && SameDouble(m_dSpare1, other.m_dSpare1) &&
-           SameDouble(m_dSpare2, other.m_dSpare2) && SameDouble(m_dSpare3, other.m_dSpare3) &&
-           IsSameRecordList(m_vecCoeff1, other.m_vecCoeff1) && IsSameRecordList(m_vecCoeff2, other.m_vecCoeff2) &&
-           IsSameRecordList(m_vecCoeff3, other.m_vecCoeff3) && IsSameRecordList(m_vecCoeff4, other.m_vecCoeff4) &&
-           IsSameRecordList(m_vecCoeff5, other.m_vecCoeff5) && IsSameRecordList(m_vecCoeff6, other.m_vecCoeff6) &&
-           SameDouble(m_dBeta, other.m_dBeta) && m_strSegmentName == other.m_strSegmentName &&
-           m_vecSegmentName == other.m_vecSegmentName;
+    return record_fields::SameFields(*this, other, BarNumberFields(),
+                                     record_fields::RecordsAtMost{kBellyBarNumberValueTolerance});
 }

@@ -6,24 +6,41 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/base/ComponentPartMembers.h"
 #include "modelkeeper/core/CVNM_Block.h"
-#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/afx/CArchive.h"
 
 namespace {
 
 constexpr int kBlockArchiveVersion = 1;
 
+// A name that the document must hold: a document without it is refused as
+// one whose name is null.
+struct RequiredNameForm {
+    static void Archive(CArchive& ar, CString& name) { record_fields::ArchiveValue(ar, name); }
+    static void WriteJson(Json::Value& value, const CString& name) { value = name.str(); }
+    static void ReadJson(const Json::Value& value, CString& name) { name = JsonText(value); }
+};
+
+// In the archive's order. A document without the segment list has none;
+// one without the node set or the reference distance leaves them as they
+// are. The model and its entry are in no stored form.
+const auto& BlockFields() {
+    using record_fields::Field;
+    using Block = CVND_Block;
+    static const auto table = record_fields::Fields(
+        Field("m_strName", &Block::m_strName).StoredAs<RequiredNameForm>().AbsentReadsNull(),
+        Field("m_NodeSet", &Block::m_NodeSet), Field("m_SegmentList", &Block::m_SegmentList).AbsentReadsNull(),
+        Field("m_dRefPos", &Block::m_dRefPos));
+    return table;
+}
+
 }  // namespace
 
 CVND_Block& CVND_Block::operator=(const CVND_Block& other) {
-    m_strName = other.m_strName;
-    m_NodeSet = other.m_NodeSet;
-    m_SegmentList = other.m_SegmentList;
-    m_dRefPos = other.m_dRefPos;
+    record_fields::CopyFields(*this, other, BlockFields());
     return *this;
 }
 
@@ -70,24 +87,14 @@ int CVND_Block::GetNodeInfo(CVND_Component*& component, double& refPos, std::vec
 
 void CVND_Block::Serialize(CArchive& ar) {
     SerializeKnownVersion(ar, kBlockArchiveVersion);
-    SerializeFields(ar, m_strName, m_NodeSet, m_SegmentList, m_dRefPos);
+    record_fields::ArchiveFields(ar, *this, BlockFields());
 }
 
-void CVND_Block::ToJsonValue(Json::Value& value) const {
-    value["m_strName"] = m_strName.str();
-    Json::Value& segments = value["m_SegmentList"];
-    segments = Json::Value(Json::arrayValue);
-    Vector2Json(segments, m_SegmentList);
-    m_NodeSet.ToJsonValue(value["m_NodeSet"]);
-    value["m_dRefPos"] = m_dRefPos;
-}
+void CVND_Block::ToJsonValue(Json::Value& value) const { record_fields::WriteJsonFields(value, *this, BlockFields()); }
 
+// Everything is read before anything held is replaced.
 void CVND_Block::FromJsonValue(const Json::Value& value) {
-    // Everything is read before anything held is replaced.
     CVND_Block read(*this);
-    read.m_strName = JsonText(value["m_strName"]);
-    Json2Vector(value["m_SegmentList"], read.m_SegmentList);
-    if (value.isMember("m_NodeSet")) read.m_NodeSet.FromJsonValue(value["m_NodeSet"]);
-    read.m_dRefPos = value.get("m_dRefPos", m_dRefPos).asDouble();
+    record_fields::ReadJsonFields(value, read, BlockFields());
     *this = read;
 }

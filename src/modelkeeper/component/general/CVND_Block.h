@@ -23,11 +23,7 @@ public:
     CVND_Block() = default;
     virtual ~CVND_Block() = default;
     // Copies the definition; the owning model and block stay this one's.
-    CVND_Block(const CVND_Block& other)
-        : m_NodeSet(other.m_NodeSet),
-          m_SegmentList(other.m_SegmentList),
-          m_dRefPos(other.m_dRefPos),
-          m_strName(other.m_strName) {}
+    CVND_Block(const CVND_Block& other) { *this = other; }
     CVND_Block& operator=(const CVND_Block& other);
     // The definition together with the model and the table entry; nothing
     // from itself.

@@ -2,18 +2,16 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/component/general/CVND_Block.h"
+#include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/ComponentPartMembers.h"
+#include "modelkeeper/component/general/CVND_Block.h"
 #include "modelkeeper/core/CVND_MathFunction.h"
 #include "modelkeeper/core/CVNM_Block.h"
 #include "modelkeeper/core/CVNM_BlockTable.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/cases/VnMessage.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {
@@ -22,6 +20,31 @@ constexpr int kBlockInstArchiveVersion = 1;
 constexpr double kBlockInstSameTolerance = 1e-6;
 // The origin formula is in metres, distances along components in millimetres.
 constexpr double kOriginScale = 1000.0;
+
+// An int flag: in the archive as an int, in the JSON document as true or
+// false.
+struct FlagForm {
+    static void Archive(CArchive& ar, int& flag) { record_fields::ArchiveValue(ar, flag); }
+    static void WriteJson(Json::Value& value, const int& flag) { value = flag != 0; }
+    static void ReadJson(const Json::Value& value, int& flag) { flag = value.asBool() ? 1 : 0; }
+};
+
+// In the archive's order. The keys of the first JSON form read as empty or
+// 0 when the document lacks them; the later keys, from the origin on, leave
+// their fields as they are. The owner is in no stored form.
+const auto& BlockInstFields() {
+    using record_fields::Field;
+    using Instance = CVND_BlockInst;
+    static const auto table = record_fields::Fields(
+        Field("m_strName", &Instance::m_strName).AbsentReadsNull(), Field("m_strOrigin", &Instance::m_strOrigin),
+        Field("m_dAngle", &Instance::m_dAngle).AbsentReadsNull(),
+        Field("m_BlockName", &Instance::m_BlockName).AbsentReadsNull(),
+        Field("m_bMirror", &Instance::m_bMirror).StoredAs<FlagForm>().AbsentReadsNull(),
+        Field("m_nExtraFlag", &Instance::m_nExtraFlag), Field("m_dStartPos", &Instance::m_dStartPos),
+        Field("m_dEndPos", &Instance::m_dEndPos), Field("m_NodeList", &Instance::m_NodeList).AbsentReadsNull(),
+        Field("m_ElemList", &Instance::m_ElemList).AbsentReadsNull());
+    return table;
+}
 
 // The block of the owner's model named by the instance; null without an
 // owner or model, and null, reported, when the model has no such block.
@@ -45,11 +68,8 @@ void CVND_BlockInst::Copy(const CVND_BlockInst& other) {
 }
 
 bool CVND_BlockInst::IsDataSame(const CVND_BlockInst& other) const {
-    return m_strName == other.m_strName && m_strOrigin == other.m_strOrigin && m_BlockName == other.m_BlockName &&
-           IsSameDouble(m_dAngle, other.m_dAngle, kBlockInstSameTolerance) &&
-           IsSameDouble(m_dStartPos, other.m_dStartPos, kBlockInstSameTolerance) &&
-           IsSameDouble(m_dEndPos, other.m_dEndPos, kBlockInstSameTolerance) && m_bMirror == other.m_bMirror &&
-           m_nExtraFlag == other.m_nExtraFlag && m_NodeList == other.m_NodeList && m_ElemList == other.m_ElemList;
+    return record_fields::SameFields(*this, other, BlockInstFields(),
+                                     record_fields::RecordsAtMost{kBlockInstSameTolerance});
 }
 
 CVND_Component* CVND_BlockInst::GetBlockComp() const {
@@ -89,35 +109,16 @@ void CVND_BlockInst::GetNodeList(std::vector<CVND_CompNode*>& nodes) const {
 
 void CVND_BlockInst::Serialize(CArchive& ar) {
     SerializeKnownVersion(ar, kBlockInstArchiveVersion);
-    SerializeFields(ar, m_strName, m_strOrigin, m_dAngle, m_BlockName, m_bMirror, m_nExtraFlag, m_dStartPos,
-                    m_dEndPos, m_NodeList, m_ElemList);
+    record_fields::ArchiveFields(ar, *this, BlockInstFields());
 }
 
 void CVND_BlockInst::ToJsonValue(Json::Value& value) const {
-    value["m_strName"] = m_strName.GetString();
-    value["m_dAngle"] = m_dAngle;
-    value["m_BlockName"] = m_BlockName.GetString();
-    value["m_bMirror"] = m_bMirror != 0;
-    value["m_NodeList"] = IdListToJson(m_NodeList);
-    value["m_ElemList"] = IdListToJson(m_ElemList);
-    value["m_strOrigin"] = m_strOrigin.GetString();
-    value["m_nExtraFlag"] = m_nExtraFlag;
-    value["m_dStartPos"] = m_dStartPos;
-    value["m_dEndPos"] = m_dEndPos;
+    record_fields::WriteJsonFields(value, *this, BlockInstFields());
 }
 
+// Everything is read before anything held is replaced.
 void CVND_BlockInst::FromJsonValue(const Json::Value& value) {
-    // Everything is read before anything held is replaced.
     CVND_BlockInst read(*this);
-    read.m_strName = JsonText(value.get("m_strName", ""));
-    read.m_dAngle = value.get("m_dAngle", 0.0).asDouble();
-    read.m_BlockName = JsonText(value.get("m_BlockName", ""));
-    read.m_bMirror = value.get("m_bMirror", false).asBool() ? 1 : 0;
-    Json2Vector(value["m_NodeList"], read.m_NodeList);
-    Json2Vector(value["m_ElemList"], read.m_ElemList);
-    if (value.isMember("m_strOrigin")) read.m_strOrigin = JsonText(value["m_strOrigin"]);
-    read.m_nExtraFlag = value.get("m_nExtraFlag", m_nExtraFlag).asInt();
-    read.m_dStartPos = value.get("m_dStartPos", m_dStartPos).asDouble();
-    read.m_dEndPos = value.get("m_dEndPos", m_dEndPos).asDouble();
+    record_fields::ReadJsonFields(value, read, BlockInstFields());
     *this = std::move(read);
 }

@@ -3,9 +3,9 @@
 #include <json/value.h>
 
 #include "modelkeeper/component/base/CVNM_Component.h"
-#include "modelkeeper/component/cable/CableConsSegments.h"
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
-#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/component/cable/CableConsSegments.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 
@@ -16,6 +16,13 @@ namespace {
 constexpr int kCableGroupVersion = 1;
 constexpr int kCableGroupCacheVersion = 1;
 
+// The rows, each by its own forms; a document without them has none.
+const auto& CableGroupFields() {
+    static const auto table = record_fields::Fields(
+        record_fields::Field("m_vecCableNumber", &CVND_CableGroup::m_vecCableNumber).AbsentReadsNull());
+    return table;
+}
+
 }  // namespace
 
 CVND_CableGroup::CVND_CableGroup() = default;
@@ -25,13 +32,7 @@ CVND_CableGroup::~CVND_CableGroup() = default;
 void CVND_CableGroup::Serialize(CArchive& ar) {
     CVND_Component::Serialize(ar);
     SerializeVersion(ar, kCableGroupVersion);
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_vecCableNumber.size());
-        for (CVND_CableNumber& row : m_vecCableNumber) row.Serialize(ar);
-        return;
-    }
-    m_vecCableNumber.resize(static_cast<std::size_t>(ReadStoredCount(ar)));
-    for (CVND_CableNumber& row : m_vecCableNumber) row.Serialize(ar);
+    record_fields::ArchiveFieldsInPlace(ar, *this, CableGroupFields());
 }
 
 void CVND_CableGroup::SerializeCacheData(CArchive& ar) {
@@ -42,28 +43,24 @@ void CVND_CableGroup::SerializeCacheData(CArchive& ar) {
 void CVND_CableGroup::Copy(const CVND_Component& other) {
     CVND_Component::Copy(other);
     if (&other == this) return;
-    if (const auto* group = dynamic_cast<const CVND_CableGroup*>(&other)) m_vecCableNumber = group->m_vecCableNumber;
+    if (const auto* group = dynamic_cast<const CVND_CableGroup*>(&other))
+        record_fields::CopyFields(*this, *group, CableGroupFields());
 }
 
 void CVND_CableGroup::ToJsonValue(Json::Value& value) const {
     CVND_Component::ToJsonValue(value);
-    Json::Value& rows = value["m_vecCableNumber"] = Json::Value(Json::arrayValue);
-    for (const CVND_CableNumber& row : m_vecCableNumber) row.ToJsonValue(rows.append(Json::Value()));
+    record_fields::WriteJsonFields(value, *this, CableGroupFields());
 }
 
 void CVND_CableGroup::FromJsonValue(const Json::Value& value) {
     CVND_Component::FromJsonValue(value);
-    m_vecCableNumber.clear();
-    for (const Json::Value& entry : value["m_vecCableNumber"]) m_vecCableNumber.emplace_back().FromJsonValue(entry);
+    record_fields::ReadJsonFields(value, *this, CableGroupFields());
 }
 
 bool CVND_CableGroup::IsDataSame(const CVND_Component& other) const {
-    if (const auto* group = dynamic_cast<const CVND_CableGroup*>(&other)) {
-        if (m_vecCableNumber.size() != group->m_vecCableNumber.size()) return false;
-        for (std::size_t index = 0; index < m_vecCableNumber.size(); ++index) {
-            if (!m_vecCableNumber[index].IsDataSame(group->m_vecCableNumber[index])) return false;
-        }
-    }
+    const auto* group = dynamic_cast<const CVND_CableGroup*>(&other);
+    if (group && !record_fields::SameFields(*this, *group, CableGroupFields(), record_fields::RecordsAtMost{}))
+        return false;
     return CVND_Component::IsDataSame(other);
 }
 

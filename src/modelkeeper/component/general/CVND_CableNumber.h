@@ -24,8 +24,9 @@ public:
     // Version 2; the row id from version 2 on.
     virtual void Serialize(CArchive& ar);
     // The keys of the earlier form ("m_strNumber" to "m_dArea"), then every
-    // other member under its name; an absent key of those leaves its member
-    // as it is, so that the earlier form reads as it always did.
+    // other member under its name. An absent key of the earlier form reads
+    // as empty or 0; any other absent key leaves its member as it is, so
+    // that the earlier form reads as it always did.
     virtual void ToJsonValue(Json::Value& value) const;
     virtual void FromJsonValue(const Json::Value& value);
     // Every member but the row id: the area within 1e-6, the area map's

@@ -2,39 +2,41 @@
 
 #include <json/value.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/section/template/SectionJsonMembers.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
 constexpr int kConsElementsVersion = 2;
+constexpr int kIdVersion = 2;
+
+const auto& ConsElementsFields() {
+    using record_fields::Field;
+    using Elements = CVND_ConsElements;
+    static const auto table = record_fields::Fields(Field("m_strName", &Elements::m_strName),
+                                                    Field("m_vecElementID", &Elements::m_vecElementID),
+                                                    Field("m_nID", &Elements::m_nID).Since(kIdVersion));
+    return table;
+}
 
 }  // namespace
 
 void CVND_ConsElements::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, kConsElementsVersion);
-    SerializeFields(ar, m_strName, m_vecElementID);
-    if (version >= 2) SerializeFields(ar, m_nID);
+    record_fields::ArchiveFields(ar, *this, ConsElementsFields(), version);
 }
 
 bool CVND_ConsElements::IsDataSame(const CVND_ConsElements& other) const {
-    return m_strName == other.m_strName && m_nID == other.m_nID && m_vecElementID == other.m_vecElementID;
+    return record_fields::SameFields(*this, other, ConsElementsFields());
 }
 
 void CVND_ConsElements::ToJsonValue(Json::Value& value) const {
-    value["m_strName"] = m_strName.GetString();
-    value["m_nID"] = m_nID;
-    Json::Value& elements = value["m_vecElementID"];
-    elements = Json::Value(Json::arrayValue);
-    Vector2Json(elements, m_vecElementID);
+    record_fields::WriteJsonFields(value, *this, ConsElementsFields());
 }
 
+// Everything is read before anything held is replaced.
 void CVND_ConsElements::FromJsonValue(const Json::Value& value) {
     CVND_ConsElements read = *this;
-    TextFromJson(value, "m_strName", read.m_strName);
-    IntFromJson(value, "m_nID", read.m_nID);
-    if (value.isMember("m_vecElementID")) Json2Vector(value["m_vecElementID"], read.m_vecElementID);
-    *this = read;
+    record_fields::ReadJsonFields(value, read, ConsElementsFields());
+    *this = std::move(read);
 }

@@ -2,15 +2,14 @@
 
 #include <json/value.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/section/template/SectionJsonMembers.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/ModelRecordRanges.h"
 
 namespace {
 
 constexpr int kConsElementsLoadAgeVersion = 2;
+constexpr int kIdVersion = 2;
 
 // Concrete bears a load only once it has set: an age of nought or less is
 // none, nor one past the hundred years of a stage's longest duration. Such
@@ -18,37 +17,35 @@ constexpr int kConsElementsLoadAgeVersion = 2;
 // creep and shrinkage cannot use it and go uncomputed.
 constexpr model_record::FieldRange kLoadAgeRange = {"m_vecLoadAge", 0, 36525, "d", false};
 
+// The ages are compared exactly, without a tolerance, on purpose.
+const auto& LoadAgeFields() {
+    using record_fields::Field;
+    using Age = CVND_ConsElementsLoadAge;
+    static const auto table = record_fields::Fields(
+        Field("m_strName", &Age::m_strName), Field("m_vecLoadAge", &Age::m_vecLoadAge),
+        Field("m_vecCheckType", &Age::m_vecCheckType), Field("m_nID", &Age::m_nID).Since(kIdVersion));
+    return table;
+}
+
 }  // namespace
 
 void CVND_ConsElementsLoadAge::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, kConsElementsLoadAgeVersion);
-    SerializeFields(ar, m_strName, m_vecLoadAge, m_vecCheckType);
-    if (version >= 2) SerializeFields(ar, m_nID);
+    record_fields::ArchiveFields(ar, *this, LoadAgeFields(), version);
 }
 
 bool CVND_ConsElementsLoadAge::IsDataSame(const CVND_ConsElementsLoadAge& other) const {
-    // == on doubles on purpose: the ages are compared without tolerance.
-    return m_strName == other.m_strName && m_nID == other.m_nID && m_vecLoadAge == other.m_vecLoadAge &&
-           m_vecCheckType == other.m_vecCheckType;
+    return record_fields::SameFields(*this, other, LoadAgeFields());
 }
 
 void CVND_ConsElementsLoadAge::ToJsonValue(Json::Value& value) const {
-    value["m_strName"] = m_strName.GetString();
-    value["m_nID"] = m_nID;
-    Json::Value& ages = value["m_vecLoadAge"];
-    ages = Json::Value(Json::arrayValue);
-    Vector2Json(ages, m_vecLoadAge);
-    Json::Value& checkTypes = value["m_vecCheckType"];
-    checkTypes = Json::Value(Json::arrayValue);
-    Vector2Json(checkTypes, m_vecCheckType);
+    record_fields::WriteJsonFields(value, *this, LoadAgeFields());
 }
 
+// Everything is read before anything held is replaced.
 void CVND_ConsElementsLoadAge::FromJsonValue(const Json::Value& value) {
     model_record::CheckJsonList("施工分段加载龄期", value, kLoadAgeRange);
     CVND_ConsElementsLoadAge read = *this;
-    TextFromJson(value, "m_strName", read.m_strName);
-    IntFromJson(value, "m_nID", read.m_nID);
-    if (value.isMember("m_vecLoadAge")) Json2Vector(value["m_vecLoadAge"], read.m_vecLoadAge);
-    if (value.isMember("m_vecCheckType")) Json2Vector(value["m_vecCheckType"], read.m_vecCheckType);
-    *this = read;
+    record_fields::ReadJsonFields(value, read, LoadAgeFields());
+    *this = std::move(read);
 }

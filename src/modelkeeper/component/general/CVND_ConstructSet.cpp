@@ -6,24 +6,38 @@
 
 #include <json/value.h>
 
+#include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/component/base/CVND_Component.h"
-#include "modelkeeper/component/general/CVND_Segment.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
+#include "modelkeeper/component/general/CVND_Segment.h"
 #include "modelkeeper/component/general/ConsElements.h"
 #include "modelkeeper/component/general/SetExpressionForms.h"
+#include "modelkeeper/core/RecordFields.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
-#include "modelkeeper/cases/VnMessage.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
 constexpr int kConstructSetArchiveVersion = 1;
 // Ids 0 and 0xFFFFFFFF name no segment and no component.
 constexpr unsigned kConstructSetNoId = 0xFFFFFFFFu;
+
+// In the archive's order. The JSON form holds the expression alone and
+// is written by hand.
+const auto& ConstructSetFields() {
+    using record_fields::Field;
+    using Set = CVND_ConstructSet;
+    static const auto table = record_fields::Fields(
+        Field("m_strExpression", &Set::m_strExpression), Field("m_strDisplay", &Set::m_strDisplay),
+        Field("m_strComponentName", &Set::m_strComponentName), Field("m_nComponentID", &Set::m_nComponentID),
+        Field("m_strSegmentName", &Set::m_strSegmentName), Field("m_nSegmentID", &Set::m_nSegmentID),
+        Field("m_strElementList", &Set::m_strElementList), Field("m_bConsName", &Set::m_bConsName));
+    return table;
+}
 
 bool IsRealId(unsigned id) { return id != 0 && id != kConstructSetNoId; }
 
@@ -74,21 +88,12 @@ void CVND_ConstructSet::FromJsonValue(const Json::Value& value) {
 }
 
 bool CVND_ConstructSet::IsDataSame(const CVND_ConstructSet& other) const {
-    return m_strExpression == other.m_strExpression && m_strDisplay == other.m_strDisplay &&
-           m_strComponentName == other.m_strComponentName && m_nComponentID == other.m_nComponentID &&
-           m_strSegmentName == other.m_strSegmentName && m_nSegmentID == other.m_nSegmentID &&
-           m_strElementList == other.m_strElementList && m_bConsName == other.m_bConsName;
+    return record_fields::SameFields(*this, other, ConstructSetFields());
 }
 
 void CVND_ConstructSet::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << kConstructSetArchiveVersion << m_strExpression << m_strDisplay << m_strComponentName << m_nComponentID
-           << m_strSegmentName << m_nSegmentID << m_strElementList << m_bConsName;
-        return;
-    }
     SerializeVersion(ar, kConstructSetArchiveVersion);
-    ar >> m_strExpression >> m_strDisplay >> m_strComponentName >> m_nComponentID >> m_strSegmentName >>
-        m_nSegmentID >> m_strElementList >> m_bConsName;
+    record_fields::ArchiveFields(ar, *this, ConstructSetFields());
 }
 
 void CVND_ConstructSet::SetExpression(const CString& component, const CString& segment, const CString& elements,
@@ -149,9 +154,8 @@ CVNM_Component* CVND_ConstructSet::GetComponent(const CVNM_ComponentTable* table
     return entry;
 }
 
-void CVND_ConstructSet::Func_GetElementList(std::vector<CVND_CompElement*>& elements,
-                                            const CVNM_ComponentTable* table, int kind,
-                                            const CString& prefix) const {
+void CVND_ConstructSet::Func_GetElementList(std::vector<CVND_CompElement*>& elements, const CVNM_ComponentTable* table,
+                                            int kind, const CString& prefix) const {
     elements.clear();
     const bool reports = Reports(prefix);
     const char* prefixText = prefix.GetString();

@@ -6,27 +6,30 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/component/general/CVND_BlockInst.h"
+#include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/component/base/CVND_Component.h"
-#include "modelkeeper/component/general/CVND_Segment.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
+#include "modelkeeper/component/general/CVND_BlockInst.h"
+#include "modelkeeper/component/general/CVND_Segment.h"
 #include "modelkeeper/component/general/SetExpressionForms.h"
-#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/RecordFields.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
-#include "modelkeeper/cases/VnMessage.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
 constexpr int kNodeSetVersion = 2;
+constexpr int kNodeNameVersion = 2;
 // Node names are separated by blanks, commas and semicolons.
 constexpr const char* kNodeSetNameSeparators = " ,;";
 
-std::vector<CString> SplitNames(const CString& text) { return string_tools::split_string(text, kNodeSetNameSeparators, true); }
+std::vector<CString> SplitNames(const CString& text) {
+    return string_tools::split_string(text, kNodeSetNameSeparators, true);
+}
 
 // The owner's nodes whose ids the list holds, in the owner's order.
 std::vector<CVND_CompNode*> OwnedNodes(const CVND_Component& component, const std::vector<unsigned>& ids) {
@@ -46,31 +49,30 @@ void SplitFlagged(const CString& piece, CString& text, int& kind) {
     kind = std::atoi(PieceAt(parts, 1).GetString());
 }
 
+// In the archive's order. The JSON form holds the expression alone and
+// is written by hand.
+const auto& NodeSetFields() {
+    using record_fields::Field;
+    using Set = CVND_NodeSet;
+    static const auto table = record_fields::Fields(
+        Field("m_strExpression", &Set::m_strExpression), Field("m_strDisplay", &Set::m_strDisplay),
+        Field("m_nSide", &Set::m_nSide), Field("m_strComponentName", &Set::m_strComponentName),
+        Field("m_nComponentID", &Set::m_nComponentID), Field("m_strSegmentName", &Set::m_strSegmentName),
+        Field("m_nSegmentID", &Set::m_nSegmentID), Field("m_strNodeList", &Set::m_strNodeList),
+        Field("m_bFeatureName", &Set::m_bFeatureName), Field("m_nBlockType", &Set::m_nBlockType),
+        Field("m_vecNodeName", &Set::m_vecNodeName).Since(kNodeNameVersion));
+    return table;
+}
+
 }  // namespace
 
 bool CVND_NodeSet::IsDataSame(const CVND_NodeSet& other) const {
-    return m_strExpression == other.m_strExpression && m_strDisplay == other.m_strDisplay &&
-           m_strComponentName == other.m_strComponentName && m_nComponentID == other.m_nComponentID &&
-           m_strSegmentName == other.m_strSegmentName && m_nSegmentID == other.m_nSegmentID &&
-           m_strNodeList == other.m_strNodeList && m_bFeatureName == other.m_bFeatureName &&
-           m_nBlockType == other.m_nBlockType && m_nSide == other.m_nSide && m_vecNodeName == other.m_vecNodeName;
+    return record_fields::SameFields(*this, other, NodeSetFields());
 }
 
 void CVND_NodeSet::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << kNodeSetVersion << m_strExpression << m_strDisplay << m_nSide << m_strComponentName << m_nComponentID
-           << m_strSegmentName << m_nSegmentID << m_strNodeList << m_bFeatureName << m_nBlockType;
-        ar << static_cast<int>(m_vecNodeName.size());
-        for (const CString& name : m_vecNodeName) ar << name;
-        return;
-    }
     const int version = SerializeVersion(ar, kNodeSetVersion);
-    ar >> m_strExpression >> m_strDisplay >> m_nSide >> m_strComponentName >> m_nComponentID >>
-        m_strSegmentName >> m_nSegmentID >> m_strNodeList >> m_bFeatureName >> m_nBlockType;
-    if (version < 2) return;
-    std::vector<CString> names(static_cast<size_t>(ReadStoredCount(ar)));
-    for (CString& name : names) ar >> name;
-    m_vecNodeName = std::move(names);
+    record_fields::ArchiveFields(ar, *this, NodeSetFields(), version);
 }
 
 void CVND_NodeSet::ToJsonValue(Json::Value& value) const { WriteExpressionJson(value, m_strExpression); }
@@ -161,8 +163,9 @@ void CVND_NodeSet::GetNodeList(std::vector<CVND_CompNode*>& nodes, const CVNM_Co
     CVNM_Component* entry = table->GetComponent(componentName, m_nComponentID);
     CVND_Component* component = entry ? entry->GetComponent() : nullptr;
     if (!component) {
-        VnHostMessage(hostlink::kMessageError, entry ? "%s：%s的构件\"%s\"的数据不存在。" : "%s：%s的构件\"%s\"不存在。",
-                      prefix.GetString(), user.GetString(), componentName.GetString());
+        VnHostMessage(hostlink::kMessageError,
+                      entry ? "%s：%s的构件\"%s\"的数据不存在。" : "%s：%s的构件\"%s\"不存在。", prefix.GetString(),
+                      user.GetString(), componentName.GetString());
         return;
     }
     std::vector<CVND_CompNode*> candidates;
@@ -181,8 +184,7 @@ void CVND_NodeSet::GetNodeList(std::vector<CVND_CompNode*>& nodes, const CVNM_Co
 }
 
 bool CVND_NodeSet::GetCandidates(const CVND_Component& component, const CString& componentName, const CString& part,
-                                 int partKind, const CString& prefix,
-                                 std::vector<CVND_CompNode*>& candidates) const {
+                                 int partKind, const CString& prefix, std::vector<CVND_CompNode*>& candidates) const {
     if (part.IsEmpty()) {
         component.GetNodeList(candidates);
         return true;
@@ -197,8 +199,7 @@ bool CVND_NodeSet::GetCandidates(const CVND_Component& component, const CString&
         VnHostMessage(hostlink::kMessageError,
                       partKind == 1 ? "%s：表达式的\"%s\"构件\"%s\"的块\"%s\"不存在。"
                                     : "%s：表达式的\"%s\"构件\"%s\"的段\"%s\"不存在。",
-                      prefix.GetString(), GetUserExpression().GetString(), componentName.GetString(),
-                      part.GetString());
+                      prefix.GetString(), GetUserExpression().GetString(), componentName.GetString(), part.GetString());
         return false;
     }
     candidates = OwnedNodes(component, *ids);

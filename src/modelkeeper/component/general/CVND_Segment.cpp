@@ -5,19 +5,41 @@
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/ComponentPartMembers.h"
 #include "modelkeeper/component/base/JointNameExpression.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
 constexpr int kSegmentArchiveVersion = 1;
 
-// A distance of the JSON form; a missing one is the number 0.
-SectionCoorValue DistanceFromJson(const Json::Value& value) {
-    SectionCoorValue distance(0.0);
-    if (value.isObject()) distance.FromJsonValue(value);
-    return distance;
+// A distance: in the archive by its own form, in the JSON document by its
+// own form too, where a missing one or one that is no object is the
+// number 0.
+struct DistanceForm {
+    static void Archive(CArchive& ar, SectionCoorValue& distance) { record_fields::ArchiveValue(ar, distance); }
+    static void WriteJson(Json::Value& value, const SectionCoorValue& distance) { distance.ToJsonValue(value); }
+    static void ReadJson(const Json::Value& value, SectionCoorValue& distance) {
+        SectionCoorValue read(0.0);
+        if (value.isObject()) read.FromJsonValue(value);
+        distance = read;
+    }
+};
+
+// In the archive's order. The document's keys but the id's read as empty
+// when it lacks them; the id takes no part in the comparison. The owner is
+// in no stored form.
+const auto& SegmentFields() {
+    using record_fields::Field;
+    using Segment = CVND_Segment;
+    static const auto table =
+        record_fields::Fields(Field("m_strName", &Segment::m_strName).AbsentReadsNull(),
+                              Field("m_strDir", &Segment::m_strDir).AbsentReadsNull(),
+                              Field("m_dStartX", &Segment::m_dStartX).StoredAs<DistanceForm>().AbsentReadsNull(),
+                              Field("m_dEndX", &Segment::m_dEndX).StoredAs<DistanceForm>().AbsentReadsNull(),
+                              Field("m_NodeList", &Segment::m_NodeList).AbsentReadsNull(),
+                              Field("m_ElemList", &Segment::m_ElemList).AbsentReadsNull(),
+                              Field("m_nID", &Segment::m_nID).Without(record_fields::kCompare));
+    return table;
 }
 
 }  // namespace
@@ -28,8 +50,7 @@ void CVND_Segment::Copy(const CVND_Segment& other) {
 }
 
 bool CVND_Segment::IsDataSame(const CVND_Segment& other) const {
-    return m_strName == other.m_strName && m_strDir == other.m_strDir && m_dStartX.IsDataSame(other.m_dStartX) &&
-           m_dEndX.IsDataSame(other.m_dEndX) && m_NodeList == other.m_NodeList && m_ElemList == other.m_ElemList;
+    return record_fields::SameFields(*this, other, SegmentFields(), record_fields::DataSame());
 }
 
 void CVND_Segment::GetStartEndX(double& start, double& end) const {
@@ -85,35 +106,16 @@ void CVND_Segment::SelectRows(const std::vector<VnCompNodeData>& all, std::vecto
 
 void CVND_Segment::Serialize(CArchive& ar) {
     SerializeKnownVersion(ar, kSegmentArchiveVersion);
-    SerializeFields(ar, m_strName, m_strDir, m_dStartX, m_dEndX, m_NodeList, m_ElemList, m_nID);
+    record_fields::ArchiveFields(ar, *this, SegmentFields());
 }
 
 void CVND_Segment::ToJsonValue(Json::Value& value) const {
-    value["m_strName"] = m_strName.GetString();
-    value["m_strDir"] = m_strDir.GetString();
-    m_dStartX.ToJsonValue(value["m_dStartX"]);
-    m_dEndX.ToJsonValue(value["m_dEndX"]);
-    value["m_NodeList"] = IdListToJson(m_NodeList);
-    value["m_ElemList"] = IdListToJson(m_ElemList);
-    value["m_nID"] = m_nID;
+    record_fields::WriteJsonFields(value, *this, SegmentFields());
 }
 
+// Everything is read before anything held is replaced.
 void CVND_Segment::FromJsonValue(const Json::Value& value) {
-    // Everything is read before anything held is replaced.
-    const CString name = JsonText(value.get("m_strName", ""));
-    const CString direction = JsonText(value.get("m_strDir", ""));
-    const SectionCoorValue start = DistanceFromJson(value["m_dStartX"]);
-    const SectionCoorValue end = DistanceFromJson(value["m_dEndX"]);
-    std::vector<unsigned> nodes;
-    std::vector<unsigned> elements;
-    Json2Vector(value["m_NodeList"], nodes);
-    Json2Vector(value["m_ElemList"], elements);
-    const unsigned id = value.get("m_nID", m_nID).asUInt();
-    m_strName = name;
-    m_strDir = direction;
-    m_dStartX = start;
-    m_dEndX = end;
-    m_NodeList = std::move(nodes);
-    m_ElemList = std::move(elements);
-    m_nID = id;
+    CVND_Segment read(*this);
+    record_fields::ReadJsonFields(value, read, SegmentFields());
+    *this = std::move(read);
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <json/value.h>
+
 #include "modelkeeper/component/general/BasketPlacement.h"
 #include "modelkeeper/component/general/CVND_Basket.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
@@ -436,6 +438,43 @@ TEST_F(BasketTest, ATravellerEntryRoundTripsThroughTheProjectArchive) {
     ASSERT_NE(basket, nullptr);
     EXPECT_EQ(basket->m_strBeamComponent, "模板");
     stored_forms::ExpectSameStoredForms(*m_basket, *basket);
+}
+
+// The project's JSON document keeps a traveller whole: every field its
+// archive holds reads back from the document. Its sets are given by their
+// expressions, which is all their JSON form holds.
+TEST_F(BasketTest, ATravellerEntryRoundTripsThroughTheProjectDocument) {
+    m_basket->m_bThrust = 1;
+    m_basket->m_ConstructSet.m_strExpression = "主梁@@1-2|0";
+    m_basket->m_dVerticalOffset = 350;
+    m_basket->m_nDirection = 0;
+    m_basket->m_FrontSupport.m_strExpression = "主梁@@2|0";
+    m_basket->m_RearSupport.m_strExpression = "主梁@@3|0";
+    m_basket->m_dValueB = 1.5;
+    m_basket->m_nValueD = 2;
+    m_basket->m_strTemplateName = "模板甲";
+    m_basket->m_vecPoint = {CDblPoint3(1, 2, 3)};
+    m_basket->m_strBeamComponent = "模板";
+    m_basket->m_vecTextL = {"甲", "乙"};
+    CVND_BasketScaleCoeff group;
+    group.m_vecRows = {{0.5, 0.25}, {}};
+    group.m_strComponent = "主梁";
+    m_basket->m_vecScaleCoeff = {group};
+    m_basket->m_ThrustPoint.m_strExpression = "主梁@@1|0";
+    m_basket->m_dValueM = 2.5;
+    m_basket->m_bSameDirection = false;
+    CVNM_Component& entry = *m_model.m_ComponentTable.GetComponent("挂篮", 0);
+    Json::Value document;
+    entry.ToJsonValue(document);
+    CVNM_Component back;
+    back.FromJsonValue(document);
+    auto* basket = dynamic_cast<CVND_Basket*>(back.GetComponent());
+    ASSERT_NE(basket, nullptr);
+    const Bytes written = StoreBytes([&](CArchive& ar) { m_basket->Serialize(ar); });
+    const Bytes read = StoreBytes([&](CArchive& ar) { basket->Serialize(ar); });
+    EXPECT_TRUE(written == read) << stored_forms::DescribeBytes(written, read);
+    EXPECT_EQ(basket->m_strBeamComponent, "模板");
+    EXPECT_EQ(basket->m_vecScaleCoeff.size(), 1u);
 }
 
 }  // namespace

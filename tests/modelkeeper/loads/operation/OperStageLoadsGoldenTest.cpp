@@ -8,10 +8,13 @@
 #include <functional>
 #include <string>
 
+#include "modelkeeper/component/general/CVND_NodeSet.h"
 #include "modelkeeper/loads/liveload/CVND_DeckTransLine.h"
 #include "modelkeeper/loads/liveload/CVND_HXMovingLoad.h"
+#include "modelkeeper/loads/liveload/CVND_InfluSurfArea.h"
 #include "modelkeeper/loads/liveload/CVND_InfluenceSurface.h"
 #include "modelkeeper/loads/liveload/CVND_SurfObjects.h"
+#include "modelkeeper/loads/liveload/CVND_TransLoadMission.h"
 #include "modelkeeper/loads/liveload/CVND_ZXMovingLoad.h"
 #include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "support/bytes/GoldenFiles.h"
@@ -516,6 +519,348 @@ TEST(OperStageLoadsGolden, ComparisonsTellTheirMembersApart) {
         {"stage concurrent reaction",
          differs(stage, [](auto& r) { r.m_vecConcurrentReaction[0].m_vecSupportID.clear(); }), true},
         {"stage model", differs(stage, [](auto& r) { r.SetModel(reinterpret_cast<CVNM_SynModel*>(&r)); }), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.differs(), c.expected) << c.what;
+}
+
+// ---- The stage's other records ----
+
+CVND_OperStageGeneral FilledGeneral(int base) {
+    CVND_OperStageGeneral general;
+    general.m_nCSDuration = base + 3650;
+    general.m_dIncreTemp = 19.5;
+    general.m_dDecreTemp = 25.5;
+    general.m_fSpan = base + 40000.5;
+    general.m_bLoadCreep = 1;
+    general.m_dSpare1 = base + 1.25;
+    general.m_dSpare2 = base + 2.25;
+    general.m_strFlexibilityPos = Text("0|主梁|1|0|0|0~", base);
+    general.m_strEnumStrengthPos = Text("1|主梁|2|1|0|0~", base);
+    return general;
+}
+
+CVND_UniformLoad FilledUniform(int base) {
+    CVND_UniformLoad load;
+    load.m_strName = Text("均布", base);
+    load.m_Dir = 2;
+    load.m_StartPos = FilledPosition(base + 1);
+    load.m_EndPos = FilledPosition(base + 10);
+    load.m_LoadValue = base + 0.5;
+    load.m_CoordType = base + 2;
+    load.m_strLoadType = Text("结构重力", base);
+    load.m_strMemo = Text("说明", base);
+    load.m_nExtra = base + 3;
+    load.m_nID = base + 4;
+    return load;
+}
+
+CVND_ForcedDisplace FilledForced(int base) {
+    CVND_ForcedDisplace displace;
+    displace.m_strName = Text("位移", base);
+    displace.m_strSupportName = Text("支座", base);
+    displace.m_Dx = base + 0.5;
+    displace.m_Dy = base + 1.5;
+    displace.m_Dz = base + 2.5;
+    displace.m_Rx = base + 3.5;
+    displace.m_Ry = base + 4.5;
+    displace.m_Rz = base + 5.5;
+    displace.m_nSupportID = base + 6;
+    displace.m_nID = base + 7;
+    return displace;
+}
+
+CVND_GradientTemperature FilledGradient(int base) {
+    CVND_GradientTemperature gradient;
+    gradient.m_strName = Text("梯度", base);
+    gradient.m_sComponent = FilledSet(base + 1);
+    gradient.m_bVertical = 0;
+    gradient.m_strPattern = Text("横向梯度", base);
+    gradient.m_bIsotherm = true;
+    gradient.m_nID = base + 2;
+    return gradient;
+}
+
+CVND_ConcurrentReaction FilledReaction(int base) {
+    CVND_ConcurrentReaction reaction;
+    reaction.m_strName = Text("反力", base);
+    reaction.m_vecSupportName = {Text("支座", base), Text("支座", base + 1)};
+    reaction.m_vecElasticLinkName = {Text("弹性连接", base)};
+    reaction.m_vecSupportID = {static_cast<unsigned>(base + 2), static_cast<unsigned>(base + 3)};
+    reaction.m_vecElasticLinkID = {static_cast<unsigned>(base + 4)};
+    return reaction;
+}
+
+CVND_OverturningItem FilledOverturningItem(int base) {
+    CVND_OverturningItem item;
+    item.m_strName = Text("倾覆", base);
+    item.m_strPierName = Text("桥墩", base);
+    CVND_OverturningPoint point;
+    point.m_strName = Text("点", base);
+    point.m_nObjectID = base + 1;
+    point.m_bElasticLink = 1;
+    item.m_vecPoint = {point};
+    item.m_vecRefLine = {{Text("参考线", base), static_cast<unsigned>(base + 2)}};
+    item.m_vecElementSet = {FilledSet(base + 3)};
+    item.m_vecSupport = {Text("支座", base)};
+    CVND_OverturningAxis axis;
+    axis.m_strName = Text("轴", base);
+    axis.m_strSupport1 = Text("支座", base + 4);
+    axis.m_strSupport2 = Text("支座", base + 5);
+    axis.m_vecName = {Text("名", base)};
+    axis.m_nID = base + 6;
+    item.m_vecAxis = {axis};
+    item.m_nID = base + 7;
+    return item;
+}
+
+CVND_Overturning FilledOverturning(int base) {
+    CVND_Overturning overturning;
+    overturning.m_nCheckMethod = 1;
+    overturning.m_vecItem = {FilledOverturningItem(base), FilledOverturningItem(base + 10)};
+    return overturning;
+}
+
+CVND_InfluSurfArea FilledArea(int base) {
+    CVND_InfluSurfArea area;
+    area.m_strLeftLine = Text("左线", base);
+    area.m_dLeftOffset = base + 0.5;
+    area.m_strRightLine = Text("右线", base);
+    area.m_dRightOffset = base + 1.5;
+    area.m_strExtra1 = Text("甲", base);
+    area.m_nExtra1 = base + 2;
+    area.m_strExtra2 = Text("乙", base);
+    area.m_nExtra2 = base + 3;
+    area.m_dExtra = base + 4.5;
+    area.m_nLeftLineID = base + 5;
+    area.m_nRightLineID = base + 6;
+    return area;
+}
+
+CVND_TransLoadMission FilledMission(int base) {
+    CVND_TransLoadMission mission;
+    mission.m_nMethod = base + 1;
+    mission.m_strName = Text("横向分布", base);
+    mission.m_vecLeverData = {base + 0.5};
+    mission.m_vecEccData1 = {base + 1.5, base + 2.5};
+    mission.m_vecEccData2 = {base + 3.5};
+    mission.m_dEccValue1 = base + 4.5;
+    mission.m_dEccValue2 = base + 5.5;
+    mission.m_vecEccData3 = {base + 6.5, base + 7.5};
+    mission.m_dEccValue3 = base + 8.5;
+    mission.m_vecPlateData1 = {base + 9.5};
+    mission.m_vecPlateData2 = {base + 10.5};
+    mission.m_vecPlateData3 = {base + 11.5};
+    mission.m_vecPlateData4 = {base + 12.5};
+    mission.m_vecPlateData5 = {base + 13.5};
+    mission.m_vecPlateData6 = {base + 14.5};
+    mission.m_vecPlateData7 = {base + 15.5};
+    mission.m_vecPlateInt = {base + 16, base + 17};
+    mission.m_dPlateValue1 = base + 18.5;
+    mission.m_dPlateValue2 = base + 19.5;
+    mission.m_GMParams.m_nGMKind = base + 20;
+    mission.m_GMParams.m_dGM1 = base + 21.5;
+    mission.m_GMParams.m_dGM10 = base + 30.5;
+    mission.m_LiveLoad.m_nLoadCode = base + 31;
+    mission.m_LiveLoad.m_vecPoint = {CDblPoint(base + 32.5, base + 33.5)};
+    mission.m_LiveLoad.m_dFactor = base + 34.5;
+    DeckLayoutData row;
+    row.m_type = "行车道";
+    row.m_width = base + 35.5;
+    row.m_car_count = base + 36;
+    row.m_dead_load = base + 37.5;
+    row.m_isManren = 1;
+    mission.m_LiveLoad.m_vecDeckLayout = {row};
+    mission.m_LiveLoad.m_dValue = base + 38.5;
+    mission.m_LiveLoad.m_nValue = base + 39;
+    mission.m_vecTable1 = {{base + 40.5}};
+    mission.m_vecList = {base + 41.5};
+    mission.m_dNumber1 = base + 42.5;
+    mission.m_dNumber2 = base + 43.5;
+    mission.m_nScriptValue = base + 44;
+    return mission;
+}
+
+Bytes TextBytes(const CString& text) {
+    CString copy = text;
+    return StoreBytes([&](CArchive& ar) { ar << copy; });
+}
+
+TEST(OperStageLoadsGolden, OtherRecordsArchiveAsWrittenBefore) {
+    CVND_OperStageGeneral general = FilledGeneral(kGolden);
+    golden_files::ExpectArchiveGolden("operstageloads/general.archive", general);
+    CVND_UniformLoad uniform = FilledUniform(kGolden);
+    golden_files::ExpectArchiveGolden("operstageloads/uniform.archive", uniform);
+    CVND_ForcedDisplace forced = FilledForced(kGolden);
+    golden_files::ExpectArchiveGolden("operstageloads/forced.archive", forced);
+    CVND_GradientTemperature gradient = FilledGradient(kGolden);
+    golden_files::ExpectArchiveGolden("operstageloads/gradient.archive", gradient);
+    CVND_ConcurrentReaction reaction = FilledReaction(kGolden);
+    golden_files::ExpectArchiveGolden("operstageloads/reaction.archive", reaction);
+    CVND_Overturning overturning = FilledOverturning(kGolden);
+    golden_files::ExpectArchiveGolden("operstageloads/overturning.archive", overturning);
+    CVND_InfluSurfArea area = FilledArea(kGolden);
+    golden_files::ExpectArchiveGolden("operstageloads/area.archive", area);
+    CVND_TransLoadMission mission = FilledMission(kGolden);
+    golden_files::ExpectArchiveGolden("operstageloads/mission.archive", mission);
+}
+
+TEST(OperStageLoadsGolden, OtherRecordsOlderVersionsReadAsBefore) {
+    // The general settings of version 2 end before the enumeration text,
+    // those of version 1 before both texts.
+    const CVND_OperStageGeneral general = FilledGeneral(kGolden);
+    const Bytes generalBytes = Archive(general);
+    const std::size_t enumText = TextBytes(general.m_strEnumStrengthPos).size();
+    const std::size_t flexText = TextBytes(general.m_strFlexibilityPos).size();
+    ExpectOlderVersion("operstageloads/general2", WithoutTail(generalBytes, enumText, 2), FilledGeneral(kHeld));
+    ExpectOlderVersion("operstageloads/general1", WithoutTail(generalBytes, enumText + flexText, 1),
+                       FilledGeneral(kHeld));
+
+    // A displacement of version 1 held a node set after its name and a text
+    // before its support number, both dropped.
+    CVND_ForcedDisplace forced = FilledForced(kGolden);
+    CVND_NodeSet nodes;
+    nodes.m_strExpression = "旧节点";
+    const Bytes forcedOlder = StoreBytes([&](CArchive& ar) {
+        ar << 1 << forced.m_strName;
+        nodes.Serialize(ar);
+        ar << forced.m_strSupportName << forced.m_Dx << forced.m_Dy << forced.m_Dz << forced.m_Rx << forced.m_Ry
+           << forced.m_Rz << CString("旧文字") << forced.m_nSupportID << forced.m_nID;
+    });
+    ExpectOlderVersion("operstageloads/forced1", forcedOlder, FilledForced(kHeld));
+
+    // A gradient of version 1: after its name, set and direction the mode
+    // (now the pattern), a list of text pairs, a text, another list and the
+    // id; the isotherm flag keeps its value.
+    CVND_GradientTemperature gradient = FilledGradient(kGolden);
+    const Bytes gradientOlder = StoreBytes([&](CArchive& ar) {
+        ar << 1 << gradient.m_strName;
+        gradient.m_sComponent.Serialize(ar);
+        ar << gradient.m_bVertical << gradient.m_strPattern << 1 << CString("甲") << CString("乙") << CString("丙")
+           << 0 << gradient.m_nID;
+    });
+    CVND_GradientTemperature heldGradient = FilledGradient(kHeld);
+    heldGradient.m_bIsotherm = false;
+    ExpectOlderVersion("operstageloads/gradient1", gradientOlder, heldGradient);
+
+    // A reaction group of version 1 ends after its support names.
+    CVND_ConcurrentReaction reaction = FilledReaction(kGolden);
+    reaction.m_vecElasticLinkName.clear();
+    reaction.m_vecSupportID.clear();
+    reaction.m_vecElasticLinkID.clear();
+    ExpectOlderVersion("operstageloads/reaction1", WithoutTail(Archive(reaction), 3 * 4, 1), FilledReaction(kHeld));
+
+    // The overturning check of version 1 ends before its method; an item of
+    // version 2 before its reference lines, of version 1 before its pier
+    // name and points as well.
+    ExpectOlderVersion("operstageloads/overturning1", WithoutTail(Archive(FilledOverturning(kGolden)), 4, 1),
+                       FilledOverturning(kHeld));
+    CVND_OverturningItem item = FilledOverturningItem(kGolden);
+    item.m_vecRefLine.clear();
+    ExpectOlderVersion("operstageloads/item2", WithoutTail(Archive(item), 4, 2), FilledOverturningItem(kHeld));
+    item.m_vecPoint.clear();
+    item.m_strPierName.Empty();
+    ExpectOlderVersion("operstageloads/item1", WithoutTail(Archive(item), 4 + 4 + TextBytes(CString()).size(), 1),
+                       FilledOverturningItem(kHeld));
+
+    ExpectOlderVersion("operstageloads/area1", WithoutTail(Archive(FilledArea(kGolden)), 8, 1), FilledArea(kHeld));
+
+    // A task of version 1 holds the third eccentric value where the first
+    // two stand and no third eccentric list; its live load of version 1
+    // ends before the factor, which the reader sets to 1.
+    const CVND_TransLoadMission mission = FilledMission(kGolden);
+    Bytes missionOlder = Archive(mission);
+    double third = mission.m_dEccValue3;
+    missionOlder.replace(4 + 16, 16, StoreBytes([&](CArchive& ar) { ar << third; }));
+    std::vector<double> thirdList = mission.m_vecEccData3;
+    const Bytes thirdListBytes = StoreBytes([&](CArchive& ar) {
+        ar << static_cast<int>(thirdList.size());
+        for (double value : thirdList) ar << value;
+    });
+    missionOlder = Replaced(missionOlder, thirdListBytes, Bytes());
+    const Bytes live = Archive(mission.m_LiveLoad);
+    missionOlder = Replaced(missionOlder, live, WithoutTail(live, 8, 1));
+    ExpectOlderVersion("operstageloads/mission1", AsVersion(missionOlder, 1), FilledMission(kHeld));
+}
+
+TEST(OperStageLoadsGolden, OtherRecordsRefuseUnknownVersions) {
+    const auto refused = [](const Bytes& bytes, auto record) {
+        return RaisesArchiveError(bytes, [&](CArchive& ar) { record.Serialize(ar); });
+    };
+    EXPECT_TRUE(refused(AsVersion(Archive(FilledGeneral(kGolden)), 4), CVND_OperStageGeneral()));
+    EXPECT_TRUE(refused(AsVersion(Archive(FilledForced(kGolden)), 3), CVND_ForcedDisplace()));
+    EXPECT_TRUE(refused(AsVersion(Archive(FilledGradient(kGolden)), 0), CVND_GradientTemperature()));
+    EXPECT_TRUE(refused(AsVersion(Archive(FilledReaction(kGolden)), 0), CVND_ConcurrentReaction()));
+    EXPECT_TRUE(refused(AsVersion(Archive(FilledOverturning(kGolden)), 3), CVND_Overturning()));
+    EXPECT_TRUE(refused(AsVersion(Archive(FilledOverturningItem(kGolden)), 0), CVND_OverturningItem()));
+    EXPECT_TRUE(refused(AsVersion(Archive(FilledArea(kGolden)), 3), CVND_InfluSurfArea()));
+    EXPECT_TRUE(refused(AsVersion(Archive(FilledMission(kGolden)), 3), CVND_TransLoadMission()));
+    EXPECT_TRUE(refused(AsVersion(Archive(FilledMission(kGolden)), 0), CVND_TransLoadMission()));
+}
+
+TEST(OperStageLoadsGolden, OtherRecordsDocumentsAsWrittenBefore) {
+    golden_files::ExpectJsonGolden("operstageloads/general.json", FilledGeneral(kGolden));
+    golden_files::ExpectJsonGolden("operstageloads/uniform.json", FilledUniform(kGolden));
+    golden_files::ExpectJsonGolden("operstageloads/forced.json", FilledForced(kGolden));
+    golden_files::ExpectJsonGolden("operstageloads/gradient.json", FilledGradient(kGolden));
+    golden_files::ExpectJsonGolden("operstageloads/reaction.json", FilledReaction(kGolden));
+    golden_files::ExpectJsonGolden("operstageloads/reaction-empty.json", CVND_ConcurrentReaction());
+    golden_files::ExpectJsonGolden("operstageloads/mission-layout.json", FilledMission(kGolden).m_LiveLoad.m_vecDeckLayout[0]);
+    const auto expectRead = [](const std::string& stem, auto held, const auto& fresh) {
+        auto fromNothing = held;
+        fromNothing.FromJsonValue(Json::Value(Json::objectValue));
+        golden_files::ExpectGoldenBytes("operstageloads/" + stem + "-absent-read.archive", Archive(fromNothing));
+        auto fromNulls = held;
+        fromNulls.FromJsonValue(stored_forms::JsonOf(fresh));
+        golden_files::ExpectGoldenBytes("operstageloads/" + stem + "-nulls-read.archive", Archive(fromNulls));
+    };
+    expectRead("general", FilledGeneral(kHeld), CVND_OperStageGeneral());
+    expectRead("uniform", FilledUniform(kHeld), CVND_UniformLoad());
+    expectRead("forced", FilledForced(kHeld), CVND_ForcedDisplace());
+    expectRead("gradient", FilledGradient(kHeld), CVND_GradientTemperature());
+    expectRead("reaction", FilledReaction(kHeld), CVND_ConcurrentReaction());
+}
+
+TEST(OperStageLoadsGolden, OtherRecordsComparisonsTellTheirMembersApart) {
+    struct Case {
+        const char* what;
+        std::function<bool()> differs;
+        bool expected;
+    };
+    const auto differs = [](auto filled, auto change) {
+        return [filled, change] {
+            auto record = filled;
+            change(record);
+            return !record.IsDataSame(filled);
+        };
+    };
+    const CVND_OperStageGeneral general = FilledGeneral(kGolden);
+    const CVND_UniformLoad uniform = FilledUniform(kGolden);
+    const CVND_ForcedDisplace forced = FilledForced(kGolden);
+    const CVND_GradientTemperature gradient = FilledGradient(kGolden);
+    const CVND_ConcurrentReaction reaction = FilledReaction(kGolden);
+    const CVND_Overturning overturning = FilledOverturning(kGolden);
+    const CVND_InfluSurfArea area = FilledArea(kGolden);
+    const Case cases[] = {
+        {"general spare", differs(general, [](auto& r) { r.m_dSpare2 += 1e-5; }), true},
+        {"general span by 1e-7", differs(general, [](auto& r) { r.m_fSpan += 1e-7; }), false},
+        {"general enumeration text", differs(general, [](auto& r) { r.m_strEnumStrengthPos.Empty(); }), true},
+        {"uniform extra", differs(uniform, [](auto& r) { r.m_nExtra = 0; }), true},
+        {"uniform id", differs(uniform, [](auto& r) { r.m_nID = 0; }), true},
+        {"uniform value by 1e-7", differs(uniform, [](auto& r) { r.m_LoadValue += 1e-7; }), false},
+        {"forced support id", differs(forced, [](auto& r) { r.m_nSupportID = 0; }), true},
+        {"forced Rz by 2e-6", differs(forced, [](auto& r) { r.m_Rz += 2e-6; }), true},
+        {"gradient isotherm", differs(gradient, [](auto& r) { r.m_bIsotherm = false; }), true},
+        {"gradient id", differs(gradient, [](auto& r) { r.m_nID = 0; }), true},
+        {"reaction link id", differs(reaction, [](auto& r) { r.m_vecElasticLinkID.clear(); }), true},
+        {"overturning method", differs(overturning, [](auto& r) { r.m_nCheckMethod = 0; }), false},
+        {"overturning reference line", differs(overturning, [](auto& r) { r.m_vecItem[1].m_vecRefLine.clear(); }),
+         true},
+        {"overturning axis names", differs(overturning, [](auto& r) { r.m_vecItem[0].m_vecAxis[0].m_vecName.clear(); }),
+         true},
+        {"overturning point", differs(overturning, [](auto& r) { r.m_vecItem[0].m_vecPoint[0].m_bElasticLink = 0; }),
+         true},
+        {"area right id", differs(area, [](auto& r) { r.m_nRightLineID = 0; }), true},
+        {"area offset by 1e-7", differs(area, [](auto& r) { r.m_dLeftOffset += 1e-7; }), false},
     };
     for (const Case& c : cases) EXPECT_EQ(c.differs(), c.expected) << c.what;
 }

@@ -7,6 +7,7 @@
 
 #include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/loads/operation/OperationJsonLists.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/cases/CCodeSettings.h"
 #include "modelkeeper/stage/construction/StageLoadGroups.h"
@@ -21,22 +22,6 @@ constexpr const char* OperStageText = "运营分析";
 constexpr unsigned OperStageNoSupport = 0;
 constexpr unsigned OperStageUnsetSupport = 0xFFFFFFFFu;
 
-// The names of the loads taken in both directions: archived as any list
-// of texts; in the JSON form null when there are none, read only when the
-// key is there, each entry by the document's own string conversion.
-struct OperStageJsonTexts {
-    static void Archive(CArchive& ar, std::vector<CString>& texts) { record_fields::ArchiveValue(ar, texts); }
-    static void WriteJson(Json::Value& value, const std::vector<CString>& texts) {
-        value = Json::Value();
-        for (const CString& text : texts) value.append(text.GetString());
-    }
-    static void ReadJson(const Json::Value& value, std::vector<CString>& texts) {
-        std::vector<CString> read;
-        for (const Json::Value& entry : value) read.emplace_back(entry.asString());
-        texts = std::move(read);
-    }
-};
-
 using record_fields::Field;
 using record_fields::kJson;
 
@@ -45,6 +30,8 @@ using record_fields::kJson;
 // settings, the buckling definition, the concurrent-reaction groups and the
 // bidirectional names keep their values when their keys are missing; every
 // other list is read empty then. The lists are written null when empty.
+// The bidirectional names are read as they always were, each entry by the
+// document's own conversion.
 const auto& OperStageFields() {
     using Stage = CVND_OperStage;
     static const auto table = record_fields::Fields(
@@ -60,7 +47,7 @@ const auto& OperStageFields() {
         Field("m_Bucking", &Stage::m_Bucking), Field("m_Overturning", &Stage::m_Overturning).Without(kJson),
         Field("m_Vibration", &Stage::m_Vibration).Without(kJson),
         Field("m_vecConcurrentReaction", &Stage::m_vecConcurrentReaction).EmptyListAsNull(),
-        Field("m_vecBidirLoadName", &Stage::m_vecBidirLoadName).StoredAs<OperStageJsonTexts>().Since(2));
+        Field("m_vecBidirLoadName", &Stage::m_vecBidirLoadName).StoredAs<operation_json::EntryList<true>>().Since(2));
     return table;
 }
 

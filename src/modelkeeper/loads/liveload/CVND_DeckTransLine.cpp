@@ -39,8 +39,11 @@ const auto& DeckTransSegmentFields() {
 
 // The segments are archived in place, so that a segment of version 1 read
 // into one the line holds keeps its flag. The JSON form holds the end
-// points, the divisions and the segments (null when none); a missing key
-// reads as 0 or no segments. The value and the station are compared only.
+// points, the divisions and the segments (null when none), a missing key
+// read as 0 or no segments, and the anchor position, a missing key keeping
+// it, so that a line exchanged through JSON still moves to its anchor and
+// a document without one reads as before. The value and the station are
+// compared only.
 const auto& DeckTransLineFields() {
     using Line = CVND_DeckTransLine;
     static const auto table = record_fields::Fields(
@@ -49,7 +52,7 @@ const auto& DeckTransLineFields() {
         Field("m_nNum", &Line::m_nNum).AbsentReadsNull(),
         Field("m_Segments", &Line::m_Segments).StoredAs<ArchivedLoadList>().EmptyListAsNull().AbsentReadsNull(),
         Field("m_vecData", &Line::m_vecData).Without(kJson),
-        Field("m_Position", &Line::m_Position).Since(2).Without(kJson),
+        Field("m_Position", &Line::m_Position).Since(2),
         Field("m_fValue", &Line::m_fValue).Without(kArchive | kJson),
         Field("m_fDistance", &Line::m_fDistance).Without(kArchive | kJson));
     return table;

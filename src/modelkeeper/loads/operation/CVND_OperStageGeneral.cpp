@@ -31,7 +31,10 @@ using record_fields::kJson;
 
 // The archive's order, the texts added by versions 2 and 3. The JSON form
 // holds the duration, the temperatures, the span and the creep switch, a
-// missing key read as 0; the spare values and the texts have none.
+// missing key read as 0, and the two position texts, a missing key keeping
+// the text, so that a project exchanged through JSON keeps the positions
+// its checks are made at and a document without them reads as before; the
+// spare values have none.
 const auto& OperStageGeneralFields() {
     using General = CVND_OperStageGeneral;
     static const auto table = record_fields::Fields(
@@ -41,8 +44,8 @@ const auto& OperStageGeneralFields() {
         Field("m_fSpan", &General::m_fSpan).AbsentReadsNull(),
         Field("m_bLoadCreep", &General::m_bLoadCreep).AbsentReadsNull(),
         Field("m_dSpare1", &General::m_dSpare1).Without(kJson), Field("m_dSpare2", &General::m_dSpare2).Without(kJson),
-        Field("m_strFlexibilityPos", &General::m_strFlexibilityPos).Since(2).Without(kJson),
-        Field("m_strEnumStrengthPos", &General::m_strEnumStrengthPos).Since(3).Without(kJson));
+        Field("m_strFlexibilityPos", &General::m_strFlexibilityPos).Since(2),
+        Field("m_strEnumStrengthPos", &General::m_strEnumStrengthPos).Since(3));
     return table;
 }
 

@@ -31,8 +31,7 @@ const auto& DeckTransSegmentFields() {
     using Segment = CVND_DeckTransSegment;
     static const auto table = record_fields::Fields(
         Field("m_nType", &Segment::m_nType).AbsentReadsNull(),
-        Field("m_fLength", &Segment::m_fLength).AbsentReadsNull(),
-        Field("m_nExtra", &Segment::m_nExtra).Without(kJson),
+        Field("m_fLength", &Segment::m_fLength).AbsentReadsNull(), Field("m_nExtra", &Segment::m_nExtra).Without(kJson),
         Field("m_bFlag", &Segment::m_bFlag).StoredAs<BYTE>().Since(2).Without(kJson | kCompare));
     return table;
 }
@@ -51,8 +50,7 @@ const auto& DeckTransLineFields() {
         Field("m_fX2", &Line::m_fX2).AbsentReadsNull(), Field("m_fY2", &Line::m_fY2).AbsentReadsNull(),
         Field("m_nNum", &Line::m_nNum).AbsentReadsNull(),
         Field("m_Segments", &Line::m_Segments).StoredAs<ArchivedLoadList>().EmptyListAsNull().AbsentReadsNull(),
-        Field("m_vecData", &Line::m_vecData).Without(kJson),
-        Field("m_Position", &Line::m_Position).Since(2),
+        Field("m_vecData", &Line::m_vecData).Without(kJson), Field("m_Position", &Line::m_Position).Since(2),
         Field("m_fValue", &Line::m_fValue).Without(kArchive | kJson),
         Field("m_fDistance", &Line::m_fDistance).Without(kArchive | kJson));
     return table;

@@ -27,8 +27,8 @@ constexpr model_record::FieldRange HXfbFactorRanges[] = {
 // The position, then the factor; a missing key keeps its field.
 const auto& HXfbFactorFields() {
     using record_fields::Field;
-    static const auto table = record_fields::Fields(Field("m_Pos", &CVND_HXfbFactor::m_Pos),
-                                                    Field("m_dFactor", &CVND_HXfbFactor::m_dFactor));
+    static const auto table =
+        record_fields::Fields(Field("m_Pos", &CVND_HXfbFactor::m_Pos), Field("m_dFactor", &CVND_HXfbFactor::m_dFactor));
     return table;
 }
 

@@ -30,17 +30,16 @@ using record_fields::Fields;
 // lists of records are archived in place, as the load records' lists are.
 const auto& CurveItemFields() {
     using Item = CVND_CurveItem;
-    static const auto table = Fields(Field("m_dX", &Item::m_dX), Field("m_dY", &Item::m_dY),
-                                     Field("m_dRadius", &Item::m_dRadius), Field("m_bArcFlag", &Item::m_bArcFlag),
-                                     Field("m_bFlag2", &Item::m_bFlag2));
+    static const auto table =
+        Fields(Field("m_dX", &Item::m_dX), Field("m_dY", &Item::m_dY), Field("m_dRadius", &Item::m_dRadius),
+               Field("m_bArcFlag", &Item::m_bArcFlag), Field("m_bFlag2", &Item::m_bFlag2));
     return table;
 }
 
 const auto& EarlierRoadLineFields() {
     using Road = CVND_SurfRoadLineObject;
-    static const auto table =
-        Fields(Field("m_vecCurveItem", &Road::m_vecCurveItem).StoredAs<ArchivedLoadList>(),
-               Field("m_dValue", &Road::m_dValue).Since(2));
+    static const auto table = Fields(Field("m_vecCurveItem", &Road::m_vecCurveItem).StoredAs<ArchivedLoadList>(),
+                                     Field("m_dValue", &Road::m_dValue).Since(2));
     return table;
 }
 
@@ -54,11 +53,10 @@ const auto& RoadLineFields() {
 
 const auto& DrawnLineFields() {
     using Line = CVND_SurfLineObject;
-    static const auto table =
-        Fields(Field("m_nType", &Line::m_nType),
-               Field("m_vecCurveItem", &Line::m_vecCurveItem).StoredAs<ArchivedLoadList>(),
-               Field("m_nValue", &Line::m_nValue), Field("m_strCtrlLine", &Line::m_strCtrlLine).Since(2),
-               Field("m_nCtrlLineID", &Line::m_nCtrlLineID).Since(2), Field("m_dOffset", &Line::m_dOffset).Since(2));
+    static const auto table = Fields(
+        Field("m_nType", &Line::m_nType), Field("m_vecCurveItem", &Line::m_vecCurveItem).StoredAs<ArchivedLoadList>(),
+        Field("m_nValue", &Line::m_nValue), Field("m_strCtrlLine", &Line::m_strCtrlLine).Since(2),
+        Field("m_nCtrlLineID", &Line::m_nCtrlLineID).Since(2), Field("m_dOffset", &Line::m_dOffset).Since(2));
     return table;
 }
 

@@ -2,11 +2,11 @@
 
 #include <json/value.h>
 
+#include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/cases/VnMessage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/macro/ModelScript.h"
 
@@ -64,12 +64,11 @@ using record_fields::Fields;
 // Every field in the JSON form, a missing key read as 0 or empty.
 const auto& DeckLayoutFields() {
     using Row = DeckLayoutData;
-    static const auto table =
-        Fields(Field("m_type", &Row::m_type).StoredAs<KindText>().AbsentReadsNull(),
-               Field("m_width", &Row::m_width).AbsentReadsNull(),
-               Field("m_car_count", &Row::m_car_count).AbsentReadsNull(),
-               Field("m_dead_load", &Row::m_dead_load).AbsentReadsNull(),
-               Field("m_isManren", &Row::m_isManren).StoredAs<SwitchFlag>().AbsentReadsNull());
+    static const auto table = Fields(Field("m_type", &Row::m_type).StoredAs<KindText>().AbsentReadsNull(),
+                                     Field("m_width", &Row::m_width).AbsentReadsNull(),
+                                     Field("m_car_count", &Row::m_car_count).AbsentReadsNull(),
+                                     Field("m_dead_load", &Row::m_dead_load).AbsentReadsNull(),
+                                     Field("m_isManren", &Row::m_isManren).StoredAs<SwitchFlag>().AbsentReadsNull());
     return table;
 }
 
@@ -85,11 +84,11 @@ const auto& LiveLoadFields() {
 
 const auto& GMFields() {
     using Params = GMDistributionParams;
-    static const auto table = Fields(
-        Field("m_nGMKind", &Params::m_nGMKind), Field("m_dGM1", &Params::m_dGM1), Field("m_dGM2", &Params::m_dGM2),
-        Field("m_dGM3", &Params::m_dGM3), Field("m_dGM4", &Params::m_dGM4), Field("m_dGM5", &Params::m_dGM5),
-        Field("m_dGM6", &Params::m_dGM6), Field("m_dGM7", &Params::m_dGM7), Field("m_dGM8", &Params::m_dGM8),
-        Field("m_dGM9", &Params::m_dGM9), Field("m_dGM10", &Params::m_dGM10));
+    static const auto table =
+        Fields(Field("m_nGMKind", &Params::m_nGMKind), Field("m_dGM1", &Params::m_dGM1),
+               Field("m_dGM2", &Params::m_dGM2), Field("m_dGM3", &Params::m_dGM3), Field("m_dGM4", &Params::m_dGM4),
+               Field("m_dGM5", &Params::m_dGM5), Field("m_dGM6", &Params::m_dGM6), Field("m_dGM7", &Params::m_dGM7),
+               Field("m_dGM8", &Params::m_dGM8), Field("m_dGM9", &Params::m_dGM9), Field("m_dGM10", &Params::m_dGM10));
     return table;
 }
 
@@ -103,10 +102,9 @@ struct GMArchive {
 // eccentric value and version 2 holds the first two.
 const auto& MissionHeadFields() {
     using Mission = CVND_TransLoadMission;
-    static const auto table =
-        Fields(Field("m_dPlateValue1", &Mission::m_dPlateValue1), Field("m_dPlateValue2", &Mission::m_dPlateValue2),
-               Field("m_dEccValue1", &Mission::m_dEccValue1).Since(2),
-               Field("m_dEccValue2", &Mission::m_dEccValue2).Since(2));
+    static const auto table = Fields(
+        Field("m_dPlateValue1", &Mission::m_dPlateValue1), Field("m_dPlateValue2", &Mission::m_dPlateValue2),
+        Field("m_dEccValue1", &Mission::m_dEccValue1).Since(2), Field("m_dEccValue2", &Mission::m_dEccValue2).Since(2));
     return table;
 }
 

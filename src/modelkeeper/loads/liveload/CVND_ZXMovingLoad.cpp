@@ -12,8 +12,8 @@
 #include "modelkeeper/component/base/CVND_CompNode.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/RecordFields.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/loads/liveload/LiveFactorFields.h"
 #include "modelkeeper/loads/liveload/LiveLoadElements.h"
@@ -72,8 +72,8 @@ const record_fields::RecordsAtMost ZXMovingLoadSame{ZXMovingLoadTolerance};
 
 const auto& ZXMovingLoadLaneFields() {
     using Lane = CVND_Translane;
-    static const auto table = Fields(Field("m_dStart", &Lane::m_dStart), Field("m_dEnd", &Lane::m_dEnd),
-                                     Field("m_nValue", &Lane::m_nValue));
+    static const auto table =
+        Fields(Field("m_dStart", &Lane::m_dStart), Field("m_dEnd", &Lane::m_dEnd), Field("m_nValue", &Lane::m_nValue));
     return table;
 }
 
@@ -116,9 +116,7 @@ void CVND_ZXfbLive::ToJsonValue(Json::Value& value) const { live_factor_fields::
 
 void CVND_ZXfbLive::FromJsonValue(const Json::Value& value) { live_factor_fields::ReadLiveJson(value, *this); }
 
-bool CVND_ZXfbLive::IsDataSame(const CVND_ZXfbLive& other) const {
-    return live_factor_fields::SameLive(*this, other);
-}
+bool CVND_ZXfbLive::IsDataSame(const CVND_ZXfbLive& other) const { return live_factor_fields::SameLive(*this, other); }
 
 void CVND_ZXfbLive::GetTransverseDistributionCoefs(const CVNM_SynModel* model,
                                                    const std::vector<CDblPoint3>& deckPoints,

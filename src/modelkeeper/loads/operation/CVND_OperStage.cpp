@@ -5,11 +5,11 @@
 
 #include <json/json.h>
 
+#include "modelkeeper/cases/CCodeSettings.h"
 #include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/loads/operation/OperationJsonLists.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/cases/CCodeSettings.h"
 #include "modelkeeper/stage/construction/StageLoadGroups.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"

@@ -33,10 +33,9 @@ const auto& OverturningPointFields() {
 
 const auto& OverturningAxisFields() {
     using Axis = CVND_OverturningAxis;
-    static const auto table =
-        Fields(Field("m_strName", &Axis::m_strName), Field("m_strSupport1", &Axis::m_strSupport1),
-               Field("m_strSupport2", &Axis::m_strSupport2), Field("m_vecName", &Axis::m_vecName),
-               Field("m_nID", &Axis::m_nID));
+    static const auto table = Fields(Field("m_strName", &Axis::m_strName), Field("m_strSupport1", &Axis::m_strSupport1),
+                                     Field("m_strSupport2", &Axis::m_strSupport2), Field("m_vecName", &Axis::m_vecName),
+                                     Field("m_nID", &Axis::m_nID));
     return table;
 }
 

@@ -47,10 +47,9 @@ const auto& GradientHeadFields() {
 // in the JSON form.
 const auto& GradientTailFields() {
     using Gradient = CVND_GradientTemperature;
-    static const auto table =
-        Fields(Field("m_nID", &Gradient::m_nID).Since(2).Without(record_fields::kJson),
-               Field("m_strPattern", &Gradient::m_strPattern).Since(2),
-               Field("m_bIsotherm", &Gradient::m_bIsotherm).Since(2));
+    static const auto table = Fields(Field("m_nID", &Gradient::m_nID).Since(2).Without(record_fields::kJson),
+                                     Field("m_strPattern", &Gradient::m_strPattern).Since(2),
+                                     Field("m_bIsotherm", &Gradient::m_bIsotherm).Since(2));
     return table;
 }
 

@@ -375,8 +375,7 @@ TEST(OperStageLoadsGolden, OlderVersionsReadAsBefore) {
     ExpectOlderVersion("operstageloads/road2", WithoutTail(Archive(road), 4, 2), FilledRoadLine(kHeld));
     CVND_SurfLineObject drawn = FilledDrawnLine(kGolden);
     const std::size_t drawnTail =
-        StoreBytes([&](CArchive& ar) { ar << drawn.m_strCtrlLine << drawn.m_nCtrlLineID << drawn.m_dOffset; })
-            .size();
+        StoreBytes([&](CArchive& ar) { ar << drawn.m_strCtrlLine << drawn.m_nCtrlLineID << drawn.m_dOffset; }).size();
     ExpectOlderVersion("operstageloads/drawn1", WithoutTail(Archive(drawn), drawnTail, 1), FilledDrawnLine(kHeld));
 
     // The linear load of version 3 ends before its curve flag, which the
@@ -489,8 +488,7 @@ TEST(OperStageLoadsGolden, ComparisonsTellTheirMembersApart) {
         {"zx factor 2", differs(zx, [](auto& r) { r.m_dFactor2 = 1; }), true},
         {"hx id", differs(hx, [](auto& r) { r.m_nID = 0; }), false},
         {"hx mode", differs(hx, [](auto& r) { r.m_dTranverseCoffMode = 0; }), true},
-        {"hx factor value", differs(hx, [](auto& r) { r.m_vecHxfbLive[1].m_FactorList[1].m_dFactor += 1e-5; }),
-         true},
+        {"hx factor value", differs(hx, [](auto& r) { r.m_vecHxfbLive[1].m_FactorList[1].m_dFactor += 1e-5; }), true},
         {"hx line", differs(hx, [](auto& r) { r.m_vecTransInfo[0].m_nNum = 0; }), true},
         {"line value", differs(line, [](auto& r) { r.m_fValue = 0; }), true},
         {"line distance", differs(line, [](auto& r) { r.m_fDistance = 0; }), true},
@@ -735,8 +733,8 @@ TEST(OperStageLoadsGolden, OtherRecordsOlderVersionsReadAsBefore) {
     const Bytes gradientOlder = StoreBytes([&](CArchive& ar) {
         ar << 1 << gradient.m_strName;
         gradient.m_sComponent.Serialize(ar);
-        ar << gradient.m_bVertical << gradient.m_strPattern << 1 << CString("甲") << CString("乙") << CString("丙")
-           << 0 << gradient.m_nID;
+        ar << gradient.m_bVertical << gradient.m_strPattern << 1 << CString("甲") << CString("乙") << CString("丙") << 0
+           << gradient.m_nID;
     });
     CVND_GradientTemperature heldGradient = FilledGradient(kHeld);
     heldGradient.m_bIsotherm = false;
@@ -804,7 +802,8 @@ TEST(OperStageLoadsGolden, OtherRecordsDocumentsAsWrittenBefore) {
     golden_files::ExpectJsonGolden("operstageloads/gradient.json", FilledGradient(kGolden));
     golden_files::ExpectJsonGolden("operstageloads/reaction.json", FilledReaction(kGolden));
     golden_files::ExpectJsonGolden("operstageloads/reaction-empty.json", CVND_ConcurrentReaction());
-    golden_files::ExpectJsonGolden("operstageloads/mission-layout.json", FilledMission(kGolden).m_LiveLoad.m_vecDeckLayout[0]);
+    golden_files::ExpectJsonGolden("operstageloads/mission-layout.json",
+                                   FilledMission(kGolden).m_LiveLoad.m_vecDeckLayout[0]);
     const auto expectRead = [](const std::string& stem, auto held, const auto& fresh) {
         auto fromNothing = held;
         fromNothing.FromJsonValue(Json::Value(Json::objectValue));

@@ -15,9 +15,9 @@
 #include "modelkeeper/stage/construction/StageLoadGroups.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
+#include "support/CapturingSink.h"
 #include "support/bytes/ArchiveBytes.h"
 #include "support/bytes/StoredForms.h"
-#include "support/CapturingSink.h"
 #include "support/models/GirderModel.h"
 
 namespace {

@@ -5,10 +5,9 @@
 #include "modelkeeper/component/base/CVND_CompNode.h"
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/cases/records/VnRecordStreams.h"
 #include "modelkeeper/stage/construction/StageLoadVectors.h"
 #include "platform/afx/CArchive.h"
 
@@ -21,74 +20,78 @@ constexpr double DeckTransLineMetre = 0.001;
 // The node from which the anchor's station counts.
 constexpr unsigned DeckTransLineFirstNode = 1;
 
-bool DeckSame(double a, double b) { return IsSameDouble(a, b, DeckTransLineTolerance); }
+using record_fields::Field;
+using record_fields::kArchive;
+using record_fields::kCompare;
+using record_fields::kJson;
+
+// The JSON form holds the kind and the length; a missing key reads as 0.
+// The flag came with version 2 and is not compared.
+const auto& DeckTransSegmentFields() {
+    using Segment = CVND_DeckTransSegment;
+    static const auto table = record_fields::Fields(
+        Field("m_nType", &Segment::m_nType).AbsentReadsNull(),
+        Field("m_fLength", &Segment::m_fLength).AbsentReadsNull(), Field("m_nExtra", &Segment::m_nExtra).Without(kJson),
+        Field("m_bFlag", &Segment::m_bFlag).StoredAs<BYTE>().Since(2).Without(kJson | kCompare));
+    return table;
+}
+
+// The segments are archived in place, so that a segment of version 1 read
+// into one the line holds keeps its flag. The JSON form holds the end
+// points, the divisions and the segments (null when none), a missing key
+// read as 0 or no segments, and the anchor position, a missing key keeping
+// it, so that a line exchanged through JSON still moves to its anchor and
+// a document without one reads as before. The value and the station are
+// compared only.
+const auto& DeckTransLineFields() {
+    using Line = CVND_DeckTransLine;
+    static const auto table = record_fields::Fields(
+        Field("m_fX1", &Line::m_fX1).AbsentReadsNull(), Field("m_fY1", &Line::m_fY1).AbsentReadsNull(),
+        Field("m_fX2", &Line::m_fX2).AbsentReadsNull(), Field("m_fY2", &Line::m_fY2).AbsentReadsNull(),
+        Field("m_nNum", &Line::m_nNum).AbsentReadsNull(),
+        Field("m_Segments", &Line::m_Segments).StoredAs<ArchivedLoadList>().EmptyListAsNull().AbsentReadsNull(),
+        Field("m_vecData", &Line::m_vecData).Without(kJson), Field("m_Position", &Line::m_Position).Since(2),
+        Field("m_fValue", &Line::m_fValue).Without(kArchive | kJson),
+        Field("m_fDistance", &Line::m_fDistance).Without(kArchive | kJson));
+    return table;
+}
+
+const record_fields::RecordsAtMost DeckSame{DeckTransLineTolerance};
 
 }  // namespace
 
 void CVND_DeckTransSegment::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, DeckTransLineVersion);
-    if (ar.IsStoring()) {
-        ar << m_nType << m_fLength << m_nExtra << static_cast<BYTE>(m_bFlag ? 1 : 0);
-        return;
-    }
-    ar >> m_nType >> m_fLength >> m_nExtra;
-    if (version >= 2) {
-        BYTE flag = 0;
-        ar >> flag;
-        m_bFlag = flag != 0;
-    }
+    record_fields::ArchiveFields(ar, *this, DeckTransSegmentFields(), version);
 }
 
 void CVND_DeckTransSegment::ToJsonValue(Json::Value& value) const {
-    value["m_nType"] = m_nType;
-    value["m_fLength"] = m_fLength;
+    record_fields::WriteJsonFields(value, *this, DeckTransSegmentFields());
 }
 
 void CVND_DeckTransSegment::FromJsonValue(const Json::Value& value) {
-    m_nType = value["m_nType"].asInt();
-    m_fLength = value["m_fLength"].asDouble();
+    record_fields::ReadJsonFields(value, *this, DeckTransSegmentFields());
 }
 
 bool CVND_DeckTransSegment::IsDataSame(const CVND_DeckTransSegment& other) const {
-    return m_nType == other.m_nType && DeckSame(m_fLength, other.m_fLength) && m_nExtra == other.m_nExtra;
+    return record_fields::SameFields(*this, other, DeckTransSegmentFields(), DeckSame);
 }
 
 void CVND_DeckTransLine::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, DeckTransLineVersion);
-    if (ar.IsStoring()) {
-        ar << m_fX1 << m_fY1 << m_fX2 << m_fY2 << m_nNum;
-    } else {
-        ar >> m_fX1 >> m_fY1 >> m_fX2 >> m_fY2 >> m_nNum;
-    }
-    ArchiveSerializeVector(ar, m_Segments);
-    vnrecord::SerializeValues(ar, m_vecData);
-    if (version >= 2) m_Position.Serialize(ar);
+    record_fields::ArchiveFields(ar, *this, DeckTransLineFields(), version);
 }
 
 void CVND_DeckTransLine::ToJsonValue(Json::Value& value) const {
-    value["m_fX1"] = m_fX1;
-    value["m_fY1"] = m_fY1;
-    value["m_fX2"] = m_fX2;
-    value["m_fY2"] = m_fY2;
-    value["m_nNum"] = m_nNum;
-    Json::Value& segments = value["m_Segments"];
-    VectorToJsonValue(segments, m_Segments);
+    record_fields::WriteJsonFields(value, *this, DeckTransLineFields());
 }
 
 void CVND_DeckTransLine::FromJsonValue(const Json::Value& value) {
-    m_fX1 = value["m_fX1"].asDouble();
-    m_fY1 = value["m_fY1"].asDouble();
-    m_fX2 = value["m_fX2"].asDouble();
-    m_fY2 = value["m_fY2"].asDouble();
-    m_nNum = value["m_nNum"].asInt();
-    VectorFromJsonValue(value["m_Segments"], m_Segments);
+    record_fields::ReadJsonFields(value, *this, DeckTransLineFields());
 }
 
 bool CVND_DeckTransLine::IsDataSame(const CVND_DeckTransLine& other) const {
-    return DeckSame(m_fX1, other.m_fX1) && DeckSame(m_fY1, other.m_fY1) && DeckSame(m_fX2, other.m_fX2) &&
-           DeckSame(m_fY2, other.m_fY2) && m_nNum == other.m_nNum && IsDataSameVector(m_Segments, other.m_Segments) &&
-           DeckSame(m_fValue, other.m_fValue) && DeckSame(m_fDistance, other.m_fDistance) &&
-           m_Position.IsDataSame(other.m_Position) && m_vecData == other.m_vecData;
+    return record_fields::SameFields(*this, other, DeckTransLineFields(), DeckSame);
 }
 
 void CVND_DeckTransLine::ReclacPosition(const CVNM_SynModel& model) {

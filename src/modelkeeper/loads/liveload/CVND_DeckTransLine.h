@@ -36,10 +36,12 @@ public:
 
     // Stored with version 2; a version-1 line keeps its position.
     void Serialize(CArchive& ar);
-    // The end points, the divisions and the segments' kinds and lengths.
+    // The end points, the divisions, the segments' kinds and lengths and
+    // the anchor position.
     void ToJsonValue(Json::Value& value) const;
-    // Segments read from JSON take integer 0 and flag true; the members
-    // without keys keep their values.
+    // Segments read from JSON take integer 0 and flag true; a missing key
+    // reads as 0 or no segments, but for the anchor position, which keeps
+    // its value.
     void FromJsonValue(const Json::Value& value);
     bool IsDataSame(const CVND_DeckTransLine& other) const;
 

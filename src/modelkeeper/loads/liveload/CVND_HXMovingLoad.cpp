@@ -8,30 +8,19 @@
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/base/CVND_CompNode.h"
 #include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/fem/elements/CVNF_Element.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/fem/model/FemModelIndex.h"
 #include "modelkeeper/loads/liveload/LiveLoadElements.h"
-#include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/ModelRecordRanges.h"
 
 namespace {
 
 constexpr int HXMovingLoadVersion = 3;
 constexpr double HXMovingLoadTolerance = 1e-6;
-
-bool HXMovingLoadNear(double a, double b) { return IsSameDouble(a, b, HXMovingLoadTolerance); }
-
-template <class Record>
-bool HXMovingLoadSameList(const std::vector<Record>& a, const std::vector<Record>& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](const Record& x, const Record& y) { return x.IsDataSame(y); });
-}
 
 // The impact factors are μ itself, which no design code takes above 1;
 // the factors are scales of the live load.
@@ -42,49 +31,48 @@ constexpr model_record::FieldRange HXMovingLoadRanges[] = {
     {"m_dFactor2", 0, 100, ""},
 };
 
+using record_fields::Field;
+using record_fields::kCompare;
+using record_fields::kJson;
+
+// The archive's order, the factors added at its end by versions 2 and 3.
+// The id is neither in the JSON form nor compared; the lists are written
+// null when empty and read empty when their keys are missing, where every
+// other missing key keeps its field.
+const auto& HXMovingLoadFields() {
+    using Load = CVND_HXMovingLoad;
+    static const auto table = record_fields::Fields(
+        Field("m_strName", &Load::m_strName),
+        Field("m_DeckElement", &Load::m_DeckElement).EmptyListAsNull().AbsentReadsNull(),
+        Field("m_dTranverseCoffMode", &Load::m_dTranverseCoffMode),
+        Field("m_vecHxfbLive", &Load::m_vecHxfbLive).EmptyListAsNull().AbsentReadsNull(),
+        Field("m_vecTransInfo", &Load::m_vecTransInfo).EmptyListAsNull().AbsentReadsNull(),
+        Field("m_dImpactFactor", &Load::m_dImpactFactor), Field("m_dImpactFactor_Ne", &Load::m_dImpactFactor_Ne),
+        Field("m_nID", &Load::m_nID).Without(kJson | kCompare), Field("m_dFactor1", &Load::m_dFactor1).Since(2),
+        Field("m_dFactor2", &Load::m_dFactor2).Since(3));
+    return table;
+}
+
 }  // namespace
 
 void CVND_HXMovingLoad::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, HXMovingLoadVersion);
-    SerializeFields(ar, m_strName, m_DeckElement, m_dTranverseCoffMode, m_vecHxfbLive, m_vecTransInfo,
-                    m_dImpactFactor, m_dImpactFactor_Ne, m_nID);
-    if (version >= 2) SerializeField(ar, m_dFactor1);
-    if (version >= 3) SerializeField(ar, m_dFactor2);
+    record_fields::ArchiveFields(ar, *this, HXMovingLoadFields(), version);
 }
 
 void CVND_HXMovingLoad::ToJsonValue(Json::Value& value) const {
-    value["m_strName"] = m_strName.GetString();
-    RecordList2JsonOrNull(value["m_DeckElement"], m_DeckElement);
-    value["m_dTranverseCoffMode"] = m_dTranverseCoffMode;
-    RecordList2JsonOrNull(value["m_vecHxfbLive"], m_vecHxfbLive);
-    RecordList2JsonOrNull(value["m_vecTransInfo"], m_vecTransInfo);
-    value["m_dImpactFactor"] = m_dImpactFactor;
-    value["m_dImpactFactor_Ne"] = m_dImpactFactor_Ne;
-    value["m_dFactor1"] = m_dFactor1;
-    value["m_dFactor2"] = m_dFactor2;
+    record_fields::WriteJsonFields(value, *this, HXMovingLoadFields());
 }
 
 void CVND_HXMovingLoad::FromJsonValue(const Json::Value& value) {
     model_record::CheckJson("横向移动荷载", value, HXMovingLoadRanges);
-    TextFromJson(value, "m_strName", m_strName);
-    Json2RecordList(value["m_DeckElement"], m_DeckElement);
-    DoubleFromJson(value, "m_dTranverseCoffMode", m_dTranverseCoffMode);
-    Json2RecordList(value["m_vecHxfbLive"], m_vecHxfbLive);
-    Json2RecordList(value["m_vecTransInfo"], m_vecTransInfo);
-    DoubleFromJson(value, "m_dImpactFactor", m_dImpactFactor);
-    DoubleFromJson(value, "m_dImpactFactor_Ne", m_dImpactFactor_Ne);
-    DoubleFromJson(value, "m_dFactor1", m_dFactor1);
-    DoubleFromJson(value, "m_dFactor2", m_dFactor2);
+    record_fields::ReadJsonFields(value, *this, HXMovingLoadFields());
 }
 
+// Doubles within the tolerance, lists entry by entry.
 bool CVND_HXMovingLoad::IsDataSame(const CVND_HXMovingLoad& other) const {
-    return m_strName == other.m_strName && HXMovingLoadSameList(m_DeckElement, other.m_DeckElement) &&
-           HXMovingLoadNear(m_dTranverseCoffMode, other.m_dTranverseCoffMode) &&
-           HXMovingLoadSameList(m_vecHxfbLive, other.m_vecHxfbLive) &&
-           HXMovingLoadSameList(m_vecTransInfo, other.m_vecTransInfo) &&
-           HXMovingLoadNear(m_dImpactFactor, other.m_dImpactFactor) &&
-           HXMovingLoadNear(m_dImpactFactor_Ne, other.m_dImpactFactor_Ne) &&
-           HXMovingLoadNear(m_dFactor1, other.m_dFactor1) && HXMovingLoadNear(m_dFactor2, other.m_dFactor2);
+    return record_fields::SameFields(*this, other, HXMovingLoadFields(),
+                                     record_fields::RecordsAtMost{HXMovingLoadTolerance});
 }
 
 void CVND_HXMovingLoad::GetDeckElements(const CVNF_Model& model, std::vector<unsigned>& ids) const {

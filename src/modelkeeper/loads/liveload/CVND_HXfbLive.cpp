@@ -4,11 +4,8 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/core/VnJsonRecordList.h"
-#include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
+#include "modelkeeper/loads/liveload/LiveFactorFields.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/arcs/QVChainDistance.h"
 #include "platform/common/ModelRecordRanges.h"
 #include "platform/hostlink/HostLink.h"
@@ -16,7 +13,6 @@
 
 namespace {
 
-constexpr int HXfbLiveVersion = 1;
 constexpr double HXfbLiveTolerance = 1e-6;
 // How far from the deck chain a factor position may lie and still be
 // placed on it, in mm.
@@ -28,53 +24,42 @@ constexpr model_record::FieldRange HXfbFactorRanges[] = {
     {"m_dFactor", 0, 50, ""},
 };
 
+// The position, then the factor; a missing key keeps its field.
+const auto& HXfbFactorFields() {
+    using record_fields::Field;
+    static const auto table =
+        record_fields::Fields(Field("m_Pos", &CVND_HXfbFactor::m_Pos), Field("m_dFactor", &CVND_HXfbFactor::m_dFactor));
+    return table;
+}
+
 }  // namespace
 
 void CVND_HXfbFactor::Serialize(CArchive& ar) {
-    int version = HXfbLiveVersion;
-    SerializeFields(ar, version, m_Pos, m_dFactor);
+    int version = live_factor_fields::kLiveVersion;
+    record_fields::ArchiveValue(ar, version);
+    record_fields::ArchiveFields(ar, *this, HXfbFactorFields());
 }
 
 void CVND_HXfbFactor::ToJsonValue(Json::Value& value) const {
-    m_Pos.ToJsonValue(value["m_Pos"]);
-    value["m_dFactor"] = m_dFactor;
+    record_fields::WriteJsonFields(value, *this, HXfbFactorFields());
 }
 
 void CVND_HXfbFactor::FromJsonValue(const Json::Value& value) {
     model_record::CheckJson("横向分布系数", value, HXfbFactorRanges);
-    RecordFromJson(value, "m_Pos", m_Pos);
-    DoubleFromJson(value, "m_dFactor", m_dFactor);
+    record_fields::ReadJsonFields(value, *this, HXfbFactorFields());
 }
 
 bool CVND_HXfbFactor::IsDataSame(const CVND_HXfbFactor& other) const {
-    return m_Pos.IsDataSame(other.m_Pos) && IsSameDouble(m_dFactor, other.m_dFactor, HXfbLiveTolerance);
+    return record_fields::SameFields(*this, other, HXfbFactorFields(), record_fields::RecordsAtMost{HXfbLiveTolerance});
 }
 
-void CVND_HXfbLive::Serialize(CArchive& ar) {
-    int version = HXfbLiveVersion;
-    SerializeFields(ar, version, m_strLiveName, m_strLiveGuiFan, m_FactorList);
-}
+void CVND_HXfbLive::Serialize(CArchive& ar) { live_factor_fields::ArchiveLive(ar, *this); }
 
-void CVND_HXfbLive::ToJsonValue(Json::Value& value) const {
-    value["m_strLiveName"] = m_strLiveName.GetString();
-    value["m_strLiveGuiFan"] = m_strLiveGuiFan.GetString();
-    RecordList2JsonOrNull(value["m_FactorList"], m_FactorList);
-}
+void CVND_HXfbLive::ToJsonValue(Json::Value& value) const { live_factor_fields::WriteLiveJson(value, *this); }
 
-void CVND_HXfbLive::FromJsonValue(const Json::Value& value) {
-    TextFromJson(value, "m_strLiveName", m_strLiveName);
-    TextFromJson(value, "m_strLiveGuiFan", m_strLiveGuiFan);
-    Json2RecordList(value["m_FactorList"], m_FactorList);
-}
+void CVND_HXfbLive::FromJsonValue(const Json::Value& value) { live_factor_fields::ReadLiveJson(value, *this); }
 
-bool CVND_HXfbLive::IsDataSame(const CVND_HXfbLive& other) const {
-    if (m_strLiveName != other.m_strLiveName || m_strLiveGuiFan != other.m_strLiveGuiFan) return false;
-    if (m_FactorList.size() != other.m_FactorList.size()) return false;
-    for (size_t i = 0; i < m_FactorList.size(); ++i) {
-        if (!m_FactorList[i].IsDataSame(other.m_FactorList[i])) return false;
-    }
-    return true;
-}
+bool CVND_HXfbLive::IsDataSame(const CVND_HXfbLive& other) const { return live_factor_fields::SameLive(*this, other); }
 
 void CVND_HXfbLive::GetDistributionCoefs(const CVNM_SynModel* model, const std::vector<CDblPoint3>& deckPoints,
                                          const CString& lineName, std::map<double, double>& coefs) const {

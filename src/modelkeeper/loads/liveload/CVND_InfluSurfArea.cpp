@@ -1,7 +1,7 @@
 #include "modelkeeper/loads/liveload/CVND_InfluSurfArea.h"
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/tables/CVNM_CtrlLineTable.h"
 #include "platform/afx/CArchive.h"
@@ -20,27 +20,31 @@ int InfluSurfAreaBoundary(CQVCurve& curve, const CVNM_SynModel* model, const CSt
     return found;
 }
 
+// The archive's order, the line ids added by version 2; the area has no
+// JSON form.
+const auto& InfluSurfAreaFields() {
+    using Area = CVND_InfluSurfArea;
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(
+        Field("m_strLeftLine", &Area::m_strLeftLine), Field("m_dLeftOffset", &Area::m_dLeftOffset),
+        Field("m_strRightLine", &Area::m_strRightLine), Field("m_dRightOffset", &Area::m_dRightOffset),
+        Field("m_strExtra1", &Area::m_strExtra1), Field("m_nExtra1", &Area::m_nExtra1),
+        Field("m_strExtra2", &Area::m_strExtra2), Field("m_nExtra2", &Area::m_nExtra2),
+        Field("m_dExtra", &Area::m_dExtra), Field("m_nLeftLineID", &Area::m_nLeftLineID).Since(2),
+        Field("m_nRightLineID", &Area::m_nRightLineID).Since(2));
+    return table;
+}
+
 }  // namespace
 
 void CVND_InfluSurfArea::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, 2);
-    if (ar.IsStoring()) {
-        ar << m_strLeftLine << m_dLeftOffset << m_strRightLine << m_dRightOffset << m_strExtra1 << m_nExtra1
-           << m_strExtra2 << m_nExtra2 << m_dExtra << m_nLeftLineID << m_nRightLineID;
-        return;
-    }
-    ar >> m_strLeftLine >> m_dLeftOffset >> m_strRightLine >> m_dRightOffset >> m_strExtra1 >> m_nExtra1 >>
-        m_strExtra2 >> m_nExtra2 >> m_dExtra;
-    if (version >= 2) ar >> m_nLeftLineID >> m_nRightLineID;
+    record_fields::ArchiveFields(ar, *this, InfluSurfAreaFields(), version);
 }
 
 bool CVND_InfluSurfArea::IsDataSame(const CVND_InfluSurfArea& other) const {
-    return m_strLeftLine == other.m_strLeftLine && IsSameDouble(m_dLeftOffset, other.m_dLeftOffset, InfluSurfAreaTolerance) &&
-           m_strRightLine == other.m_strRightLine &&
-           IsSameDouble(m_dRightOffset, other.m_dRightOffset, InfluSurfAreaTolerance) &&
-           m_strExtra1 == other.m_strExtra1 && m_nExtra1 == other.m_nExtra1 && m_strExtra2 == other.m_strExtra2 &&
-           m_nExtra2 == other.m_nExtra2 && IsSameDouble(m_dExtra, other.m_dExtra, InfluSurfAreaTolerance) &&
-           m_nLeftLineID == other.m_nLeftLineID && m_nRightLineID == other.m_nRightLineID;
+    return record_fields::SameFields(*this, other, InfluSurfAreaFields(),
+                                     record_fields::RecordsAtMost{InfluSurfAreaTolerance});
 }
 
 int CVND_InfluSurfArea::GetLeftCurve(CQVCurve& curve, const CVNM_SynModel* model) const {

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/stage/construction/StageLoadVectors.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/StringTools.h"
@@ -20,7 +20,60 @@ constexpr double SurfObjectsTextUnit = 1000.0;
 constexpr const char* SurfObjectsMarkSet = "√";
 constexpr const char* SurfObjectsMarkClear = "×";
 
-bool SurfSame(double a, double b) { return IsSameDouble(a, b, SurfObjectsTolerance); }
+// Numbers within the tolerance, lists of records entry by entry.
+const record_fields::RecordsAtMost SurfSame{SurfObjectsTolerance};
+
+using record_fields::Field;
+using record_fields::Fields;
+
+// The road records have an archive and a comparison, no JSON form. Their
+// lists of records are archived in place, as the load records' lists are.
+const auto& CurveItemFields() {
+    using Item = CVND_CurveItem;
+    static const auto table =
+        Fields(Field("m_dX", &Item::m_dX), Field("m_dY", &Item::m_dY), Field("m_dRadius", &Item::m_dRadius),
+               Field("m_bArcFlag", &Item::m_bArcFlag), Field("m_bFlag2", &Item::m_bFlag2));
+    return table;
+}
+
+const auto& EarlierRoadLineFields() {
+    using Road = CVND_SurfRoadLineObject;
+    static const auto table = Fields(Field("m_vecCurveItem", &Road::m_vecCurveItem).StoredAs<ArchivedLoadList>(),
+                                     Field("m_dValue", &Road::m_dValue).Since(2));
+    return table;
+}
+
+const auto& RoadLineFields() {
+    using Road = CVND_SurfRoadLineObject2;
+    static const auto table =
+        Fields(Field("m_strCtrlLine", &Road::m_strCtrlLine), Field("m_dOffset", &Road::m_dOffset),
+               Field("m_dValue", &Road::m_dValue), Field("m_nCtrlLineID", &Road::m_nCtrlLineID).Since(3));
+    return table;
+}
+
+const auto& DrawnLineFields() {
+    using Line = CVND_SurfLineObject;
+    static const auto table = Fields(
+        Field("m_nType", &Line::m_nType), Field("m_vecCurveItem", &Line::m_vecCurveItem).StoredAs<ArchivedLoadList>(),
+        Field("m_nValue", &Line::m_nValue), Field("m_strCtrlLine", &Line::m_strCtrlLine).Since(2),
+        Field("m_nCtrlLineID", &Line::m_nCtrlLineID).Since(2), Field("m_dOffset", &Line::m_dOffset).Since(2));
+    return table;
+}
+
+const auto& StripFields() {
+    using Strip = CVND_SurfPointObjectElement;
+    static const auto table = Fields(Field("m_nType", &Strip::m_nType), Field("m_dWidth", &Strip::m_dWidth),
+                                     Field("m_nCount", &Strip::m_nCount), Field("m_nAlign", &Strip::m_nAlign),
+                                     Field("m_dOffset", &Strip::m_dOffset));
+    return table;
+}
+
+const auto& LayoutFields() {
+    using Layout = CVND_SurfPointObject;
+    static const auto table = Fields(Field("m_dX", &Layout::m_dX), Field("m_dY", &Layout::m_dY),
+                                     Field("m_vecElement", &Layout::m_vecElement).StoredAs<ArchivedLoadList>());
+    return table;
+}
 
 CString SurfLength(double value) {
     CString text;
@@ -82,70 +135,42 @@ constexpr std::array<const char*, 4> SurfAlignTexts = {"不定位", "左", "中"
 
 void CVND_CurveItem::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
-    if (ar.IsStoring()) {
-        ar << m_dX << m_dY << m_dRadius << m_bArcFlag << m_bFlag2;
-    } else {
-        ar >> m_dX >> m_dY >> m_dRadius >> m_bArcFlag >> m_bFlag2;
-    }
+    record_fields::ArchiveFields(ar, *this, CurveItemFields());
 }
 
 bool CVND_CurveItem::IsDataSame(const CVND_CurveItem& other) const {
-    return SurfSame(m_dX, other.m_dX) && SurfSame(m_dY, other.m_dY) && SurfSame(m_dRadius, other.m_dRadius) &&
-           m_bArcFlag == other.m_bArcFlag && m_bFlag2 == other.m_bFlag2;
+    return record_fields::SameFields(*this, other, CurveItemFields(), SurfSame);
 }
 
 void CVND_SurfRoadLineObject::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, 2);
-    if (ar.IsStoring()) {
-        ArchiveSerializeVector(ar, m_vecCurveItem);
-        ar << m_dValue;
-        return;
-    }
     // A version that holds neither field is not one this record was ever
     // written with: reading on would take the surface's later fields from
     // the wrong place.
-    if (version < 1) ThrowUnknownVersion(ar);
-    ArchiveSerializeVector(ar, m_vecCurveItem);
-    if (version >= 2) ar >> m_dValue;
+    if (!ar.IsStoring() && version < 1) ThrowUnknownVersion(ar);
+    record_fields::ArchiveFields(ar, *this, EarlierRoadLineFields(), version);
 }
 
 bool CVND_SurfRoadLineObject::IsDataSame(const CVND_SurfRoadLineObject& other) const {
-    return IsDataSameVector(m_vecCurveItem, other.m_vecCurveItem) && SurfSame(m_dValue, other.m_dValue);
+    return record_fields::SameFields(*this, other, EarlierRoadLineFields(), SurfSame);
 }
 
 void CVND_SurfRoadLineObject2::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, 3);
-    if (ar.IsStoring()) {
-        ar << m_strCtrlLine << m_dOffset << m_dValue << m_nCtrlLineID;
-        return;
-    }
-    ar >> m_strCtrlLine >> m_dOffset >> m_dValue;
-    if (version > 2) ar >> m_nCtrlLineID;
+    record_fields::ArchiveFields(ar, *this, RoadLineFields(), version);
 }
 
 bool CVND_SurfRoadLineObject2::IsDataSame(const CVND_SurfRoadLineObject2& other) const {
-    return m_strCtrlLine == other.m_strCtrlLine && SurfSame(m_dOffset, other.m_dOffset) &&
-           SurfSame(m_dValue, other.m_dValue) && m_nCtrlLineID == other.m_nCtrlLineID;
+    return record_fields::SameFields(*this, other, RoadLineFields(), SurfSame);
 }
 
 void CVND_SurfLineObject::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, 2);
-    if (ar.IsStoring()) {
-        ar << m_nType;
-        ArchiveSerializeVector(ar, m_vecCurveItem);
-        ar << m_nValue << m_strCtrlLine << m_nCtrlLineID << m_dOffset;
-        return;
-    }
-    ar >> m_nType;
-    ArchiveSerializeVector(ar, m_vecCurveItem);
-    ar >> m_nValue;
-    if (version >= 2) ar >> m_strCtrlLine >> m_nCtrlLineID >> m_dOffset;
+    record_fields::ArchiveFields(ar, *this, DrawnLineFields(), version);
 }
 
 bool CVND_SurfLineObject::IsDataSame(const CVND_SurfLineObject& other) const {
-    return m_nType == other.m_nType && IsDataSameVector(m_vecCurveItem, other.m_vecCurveItem) &&
-           m_nValue == other.m_nValue && m_strCtrlLine == other.m_strCtrlLine &&
-           m_nCtrlLineID == other.m_nCtrlLineID && SurfSame(m_dOffset, other.m_dOffset);
+    return record_fields::SameFields(*this, other, DrawnLineFields(), SurfSame);
 }
 
 CString CVND_SurfLineObject::ConvertTypeToString(int type) {
@@ -179,16 +204,11 @@ void CVND_SurfLineObject::ConvertStringToCurveItem(std::vector<CVND_CurveItem>& 
 
 void CVND_SurfPointObjectElement::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
-    if (ar.IsStoring()) {
-        ar << m_nType << m_dWidth << m_nCount << m_nAlign << m_dOffset;
-    } else {
-        ar >> m_nType >> m_dWidth >> m_nCount >> m_nAlign >> m_dOffset;
-    }
+    record_fields::ArchiveFields(ar, *this, StripFields());
 }
 
 bool CVND_SurfPointObjectElement::IsDataSame(const CVND_SurfPointObjectElement& other) const {
-    return m_nType == other.m_nType && SurfSame(m_dWidth, other.m_dWidth) && m_nCount == other.m_nCount &&
-           m_nAlign == other.m_nAlign && SurfSame(m_dOffset, other.m_dOffset);
+    return record_fields::SameFields(*this, other, StripFields(), SurfSame);
 }
 
 CString CVND_SurfPointObjectElement::ConvertTypeToString(int type) {
@@ -209,17 +229,11 @@ int CVND_SurfPointObjectElement::ConvertStringToAlginType(const CString& text) {
 
 void CVND_SurfPointObject::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
-    if (ar.IsStoring()) {
-        ar << m_dX << m_dY;
-    } else {
-        ar >> m_dX >> m_dY;
-    }
-    ArchiveSerializeVector(ar, m_vecElement);
+    record_fields::ArchiveFields(ar, *this, LayoutFields());
 }
 
 bool CVND_SurfPointObject::IsDataSame(const CVND_SurfPointObject& other) const {
-    return SurfSame(m_dX, other.m_dX) && SurfSame(m_dY, other.m_dY) &&
-           IsDataSameVector(m_vecElement, other.m_vecElement);
+    return record_fields::SameFields(*this, other, LayoutFields(), SurfSame);
 }
 
 CString CVND_SurfPointObject::ConvertElementToString(const std::vector<CVND_SurfPointObjectElement>& elements,

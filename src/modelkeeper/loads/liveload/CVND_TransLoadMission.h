@@ -63,7 +63,9 @@ public:
     // script value stay.
     void Clear();
     void Copy(const CVND_TransLoadMission& other) { *this = other; }
-    // Writes version 2, reads versions 1 and 2. Any other version, a newer
+    // Writes version 2, reads versions 1 and 2; version 1 held the third
+    // eccentric value where version 2 holds the first two, and version 2
+    // does not store it. Any other version, a newer
     // one too, is reported and raises the archive's error: its fields cannot
     // be told apart, and reading on would take the rest of the model from the
     // wrong place. The live load and the deck rows refuse theirs alike.
@@ -93,6 +95,7 @@ public:
     // Kept while the task lives, not stored.
     std::vector<std::vector<double>> m_vecTable1;
     std::vector<std::vector<double>> m_vecTable2;
+    // Stored.
     std::vector<double> m_vecList;
     double m_dNumber1 = 0.0;
     double m_dNumber2 = 0.0;

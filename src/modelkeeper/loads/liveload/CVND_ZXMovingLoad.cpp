@@ -12,14 +12,12 @@
 #include "modelkeeper/component/base/CVND_CompNode.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
+#include "modelkeeper/loads/liveload/LiveFactorFields.h"
 #include "modelkeeper/loads/liveload/LiveLoadElements.h"
-#include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/arcs/CQVCurve.h"
 #include "platform/arcs/QVChainDistance.h"
@@ -64,28 +62,39 @@ constexpr model_record::FieldRange ZXMovingLoadLaneRanges[] = {
     {"m_dEnd", -1e5, 1e5, "mm"},
 };
 
-bool ZXMovingLoadNear(double a, double b) { return IsSameDouble(a, b, ZXMovingLoadTolerance); }
+using record_fields::Field;
+using record_fields::Fields;
+using record_fields::kCompare;
+using record_fields::kJson;
 
-template <class Record>
-bool ZXMovingLoadSameList(const std::vector<Record>& a, const std::vector<Record>& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](const Record& x, const Record& y) { return x.IsDataSame(y); });
+// Numbers within the tolerance, lists of records entry by entry.
+const record_fields::RecordsAtMost ZXMovingLoadSame{ZXMovingLoadTolerance};
+
+const auto& ZXMovingLoadLaneFields() {
+    using Lane = CVND_Translane;
+    static const auto table =
+        Fields(Field("m_dStart", &Lane::m_dStart), Field("m_dEnd", &Lane::m_dEnd), Field("m_nValue", &Lane::m_nValue));
+    return table;
 }
 
-// The transverse form of the same factors, whose store, compare and JSON
-// routines the longitudinal form shares.
-CVND_HXfbLive ZXMovingLoadAsTransverse(const CVND_ZXfbLive& live) {
-    CVND_HXfbLive transverse;
-    transverse.m_strLiveName = live.m_strLiveName;
-    transverse.m_strLiveGuiFan = live.m_strLiveGuiFan;
-    transverse.m_FactorList = live.m_FactorList;
-    return transverse;
-}
-
-void ZXMovingLoadFromTransverse(CVND_HXfbLive&& transverse, CVND_ZXfbLive& live) {
-    live.m_strLiveName = transverse.m_strLiveName;
-    live.m_strLiveGuiFan = transverse.m_strLiveGuiFan;
-    live.m_FactorList = std::move(transverse.m_FactorList);
+// The archive's order, the fields each version added at its end. The id
+// is neither in the JSON form nor compared; the deck sets and the live
+// loads are written null when empty and read empty when their keys are
+// missing, where every other missing key keeps its field.
+const auto& ZXMovingLoadFields() {
+    using Load = CVND_ZXMovingLoad;
+    static const auto table = Fields(
+        Field("m_strName", &Load::m_strName),
+        Field("m_DeckElement", &Load::m_DeckElement).EmptyListAsNull().AbsentReadsNull(),
+        Field("m_dLongDiscountMode", &Load::m_dLongDiscountMode),
+        Field("m_vecHxfbLive", &Load::m_vecHxfbLive).EmptyListAsNull().AbsentReadsNull(),
+        Field("m_dImpactFactor", &Load::m_dImpactFactor), Field("m_dImpactFactor_Ne", &Load::m_dImpactFactor_Ne),
+        Field("m_fSpan", &Load::m_fSpan), Field("m_strRefLine", &Load::m_strRefLine),
+        Field("m_dSingleLane", &Load::m_dSingleLane), Field("m_dSpare", &Load::m_dSpare),
+        Field("m_nID", &Load::m_nID).Without(kJson | kCompare), Field("m_nRefLineID", &Load::m_nRefLineID).Since(2),
+        Field("m_vecTransLane", &Load::m_vecTransLane).Since(3).EmptyListAsNull(),
+        Field("m_dFactor1", &Load::m_dFactor1).Since(4), Field("m_dFactor2", &Load::m_dFactor2).Since(5));
+    return table;
 }
 
 // The plan length from the chain's start to the point's plan position,
@@ -101,23 +110,13 @@ double ZXMovingLoadPlanLength(const std::vector<CDblPoint3>& chain, const CDblPo
 
 }  // namespace
 
-void CVND_ZXfbLive::Serialize(CArchive& ar) {
-    CVND_HXfbLive transverse = ZXMovingLoadAsTransverse(*this);
-    transverse.Serialize(ar);
-    if (!ar.IsStoring()) ZXMovingLoadFromTransverse(std::move(transverse), *this);
-}
+void CVND_ZXfbLive::Serialize(CArchive& ar) { live_factor_fields::ArchiveLive(ar, *this); }
 
-void CVND_ZXfbLive::ToJsonValue(Json::Value& value) const { ZXMovingLoadAsTransverse(*this).ToJsonValue(value); }
+void CVND_ZXfbLive::ToJsonValue(Json::Value& value) const { live_factor_fields::WriteLiveJson(value, *this); }
 
-void CVND_ZXfbLive::FromJsonValue(const Json::Value& value) {
-    CVND_HXfbLive transverse = ZXMovingLoadAsTransverse(*this);
-    transverse.FromJsonValue(value);
-    ZXMovingLoadFromTransverse(std::move(transverse), *this);
-}
+void CVND_ZXfbLive::FromJsonValue(const Json::Value& value) { live_factor_fields::ReadLiveJson(value, *this); }
 
-bool CVND_ZXfbLive::IsDataSame(const CVND_ZXfbLive& other) const {
-    return ZXMovingLoadAsTransverse(*this).IsDataSame(ZXMovingLoadAsTransverse(other));
-}
+bool CVND_ZXfbLive::IsDataSame(const CVND_ZXfbLive& other) const { return live_factor_fields::SameLive(*this, other); }
 
 void CVND_ZXfbLive::GetTransverseDistributionCoefs(const CVNM_SynModel* model,
                                                    const std::vector<CDblPoint3>& deckPoints,
@@ -151,83 +150,41 @@ void CVND_ZXfbLive::GetTransverseDistributionCoefs(const CVNM_SynModel* model,
 }
 
 void CVND_Translane::Serialize(CArchive& ar) {
+    // The version is written, never looked at on reading.
     int version = ZXMovingLoadLaneVersion;
-    SerializeFields(ar, version, m_dStart, m_dEnd, m_nValue);
+    record_fields::ArchiveValue(ar, version);
+    record_fields::ArchiveFieldsInPlace(ar, *this, ZXMovingLoadLaneFields());
 }
 
 void CVND_Translane::ToJsonValue(Json::Value& value) const {
-    value["m_dStart"] = m_dStart;
-    value["m_dEnd"] = m_dEnd;
-    value["m_nValue"] = m_nValue;
+    record_fields::WriteJsonFields(value, *this, ZXMovingLoadLaneFields());
 }
 
 void CVND_Translane::FromJsonValue(const Json::Value& value) {
     model_record::CheckJson("横向车道", value, ZXMovingLoadLaneRanges);
-    DoubleFromJson(value, "m_dStart", m_dStart);
-    DoubleFromJson(value, "m_dEnd", m_dEnd);
-    IntFromJson(value, "m_nValue", m_nValue);
+    record_fields::ReadJsonFields(value, *this, ZXMovingLoadLaneFields());
 }
 
 bool CVND_Translane::IsDataSame(const CVND_Translane& other) const {
-    return ZXMovingLoadNear(m_dStart, other.m_dStart) && ZXMovingLoadNear(m_dEnd, other.m_dEnd) &&
-           m_nValue == other.m_nValue;
+    return record_fields::SameFields(*this, other, ZXMovingLoadLaneFields(), ZXMovingLoadSame);
 }
 
 void CVND_ZXMovingLoad::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, ZXMovingLoadVersion);
-    SerializeFields(ar, m_strName, m_DeckElement, m_dLongDiscountMode, m_vecHxfbLive, m_dImpactFactor,
-                    m_dImpactFactor_Ne, m_fSpan, m_strRefLine, m_dSingleLane, m_dSpare, m_nID);
-    if (version >= 2) SerializeField(ar, m_nRefLineID);
-    if (version >= 3) SerializeField(ar, m_vecTransLane);
-    if (version >= 4) SerializeField(ar, m_dFactor1);
-    if (version >= 5) SerializeField(ar, m_dFactor2);
+    record_fields::ArchiveFields(ar, *this, ZXMovingLoadFields(), version);
 }
 
 void CVND_ZXMovingLoad::ToJsonValue(Json::Value& value) const {
-    value["m_strName"] = m_strName.GetString();
-    RecordList2JsonOrNull(value["m_DeckElement"], m_DeckElement);
-    value["m_dLongDiscountMode"] = m_dLongDiscountMode;
-    RecordList2JsonOrNull(value["m_vecHxfbLive"], m_vecHxfbLive);
-    value["m_dImpactFactor"] = m_dImpactFactor;
-    value["m_dImpactFactor_Ne"] = m_dImpactFactor_Ne;
-    value["m_fSpan"] = m_fSpan;
-    value["m_strRefLine"] = m_strRefLine.GetString();
-    value["m_nRefLineID"] = m_nRefLineID;
-    value["m_dSingleLane"] = m_dSingleLane;
-    value["m_dSpare"] = m_dSpare;
-    RecordList2JsonOrNull(value["m_vecTransLane"], m_vecTransLane);
-    value["m_dFactor1"] = m_dFactor1;
-    value["m_dFactor2"] = m_dFactor2;
+    record_fields::WriteJsonFields(value, *this, ZXMovingLoadFields());
 }
 
 void CVND_ZXMovingLoad::FromJsonValue(const Json::Value& value) {
     model_record::CheckJson("纵向移动荷载", value, ZXMovingLoadRanges);
-    TextFromJson(value, "m_strName", m_strName);
-    Json2RecordList(value["m_DeckElement"], m_DeckElement);
-    DoubleFromJson(value, "m_dLongDiscountMode", m_dLongDiscountMode);
-    Json2RecordList(value["m_vecHxfbLive"], m_vecHxfbLive);
-    DoubleFromJson(value, "m_dImpactFactor", m_dImpactFactor);
-    DoubleFromJson(value, "m_dImpactFactor_Ne", m_dImpactFactor_Ne);
-    DoubleFromJson(value, "m_fSpan", m_fSpan);
-    TextFromJson(value, "m_strRefLine", m_strRefLine);
-    UnsignedFromJson(value, "m_nRefLineID", m_nRefLineID);
-    DoubleFromJson(value, "m_dSingleLane", m_dSingleLane);
-    DoubleFromJson(value, "m_dSpare", m_dSpare);
-    if (value.isMember("m_vecTransLane")) Json2RecordList(value["m_vecTransLane"], m_vecTransLane);
-    DoubleFromJson(value, "m_dFactor1", m_dFactor1);
-    DoubleFromJson(value, "m_dFactor2", m_dFactor2);
+    record_fields::ReadJsonFields(value, *this, ZXMovingLoadFields());
 }
 
 bool CVND_ZXMovingLoad::IsDataSame(const CVND_ZXMovingLoad& other) const {
-    return m_strName == other.m_strName && ZXMovingLoadSameList(m_DeckElement, other.m_DeckElement) &&
-           ZXMovingLoadNear(m_dLongDiscountMode, other.m_dLongDiscountMode) &&
-           ZXMovingLoadSameList(m_vecHxfbLive, other.m_vecHxfbLive) &&
-           ZXMovingLoadNear(m_dImpactFactor, other.m_dImpactFactor) &&
-           ZXMovingLoadNear(m_dImpactFactor_Ne, other.m_dImpactFactor_Ne) && ZXMovingLoadNear(m_fSpan, other.m_fSpan) &&
-           m_strRefLine == other.m_strRefLine && m_nRefLineID == other.m_nRefLineID &&
-           ZXMovingLoadNear(m_dSingleLane, other.m_dSingleLane) && ZXMovingLoadNear(m_dSpare, other.m_dSpare) &&
-           ZXMovingLoadSameList(m_vecTransLane, other.m_vecTransLane) &&
-           ZXMovingLoadNear(m_dFactor1, other.m_dFactor1) && ZXMovingLoadNear(m_dFactor2, other.m_dFactor2);
+    return record_fields::SameFields(*this, other, ZXMovingLoadFields(), ZXMovingLoadSame);
 }
 
 void CVND_ZXMovingLoad::SetTransLanes(const CString& text) {

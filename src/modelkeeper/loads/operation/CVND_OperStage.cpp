@@ -5,13 +5,11 @@
 
 #include <json/json.h>
 
-#include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonRecordList.h"
-#include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
-#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/cases/CCodeSettings.h"
-#include "modelkeeper/cases/records/VnRecordStreams.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/RecordFields.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/loads/operation/OperationJsonLists.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/construction/StageLoadGroups.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -24,22 +22,33 @@ constexpr const char* OperStageText = "运营分析";
 constexpr unsigned OperStageNoSupport = 0;
 constexpr unsigned OperStageUnsetSupport = 0xFFFFFFFFu;
 
-template <class Record>
-bool OperStageSameList(const std::vector<Record>& a, const std::vector<Record>& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](const Record& x, const Record& y) { return x.IsDataSame(y); });
-}
+using record_fields::Field;
+using record_fields::kJson;
 
-void OperStageTextsToJson(Json::Value& value, const std::vector<CString>& texts) {
-    value = Json::Value();
-    for (const CString& text : texts) value.append(text.GetString());
-}
-
-void OperStageTextsFromJson(const Json::Value& owner, const char* key, std::vector<CString>& texts) {
-    if (!owner.isMember(key)) return;
-    std::vector<CString> read;
-    for (const Json::Value& entry : owner[key]) read.emplace_back(entry.asString());
-    texts = std::move(read);
+// The archive's order, the bidirectional names added by version 2. The
+// overturning and vibration definitions have no JSON form. The general
+// settings, the buckling definition, the concurrent-reaction groups and the
+// bidirectional names keep their values when their keys are missing; every
+// other list is read empty then. The lists are written null when empty.
+// The bidirectional names are read as they always were, each entry by the
+// document's own conversion.
+const auto& OperStageFields() {
+    using Stage = CVND_OperStage;
+    static const auto table = record_fields::Fields(
+        Field("m_General", &Stage::m_General),
+        Field("m_vecConcload", &Stage::m_vecConcload).EmptyListAsNull().AbsentReadsNull(),
+        Field("m_vecLinearLoad", &Stage::m_vecLinearLoad).EmptyListAsNull().AbsentReadsNull(),
+        Field("m_vecUniformLoad", &Stage::m_vecUniformLoad).EmptyListAsNull().AbsentReadsNull(),
+        Field("m_vecForcedDisplace", &Stage::m_vecForcedDisplace).EmptyListAsNull().AbsentReadsNull(),
+        Field("m_vecGradientTemperature", &Stage::m_vecGradientTemperature).EmptyListAsNull().AbsentReadsNull(),
+        Field("m_vecZxLiveLoad", &Stage::m_vecZxLiveLoad).EmptyListAsNull().AbsentReadsNull(),
+        Field("m_vecHxLiveLoad", &Stage::m_vecHxLiveLoad).EmptyListAsNull().AbsentReadsNull(),
+        Field("m_vecInfluenceSurface", &Stage::m_vecInfluenceSurface).EmptyListAsNull().AbsentReadsNull(),
+        Field("m_Bucking", &Stage::m_Bucking), Field("m_Overturning", &Stage::m_Overturning).Without(kJson),
+        Field("m_Vibration", &Stage::m_Vibration).Without(kJson),
+        Field("m_vecConcurrentReaction", &Stage::m_vecConcurrentReaction).EmptyListAsNull(),
+        Field("m_vecBidirLoadName", &Stage::m_vecBidirLoadName).StoredAs<operation_json::EntryList<true>>().Since(2));
+    return table;
 }
 
 bool OperStageIsBidirName(const std::vector<CString>& names, const CString& name) {
@@ -101,25 +110,11 @@ bool OperStageTakeLiveLoadType(const CVNM_SynModel* model, const Load& load, CSt
 
 void CVND_OperStage::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, OperStageVersion);
-    SerializeFields(ar, m_General, m_vecConcload, m_vecLinearLoad, m_vecUniformLoad, m_vecForcedDisplace,
-                    m_vecGradientTemperature, m_vecZxLiveLoad, m_vecHxLiveLoad, m_vecInfluenceSurface, m_Bucking,
-                    m_Overturning, m_Vibration, m_vecConcurrentReaction);
-    if (version >= 2) vnrecord::SerializeValues(ar, m_vecBidirLoadName);
+    record_fields::ArchiveFieldsInPlace(ar, *this, OperStageFields(), version);
 }
 
 void CVND_OperStage::ToJsonValue(Json::Value& value) const {
-    m_General.ToJsonValue(value["m_General"]);
-    RecordList2JsonOrNull(value["m_vecConcload"], m_vecConcload);
-    RecordList2JsonOrNull(value["m_vecLinearLoad"], m_vecLinearLoad);
-    RecordList2JsonOrNull(value["m_vecUniformLoad"], m_vecUniformLoad);
-    RecordList2JsonOrNull(value["m_vecForcedDisplace"], m_vecForcedDisplace);
-    RecordList2JsonOrNull(value["m_vecGradientTemperature"], m_vecGradientTemperature);
-    RecordList2JsonOrNull(value["m_vecZxLiveLoad"], m_vecZxLiveLoad);
-    RecordList2JsonOrNull(value["m_vecHxLiveLoad"], m_vecHxLiveLoad);
-    RecordList2JsonOrNull(value["m_vecInfluenceSurface"], m_vecInfluenceSurface);
-    m_Bucking.ToJsonValue(value["m_Bucking"]);
-    RecordList2JsonOrNull(value["m_vecConcurrentReaction"], m_vecConcurrentReaction);
-    OperStageTextsToJson(value["m_vecBidirLoadName"], m_vecBidirLoadName);
+    record_fields::WriteJsonFields(value, *this, OperStageFields());
     if (m_vecInfluenceSurface.empty()) return;
     // The JSON form keeps one empty entry per surface: say what it loses.
     std::vector<CString> names;
@@ -129,34 +124,13 @@ void CVND_OperStage::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_OperStage::FromJsonValue(const Json::Value& value) {
-    RecordFromJson(value, "m_General", m_General);
-    Json2RecordList(value["m_vecConcload"], m_vecConcload);
-    Json2RecordList(value["m_vecLinearLoad"], m_vecLinearLoad);
-    Json2RecordList(value["m_vecUniformLoad"], m_vecUniformLoad);
-    Json2RecordList(value["m_vecForcedDisplace"], m_vecForcedDisplace);
-    Json2RecordList(value["m_vecGradientTemperature"], m_vecGradientTemperature);
-    Json2RecordList(value["m_vecZxLiveLoad"], m_vecZxLiveLoad);
-    Json2RecordList(value["m_vecHxLiveLoad"], m_vecHxLiveLoad);
-    Json2RecordList(value["m_vecInfluenceSurface"], m_vecInfluenceSurface);
-    RecordFromJson(value, "m_Bucking", m_Bucking);
-    if (value.isMember("m_vecConcurrentReaction"))
-        Json2RecordList(value["m_vecConcurrentReaction"], m_vecConcurrentReaction);
-    OperStageTextsFromJson(value, "m_vecBidirLoadName", m_vecBidirLoadName);
+    record_fields::ReadJsonFields(value, *this, OperStageFields());
 }
 
+// Every field by its own comparison, lists entry by entry; the owning
+// model takes no part.
 bool CVND_OperStage::IsDataSame(const CVND_OperStage& other) const {
-    return m_General.IsDataSame(other.m_General) && OperStageSameList(m_vecConcload, other.m_vecConcload) &&
-           OperStageSameList(m_vecLinearLoad, other.m_vecLinearLoad) &&
-           OperStageSameList(m_vecUniformLoad, other.m_vecUniformLoad) &&
-           OperStageSameList(m_vecForcedDisplace, other.m_vecForcedDisplace) &&
-           OperStageSameList(m_vecGradientTemperature, other.m_vecGradientTemperature) &&
-           OperStageSameList(m_vecZxLiveLoad, other.m_vecZxLiveLoad) &&
-           OperStageSameList(m_vecHxLiveLoad, other.m_vecHxLiveLoad) &&
-           OperStageSameList(m_vecInfluenceSurface, other.m_vecInfluenceSurface) &&
-           m_Bucking.IsDataSame(other.m_Bucking) && m_Overturning.IsDataSame(other.m_Overturning) &&
-           m_Vibration.IsDataSame(other.m_Vibration) &&
-           OperStageSameList(m_vecConcurrentReaction, other.m_vecConcurrentReaction) &&
-           m_vecBidirLoadName == other.m_vecBidirLoadName;
+    return record_fields::SameFields(*this, other, OperStageFields(), record_fields::RecordsAtMost{});
 }
 
 void CVND_OperStage::BuildBidirLoad() {

@@ -2,9 +2,8 @@
 
 #include <json/value.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/ModelRecordRanges.h"
 #include "platform/common/StringReaders.h"
 #include "platform/common/StringTools.h"
@@ -15,8 +14,6 @@ constexpr int OperStageGeneralVersion = 3;
 constexpr double OperStageGeneralTolerance = 1e-6;
 // Selection, component, node, x, y and z distance.
 constexpr size_t OperStageGeneralPositionParts = 6;
-
-bool OperStageGeneralNear(double a, double b) { return IsSameDouble(a, b, OperStageGeneralTolerance); }
 
 // The service creep runs for up to a century, the longest design life; no
 // bridge warms or cools as a whole by more than 200 °C; the span is a
@@ -29,38 +26,48 @@ constexpr model_record::FieldRange kOperStageGeneralRanges[] = {
     {"m_bLoadCreep", 0, 1, ""},
 };
 
+using record_fields::Field;
+using record_fields::kJson;
+
+// The archive's order, the texts added by versions 2 and 3. The JSON form
+// holds the duration, the temperatures, the span and the creep switch, a
+// missing key read as 0, and the two position texts, a missing key keeping
+// the text, so that a project exchanged through JSON keeps the positions
+// its checks are made at and a document without them reads as before; the
+// spare values have none.
+const auto& OperStageGeneralFields() {
+    using General = CVND_OperStageGeneral;
+    static const auto table = record_fields::Fields(
+        Field("m_nCSDuration", &General::m_nCSDuration).AbsentReadsNull(),
+        Field("m_dIncreTemp", &General::m_dIncreTemp).AbsentReadsNull(),
+        Field("m_dDecreTemp", &General::m_dDecreTemp).AbsentReadsNull(),
+        Field("m_fSpan", &General::m_fSpan).AbsentReadsNull(),
+        Field("m_bLoadCreep", &General::m_bLoadCreep).AbsentReadsNull(),
+        Field("m_dSpare1", &General::m_dSpare1).Without(kJson), Field("m_dSpare2", &General::m_dSpare2).Without(kJson),
+        Field("m_strFlexibilityPos", &General::m_strFlexibilityPos).Since(2),
+        Field("m_strEnumStrengthPos", &General::m_strEnumStrengthPos).Since(3));
+    return table;
+}
+
 }  // namespace
 
 void CVND_OperStageGeneral::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, OperStageGeneralVersion);
-    SerializeFields(ar, m_nCSDuration, m_dIncreTemp, m_dDecreTemp, m_fSpan, m_bLoadCreep, m_dSpare1, m_dSpare2);
-    if (version >= 2) SerializeField(ar, m_strFlexibilityPos);
-    if (version >= 3) SerializeField(ar, m_strEnumStrengthPos);
+    record_fields::ArchiveFields(ar, *this, OperStageGeneralFields(), version);
 }
 
 void CVND_OperStageGeneral::ToJsonValue(Json::Value& value) const {
-    value["m_nCSDuration"] = m_nCSDuration;
-    value["m_dIncreTemp"] = m_dIncreTemp;
-    value["m_dDecreTemp"] = m_dDecreTemp;
-    value["m_fSpan"] = m_fSpan;
-    value["m_bLoadCreep"] = m_bLoadCreep;
+    record_fields::WriteJsonFields(value, *this, OperStageGeneralFields());
 }
 
 void CVND_OperStageGeneral::FromJsonValue(const Json::Value& value) {
     model_record::CheckJson("运营阶段总体信息", value, kOperStageGeneralRanges);
-    m_nCSDuration = value.get("m_nCSDuration", 0).asInt();
-    m_dIncreTemp = value.get("m_dIncreTemp", 0.0).asDouble();
-    m_dDecreTemp = value.get("m_dDecreTemp", 0.0).asDouble();
-    m_fSpan = value.get("m_fSpan", 0.0).asDouble();
-    m_bLoadCreep = value.get("m_bLoadCreep", 0).asInt();
+    record_fields::ReadJsonFields(value, *this, OperStageGeneralFields());
 }
 
 bool CVND_OperStageGeneral::IsDataSame(const CVND_OperStageGeneral& other) const {
-    return m_nCSDuration == other.m_nCSDuration && m_bLoadCreep == other.m_bLoadCreep &&
-           OperStageGeneralNear(m_dIncreTemp, other.m_dIncreTemp) &&
-           OperStageGeneralNear(m_dDecreTemp, other.m_dDecreTemp) && OperStageGeneralNear(m_fSpan, other.m_fSpan) &&
-           OperStageGeneralNear(m_dSpare1, other.m_dSpare1) && OperStageGeneralNear(m_dSpare2, other.m_dSpare2) &&
-           m_strFlexibilityPos == other.m_strFlexibilityPos && m_strEnumStrengthPos == other.m_strEnumStrengthPos;
+    return record_fields::SameFields(*this, other, OperStageGeneralFields(),
+                                     record_fields::RecordsAtMost{OperStageGeneralTolerance});
 }
 
 void CVND_OperStageGeneral::SpliteInflexbilibyPos(const CString& text,

@@ -21,9 +21,9 @@ public:
     // Stored with version 3; version 1 lacks both texts and version 2 the
     // enumeration text, which keep their values on reading.
     void Serialize(CArchive& ar);
-    // The duration, both temperatures, the span and the creep switch; a
-    // missing key reads as 0. The spare values and the texts have no JSON
-    // form.
+    // The duration, both temperatures, the span and the creep switch, a
+    // missing key read as 0; both texts, a missing key keeping the text.
+    // The spare values have no JSON form.
     void ToJsonValue(Json::Value& value) const;
     void FromJsonValue(const Json::Value& value);
     // Every member, doubles within 1e-6, both texts included.

@@ -2,12 +2,10 @@
 
 #include <map>
 
-#include "modelkeeper/component/base/VnArchiveLists.h"
-#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/loads/operation/CVND_ConcurrentReaction.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
@@ -19,75 +17,88 @@ constexpr unsigned kOverturningNoId = 4294967295u;
 // The records of one layout read their version and pass over it.
 void OverturningSingleLayoutVersion(CArchive& ar) {
     int version = kOverturningRecordVersion;
-    SerializeField(ar, version);
+    record_fields::ArchiveValue(ar, version);
 }
 
-// The reference lines: a count, then name and id of each; loading empties
-// the list first.
-void OverturningRefLines(CArchive& ar, std::vector<std::pair<CString, unsigned>>& lines) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(lines.size());
-        for (auto& [name, id] : lines) ar << name << id;
-        return;
-    }
-    lines.clear();
-    const int count = ReadStoredCount(ar);
-    for (int line = 0; line < count; ++line) {
-        std::pair<CString, unsigned> read;
-        ar >> read.first >> read.second;
-        lines.push_back(read);
-    }
+using record_fields::Field;
+using record_fields::Fields;
+
+// The overturning records have an archive and a comparison, no JSON form.
+const auto& OverturningPointFields() {
+    using Point = CVND_OverturningPoint;
+    static const auto table = Fields(Field("m_strName", &Point::m_strName), Field("m_nObjectID", &Point::m_nObjectID),
+                                     Field("m_bElasticLink", &Point::m_bElasticLink));
+    return table;
+}
+
+const auto& OverturningAxisFields() {
+    using Axis = CVND_OverturningAxis;
+    static const auto table = Fields(Field("m_strName", &Axis::m_strName), Field("m_strSupport1", &Axis::m_strSupport1),
+                                     Field("m_strSupport2", &Axis::m_strSupport2), Field("m_vecName", &Axis::m_vecName),
+                                     Field("m_nID", &Axis::m_nID));
+    return table;
+}
+
+// The archive's order, the pier and its points added by version 2, the
+// reference lines by version 3.
+const auto& OverturningItemFields() {
+    using Item = CVND_OverturningItem;
+    static const auto table =
+        Fields(Field("m_strName", &Item::m_strName), Field("m_vecElementSet", &Item::m_vecElementSet),
+               Field("m_vecSupport", &Item::m_vecSupport), Field("m_vecAxis", &Item::m_vecAxis),
+               Field("m_nID", &Item::m_nID), Field("m_strPierName", &Item::m_strPierName).Since(2),
+               Field("m_vecPoint", &Item::m_vecPoint).Since(2), Field("m_vecRefLine", &Item::m_vecRefLine).Since(3));
+    return table;
+}
+
+// The check method came with version 2; the comparison looks at the items
+// only.
+const auto& OverturningFields() {
+    using Overturning = CVND_Overturning;
+    static const auto table =
+        Fields(Field("m_vecItem", &Overturning::m_vecItem),
+               Field("m_nCheckMethod", &Overturning::m_nCheckMethod).Since(2).Without(record_fields::kCompare));
+    return table;
 }
 
 }  // namespace
 
 void CVND_OverturningPoint::Serialize(CArchive& ar) {
     OverturningSingleLayoutVersion(ar);
-    SerializeFields(ar, m_strName, m_nObjectID, m_bElasticLink);
+    record_fields::ArchiveFieldsInPlace(ar, *this, OverturningPointFields());
 }
 
 bool CVND_OverturningPoint::IsDataSame(const CVND_OverturningPoint& other) const {
-    return m_strName == other.m_strName && m_nObjectID == other.m_nObjectID && m_bElasticLink == other.m_bElasticLink;
+    return record_fields::SameFields(*this, other, OverturningPointFields());
 }
 
 void CVND_OverturningAxis::Serialize(CArchive& ar) {
     OverturningSingleLayoutVersion(ar);
-    SerializeFields(ar, m_strName, m_strSupport1, m_strSupport2);
-    SerializeTextList(ar, m_vecName);
-    SerializeField(ar, m_nID);
+    record_fields::ArchiveFieldsInPlace(ar, *this, OverturningAxisFields());
 }
 
 bool CVND_OverturningAxis::IsDataSame(const CVND_OverturningAxis& other) const {
-    return m_strName == other.m_strName && m_strSupport1 == other.m_strSupport1 &&
-           m_strSupport2 == other.m_strSupport2 && m_vecName == other.m_vecName && m_nID == other.m_nID;
+    return record_fields::SameFields(*this, other, OverturningAxisFields());
 }
 
 void CVND_OverturningItem::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kOverturningItemVersion);
     if (version < 1) ThrowUnknownVersion(ar);
-    SerializeFields(ar, m_strName, m_vecElementSet);
-    SerializeTextList(ar, m_vecSupport);
-    SerializeFields(ar, m_vecAxis, m_nID);
-    if (version >= 2) SerializeFields(ar, m_strPierName, m_vecPoint);
-    if (version >= 3) OverturningRefLines(ar, m_vecRefLine);
+    record_fields::ArchiveFieldsInPlace(ar, *this, OverturningItemFields(), version);
 }
 
 bool CVND_OverturningItem::IsDataSame(const CVND_OverturningItem& other) const {
-    return m_strName == other.m_strName && m_strPierName == other.m_strPierName &&
-           IsSameRecordList(m_vecPoint, other.m_vecPoint) && IsSameRecordList(m_vecElementSet, other.m_vecElementSet) &&
-           IsSameRecordList(m_vecAxis, other.m_vecAxis) && m_nID == other.m_nID &&
-           m_vecSupport == other.m_vecSupport && m_vecRefLine == other.m_vecRefLine;
+    return record_fields::SameFields(*this, other, OverturningItemFields(), record_fields::RecordsAtMost{});
 }
 
 void CVND_Overturning::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kOverturningVersion);
     if (version < 1) ThrowUnknownVersion(ar);
-    SerializeField(ar, m_vecItem);
-    if (version >= 2) SerializeField(ar, m_nCheckMethod);
+    record_fields::ArchiveFieldsInPlace(ar, *this, OverturningFields(), version);
 }
 
 bool CVND_Overturning::IsDataSame(const CVND_Overturning& other) const {
-    return IsSameRecordList(m_vecItem, other.m_vecItem);
+    return record_fields::SameFields(*this, other, OverturningFields(), record_fields::RecordsAtMost{});
 }
 
 std::vector<std::pair<CString, std::vector<const CVND_OverturningItem*>>> CVND_Overturning::GroupBodies() const {

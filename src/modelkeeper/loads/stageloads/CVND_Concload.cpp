@@ -1,15 +1,14 @@
 #include <json/value.h>
 
+#include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/component/base/CVND_CompNode.h"
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
-#include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/cases/VnMessage.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/ModelRecordRanges.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/CVnAxis3D.h"
@@ -18,8 +17,6 @@ namespace {
 
 constexpr int kConcloadVersion = 1;
 constexpr double kConcloadTolerance = 1e-6;
-
-bool ConcloadNear(double a, double b) { return IsSameDouble(a, b, kConcloadTolerance); }
 
 // The bounds of a stage's loads are sanity bounds, not limits of a code:
 // they lie far past anything a bridge carries, so that only a slip (a
@@ -33,49 +30,41 @@ constexpr model_record::FieldRange kConcloadRanges[] = {
     {"m_Mx", -1e9, 1e9, "kN·m"}, {"m_My", -1e9, 1e9, "kN·m"}, {"m_Mz", -1e9, 1e9, "kN·m"},
 };
 
+using record_fields::Field;
+
+// The id is archived and compared, never in the JSON form; a missing key
+// keeps its field.
+const auto& ConcloadFields() {
+    using Load = CVND_Concload;
+    static const auto table = record_fields::Fields(
+        Field("m_strName", &Load::m_strName), Field("m_Position", &Load::m_Position), Field("m_Fx", &Load::m_Fx),
+        Field("m_Fy", &Load::m_Fy), Field("m_Fz", &Load::m_Fz), Field("m_Mx", &Load::m_Mx), Field("m_My", &Load::m_My),
+        Field("m_Mz", &Load::m_Mz), Field("m_CoordType", &Load::m_CoordType),
+        Field("m_strLoadType", &Load::m_strLoadType), Field("m_strMemo", &Load::m_strMemo),
+        Field("m_nID", &Load::m_nID).Without(record_fields::kJson));
+    return table;
+}
+
 }  // namespace
 
 void CVND_Concload::Serialize(CArchive& ar) {
+    // The version is written, never looked at on reading.
     int version = kConcloadVersion;
-    SerializeField(ar, version);
-    SerializeFields(ar, m_strName, m_Position, m_Fx, m_Fy, m_Fz, m_Mx, m_My, m_Mz, m_CoordType, m_strLoadType,
-                    m_strMemo, m_nID);
+    record_fields::ArchiveValue(ar, version);
+    record_fields::ArchiveFields(ar, *this, ConcloadFields());
 }
 
 void CVND_Concload::ToJsonValue(Json::Value& value) const {
-    value["m_strName"] = m_strName.GetString();
-    m_Position.ToJsonValue(value["m_Position"]);
-    value["m_Fx"] = m_Fx;
-    value["m_Fy"] = m_Fy;
-    value["m_Fz"] = m_Fz;
-    value["m_Mx"] = m_Mx;
-    value["m_My"] = m_My;
-    value["m_Mz"] = m_Mz;
-    value["m_CoordType"] = m_CoordType;
-    value["m_strLoadType"] = m_strLoadType.GetString();
-    value["m_strMemo"] = m_strMemo.GetString();
+    record_fields::WriteJsonFields(value, *this, ConcloadFields());
 }
 
 void CVND_Concload::FromJsonValue(const Json::Value& value) {
     model_record::CheckJson("集中荷载", value, kConcloadRanges);
-    TextFromJson(value, "m_strName", m_strName);
-    RecordFromJson(value, "m_Position", m_Position);
-    DoubleFromJson(value, "m_Fx", m_Fx);
-    DoubleFromJson(value, "m_Fy", m_Fy);
-    DoubleFromJson(value, "m_Fz", m_Fz);
-    DoubleFromJson(value, "m_Mx", m_Mx);
-    DoubleFromJson(value, "m_My", m_My);
-    DoubleFromJson(value, "m_Mz", m_Mz);
-    IntFromJson(value, "m_CoordType", m_CoordType);
-    TextFromJson(value, "m_strLoadType", m_strLoadType);
-    TextFromJson(value, "m_strMemo", m_strMemo);
+    record_fields::ReadJsonFields(value, *this, ConcloadFields());
 }
 
 bool CVND_Concload::IsDataSame(const CVND_Concload& other) const {
-    return m_strName == other.m_strName && m_Position.IsDataSame(other.m_Position) && ConcloadNear(m_Fx, other.m_Fx) &&
-           ConcloadNear(m_Fy, other.m_Fy) && ConcloadNear(m_Fz, other.m_Fz) && ConcloadNear(m_Mx, other.m_Mx) &&
-           ConcloadNear(m_My, other.m_My) && ConcloadNear(m_Mz, other.m_Mz) && m_CoordType == other.m_CoordType &&
-           m_strLoadType == other.m_strLoadType && m_strMemo == other.m_strMemo && m_nID == other.m_nID;
+    return record_fields::SameFields(*this, other, ConcloadFields(), record_fields::RecordsAtMost{kConcloadTolerance});
 }
 
 bool CVND_Concload::GetLoadInfo(const CVNF_Model& model, bool& atNode, unsigned& nodeId, unsigned& elementId,

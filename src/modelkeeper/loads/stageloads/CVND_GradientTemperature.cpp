@@ -1,10 +1,11 @@
 #include "modelkeeper/loads/stageloads/CVND_GradientTemperature.h"
 
+#include <tuple>
+
 #include <json/value.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
@@ -29,39 +30,55 @@ void GradientLoadFirstLayout(CArchive& ar, CString& mode, unsigned& id) {
     ar >> id;
 }
 
+using record_fields::Field;
+using record_fields::Fields;
+
+// The archive's fields that every layout begins with.
+const auto& GradientHeadFields() {
+    using Gradient = CVND_GradientTemperature;
+    static const auto table =
+        Fields(Field("m_strName", &Gradient::m_strName), Field("m_sComponent", &Gradient::m_sComponent),
+               Field("m_bVertical", &Gradient::m_bVertical));
+    return table;
+}
+
+// The rest, in the second layout; the first keeps the pattern and the id
+// elsewhere, and no isotherm flag. The id is archived and compared, never
+// in the JSON form.
+const auto& GradientTailFields() {
+    using Gradient = CVND_GradientTemperature;
+    static const auto table = Fields(Field("m_nID", &Gradient::m_nID).Since(2).Without(record_fields::kJson),
+                                     Field("m_strPattern", &Gradient::m_strPattern).Since(2),
+                                     Field("m_bIsotherm", &Gradient::m_bIsotherm).Since(2));
+    return table;
+}
+
+// Every field; a missing key keeps its field.
+const auto& GradientFields() {
+    static const auto table = std::tuple_cat(GradientHeadFields(), GradientTailFields());
+    return table;
+}
+
 }  // namespace
 
 void CVND_GradientTemperature::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kGradientVersion);
     if (version < 1) ThrowUnknownVersion(ar);
-    SerializeFields(ar, m_strName, m_sComponent, m_bVertical);
-    if (version == 1) {
-        GradientLoadFirstLayout(ar, m_strPattern, m_nID);
-        return;
-    }
-    SerializeFields(ar, m_nID, m_strPattern, m_bIsotherm);
+    record_fields::ArchiveFieldsInPlace(ar, *this, GradientHeadFields(), version);
+    if (!ar.IsStoring() && version == 1) GradientLoadFirstLayout(ar, m_strPattern, m_nID);
+    record_fields::ArchiveFieldsInPlace(ar, *this, GradientTailFields(), version);
 }
 
 void CVND_GradientTemperature::ToJsonValue(Json::Value& value) const {
-    value["m_strName"] = m_strName.GetString();
-    m_sComponent.ToJsonValue(value["m_sComponent"]);
-    value["m_bVertical"] = m_bVertical;
-    value["m_strPattern"] = m_strPattern.GetString();
-    value["m_bIsotherm"] = m_bIsotherm;
+    record_fields::WriteJsonFields(value, *this, GradientFields());
 }
 
 void CVND_GradientTemperature::FromJsonValue(const Json::Value& value) {
-    TextFromJson(value, "m_strName", m_strName);
-    RecordFromJson(value, "m_sComponent", m_sComponent);
-    IntFromJson(value, "m_bVertical", m_bVertical);
-    TextFromJson(value, "m_strPattern", m_strPattern);
-    BoolFromJson(value, "m_bIsotherm", m_bIsotherm);
+    record_fields::ReadJsonFields(value, *this, GradientFields());
 }
 
 bool CVND_GradientTemperature::IsDataSame(const CVND_GradientTemperature& other) const {
-    return m_strName == other.m_strName && m_sComponent.IsDataSame(other.m_sComponent) &&
-           m_bVertical == other.m_bVertical && m_strPattern == other.m_strPattern &&
-           m_bIsotherm == other.m_bIsotherm && m_nID == other.m_nID;
+    return record_fields::SameFields(*this, other, GradientFields(), record_fields::RecordsAtMost{});
 }
 
 CString CVND_GradientTemperature::GetName() const {

@@ -1,18 +1,16 @@
+#include <tuple>
+
 #include <json/value.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
-#include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/ModelRecordRanges.h"
 
 namespace {
 
 constexpr int kLinearLoadVersion = 4;
 constexpr double kLinearLoadTolerance = 1e-6;
-
-bool LinearLoadNear(double a, double b) { return IsSameDouble(a, b, kLinearLoadTolerance); }
 
 // A sanity bound, not a code's limit: the heaviest girders weigh some
 // thousands of kN per metre, and a hundred thousand tonnes on each metre is
@@ -23,6 +21,38 @@ constexpr model_record::FieldRange kLinearLoadRanges[] = {
     {"m_EndLoadValue", -1e6, 1e6, "kN/m"},
 };
 
+using record_fields::Field;
+using record_fields::Fields;
+
+// The archive's fields before the text and the int that versions 1 and 2
+// held there, both dropped since.
+const auto& LinearLoadHeadFields() {
+    using Load = CVND_LinearLoad;
+    static const auto table =
+        Fields(Field("m_strName", &Load::m_strName), Field("m_Dir", &Load::m_Dir),
+               Field("m_StartPos", &Load::m_StartPos), Field("m_StartLoadValue", &Load::m_StartLoadValue),
+               Field("m_EndPos", &Load::m_EndPos), Field("m_EndLoadValue", &Load::m_EndLoadValue),
+               Field("m_CoordType", &Load::m_CoordType), Field("m_strLoadType", &Load::m_strLoadType));
+    return table;
+}
+
+// The rest: what the archive keeps of a curve load, so that a project
+// exchanged through JSON keeps its curve loads too.
+const auto& LinearLoadTailFields() {
+    using Load = CVND_LinearLoad;
+    static const auto table =
+        Fields(Field("m_strRefLine", &Load::m_strRefLine), Field("m_dCurveFactor", &Load::m_dCurveFactor),
+               Field("m_nID", &Load::m_nID), Field("m_nRefLineID", &Load::m_nRefLineID).Since(2),
+               Field("m_bCurveLoad", &Load::m_bCurveLoad).Since(4));
+    return table;
+}
+
+// Every field in every form but the archive, which reads the two parts.
+const auto& LinearLoadFields() {
+    static const auto table = std::tuple_cat(LinearLoadHeadFields(), LinearLoadTailFields());
+    return table;
+}
+
 }  // namespace
 
 void CVND_LinearLoad::Serialize(CArchive& ar) {
@@ -30,64 +60,29 @@ void CVND_LinearLoad::Serialize(CArchive& ar) {
     // Below 1 no layout was ever written: reading on would take every later
     // field from the wrong place.
     if (version < 1) ThrowUnknownVersion(ar);
-    SerializeFields(ar, m_strName, m_Dir, m_StartPos, m_StartLoadValue, m_EndPos, m_EndLoadValue, m_CoordType,
-                    m_strLoadType);
+    record_fields::ArchiveFieldsInPlace(ar, *this, LinearLoadHeadFields(), version);
     if (version <= 2) {
         CString droppedText;
         int droppedValue = 0;
-        SerializeFields(ar, droppedText, droppedValue);
+        record_fields::ArchiveValue(ar, droppedText);
+        record_fields::ArchiveValue(ar, droppedValue);
     }
-    SerializeFields(ar, m_strRefLine, m_dCurveFactor, m_nID);
-    if (version >= 2) SerializeField(ar, m_nRefLineID);
-    if (version >= 4) {
-        SerializeField(ar, m_bCurveLoad);
-    } else {
-        // Before the flag was stored, a load with a reference line along X,
-        // Y or Z was a curve load.
-        m_bCurveLoad = !m_strRefLine.IsEmpty() && m_Dir <= 2;
-    }
+    record_fields::ArchiveFieldsInPlace(ar, *this, LinearLoadTailFields(), version);
+    // Before the flag was stored, a load with a reference line along X, Y
+    // or Z was a curve load.
+    if (version < 4) m_bCurveLoad = !m_strRefLine.IsEmpty() && m_Dir <= 2;
 }
 
 void CVND_LinearLoad::ToJsonValue(Json::Value& value) const {
-    value["m_strName"] = m_strName.GetString();
-    value["m_Dir"] = m_Dir;
-    m_StartPos.ToJsonValue(value["m_StartPos"]);
-    m_EndPos.ToJsonValue(value["m_EndPos"]);
-    value["m_StartLoadValue"] = m_StartLoadValue;
-    value["m_EndLoadValue"] = m_EndLoadValue;
-    value["m_CoordType"] = m_CoordType;
-    value["m_strLoadType"] = m_strLoadType.GetString();
-    // What the archive keeps of a curve load, so that a project exchanged
-    // through JSON keeps its curve loads.
-    value["m_strRefLine"] = m_strRefLine.GetString();
-    value["m_dCurveFactor"] = m_dCurveFactor;
-    value["m_bCurveLoad"] = m_bCurveLoad;
-    value["m_nID"] = m_nID;
-    value["m_nRefLineID"] = m_nRefLineID;
+    record_fields::WriteJsonFields(value, *this, LinearLoadFields());
 }
 
 void CVND_LinearLoad::FromJsonValue(const Json::Value& value) {
     model_record::CheckJson("线性荷载", value, kLinearLoadRanges);
-    TextFromJson(value, "m_strName", m_strName);
-    IntFromJson(value, "m_Dir", m_Dir);
-    RecordFromJson(value, "m_StartPos", m_StartPos);
-    RecordFromJson(value, "m_EndPos", m_EndPos);
-    DoubleFromJson(value, "m_StartLoadValue", m_StartLoadValue);
-    DoubleFromJson(value, "m_EndLoadValue", m_EndLoadValue);
-    IntFromJson(value, "m_CoordType", m_CoordType);
-    TextFromJson(value, "m_strLoadType", m_strLoadType);
-    TextFromJson(value, "m_strRefLine", m_strRefLine);
-    DoubleFromJson(value, "m_dCurveFactor", m_dCurveFactor);
-    BoolFromJson(value, "m_bCurveLoad", m_bCurveLoad);
-    UnsignedFromJson(value, "m_nID", m_nID);
-    UnsignedFromJson(value, "m_nRefLineID", m_nRefLineID);
+    record_fields::ReadJsonFields(value, *this, LinearLoadFields());
 }
 
 bool CVND_LinearLoad::IsDataSame(const CVND_LinearLoad& other) const {
-    return m_strName == other.m_strName && m_strLoadType == other.m_strLoadType && m_Dir == other.m_Dir &&
-           m_StartPos.IsDataSame(other.m_StartPos) && LinearLoadNear(m_StartLoadValue, other.m_StartLoadValue) &&
-           m_EndPos.IsDataSame(other.m_EndPos) && LinearLoadNear(m_EndLoadValue, other.m_EndLoadValue) &&
-           m_strRefLine == other.m_strRefLine && LinearLoadNear(m_dCurveFactor, other.m_dCurveFactor) &&
-           m_CoordType == other.m_CoordType && m_bCurveLoad == other.m_bCurveLoad && m_nID == other.m_nID &&
-           m_nRefLineID == other.m_nRefLineID;
+    return record_fields::SameFields(*this, other, LinearLoadFields(),
+                                     record_fields::RecordsAtMost{kLinearLoadTolerance});
 }

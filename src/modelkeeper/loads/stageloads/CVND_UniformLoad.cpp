@@ -1,9 +1,7 @@
 #include <json/value.h>
 
-#include "modelkeeper/core/VnCompare.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/loads/stageloads/CVND_StageLoads.h"
-#include "modelkeeper/loads/stageloads/StageLoadJsonMembers.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/ModelRecordRanges.h"
 
 namespace {
@@ -19,41 +17,41 @@ constexpr model_record::FieldRange kUniformLoadRanges[] = {
     {"m_LoadValue", -1e6, 1e6, "kN/m"},
 };
 
+using record_fields::Field;
+using record_fields::kJson;
+
+// The extra value and the id are archived and compared, never in the JSON
+// form; a missing key keeps its field.
+const auto& UniformLoadFields() {
+    using Load = CVND_UniformLoad;
+    static const auto table = record_fields::Fields(
+        Field("m_strName", &Load::m_strName), Field("m_Dir", &Load::m_Dir), Field("m_StartPos", &Load::m_StartPos),
+        Field("m_EndPos", &Load::m_EndPos), Field("m_LoadValue", &Load::m_LoadValue),
+        Field("m_CoordType", &Load::m_CoordType), Field("m_strLoadType", &Load::m_strLoadType),
+        Field("m_strMemo", &Load::m_strMemo), Field("m_nExtra", &Load::m_nExtra).Without(kJson),
+        Field("m_nID", &Load::m_nID).Without(kJson));
+    return table;
+}
+
 }  // namespace
 
 void CVND_UniformLoad::Serialize(CArchive& ar) {
+    // The version is written, never looked at on reading.
     int version = kUniformLoadVersion;
-    SerializeField(ar, version);
-    SerializeFields(ar, m_strName, m_Dir, m_StartPos, m_EndPos, m_LoadValue, m_CoordType, m_strLoadType, m_strMemo,
-                    m_nExtra, m_nID);
+    record_fields::ArchiveValue(ar, version);
+    record_fields::ArchiveFields(ar, *this, UniformLoadFields());
 }
 
 void CVND_UniformLoad::ToJsonValue(Json::Value& value) const {
-    value["m_strName"] = m_strName.GetString();
-    value["m_Dir"] = m_Dir;
-    m_StartPos.ToJsonValue(value["m_StartPos"]);
-    m_EndPos.ToJsonValue(value["m_EndPos"]);
-    value["m_LoadValue"] = m_LoadValue;
-    value["m_CoordType"] = m_CoordType;
-    value["m_strLoadType"] = m_strLoadType.GetString();
-    value["m_strMemo"] = m_strMemo.GetString();
+    record_fields::WriteJsonFields(value, *this, UniformLoadFields());
 }
 
 void CVND_UniformLoad::FromJsonValue(const Json::Value& value) {
     model_record::CheckJson("均布荷载", value, kUniformLoadRanges);
-    TextFromJson(value, "m_strName", m_strName);
-    IntFromJson(value, "m_Dir", m_Dir);
-    RecordFromJson(value, "m_StartPos", m_StartPos);
-    RecordFromJson(value, "m_EndPos", m_EndPos);
-    DoubleFromJson(value, "m_LoadValue", m_LoadValue);
-    IntFromJson(value, "m_CoordType", m_CoordType);
-    TextFromJson(value, "m_strLoadType", m_strLoadType);
-    TextFromJson(value, "m_strMemo", m_strMemo);
+    record_fields::ReadJsonFields(value, *this, UniformLoadFields());
 }
 
 bool CVND_UniformLoad::IsDataSame(const CVND_UniformLoad& other) const {
-    return m_strName == other.m_strName && m_Dir == other.m_Dir && m_StartPos.IsDataSame(other.m_StartPos) &&
-           m_EndPos.IsDataSame(other.m_EndPos) && IsSameDouble(m_LoadValue, other.m_LoadValue, kUniformLoadTolerance) &&
-           m_CoordType == other.m_CoordType && m_strLoadType == other.m_strLoadType && m_strMemo == other.m_strMemo &&
-           m_nExtra == other.m_nExtra && m_nID == other.m_nID;
+    return record_fields::SameFields(*this, other, UniformLoadFields(),
+                                     record_fields::RecordsAtMost{kUniformLoadTolerance});
 }

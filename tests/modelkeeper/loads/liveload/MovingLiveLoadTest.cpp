@@ -130,10 +130,11 @@ TEST(OperStageGeneral, OlderArchivesKeepTheTextsAndEveryMemberCounts) {
         EXPECT_FALSE(other.IsDataSame(general)) << row.what;
     }
 
-    // The JSON form has five keys; a missing key reads as 0.
+    // The JSON form has the five values and the two texts; a missing value
+    // reads as 0.
     Json::Value value;
     general.ToJsonValue(value);
-    EXPECT_EQ(value.size(), 5u);
+    EXPECT_EQ(value.size(), 7u);
     value.removeMember("m_fSpan");
     CVND_OperStageGeneral read;
     read.m_fSpan = 99;

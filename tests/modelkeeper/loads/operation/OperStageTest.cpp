@@ -8,15 +8,16 @@
 #include <json/value.h>
 
 #include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/loads/liveload/CVND_DeckTransLine.h"
 #include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/construction/CVND_ConstructStage.h"
 #include "modelkeeper/stage/construction/StageLoadGroups.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
+#include "support/CapturingSink.h"
 #include "support/bytes/ArchiveBytes.h"
 #include "support/bytes/StoredForms.h"
-#include "support/CapturingSink.h"
 #include "support/models/GirderModel.h"
 
 namespace {
@@ -300,6 +301,37 @@ TEST_F(OperStageChecks, RenamesReachBothEndsAndRemovalsTakeLoadsOnMissingCompone
     EXPECT_EQ(m_stage.m_vecLinearLoad[1].m_strName, "L2");
     EXPECT_EQ(m_stage.m_vecHxLiveLoad[0].m_DeckElement.size(), 1u);
     EXPECT_EQ(m_stage.m_vecHxLiveLoad[0].m_vecHxfbLive[0].m_FactorList.size(), 1u);
+}
+
+// The positions the strength checks are made at and a transverse line's
+// anchor are the user's input: a stage exchanged through JSON keeps them,
+// and a document written before it held them leaves the texts as they were.
+TEST(OperStage, JsonKeepsTheCheckPositionsAndTheTransverseLineAnchors) {
+    CVND_OperStage stage;
+    stage.m_General.m_strFlexibilityPos = "0|主梁|1|0|0|0~1.5";
+    stage.m_General.m_strEnumStrengthPos = "1|主梁|2|1|0|0~0";
+    CVND_DeckTransLine line;
+    line.m_Position = OperStagePosition("主梁", "3");
+    stage.m_vecHxLiveLoad.resize(1);
+    stage.m_vecHxLiveLoad[0].m_vecTransInfo = {line};
+    const Json::Value document = stored_forms::JsonOf(stage);
+
+    CVND_OperStage read;
+    read.FromJsonValue(document);
+    EXPECT_EQ(read.m_General.m_strFlexibilityPos, stage.m_General.m_strFlexibilityPos);
+    EXPECT_EQ(read.m_General.m_strEnumStrengthPos, stage.m_General.m_strEnumStrengthPos);
+    ASSERT_EQ(read.m_vecHxLiveLoad.size(), 1u);
+    ASSERT_EQ(read.m_vecHxLiveLoad[0].m_vecTransInfo.size(), 1u);
+    const CVND_Position& anchor = read.m_vecHxLiveLoad[0].m_vecTransInfo[0].m_Position;
+    EXPECT_EQ(anchor.m_strExpression, line.m_Position.m_strExpression);
+
+    Json::Value older = document;
+    older["m_General"].removeMember("m_strFlexibilityPos");
+    older["m_General"].removeMember("m_strEnumStrengthPos");
+    CVND_OperStage held = stage;
+    held.FromJsonValue(older);
+    EXPECT_EQ(held.m_General.m_strFlexibilityPos, stage.m_General.m_strFlexibilityPos);
+    EXPECT_EQ(held.m_General.m_strEnumStrengthPos, stage.m_General.m_strEnumStrengthPos);
 }
 
 }  // namespace

@@ -1,0 +1,407 @@
+// The stored forms of the bar and tendon records that the bar and tendon
+// objects hold (shapes, layouts, bends, items, stretch batches), against
+// the files written by the code before their fields were tables: the
+// archives of every version the readers branch on and the cache forms.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "modelkeeper/steel/bars/CVnSteelBarItem.h"
+#include "modelkeeper/steel/base/CurveLineTools.h"
+#include "modelkeeper/steel/base/ShapeData.h"
+#include "modelkeeper/tendon/CVnTendonItem.h"
+#include "modelkeeper/tendon/CVnTendonWan.h"
+#include "modelkeeper/tendon/PatchNameStruc.h"
+#include "platform/afx/CArchive.h"
+#include "platform/arcs/CQVCurveServices.h"
+#include "support/bytes/GoldenFiles.h"
+
+// The helpers' namespace has a name of its own, so that no neighbour in a
+// unity batch declares them again.
+namespace bar_tendon_records_golden {
+
+using golden_files::ExpectGoldenBytes;
+using golden_files::Golden;
+
+void ExpectSameBytes(const Bytes& expected, const Bytes& actual) {
+    EXPECT_TRUE(expected == actual) << stored_forms::DescribeBytes(expected, actual);
+}
+
+template <class Record>
+Bytes Archived(Record& record) {
+    return StoreBytes([&](CArchive& ar) { record.Serialize(ar); });
+}
+
+template <class Record>
+Bytes Cached(Record& record) {
+    return StoreBytes([&](CArchive& ar) { record.SerializeCacheData(ar); });
+}
+
+// The kept bytes read whole into a fresh record, which then stores what
+// expected stores in the form.
+template <class Record>
+void ExpectReadsBackAs(const std::string& name, Record& expected, void (Record::*form)(CArchive&)) {
+    SCOPED_TRACE(name);
+    Record back;
+    EXPECT_EQ(LoadBytes(Golden(name), [&](CArchive& ar) { (back.*form)(ar); }), 0u);
+    ExpectSameBytes(StoreBytes([&](CArchive& ar) { (expected.*form)(ar); }),
+                    StoreBytes([&](CArchive& ar) { (back.*form)(ar); }));
+}
+
+CQVCurve LineCurve(double x1, double y1, double x2, double y2, const char* name) {
+    std::unique_ptr<CQVCurve> curve(NewLineCurve(CDblPoint(x1, y1), CDblPoint(x2, y2), name));
+    return *curve;
+}
+
+// Every field a value of its own.
+void FillShape(ShapeData& shape) {
+    shape.m_PlanCurve = LineCurve(0, 10.5, 3000, 12.5, "平");
+    shape.m_ElevationCurve = LineCurve(0, -450.5, 3000, -380.25, "立");
+    shape.m_vecPointA = {CDblPoint3(0, 10.5, -450.5), CDblPoint3(1500.25, 11.5, -415.75)};
+    shape.m_vecPointB = {CDblPoint3(3000, 12.5, -380.25)};
+    shape.m_dLength = 3000.875;
+    shape.m_dStartAngle = 0.0125;
+    shape.m_dEndAngle = -0.025;
+    shape.m_strStartSubSection = "腹板左";
+    shape.m_strEndSubSection = "腹板右";
+    shape.m_dStartHeight = 1650.5;
+    shape.m_dEndHeight = 1820.25;
+    shape.m_nStartSectionID = 17;
+    shape.m_nEndSectionID = 23;
+    shape.m_MergedPlan = LineCurve(-10, 10.5, 3010, 12.5, "合平");
+    shape.m_MergedElevation = LineCurve(-10, -450.5, 3010, -380.25, "合立");
+}
+
+// A shape of an older version: what it stores in the order it stores it.
+Bytes OldShape(ShapeData& shape, int version) {
+    return StoreBytes([&](CArchive& ar) {
+        ar << version;
+        if (version > 1) ar << shape.m_dLength;
+        if (version >= 3)
+            ar << shape.m_dStartAngle << shape.m_dEndAngle << shape.m_strStartSubSection << shape.m_strEndSubSection
+               << shape.m_dStartHeight << shape.m_dEndHeight;
+        if (version > 3) ar << shape.m_nStartSectionID << shape.m_nEndSectionID;
+        qv::Serialize(ar, shape.m_PlanCurve);
+        qv::Serialize(ar, shape.m_ElevationCurve);
+        for (auto* points : {&shape.m_vecPointA, &shape.m_vecPointB}) {
+            ar << static_cast<int>(points->size());
+            for (const CDblPoint3& point : *points) ar << point;
+        }
+    });
+}
+
+// What a version reads into: the filled shape without the later fields.
+void ShapeOfVersion(ShapeData& shape, int version) {
+    FillShape(shape);
+    if (version < 5) shape.m_MergedPlan = shape.m_MergedElevation = CQVCurve();
+    if (version < 4) shape.m_nStartSectionID = shape.m_nEndSectionID = 0;
+    if (version < 3) {
+        shape.m_dStartAngle = shape.m_dEndAngle = shape.m_dStartHeight = shape.m_dEndHeight = 0;
+        shape.m_strStartSubSection = shape.m_strEndSubSection = CString();
+    }
+    if (version < 2) shape.m_dLength = 0;
+}
+
+std::string ShapeName(int version) {
+    return "bartendonrecords/shape" + (version == 5 ? std::string() : ".v" + std::to_string(version)) + ".archive";
+}
+
+TEST(BarTendonRecordsGolden, ShapeOfEveryVersionAsWrittenBeforeAndReadBack) {
+    ShapeData shape;
+    FillShape(shape);
+    ExpectGoldenBytes(ShapeName(5), Archived(shape));
+    for (const int version : {1, 2, 3, 4}) ExpectGoldenBytes(ShapeName(version), OldShape(shape, version));
+    if (golden_files::Writing()) return;
+    for (const int version : {1, 2, 3, 4, 5}) {
+        ShapeData expected;
+        ShapeOfVersion(expected, version);
+        ExpectReadsBackAs(ShapeName(version), expected, &ShapeData::Serialize);
+    }
+}
+
+// Layout ids come from one counter for all layouts, which the archive
+// keeps: the records fix it, so that the bytes do not hang on the tests
+// that ran before.
+constexpr unsigned kLayoutCounter = 700;
+
+CVnLayoutItem Layout(const char* line, double offset, const char* name, unsigned id) {
+    CVnLayoutItem layout(line, offset, name, 3);
+    layout.m_nInstanceID = id;
+    layout.m_dInclination = 0.125;
+    layout.m_dSlopeAngle = 0.0625;
+    layout.m_dSlopeBase = -120.5;
+    layout.m_nOverlap = 2;
+    layout.m_strGroupName = CString(name) + "组";
+    layout.m_strSourceName = CString(name) + "源";
+    return layout;
+}
+
+void FillLayouts(CVnLayoutObject& object) {
+    object.Layout() = {Layout("顶缘线", 120.5, "N1", 601), Layout("底缘线", -80.25, "N2", 602)};
+    object.SetIgnoreFlag(1);
+}
+
+// The layout object's cache: its version 1, then two shapes by id.
+Bytes LayoutCache() {
+    ShapeData first, second;
+    FillShape(first);
+    ShapeOfVersion(second, 4);
+    return StoreBytes([&](CArchive& ar) {
+        ar << 1 << 2 << 601u;
+        first.Serialize(ar);
+        ar << 602u;
+        second.Serialize(ar);
+    });
+}
+
+CVnTendonSegment Segment(const char* kind, double lead, const char* line) {
+    CVnTendonSegment segment;
+    segment.m_strKind = kind;
+    segment.m_dAngle = 0.15;
+    segment.m_dRadius = 15000.5;
+    segment.m_dLeadLength = lead;
+    segment.m_dRunLength = 2400.25;
+    segment.m_dOffset1 = 150.5;
+    segment.m_strRefLine1 = line;
+    segment.m_dOffset2 = -75.25;
+    segment.m_strRefLine2 = "底缘线";
+    segment.m_strRefLine3 = "中线";
+    segment.m_dOffset3 = 30.5;
+    segment.m_strLastText = "末";
+    segment.m_nInt1 = 1;
+    segment.m_nInt2 = 2;
+    segment.m_nInt3 = 3;
+    return segment;
+}
+
+LJQInfo Coupler(const char* name, double offset) {
+    LJQInfo coupler;
+    coupler.m_strRefLine = "锚固线";
+    coupler.m_dOffset = offset;
+    coupler.m_nDirection = 1;
+    coupler.m_strName = name;
+    coupler.m_Position = CDblPoint(offset, -300.5);
+    return coupler;
+}
+
+void FillBend(CVnTendonWan& bend) {
+    bend.SetName("W1");
+    bend.SetSegments({Segment("LC", 800.5, "顶缘线"), Segment("CL", 1200.25, "腹板线")});
+    bend.SetLJQInfo({Coupler("L1", 4500.5)});
+    bend.SetDxPoints({CDblPoint(0, -200.5), CDblPoint(1500.25, -850.75)});
+    bend.SetSysLine(CQVCSLine2("对称线", CDblPoint(3000, 0), CDblPoint(3000, -2000)));
+    bend.SetTensionEnd(1);
+    bend.SetMaterial(NameIDStruc("钢绞线1860", 4));
+    bend.m_nAttribute = 5;
+    bend.m_strText1 = "文一";
+    bend.m_strText2 = "文二";
+    bend.SetModifyFlag(3);
+    bend.SetCurve(LineCurve(0, -200.5, 3000, -850.75, "束曲线"));
+}
+
+// The first version keeps the material's name between the first text and
+// the tensioning end; the lists that follow are as the newest has them.
+Bytes FirstVersionBend(CVnTendonWan& bend) {
+    NameIDStruc material = bend.GetMaterial();
+    const Bytes head = StoreBytes([&](CArchive& ar) {
+        ar << 2 << bend.GetName() << static_cast<int>(bend.GetModifyFlag()) << bend.m_nAttribute << bend.m_strText1
+           << bend.GetTensionEnd() << bend.m_strText2;
+        material.Serialize(ar);
+    });
+    const Bytes tail = Archived(bend).substr(head.size());
+    return StoreBytes([&](CArchive& ar) {
+               ar << 1 << bend.GetName() << static_cast<int>(bend.GetModifyFlag()) << bend.m_nAttribute
+                  << bend.m_strText1 << material.m_strName << bend.GetTensionEnd() << bend.m_strText2;
+           }) +
+           tail;
+}
+
+TEST(BarTendonRecordsGolden, BendOfBothVersionsAndItsCacheAsWrittenBeforeAndReadBack) {
+    CVnTendonWan bend;
+    FillBend(bend);
+    ExpectGoldenBytes("bartendonrecords/bend.archive", Archived(bend));
+    ExpectGoldenBytes("bartendonrecords/bend.v1.archive", FirstVersionBend(bend));
+    ExpectGoldenBytes("bartendonrecords/bend.cache", Cached(bend));
+    if (golden_files::Writing()) return;
+    ExpectReadsBackAs("bartendonrecords/bend.archive", bend, &CVnTendonWan::Serialize);
+    ExpectReadsBackAs("bartendonrecords/bend.cache", bend, &CVnTendonWan::SerializeCacheData);
+    CVnTendonWan first;
+    FillBend(first);
+    first.SetMaterial(NameIDStruc(bend.GetMaterial().m_strName, NameIDStruc::kNoID));
+    ExpectReadsBackAs("bartendonrecords/bend.v1.archive", first, &CVnTendonWan::Serialize);
+}
+
+void FillTendonItem(CVnTendonItem& item) {
+    FillLayouts(item);
+    item.SetPWName("-P1");
+    item.SetSWName("W1");
+    item.SetStretchBatchName("一批,1.0;二批,0.5");
+    item.SetMatName("钢绞线1860");
+    item.m_strLJQTag = "连";
+    item.m_strStartLJQ = "L1";
+    item.m_strEndLJQ = "L2";
+    item.m_nPieceTensionType = 1;
+    item.m_nPieceIndex = 2;
+    item.m_nPieceCount = 4;
+    item.SetModifyFlag(3);
+}
+
+// The first version keeps the material's name after the vertical bend's,
+// and no material id.
+Bytes FirstVersionTendonItem(CVnTendonItem& item) {
+    return StoreBytes([&](CArchive& ar) {
+        item.CVnLayoutObject::Serialize(ar);
+        ar << 1 << item.GetPWName() << item.GetSWName() << item.GetMatName() << item.GetStretchBatchNameEx()
+           << item.m_strLJQTag << item.m_strStartLJQ << item.m_strEndLJQ << item.m_nPieceTensionType
+           << item.m_nPieceIndex << item.m_nPieceCount;
+    });
+}
+
+// The item's cache: the layouts', its version 2, the elements it passes
+// and those of two of its instances.
+Bytes TendonItemCache() {
+    return LayoutCache() + StoreBytes([](CArchive& ar) {
+               ar << 2 << 2 << 11u << CString("主梁") << 12u << CString("边梁");
+               ar << 2 << 601 << 1 << 11u << CString("主梁") << 602 << 2 << 12u << CString("边梁") << 13u
+                  << CString("边梁");
+           });
+}
+
+TEST(BarTendonRecordsGolden, TendonItemOfBothVersionsAndItsCacheAsWrittenBeforeAndReadBack) {
+    CVnLayoutItem::m_sLayoutInstanceID = kLayoutCounter;
+    CVnTendonItem item;
+    FillTendonItem(item);
+    ExpectGoldenBytes("bartendonrecords/tendon-item.archive", Archived(item));
+    ExpectGoldenBytes("bartendonrecords/tendon-item.v1.archive", FirstVersionTendonItem(item));
+    CVnTendonItem cached;
+    EXPECT_EQ(LoadBytes(TendonItemCache(), [&](CArchive& ar) { cached.SerializeCacheData(ar); }), 0u);
+    ExpectGoldenBytes("bartendonrecords/tendon-item.cache", Cached(cached));
+    if (golden_files::Writing()) return;
+    ExpectSameBytes(TendonItemCache(), Golden("bartendonrecords/tendon-item.cache"));
+    for (const char* name : {"bartendonrecords/tendon-item.archive", "bartendonrecords/tendon-item.v1.archive"})
+        ExpectReadsBackAs(name, item, &CVnTendonItem::Serialize);
+    ExpectReadsBackAs("bartendonrecords/tendon-item.cache", cached, &CVnTendonItem::SerializeCacheData);
+    // The stretch batch is parsed again from its text as it is read.
+    CVnTendonItem back;
+    LoadBytes(Golden("bartendonrecords/tendon-item.archive"), [&](CArchive& ar) { back.Serialize(ar); });
+    CString batch;
+    std::vector<double> factors;
+    back.GetStretchBatchName(batch, factors);
+    EXPECT_EQ(batch, CString("一批"));
+    EXPECT_EQ(factors, (std::vector<double>{1.0, 0.5}));
+}
+
+CVnSteelBarPoint BarPoint(double x, double y) {
+    CVnSteelBarPoint point;
+    point.m_dDistX = x;
+    point.m_dDistY = y;
+    point.m_strRefLineX = "左端线";
+    point.m_strRefLineY = "底缘线";
+    point.m_bAlongRefLine = 1;
+    point.m_ptLocated = CDblPoint(x + 0.5, y - 0.5);
+    return point;
+}
+
+void FillBarItem(CVnSteelBarItem& item) {
+    FillLayouts(item);
+    item.m_line.SetName("B1");
+    item.m_line.m_vecPoints = {BarPoint(50.5, 45.25), BarPoint(2950.5, 45.25)};
+    item.m_line.m_strNote = "注";
+    item.m_line.m_nLineID = 77;
+    item.m_line.SetModifyFlag(1);
+    item.m_line.m_curve = LineCurve(50.5, 45.25, 2950.5, 45.25, "B1");
+    item.m_dDiameter = 28.5;
+    item.m_mat = NameIDStruc("HRB400", 9);
+    item.m_bWeldedSkeleton = 1;
+    item.m_bInclined = 1;
+    item.m_nSectionCode = 3;
+    item.m_nBundleCount = 2;
+    item.m_bBentUp = 1;
+    item.m_bSideBar = 1;
+    item.m_nCircleLayout = -1;
+    item.m_dCircleSpacing = 150.5;
+    item.m_nCircleCount = 12;
+    item.m_dSideBarEndOffset = 35.25;
+    item.m_vecDepthSteps = {100.5, 200.25, 350.75};
+    item.m_nEditState = 2;
+    item.m_strSourceObject = "源钢筋";
+    item.SetModifyFlag(1);
+}
+
+// An older version: the material's name after the diameter (first
+// version) or the material after the circle count (later ones), the bent
+// mark from the third and the section code from the fourth.
+Bytes OldBarItem(CVnSteelBarItem& item, int version) {
+    return StoreBytes([&](CArchive& ar) {
+        item.CVnLayoutObject::Serialize(ar);
+        ar << version << item.m_dDiameter;
+        if (version == 1) ar << item.m_mat.m_strName;
+        ar << item.m_bWeldedSkeleton << item.m_bInclined << item.m_bSideBar << item.m_nEditState
+           << item.m_strSourceObject << item.m_nBundleCount << item.m_nCircleLayout << item.m_dCircleSpacing
+           << item.m_dSideBarEndOffset << static_cast<int>(item.m_vecDepthSteps.size());
+        for (double step : item.m_vecDepthSteps) ar << step;
+        ar << item.m_nCircleCount;
+        if (version >= 2) item.m_mat.Serialize(ar);
+        if (version >= 3) ar << item.m_bBentUp;
+        item.m_line.Serialize(ar);
+    });
+}
+
+void BarItemOfVersion(CVnSteelBarItem& item, int version) {
+    FillBarItem(item);
+    if (version < 4) item.m_nSectionCode = 2;
+    if (version < 3) item.m_bBentUp = 0;
+    if (version < 2) item.m_mat.m_nID = NameIDStruc::kNoID;
+}
+
+std::string BarItemName(int version) {
+    return "bartendonrecords/bar-item" + (version == 4 ? std::string() : ".v" + std::to_string(version)) +
+           ".archive";
+}
+
+// The item's cache: the layouts', its version 4, the elements it passes
+// and its line's cache.
+Bytes BarItemCache() {
+    CVnSteelBarLine line;
+    line.m_curve = LineCurve(50.5, 45.25, 2950.5, 45.25, "B1");
+    return LayoutCache() + StoreBytes([&](CArchive& ar) {
+               ar << 4 << 2 << 21u << CString("主梁") << 22u << CString("横梁");
+               line.SerializeCacheData(ar);
+           });
+}
+
+TEST(BarTendonRecordsGolden, BarItemOfEveryVersionAndItsCacheAsWrittenBeforeAndReadBack) {
+    CVnLayoutItem::m_sLayoutInstanceID = kLayoutCounter;
+    CVnSteelBarItem item;
+    FillBarItem(item);
+    ExpectGoldenBytes(BarItemName(4), Archived(item));
+    for (const int version : {1, 2, 3}) ExpectGoldenBytes(BarItemName(version), OldBarItem(item, version));
+    CVnSteelBarItem cached;
+    EXPECT_EQ(LoadBytes(BarItemCache(), [&](CArchive& ar) { cached.SerializeCacheData(ar); }), 0u);
+    ExpectGoldenBytes("bartendonrecords/bar-item.cache", Cached(cached));
+    if (golden_files::Writing()) return;
+    ExpectSameBytes(BarItemCache(), Golden("bartendonrecords/bar-item.cache"));
+    for (const int version : {1, 2, 3, 4}) {
+        CVnSteelBarItem expected;
+        BarItemOfVersion(expected, version);
+        ExpectReadsBackAs(BarItemName(version), expected, &CVnSteelBarItem::Serialize);
+    }
+    ExpectReadsBackAs("bartendonrecords/bar-item.cache", cached, &CVnSteelBarItem::SerializeCacheData);
+}
+
+TEST(BarTendonRecordsGolden, StretchBatchAsWrittenBeforeAndReadBack) {
+    PatchNameStruc batch;
+    batch.m_strBatchName = "一批";
+    batch.m_vecNames = {"N1", "N2"};
+    batch.m_vecIDs = {601, 602};
+    batch.m_vecTensile = {1.0, 0.75};
+    batch.m_strSWName = "W1";
+    batch.m_mapTensionType = {{"N1", 0}, {"N2", 2}};
+    batch.m_nPieceCount = 3;
+    ExpectGoldenBytes("bartendonrecords/stretch-batch.archive", Archived(batch));
+    if (golden_files::Writing()) return;
+    ExpectReadsBackAs("bartendonrecords/stretch-batch.archive", batch, &PatchNameStruc::Serialize);
+}
+
+}  // namespace bar_tendon_records_golden

@@ -4,12 +4,15 @@
 // archives of every version the readers branch on and the cache forms.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "modelkeeper/steel/bars/CVnSteelBarItem.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
 #include "modelkeeper/steel/base/ShapeData.h"
+#include "modelkeeper/steel/sets/CVnDistributedSteel.h"
 #include "modelkeeper/tendon/CVnTendonItem.h"
 #include "modelkeeper/tendon/CVnTendonWan.h"
 #include "modelkeeper/tendon/PatchNameStruc.h"
@@ -402,6 +405,135 @@ TEST(BarTendonRecordsGolden, StretchBatchAsWrittenBeforeAndReadBack) {
     ExpectGoldenBytes("bartendonrecords/stretch-batch.archive", Archived(batch));
     if (golden_files::Writing()) return;
     ExpectReadsBackAs("bartendonrecords/stretch-batch.archive", batch, &PatchNameStruc::Serialize);
+}
+
+JJLData StiffenerRow(const char* master, int value) {
+    JJLData row;
+    row.m_masterName = NameIDStruc(master, 3);
+    row.m_bDiaphragm = 1;
+    row.m_typeName = NameIDStruc("U1", 5);
+    row.m_nValue = value;
+    row.m_layoutSide = 2;
+    return row;
+}
+
+void FillDistributed(CVnDistributedSteel& steel) {
+    steel.m_dStartPos = 250.5;
+    steel.m_dSpacing = 100.25;
+    steel.m_dDiameter = 16.5;
+    steel.m_nLegs = 4;
+    steel.m_strLabel = "N5";
+    steel.m_Material = NameIDStruc("HRB400", 9);
+    steel.m_nStirrupKind = 1;
+    steel.m_dDiameter2 = 12.5;
+    steel.m_nLegs2 = 2;
+    steel.m_dPlateThickness = 14.5;
+    steel.m_dTensileStrength = 355.5;
+    steel.m_strRefPlane = "顶板";
+    steel.m_nConnectorType = 2;
+    steel.m_dModulus = 200500.5;
+    steel.m_dHoleDiameter = 60.5;
+    steel.m_strPlateMaterial = "Q345";
+    steel.m_strBarMaterial = "HPB300";
+    steel.m_vecJJLData = {StiffenerRow("甲", 7), StiffenerRow("乙", 8)};
+    steel.m_nCount = 12;
+    steel.m_vecLocation = {"G1", "左端线", "250.5", "左端线", "1353.25", "100.25"};
+    steel.m_nLinkValue = 3;
+    steel.m_strLinkText = "连";
+}
+
+// An older version: the material's name before the count (first version)
+// or the material after the second legs (later ones), the plate and bar
+// materials from the third, the reference plane from the fourth.
+Bytes OldDistributed(CVnDistributedSteel& steel, int version) {
+    return StoreBytes([&](CArchive& ar) {
+        ar << version << steel.m_dStartPos << steel.m_dSpacing << steel.m_nLegs << steel.m_dDiameter;
+        if (version == 1) ar << steel.m_Material.m_strName;
+        ar << steel.m_nCount << static_cast<int>(steel.m_vecLocation.size());
+        for (const CString& text : steel.m_vecLocation) ar << text;
+        ar << steel.m_nLinkValue << steel.m_strLinkText << steel.m_nConnectorType << steel.m_dTensileStrength
+           << steel.m_dHoleDiameter << steel.m_dModulus << steel.m_dPlateThickness
+           << static_cast<int>(steel.m_vecJJLData.size());
+        for (JJLData& row : steel.m_vecJJLData) row.Serialize(ar);
+        ar << steel.m_strLabel << steel.m_nStirrupKind << steel.m_dDiameter2 << steel.m_nLegs2;
+        if (version >= 2) steel.m_Material.Serialize(ar);
+        if (version >= 3) ar << steel.m_strPlateMaterial << steel.m_strBarMaterial;
+    });
+}
+
+void DistributedOfVersion(CVnDistributedSteel& steel, int version) {
+    FillDistributed(steel);
+    if (version < 4) steel.m_strRefPlane = CString();
+    if (version < 3) steel.m_strPlateMaterial = steel.m_strBarMaterial = CString();
+    if (version < 2) steel.m_Material.m_nID = NameIDStruc::kNoID;
+}
+
+std::string DistributedName(int version) {
+    return "bartendonrecords/distributed" + (version == 4 ? std::string() : ".v" + std::to_string(version)) +
+           ".archive";
+}
+
+TEST(BarTendonRecordsGolden, DistributedSteelOfEveryVersionAsWrittenBeforeAndReadBack) {
+    CVnDistributedSteel steel;
+    FillDistributed(steel);
+    ExpectGoldenBytes(DistributedName(4), Archived(steel));
+    for (const int version : {1, 2, 3}) ExpectGoldenBytes(DistributedName(version), OldDistributed(steel, version));
+    if (golden_files::Writing()) return;
+    for (const int version : {1, 2, 3, 4}) {
+        CVnDistributedSteel expected;
+        DistributedOfVersion(expected, version);
+        ExpectReadsBackAs(DistributedName(version), expected, &CVnDistributedSteel::Serialize);
+    }
+}
+
+// Every stored field but the location texts (which follow from the
+// others) tells two runs apart; lengths and strengths count as equal
+// within a tenth, and the stiffener rows in any order.
+TEST(BarTendonRecordsGolden, DistributedSteelComparesEveryFieldButItsLocationTexts) {
+    using Change = std::function<void(CVnDistributedSteel&)>;
+    const std::vector<std::pair<const char*, Change>> differing = {
+        {"start", [](auto& s) { s.m_dStartPos += 0.2; }},
+        {"spacing", [](auto& s) { s.m_dSpacing -= 0.2; }},
+        {"diameter", [](auto& s) { s.m_dDiameter += 1; }},
+        {"legs", [](auto& s) { s.m_nLegs = 6; }},
+        {"label", [](auto& s) { s.m_strLabel = "N6"; }},
+        {"material id", [](auto& s) { s.m_Material.m_nID = 10; }},
+        {"stirrup kind", [](auto& s) { s.m_nStirrupKind = 2; }},
+        {"second diameter", [](auto& s) { s.m_dDiameter2 = 14; }},
+        {"second legs", [](auto& s) { s.m_nLegs2 = 3; }},
+        {"plate thickness", [](auto& s) { s.m_dPlateThickness = 16; }},
+        {"tensile strength", [](auto& s) { s.m_dTensileStrength = 400; }},
+        {"reference plane", [](auto& s) { s.m_strRefPlane = "底板"; }},
+        {"connector", [](auto& s) { s.m_nConnectorType = 1; }},
+        {"modulus", [](auto& s) { s.m_dModulus = 206000; }},
+        {"hole", [](auto& s) { s.m_dHoleDiameter = 50; }},
+        {"plate material", [](auto& s) { s.m_strPlateMaterial = "Q235"; }},
+        {"bar material", [](auto& s) { s.m_strBarMaterial = "HRB400"; }},
+        {"stiffener rows", [](auto& s) { s.m_vecJJLData.pop_back(); }},
+        {"stiffener value", [](auto& s) { s.m_vecJJLData[1].m_nValue = 9; }},
+        {"count", [](auto& s) { s.m_nCount = 13; }},
+        {"link value", [](auto& s) { s.m_nLinkValue = 4; }},
+        {"link text", [](auto& s) { s.m_strLinkText = "接"; }},
+    };
+    for (const auto& [what, change] : differing) {
+        CVnDistributedSteel a, b;
+        FillDistributed(a);
+        FillDistributed(b);
+        change(b);
+        EXPECT_FALSE(a == b) << what;
+    }
+    const std::vector<std::pair<const char*, Change>> same = {
+        {"start 0.09 apart", [](auto& s) { s.m_dStartPos += 0.09; }},
+        {"location texts", [](auto& s) { s.m_vecLocation = {"G2"}; }},
+        {"stiffener rows swapped", [](auto& s) { std::swap(s.m_vecJJLData[0], s.m_vecJJLData[1]); }},
+    };
+    for (const auto& [what, change] : same) {
+        CVnDistributedSteel a, b;
+        FillDistributed(a);
+        FillDistributed(b);
+        change(b);
+        EXPECT_TRUE(a == b) << what;
+    }
 }
 
 }  // namespace bar_tendon_records_golden

@@ -10,12 +10,16 @@
 #include <vector>
 
 #include "modelkeeper/steel/bars/CVnSteelBarItem.h"
+#include "modelkeeper/steel/bars/SecLayoutObjInfo.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
 #include "modelkeeper/steel/base/ShapeData.h"
 #include "modelkeeper/steel/sets/CVnDistributedSteel.h"
+#include "modelkeeper/tendon/CVnTendon.h"
 #include "modelkeeper/tendon/CVnTendonItem.h"
+#include "modelkeeper/tendon/CVnTendonItemTable.h"
 #include "modelkeeper/tendon/CVnTendonWan.h"
 #include "modelkeeper/tendon/PatchNameStruc.h"
+#include "modelkeeper/tendon/VnWayTendonItem.h"
 #include "platform/afx/CArchive.h"
 #include "platform/arcs/CQVCurveServices.h"
 #include "support/bytes/GoldenFiles.h"
@@ -534,6 +538,280 @@ TEST(BarTendonRecordsGolden, DistributedSteelComparesEveryFieldButItsLocationTex
         change(b);
         EXPECT_TRUE(a == b) << what;
     }
+}
+
+// The kept name of a record's archive of the version, the newest without
+// a version in its name.
+std::string VersionName(const char* stem, int version, int newest) {
+    return std::string("bartendonrecords/") + stem + (version == newest ? "" : ".v" + std::to_string(version)) +
+           ".archive";
+}
+
+void FillWayItem(VnWayTendonItem& item) {
+    item.m_nTendonID = 31;
+    item.m_dArea = 1946.5;
+    item.m_nStrandCount = 14;
+    item.m_nTendonCount = 2;
+    item.m_nPieceIndex = 1;
+    item.m_strName = "N1-1";
+    item.m_strStartComp = "主梁1";
+    item.m_dStartDist = 120.5;
+    item.m_strEndComp = "主梁2";
+    item.m_dEndDist = 880.25;
+    item.m_dStartAngle = 0.0125;
+    item.m_dEndAngle = -0.0375;
+    item.m_strStartSubSection = "腹板左";
+    item.m_strEndSubSection = "腹板右";
+    item.m_dStartHeight = 1650.5;
+    item.m_dEndHeight = 1820.25;
+    item.m_nStartSectionInst = 5;
+    item.m_nEndSectionInst = 6;
+    item.m_nStartElement = 11;
+    item.m_nEndElement = 12;
+}
+
+// An older version: the anchor data from the second, the elements from
+// the third.
+Bytes OldWayItem(VnWayTendonItem& item, int version) {
+    return StoreBytes([&](CArchive& ar) {
+        ar << version << item.m_nTendonID << item.m_dArea << item.m_nStrandCount << item.m_nTendonCount
+           << item.m_strStartComp << item.m_dStartDist << item.m_strEndComp << item.m_dEndDist << item.m_nPieceIndex
+           << item.m_strName;
+        if (version >= 2)
+            ar << item.m_dStartAngle << item.m_dEndAngle << item.m_strStartSubSection << item.m_strEndSubSection
+               << item.m_dStartHeight << item.m_dEndHeight << item.m_nStartSectionInst << item.m_nEndSectionInst;
+    });
+}
+
+TEST(BarTendonRecordsGolden, WayItemOfEveryVersionAsWrittenBeforeAndReadBack) {
+    VnWayTendonItem item;
+    FillWayItem(item);
+    ExpectGoldenBytes(VersionName("way-item", 3, 3), Archived(item));
+    for (const int version : {1, 2}) ExpectGoldenBytes(VersionName("way-item", version, 3), OldWayItem(item, version));
+    if (golden_files::Writing()) return;
+    for (const int version : {1, 2, 3}) {
+        VnWayTendonItem expected;
+        FillWayItem(expected);
+        if (version < 3) expected.m_nStartElement = expected.m_nEndElement = 0;
+        if (version < 2) {
+            expected.m_dStartAngle = expected.m_dEndAngle = expected.m_dStartHeight = expected.m_dEndHeight = 0;
+            expected.m_strStartSubSection = expected.m_strEndSubSection = CString();
+            expected.m_nStartSectionInst = expected.m_nEndSectionInst = 0;
+        }
+        ExpectReadsBackAs(VersionName("way-item", version, 3), expected, &VnWayTendonItem::Serialize);
+    }
+}
+
+// The bar line's first version has no line id; the section object's
+// first no reference length; the coupler's first a text before its
+// reference line and a number before its name, neither kept.
+TEST(BarTendonRecordsGolden, LineSectionObjectAndCouplerOfBothVersionsAsWrittenBeforeAndReadBack) {
+    CVnSteelBarItem item;
+    FillBarItem(item);
+    CVnSteelBarLine& line = item.m_line;
+    ExpectGoldenBytes(VersionName("bar-line", 2, 2), Archived(line));
+    ExpectGoldenBytes(VersionName("bar-line", 1, 2), StoreBytes([&](CArchive& ar) {
+                          ar << 1 << line.m_strName << static_cast<int>(line.m_nModifyFlag) << line.m_strNote
+                             << static_cast<int>(line.m_vecPoints.size());
+                          for (CVnSteelBarPoint& point : line.m_vecPoints) point.Serialize(ar);
+                      }));
+
+    SecLayoutObjInfo object;
+    object.m_strName = "S1";
+    object.m_strBarName = "B1";
+    object.m_strRefLine = "顶缘线";
+    object.m_dOffset = 60.5;
+    object.m_vecPosition = {100.5, 250.25, 400.75};
+    object.m_dRefLength = 1200.5;
+    ExpectGoldenBytes(VersionName("section-object", 2, 2), Archived(object));
+    ExpectGoldenBytes(VersionName("section-object", 1, 2), StoreBytes([&](CArchive& ar) {
+                          ar << 1 << object.m_strName << object.m_strBarName << object.m_strRefLine << object.m_dOffset
+                             << static_cast<int>(object.m_vecPosition.size());
+                          for (double position : object.m_vecPosition) ar << position;
+                      }));
+
+    LJQInfo coupler = Coupler("L1", 4500.5);
+    ExpectGoldenBytes(VersionName("coupler", 2, 2), Archived(coupler));
+    ExpectGoldenBytes(VersionName("coupler", 1, 2), StoreBytes([&](CArchive& ar) {
+                          ar << 1 << CString("旧") << coupler.m_strRefLine << coupler.m_dOffset << coupler.m_nDirection
+                             << 7.5 << coupler.m_strName << coupler.m_Position;
+                      }));
+    if (golden_files::Writing()) return;
+    ExpectReadsBackAs(VersionName("bar-line", 2, 2), line, &CVnSteelBarLine::Serialize);
+    ExpectReadsBackAs(VersionName("section-object", 2, 2), object, &SecLayoutObjInfo::Serialize);
+    ExpectReadsBackAs(VersionName("coupler", 1, 2), coupler, &LJQInfo::Serialize);
+    ExpectReadsBackAs(VersionName("coupler", 2, 2), coupler, &LJQInfo::Serialize);
+    CVnSteelBarLine firstLine = line;
+    firstLine.m_nLineID = 0xFFFFFFFF;
+    ExpectReadsBackAs(VersionName("bar-line", 1, 2), firstLine, &CVnSteelBarLine::Serialize);
+    SecLayoutObjInfo firstObject = object;
+    firstObject.m_dRefLength = 0;
+    ExpectReadsBackAs(VersionName("section-object", 1, 2), firstObject, &SecLayoutObjInfo::Serialize);
+}
+
+void FillItemTable(CVnTendonItemTable& table) {
+    table.m_strGroupName = "腹板束";
+    CVnTendonItem first, second;
+    FillTendonItem(first);
+    FillTendonItem(second);
+    second.SetSWName("W2");
+    second.m_nPieceIndex = 3;
+    table.m_vecItems = {first, second};
+}
+
+// The table's cache: each item's cache as the item cache kept holds it.
+void FillItemTableCache(CVnTendonItemTable& table) {
+    for (CVnTendonItem& item : table.m_vecItems)
+        LoadBytes(TendonItemCache(), [&](CArchive& ar) { item.SerializeCacheData(ar); });
+}
+
+TEST(BarTendonRecordsGolden, ItemTableOfBothVersionsAndItsCacheAsWrittenBeforeAndReadBack) {
+    CVnLayoutItem::m_sLayoutInstanceID = kLayoutCounter;
+    CVnTendonItemTable table;
+    FillItemTable(table);
+    FillItemTableCache(table);
+    ExpectGoldenBytes(VersionName("item-table", 2, 2), Archived(table));
+    ExpectGoldenBytes("bartendonrecords/item-table.cache", Cached(table));
+    // The first version: a list of int pairs after the group name, not kept.
+    const Bytes head = StoreBytes([&](CArchive& ar) { ar << 2 << table.m_strGroupName; });
+    const Bytes pairs = StoreBytes([](CArchive& ar) { ar << 2 << 1 << 10 << 2 << 20; });
+    const Bytes newest = Archived(table);
+    ExpectGoldenBytes(VersionName("item-table", 1, 2), StoreBytes([&](CArchive& ar) {
+                          ar << 1 << table.m_strGroupName;
+                      }) + pairs + newest.substr(head.size()));
+    if (golden_files::Writing()) return;
+    for (const int version : {1, 2}) ExpectReadsBackAs(VersionName("item-table", version, 2), table, &CVnTendonItemTable::Serialize);
+    CVnTendonItemTable back;
+    LoadBytes(Golden(VersionName("item-table", 2, 2)), [&](CArchive& ar) { back.Serialize(ar); });
+    EXPECT_EQ(LoadBytes(Golden("bartendonrecords/item-table.cache"), [&](CArchive& ar) { back.SerializeCacheData(ar); }),
+              0u);
+    ExpectSameBytes(Cached(table), Cached(back));
+}
+
+// Each of a record's compared fields tells two records apart, each field
+// left out does not, and numbers count as equal less than 1e-6 apart.
+template <class Record>
+void ExpectComparedAsListed(Record (*fill)(), const std::vector<std::pair<const char*, void (*)(Record&)>>& differing,
+                            const std::vector<std::pair<const char*, void (*)(Record&)>>& same) {
+    for (const auto& [what, change] : differing) {
+        Record a = fill(), b = fill();
+        change(b);
+        EXPECT_FALSE(a == b) << what;
+    }
+    for (const auto& [what, change] : same) {
+        Record a = fill(), b = fill();
+        change(b);
+        EXPECT_TRUE(a == b) << what;
+    }
+}
+
+CVnTendonSegment FilledSegment() { return Segment("LC", 800.5, "顶缘线"); }
+LJQInfo FilledCoupler() { return Coupler("L1", 4500.5); }
+CVnSteelBarPoint FilledBarPoint() { return BarPoint(50.5, 45.25); }
+
+TEST(BarTendonRecordsGolden, SegmentCouplerAndBarPointCompareTheirListedFields) {
+    ExpectComparedAsListed<CVnTendonSegment>(
+        FilledSegment,
+        {{"kind", [](auto& s) { s.m_strKind = "LL"; }},
+         {"angle", [](auto& s) { s.m_dAngle += 2e-6; }},
+         {"radius", [](auto& s) { s.m_dRadius = 1; }},
+         {"lead", [](auto& s) { s.m_dLeadLength = 1; }},
+         {"run", [](auto& s) { s.m_dRunLength = 1; }},
+         {"offset 1", [](auto& s) { s.m_dOffset1 = 1; }},
+         {"line 1", [](auto& s) { s.m_strRefLine1 = "x"; }},
+         {"offset 2", [](auto& s) { s.m_dOffset2 = 1; }},
+         {"line 2", [](auto& s) { s.m_strRefLine2 = "x"; }},
+         {"line 3", [](auto& s) { s.m_strRefLine3 = "x"; }},
+         {"offset 3", [](auto& s) { s.m_dOffset3 = 1; }},
+         {"last text", [](auto& s) { s.m_strLastText = "x"; }},
+         {"int 1", [](auto& s) { s.m_nInt1 = 9; }},
+         {"int 2", [](auto& s) { s.m_nInt2 = 9; }},
+         {"int 3", [](auto& s) { s.m_nInt3 = 9; }}},
+        {{"angle 5e-7 apart", [](auto& s) { s.m_dAngle += 5e-7; }}});
+    ExpectComparedAsListed<LJQInfo>(FilledCoupler,
+                                    {{"line", [](auto& c) { c.m_strRefLine = "x"; }},
+                                     {"offset", [](auto& c) { c.m_dOffset += 2e-6; }},
+                                     {"direction", [](auto& c) { c.m_nDirection = 0; }}},
+                                    {{"name", [](auto& c) { c.m_strName = "x"; }},
+                                     {"position", [](auto& c) { c.m_Position = CDblPoint(1, 1); }},
+                                     {"offset 5e-7 apart", [](auto& c) { c.m_dOffset += 5e-7; }}});
+    ExpectComparedAsListed<CVnSteelBarPoint>(FilledBarPoint,
+                                             {{"x", [](auto& p) { p.m_dDistX += 2e-6; }},
+                                              {"x line", [](auto& p) { p.m_strRefLineX = "x"; }},
+                                              {"y", [](auto& p) { p.m_dDistY = 1; }},
+                                              {"y line", [](auto& p) { p.m_strRefLineY = "x"; }},
+                                              {"along", [](auto& p) { p.m_bAlongRefLine = 0; }}},
+                                             {{"located point", [](auto& p) { p.m_ptLocated = CDblPoint(1, 1); }}});
+}
+
+// Every field a value of its own: a group without a table, bends of both
+// kinds, the items' caches and one stretch batch.
+void FillTendon(CVnTendon& tendon) {
+    tendon.SetReadOnly(1);
+    tendon.SetPointLocationType(1);
+    tendon.m_UserParam.m_strOption1 = "悬臂施工";
+    tendon.m_UserParam.m_dOption12 = 12.5;
+    tendon.m_UserParam.m_mapOption17 = {{"N1", 0.75}};
+    auto table = std::make_unique<CVnTendonItemTable>();
+    FillItemTable(*table);
+    FillItemTableCache(*table);
+    tendon.m_mapItemTable["腹板束"] = std::move(table);
+    tendon.m_mapItemTable["空组"] = nullptr;
+    auto plan = std::make_unique<CVnTendonWan>();
+    FillBend(*plan);
+    plan->SetName("P1");
+    tendon.m_vecPWWan.push_back(std::move(plan));
+    for (const char* name : {"W1", "W2"}) {
+        auto vertical = std::make_unique<CVnTendonWan>();
+        FillBend(*vertical);
+        vertical->SetName(name);
+        tendon.m_vecSWWan.push_back(std::move(vertical));
+    }
+    PatchNameStruc batch;
+    batch.m_strBatchName = "一批";
+    batch.m_vecNames = {"N1"};
+    batch.m_vecIDs = {601};
+    batch.m_vecTensile = {1.0};
+    batch.m_strSWName = "W1";
+    batch.m_mapTensionType = {{"N1", 2}};
+    batch.m_nPieceCount = 1;
+    tendon.m_mapPatch["一批"] = batch;
+    tendon.UpdateOtherCacheData();
+}
+
+// The first version: no design options after the version.
+Bytes FirstVersionTendon(CVnTendon& tendon) {
+    const Bytes base = StoreBytes([&](CArchive& ar) { tendon.CVnSteel::Serialize(ar); });
+    const Bytes options = StoreBytes([&](CArchive& ar) { tendon.m_UserParam.Serialize(ar); });
+    const Bytes newest = Archived(tendon);
+    return base + ByteBuilder().Int32(1).bytes() + newest.substr(base.size() + 4 + options.size());
+}
+
+TEST(BarTendonRecordsGolden, TendonObjectOfBothVersionsItsCacheAndCopyAsWrittenBeforeAndReadBack) {
+    CVnLayoutItem::m_sLayoutInstanceID = kLayoutCounter;
+    CVnTendon tendon;
+    FillTendon(tendon);
+    ExpectGoldenBytes(VersionName("tendon", 2, 2), Archived(tendon));
+    ExpectGoldenBytes(VersionName("tendon", 1, 2), FirstVersionTendon(tendon));
+    ExpectGoldenBytes("bartendonrecords/tendon.cache", Cached(tendon));
+    if (golden_files::Writing()) return;
+    ExpectReadsBackAs(VersionName("tendon", 2, 2), tendon, &CVnTendon::Serialize);
+    CVnTendon first;
+    FillTendon(first);
+    first.m_UserParam = UserSelectedTendonParam();
+    ExpectReadsBackAs(VersionName("tendon", 1, 2), first, &CVnTendon::Serialize);
+    CVnTendon back;
+    LoadBytes(Golden(VersionName("tendon", 2, 2)), [&](CArchive& ar) { back.Serialize(ar); });
+    EXPECT_EQ(LoadBytes(Golden("bartendonrecords/tendon.cache"), [&](CArchive& ar) { back.SerializeCacheData(ar); }),
+              0u);
+    ExpectSameBytes(Cached(tendon), Cached(back));
+    // A copy owns bends and tables of its own and stores what its source
+    // stores in both forms; a group without a table stays one.
+    CVnTendon copy(tendon);
+    EXPECT_NE(copy.m_vecSWWan.front().get(), tendon.m_vecSWWan.front().get());
+    EXPECT_NE(copy.m_mapItemTable["腹板束"].get(), tendon.m_mapItemTable["腹板束"].get());
+    ExpectSameBytes(Archived(tendon), Archived(copy));
+    ExpectSameBytes(Cached(tendon), Cached(copy));
 }
 
 }  // namespace bar_tendon_records_golden

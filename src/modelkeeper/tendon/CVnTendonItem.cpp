@@ -181,13 +181,8 @@ void CVnTendonItem::Serialize(CArchive& ar) {
     if (!ar.IsStoring()) ParseNameWithFactors();
 }
 
-// The version is read and not used.
 void CVnTendonItem::SerializeCacheData(CArchive& ar) {
     CVnLayoutObject::SerializeCacheData(ar);
-    int version = kTendonItemCacheVersion;
-    if (ar.IsStoring())
-        ar << version;
-    else
-        ar >> version;
+    steel_entry_forms::SerializeUncheckedVersion(ar, kTendonItemCacheVersion);
     record_fields::ArchiveFieldsInPlace(ar, *this, CacheFieldTable());
 }

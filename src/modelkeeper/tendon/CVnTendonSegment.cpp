@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"
 
@@ -58,12 +58,7 @@ void CVnTendonSegment::ReplaceRefLine(const std::map<CString, CString>& names) {
     ReplaceRefLineName(m_strRefLine3, m_dOffset3, names);
 }
 
-// The version is read and not checked.
 void CVnTendonSegment::Serialize(CArchive& ar) {
-    int version = static_cast<int>(m_sVersion);
-    if (ar.IsStoring())
-        ar << version;
-    else
-        ar >> version;
+    steel_entry_forms::SerializeUncheckedVersion(ar, static_cast<int>(m_sVersion));
     record_fields::ArchiveFieldsInPlace(ar, *this, TendonSegmentFields());
 }

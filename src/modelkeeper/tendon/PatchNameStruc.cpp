@@ -19,12 +19,7 @@ const auto& PatchNameStruc::FieldTable() {
     return table;
 }
 
-// The version is read and not used.
 void PatchNameStruc::Serialize(CArchive& ar) {
-    int version = static_cast<int>(m_sVersion);
-    if (ar.IsStoring())
-        ar << version;
-    else
-        ar >> version;
+    steel_entry_forms::SerializeUncheckedVersion(ar, static_cast<int>(m_sVersion));
     record_fields::ArchiveFieldsInPlace(ar, *this, FieldTable());
 }

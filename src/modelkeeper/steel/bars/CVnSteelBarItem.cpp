@@ -63,14 +63,9 @@ void CVnSteelBarItem::Serialize(CArchive& ar) {
     steel_entry_forms::ArchiveWithFirstVersionMaterial(ar, *this, FieldTable(), version, "m_bWeldedSkeleton", m_mat);
 }
 
-// The version is read and not used.
 void CVnSteelBarItem::SerializeCacheData(CArchive& ar) {
     CVnLayoutObject::SerializeCacheData(ar);
-    int version = m_sVersion;
-    if (ar.IsStoring())
-        ar << version;
-    else
-        ar >> version;
+    steel_entry_forms::SerializeUncheckedVersion(ar, m_sVersion);
     steel_entry_forms::SteelCounted::Archive(ar, m_vecThroughElement);
     m_line.SerializeCacheData(ar);
 }

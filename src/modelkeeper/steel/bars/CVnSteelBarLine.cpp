@@ -25,22 +25,13 @@ const auto& BarLineFields() {
 
 }  // namespace
 
-// The version is read and not checked.
 void CVnSteelBarLine::Serialize(CArchive& ar) {
-    int version = m_sVersion;
-    if (ar.IsStoring())
-        ar << version;
-    else
-        ar >> version;
+    const int version = steel_entry_forms::SerializeUncheckedVersion(ar, m_sVersion);
     record_fields::ArchiveFieldsInPlace(ar, *this, BarLineFields(), version);
 }
 
 void CVnSteelBarLine::SerializeCacheData(CArchive& ar) {
-    int version = m_sVersion;
-    if (ar.IsStoring())
-        ar << version;
-    else
-        ar >> version;
+    steel_entry_forms::SerializeUncheckedVersion(ar, m_sVersion);
     qv::Serialize(ar, m_curve);
 }
 

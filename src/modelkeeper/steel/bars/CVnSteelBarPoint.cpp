@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"
 
@@ -32,13 +32,8 @@ const auto& BarPointFields() {
 
 }  // namespace
 
-// The version is read and not checked.
 void CVnSteelBarPoint::Serialize(CArchive& ar) {
-    int version = m_sVersion;
-    if (ar.IsStoring())
-        ar << version;
-    else
-        ar >> version;
+    steel_entry_forms::SerializeUncheckedVersion(ar, m_sVersion);
     record_fields::ArchiveFieldsInPlace(ar, *this, BarPointFields());
 }
 

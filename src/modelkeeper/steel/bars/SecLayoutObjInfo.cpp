@@ -22,13 +22,8 @@ const auto& SectionObjectFields() {
 
 }  // namespace
 
-// The version is read and not checked.
 void SecLayoutObjInfo::Serialize(CArchive& ar) {
-    int version = m_sVersion;
-    if (ar.IsStoring())
-        ar << version;
-    else
-        ar >> version;
+    const int version = steel_entry_forms::SerializeUncheckedVersion(ar, m_sVersion);
     record_fields::ArchiveFieldsInPlace(ar, *this, SectionObjectFields(), version);
 }
 

@@ -103,20 +103,31 @@ struct CurveForm {
     }
 };
 
-// The table's archive fields in their order, where a first version kept
-// the material by its name alone, just before the field named before;
-// later versions keep the whole material as a field of their own, which
-// the table gives with Since(2). A first version's material has no id.
+// The table's archive fields in their order, with what a record keeps
+// outside its fields (a value that is no member of it, the leftovers of an
+// older layout) stored or loaded by between() just before the field named
+// before.
+template <class Record, class Table, class Between>
+void ArchiveFieldsAround(CArchive& ar, Record& record, const Table& table, int version, const char* before,
+                         Between&& between) {
+    record_fields::ForEachArchiveField(table, [&](const auto& field) {
+        if (std::strcmp(field.name, before) == 0) between();
+        record_fields::ArchiveFieldsInPlace(ar, record, std::make_tuple(field), version);
+    });
+}
+
+// The same, where a first version kept the material by its name alone
+// just before the field named before; later versions keep the whole
+// material as a field of their own, which the table gives with Since(2).
+// A first version's material has no id.
 template <class Record, class Table>
 void ArchiveWithFirstVersionMaterial(CArchive& ar, Record& record, const Table& table, int version,
                                      const char* before, NameIDStruc& material) {
-    record_fields::ForEachArchiveField(table, [&](const auto& field) {
-        if (!ar.IsStoring() && version == 1 && std::strcmp(field.name, before) == 0) {
-            CString name;
-            ar >> name;
-            material = NameIDStruc(name, NameIDStruc::kNoID);
-        }
-        record_fields::ArchiveFieldsInPlace(ar, record, std::make_tuple(field), version);
+    ArchiveFieldsAround(ar, record, table, version, before, [&] {
+        if (ar.IsStoring() || version != 1) return;
+        CString name;
+        ar >> name;
+        material = NameIDStruc(name, NameIDStruc::kNoID);
     });
 }
 
@@ -130,6 +141,9 @@ struct EntryName {
 // storing writes the newest and gives it back, loading gives the stored one
 // and refuses, with the archive's error, one outside oldest to newest.
 int SerializeEntryVersion(CArchive& ar, int newest, int oldest = 1);
+// The same for a record that reads its version and does not check it:
+// storing writes newest, loading gives whatever was stored.
+int SerializeUncheckedVersion(CArchive& ar, int newest);
 
 // The fields every entry's archive begins with: the attached text (left
 // out of the copy unless copiesAttachedText), the invalid mark and the

@@ -14,6 +14,7 @@
 #include "modelkeeper/steel/base/CurveLineTools.h"
 #include "modelkeeper/steel/base/ShapeData.h"
 #include "modelkeeper/steel/sets/CVnDistributedSteel.h"
+#include "modelkeeper/steel/table/CVn_Rib.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "modelkeeper/tendon/CVnTendonItem.h"
 #include "modelkeeper/tendon/CVnTendonItemTable.h"
@@ -812,6 +813,29 @@ TEST(BarTendonRecordsGolden, TendonObjectOfBothVersionsItsCacheAndCopyAsWrittenB
     EXPECT_NE(copy.m_mapItemTable["腹板束"].get(), tendon.m_mapItemTable["腹板束"].get());
     ExpectSameBytes(Archived(tendon), Archived(copy));
     ExpectSameBytes(Cached(tendon), Cached(copy));
+}
+
+// The first version of a rib kept its type by name alone, first.
+TEST(BarTendonRecordsGolden, RibOfBothVersionsAsWrittenBeforeAndReadBack) {
+    CVn_Rib rib;
+    rib.m_typeName = NameIDStruc("U1", 3);
+    rib.m_nValue = 13;
+    rib.m_nType = 3;
+    rib.m_hs = 280.5;
+    rib.m_ts = 8.5;
+    rib.m_bs = 160.25;
+    rib.m_ts0 = 6.75;
+    rib.m_bt = 300.5;
+    ExpectGoldenBytes(VersionName("rib", 2, 2), Archived(rib));
+    ExpectGoldenBytes(VersionName("rib", 1, 2), StoreBytes([&](CArchive& ar) {
+                          ar << 1 << rib.m_typeName.m_strName << rib.m_nValue << rib.m_nType << rib.m_hs << rib.m_ts
+                             << rib.m_bt << rib.m_ts0 << rib.m_bs;
+                      }));
+    if (golden_files::Writing()) return;
+    ExpectReadsBackAs(VersionName("rib", 2, 2), rib, &CVn_Rib::Serialize);
+    CVn_Rib first = rib;
+    first.m_typeName.m_nID = NameIDStruc::kNoID;
+    ExpectReadsBackAs(VersionName("rib", 1, 2), first, &CVn_Rib::Serialize);
 }
 
 }  // namespace bar_tendon_records_golden

@@ -13,6 +13,8 @@
 #include "modelkeeper/steel/bars/SecLayoutObjInfo.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
 #include "modelkeeper/steel/base/ShapeData.h"
+#include "modelkeeper/steel/base/SteelArchive.h"
+#include "modelkeeper/steel/reference/RefComList.h"
 #include "modelkeeper/steel/sets/CVnDistributedSteel.h"
 #include "modelkeeper/steel/table/CVn_Rib.h"
 #include "modelkeeper/tendon/CVnTendon.h"
@@ -836,6 +838,57 @@ TEST(BarTendonRecordsGolden, RibOfBothVersionsAsWrittenBeforeAndReadBack) {
     CVn_Rib first = rib;
     first.m_typeName.m_nID = NameIDStruc::kNoID;
     ExpectReadsBackAs(VersionName("rib", 1, 2), first, &CVn_Rib::Serialize);
+}
+
+void FillComponentList(RefComList& list) {
+    list.m_nMirror = 3;
+    list.m_vecCompName = {"主梁1", "主梁2"};
+    list.m_vecInstallID = {7, 9};
+    list.m_vecCompPath = {"项目\\模型\\主梁1", "项目\\模型\\主梁2"};
+    list.m_mapExtendInfo = {{"延伸", "1"}};
+    list.m_mapStiffenerReplace = {{"U1", "U2"}};
+    list.m_mapLayoutReplace = {{"N1", "N2"}};
+    list.m_mapOldRefLineNameLM = {{"顶缘线", "顶板线"}};
+    list.m_mapOldRefLineNamePM = {{"中线", "轴线"}, {"左线", "边线"}};
+}
+
+// An older version: no extension data before the second, no stiffener
+// replacements before the third.
+Bytes OldComponentList(RefComList& list, int version) {
+    return StoreBytes([&](CArchive& ar) {
+        ar << static_cast<unsigned>(version) << list.m_nMirror;
+        SerializeSteelTextList(ar, list.m_vecCompName);
+        ar << static_cast<int>(list.m_vecInstallID.size());
+        for (unsigned id : list.m_vecInstallID) ar << id;
+        SerializeSteelTextList(ar, list.m_vecCompPath);
+        if (version >= 2) SerializeSteelTextMap(ar, list.m_mapExtendInfo);
+        if (version >= 3) SerializeSteelTextMap(ar, list.m_mapStiffenerReplace);
+        SerializeSteelTextMap(ar, list.m_mapLayoutReplace);
+        SerializeSteelTextMap(ar, list.m_mapOldRefLineNameLM);
+        SerializeSteelTextMap(ar, list.m_mapOldRefLineNamePM);
+    });
+}
+
+TEST(BarTendonRecordsGolden, ComponentListOfEveryVersionAsWrittenBeforeAndReadBack) {
+    RefComList list;
+    FillComponentList(list);
+    ExpectGoldenBytes(VersionName("component-list", 3, 3), Archived(list));
+    for (const int version : {1, 2})
+        ExpectGoldenBytes(VersionName("component-list", version, 3), OldComponentList(list, version));
+    if (golden_files::Writing()) return;
+    for (const int version : {1, 2, 3}) {
+        RefComList expected;
+        FillComponentList(expected);
+        if (version < 3) expected.m_mapStiffenerReplace.clear();
+        if (version < 2) expected.m_mapExtendInfo.clear();
+        // A list read over one that held maps of its own: an older version
+        // empties the maps it lacks.
+        RefComList back;
+        FillComponentList(back);
+        EXPECT_EQ(LoadBytes(Golden(VersionName("component-list", version, 3)), [&](CArchive& ar) { back.Serialize(ar); }),
+                  0u);
+        ExpectSameBytes(Archived(expected), Archived(back));
+    }
 }
 
 }  // namespace bar_tendon_records_golden

@@ -891,4 +891,40 @@ TEST(BarTendonRecordsGolden, ComponentListOfEveryVersionAsWrittenBeforeAndReadBa
     }
 }
 
+// The first version of a stiffener row kept the plate and the rib type by
+// name alone, the plate first; the second had no side.
+Bytes OldStiffenerRow(JJLData& row, int version) {
+    return StoreBytes([&](CArchive& ar) {
+        ar << version;
+        if (version == 1) {
+            ar << row.m_masterName.m_strName << row.m_bDiaphragm << row.m_typeName.m_strName << row.m_nValue;
+            return;
+        }
+        ar << row.m_bDiaphragm << row.m_nValue;
+        row.m_typeName.Serialize(ar);
+        row.m_masterName.Serialize(ar);
+    });
+}
+
+TEST(BarTendonRecordsGolden, StiffenerRowOfEveryVersionAsWrittenBeforeReadBackAndCompared) {
+    JJLData row = StiffenerRow("甲", 7);
+    ExpectGoldenBytes(VersionName("stiffener-row", 3, 3), Archived(row));
+    for (const int version : {1, 2})
+        ExpectGoldenBytes(VersionName("stiffener-row", version, 3), OldStiffenerRow(row, version));
+    if (golden_files::Writing()) return;
+    for (const int version : {1, 2, 3}) {
+        JJLData expected = StiffenerRow("甲", 7);
+        if (version < 3) expected.m_layoutSide = 0;
+        if (version < 2) expected.m_masterName.m_nID = expected.m_typeName.m_nID = NameIDStruc::kNoID;
+        ExpectReadsBackAs(VersionName("stiffener-row", version, 3), expected, &JJLData::Serialize);
+    }
+    ExpectComparedAsListed<JJLData>([] { return StiffenerRow("甲", 7); },
+                                    {{"plate", [](auto& r) { r.m_masterName.m_nID = 4; }},
+                                     {"diaphragm", [](auto& r) { r.m_bDiaphragm = 0; }},
+                                     {"type", [](auto& r) { r.m_typeName.m_strName = "T1"; }},
+                                     {"value", [](auto& r) { r.m_nValue = 8; }},
+                                     {"side", [](auto& r) { r.m_layoutSide = 1; }}},
+                                    {});
+}
+
 }  // namespace bar_tendon_records_golden

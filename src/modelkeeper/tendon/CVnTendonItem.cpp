@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/CVND_CompElement.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "modelkeeper/steel/base/SteelLookups.h"
@@ -167,8 +167,7 @@ const auto& CVnTendonItem::FieldTable() {
 const auto& CVnTendonItem::CacheFieldTable() {
     using record_fields::Field;
     static const auto table = record_fields::Fields(
-        Field("m_vecThroughElement", &CVnTendonItem::m_vecThroughElement)
-            .StoredAs<steel_entry_forms::SteelCounted>(),
+        Field("m_vecThroughElement", &CVnTendonItem::m_vecThroughElement).StoredAs<steel_entry_forms::SteelCounted>(),
         Field("m_mapInstThroughElement", &CVnTendonItem::m_mapInstThroughElement)
             .StoredAs<TendonItemInstanceElements>());
     return table;

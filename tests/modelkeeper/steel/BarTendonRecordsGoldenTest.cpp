@@ -366,8 +366,7 @@ void BarItemOfVersion(CVnSteelBarItem& item, int version) {
 }
 
 std::string BarItemName(int version) {
-    return "bartendonrecords/bar-item" + (version == 4 ? std::string() : ".v" + std::to_string(version)) +
-           ".archive";
+    return "bartendonrecords/bar-item" + (version == 4 ? std::string() : ".v" + std::to_string(version)) + ".archive";
 }
 
 // The item's cache: the layouts', its version 4, the elements it passes
@@ -679,15 +678,16 @@ TEST(BarTendonRecordsGolden, ItemTableOfBothVersionsAndItsCacheAsWrittenBeforeAn
     const Bytes head = StoreBytes([&](CArchive& ar) { ar << 2 << table.m_strGroupName; });
     const Bytes pairs = StoreBytes([](CArchive& ar) { ar << 2 << 1 << 10 << 2 << 20; });
     const Bytes newest = Archived(table);
-    ExpectGoldenBytes(VersionName("item-table", 1, 2), StoreBytes([&](CArchive& ar) {
-                          ar << 1 << table.m_strGroupName;
-                      }) + pairs + newest.substr(head.size()));
+    ExpectGoldenBytes(
+        VersionName("item-table", 1, 2),
+        StoreBytes([&](CArchive& ar) { ar << 1 << table.m_strGroupName; }) + pairs + newest.substr(head.size()));
     if (golden_files::Writing()) return;
-    for (const int version : {1, 2}) ExpectReadsBackAs(VersionName("item-table", version, 2), table, &CVnTendonItemTable::Serialize);
+    for (const int version : {1, 2})
+        ExpectReadsBackAs(VersionName("item-table", version, 2), table, &CVnTendonItemTable::Serialize);
     CVnTendonItemTable back;
     LoadBytes(Golden(VersionName("item-table", 2, 2)), [&](CArchive& ar) { back.Serialize(ar); });
-    EXPECT_EQ(LoadBytes(Golden("bartendonrecords/item-table.cache"), [&](CArchive& ar) { back.SerializeCacheData(ar); }),
-              0u);
+    EXPECT_EQ(
+        LoadBytes(Golden("bartendonrecords/item-table.cache"), [&](CArchive& ar) { back.SerializeCacheData(ar); }), 0u);
     ExpectSameBytes(Cached(table), Cached(back));
 }
 
@@ -713,24 +713,23 @@ LJQInfo FilledCoupler() { return Coupler("L1", 4500.5); }
 CVnSteelBarPoint FilledBarPoint() { return BarPoint(50.5, 45.25); }
 
 TEST(BarTendonRecordsGolden, SegmentCouplerAndBarPointCompareTheirListedFields) {
-    ExpectComparedAsListed<CVnTendonSegment>(
-        FilledSegment,
-        {{"kind", [](auto& s) { s.m_strKind = "LL"; }},
-         {"angle", [](auto& s) { s.m_dAngle += 2e-6; }},
-         {"radius", [](auto& s) { s.m_dRadius = 1; }},
-         {"lead", [](auto& s) { s.m_dLeadLength = 1; }},
-         {"run", [](auto& s) { s.m_dRunLength = 1; }},
-         {"offset 1", [](auto& s) { s.m_dOffset1 = 1; }},
-         {"line 1", [](auto& s) { s.m_strRefLine1 = "x"; }},
-         {"offset 2", [](auto& s) { s.m_dOffset2 = 1; }},
-         {"line 2", [](auto& s) { s.m_strRefLine2 = "x"; }},
-         {"line 3", [](auto& s) { s.m_strRefLine3 = "x"; }},
-         {"offset 3", [](auto& s) { s.m_dOffset3 = 1; }},
-         {"last text", [](auto& s) { s.m_strLastText = "x"; }},
-         {"int 1", [](auto& s) { s.m_nInt1 = 9; }},
-         {"int 2", [](auto& s) { s.m_nInt2 = 9; }},
-         {"int 3", [](auto& s) { s.m_nInt3 = 9; }}},
-        {{"angle 5e-7 apart", [](auto& s) { s.m_dAngle += 5e-7; }}});
+    ExpectComparedAsListed<CVnTendonSegment>(FilledSegment,
+                                             {{"kind", [](auto& s) { s.m_strKind = "LL"; }},
+                                              {"angle", [](auto& s) { s.m_dAngle += 2e-6; }},
+                                              {"radius", [](auto& s) { s.m_dRadius = 1; }},
+                                              {"lead", [](auto& s) { s.m_dLeadLength = 1; }},
+                                              {"run", [](auto& s) { s.m_dRunLength = 1; }},
+                                              {"offset 1", [](auto& s) { s.m_dOffset1 = 1; }},
+                                              {"line 1", [](auto& s) { s.m_strRefLine1 = "x"; }},
+                                              {"offset 2", [](auto& s) { s.m_dOffset2 = 1; }},
+                                              {"line 2", [](auto& s) { s.m_strRefLine2 = "x"; }},
+                                              {"line 3", [](auto& s) { s.m_strRefLine3 = "x"; }},
+                                              {"offset 3", [](auto& s) { s.m_dOffset3 = 1; }},
+                                              {"last text", [](auto& s) { s.m_strLastText = "x"; }},
+                                              {"int 1", [](auto& s) { s.m_nInt1 = 9; }},
+                                              {"int 2", [](auto& s) { s.m_nInt2 = 9; }},
+                                              {"int 3", [](auto& s) { s.m_nInt3 = 9; }}},
+                                             {{"angle 5e-7 apart", [](auto& s) { s.m_dAngle += 5e-7; }}});
     ExpectComparedAsListed<LJQInfo>(FilledCoupler,
                                     {{"line", [](auto& c) { c.m_strRefLine = "x"; }},
                                      {"offset", [](auto& c) { c.m_dOffset += 2e-6; }},
@@ -885,8 +884,9 @@ TEST(BarTendonRecordsGolden, ComponentListOfEveryVersionAsWrittenBeforeAndReadBa
         // empties the maps it lacks.
         RefComList back;
         FillComponentList(back);
-        EXPECT_EQ(LoadBytes(Golden(VersionName("component-list", version, 3)), [&](CArchive& ar) { back.Serialize(ar); }),
-                  0u);
+        EXPECT_EQ(
+            LoadBytes(Golden(VersionName("component-list", version, 3)), [&](CArchive& ar) { back.Serialize(ar); }),
+            0u);
         ExpectSameBytes(Archived(expected), Archived(back));
     }
 }

@@ -10,9 +10,9 @@
 #include "modelkeeper/material/CVNM_Material.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
-#include "modelkeeper/steel/reference/RefComList.h"
 #include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "modelkeeper/steel/base/SteelLookups.h"
+#include "modelkeeper/steel/reference/RefComList.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"
 
@@ -52,8 +52,7 @@ const auto& CVnSteelBarItem::FieldTable() {
         Field("m_vecDepthSteps", &CVnSteelBarItem::m_vecDepthSteps).StoredAs<SteelCounted>(),
         Field("m_nCircleCount", &CVnSteelBarItem::m_nCircleCount), Field("m_mat", &CVnSteelBarItem::m_mat).Since(2),
         Field("m_bBentUp", &CVnSteelBarItem::m_bBentUp).Since(3),
-        Field("m_nSectionCode", &CVnSteelBarItem::m_nSectionCode).Since(4),
-        Field("m_line", &CVnSteelBarItem::m_line));
+        Field("m_nSectionCode", &CVnSteelBarItem::m_nSectionCode).Since(4), Field("m_line", &CVnSteelBarItem::m_line));
     return table;
 }
 

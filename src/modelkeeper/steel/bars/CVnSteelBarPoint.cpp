@@ -22,11 +22,11 @@ namespace {
 const auto& BarPointFields() {
     using record_fields::Field;
     using Point = CVnSteelBarPoint;
-    static const auto table = record_fields::Fields(
-        Field("m_dDistX", &Point::m_dDistX), Field("m_strRefLineX", &Point::m_strRefLineX),
-        Field("m_dDistY", &Point::m_dDistY), Field("m_strRefLineY", &Point::m_strRefLineY),
-        Field("m_bAlongRefLine", &Point::m_bAlongRefLine),
-        Field("m_ptLocated", &Point::m_ptLocated).Without(record_fields::kCompare));
+    static const auto table =
+        record_fields::Fields(Field("m_dDistX", &Point::m_dDistX), Field("m_strRefLineX", &Point::m_strRefLineX),
+                              Field("m_dDistY", &Point::m_dDistY), Field("m_strRefLineY", &Point::m_strRefLineY),
+                              Field("m_bAlongRefLine", &Point::m_bAlongRefLine),
+                              Field("m_ptLocated", &Point::m_ptLocated).Without(record_fields::kCompare));
     return table;
 }
 

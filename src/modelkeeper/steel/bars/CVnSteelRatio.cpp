@@ -10,9 +10,9 @@ namespace {
 // In the archive's order.
 const auto& SteelRatioFields() {
     using record_fields::Field;
-    static const auto table =
-        record_fields::Fields(Field("m_strRefLine", &CVnSteelRatio::m_strRefLine),
-                              Field("m_dOffset", &CVnSteelRatio::m_dOffset), Field("m_dRatio", &CVnSteelRatio::m_dRatio));
+    static const auto table = record_fields::Fields(Field("m_strRefLine", &CVnSteelRatio::m_strRefLine),
+                                                    Field("m_dOffset", &CVnSteelRatio::m_dOffset),
+                                                    Field("m_dRatio", &CVnSteelRatio::m_dRatio));
     return table;
 }
 

@@ -34,10 +34,10 @@ struct LayoutsInPlace {
 
 const auto& CVnLayoutObject::FieldTable() {
     using record_fields::Field;
-    static const auto table = record_fields::Fields(
-        Field("m_nModifyFlag", &CVnLayoutObject::m_nModifyFlag).StoredAs<int>(),
-        Field("m_nIgnoreFlag", &CVnLayoutObject::m_nIgnoreFlag),
-        Field("m_vecLayout", &CVnLayoutObject::m_vecLayout).StoredAs<LayoutsInPlace>());
+    static const auto table =
+        record_fields::Fields(Field("m_nModifyFlag", &CVnLayoutObject::m_nModifyFlag).StoredAs<int>(),
+                              Field("m_nIgnoreFlag", &CVnLayoutObject::m_nIgnoreFlag),
+                              Field("m_vecLayout", &CVnLayoutObject::m_vecLayout).StoredAs<LayoutsInPlace>());
     return table;
 }
 

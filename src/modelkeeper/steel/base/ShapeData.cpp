@@ -35,8 +35,7 @@ const auto& ShapeData::FieldTable() {
     using record_fields::Field;
     using steel_entry_forms::CurveForm;
     static const auto table = record_fields::Fields(
-        Field("m_dLength", &ShapeData::m_dLength).Since(2),
-        Field("m_dStartAngle", &ShapeData::m_dStartAngle).Since(3),
+        Field("m_dLength", &ShapeData::m_dLength).Since(2), Field("m_dStartAngle", &ShapeData::m_dStartAngle).Since(3),
         Field("m_dEndAngle", &ShapeData::m_dEndAngle).Since(3),
         Field("m_strStartSubSection", &ShapeData::m_strStartSubSection).Since(3),
         Field("m_strEndSubSection", &ShapeData::m_strEndSubSection).Since(3),

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -106,10 +108,14 @@ struct CurveForm {
 // The table's archive fields in their order, with what a record keeps
 // outside its fields (a value that is no member of it, the leftovers of an
 // older layout) stored or loaded by between() just before the field named
-// before.
+// before; a name the table's archive fields lack says so at once.
 template <class Record, class Table, class Between>
 void ArchiveFieldsAround(CArchive& ar, Record& record, const Table& table, int version, const char* before,
                          Between&& between) {
+    bool found = false;
+    record_fields::ForEachArchiveField(
+        table, [&](const auto& field) { found = found || std::strcmp(field.name, before) == 0; });
+    if (!found) throw std::logic_error(std::string(before) + ": no archive field of that name in the table");
     record_fields::ForEachArchiveField(table, [&](const auto& field) {
         if (std::strcmp(field.name, before) == 0) between();
         record_fields::ArchiveFieldsInPlace(ar, record, std::make_tuple(field), version);
@@ -121,8 +127,8 @@ void ArchiveFieldsAround(CArchive& ar, Record& record, const Table& table, int v
 // material as a field of their own, which the table gives with Since(2).
 // A first version's material has no id.
 template <class Record, class Table>
-void ArchiveWithFirstVersionMaterial(CArchive& ar, Record& record, const Table& table, int version,
-                                     const char* before, NameIDStruc& material) {
+void ArchiveWithFirstVersionMaterial(CArchive& ar, Record& record, const Table& table, int version, const char* before,
+                                     NameIDStruc& material) {
     ArchiveFieldsAround(ar, record, table, version, before, [&] {
         if (ar.IsStoring() || version != 1) return;
         CString name;

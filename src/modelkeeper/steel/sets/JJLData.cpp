@@ -12,10 +12,10 @@ namespace {
 // In the newest archive's order; the side came with the third version.
 const auto& StiffenerRowFields() {
     using record_fields::Field;
-    static const auto table = record_fields::Fields(
-        Field("m_bDiaphragm", &JJLData::m_bDiaphragm), Field("m_nValue", &JJLData::m_nValue),
-        Field("m_typeName", &JJLData::m_typeName), Field("m_masterName", &JJLData::m_masterName),
-        Field("m_layoutSide", &JJLData::m_layoutSide).Since(3));
+    static const auto table =
+        record_fields::Fields(Field("m_bDiaphragm", &JJLData::m_bDiaphragm), Field("m_nValue", &JJLData::m_nValue),
+                              Field("m_typeName", &JJLData::m_typeName), Field("m_masterName", &JJLData::m_masterName),
+                              Field("m_layoutSide", &JJLData::m_layoutSide).Since(3));
     return table;
 }
 

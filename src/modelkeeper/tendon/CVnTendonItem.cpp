@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/CVND_CompElement.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/steel/base/SteelArchive.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "modelkeeper/steel/base/SteelLookups.h"
 #include "modelkeeper/tendon/CVNM_TendonMaterial.h"
 #include "modelkeeper/tendon/CVnTendon.h"
@@ -24,15 +23,29 @@ constexpr unsigned kTendonItemShapeChanged = 1;
 constexpr unsigned kTendonItemDataChanged = 2;
 constexpr int kTendonItemCacheVersion = 2;
 
-void TendonItemSerializeThrough(CArchive& ar, TendonThroughList& list) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(list.size());
-        for (auto& [id, component] : list) ar << id << component;
-        return;
+// The elements of each instance: an int count (a negative one reads as
+// none), then per instance its id and its elements. Loading empties the
+// map first; of two equal stored ids the last stays.
+struct TendonItemInstanceElements {
+    static void Archive(CArchive& ar, std::map<int, TendonThroughList>& map) {
+        if (ar.IsStoring()) {
+            ar << static_cast<int>(map.size());
+            for (auto& [id, list] : map) {
+                ar << id;
+                steel_entry_forms::SteelCounted::Archive(ar, list);
+            }
+            return;
+        }
+        map.clear();
+        int count = 0;
+        ar >> count;
+        for (int i = 0; i < count; ++i) {
+            int id = 0;
+            ar >> id;
+            steel_entry_forms::SteelCounted::Archive(ar, map[id]);
+        }
     }
-    list.assign(static_cast<std::size_t>(ReadSteelCount(ar)), {});
-    for (auto& [id, component] : list) ar >> id >> component;
-}
+};
 
 }  // namespace
 
@@ -136,51 +149,39 @@ void CVnTendonItem::SetThroughElement(int id, const CVND_CompElement* element) {
     list.push_back(std::move(entry));
 }
 
+// In the newest archive's order; the first version kept the material by
+// name after the vertical bend's.
+const auto& CVnTendonItem::FieldTable() {
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(
+        Field("m_strPWName", &CVnTendonItem::m_strPWName), Field("m_strSWName", &CVnTendonItem::m_strSWName),
+        Field("m_strStretchBatch", &CVnTendonItem::m_strStretchBatch),
+        Field("m_strLJQTag", &CVnTendonItem::m_strLJQTag), Field("m_strStartLJQ", &CVnTendonItem::m_strStartLJQ),
+        Field("m_strEndLJQ", &CVnTendonItem::m_strEndLJQ),
+        Field("m_nPieceTensionType", &CVnTendonItem::m_nPieceTensionType),
+        Field("m_nPieceIndex", &CVnTendonItem::m_nPieceIndex), Field("m_nPieceCount", &CVnTendonItem::m_nPieceCount),
+        Field("m_mat", &CVnTendonItem::m_mat).Since(2));
+    return table;
+}
+
+const auto& CVnTendonItem::CacheFieldTable() {
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(
+        Field("m_vecThroughElement", &CVnTendonItem::m_vecThroughElement).StoredAs<steel_entry_forms::SteelCounted>(),
+        Field("m_mapInstThroughElement", &CVnTendonItem::m_mapInstThroughElement)
+            .StoredAs<TendonItemInstanceElements>());
+    return table;
+}
+
 void CVnTendonItem::Serialize(CArchive& ar) {
     CVnLayoutObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_sVersion) << m_strPWName << m_strSWName << m_strStretchBatch << m_strLJQTag
-           << m_strStartLJQ << m_strEndLJQ << m_nPieceTensionType << m_nPieceIndex << m_nPieceCount;
-        m_mat.Serialize(ar);
-        return;
-    }
-    int version = 0;
-    ar >> version;
-    if (version == 2) {
-        ar >> m_strPWName >> m_strSWName >> m_strStretchBatch >> m_strLJQTag >> m_strStartLJQ >> m_strEndLJQ >>
-            m_nPieceTensionType >> m_nPieceIndex >> m_nPieceCount;
-        m_mat.Serialize(ar);
-    } else if (version == 1) {
-        CString material;
-        ar >> m_strPWName >> m_strSWName >> material >> m_strStretchBatch >> m_strLJQTag >> m_strStartLJQ >>
-            m_strEndLJQ >> m_nPieceTensionType >> m_nPieceIndex >> m_nPieceCount;
-        m_mat = NameIDStruc(material, NameIDStruc::kNoID);
-    } else {
-        ThrowUnknownVersion(ar);
-    }
-    ParseNameWithFactors();
+    const int version = steel_entry_forms::SerializeEntryVersion(ar, m_sVersion);
+    steel_entry_forms::ArchiveWithFirstVersionMaterial(ar, *this, FieldTable(), version, "m_strStretchBatch", m_mat);
+    if (!ar.IsStoring()) ParseNameWithFactors();
 }
 
 void CVnTendonItem::SerializeCacheData(CArchive& ar) {
     CVnLayoutObject::SerializeCacheData(ar);
-    if (ar.IsStoring()) {
-        ar << kTendonItemCacheVersion;
-        TendonItemSerializeThrough(ar, m_vecThroughElement);
-        ar << static_cast<int>(m_mapInstThroughElement.size());
-        for (auto& [id, list] : m_mapInstThroughElement) {
-            ar << id;
-            TendonItemSerializeThrough(ar, list);
-        }
-        return;
-    }
-    int version = 0, count = 0;
-    ar >> version;
-    TendonItemSerializeThrough(ar, m_vecThroughElement);
-    m_mapInstThroughElement.clear();
-    ar >> count;
-    for (int i = 0; i < count; ++i) {
-        int id = 0;
-        ar >> id;
-        TendonItemSerializeThrough(ar, m_mapInstThroughElement[id]);
-    }
+    steel_entry_forms::SerializeUncheckedVersion(ar, kTendonItemCacheVersion);
+    record_fields::ArchiveFieldsInPlace(ar, *this, CacheFieldTable());
 }

@@ -137,6 +137,10 @@ private:
     bool PlanBendChanged(const CVnTendon* tendon) const;
     bool HasEveryShape(int oneList) const;
     void FillRecord(const CVnTendon* tendon, CVND_SubSectionTendon& record) const;
+    // The archived fields once, in the newest archive's order, and the
+    // cache's after the layouts'.
+    static const auto& FieldTable();
+    static const auto& CacheFieldTable();
 
     CString m_strPWName;
     CString m_strSWName;

@@ -1,8 +1,7 @@
 #include "modelkeeper/tendon/CVnTendonItemTable.h"
 
-#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
-#include "modelkeeper/steel/base/SteelArchive.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "platform/afx/CArchive.h"
 
@@ -62,25 +61,30 @@ void CVnTendonItemTable::GetMergedTendonItems(std::vector<CVnTendonItem>& out) c
     }
 }
 
+namespace {
+
+// In the newest archive's order; the first version held a list of int
+// pairs before the items, not kept.
+const auto& TendonItemTableFields() {
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(
+        Field("m_strGroupName", &CVnTendonItemTable::m_strGroupName),
+        Field("m_vecItems", &CVnTendonItemTable::m_vecItems).StoredAs<steel_entry_forms::SteelCounted>());
+    return table;
+}
+
+}  // namespace
+
 void CVnTendonItemTable::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_sVersion) << m_strGroupName << static_cast<int>(m_vecItems.size());
-        for (CVnTendonItem& item : m_vecItems) item.Serialize(ar);
-        return;
-    }
-    int version = 0;
-    ar >> version;
-    if (version != 1 && version != 2) ThrowUnknownVersion(ar);
-    ar >> m_strGroupName;
-    if (version == 1) {
+    const int version = steel_entry_forms::SerializeEntryVersion(ar, static_cast<int>(m_sVersion));
+    steel_entry_forms::ArchiveFieldsAround(ar, *this, TendonItemTableFields(), version, "m_vecItems", [&] {
+        if (ar.IsStoring() || version != 1) return;
         const int pairs = ReadSteelCount(ar);
         for (int i = 0; i < pairs; ++i) {
             int key = 0, value = 0;
             ar >> key >> value;
         }
-    }
-    m_vecItems.assign(static_cast<std::size_t>(ReadSteelCount(ar)), CVnTendonItem());
-    for (CVnTendonItem& item : m_vecItems) item.Serialize(ar);
+    });
 }
 
 void CVnTendonItemTable::SerializeCacheData(CArchive& ar) {

@@ -4,19 +4,36 @@
 #include <vector>
 
 #include "modelkeeper/steel/base/CurveLineTools.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"
 
 const unsigned CVnTendonSegment::m_sVersion = 1;
 
+namespace {
+
+// In the archive's order.
+const auto& TendonSegmentFields() {
+    using record_fields::Field;
+    using Segment = CVnTendonSegment;
+    static const auto table = record_fields::Fields(
+        Field("m_dOffset1", &Segment::m_dOffset1), Field("m_strRefLine1", &Segment::m_strRefLine1),
+        Field("m_dOffset2", &Segment::m_dOffset2), Field("m_strRefLine2", &Segment::m_strRefLine2),
+        Field("m_dRadius", &Segment::m_dRadius), Field("m_strKind", &Segment::m_strKind),
+        Field("m_dAngle", &Segment::m_dAngle), Field("m_strRefLine3", &Segment::m_strRefLine3),
+        Field("m_dLeadLength", &Segment::m_dLeadLength), Field("m_dRunLength", &Segment::m_dRunLength),
+        Field("m_strLastText", &Segment::m_strLastText), Field("m_nInt1", &Segment::m_nInt1),
+        Field("m_nInt2", &Segment::m_nInt2), Field("m_dOffset3", &Segment::m_dOffset3),
+        Field("m_nInt3", &Segment::m_nInt3));
+    return table;
+}
+
+}  // namespace
+
+// Numbers less than the default tolerance apart count as equal.
 bool CVnTendonSegment::operator==(const CVnTendonSegment& other) const {
-    return m_strKind == other.m_strKind && m_strRefLine1 == other.m_strRefLine1 &&
-           m_strRefLine2 == other.m_strRefLine2 && m_strRefLine3 == other.m_strRefLine3 &&
-           m_strLastText == other.m_strLastText && m_nInt1 == other.m_nInt1 && m_nInt2 == other.m_nInt2 &&
-           m_nInt3 == other.m_nInt3 && IsEqualEps(m_dAngle, other.m_dAngle) &&
-           IsEqualEps(m_dRadius, other.m_dRadius) && IsEqualEps(m_dLeadLength, other.m_dLeadLength) &&
-           IsEqualEps(m_dRunLength, other.m_dRunLength) && IsEqualEps(m_dOffset1, other.m_dOffset1) &&
-           IsEqualEps(m_dOffset2, other.m_dOffset2) && IsEqualEps(m_dOffset3, other.m_dOffset3);
+    return record_fields::SameFields(*this, other, TendonSegmentFields(),
+                                     record_fields::NumbersWithin{kVnDefaultTolerance});
 }
 
 void CVnTendonSegment::CaclReflineName(const CDblPoint& point, const ConstructionLineMap& lines) {
@@ -42,14 +59,6 @@ void CVnTendonSegment::ReplaceRefLine(const std::map<CString, CString>& names) {
 }
 
 void CVnTendonSegment::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_sVersion) << m_dOffset1 << m_strRefLine1 << m_dOffset2 << m_strRefLine2
-           << m_dRadius << m_strKind << m_dAngle << m_strRefLine3 << m_dLeadLength << m_dRunLength << m_strLastText
-           << m_nInt1 << m_nInt2 << m_dOffset3 << m_nInt3;
-        return;
-    }
-    int version = 0;
-    ar >> version >> m_dOffset1 >> m_strRefLine1 >> m_dOffset2 >> m_strRefLine2 >> m_dRadius >> m_strKind >>
-        m_dAngle >> m_strRefLine3 >> m_dLeadLength >> m_dRunLength >> m_strLastText >> m_nInt1 >> m_nInt2 >>
-        m_dOffset3 >> m_nInt3;
+    steel_entry_forms::SerializeUncheckedVersion(ar, static_cast<int>(m_sVersion));
+    record_fields::ArchiveFieldsInPlace(ar, *this, TendonSegmentFields());
 }

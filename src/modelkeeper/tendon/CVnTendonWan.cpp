@@ -4,9 +4,8 @@
 
 #include <algorithm>
 
-#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
-#include "modelkeeper/steel/base/SteelArchive.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "modelkeeper/steel/base/SteelLookups.h"
 #include "platform/afx/CArchive.h"
 #include "platform/arcs/CQVCurveServices.h"
@@ -26,17 +25,6 @@ bool TendonWanSegmentsEqual(const std::vector<CVnTendonSegment>& a, const std::v
 
 bool TendonWanCouplersEqual(const std::vector<LJQInfo>& a, const std::vector<LJQInfo>& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
-}
-
-template <class T>
-void TendonWanSerializeList(CArchive& ar, std::vector<T>& items) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(items.size());
-        for (T& item : items) item.Serialize(ar);
-        return;
-    }
-    items.assign(static_cast<std::size_t>(ReadSteelCount(ar)), T());
-    for (T& item : items) item.Serialize(ar);
 }
 
 }  // namespace
@@ -155,36 +143,27 @@ void CVnTendonWan::ReplaceRefLine(const std::map<CString, CString>& names) {
 
 void CVnTendonWan::UpdateMatIDName(CVNM_SynModel* model) { SyncMaterialNameID(m_Material, 1, model); }
 
+// In the newest archive's order; the first version kept the material by
+// name before the tensioning end.
+const auto& CVnTendonWan::FieldTable() {
+    using record_fields::Field;
+    using steel_entry_forms::SteelCounted;
+    static const auto table = record_fields::Fields(
+        Field("m_strName", &CVnTendonWan::m_strName),
+        Field("m_nModifyFlag", &CVnTendonWan::m_nModifyFlag).StoredAs<int>(),
+        Field("m_nAttribute", &CVnTendonWan::m_nAttribute), Field("m_strText1", &CVnTendonWan::m_strText1),
+        Field("m_nTensionEnd", &CVnTendonWan::m_nTensionEnd), Field("m_strText2", &CVnTendonWan::m_strText2),
+        Field("m_Material", &CVnTendonWan::m_Material).Since(2),
+        Field("m_vecSegment", &CVnTendonWan::m_vecSegment).StoredAs<SteelCounted>(),
+        Field("m_vecLJQ", &CVnTendonWan::m_vecLJQ).StoredAs<SteelCounted>(),
+        Field("m_vecDxPoint", &CVnTendonWan::m_vecDxPoint).StoredAs<SteelCounted>(),
+        Field("m_SysLine", &CVnTendonWan::m_SysLine).StoredAs<steel_entry_forms::CurveForm>());
+    return table;
+}
+
 void CVnTendonWan::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_sVersion) << m_strName << static_cast<int>(m_nModifyFlag) << m_nAttribute
-           << m_strText1 << m_nTensionEnd << m_strText2;
-        m_Material.Serialize(ar);
-    } else {
-        int version = 0, flag = 0;
-        ar >> version;
-        if (version == 2) {
-            ar >> m_strName >> flag >> m_nAttribute >> m_strText1 >> m_nTensionEnd >> m_strText2;
-            m_Material.Serialize(ar);
-        } else if (version == 1) {
-            CString material;
-            ar >> m_strName >> flag >> m_nAttribute >> m_strText1 >> material >> m_nTensionEnd >> m_strText2;
-            m_Material = NameIDStruc(material, NameIDStruc::kNoID);
-        } else {
-            ThrowUnknownVersion(ar);
-        }
-        m_nModifyFlag = static_cast<unsigned>(flag);
-    }
-    TendonWanSerializeList(ar, m_vecSegment);
-    TendonWanSerializeList(ar, m_vecLJQ);
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_vecDxPoint.size());
-        for (const CDblPoint& point : m_vecDxPoint) ar << point;
-    } else {
-        m_vecDxPoint.assign(static_cast<std::size_t>(ReadSteelCount(ar)), CDblPoint());
-        for (CDblPoint& point : m_vecDxPoint) ar >> point;
-    }
-    qv::Serialize(ar, m_SysLine);
+    const int version = steel_entry_forms::SerializeEntryVersion(ar, m_sVersion);
+    steel_entry_forms::ArchiveWithFirstVersionMaterial(ar, *this, FieldTable(), version, "m_nTensionEnd", m_Material);
 }
 
 void CVnTendonWan::SerializeCacheData(CArchive& ar) {

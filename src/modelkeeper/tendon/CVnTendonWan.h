@@ -106,6 +106,8 @@ private:
     void CalcSlopePt(CVnTendon* tendon, const ConstructionLineMap& lines);
     void BuildBendingSections(std::vector<QVSA::CBendingSection>& sections) const;
     void NormalizeTLTROffsets(bool symmetric);
+    // The archived fields once, in the newest archive's order.
+    static const auto& FieldTable();
 
     NameIDStruc m_Material;
     // 0 left end, 1 right end, 2 both ends.

@@ -4,16 +4,32 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"
 
 const unsigned LJQInfo::m_sVersion = 2;
 
+namespace {
+
+// In the newest archive's order; a coupler is compared by where it stands
+// and which way it is built, not by its name or its worked-out position.
+const auto& CouplerFields() {
+    using record_fields::Field;
+    using record_fields::kCompare;
+    static const auto table = record_fields::Fields(
+        Field("m_strRefLine", &LJQInfo::m_strRefLine), Field("m_dOffset", &LJQInfo::m_dOffset),
+        Field("m_nDirection", &LJQInfo::m_nDirection), Field("m_strName", &LJQInfo::m_strName).Without(kCompare),
+        Field("m_Position", &LJQInfo::m_Position).Without(kCompare));
+    return table;
+}
+
+}  // namespace
+
+// Offsets less than the default tolerance apart count as equal.
 bool LJQInfo::operator==(const LJQInfo& other) const {
-    return m_strRefLine == other.m_strRefLine && m_nDirection == other.m_nDirection &&
-           IsEqualEps(m_dOffset, other.m_dOffset);
+    return record_fields::SameFields(*this, other, CouplerFields(), record_fields::NumbersWithin{kVnDefaultTolerance});
 }
 
 bool LJQInfo::CaclReflineName(const ConstructionLineMap& lines) {
@@ -28,20 +44,15 @@ bool LJQInfo::CaclReflineName(const ConstructionLineMap& lines) {
     return true;
 }
 
+// The first version held a text before the reference line and a number
+// before the name, neither of them kept.
 void LJQInfo::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_sVersion) << m_strRefLine << m_dOffset << m_nDirection << m_strName << m_Position;
-        return;
-    }
-    int version = 0;
-    ar >> version;
-    if (version == 2) {
-        ar >> m_strRefLine >> m_dOffset >> m_nDirection >> m_strName >> m_Position;
-    } else if (version == 1) {
+    const int version = steel_entry_forms::SerializeEntryVersion(ar, static_cast<int>(m_sVersion));
+    if (!ar.IsStoring() && version == 1) {
         CString discardedText;
         double discardedValue = 0;
         ar >> discardedText >> m_strRefLine >> m_dOffset >> m_nDirection >> discardedValue >> m_strName >> m_Position;
-    } else {
-        ThrowUnknownVersion(ar);
+        return;
     }
+    record_fields::ArchiveFieldsInPlace(ar, *this, CouplerFields());
 }

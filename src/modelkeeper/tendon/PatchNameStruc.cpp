@@ -1,58 +1,25 @@
 #include "modelkeeper/tendon/PatchNameStruc.h"
 
-#include "modelkeeper/steel/base/SteelArchive.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "platform/afx/CArchive.h"
 
 const unsigned PatchNameStruc::m_sVersion = 1;
 
-namespace {
-
-template <typename T>
-void PatchSerializeList(CArchive& ar, std::vector<T>& values) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(values.size());
-        for (const T& value : values) ar << value;
-        return;
-    }
-    values.assign(static_cast<std::size_t>(ReadSteelCount(ar)), T());
-    for (T& value : values) ar >> value;
+// In the archive's order; the way items are not stored.
+const auto& PatchNameStruc::FieldTable() {
+    using record_fields::Field;
+    using steel_entry_forms::SteelCounted;
+    static const auto table = record_fields::Fields(
+        Field("m_strBatchName", &PatchNameStruc::m_strBatchName),
+        Field("m_vecNames", &PatchNameStruc::m_vecNames).StoredAs<SteelCounted>(),
+        Field("m_vecIDs", &PatchNameStruc::m_vecIDs).StoredAs<SteelCounted>(),
+        Field("m_vecTensile", &PatchNameStruc::m_vecTensile).StoredAs<SteelCounted>(),
+        Field("m_strSWName", &PatchNameStruc::m_strSWName), Field("m_nPieceCount", &PatchNameStruc::m_nPieceCount),
+        Field("m_mapTensionType", &PatchNameStruc::m_mapTensionType).StoredAs<SteelCounted>());
+    return table;
 }
-
-void PatchSerializeTypeMap(CArchive& ar, std::map<CString, int>& map) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(map.size());
-        for (const auto& [name, type] : map) ar << name << type;
-        return;
-    }
-    map.clear();
-    const int count = ReadSteelCount(ar);
-    for (int i = 0; i < count; ++i) {
-        CString name;
-        int type = 0;
-        ar >> name >> type;
-        map.emplace(name, type);
-    }
-}
-
-}  // namespace
 
 void PatchNameStruc::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_sVersion);
-    } else {
-        int version = 0;
-        ar >> version;
-    }
-    if (ar.IsStoring())
-        ar << m_strBatchName;
-    else
-        ar >> m_strBatchName;
-    PatchSerializeList(ar, m_vecNames);
-    PatchSerializeList(ar, m_vecIDs);
-    PatchSerializeList(ar, m_vecTensile);
-    if (ar.IsStoring())
-        ar << m_strSWName << m_nPieceCount;
-    else
-        ar >> m_strSWName >> m_nPieceCount;
-    PatchSerializeTypeMap(ar, m_mapTensionType);
+    steel_entry_forms::SerializeUncheckedVersion(ar, static_cast<int>(m_sVersion));
+    record_fields::ArchiveFieldsInPlace(ar, *this, FieldTable());
 }

@@ -27,4 +27,8 @@ struct PatchNameStruc {
     // Instance name to tensioning end: 0 left, 1 right, 2 both.
     std::map<CString, int> m_mapTensionType;
     int m_nPieceCount = 0;
+
+private:
+    // The archived fields once, in the archive's order.
+    static const auto& FieldTable();
 };

@@ -6,14 +6,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/material/CVNM_Material.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
-#include "modelkeeper/steel/reference/RefComList.h"
-#include "modelkeeper/steel/base/SteelArchive.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "modelkeeper/steel/base/SteelLookups.h"
+#include "modelkeeper/steel/reference/RefComList.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"
 
@@ -34,49 +33,39 @@ double BarItemEdgeSpan(const RefComList& list, const char* first, const char* se
 
 }  // namespace
 
+// In the newest archive's order; the first version kept the material by
+// name after the diameter, the second added the material, the third the
+// bent-up mark and the fourth the section code.
+const auto& CVnSteelBarItem::FieldTable() {
+    using record_fields::Field;
+    using steel_entry_forms::SteelCounted;
+    static const auto table = record_fields::Fields(
+        Field("m_dDiameter", &CVnSteelBarItem::m_dDiameter),
+        Field("m_bWeldedSkeleton", &CVnSteelBarItem::m_bWeldedSkeleton),
+        Field("m_bInclined", &CVnSteelBarItem::m_bInclined), Field("m_bSideBar", &CVnSteelBarItem::m_bSideBar),
+        Field("m_nEditState", &CVnSteelBarItem::m_nEditState),
+        Field("m_strSourceObject", &CVnSteelBarItem::m_strSourceObject),
+        Field("m_nBundleCount", &CVnSteelBarItem::m_nBundleCount),
+        Field("m_nCircleLayout", &CVnSteelBarItem::m_nCircleLayout),
+        Field("m_dCircleSpacing", &CVnSteelBarItem::m_dCircleSpacing),
+        Field("m_dSideBarEndOffset", &CVnSteelBarItem::m_dSideBarEndOffset),
+        Field("m_vecDepthSteps", &CVnSteelBarItem::m_vecDepthSteps).StoredAs<SteelCounted>(),
+        Field("m_nCircleCount", &CVnSteelBarItem::m_nCircleCount), Field("m_mat", &CVnSteelBarItem::m_mat).Since(2),
+        Field("m_bBentUp", &CVnSteelBarItem::m_bBentUp).Since(3),
+        Field("m_nSectionCode", &CVnSteelBarItem::m_nSectionCode).Since(4), Field("m_line", &CVnSteelBarItem::m_line));
+    return table;
+}
+
 void CVnSteelBarItem::Serialize(CArchive& ar) {
     CVnLayoutObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << m_sVersion << m_dDiameter << m_bWeldedSkeleton << m_bInclined << m_bSideBar << m_nEditState
-           << m_strSourceObject << m_nBundleCount << m_nCircleLayout << m_dCircleSpacing << m_dSideBarEndOffset
-           << static_cast<int>(m_vecDepthSteps.size());
-        for (double step : m_vecDepthSteps) ar << step;
-        ar << m_nCircleCount;
-        m_mat.Serialize(ar);
-        ar << m_bBentUp << m_nSectionCode;
-        m_line.Serialize(ar);
-        return;
-    }
-    int version = 0;
-    ar >> version;
-    if (version < 1 || version > m_sVersion) ThrowUnknownVersion(ar);
-    ar >> m_dDiameter;
-    if (version == 1) {
-        m_mat = NameIDStruc();
-        ar >> m_mat.m_strName;
-    }
-    ar >> m_bWeldedSkeleton >> m_bInclined >> m_bSideBar >> m_nEditState >> m_strSourceObject >> m_nBundleCount >>
-        m_nCircleLayout >> m_dCircleSpacing >> m_dSideBarEndOffset;
-    m_vecDepthSteps.assign(static_cast<std::size_t>(ReadSteelCount(ar)), 0.0);
-    for (double& step : m_vecDepthSteps) ar >> step;
-    ar >> m_nCircleCount;
-    if (version >= 2) m_mat.Serialize(ar);
-    if (version >= 3) ar >> m_bBentUp;
-    if (version >= 4) ar >> m_nSectionCode;
-    m_line.Serialize(ar);
+    const int version = steel_entry_forms::SerializeEntryVersion(ar, m_sVersion);
+    steel_entry_forms::ArchiveWithFirstVersionMaterial(ar, *this, FieldTable(), version, "m_bWeldedSkeleton", m_mat);
 }
 
 void CVnSteelBarItem::SerializeCacheData(CArchive& ar) {
     CVnLayoutObject::SerializeCacheData(ar);
-    if (ar.IsStoring()) {
-        ar << m_sVersion << static_cast<int>(m_vecThroughElement.size());
-        for (const auto& [id, component] : m_vecThroughElement) ar << id << component;
-    } else {
-        int version = 0;
-        ar >> version;
-        m_vecThroughElement.assign(static_cast<std::size_t>(ReadSteelCount(ar)), {0u, CString()});
-        for (auto& [id, component] : m_vecThroughElement) ar >> id >> component;
-    }
+    steel_entry_forms::SerializeUncheckedVersion(ar, m_sVersion);
+    steel_entry_forms::SteelCounted::Archive(ar, m_vecThroughElement);
     m_line.SerializeCacheData(ar);
 }
 

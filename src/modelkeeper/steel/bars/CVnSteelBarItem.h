@@ -118,4 +118,6 @@ private:
     bool CalcSectionObjectShapes(const CVnSteelBar& owner, const RefComList& list, int oneList);
     std::vector<CDblPoint> SectionPositions(const CVnSteelBar& owner, const SecLayoutObjInfo& object,
                                             const CVND_SectionInst* section) const;
+    // The archived fields once, in the newest archive's order.
+    static const auto& FieldTable();
 };

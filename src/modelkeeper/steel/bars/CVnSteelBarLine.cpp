@@ -3,34 +3,35 @@
 
 #include <algorithm>
 
-#include "modelkeeper/steel/base/SteelArchive.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "platform/afx/CArchive.h"
 #include "platform/arcs/CQVCurveServices.h"
 
 const int CVnSteelBarLine::m_sVersion = 2;
 std::atomic<unsigned> CVnSteelBarLine::m_sSteelLineID{1};
 
+namespace {
+
+// In the archive's order; the line id came with the second version.
+const auto& BarLineFields() {
+    using record_fields::Field;
+    using Line = CVnSteelBarLine;
+    static const auto table = record_fields::Fields(
+        Field("m_strName", &Line::m_strName), Field("m_nModifyFlag", &Line::m_nModifyFlag).StoredAs<int>(),
+        Field("m_strNote", &Line::m_strNote), Field("m_nLineID", &Line::m_nLineID).Since(2),
+        Field("m_vecPoints", &Line::m_vecPoints).StoredAs<steel_entry_forms::SteelCounted>());
+    return table;
+}
+
+}  // namespace
+
 void CVnSteelBarLine::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << m_sVersion << m_strName << static_cast<int>(m_nModifyFlag) << m_strNote << m_nLineID
-           << static_cast<int>(m_vecPoints.size());
-        for (CVnSteelBarPoint& point : m_vecPoints) point.Serialize(ar);
-        return;
-    }
-    int version = 0, flag = 0;
-    ar >> version >> m_strName >> flag >> m_strNote;
-    m_nModifyFlag = static_cast<unsigned>(flag);
-    if (version > 1) ar >> m_nLineID;
-    m_vecPoints.assign(static_cast<std::size_t>(ReadSteelCount(ar)), CVnSteelBarPoint());
-    for (CVnSteelBarPoint& point : m_vecPoints) point.Serialize(ar);
+    const int version = steel_entry_forms::SerializeUncheckedVersion(ar, m_sVersion);
+    record_fields::ArchiveFieldsInPlace(ar, *this, BarLineFields(), version);
 }
 
 void CVnSteelBarLine::SerializeCacheData(CArchive& ar) {
-    int version = m_sVersion;
-    if (ar.IsStoring())
-        ar << version;
-    else
-        ar >> version;
+    steel_entry_forms::SerializeUncheckedVersion(ar, m_sVersion);
     qv::Serialize(ar, m_curve);
 }
 

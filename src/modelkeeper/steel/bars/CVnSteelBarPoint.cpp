@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "modelkeeper/steel/base/CurveLineTools.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"
 
@@ -14,19 +15,31 @@ CVnSteelBarPoint::CVnSteelBarPoint(double distX, double distY, const CString& re
     : m_dDistX(distX), m_strRefLineX(refLineX), m_dDistY(distY), m_strRefLineY(refLineY),
       m_bAlongRefLine(alongRefLine) {}
 
-void CVnSteelBarPoint::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << m_sVersion << m_dDistX << m_strRefLineX << m_dDistY << m_strRefLineY << m_bAlongRefLine << m_ptLocated;
-        return;
-    }
-    int version = 0;
-    ar >> version >> m_dDistX >> m_strRefLineX >> m_dDistY >> m_strRefLineY >> m_bAlongRefLine >> m_ptLocated;
+namespace {
+
+// In the archive's order; the located point is worked out again and not
+// compared.
+const auto& BarPointFields() {
+    using record_fields::Field;
+    using Point = CVnSteelBarPoint;
+    static const auto table =
+        record_fields::Fields(Field("m_dDistX", &Point::m_dDistX), Field("m_strRefLineX", &Point::m_strRefLineX),
+                              Field("m_dDistY", &Point::m_dDistY), Field("m_strRefLineY", &Point::m_strRefLineY),
+                              Field("m_bAlongRefLine", &Point::m_bAlongRefLine),
+                              Field("m_ptLocated", &Point::m_ptLocated).Without(record_fields::kCompare));
+    return table;
 }
 
+}  // namespace
+
+void CVnSteelBarPoint::Serialize(CArchive& ar) {
+    steel_entry_forms::SerializeUncheckedVersion(ar, m_sVersion);
+    record_fields::ArchiveFieldsInPlace(ar, *this, BarPointFields());
+}
+
+// Lengths less than the default tolerance apart count as equal.
 bool CVnSteelBarPoint::operator==(const CVnSteelBarPoint& other) const {
-    return m_bAlongRefLine == other.m_bAlongRefLine && IsEqualEps(m_dDistX, other.m_dDistX) &&
-           IsEqualEps(m_dDistY, other.m_dDistY) && m_strRefLineX == other.m_strRefLineX &&
-           m_strRefLineY == other.m_strRefLineY;
+    return record_fields::SameFields(*this, other, BarPointFields(), record_fields::NumbersWithin{kVnDefaultTolerance});
 }
 
 void CVnSteelBarPoint::ReplaceRefLine(const std::map<CString, CString>& renames) {

@@ -1,23 +1,30 @@
 #include "modelkeeper/steel/bars/SecLayoutObjInfo.h"
 
-#include "modelkeeper/steel/base/SteelArchive.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "platform/afx/CArchive.h"
 
 const int SecLayoutObjInfo::m_sVersion = 2;
 
+namespace {
+
+// In the archive's order; the reference length came with the second
+// version.
+const auto& SectionObjectFields() {
+    using record_fields::Field;
+    using Object = SecLayoutObjInfo;
+    static const auto table = record_fields::Fields(
+        Field("m_strName", &Object::m_strName), Field("m_strBarName", &Object::m_strBarName),
+        Field("m_strRefLine", &Object::m_strRefLine), Field("m_dOffset", &Object::m_dOffset),
+        Field("m_vecPosition", &Object::m_vecPosition).StoredAs<steel_entry_forms::SteelCounted>(),
+        Field("m_dRefLength", &Object::m_dRefLength).Since(2));
+    return table;
+}
+
+}  // namespace
+
 void SecLayoutObjInfo::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << m_sVersion << m_strName << m_strBarName << m_strRefLine << m_dOffset
-           << static_cast<int>(m_vecPosition.size());
-        for (double position : m_vecPosition) ar << position;
-        ar << m_dRefLength;
-        return;
-    }
-    int version = 0;
-    ar >> version >> m_strName >> m_strBarName >> m_strRefLine >> m_dOffset;
-    m_vecPosition.assign(static_cast<std::size_t>(ReadSteelCount(ar)), 0.0);
-    for (double& position : m_vecPosition) ar >> position;
-    if (version >= 2) ar >> m_dRefLength;
+    const int version = steel_entry_forms::SerializeUncheckedVersion(ar, m_sVersion);
+    record_fields::ArchiveFieldsInPlace(ar, *this, SectionObjectFields(), version);
 }
 
 void SecLayoutObjInfo::ReplaceRefLine(const std::map<CString, CString>& renames) {

@@ -6,6 +6,7 @@
 
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/steel/base/SteelArchive.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 
@@ -16,22 +17,33 @@ namespace {
 constexpr unsigned kNoID = 0xFFFFFFFF;
 constexpr unsigned kModifiedLayouts = 1;
 
+// The layouts: an int count by the bar records' rule, then each layout.
+// Loading keeps the layouts the list holds and makes only those it lacks,
+// each making taking an instance id from the one counter of all layouts.
+struct LayoutsInPlace {
+    static void Archive(CArchive& ar, std::vector<CVnLayoutItem>& layouts) {
+        if (ar.IsStoring())
+            ar << static_cast<int>(layouts.size());
+        else
+            layouts.resize(static_cast<std::size_t>(ReadSteelCount(ar)));
+        for (CVnLayoutItem& layout : layouts) layout.Serialize(ar);
+    }
+};
+
 }  // namespace
 
+const auto& CVnLayoutObject::FieldTable() {
+    using record_fields::Field;
+    static const auto table =
+        record_fields::Fields(Field("m_nModifyFlag", &CVnLayoutObject::m_nModifyFlag).StoredAs<int>(),
+                              Field("m_nIgnoreFlag", &CVnLayoutObject::m_nIgnoreFlag),
+                              Field("m_vecLayout", &CVnLayoutObject::m_vecLayout).StoredAs<LayoutsInPlace>());
+    return table;
+}
+
 void CVnLayoutObject::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_sVersion) << static_cast<int>(m_nModifyFlag) << m_nIgnoreFlag
-           << static_cast<int>(m_vecLayout.size());
-        for (CVnLayoutItem& layout : m_vecLayout) layout.Serialize(ar);
-        return;
-    }
-    int version = 0, flag = 0;
-    ar >> version;
-    if (version != static_cast<int>(m_sVersion)) ThrowUnknownVersion(ar);
-    ar >> flag >> m_nIgnoreFlag;
-    m_nModifyFlag = static_cast<unsigned>(flag);
-    m_vecLayout.resize(static_cast<std::size_t>(ReadSteelCount(ar)));
-    for (CVnLayoutItem& layout : m_vecLayout) layout.Serialize(ar);
+    const int version = steel_entry_forms::SerializeEntryVersion(ar, m_sVersion, m_sVersion);
+    record_fields::ArchiveFieldsInPlace(ar, *this, FieldTable(), version);
 }
 
 void CVnLayoutObject::SerializeCacheData(CArchive& ar) {

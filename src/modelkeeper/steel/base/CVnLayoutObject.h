@@ -130,4 +130,8 @@ protected:
     int m_nIgnoreFlag = 0;
     std::map<unsigned, ShapeData> m_mapShape;
     std::vector<std::pair<int, CString>> m_vecErrorMessage;
+
+private:
+    // The archived fields once, in the archive's order.
+    static const auto& FieldTable();
 };

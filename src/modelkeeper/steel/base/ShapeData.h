@@ -44,4 +44,9 @@ public:
     int m_nEndSectionID = 0;
     CQVCurve m_MergedPlan;
     CQVCurve m_MergedElevation;
+
+private:
+    // Every archived field once, in the archive's order, with the version
+    // that added it.
+    static const auto& FieldTable();
 };

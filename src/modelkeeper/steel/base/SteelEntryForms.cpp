@@ -17,6 +17,15 @@ int SerializeEntryVersion(CArchive& ar, int newest, int oldest) {
     return version;
 }
 
+int SerializeUncheckedVersion(CArchive& ar, int newest) {
+    int version = newest;
+    if (ar.IsStoring())
+        ar << version;
+    else
+        ar >> version;
+    return version;
+}
+
 void SerializeCachedAttachment(CArchive& ar, CVNMObject& entry) {
     if (ar.IsStoring()) {
         CVNP1Obj* attachment = entry.GetP1Obj();

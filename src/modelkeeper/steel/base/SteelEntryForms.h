@@ -5,19 +5,27 @@
 // records' rule, the first version's sets kept by name, the attachment set
 // aside while an entry writes its fields, the attachment and the owned
 // objects in the cache form, and what a table's copy and cache form do
-// with its entries. Only the entries' and the tables' own sources include
+// with its entries; and for the records that the bar and tendon objects
+// hold, the curve library's archive form and the first version's material.
+// Only the entries', the tables' and those records' own sources include
 // this header.
+#include <cstring>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "modelkeeper/core/CVNM_Basic.h"
 #include "modelkeeper/core/RecordFields.h"
+#include "modelkeeper/fem/model/NameIDStruc.h"
 #include "modelkeeper/steel/base/SteelArchive.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CString.h"
+#include "platform/arcs/CQVCurveServices.h"
 
 class CVNMObject;
 class CVNMTableObject;
@@ -70,7 +78,64 @@ struct SteelCounted {
     }
     static void Archive(CArchive& ar, std::map<CString, CString>& map) { SerializeSteelTextMap(ar, map); }
     static void Archive(CArchive& ar, std::map<int, double>& map) { SerializeIdValueMap(ar, map); }
+    // A name to number map: per entry its name and the int. Loading empties
+    // the map first; of two equal stored names the first stays.
+    static void Archive(CArchive& ar, std::map<CString, int>& map) {
+        if (ar.IsStoring()) {
+            ar << static_cast<int>(map.size());
+            for (const auto& [name, number] : map) ar << name << number;
+            return;
+        }
+        map.clear();
+        const int count = ReadSteelCount(ar);
+        for (int index = 0; index < count; ++index) {
+            CString name;
+            int number = 0;
+            ar >> name >> number;
+            map.emplace(name, number);
+        }
+    }
 };
+
+// A curve or a segment of one in the curve library's archive form.
+struct CurveForm {
+    template <class Curve>
+    static void Archive(CArchive& ar, Curve& curve) {
+        qv::Serialize(ar, curve);
+    }
+};
+
+// The table's archive fields in their order, with what a record keeps
+// outside its fields (a value that is no member of it, the leftovers of an
+// older layout) stored or loaded by between() just before the field named
+// before; a name the table's archive fields lack says so at once.
+template <class Record, class Table, class Between>
+void ArchiveFieldsAround(CArchive& ar, Record& record, const Table& table, int version, const char* before,
+                         Between&& between) {
+    bool found = false;
+    record_fields::ForEachArchiveField(
+        table, [&](const auto& field) { found = found || std::strcmp(field.name, before) == 0; });
+    if (!found) throw std::logic_error(std::string(before) + ": no archive field of that name in the table");
+    record_fields::ForEachArchiveField(table, [&](const auto& field) {
+        if (std::strcmp(field.name, before) == 0) between();
+        record_fields::ArchiveFieldsInPlace(ar, record, std::make_tuple(field), version);
+    });
+}
+
+// The same, where a first version kept the material by its name alone
+// just before the field named before; later versions keep the whole
+// material as a field of their own, which the table gives with Since(2).
+// A first version's material has no id.
+template <class Record, class Table>
+void ArchiveWithFirstVersionMaterial(CArchive& ar, Record& record, const Table& table, int version, const char* before,
+                                     NameIDStruc& material) {
+    ArchiveFieldsAround(ar, record, table, version, before, [&] {
+        if (ar.IsStoring() || version != 1) return;
+        CString name;
+        ar >> name;
+        material = NameIDStruc(name, NameIDStruc::kNoID);
+    });
+}
 
 // The entry's name object: its own archive form; a copy takes the name.
 struct EntryName {
@@ -82,6 +147,9 @@ struct EntryName {
 // storing writes the newest and gives it back, loading gives the stored one
 // and refuses, with the archive's error, one outside oldest to newest.
 int SerializeEntryVersion(CArchive& ar, int newest, int oldest = 1);
+// The same for a record that reads its version and does not check it:
+// storing writes newest, loading gives whatever was stored.
+int SerializeUncheckedVersion(CArchive& ar, int newest);
 
 // The fields every entry's archive begins with: the attached text (left
 // out of the copy unless copiesAttachedText), the invalid mark and the

@@ -11,9 +11,8 @@
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/steel/base/SteelArchive.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/StringTools.h"
@@ -238,29 +237,28 @@ void RefComList::ExtendMulRow(const RefComList& list, std::vector<RefComList>& o
     }
 }
 
+namespace {
+
+// In the archive's order; an older version empties the maps it lacks.
+const auto& ComponentListFields() {
+    using record_fields::Field;
+    using steel_entry_forms::SteelCounted;
+    static const auto table = record_fields::Fields(
+        Field("m_nMirror", &RefComList::m_nMirror),
+        Field("m_vecCompName", &RefComList::m_vecCompName).StoredAs<SteelCounted>(),
+        Field("m_vecInstallID", &RefComList::m_vecInstallID).StoredAs<SteelCounted>(),
+        Field("m_vecCompPath", &RefComList::m_vecCompPath).StoredAs<SteelCounted>(),
+        Field("m_mapExtendInfo", &RefComList::m_mapExtendInfo).StoredAs<SteelCounted>().Since(2, NameMap()),
+        Field("m_mapStiffenerReplace", &RefComList::m_mapStiffenerReplace).StoredAs<SteelCounted>().Since(3, NameMap()),
+        Field("m_mapLayoutReplace", &RefComList::m_mapLayoutReplace).StoredAs<SteelCounted>(),
+        Field("m_mapOldRefLineNameLM", &RefComList::m_mapOldRefLineNameLM).StoredAs<SteelCounted>(),
+        Field("m_mapOldRefLineNamePM", &RefComList::m_mapOldRefLineNamePM).StoredAs<SteelCounted>());
+    return table;
+}
+
+}  // namespace
+
 void RefComList::Serialize(CArchive& ar) {
-    unsigned version = m_sVersion;
-    if (ar.IsStoring()) {
-        ar << version << m_nMirror;
-    } else {
-        ar >> version;
-        if (version < 1 || version > m_sVersion) ThrowUnknownVersion(ar);
-        ar >> m_nMirror;
-        m_mapExtendInfo.clear();
-        m_mapStiffenerReplace.clear();
-    }
-    SerializeSteelTextList(ar, m_vecCompName);
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_vecInstallID.size());
-        for (unsigned id : m_vecInstallID) ar << id;
-    } else {
-        m_vecInstallID.assign(static_cast<std::size_t>(ReadSteelCount(ar)), 0u);
-        for (unsigned& id : m_vecInstallID) ar >> id;
-    }
-    SerializeSteelTextList(ar, m_vecCompPath);
-    if (ar.IsStoring() || version >= 2) SerializeSteelTextMap(ar, m_mapExtendInfo);
-    if (ar.IsStoring() || version >= 3) SerializeSteelTextMap(ar, m_mapStiffenerReplace);
-    SerializeSteelTextMap(ar, m_mapLayoutReplace);
-    SerializeSteelTextMap(ar, m_mapOldRefLineNameLM);
-    SerializeSteelTextMap(ar, m_mapOldRefLineNamePM);
+    const int version = steel_entry_forms::SerializeEntryVersion(ar, static_cast<int>(m_sVersion));
+    record_fields::ArchiveFieldsInPlace(ar, *this, ComponentListFields(), version);
 }

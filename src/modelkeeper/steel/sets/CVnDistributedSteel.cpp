@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-#include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/steel/base/SteelArchive.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "modelkeeper/steel/base/SteelLookups.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"
@@ -13,9 +12,6 @@
 const int CVnDistributedSteel::m_sVersion = 4;
 
 namespace {
-
-
-
 
 CString DistributedNumberText(double value) {
     CString text;
@@ -69,49 +65,56 @@ void CVnDistributedSteel::FormatSpacing() {
     m_dSpacing = std::fabs(m_dSpacing);
 }
 
-bool CVnDistributedSteel::operator==(const CVnDistributedSteel& other) const {
-    return IsDistributedNear(m_dStartPos, other.m_dStartPos) && IsDistributedNear(m_dSpacing, other.m_dSpacing) &&
-           IsDistributedNear(m_dDiameter, other.m_dDiameter) && m_nLegs == other.m_nLegs &&
-           m_Material == other.m_Material && m_nCount == other.m_nCount && m_nLinkValue == other.m_nLinkValue &&
-           m_strLinkText == other.m_strLinkText && m_nConnectorType == other.m_nConnectorType &&
-           m_nStirrupKind == other.m_nStirrupKind && m_nLegs2 == other.m_nLegs2 &&
-           IsDistributedNear(m_dDiameter2, other.m_dDiameter2) &&
-           IsDistributedNear(m_dTensileStrength, other.m_dTensileStrength) &&
-           IsDistributedNear(m_dHoleDiameter, other.m_dHoleDiameter) && IsDistributedNear(m_dModulus, other.m_dModulus) &&
-           IsDistributedNear(m_dPlateThickness, other.m_dPlateThickness) &&
-           JJLData::IsEqual(m_vecJJLData, other.m_vecJJLData) && m_strLabel == other.m_strLabel &&
-           m_strPlateMaterial == other.m_strPlateMaterial && m_strBarMaterial == other.m_strBarMaterial &&
-           m_strRefPlane == other.m_strRefPlane;
+// In the newest archive's order; the first version kept the material by
+// name before the count, the second added the material, the third the
+// plate and bar materials and the fourth the reference plane. The location
+// texts follow from the other fields and are not compared.
+const auto& CVnDistributedSteel::FieldTable() {
+    using record_fields::Field;
+    using steel_entry_forms::SteelCounted;
+    using Steel = CVnDistributedSteel;
+    static const auto table = record_fields::Fields(
+        Field("m_dStartPos", &Steel::m_dStartPos), Field("m_dSpacing", &Steel::m_dSpacing),
+        Field("m_nLegs", &Steel::m_nLegs), Field("m_dDiameter", &Steel::m_dDiameter),
+        Field("m_nCount", &Steel::m_nCount),
+        Field("m_vecLocation", &Steel::m_vecLocation).StoredAs<SteelCounted>().Without(record_fields::kCompare),
+        Field("m_nLinkValue", &Steel::m_nLinkValue), Field("m_strLinkText", &Steel::m_strLinkText),
+        Field("m_nConnectorType", &Steel::m_nConnectorType), Field("m_dTensileStrength", &Steel::m_dTensileStrength),
+        Field("m_dHoleDiameter", &Steel::m_dHoleDiameter), Field("m_dModulus", &Steel::m_dModulus),
+        Field("m_dPlateThickness", &Steel::m_dPlateThickness),
+        Field("m_vecJJLData", &Steel::m_vecJJLData).StoredAs<SteelCounted>(), Field("m_strLabel", &Steel::m_strLabel),
+        Field("m_nStirrupKind", &Steel::m_nStirrupKind), Field("m_dDiameter2", &Steel::m_dDiameter2),
+        Field("m_nLegs2", &Steel::m_nLegs2), Field("m_Material", &Steel::m_Material).Since(2),
+        Field("m_strPlateMaterial", &Steel::m_strPlateMaterial).Since(3),
+        Field("m_strBarMaterial", &Steel::m_strBarMaterial).Since(3),
+        Field("m_strRefPlane", &Steel::m_strRefPlane).Since(4));
+    return table;
 }
 
+namespace {
+
+// Lengths and strengths within a tenth, the stiffener rows in any order,
+// anything else exactly.
+struct DistributedSame {
+    bool operator()(double a, double b) const { return IsDistributedNear(a, b); }
+    bool operator()(const std::vector<JJLData>& a, const std::vector<JJLData>& b) const {
+        return JJLData::IsEqual(a, b) != 0;
+    }
+    template <class Value>
+    bool operator()(const Value& a, const Value& b) const {
+        return a == b;
+    }
+};
+
+}  // namespace
+
+bool CVnDistributedSteel::operator==(const CVnDistributedSteel& other) const {
+    return record_fields::SameFields(*this, other, FieldTable(), DistributedSame());
+}
 
 void CVnDistributedSteel::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << m_sVersion << m_dStartPos << m_dSpacing << m_nLegs << m_dDiameter << m_nCount;
-        SerializeSteelTextList(ar, m_vecLocation);
-        ar << m_nLinkValue << m_strLinkText << m_nConnectorType << m_dTensileStrength << m_dHoleDiameter
-           << m_dModulus << m_dPlateThickness << static_cast<int>(m_vecJJLData.size());
-        for (JJLData& row : m_vecJJLData) row.Serialize(ar);
-        ar << m_strLabel << m_nStirrupKind << m_dDiameter2 << m_nLegs2;
-        m_Material.Serialize(ar);
-        ar << m_strPlateMaterial << m_strBarMaterial << m_strRefPlane;
-        return;
-    }
-    int version = 0;
-    ar >> version;
-    if (version < 1 || version > m_sVersion) ThrowUnknownVersion(ar);
-    ar >> m_dStartPos >> m_dSpacing >> m_nLegs >> m_dDiameter;
-    if (version == 1) ar >> m_Material.m_strName;
-    ar >> m_nCount;
-    SerializeSteelTextList(ar, m_vecLocation);
-    ar >> m_nLinkValue >> m_strLinkText >> m_nConnectorType >> m_dTensileStrength >> m_dHoleDiameter >> m_dModulus >>
-        m_dPlateThickness;
-    m_vecJJLData.assign(static_cast<std::size_t>(ReadSteelCount(ar)), JJLData());
-    for (JJLData& row : m_vecJJLData) row.Serialize(ar);
-    ar >> m_strLabel >> m_nStirrupKind >> m_dDiameter2 >> m_nLegs2;
-    if (version >= 2) m_Material.Serialize(ar);
-    if (version >= 3) ar >> m_strPlateMaterial >> m_strBarMaterial;
-    if (version >= 4) ar >> m_strRefPlane;
+    const int version = steel_entry_forms::SerializeEntryVersion(ar, m_sVersion);
+    steel_entry_forms::ArchiveWithFirstVersionMaterial(ar, *this, FieldTable(), version, "m_nCount", m_Material);
 }
 
 bool IsDistributedStartBefore(const CVnDistributedSteel& a, const CVnDistributedSteel& b) {

@@ -83,6 +83,11 @@ public:
     // 1 the source of linked copies, -1 a linked copy, 0 neither.
     int m_nLinkValue = 0;
     CString m_strLinkText;
+
+private:
+    // Every stored field once, in the newest archive's order; the
+    // comparison is written from it too.
+    static const auto& FieldTable();
 };
 
 // Item a comes before item b when its start is lower beyond the tolerance.

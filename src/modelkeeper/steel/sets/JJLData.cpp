@@ -2,14 +2,27 @@
 
 #include <algorithm>
 
-#include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "platform/afx/CArchive.h"
 
 const int JJLData::m_sVersion = 3;
 
+namespace {
+
+// In the newest archive's order; the side came with the third version.
+const auto& StiffenerRowFields() {
+    using record_fields::Field;
+    static const auto table =
+        record_fields::Fields(Field("m_bDiaphragm", &JJLData::m_bDiaphragm), Field("m_nValue", &JJLData::m_nValue),
+                              Field("m_typeName", &JJLData::m_typeName), Field("m_masterName", &JJLData::m_masterName),
+                              Field("m_layoutSide", &JJLData::m_layoutSide).Since(3));
+    return table;
+}
+
+}  // namespace
+
 bool JJLData::operator==(const JJLData& other) const {
-    return m_masterName == other.m_masterName && m_bDiaphragm == other.m_bDiaphragm &&
-           m_typeName == other.m_typeName && m_nValue == other.m_nValue && m_layoutSide == other.m_layoutSide;
+    return record_fields::SameFields(*this, other, StiffenerRowFields());
 }
 
 int JJLData::IsEqual(const std::vector<JJLData>& a, const std::vector<JJLData>& b) {
@@ -19,23 +32,13 @@ int JJLData::IsEqual(const std::vector<JJLData>& a, const std::vector<JJLData>& 
     return 1;
 }
 
+// The first version kept the plate and the rib type by name alone, the
+// plate first.
 void JJLData::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << m_sVersion << m_bDiaphragm << m_nValue;
-        m_typeName.Serialize(ar);
-        m_masterName.Serialize(ar);
-        ar << m_layoutSide;
-        return;
-    }
-    int version = 0;
-    ar >> version;
-    if (version == 1) {
+    const int version = steel_entry_forms::SerializeEntryVersion(ar, m_sVersion);
+    if (!ar.IsStoring() && version == 1) {
         ar >> m_masterName.m_strName >> m_bDiaphragm >> m_typeName.m_strName >> m_nValue;
         return;
     }
-    if (version != 2 && version != 3) ThrowUnknownVersion(ar);
-    ar >> m_bDiaphragm >> m_nValue;
-    m_typeName.Serialize(ar);
-    m_masterName.Serialize(ar);
-    if (version == 3) ar >> m_layoutSide;
+    record_fields::ArchiveFieldsInPlace(ar, *this, StiffenerRowFields(), version);
 }

@@ -1,0 +1,930 @@
+// The stored forms of the bar and tendon records that the bar and tendon
+// objects hold (shapes, layouts, bends, items, stretch batches), against
+// the files written by the code before their fields were tables: the
+// archives of every version the readers branch on and the cache forms.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "modelkeeper/steel/bars/CVnSteelBarItem.h"
+#include "modelkeeper/steel/bars/SecLayoutObjInfo.h"
+#include "modelkeeper/steel/base/CurveLineTools.h"
+#include "modelkeeper/steel/base/ShapeData.h"
+#include "modelkeeper/steel/base/SteelArchive.h"
+#include "modelkeeper/steel/reference/RefComList.h"
+#include "modelkeeper/steel/sets/CVnDistributedSteel.h"
+#include "modelkeeper/steel/table/CVn_Rib.h"
+#include "modelkeeper/tendon/CVnTendon.h"
+#include "modelkeeper/tendon/CVnTendonItem.h"
+#include "modelkeeper/tendon/CVnTendonItemTable.h"
+#include "modelkeeper/tendon/CVnTendonWan.h"
+#include "modelkeeper/tendon/PatchNameStruc.h"
+#include "modelkeeper/tendon/VnWayTendonItem.h"
+#include "platform/afx/CArchive.h"
+#include "platform/arcs/CQVCurveServices.h"
+#include "support/bytes/GoldenFiles.h"
+
+// The helpers' namespace has a name of its own, so that no neighbour in a
+// unity batch declares them again.
+namespace bar_tendon_records_golden {
+
+using golden_files::ExpectGoldenBytes;
+using golden_files::Golden;
+
+void ExpectSameBytes(const Bytes& expected, const Bytes& actual) {
+    EXPECT_TRUE(expected == actual) << stored_forms::DescribeBytes(expected, actual);
+}
+
+template <class Record>
+Bytes Archived(Record& record) {
+    return StoreBytes([&](CArchive& ar) { record.Serialize(ar); });
+}
+
+template <class Record>
+Bytes Cached(Record& record) {
+    return StoreBytes([&](CArchive& ar) { record.SerializeCacheData(ar); });
+}
+
+// The kept bytes read whole into a fresh record, which then stores what
+// expected stores in the form.
+template <class Record>
+void ExpectReadsBackAs(const std::string& name, Record& expected, void (Record::*form)(CArchive&)) {
+    SCOPED_TRACE(name);
+    Record back;
+    EXPECT_EQ(LoadBytes(Golden(name), [&](CArchive& ar) { (back.*form)(ar); }), 0u);
+    ExpectSameBytes(StoreBytes([&](CArchive& ar) { (expected.*form)(ar); }),
+                    StoreBytes([&](CArchive& ar) { (back.*form)(ar); }));
+}
+
+CQVCurve LineCurve(double x1, double y1, double x2, double y2, const char* name) {
+    std::unique_ptr<CQVCurve> curve(NewLineCurve(CDblPoint(x1, y1), CDblPoint(x2, y2), name));
+    return *curve;
+}
+
+// Every field a value of its own.
+void FillShape(ShapeData& shape) {
+    shape.m_PlanCurve = LineCurve(0, 10.5, 3000, 12.5, "平");
+    shape.m_ElevationCurve = LineCurve(0, -450.5, 3000, -380.25, "立");
+    shape.m_vecPointA = {CDblPoint3(0, 10.5, -450.5), CDblPoint3(1500.25, 11.5, -415.75)};
+    shape.m_vecPointB = {CDblPoint3(3000, 12.5, -380.25)};
+    shape.m_dLength = 3000.875;
+    shape.m_dStartAngle = 0.0125;
+    shape.m_dEndAngle = -0.025;
+    shape.m_strStartSubSection = "腹板左";
+    shape.m_strEndSubSection = "腹板右";
+    shape.m_dStartHeight = 1650.5;
+    shape.m_dEndHeight = 1820.25;
+    shape.m_nStartSectionID = 17;
+    shape.m_nEndSectionID = 23;
+    shape.m_MergedPlan = LineCurve(-10, 10.5, 3010, 12.5, "合平");
+    shape.m_MergedElevation = LineCurve(-10, -450.5, 3010, -380.25, "合立");
+}
+
+// A shape of an older version: what it stores in the order it stores it.
+Bytes OldShape(ShapeData& shape, int version) {
+    return StoreBytes([&](CArchive& ar) {
+        ar << version;
+        if (version > 1) ar << shape.m_dLength;
+        if (version >= 3)
+            ar << shape.m_dStartAngle << shape.m_dEndAngle << shape.m_strStartSubSection << shape.m_strEndSubSection
+               << shape.m_dStartHeight << shape.m_dEndHeight;
+        if (version > 3) ar << shape.m_nStartSectionID << shape.m_nEndSectionID;
+        qv::Serialize(ar, shape.m_PlanCurve);
+        qv::Serialize(ar, shape.m_ElevationCurve);
+        for (auto* points : {&shape.m_vecPointA, &shape.m_vecPointB}) {
+            ar << static_cast<int>(points->size());
+            for (const CDblPoint3& point : *points) ar << point;
+        }
+    });
+}
+
+// What a version reads into: the filled shape without the later fields.
+void ShapeOfVersion(ShapeData& shape, int version) {
+    FillShape(shape);
+    if (version < 5) shape.m_MergedPlan = shape.m_MergedElevation = CQVCurve();
+    if (version < 4) shape.m_nStartSectionID = shape.m_nEndSectionID = 0;
+    if (version < 3) {
+        shape.m_dStartAngle = shape.m_dEndAngle = shape.m_dStartHeight = shape.m_dEndHeight = 0;
+        shape.m_strStartSubSection = shape.m_strEndSubSection = CString();
+    }
+    if (version < 2) shape.m_dLength = 0;
+}
+
+std::string ShapeName(int version) {
+    return "bartendonrecords/shape" + (version == 5 ? std::string() : ".v" + std::to_string(version)) + ".archive";
+}
+
+TEST(BarTendonRecordsGolden, ShapeOfEveryVersionAsWrittenBeforeAndReadBack) {
+    ShapeData shape;
+    FillShape(shape);
+    ExpectGoldenBytes(ShapeName(5), Archived(shape));
+    for (const int version : {1, 2, 3, 4}) ExpectGoldenBytes(ShapeName(version), OldShape(shape, version));
+    if (golden_files::Writing()) return;
+    for (const int version : {1, 2, 3, 4, 5}) {
+        ShapeData expected;
+        ShapeOfVersion(expected, version);
+        ExpectReadsBackAs(ShapeName(version), expected, &ShapeData::Serialize);
+    }
+}
+
+// Layout ids come from one counter for all layouts, which the archive
+// keeps: the records fix it, so that the bytes do not hang on the tests
+// that ran before.
+constexpr unsigned kLayoutCounter = 700;
+
+CVnLayoutItem Layout(const char* line, double offset, const char* name, unsigned id) {
+    CVnLayoutItem layout(line, offset, name, 3);
+    layout.m_nInstanceID = id;
+    layout.m_dInclination = 0.125;
+    layout.m_dSlopeAngle = 0.0625;
+    layout.m_dSlopeBase = -120.5;
+    layout.m_nOverlap = 2;
+    layout.m_strGroupName = CString(name) + "组";
+    layout.m_strSourceName = CString(name) + "源";
+    return layout;
+}
+
+void FillLayouts(CVnLayoutObject& object) {
+    object.Layout() = {Layout("顶缘线", 120.5, "N1", 601), Layout("底缘线", -80.25, "N2", 602)};
+    object.SetIgnoreFlag(1);
+}
+
+// The layout object's cache: its version 1, then two shapes by id.
+Bytes LayoutCache() {
+    ShapeData first, second;
+    FillShape(first);
+    ShapeOfVersion(second, 4);
+    return StoreBytes([&](CArchive& ar) {
+        ar << 1 << 2 << 601u;
+        first.Serialize(ar);
+        ar << 602u;
+        second.Serialize(ar);
+    });
+}
+
+CVnTendonSegment Segment(const char* kind, double lead, const char* line) {
+    CVnTendonSegment segment;
+    segment.m_strKind = kind;
+    segment.m_dAngle = 0.15;
+    segment.m_dRadius = 15000.5;
+    segment.m_dLeadLength = lead;
+    segment.m_dRunLength = 2400.25;
+    segment.m_dOffset1 = 150.5;
+    segment.m_strRefLine1 = line;
+    segment.m_dOffset2 = -75.25;
+    segment.m_strRefLine2 = "底缘线";
+    segment.m_strRefLine3 = "中线";
+    segment.m_dOffset3 = 30.5;
+    segment.m_strLastText = "末";
+    segment.m_nInt1 = 1;
+    segment.m_nInt2 = 2;
+    segment.m_nInt3 = 3;
+    return segment;
+}
+
+LJQInfo Coupler(const char* name, double offset) {
+    LJQInfo coupler;
+    coupler.m_strRefLine = "锚固线";
+    coupler.m_dOffset = offset;
+    coupler.m_nDirection = 1;
+    coupler.m_strName = name;
+    coupler.m_Position = CDblPoint(offset, -300.5);
+    return coupler;
+}
+
+void FillBend(CVnTendonWan& bend) {
+    bend.SetName("W1");
+    bend.SetSegments({Segment("LC", 800.5, "顶缘线"), Segment("CL", 1200.25, "腹板线")});
+    bend.SetLJQInfo({Coupler("L1", 4500.5)});
+    bend.SetDxPoints({CDblPoint(0, -200.5), CDblPoint(1500.25, -850.75)});
+    bend.SetSysLine(CQVCSLine2("对称线", CDblPoint(3000, 0), CDblPoint(3000, -2000)));
+    bend.SetTensionEnd(1);
+    bend.SetMaterial(NameIDStruc("钢绞线1860", 4));
+    bend.m_nAttribute = 5;
+    bend.m_strText1 = "文一";
+    bend.m_strText2 = "文二";
+    bend.SetModifyFlag(3);
+    bend.SetCurve(LineCurve(0, -200.5, 3000, -850.75, "束曲线"));
+}
+
+// The first version keeps the material's name between the first text and
+// the tensioning end; the lists that follow are as the newest has them.
+Bytes FirstVersionBend(CVnTendonWan& bend) {
+    NameIDStruc material = bend.GetMaterial();
+    const Bytes head = StoreBytes([&](CArchive& ar) {
+        ar << 2 << bend.GetName() << static_cast<int>(bend.GetModifyFlag()) << bend.m_nAttribute << bend.m_strText1
+           << bend.GetTensionEnd() << bend.m_strText2;
+        material.Serialize(ar);
+    });
+    const Bytes tail = Archived(bend).substr(head.size());
+    return StoreBytes([&](CArchive& ar) {
+               ar << 1 << bend.GetName() << static_cast<int>(bend.GetModifyFlag()) << bend.m_nAttribute
+                  << bend.m_strText1 << material.m_strName << bend.GetTensionEnd() << bend.m_strText2;
+           }) +
+           tail;
+}
+
+TEST(BarTendonRecordsGolden, BendOfBothVersionsAndItsCacheAsWrittenBeforeAndReadBack) {
+    CVnTendonWan bend;
+    FillBend(bend);
+    ExpectGoldenBytes("bartendonrecords/bend.archive", Archived(bend));
+    ExpectGoldenBytes("bartendonrecords/bend.v1.archive", FirstVersionBend(bend));
+    ExpectGoldenBytes("bartendonrecords/bend.cache", Cached(bend));
+    if (golden_files::Writing()) return;
+    ExpectReadsBackAs("bartendonrecords/bend.archive", bend, &CVnTendonWan::Serialize);
+    ExpectReadsBackAs("bartendonrecords/bend.cache", bend, &CVnTendonWan::SerializeCacheData);
+    CVnTendonWan first;
+    FillBend(first);
+    first.SetMaterial(NameIDStruc(bend.GetMaterial().m_strName, NameIDStruc::kNoID));
+    ExpectReadsBackAs("bartendonrecords/bend.v1.archive", first, &CVnTendonWan::Serialize);
+}
+
+void FillTendonItem(CVnTendonItem& item) {
+    FillLayouts(item);
+    item.SetPWName("-P1");
+    item.SetSWName("W1");
+    item.SetStretchBatchName("一批,1.0;二批,0.5");
+    item.SetMatName("钢绞线1860");
+    item.m_strLJQTag = "连";
+    item.m_strStartLJQ = "L1";
+    item.m_strEndLJQ = "L2";
+    item.m_nPieceTensionType = 1;
+    item.m_nPieceIndex = 2;
+    item.m_nPieceCount = 4;
+    item.SetModifyFlag(3);
+}
+
+// The first version keeps the material's name after the vertical bend's,
+// and no material id.
+Bytes FirstVersionTendonItem(CVnTendonItem& item) {
+    return StoreBytes([&](CArchive& ar) {
+        item.CVnLayoutObject::Serialize(ar);
+        ar << 1 << item.GetPWName() << item.GetSWName() << item.GetMatName() << item.GetStretchBatchNameEx()
+           << item.m_strLJQTag << item.m_strStartLJQ << item.m_strEndLJQ << item.m_nPieceTensionType
+           << item.m_nPieceIndex << item.m_nPieceCount;
+    });
+}
+
+// The item's cache: the layouts', its version 2, the elements it passes
+// and those of two of its instances.
+Bytes TendonItemCache() {
+    return LayoutCache() + StoreBytes([](CArchive& ar) {
+               ar << 2 << 2 << 11u << CString("主梁") << 12u << CString("边梁");
+               ar << 2 << 601 << 1 << 11u << CString("主梁") << 602 << 2 << 12u << CString("边梁") << 13u
+                  << CString("边梁");
+           });
+}
+
+TEST(BarTendonRecordsGolden, TendonItemOfBothVersionsAndItsCacheAsWrittenBeforeAndReadBack) {
+    CVnLayoutItem::m_sLayoutInstanceID = kLayoutCounter;
+    CVnTendonItem item;
+    FillTendonItem(item);
+    ExpectGoldenBytes("bartendonrecords/tendon-item.archive", Archived(item));
+    ExpectGoldenBytes("bartendonrecords/tendon-item.v1.archive", FirstVersionTendonItem(item));
+    CVnTendonItem cached;
+    EXPECT_EQ(LoadBytes(TendonItemCache(), [&](CArchive& ar) { cached.SerializeCacheData(ar); }), 0u);
+    ExpectGoldenBytes("bartendonrecords/tendon-item.cache", Cached(cached));
+    if (golden_files::Writing()) return;
+    ExpectSameBytes(TendonItemCache(), Golden("bartendonrecords/tendon-item.cache"));
+    for (const char* name : {"bartendonrecords/tendon-item.archive", "bartendonrecords/tendon-item.v1.archive"})
+        ExpectReadsBackAs(name, item, &CVnTendonItem::Serialize);
+    ExpectReadsBackAs("bartendonrecords/tendon-item.cache", cached, &CVnTendonItem::SerializeCacheData);
+    // The stretch batch is parsed again from its text as it is read.
+    CVnTendonItem back;
+    LoadBytes(Golden("bartendonrecords/tendon-item.archive"), [&](CArchive& ar) { back.Serialize(ar); });
+    CString batch;
+    std::vector<double> factors;
+    back.GetStretchBatchName(batch, factors);
+    EXPECT_EQ(batch, CString("一批"));
+    EXPECT_EQ(factors, (std::vector<double>{1.0, 0.5}));
+}
+
+CVnSteelBarPoint BarPoint(double x, double y) {
+    CVnSteelBarPoint point;
+    point.m_dDistX = x;
+    point.m_dDistY = y;
+    point.m_strRefLineX = "左端线";
+    point.m_strRefLineY = "底缘线";
+    point.m_bAlongRefLine = 1;
+    point.m_ptLocated = CDblPoint(x + 0.5, y - 0.5);
+    return point;
+}
+
+void FillBarItem(CVnSteelBarItem& item) {
+    FillLayouts(item);
+    item.m_line.SetName("B1");
+    item.m_line.m_vecPoints = {BarPoint(50.5, 45.25), BarPoint(2950.5, 45.25)};
+    item.m_line.m_strNote = "注";
+    item.m_line.m_nLineID = 77;
+    item.m_line.SetModifyFlag(1);
+    item.m_line.m_curve = LineCurve(50.5, 45.25, 2950.5, 45.25, "B1");
+    item.m_dDiameter = 28.5;
+    item.m_mat = NameIDStruc("HRB400", 9);
+    item.m_bWeldedSkeleton = 1;
+    item.m_bInclined = 1;
+    item.m_nSectionCode = 3;
+    item.m_nBundleCount = 2;
+    item.m_bBentUp = 1;
+    item.m_bSideBar = 1;
+    item.m_nCircleLayout = -1;
+    item.m_dCircleSpacing = 150.5;
+    item.m_nCircleCount = 12;
+    item.m_dSideBarEndOffset = 35.25;
+    item.m_vecDepthSteps = {100.5, 200.25, 350.75};
+    item.m_nEditState = 2;
+    item.m_strSourceObject = "源钢筋";
+    item.SetModifyFlag(1);
+}
+
+// An older version: the material's name after the diameter (first
+// version) or the material after the circle count (later ones), the bent
+// mark from the third and the section code from the fourth.
+Bytes OldBarItem(CVnSteelBarItem& item, int version) {
+    return StoreBytes([&](CArchive& ar) {
+        item.CVnLayoutObject::Serialize(ar);
+        ar << version << item.m_dDiameter;
+        if (version == 1) ar << item.m_mat.m_strName;
+        ar << item.m_bWeldedSkeleton << item.m_bInclined << item.m_bSideBar << item.m_nEditState
+           << item.m_strSourceObject << item.m_nBundleCount << item.m_nCircleLayout << item.m_dCircleSpacing
+           << item.m_dSideBarEndOffset << static_cast<int>(item.m_vecDepthSteps.size());
+        for (double step : item.m_vecDepthSteps) ar << step;
+        ar << item.m_nCircleCount;
+        if (version >= 2) item.m_mat.Serialize(ar);
+        if (version >= 3) ar << item.m_bBentUp;
+        item.m_line.Serialize(ar);
+    });
+}
+
+void BarItemOfVersion(CVnSteelBarItem& item, int version) {
+    FillBarItem(item);
+    if (version < 4) item.m_nSectionCode = 2;
+    if (version < 3) item.m_bBentUp = 0;
+    if (version < 2) item.m_mat.m_nID = NameIDStruc::kNoID;
+}
+
+std::string BarItemName(int version) {
+    return "bartendonrecords/bar-item" + (version == 4 ? std::string() : ".v" + std::to_string(version)) + ".archive";
+}
+
+// The item's cache: the layouts', its version 4, the elements it passes
+// and its line's cache.
+Bytes BarItemCache() {
+    CVnSteelBarLine line;
+    line.m_curve = LineCurve(50.5, 45.25, 2950.5, 45.25, "B1");
+    return LayoutCache() + StoreBytes([&](CArchive& ar) {
+               ar << 4 << 2 << 21u << CString("主梁") << 22u << CString("横梁");
+               line.SerializeCacheData(ar);
+           });
+}
+
+TEST(BarTendonRecordsGolden, BarItemOfEveryVersionAndItsCacheAsWrittenBeforeAndReadBack) {
+    CVnLayoutItem::m_sLayoutInstanceID = kLayoutCounter;
+    CVnSteelBarItem item;
+    FillBarItem(item);
+    ExpectGoldenBytes(BarItemName(4), Archived(item));
+    for (const int version : {1, 2, 3}) ExpectGoldenBytes(BarItemName(version), OldBarItem(item, version));
+    CVnSteelBarItem cached;
+    EXPECT_EQ(LoadBytes(BarItemCache(), [&](CArchive& ar) { cached.SerializeCacheData(ar); }), 0u);
+    ExpectGoldenBytes("bartendonrecords/bar-item.cache", Cached(cached));
+    if (golden_files::Writing()) return;
+    ExpectSameBytes(BarItemCache(), Golden("bartendonrecords/bar-item.cache"));
+    for (const int version : {1, 2, 3, 4}) {
+        CVnSteelBarItem expected;
+        BarItemOfVersion(expected, version);
+        ExpectReadsBackAs(BarItemName(version), expected, &CVnSteelBarItem::Serialize);
+    }
+    ExpectReadsBackAs("bartendonrecords/bar-item.cache", cached, &CVnSteelBarItem::SerializeCacheData);
+}
+
+TEST(BarTendonRecordsGolden, StretchBatchAsWrittenBeforeAndReadBack) {
+    PatchNameStruc batch;
+    batch.m_strBatchName = "一批";
+    batch.m_vecNames = {"N1", "N2"};
+    batch.m_vecIDs = {601, 602};
+    batch.m_vecTensile = {1.0, 0.75};
+    batch.m_strSWName = "W1";
+    batch.m_mapTensionType = {{"N1", 0}, {"N2", 2}};
+    batch.m_nPieceCount = 3;
+    ExpectGoldenBytes("bartendonrecords/stretch-batch.archive", Archived(batch));
+    if (golden_files::Writing()) return;
+    ExpectReadsBackAs("bartendonrecords/stretch-batch.archive", batch, &PatchNameStruc::Serialize);
+}
+
+JJLData StiffenerRow(const char* master, int value) {
+    JJLData row;
+    row.m_masterName = NameIDStruc(master, 3);
+    row.m_bDiaphragm = 1;
+    row.m_typeName = NameIDStruc("U1", 5);
+    row.m_nValue = value;
+    row.m_layoutSide = 2;
+    return row;
+}
+
+void FillDistributed(CVnDistributedSteel& steel) {
+    steel.m_dStartPos = 250.5;
+    steel.m_dSpacing = 100.25;
+    steel.m_dDiameter = 16.5;
+    steel.m_nLegs = 4;
+    steel.m_strLabel = "N5";
+    steel.m_Material = NameIDStruc("HRB400", 9);
+    steel.m_nStirrupKind = 1;
+    steel.m_dDiameter2 = 12.5;
+    steel.m_nLegs2 = 2;
+    steel.m_dPlateThickness = 14.5;
+    steel.m_dTensileStrength = 355.5;
+    steel.m_strRefPlane = "顶板";
+    steel.m_nConnectorType = 2;
+    steel.m_dModulus = 200500.5;
+    steel.m_dHoleDiameter = 60.5;
+    steel.m_strPlateMaterial = "Q345";
+    steel.m_strBarMaterial = "HPB300";
+    steel.m_vecJJLData = {StiffenerRow("甲", 7), StiffenerRow("乙", 8)};
+    steel.m_nCount = 12;
+    steel.m_vecLocation = {"G1", "左端线", "250.5", "左端线", "1353.25", "100.25"};
+    steel.m_nLinkValue = 3;
+    steel.m_strLinkText = "连";
+}
+
+// An older version: the material's name before the count (first version)
+// or the material after the second legs (later ones), the plate and bar
+// materials from the third, the reference plane from the fourth.
+Bytes OldDistributed(CVnDistributedSteel& steel, int version) {
+    return StoreBytes([&](CArchive& ar) {
+        ar << version << steel.m_dStartPos << steel.m_dSpacing << steel.m_nLegs << steel.m_dDiameter;
+        if (version == 1) ar << steel.m_Material.m_strName;
+        ar << steel.m_nCount << static_cast<int>(steel.m_vecLocation.size());
+        for (const CString& text : steel.m_vecLocation) ar << text;
+        ar << steel.m_nLinkValue << steel.m_strLinkText << steel.m_nConnectorType << steel.m_dTensileStrength
+           << steel.m_dHoleDiameter << steel.m_dModulus << steel.m_dPlateThickness
+           << static_cast<int>(steel.m_vecJJLData.size());
+        for (JJLData& row : steel.m_vecJJLData) row.Serialize(ar);
+        ar << steel.m_strLabel << steel.m_nStirrupKind << steel.m_dDiameter2 << steel.m_nLegs2;
+        if (version >= 2) steel.m_Material.Serialize(ar);
+        if (version >= 3) ar << steel.m_strPlateMaterial << steel.m_strBarMaterial;
+    });
+}
+
+void DistributedOfVersion(CVnDistributedSteel& steel, int version) {
+    FillDistributed(steel);
+    if (version < 4) steel.m_strRefPlane = CString();
+    if (version < 3) steel.m_strPlateMaterial = steel.m_strBarMaterial = CString();
+    if (version < 2) steel.m_Material.m_nID = NameIDStruc::kNoID;
+}
+
+std::string DistributedName(int version) {
+    return "bartendonrecords/distributed" + (version == 4 ? std::string() : ".v" + std::to_string(version)) +
+           ".archive";
+}
+
+TEST(BarTendonRecordsGolden, DistributedSteelOfEveryVersionAsWrittenBeforeAndReadBack) {
+    CVnDistributedSteel steel;
+    FillDistributed(steel);
+    ExpectGoldenBytes(DistributedName(4), Archived(steel));
+    for (const int version : {1, 2, 3}) ExpectGoldenBytes(DistributedName(version), OldDistributed(steel, version));
+    if (golden_files::Writing()) return;
+    for (const int version : {1, 2, 3, 4}) {
+        CVnDistributedSteel expected;
+        DistributedOfVersion(expected, version);
+        ExpectReadsBackAs(DistributedName(version), expected, &CVnDistributedSteel::Serialize);
+    }
+}
+
+// Every stored field but the location texts (which follow from the
+// others) tells two runs apart; lengths and strengths count as equal
+// within a tenth, and the stiffener rows in any order.
+TEST(BarTendonRecordsGolden, DistributedSteelComparesEveryFieldButItsLocationTexts) {
+    using Change = std::function<void(CVnDistributedSteel&)>;
+    const std::vector<std::pair<const char*, Change>> differing = {
+        {"start", [](auto& s) { s.m_dStartPos += 0.2; }},
+        {"spacing", [](auto& s) { s.m_dSpacing -= 0.2; }},
+        {"diameter", [](auto& s) { s.m_dDiameter += 1; }},
+        {"legs", [](auto& s) { s.m_nLegs = 6; }},
+        {"label", [](auto& s) { s.m_strLabel = "N6"; }},
+        {"material id", [](auto& s) { s.m_Material.m_nID = 10; }},
+        {"stirrup kind", [](auto& s) { s.m_nStirrupKind = 2; }},
+        {"second diameter", [](auto& s) { s.m_dDiameter2 = 14; }},
+        {"second legs", [](auto& s) { s.m_nLegs2 = 3; }},
+        {"plate thickness", [](auto& s) { s.m_dPlateThickness = 16; }},
+        {"tensile strength", [](auto& s) { s.m_dTensileStrength = 400; }},
+        {"reference plane", [](auto& s) { s.m_strRefPlane = "底板"; }},
+        {"connector", [](auto& s) { s.m_nConnectorType = 1; }},
+        {"modulus", [](auto& s) { s.m_dModulus = 206000; }},
+        {"hole", [](auto& s) { s.m_dHoleDiameter = 50; }},
+        {"plate material", [](auto& s) { s.m_strPlateMaterial = "Q235"; }},
+        {"bar material", [](auto& s) { s.m_strBarMaterial = "HRB400"; }},
+        {"stiffener rows", [](auto& s) { s.m_vecJJLData.pop_back(); }},
+        {"stiffener value", [](auto& s) { s.m_vecJJLData[1].m_nValue = 9; }},
+        {"count", [](auto& s) { s.m_nCount = 13; }},
+        {"link value", [](auto& s) { s.m_nLinkValue = 4; }},
+        {"link text", [](auto& s) { s.m_strLinkText = "接"; }},
+    };
+    for (const auto& [what, change] : differing) {
+        CVnDistributedSteel a, b;
+        FillDistributed(a);
+        FillDistributed(b);
+        change(b);
+        EXPECT_FALSE(a == b) << what;
+    }
+    const std::vector<std::pair<const char*, Change>> same = {
+        {"start 0.09 apart", [](auto& s) { s.m_dStartPos += 0.09; }},
+        {"location texts", [](auto& s) { s.m_vecLocation = {"G2"}; }},
+        {"stiffener rows swapped", [](auto& s) { std::swap(s.m_vecJJLData[0], s.m_vecJJLData[1]); }},
+    };
+    for (const auto& [what, change] : same) {
+        CVnDistributedSteel a, b;
+        FillDistributed(a);
+        FillDistributed(b);
+        change(b);
+        EXPECT_TRUE(a == b) << what;
+    }
+}
+
+// The kept name of a record's archive of the version, the newest without
+// a version in its name.
+std::string VersionName(const char* stem, int version, int newest) {
+    return std::string("bartendonrecords/") + stem + (version == newest ? "" : ".v" + std::to_string(version)) +
+           ".archive";
+}
+
+void FillWayItem(VnWayTendonItem& item) {
+    item.m_nTendonID = 31;
+    item.m_dArea = 1946.5;
+    item.m_nStrandCount = 14;
+    item.m_nTendonCount = 2;
+    item.m_nPieceIndex = 1;
+    item.m_strName = "N1-1";
+    item.m_strStartComp = "主梁1";
+    item.m_dStartDist = 120.5;
+    item.m_strEndComp = "主梁2";
+    item.m_dEndDist = 880.25;
+    item.m_dStartAngle = 0.0125;
+    item.m_dEndAngle = -0.0375;
+    item.m_strStartSubSection = "腹板左";
+    item.m_strEndSubSection = "腹板右";
+    item.m_dStartHeight = 1650.5;
+    item.m_dEndHeight = 1820.25;
+    item.m_nStartSectionInst = 5;
+    item.m_nEndSectionInst = 6;
+    item.m_nStartElement = 11;
+    item.m_nEndElement = 12;
+}
+
+// An older version: the anchor data from the second, the elements from
+// the third.
+Bytes OldWayItem(VnWayTendonItem& item, int version) {
+    return StoreBytes([&](CArchive& ar) {
+        ar << version << item.m_nTendonID << item.m_dArea << item.m_nStrandCount << item.m_nTendonCount
+           << item.m_strStartComp << item.m_dStartDist << item.m_strEndComp << item.m_dEndDist << item.m_nPieceIndex
+           << item.m_strName;
+        if (version >= 2)
+            ar << item.m_dStartAngle << item.m_dEndAngle << item.m_strStartSubSection << item.m_strEndSubSection
+               << item.m_dStartHeight << item.m_dEndHeight << item.m_nStartSectionInst << item.m_nEndSectionInst;
+    });
+}
+
+TEST(BarTendonRecordsGolden, WayItemOfEveryVersionAsWrittenBeforeAndReadBack) {
+    VnWayTendonItem item;
+    FillWayItem(item);
+    ExpectGoldenBytes(VersionName("way-item", 3, 3), Archived(item));
+    for (const int version : {1, 2}) ExpectGoldenBytes(VersionName("way-item", version, 3), OldWayItem(item, version));
+    if (golden_files::Writing()) return;
+    for (const int version : {1, 2, 3}) {
+        VnWayTendonItem expected;
+        FillWayItem(expected);
+        if (version < 3) expected.m_nStartElement = expected.m_nEndElement = 0;
+        if (version < 2) {
+            expected.m_dStartAngle = expected.m_dEndAngle = expected.m_dStartHeight = expected.m_dEndHeight = 0;
+            expected.m_strStartSubSection = expected.m_strEndSubSection = CString();
+            expected.m_nStartSectionInst = expected.m_nEndSectionInst = 0;
+        }
+        ExpectReadsBackAs(VersionName("way-item", version, 3), expected, &VnWayTendonItem::Serialize);
+    }
+}
+
+// The bar line's first version has no line id; the section object's
+// first no reference length; the coupler's first a text before its
+// reference line and a number before its name, neither kept.
+TEST(BarTendonRecordsGolden, LineSectionObjectAndCouplerOfBothVersionsAsWrittenBeforeAndReadBack) {
+    CVnSteelBarItem item;
+    FillBarItem(item);
+    CVnSteelBarLine& line = item.m_line;
+    ExpectGoldenBytes(VersionName("bar-line", 2, 2), Archived(line));
+    ExpectGoldenBytes(VersionName("bar-line", 1, 2), StoreBytes([&](CArchive& ar) {
+                          ar << 1 << line.m_strName << static_cast<int>(line.m_nModifyFlag) << line.m_strNote
+                             << static_cast<int>(line.m_vecPoints.size());
+                          for (CVnSteelBarPoint& point : line.m_vecPoints) point.Serialize(ar);
+                      }));
+
+    SecLayoutObjInfo object;
+    object.m_strName = "S1";
+    object.m_strBarName = "B1";
+    object.m_strRefLine = "顶缘线";
+    object.m_dOffset = 60.5;
+    object.m_vecPosition = {100.5, 250.25, 400.75};
+    object.m_dRefLength = 1200.5;
+    ExpectGoldenBytes(VersionName("section-object", 2, 2), Archived(object));
+    ExpectGoldenBytes(VersionName("section-object", 1, 2), StoreBytes([&](CArchive& ar) {
+                          ar << 1 << object.m_strName << object.m_strBarName << object.m_strRefLine << object.m_dOffset
+                             << static_cast<int>(object.m_vecPosition.size());
+                          for (double position : object.m_vecPosition) ar << position;
+                      }));
+
+    LJQInfo coupler = Coupler("L1", 4500.5);
+    ExpectGoldenBytes(VersionName("coupler", 2, 2), Archived(coupler));
+    ExpectGoldenBytes(VersionName("coupler", 1, 2), StoreBytes([&](CArchive& ar) {
+                          ar << 1 << CString("旧") << coupler.m_strRefLine << coupler.m_dOffset << coupler.m_nDirection
+                             << 7.5 << coupler.m_strName << coupler.m_Position;
+                      }));
+    if (golden_files::Writing()) return;
+    ExpectReadsBackAs(VersionName("bar-line", 2, 2), line, &CVnSteelBarLine::Serialize);
+    ExpectReadsBackAs(VersionName("section-object", 2, 2), object, &SecLayoutObjInfo::Serialize);
+    ExpectReadsBackAs(VersionName("coupler", 1, 2), coupler, &LJQInfo::Serialize);
+    ExpectReadsBackAs(VersionName("coupler", 2, 2), coupler, &LJQInfo::Serialize);
+    CVnSteelBarLine firstLine = line;
+    firstLine.m_nLineID = 0xFFFFFFFF;
+    ExpectReadsBackAs(VersionName("bar-line", 1, 2), firstLine, &CVnSteelBarLine::Serialize);
+    SecLayoutObjInfo firstObject = object;
+    firstObject.m_dRefLength = 0;
+    ExpectReadsBackAs(VersionName("section-object", 1, 2), firstObject, &SecLayoutObjInfo::Serialize);
+}
+
+void FillItemTable(CVnTendonItemTable& table) {
+    table.m_strGroupName = "腹板束";
+    CVnTendonItem first, second;
+    FillTendonItem(first);
+    FillTendonItem(second);
+    second.SetSWName("W2");
+    second.m_nPieceIndex = 3;
+    table.m_vecItems = {first, second};
+}
+
+// The table's cache: each item's cache as the item cache kept holds it.
+void FillItemTableCache(CVnTendonItemTable& table) {
+    for (CVnTendonItem& item : table.m_vecItems)
+        LoadBytes(TendonItemCache(), [&](CArchive& ar) { item.SerializeCacheData(ar); });
+}
+
+TEST(BarTendonRecordsGolden, ItemTableOfBothVersionsAndItsCacheAsWrittenBeforeAndReadBack) {
+    CVnLayoutItem::m_sLayoutInstanceID = kLayoutCounter;
+    CVnTendonItemTable table;
+    FillItemTable(table);
+    FillItemTableCache(table);
+    ExpectGoldenBytes(VersionName("item-table", 2, 2), Archived(table));
+    ExpectGoldenBytes("bartendonrecords/item-table.cache", Cached(table));
+    // The first version: a list of int pairs after the group name, not kept.
+    const Bytes head = StoreBytes([&](CArchive& ar) { ar << 2 << table.m_strGroupName; });
+    const Bytes pairs = StoreBytes([](CArchive& ar) { ar << 2 << 1 << 10 << 2 << 20; });
+    const Bytes newest = Archived(table);
+    ExpectGoldenBytes(
+        VersionName("item-table", 1, 2),
+        StoreBytes([&](CArchive& ar) { ar << 1 << table.m_strGroupName; }) + pairs + newest.substr(head.size()));
+    if (golden_files::Writing()) return;
+    for (const int version : {1, 2})
+        ExpectReadsBackAs(VersionName("item-table", version, 2), table, &CVnTendonItemTable::Serialize);
+    CVnTendonItemTable back;
+    LoadBytes(Golden(VersionName("item-table", 2, 2)), [&](CArchive& ar) { back.Serialize(ar); });
+    EXPECT_EQ(
+        LoadBytes(Golden("bartendonrecords/item-table.cache"), [&](CArchive& ar) { back.SerializeCacheData(ar); }), 0u);
+    ExpectSameBytes(Cached(table), Cached(back));
+}
+
+// Each of a record's compared fields tells two records apart, each field
+// left out does not, and numbers count as equal less than 1e-6 apart.
+template <class Record>
+void ExpectComparedAsListed(Record (*fill)(), const std::vector<std::pair<const char*, void (*)(Record&)>>& differing,
+                            const std::vector<std::pair<const char*, void (*)(Record&)>>& same) {
+    for (const auto& [what, change] : differing) {
+        Record a = fill(), b = fill();
+        change(b);
+        EXPECT_FALSE(a == b) << what;
+    }
+    for (const auto& [what, change] : same) {
+        Record a = fill(), b = fill();
+        change(b);
+        EXPECT_TRUE(a == b) << what;
+    }
+}
+
+CVnTendonSegment FilledSegment() { return Segment("LC", 800.5, "顶缘线"); }
+LJQInfo FilledCoupler() { return Coupler("L1", 4500.5); }
+CVnSteelBarPoint FilledBarPoint() { return BarPoint(50.5, 45.25); }
+
+TEST(BarTendonRecordsGolden, SegmentCouplerAndBarPointCompareTheirListedFields) {
+    ExpectComparedAsListed<CVnTendonSegment>(FilledSegment,
+                                             {{"kind", [](auto& s) { s.m_strKind = "LL"; }},
+                                              {"angle", [](auto& s) { s.m_dAngle += 2e-6; }},
+                                              {"radius", [](auto& s) { s.m_dRadius = 1; }},
+                                              {"lead", [](auto& s) { s.m_dLeadLength = 1; }},
+                                              {"run", [](auto& s) { s.m_dRunLength = 1; }},
+                                              {"offset 1", [](auto& s) { s.m_dOffset1 = 1; }},
+                                              {"line 1", [](auto& s) { s.m_strRefLine1 = "x"; }},
+                                              {"offset 2", [](auto& s) { s.m_dOffset2 = 1; }},
+                                              {"line 2", [](auto& s) { s.m_strRefLine2 = "x"; }},
+                                              {"line 3", [](auto& s) { s.m_strRefLine3 = "x"; }},
+                                              {"offset 3", [](auto& s) { s.m_dOffset3 = 1; }},
+                                              {"last text", [](auto& s) { s.m_strLastText = "x"; }},
+                                              {"int 1", [](auto& s) { s.m_nInt1 = 9; }},
+                                              {"int 2", [](auto& s) { s.m_nInt2 = 9; }},
+                                              {"int 3", [](auto& s) { s.m_nInt3 = 9; }}},
+                                             {{"angle 5e-7 apart", [](auto& s) { s.m_dAngle += 5e-7; }}});
+    ExpectComparedAsListed<LJQInfo>(FilledCoupler,
+                                    {{"line", [](auto& c) { c.m_strRefLine = "x"; }},
+                                     {"offset", [](auto& c) { c.m_dOffset += 2e-6; }},
+                                     {"direction", [](auto& c) { c.m_nDirection = 0; }}},
+                                    {{"name", [](auto& c) { c.m_strName = "x"; }},
+                                     {"position", [](auto& c) { c.m_Position = CDblPoint(1, 1); }},
+                                     {"offset 5e-7 apart", [](auto& c) { c.m_dOffset += 5e-7; }}});
+    ExpectComparedAsListed<CVnSteelBarPoint>(FilledBarPoint,
+                                             {{"x", [](auto& p) { p.m_dDistX += 2e-6; }},
+                                              {"x line", [](auto& p) { p.m_strRefLineX = "x"; }},
+                                              {"y", [](auto& p) { p.m_dDistY = 1; }},
+                                              {"y line", [](auto& p) { p.m_strRefLineY = "x"; }},
+                                              {"along", [](auto& p) { p.m_bAlongRefLine = 0; }}},
+                                             {{"located point", [](auto& p) { p.m_ptLocated = CDblPoint(1, 1); }}});
+}
+
+// Every field a value of its own: a group without a table, bends of both
+// kinds, the items' caches and one stretch batch.
+void FillTendon(CVnTendon& tendon) {
+    tendon.SetReadOnly(1);
+    tendon.SetPointLocationType(1);
+    tendon.m_UserParam.m_strOption1 = "悬臂施工";
+    tendon.m_UserParam.m_dOption12 = 12.5;
+    tendon.m_UserParam.m_mapOption17 = {{"N1", 0.75}};
+    auto table = std::make_unique<CVnTendonItemTable>();
+    FillItemTable(*table);
+    FillItemTableCache(*table);
+    tendon.m_mapItemTable["腹板束"] = std::move(table);
+    tendon.m_mapItemTable["空组"] = nullptr;
+    auto plan = std::make_unique<CVnTendonWan>();
+    FillBend(*plan);
+    plan->SetName("P1");
+    tendon.m_vecPWWan.push_back(std::move(plan));
+    for (const char* name : {"W1", "W2"}) {
+        auto vertical = std::make_unique<CVnTendonWan>();
+        FillBend(*vertical);
+        vertical->SetName(name);
+        tendon.m_vecSWWan.push_back(std::move(vertical));
+    }
+    PatchNameStruc batch;
+    batch.m_strBatchName = "一批";
+    batch.m_vecNames = {"N1"};
+    batch.m_vecIDs = {601};
+    batch.m_vecTensile = {1.0};
+    batch.m_strSWName = "W1";
+    batch.m_mapTensionType = {{"N1", 2}};
+    batch.m_nPieceCount = 1;
+    tendon.m_mapPatch["一批"] = batch;
+    tendon.UpdateOtherCacheData();
+}
+
+// The first version: no design options after the version.
+Bytes FirstVersionTendon(CVnTendon& tendon) {
+    const Bytes base = StoreBytes([&](CArchive& ar) { tendon.CVnSteel::Serialize(ar); });
+    const Bytes options = StoreBytes([&](CArchive& ar) { tendon.m_UserParam.Serialize(ar); });
+    const Bytes newest = Archived(tendon);
+    return base + ByteBuilder().Int32(1).bytes() + newest.substr(base.size() + 4 + options.size());
+}
+
+TEST(BarTendonRecordsGolden, TendonObjectOfBothVersionsItsCacheAndCopyAsWrittenBeforeAndReadBack) {
+    CVnLayoutItem::m_sLayoutInstanceID = kLayoutCounter;
+    CVnTendon tendon;
+    FillTendon(tendon);
+    ExpectGoldenBytes(VersionName("tendon", 2, 2), Archived(tendon));
+    ExpectGoldenBytes(VersionName("tendon", 1, 2), FirstVersionTendon(tendon));
+    ExpectGoldenBytes("bartendonrecords/tendon.cache", Cached(tendon));
+    if (golden_files::Writing()) return;
+    ExpectReadsBackAs(VersionName("tendon", 2, 2), tendon, &CVnTendon::Serialize);
+    CVnTendon first;
+    FillTendon(first);
+    first.m_UserParam = UserSelectedTendonParam();
+    ExpectReadsBackAs(VersionName("tendon", 1, 2), first, &CVnTendon::Serialize);
+    CVnTendon back;
+    LoadBytes(Golden(VersionName("tendon", 2, 2)), [&](CArchive& ar) { back.Serialize(ar); });
+    EXPECT_EQ(LoadBytes(Golden("bartendonrecords/tendon.cache"), [&](CArchive& ar) { back.SerializeCacheData(ar); }),
+              0u);
+    ExpectSameBytes(Cached(tendon), Cached(back));
+    // A copy owns bends and tables of its own and stores what its source
+    // stores in both forms; a group without a table stays one.
+    CVnTendon copy(tendon);
+    EXPECT_NE(copy.m_vecSWWan.front().get(), tendon.m_vecSWWan.front().get());
+    EXPECT_NE(copy.m_mapItemTable["腹板束"].get(), tendon.m_mapItemTable["腹板束"].get());
+    ExpectSameBytes(Archived(tendon), Archived(copy));
+    ExpectSameBytes(Cached(tendon), Cached(copy));
+}
+
+// The first version of a rib kept its type by name alone, first.
+TEST(BarTendonRecordsGolden, RibOfBothVersionsAsWrittenBeforeAndReadBack) {
+    CVn_Rib rib;
+    rib.m_typeName = NameIDStruc("U1", 3);
+    rib.m_nValue = 13;
+    rib.m_nType = 3;
+    rib.m_hs = 280.5;
+    rib.m_ts = 8.5;
+    rib.m_bs = 160.25;
+    rib.m_ts0 = 6.75;
+    rib.m_bt = 300.5;
+    ExpectGoldenBytes(VersionName("rib", 2, 2), Archived(rib));
+    ExpectGoldenBytes(VersionName("rib", 1, 2), StoreBytes([&](CArchive& ar) {
+                          ar << 1 << rib.m_typeName.m_strName << rib.m_nValue << rib.m_nType << rib.m_hs << rib.m_ts
+                             << rib.m_bt << rib.m_ts0 << rib.m_bs;
+                      }));
+    if (golden_files::Writing()) return;
+    ExpectReadsBackAs(VersionName("rib", 2, 2), rib, &CVn_Rib::Serialize);
+    CVn_Rib first = rib;
+    first.m_typeName.m_nID = NameIDStruc::kNoID;
+    ExpectReadsBackAs(VersionName("rib", 1, 2), first, &CVn_Rib::Serialize);
+}
+
+void FillComponentList(RefComList& list) {
+    list.m_nMirror = 3;
+    list.m_vecCompName = {"主梁1", "主梁2"};
+    list.m_vecInstallID = {7, 9};
+    list.m_vecCompPath = {"项目\\模型\\主梁1", "项目\\模型\\主梁2"};
+    list.m_mapExtendInfo = {{"延伸", "1"}};
+    list.m_mapStiffenerReplace = {{"U1", "U2"}};
+    list.m_mapLayoutReplace = {{"N1", "N2"}};
+    list.m_mapOldRefLineNameLM = {{"顶缘线", "顶板线"}};
+    list.m_mapOldRefLineNamePM = {{"中线", "轴线"}, {"左线", "边线"}};
+}
+
+// An older version: no extension data before the second, no stiffener
+// replacements before the third.
+Bytes OldComponentList(RefComList& list, int version) {
+    return StoreBytes([&](CArchive& ar) {
+        ar << static_cast<unsigned>(version) << list.m_nMirror;
+        SerializeSteelTextList(ar, list.m_vecCompName);
+        ar << static_cast<int>(list.m_vecInstallID.size());
+        for (unsigned id : list.m_vecInstallID) ar << id;
+        SerializeSteelTextList(ar, list.m_vecCompPath);
+        if (version >= 2) SerializeSteelTextMap(ar, list.m_mapExtendInfo);
+        if (version >= 3) SerializeSteelTextMap(ar, list.m_mapStiffenerReplace);
+        SerializeSteelTextMap(ar, list.m_mapLayoutReplace);
+        SerializeSteelTextMap(ar, list.m_mapOldRefLineNameLM);
+        SerializeSteelTextMap(ar, list.m_mapOldRefLineNamePM);
+    });
+}
+
+TEST(BarTendonRecordsGolden, ComponentListOfEveryVersionAsWrittenBeforeAndReadBack) {
+    RefComList list;
+    FillComponentList(list);
+    ExpectGoldenBytes(VersionName("component-list", 3, 3), Archived(list));
+    for (const int version : {1, 2})
+        ExpectGoldenBytes(VersionName("component-list", version, 3), OldComponentList(list, version));
+    if (golden_files::Writing()) return;
+    for (const int version : {1, 2, 3}) {
+        RefComList expected;
+        FillComponentList(expected);
+        if (version < 3) expected.m_mapStiffenerReplace.clear();
+        if (version < 2) expected.m_mapExtendInfo.clear();
+        // A list read over one that held maps of its own: an older version
+        // empties the maps it lacks.
+        RefComList back;
+        FillComponentList(back);
+        EXPECT_EQ(
+            LoadBytes(Golden(VersionName("component-list", version, 3)), [&](CArchive& ar) { back.Serialize(ar); }),
+            0u);
+        ExpectSameBytes(Archived(expected), Archived(back));
+    }
+}
+
+// The first version of a stiffener row kept the plate and the rib type by
+// name alone, the plate first; the second had no side.
+Bytes OldStiffenerRow(JJLData& row, int version) {
+    return StoreBytes([&](CArchive& ar) {
+        ar << version;
+        if (version == 1) {
+            ar << row.m_masterName.m_strName << row.m_bDiaphragm << row.m_typeName.m_strName << row.m_nValue;
+            return;
+        }
+        ar << row.m_bDiaphragm << row.m_nValue;
+        row.m_typeName.Serialize(ar);
+        row.m_masterName.Serialize(ar);
+    });
+}
+
+TEST(BarTendonRecordsGolden, StiffenerRowOfEveryVersionAsWrittenBeforeReadBackAndCompared) {
+    JJLData row = StiffenerRow("甲", 7);
+    ExpectGoldenBytes(VersionName("stiffener-row", 3, 3), Archived(row));
+    for (const int version : {1, 2})
+        ExpectGoldenBytes(VersionName("stiffener-row", version, 3), OldStiffenerRow(row, version));
+    if (golden_files::Writing()) return;
+    for (const int version : {1, 2, 3}) {
+        JJLData expected = StiffenerRow("甲", 7);
+        if (version < 3) expected.m_layoutSide = 0;
+        if (version < 2) expected.m_masterName.m_nID = expected.m_typeName.m_nID = NameIDStruc::kNoID;
+        ExpectReadsBackAs(VersionName("stiffener-row", version, 3), expected, &JJLData::Serialize);
+    }
+    ExpectComparedAsListed<JJLData>([] { return StiffenerRow("甲", 7); },
+                                    {{"plate", [](auto& r) { r.m_masterName.m_nID = 4; }},
+                                     {"diaphragm", [](auto& r) { r.m_bDiaphragm = 0; }},
+                                     {"type", [](auto& r) { r.m_typeName.m_strName = "T1"; }},
+                                     {"value", [](auto& r) { r.m_nValue = 8; }},
+                                     {"side", [](auto& r) { r.m_layoutSide = 1; }}},
+                                    {});
+}
+
+}  // namespace bar_tendon_records_golden

@@ -14,12 +14,11 @@ constexpr int kCompElementVersion = 4;
 
 // The element in the archive's order, each later member with the version
 // that added it (an older element leaves it as it is). The JSON form holds
-// the ids, positions, names, kind and cable data, each read as 0 or empty
-// when the document lacks it.
+// every member; the first keys it held read as 0 or empty when the
+// document lacks them, the later ones keep their fields as they are.
 const auto& ElementFields() {
     using record_fields::Field;
     using Element = CVND_CompElement;
-    constexpr unsigned kNoJson = record_fields::kJson;
     static const auto table = record_fields::Fields(
         Field("m_nID", &Element::m_nID).AbsentReadsNull(), Field("m_LeftNode", &Element::m_LeftNode).AbsentReadsNull(),
         Field("m_RightNode", &Element::m_RightNode).AbsentReadsNull(),
@@ -31,17 +30,17 @@ const auto& ElementFields() {
         Field("m_sConsStageName", &Element::m_sConsStageName).AbsentReadsNull(),
         Field("m_nFemID", &Element::m_nFemID).AbsentReadsNull(),
         Field("m_nElementType", &Element::m_nElementType).AbsentReadsNull(),
-        Field("m_strCableGroup", &Element::m_strCableGroup).Without(kNoJson),
+        Field("m_strCableGroup", &Element::m_strCableGroup),
         Field("m_strCableNumber", &Element::m_strCableNumber).AbsentReadsNull(),
         Field("m_dCableArea", &Element::m_dCableArea).AbsentReadsNull(),
         Field("m_dNonStrsL", &Element::m_dNonStrsL).AbsentReadsNull(),
-        Field("m_strOriginName", &Element::m_strOriginName).Without(kNoJson),
-        Field("m_bBranchPipe", &Element::m_bBranchPipe).Without(kNoJson),
-        Field("m_strTubeName", &Element::m_strTubeName).Without(kNoJson),
-        Field("m_nBranchType", &Element::m_nBranchType).Without(kNoJson),
-        Field("m_dSectionBeta", &Element::m_dSectionBeta).Since(2).Without(kNoJson),
-        Field("m_strCheckType", &Element::m_strCheckType).Since(3).Without(kNoJson),
-        Field("m_strSegmentName", &Element::m_strSegmentName).Since(4).Without(kNoJson));
+        Field("m_strOriginName", &Element::m_strOriginName),
+        Field("m_bBranchPipe", &Element::m_bBranchPipe),
+        Field("m_strTubeName", &Element::m_strTubeName),
+        Field("m_nBranchType", &Element::m_nBranchType),
+        Field("m_dSectionBeta", &Element::m_dSectionBeta).Since(2),
+        Field("m_strCheckType", &Element::m_strCheckType).Since(3),
+        Field("m_strSegmentName", &Element::m_strSegmentName).Since(4));
     return table;
 }
 

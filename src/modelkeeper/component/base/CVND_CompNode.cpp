@@ -23,13 +23,12 @@ unsigned IdOfSide(const std::vector<unsigned>& ids, int side) {
 // The node in the archive's order, which stores the reference to another
 // component's node a second time (loading reads it again into the same
 // members); each later member with the version that added it. The JSON form
-// holds the ids, coordinates, row, links and the reference, each read as 0
-// or empty when the document lacks it. The finite-element id takes no part
-// in the comparison.
+// holds every member; the first keys it held read as 0 or empty when the
+// document lacks them, the later ones keep their fields as they are. The
+// finite-element id takes no part in the comparison.
 const auto& NodeFields() {
     using record_fields::Field;
     using Node = CVND_CompNode;
-    constexpr unsigned kNoJson = record_fields::kJson;
     constexpr unsigned kArchiveOnly = record_fields::kEveryForm & ~record_fields::kArchive;
     static const auto table = record_fields::Fields(
         Field("m_nID", &Node::m_nID).AbsentReadsNull(), Field("m_x", &Node::m_x).AbsentReadsNull(),
@@ -39,14 +38,14 @@ const auto& NodeFields() {
         Field("m_vecCompSection", &Node::m_vecCompSection).AbsentReadsNull().EmptyListAsNull(),
         Field("m_strRefComponent", &Node::m_strRefComponent).AbsentReadsNull(),
         Field("m_nRefCompNode", &Node::m_nRefCompNode).AbsentReadsNull(),
-        Field("m_strCableName", &Node::m_strCableName).Without(kNoJson),
-        Field("m_strOwnerName", &Node::m_strOwnerName).Without(kNoJson),
-        Field("m_strTubeName", &Node::m_strTubeName).Without(kNoJson),
+        Field("m_strCableName", &Node::m_strCableName),
+        Field("m_strOwnerName", &Node::m_strOwnerName),
+        Field("m_strTubeName", &Node::m_strTubeName),
         Field("m_nFemID", &Node::m_nFemID).AbsentReadsNull().Without(record_fields::kCompare),
         Field("m_strRefComponent", &Node::m_strRefComponent).Without(kArchiveOnly),
         Field("m_nRefCompNode", &Node::m_nRefCompNode).Without(kArchiveOnly),
-        Field("m_nRefComponentID", &Node::m_nRefComponentID).Since(2).Without(kNoJson),
-        Field("m_nRefAux", &Node::m_nRefAux).Since(2).Without(kNoJson));
+        Field("m_nRefComponentID", &Node::m_nRefComponentID).Since(2),
+        Field("m_nRefAux", &Node::m_nRefAux).Since(2));
     return table;
 }
 

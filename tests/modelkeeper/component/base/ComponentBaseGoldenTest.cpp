@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "modelkeeper/component/base/CVND_Coeff.h"
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/CVNM_CompTemplate.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
@@ -254,6 +255,21 @@ TEST(ComponentBaseGolden, RecordsAsWrittenBefore) {
     BaseGoldenTemplate(item);
     ExpectArchiveGolden("componentbase/template.archive", item);
     ExpectJsonGolden("componentbase/template.json", item);
+}
+
+// A coefficient row and its first version, without the node set.
+TEST(ComponentBaseGolden, CoefficientRowAsWrittenBefore) {
+    CVND_Coeff row;
+    row.m_dPos = 2500.5;
+    row.m_dValue = 0.85;
+    row.m_strPos = "2.5";
+    row.m_NodeSet.m_strExpression = "主梁@ZD1";
+    ExpectArchiveGolden("componentbase/coeff.archive", row);
+    ExpectJsonGolden("componentbase/coeff.json", row);
+    Bytes older = BaseGoldenStore(row);
+    older.resize(older.size() - StoreBytes([&](CArchive& ar) { row.m_NodeSet.Serialize(ar); }).size());
+    older[0] = 1;
+    ExpectOlderReadGolden<CVND_Coeff>("componentbase/coeff-v1-read.archive", older);
 }
 
 // Each older version lacks the members added after it; a row before

@@ -330,6 +330,39 @@ TEST(ComponentBaseGolden, ComponentAsWrittenBefore) {
     ExpectJsonGolden("componentbase/entry.json", entry);
 }
 
+// A first-version entry ends before the point pairs: it reads as the
+// entry without them, a document read with a list that is no array leaves
+// the component as it was.
+TEST(ComponentBaseGolden, OlderEntryAndDamagedDocumentReadAsBefore) {
+    CVNM_Component entry;
+    entry.SetName("主梁");
+    auto design = std::make_unique<CVND_Component>();
+    BaseGoldenFill(*design);
+    entry.SetComponent(std::move(design));
+    entry.m_mapNodeFeatureNames = {{1, {"A", "B"}}};
+    entry.m_mapPointPairs = {{7, {CDblPoint3(1, 2, 3), CDblPoint3(4, 5, 6)}}};
+    Bytes older = BaseGoldenStore(entry);
+    // The point pairs: a count of one, the key and six doubles.
+    older.resize(older.size() - (4 + 4 + 6 * 8));
+    const Bytes header = StoreBytes([&](CArchive& ar) { entry.CVNMObject::Serialize(ar); });
+    older[header.size()] = 1;
+    CVNM_Component read;
+    EXPECT_EQ(LoadBytes(older, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
+    EXPECT_TRUE(read.m_mapPointPairs.empty());
+    entry.m_mapPointPairs.clear();
+    entry.SetModifiedFlag(1);
+    EXPECT_TRUE(BaseGoldenStore(read) == BaseGoldenStore(entry));
+
+    CVND_Component component;
+    BaseGoldenFill(component);
+    const Bytes before = BaseGoldenStore(component);
+    Json::Value damaged = stored_forms::JsonOf(component);
+    damaged["m_strName"] = "改名";
+    damaged["m_vecConsElements"] = 5;
+    EXPECT_THROW(component.FromJsonValue(damaged), Json::LogicError);
+    EXPECT_TRUE(BaseGoldenStore(component) == before);
+}
+
 // Copies store what the records they came from store.
 TEST(ComponentBaseGolden, CopiesStoreWhatTheirSourceStores) {
     const CVND_CompElement element = BaseGoldenElement();

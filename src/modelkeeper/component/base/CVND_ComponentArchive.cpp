@@ -1,5 +1,6 @@
 // The stored forms of the component base: the project archive (design
-// data), the cache archive (generated data) and the JSON form.
+// data), the cache archive (generated data) and the JSON form, with its
+// copy and its comparison, all from its field tables.
 #include <algorithm>
 #include <type_traits>
 
@@ -12,7 +13,6 @@
 #include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "modelkeeper/section/template/SectionJsonMembers.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/afx/CException.h"
 

@@ -61,13 +61,21 @@ constexpr bool kOwnedObjectList = false;
 template <class Object>
 constexpr bool kOwnedObjectList<std::vector<std::unique_ptr<Object>>> = true;
 
+// Whether the type holds owned objects: a list of them, or a map whose
+// values they are, which the standard's traits call assignable although
+// assigning one does not compile.
+template <class Value>
+constexpr bool kHoldsOwnedObjects = kOwnedObjectList<Value>;
+template <class Key, class Object>
+constexpr bool kHoldsOwnedObjects<std::map<Key, std::unique_ptr<Object>>> = true;
+
 // The value an older file leaves a field at, kept for a member that can be
 // assigned; one that cannot (a fixed array, an owned object behind a
-// pointer, a list of owned objects) has none.
+// pointer, a list or a map of owned objects) has none.
 struct NoOlderValue {};
 template <class Member>
 using OlderValue =
-    std::conditional_t<std::is_copy_assignable_v<Member> && !kOwnedObjectList<Member>, Member, NoOlderValue>;
+    std::conditional_t<std::is_copy_assignable_v<Member> && !kHoldsOwnedObjects<Member>, Member, NoOlderValue>;
 
 // One field: its name (the JSON key), its member, the forms that hold it,
 // the type the archive and the block store it as, the archive version that

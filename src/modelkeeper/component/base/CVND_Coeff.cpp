@@ -1,9 +1,8 @@
 #include "modelkeeper/component/base/CVND_Coeff.h"
 
-#include <cmath>
-
 #include <json/value.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
 
@@ -12,33 +11,40 @@ namespace {
 constexpr int kCoeffVersion = 2;
 constexpr double kCoeffValueTolerance = 1e-6;
 
+// A text the row's document must hold: a document without it, or holding
+// no text there, is refused.
+struct RequiredTextForm {
+    static void Archive(CArchive& ar, CString& text) { record_fields::ArchiveValue(ar, text); }
+    static void WriteJson(Json::Value& value, const CString& text) { value = text.GetString(); }
+    static void ReadJson(const Json::Value& value, CString& text) { text = JsonText(value); }
+};
+
+// The row in the archive's order, the node set from version 2 (an older
+// row leaves it as it is). A key the document lacks reads as 0 or, for the
+// node set, as from null.
+const auto& CoeffFields() {
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(
+        Field("m_dPos", &CVND_Coeff::m_dPos).AbsentReadsNull(),
+        Field("m_dValue", &CVND_Coeff::m_dValue).AbsentReadsNull(),
+        Field("m_strPos", &CVND_Coeff::m_strPos).StoredAs<RequiredTextForm>().AbsentReadsNull(),
+        Field("m_NodeSet", &CVND_Coeff::m_NodeSet).Since(2).AbsentReadsNull());
+    return table;
+}
+
 }  // namespace
 
 void CVND_Coeff::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kCoeffVersion);
-    if (ar.IsStoring()) {
-        ar << m_dPos << m_dValue << m_strPos;
-    } else {
-        ar >> m_dPos >> m_dValue >> m_strPos;
-    }
-    if (ar.IsStoring() || version >= 2) m_NodeSet.Serialize(ar);
+    record_fields::ArchiveFieldsInPlace(ar, *this, CoeffFields(), version);
 }
 
 bool CVND_Coeff::IsDataSame(const CVND_Coeff& other) const {
-    return std::fabs(m_dPos - other.m_dPos) <= kCoeffValueTolerance && m_strPos == other.m_strPos &&
-           std::fabs(m_dValue - other.m_dValue) <= kCoeffValueTolerance && m_NodeSet.IsDataSame(other.m_NodeSet);
+    return record_fields::SameFields(*this, other, CoeffFields(), record_fields::NumbersAtMost{kCoeffValueTolerance});
 }
 
-void CVND_Coeff::ToJsonValue(Json::Value& value) const {
-    value["m_dPos"] = m_dPos;
-    value["m_strPos"] = m_strPos.str();
-    value["m_dValue"] = m_dValue;
-    m_NodeSet.ToJsonValue(value["m_NodeSet"]);
-}
+void CVND_Coeff::ToJsonValue(Json::Value& value) const { record_fields::WriteJsonFields(value, *this, CoeffFields()); }
 
 void CVND_Coeff::FromJsonValue(const Json::Value& value) {
-    m_dPos = value["m_dPos"].asDouble();
-    m_strPos = JsonText(value["m_strPos"]);
-    m_dValue = value["m_dValue"].asDouble();
-    m_NodeSet.FromJsonValue(value["m_NodeSet"]);
+    record_fields::ReadJsonFields(value, *this, CoeffFields());
 }

@@ -4,87 +4,67 @@
 
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/CVND_CompNode.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
 constexpr int kCompElementVersion = 4;
 
+// The element in the archive's order, each later member with the version
+// that added it (an older element leaves it as it is). The JSON form holds
+// every member; the first keys it held read as 0 or empty when the
+// document lacks them, the later ones keep their fields as they are.
+const auto& ElementFields() {
+    using record_fields::Field;
+    using Element = CVND_CompElement;
+    static const auto table = record_fields::Fields(
+        Field("m_nID", &Element::m_nID).AbsentReadsNull(), Field("m_LeftNode", &Element::m_LeftNode).AbsentReadsNull(),
+        Field("m_RightNode", &Element::m_RightNode).AbsentReadsNull(),
+        Field("m_dLeftPos", &Element::m_dLeftPos).AbsentReadsNull(),
+        Field("m_dRightPos", &Element::m_dRightPos).AbsentReadsNull(),
+        Field("m_LeftSection", &Element::m_LeftSection).AbsentReadsNull(),
+        Field("m_RightSection", &Element::m_RightSection).AbsentReadsNull(),
+        Field("m_sFeatureName", &Element::m_sFeatureName).AbsentReadsNull(),
+        Field("m_sConsStageName", &Element::m_sConsStageName).AbsentReadsNull(),
+        Field("m_nFemID", &Element::m_nFemID).AbsentReadsNull(),
+        Field("m_nElementType", &Element::m_nElementType).AbsentReadsNull(),
+        Field("m_strCableGroup", &Element::m_strCableGroup),
+        Field("m_strCableNumber", &Element::m_strCableNumber).AbsentReadsNull(),
+        Field("m_dCableArea", &Element::m_dCableArea).AbsentReadsNull(),
+        Field("m_dNonStrsL", &Element::m_dNonStrsL).AbsentReadsNull(),
+        Field("m_strOriginName", &Element::m_strOriginName),
+        Field("m_bBranchPipe", &Element::m_bBranchPipe),
+        Field("m_strTubeName", &Element::m_strTubeName),
+        Field("m_nBranchType", &Element::m_nBranchType),
+        Field("m_dSectionBeta", &Element::m_dSectionBeta).Since(2),
+        Field("m_strCheckType", &Element::m_strCheckType).Since(3),
+        Field("m_strSegmentName", &Element::m_strSegmentName).Since(4));
+    return table;
+}
+
 }  // namespace
 
 void CVND_CompElement::Copy(const CVND_CompElement& other) {
     if (&other == this) return;
-    m_nID = other.m_nID;
-    m_LeftNode = other.m_LeftNode;
-    m_RightNode = other.m_RightNode;
-    m_dLeftPos = other.m_dLeftPos;
-    m_dRightPos = other.m_dRightPos;
-    m_LeftSection = other.m_LeftSection;
-    m_RightSection = other.m_RightSection;
-    m_sFeatureName = other.m_sFeatureName;
-    m_sConsStageName = other.m_sConsStageName;
-    m_nElementType = other.m_nElementType;
-    m_strCableGroup = other.m_strCableGroup;
-    m_strCableNumber = other.m_strCableNumber;
-    m_dCableArea = other.m_dCableArea;
-    m_dNonStrsL = other.m_dNonStrsL;
-    m_strOriginName = other.m_strOriginName;
-    m_bBranchPipe = other.m_bBranchPipe;
-    m_strTubeName = other.m_strTubeName;
-    m_nBranchType = other.m_nBranchType;
-    m_nFemID = other.m_nFemID;
-    m_dSectionBeta = other.m_dSectionBeta;
-    m_strCheckType = other.m_strCheckType;
-    m_strSegmentName = other.m_strSegmentName;
+    record_fields::CopyFields(*this, other, ElementFields());
     m_pComponent = other.m_pComponent;
 }
 
+// In place: an element is read among the thousands of its component's
+// cache, where a copy of each would cost more than the load.
 void CVND_CompElement::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, kCompElementVersion);
-    SerializeFields(ar, m_nID, m_LeftNode, m_RightNode, m_dLeftPos, m_dRightPos, m_LeftSection, m_RightSection);
-    SerializeFields(ar, m_sFeatureName, m_sConsStageName, m_nFemID, m_nElementType);
-    SerializeFields(ar, m_strCableGroup, m_strCableNumber, m_dCableArea, m_dNonStrsL);
-    SerializeFields(ar, m_strOriginName, m_bBranchPipe, m_strTubeName, m_nBranchType);
-    if (version >= 2) SerializeFields(ar, m_dSectionBeta);
-    if (version >= 3) SerializeFields(ar, m_strCheckType);
-    if (version >= 4) SerializeFields(ar, m_strSegmentName);
+    record_fields::ArchiveFieldsInPlace(ar, *this, ElementFields(), version);
 }
 
 void CVND_CompElement::ToJsonValue(Json::Value& value) const {
-    value["m_nID"] = m_nID;
-    value["m_LeftNode"] = m_LeftNode;
-    value["m_RightNode"] = m_RightNode;
-    value["m_dLeftPos"] = m_dLeftPos;
-    value["m_dRightPos"] = m_dRightPos;
-    value["m_LeftSection"] = m_LeftSection;
-    value["m_RightSection"] = m_RightSection;
-    value["m_sFeatureName"] = m_sFeatureName.GetString();
-    value["m_sConsStageName"] = m_sConsStageName.GetString();
-    value["m_nFemID"] = m_nFemID;
-    value["m_nElementType"] = m_nElementType;
-    value["m_strCableNumber"] = m_strCableNumber.GetString();
-    value["m_dCableArea"] = m_dCableArea;
-    value["m_dNonStrsL"] = m_dNonStrsL;
+    record_fields::WriteJsonFields(value, *this, ElementFields());
 }
 
 void CVND_CompElement::FromJsonValue(const Json::Value& value) {
-    m_nID = value["m_nID"].asUInt();
-    m_LeftNode = value["m_LeftNode"].asUInt();
-    m_RightNode = value["m_RightNode"].asUInt();
-    m_dLeftPos = value["m_dLeftPos"].asDouble();
-    m_dRightPos = value["m_dRightPos"].asDouble();
-    m_LeftSection = value["m_LeftSection"].asUInt();
-    m_RightSection = value["m_RightSection"].asUInt();
-    m_sFeatureName = JsonText(value.get("m_sFeatureName", ""));
-    m_sConsStageName = JsonText(value.get("m_sConsStageName", ""));
-    m_nFemID = value["m_nFemID"].asUInt();
-    m_nElementType = value["m_nElementType"].asInt();
-    m_strCableNumber = JsonText(value.get("m_strCableNumber", ""));
-    m_dCableArea = value["m_dCableArea"].asDouble();
-    m_dNonStrsL = value["m_dNonStrsL"].asDouble();
+    record_fields::ReadJsonFields(value, *this, ElementFields());
 }
 
 CString CVND_CompElement::GetComponentName() const { return m_pComponent ? m_pComponent->m_strName : CString(); }

@@ -3,13 +3,11 @@
 #include <json/value.h>
 
 #include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStageTable.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/shapes/CVnAxis3D.h"
 
 namespace {
@@ -22,80 +20,60 @@ unsigned IdOfSide(const std::vector<unsigned>& ids, int side) {
     return side == 0 && ids.size() >= 2 ? ids[1] : ids[0];
 }
 
+// The node in the archive's order, which stores the reference to another
+// component's node a second time (loading reads it again into the same
+// members); each later member with the version that added it. The JSON form
+// holds every member; the first keys it held read as 0 or empty when the
+// document lacks them, the later ones keep their fields as they are. The
+// finite-element id takes no part in the comparison.
+const auto& NodeFields() {
+    using record_fields::Field;
+    using Node = CVND_CompNode;
+    constexpr unsigned kArchiveOnly = record_fields::kEveryForm & ~record_fields::kArchive;
+    static const auto table = record_fields::Fields(
+        Field("m_nID", &Node::m_nID).AbsentReadsNull(), Field("m_x", &Node::m_x).AbsentReadsNull(),
+        Field("m_y", &Node::m_y).AbsentReadsNull(), Field("m_z", &Node::m_z).AbsentReadsNull(),
+        Field("m_xStart", &Node::m_xStart).AbsentReadsNull(), Field("m_data", &Node::m_data).AbsentReadsNull(),
+        Field("m_vecCompElement", &Node::m_vecCompElement).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_vecCompSection", &Node::m_vecCompSection).AbsentReadsNull().EmptyListAsNull(),
+        Field("m_strRefComponent", &Node::m_strRefComponent).AbsentReadsNull(),
+        Field("m_nRefCompNode", &Node::m_nRefCompNode).AbsentReadsNull(),
+        Field("m_strCableName", &Node::m_strCableName),
+        Field("m_strOwnerName", &Node::m_strOwnerName),
+        Field("m_strTubeName", &Node::m_strTubeName),
+        Field("m_nFemID", &Node::m_nFemID).AbsentReadsNull().Without(record_fields::kCompare),
+        Field("m_strRefComponent", &Node::m_strRefComponent).Without(kArchiveOnly),
+        Field("m_nRefCompNode", &Node::m_nRefCompNode).Without(kArchiveOnly),
+        Field("m_nRefComponentID", &Node::m_nRefComponentID).Since(2),
+        Field("m_nRefAux", &Node::m_nRefAux).Since(2));
+    return table;
+}
+
 }  // namespace
 
 void CVND_CompNode::Copy(const CVND_CompNode& other) {
     if (&other == this) return;
-    m_nID = other.m_nID;
-    m_x = other.m_x;
-    m_y = other.m_y;
-    m_z = other.m_z;
-    m_xStart = other.m_xStart;
-    m_data = other.m_data;
-    m_vecCompElement = other.m_vecCompElement;
-    m_vecCompSection = other.m_vecCompSection;
-    m_strRefComponent = other.m_strRefComponent;
-    m_nRefCompNode = other.m_nRefCompNode;
-    m_strCableName = other.m_strCableName;
-    m_strOwnerName = other.m_strOwnerName;
-    m_strTubeName = other.m_strTubeName;
-    m_nRefComponentID = other.m_nRefComponentID;
-    m_nRefAux = other.m_nRefAux;
-    m_nFemID = other.m_nFemID;
+    record_fields::CopyFields(*this, other, NodeFields());
     m_pComponent = other.m_pComponent;
 }
 
+// In place: a node is read among the thousands of its component's cache,
+// where a copy of each would cost more than the load.
 void CVND_CompNode::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, kCompNodeVersion);
-    SerializeFields(ar, m_nID, m_x, m_y, m_z, m_xStart, m_data, m_vecCompElement, m_vecCompSection);
-    SerializeFields(ar, m_strRefComponent, m_nRefCompNode, m_strCableName, m_strOwnerName, m_strTubeName, m_nFemID);
-    // The reference is stored a second time; loading reads it again into
-    // the same members.
-    SerializeFields(ar, m_strRefComponent, m_nRefCompNode);
-    if (version >= 2) SerializeFields(ar, m_nRefComponentID, m_nRefAux);
+    record_fields::ArchiveFieldsInPlace(ar, *this, NodeFields(), version);
 }
 
 void CVND_CompNode::ToJsonValue(Json::Value& value) const {
-    value["m_nID"] = m_nID;
-    value["m_x"] = m_x;
-    value["m_y"] = m_y;
-    value["m_z"] = m_z;
-    value["m_xStart"] = m_xStart;
-    m_data.ToJsonValue(value["m_data"]);
-    value["m_nFemID"] = m_nFemID;
-    Vector2Json(value["m_vecCompElement"], m_vecCompElement);
-    Vector2Json(value["m_vecCompSection"], m_vecCompSection);
-    value["m_strRefComponent"] = m_strRefComponent.GetString();
-    value["m_nRefCompNode"] = m_nRefCompNode;
+    record_fields::WriteJsonFields(value, *this, NodeFields());
 }
 
 void CVND_CompNode::FromJsonValue(const Json::Value& value) {
-    m_nID = value["m_nID"].asUInt();
-    m_x = value["m_x"].asDouble();
-    m_y = value["m_y"].asDouble();
-    m_z = value["m_z"].asDouble();
-    m_xStart = value["m_xStart"].asDouble();
-    m_data.FromJsonValue(value["m_data"]);
-    m_nFemID = value["m_nFemID"].asUInt();
-    std::vector<unsigned> elements;
-    std::vector<unsigned> sections;
-    Json2Vector(value["m_vecCompElement"], elements);
-    Json2Vector(value["m_vecCompSection"], sections);
-    m_vecCompElement = std::move(elements);
-    m_vecCompSection = std::move(sections);
-    m_strRefComponent = JsonText(value.get("m_strRefComponent", ""));
-    m_nRefCompNode = value["m_nRefCompNode"].asUInt();
+    record_fields::ReadJsonFields(value, *this, NodeFields());
 }
 
 bool CVND_CompNode::IsDataSame(const CVND_CompNode& other) const {
-    return m_nID == other.m_nID && IsSameDouble(m_x, other.m_x, kCompNodeSameTolerance) &&
-           IsSameDouble(m_y, other.m_y, kCompNodeSameTolerance) && IsSameDouble(m_z, other.m_z, kCompNodeSameTolerance) &&
-           IsSameDouble(m_xStart, other.m_xStart, kCompNodeSameTolerance) && m_data.IsDataSame(other.m_data) &&
-           m_vecCompElement == other.m_vecCompElement && m_vecCompSection == other.m_vecCompSection &&
-           m_strRefComponent == other.m_strRefComponent && m_nRefCompNode == other.m_nRefCompNode &&
-           m_strCableName == other.m_strCableName && m_strOwnerName == other.m_strOwnerName &&
-           m_strTubeName == other.m_strTubeName && m_nRefComponentID == other.m_nRefComponentID &&
-           m_nRefAux == other.m_nRefAux;
+    return record_fields::SameFields(*this, other, NodeFields(), record_fields::RecordsAtMost{kCompNodeSameTolerance});
 }
 
 CString CVND_CompNode::GetComponentName() const { return m_pComponent ? m_pComponent->m_strName : CString(); }

@@ -106,61 +106,6 @@ CVND_Component* CVND_Component::Clone() const {
     return copy;
 }
 
-void CVND_Component::Copy(const CVND_Component& other) {
-    if (&other == this) return;
-    ClearSegments();
-    ClearBlockInsts();
-    ClearCompNodes();
-    ClearCompElements();
-    ClearCompSections();
-    m_strName = other.m_strName;
-    for (const auto& segment : other.m_vecSegment) {
-        if (segment) m_vecSegment.push_back(std::make_unique<CVND_Segment>(*segment));
-    }
-    for (const auto& block : other.m_vecBlockInst) {
-        if (block) m_vecBlockInst.push_back(std::make_unique<CVND_BlockInst>(*block));
-    }
-    CopyGeneratedData(other);
-    m_pModel = other.m_pModel;
-    m_pMComponent = other.m_pMComponent;
-    m_vecConsElements = other.m_vecConsElements;
-    m_vecConsElementsLoadAge = other.m_vecConsElementsLoadAge;
-    m_Setting = other.m_Setting;
-    m_nID = other.m_nID;
-    m_strCheckType = other.m_strCheckType;
-    SetComponentPointer();
-}
-
-void CVND_Component::CopyGeneratedData(const CVND_Component& other) {
-    for (const auto& node : other.m_vecCompNode) {
-        if (node) m_vecCompNode.push_back(std::make_unique<CVND_CompNode>(*node));
-    }
-    for (const auto& element : other.m_vecCompElement) {
-        if (element) m_vecCompElement.push_back(std::make_unique<CVND_CompElement>(*element));
-    }
-    for (const auto& [id, section] : other.m_mapCompSection) {
-        if (!section) continue;
-        auto copy = std::make_unique<CVND_SectionInst>();
-        copy->Copy(*section);
-        copy->set_id(static_cast<int>(id));
-        m_mapCompSection[id] = std::move(copy);
-    }
-}
-
-bool CVND_Component::IsDataSame(const CVND_Component& other) const {
-    if (m_strName != other.m_strName) return false;
-    const auto sameOwned = [](const auto& a, const auto& b) { return a && b ? a->IsDataSame(*b) : !a && !b; };
-    if (!std::ranges::equal(m_vecSegment, other.m_vecSegment, sameOwned)) return false;
-    if (!std::ranges::equal(m_vecBlockInst, other.m_vecBlockInst, sameOwned)) return false;
-    const auto sameLoadAge = [](const CVND_ConsElementsLoadAge& a, const CVND_ConsElementsLoadAge& b) {
-        return a.IsDataSame(b);
-    };
-    const auto sameSegment = [](const CVND_ConsElements& a, const CVND_ConsElements& b) { return a.IsDataSame(b); };
-    return std::ranges::equal(m_vecConsElementsLoadAge, other.m_vecConsElementsLoadAge, sameLoadAge) &&
-           std::ranges::equal(m_vecConsElements, other.m_vecConsElements, sameSegment) &&
-           m_strCheckType == other.m_strCheckType && m_Setting.IsDataSame(other.m_Setting);
-}
-
 int CVND_Component::GetMCompMoFlag() const { return m_pMComponent ? m_pMComponent->GetModifiedFlag() : 1; }
 
 void CVND_Component::ResetMCompMoFlag() {

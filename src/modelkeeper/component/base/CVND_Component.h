@@ -427,7 +427,8 @@ protected:
     unsigned m_nID = 0;
 
 private:
-    void CopyGeneratedData(const CVND_Component& other);
+    friend struct ComponentFieldTables;
+
     // Installs with default options and fills an empty segment cache.
     void RefreshConsElements() const;
     void FillConsElementsCache() const;

@@ -2,39 +2,45 @@
 
 #include <json/value.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/section/template/SectionJsonMembers.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
 constexpr int kComponentSettingVersion = 1;
+constexpr double kComponentSettingTolerance = 1e-6;
+
+// The four settings in the archive's order; a key the document lacks keeps
+// its setting.
+const auto& SettingFields() {
+    using record_fields::Field;
+    using Setting = CVND_ComponentSetting;
+    static const auto table =
+        record_fields::Fields(Field("m_nFirst", &Setting::m_nFirst), Field("m_dValue", &Setting::m_dValue),
+                              Field("m_nSecond", &Setting::m_nSecond), Field("m_nThird", &Setting::m_nThird));
+    return table;
+}
 
 }  // namespace
 
 void CVND_ComponentSetting::Serialize(CArchive& ar) {
     SerializeVersion(ar, kComponentSettingVersion);
-    SerializeFields(ar, m_nFirst, m_dValue, m_nSecond, m_nThird);
+    record_fields::ArchiveFields(ar, *this, SettingFields());
 }
 
 bool CVND_ComponentSetting::IsDataSame(const CVND_ComponentSetting& other) const {
-    return m_nFirst == other.m_nFirst && IsSameDouble(m_dValue, other.m_dValue, 1e-6) &&
-           m_nSecond == other.m_nSecond && m_nThird == other.m_nThird;
+    return record_fields::SameFields(*this, other, SettingFields(),
+                                     record_fields::NumbersAtMost{kComponentSettingTolerance});
 }
 
 void CVND_ComponentSetting::ToJsonValue(Json::Value& value) const {
-    value["m_nFirst"] = m_nFirst;
-    value["m_dValue"] = m_dValue;
-    value["m_nSecond"] = m_nSecond;
-    value["m_nThird"] = m_nThird;
+    record_fields::WriteJsonFields(value, *this, SettingFields());
 }
 
+// Read whole before anything is replaced, so that a value of the wrong type
+// leaves the settings as they were.
 void CVND_ComponentSetting::FromJsonValue(const Json::Value& value) {
     CVND_ComponentSetting read = *this;
-    IntFromJson(value, "m_nFirst", read.m_nFirst);
-    DoubleFromJson(value, "m_dValue", read.m_dValue);
-    IntFromJson(value, "m_nSecond", read.m_nSecond);
-    IntFromJson(value, "m_nThird", read.m_nThird);
+    record_fields::ReadJsonFields(value, read, SettingFields());
     *this = read;
 }

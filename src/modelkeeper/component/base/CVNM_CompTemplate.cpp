@@ -4,8 +4,8 @@
 
 #include <json/value.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonTools.h"
 
 IMPLEMENT_SERIAL(CVNM_CompTemplate, CVNMObject, 1)
 
@@ -14,36 +14,31 @@ namespace {
 constexpr int kCompTemplateVersion = 2;
 constexpr int kCsvColumns = 13;
 
-struct SwitchField {
-    const char* key;
-    int CVNM_CompTemplate::*field;
-};
-
-// The switches in their stored order, with their JSON keys.
-constexpr SwitchField kSwitches[] = {
-    {"m_bShearArea", &CVNM_CompTemplate::m_bShearArea},       {"m_nSwitch2", &CVNM_CompTemplate::m_nSwitch2},
-    {"m_nSwitch3", &CVNM_CompTemplate::m_nSwitch3},           {"m_bTempGradient", &CVNM_CompTemplate::m_bTempGradient},
-    {"m_nSwitch5", &CVNM_CompTemplate::m_nSwitch5},           {"m_nSwitch6", &CVNM_CompTemplate::m_nSwitch6},
-    {"m_nSwitch7", &CVNM_CompTemplate::m_nSwitch7},           {"m_bCompositeBeam", &CVNM_CompTemplate::m_bCompositeBeam},
-    {"m_nSwitch9", &CVNM_CompTemplate::m_nSwitch9},           {"m_nSwitch10", &CVNM_CompTemplate::m_nSwitch10},
-};
-
-void SerializeSwitches(CArchive& ar, CVNM_CompTemplate& item, int first, int last) {
-    for (int position = first; position <= last; ++position) {
-        int& value = item.*kSwitches[position].field;
-        if (ar.IsStoring())
-            ar << value;
-        else
-            ar >> value;
-    }
+// The template's own fields in the archive's order (its name and basic data
+// go first, by hand): the element kind, four switches, the check plane and
+// the governing force, then the other switches, the last from version 2. A
+// key the document lacks keeps its field as it was, so that a JSON form
+// that holds only the name still reads.
+const auto& TemplateFields() {
+    using record_fields::Field;
+    using Template = CVNM_CompTemplate;
+    static const auto table = record_fields::Fields(
+        Field("m_strElementKind", &Template::m_strElementKind), Field("m_bShearArea", &Template::m_bShearArea),
+        Field("m_nSwitch2", &Template::m_nSwitch2), Field("m_nSwitch3", &Template::m_nSwitch3),
+        Field("m_bTempGradient", &Template::m_bTempGradient), Field("m_strCheckPlane", &Template::m_strCheckPlane),
+        Field("m_strGoverningForce", &Template::m_strGoverningForce), Field("m_nSwitch5", &Template::m_nSwitch5),
+        Field("m_nSwitch6", &Template::m_nSwitch6), Field("m_nSwitch7", &Template::m_nSwitch7),
+        Field("m_bCompositeBeam", &Template::m_bCompositeBeam), Field("m_nSwitch9", &Template::m_nSwitch9),
+        Field("m_nSwitch10", &Template::m_nSwitch10).Since(2));
+    return table;
 }
 
-void SerializeText(CArchive& ar, CString& text) {
-    if (ar.IsStoring())
-        ar << text;
-    else
-        ar >> text;
-}
+// The switches in the order of the table file's columns.
+constexpr int CVNM_CompTemplate::*kCsvSwitches[] = {
+    &CVNM_CompTemplate::m_bShearArea, &CVNM_CompTemplate::m_nSwitch2,       &CVNM_CompTemplate::m_nSwitch3,
+    &CVNM_CompTemplate::m_bTempGradient, &CVNM_CompTemplate::m_nSwitch5,    &CVNM_CompTemplate::m_nSwitch6,
+    &CVNM_CompTemplate::m_nSwitch7,   &CVNM_CompTemplate::m_bCompositeBeam, &CVNM_CompTemplate::m_nSwitch9,
+};
 
 int SwitchOfCell(const CString& cell) { return cell == "否" ? 0 : 1; }
 
@@ -55,24 +50,12 @@ void CVNM_CompTemplate::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
     const int version = SerializeKnownVersion(ar, kCompTemplateVersion);
     m_Basic.Serialize(ar);
-    SerializeText(ar, m_strElementKind);
-    SerializeSwitches(ar, *this, 0, 3);
-    SerializeText(ar, m_strCheckPlane);
-    SerializeText(ar, m_strGoverningForce);
-    SerializeSwitches(ar, *this, 4, 8);
-    if (version >= 2) SerializeSwitches(ar, *this, 9, 9);
+    record_fields::ArchiveFields(ar, *this, TemplateFields(), version);
 }
 
 bool CVNM_CompTemplate::IsDataSame(const CVNMObject* other) const {
     const auto* item = dynamic_cast<const CVNM_CompTemplate*>(other);
-    if (!item) return false;
-    if (!m_Basic.IsDataSame(&item->m_Basic) || m_strElementKind != item->m_strElementKind ||
-        m_strCheckPlane != item->m_strCheckPlane || m_strGoverningForce != item->m_strGoverningForce)
-        return false;
-    for (const SwitchField& entry : kSwitches) {
-        if (this->*entry.field != item->*entry.field) return false;
-    }
-    return true;
+    return item && m_Basic.IsDataSame(&item->m_Basic) && record_fields::SameFields(*this, *item, TemplateFields());
 }
 
 void CVNM_CompTemplate::Copy(const CVNMObject& other) {
@@ -80,30 +63,17 @@ void CVNM_CompTemplate::Copy(const CVNMObject& other) {
     const auto* item = dynamic_cast<const CVNM_CompTemplate*>(&other);
     if (!item || item == this) return;
     m_Basic.Copy(item->m_Basic);
-    m_strElementKind = item->m_strElementKind;
-    m_strCheckPlane = item->m_strCheckPlane;
-    m_strGoverningForce = item->m_strGoverningForce;
-    for (const SwitchField& entry : kSwitches) this->*entry.field = item->*entry.field;
+    record_fields::CopyFields(*this, *item, TemplateFields());
 }
 
 void CVNM_CompTemplate::ToJsonValue(Json::Value& value) const {
     m_Basic.ToJsonValue(value["m_Basic"]);
-    value["m_strElementKind"] = m_strElementKind.str();
-    value["m_strCheckPlane"] = m_strCheckPlane.str();
-    value["m_strGoverningForce"] = m_strGoverningForce.str();
-    for (const SwitchField& entry : kSwitches) value[entry.key] = this->*entry.field;
+    record_fields::WriteJsonFields(value, *this, TemplateFields());
 }
 
-// A key that is missing keeps the field as it was, so that a JSON form that
-// holds only the name still reads.
 void CVNM_CompTemplate::FromJsonValue(const Json::Value& value) {
     m_Basic.FromJsonValue(value["m_Basic"]);
-    if (value.isMember("m_strElementKind")) m_strElementKind = JsonText(value["m_strElementKind"]);
-    if (value.isMember("m_strCheckPlane")) m_strCheckPlane = JsonText(value["m_strCheckPlane"]);
-    if (value.isMember("m_strGoverningForce")) m_strGoverningForce = JsonText(value["m_strGoverningForce"]);
-    for (const SwitchField& entry : kSwitches) {
-        if (value.isMember(entry.key)) this->*entry.field = value[entry.key].asInt();
-    }
+    record_fields::ReadJsonFields(value, *this, TemplateFields());
 }
 
 void CVNM_CompTemplate::FromCsvRow(const std::vector<CString>& row) {
@@ -111,8 +81,8 @@ void CVNM_CompTemplate::FromCsvRow(const std::vector<CString>& row) {
     cells.resize(kCsvColumns);
     m_Basic.SetName(cells[0]);
     m_strElementKind = cells[1];
-    for (int position = 0; position < 4; ++position) this->*kSwitches[position].field = SwitchOfCell(cells[2 + position]);
+    for (int position = 0; position < 4; ++position) this->*kCsvSwitches[position] = SwitchOfCell(cells[2 + position]);
     m_strCheckPlane = cells[6];
     m_strGoverningForce = cells[7];
-    for (int position = 4; position < 9; ++position) this->*kSwitches[position].field = SwitchOfCell(cells[4 + position]);
+    for (int position = 4; position < 9; ++position) this->*kCsvSwitches[position] = SwitchOfCell(cells[4 + position]);
 }

@@ -5,7 +5,7 @@
 #include <json/value.h>
 
 #include "modelkeeper/component/base/CVND_Component.h"
-#include "modelkeeper/component/base/VnArchiveLists.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
@@ -21,6 +21,48 @@ void AppendOnce(std::vector<CString>& names, const CString& name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
 }
 
+// A map: the count, then per entry its key and its value. A key stored
+// twice takes its last value; loading replaces the map once every entry is
+// read.
+struct LastValueMapForm {
+    template <class Key, class Value>
+    static void Archive(CArchive& ar, std::map<Key, Value>& entries) {
+        if (ar.IsStoring()) {
+            ar << static_cast<int>(entries.size());
+            for (auto& [key, value] : entries) {
+                Key stored = key;
+                record_fields::ArchiveValue(ar, stored);
+                record_fields::ArchiveValue(ar, value);
+            }
+            return;
+        }
+        std::map<Key, Value> read;
+        for (int count = ReadStoredCount(ar); count > 0; --count) {
+            Key key{};
+            record_fields::ArchiveValue(ar, key);
+            record_fields::ArchiveValue(ar, read[key]);
+        }
+        entries = std::move(read);
+    }
+};
+
+// The histories after the design object, in the archive's order: node
+// histories by data number, segment histories by their pair of numbers,
+// then (from version 2) the point pairs. They are stored and copied only.
+const auto& HistoryFields() {
+    using record_fields::Field;
+    using Entry = CVNM_Component;
+    constexpr unsigned kStoredOnly = record_fields::kJson | record_fields::kCompare | record_fields::kBlock;
+    static const auto table = record_fields::Fields(
+        Field("m_mapNodeFeatureNames", &Entry::m_mapNodeFeatureNames).StoredAs<LastValueMapForm>().Without(kStoredOnly),
+        Field("m_mapConsNames", &Entry::m_mapConsNames).StoredAs<LastValueMapForm>().Without(kStoredOnly),
+        Field("m_mapPointPairs", &Entry::m_mapPointPairs)
+            .StoredAs<LastValueMapForm>()
+            .Since(2, std::map<int, std::pair<CDblPoint3, CDblPoint3>>())
+            .Without(kStoredOnly));
+    return table;
+}
+
 }  // namespace
 
 CVNM_Component::CVNM_Component() { m_Basic.AttachTo(this); }
@@ -34,14 +76,14 @@ void CVNM_Component::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << (m_pComponent ? 1 : 0);
         if (m_pComponent) ar.WriteObject(m_pComponent.get());
-        SerializeHistories(ar, version);
+        record_fields::ArchiveFields(ar, *this, HistoryFields(), version);
         return;
     }
     int present = 0;
     ar >> present;
     std::unique_ptr<CVND_Component> design;
     if (present != 0) design.reset(static_cast<CVND_Component*>(ar.ReadOwnedObject(RUNTIME_CLASS(CVND_Component))));
-    SerializeHistories(ar, version);
+    record_fields::ArchiveFields(ar, *this, HistoryFields(), version);
     SetComponent(std::move(design));
     SetModifiedFlag(1);
 }
@@ -67,9 +109,7 @@ void CVNM_Component::Copy(const CVNMObject& other) {
     const auto* entry = dynamic_cast<const CVNM_Component*>(&other);
     if (!entry || entry == this) return;
     m_Basic.Copy(entry->m_Basic);
-    m_mapNodeFeatureNames = entry->m_mapNodeFeatureNames;
-    m_mapConsNames = entry->m_mapConsNames;
-    m_mapPointPairs = entry->m_mapPointPairs;
+    record_fields::CopyFields(*this, *entry, HistoryFields());
     SetComponent(std::unique_ptr<CVND_Component>(entry->m_pComponent ? entry->m_pComponent->Clone() : nullptr));
 }
 
@@ -81,51 +121,6 @@ void CVNM_Component::ToJsonValue(Json::Value& value) const {
 void CVNM_Component::FromJsonValue(const Json::Value& value) {
     m_Basic.FromJsonValue(value["m_Basic"]);
     SetComponent(std::unique_ptr<CVND_Component>(Json2ObjectPointer<CVND_Component>(value["m_pComponent"])));
-}
-
-// Node histories by data number, segment histories by their pair of
-// numbers, then (from version 2) the point pairs. A repeated key replaces
-// the earlier entry.
-void CVNM_Component::SerializeHistories(CArchive& ar, int version) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_mapNodeFeatureNames.size());
-        for (auto& [number, names] : m_mapNodeFeatureNames) {
-            ar << number;
-            SerializeTextList(ar, names);
-        }
-        ar << static_cast<int>(m_mapConsNames.size());
-        for (auto& [key, names] : m_mapConsNames) {
-            ar << key.first << key.second;
-            SerializeTextList(ar, names);
-        }
-        ar << static_cast<int>(m_mapPointPairs.size());
-        for (const auto& [key, points] : m_mapPointPairs) ar << key << points.first << points.second;
-        return;
-    }
-    std::map<unsigned, std::vector<CString>> nodeNames;
-    for (int count = ReadStoredCount(ar); count > 0; --count) {
-        unsigned number = 0;
-        ar >> number;
-        SerializeTextList(ar, nodeNames[number]);
-    }
-    std::map<SegmentKey, std::vector<CString>> consNames;
-    for (int count = ReadStoredCount(ar); count > 0; --count) {
-        SegmentKey key;
-        ar >> key.first >> key.second;
-        SerializeTextList(ar, consNames[key]);
-    }
-    std::map<int, std::pair<CDblPoint3, CDblPoint3>> pointPairs;
-    if (version >= 2) {
-        for (int count = ReadStoredCount(ar); count > 0; --count) {
-            int key = 0;
-            std::pair<CDblPoint3, CDblPoint3> points;
-            ar >> key >> points.first >> points.second;
-            pointPairs[key] = points;
-        }
-    }
-    m_mapNodeFeatureNames = std::move(nodeNames);
-    m_mapConsNames = std::move(consNames);
-    m_mapPointPairs = std::move(pointPairs);
 }
 
 int CVNM_Component::IsRelationObject(const CVNMObject* other) const {

@@ -92,7 +92,5 @@ public:
     std::map<int, std::pair<CDblPoint3, CDblPoint3>> m_mapPointPairs;
 
 private:
-    void SerializeHistories(CArchive& ar, int version);
-
     std::unique_ptr<CVND_Component> m_pComponent;
 };

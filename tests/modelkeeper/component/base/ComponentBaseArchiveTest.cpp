@@ -383,6 +383,38 @@ TEST(ComponentRecords, RowsAtOtherPlacesCompareEqual) {
     EXPECT_FALSE(moved.IsDataSame(row));
 }
 
+// A component kept as JSON and read back caches the nodes and elements it
+// cached: the cable, tube and owner names, the branch data, the section
+// beta, the check type, the segment and the reference ids included.
+TEST(ComponentRecords, ADocumentKeepsEveryStoredMemberOfNodesAndElements) {
+    CVND_Component written;
+    FillChain(written);
+    // A key without an instance is dropped by the document as by a copy.
+    written.m_mapCompSection.erase(7);
+    CVND_CompElement& element = *written.m_vecCompElement[1];
+    element.m_strCableGroup = "索组";
+    element.m_strOriginName = "原名";
+    element.m_bBranchPipe = 1;
+    element.m_strTubeName = "支管";
+    element.m_nBranchType = 2;
+    element.m_dSectionBeta = 12.5;
+    element.m_strCheckType = "拉杆";
+    element.m_strSegmentName = "S2";
+    CVND_CompNode& node = *written.m_vecCompNode[2];
+    node.m_strCableName = "索1";
+    node.m_strOwnerName = "主梁";
+    node.m_strTubeName = "主管";
+    node.m_nRefComponentID = 8;
+    node.m_nRefAux = 1;
+
+    CVND_Component back;
+    back.FromJsonValue(stored_forms::JsonOf(written));
+    const auto serialize = [](CVND_Component& component, CArchive& ar) { component.SerializeCacheData(ar); };
+    stored_forms::ExpectSameStoredForms<CVND_Component>(written, back, serialize);
+    EXPECT_EQ(back.m_vecCompElement[1]->m_strSegmentName, CString("S2"));
+    EXPECT_EQ(back.m_vecCompNode[2]->m_nRefComponentID, 8u);
+}
+
 // A table of one component "主梁" of five nodes along x; node 3 is "跨中".
 class NodeSetTest : public ::testing::Test {
 protected:

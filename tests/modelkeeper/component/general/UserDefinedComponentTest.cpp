@@ -139,8 +139,8 @@ TEST(UserDefinedComponent, CloneAndJsonKeepTheGeneratedData) {
     ASSERT_EQ(back.m_vecCompElement.size(), 2u);
     EXPECT_EQ(back.m_vecCompElement[1]->m_RightNode, 3u);
     EXPECT_EQ(back.m_vecCompNode[1]->m_data.m_sFeatureName, CString("跨中"));
-    // The cable name has no key.
-    EXPECT_TRUE(back.m_vecCompNode[1]->m_strCableName.IsEmpty());
+    // The cable name is kept with its node.
+    EXPECT_EQ(back.m_vecCompNode[1]->m_strCableName, user.component->m_vecCompNode[1]->m_strCableName);
     EXPECT_NE(back.GetSectionInst(2), nullptr);
 }
 

@@ -43,9 +43,11 @@ public:
     // X text and Y text of each point.
     std::vector<std::pair<CString, CString>> m_vecPointText;
 
-private:
-    unsigned m_nId = 0;
-
-public:
     CDblPointArray m_vecPoint;
+
+private:
+    // Every field once, in the archive's order; each form is written from it.
+    static const auto& FieldTable();
+
+    unsigned m_nId = 0;
 };

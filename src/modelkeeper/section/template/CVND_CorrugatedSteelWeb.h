@@ -42,10 +42,12 @@ public:
     SectionCoorValue m_LastWebT;
     SectionCoorValue m_LastWebH;
 
-private:
-    unsigned m_nId = 0;
-
-public:
     // (height, thickness) of each web plate.
     CDblPointArray m_vecWebPlate;
+
+private:
+    // Every field once, in the archive's order; each form is written from it.
+    static const auto& FieldTable();
+
+    unsigned m_nId = 0;
 };

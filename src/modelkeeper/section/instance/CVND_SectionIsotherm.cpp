@@ -15,7 +15,10 @@ constexpr double kSectionIsothermNumberTolerance = 1e-6;
 
 using record_fields::Field;
 using record_fields::Fields;
+using record_fields::kCompare;
+using record_fields::kJson;
 using section_record_fields::ArchivedPoints;
+using section_record_fields::TextPairs;
 using section_record_fields::SameWithin;
 
 }  // namespace
@@ -60,14 +63,16 @@ bool CVND_SectionIsotherm::IsEqual(const CVND_SectionIsotherm& other) const {
 }
 
 // The evaluated points are stored, never compared; the temperatures compare
-// within a millionth.
+// within a millionth. The id, which the template gives, and the evaluated
+// points are not in the JSON form.
 const auto& CVND_SectionIsotherm::FieldTable() {
     using I = CVND_SectionIsotherm;
     static const auto table = Fields(
         Field("m_strName", &I::m_strName), Field("m_strHeatName", &I::m_strHeatName),
         Field("m_dHeatTemp", &I::m_dHeatTemp), Field("m_strCoolName", &I::m_strCoolName),
-        Field("m_dCoolTemp", &I::m_dCoolTemp), Field("m_vecPointText", &I::m_vecPointText), Field("m_nId", &I::m_nId),
-        Field("m_vecPoint", &I::m_vecPoint).Since(2).Without(record_fields::kCompare).StoredAs<ArchivedPoints>());
+        Field("m_dCoolTemp", &I::m_dCoolTemp), Field("m_vecPointText", &I::m_vecPointText).StoredAs<TextPairs>(),
+        Field("m_nId", &I::m_nId).Without(kJson),
+        Field("m_vecPoint", &I::m_vecPoint).Since(2).Without(kCompare | kJson).StoredAs<ArchivedPoints>());
     return table;
 }
 
@@ -78,4 +83,12 @@ bool CVND_SectionIsotherm::IsDataSame(const CVND_SectionIsotherm& other) const {
 void CVND_SectionIsotherm::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kSectionIsothermVersion);
     record_fields::ArchiveFields(ar, *this, FieldTable(), version);
+}
+
+void CVND_SectionIsotherm::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, *this, FieldTable());
+}
+
+void CVND_SectionIsotherm::FromJsonValue(const Json::Value& value) {
+    record_fields::ReadJsonFields(value, *this, FieldTable());
 }

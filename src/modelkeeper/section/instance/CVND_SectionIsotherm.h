@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <json/forwards.h>
+
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPointArray.h"
 
@@ -34,6 +36,11 @@ public:
     // Every field but the evaluated points.
     bool IsDataSame(const CVND_SectionIsotherm& other) const;
     void Serialize(CArchive& ar);
+    // Every field the user gives under its member name, each point's texts
+    // as an array [x, y]; the id and the evaluated points stay out. A key
+    // the document lacks leaves its field as it is.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
 
     CString m_strName;
     CString m_strHeatName;

@@ -3,6 +3,8 @@
 // aw, bw and dw (evaluated by DoEval); the section instance derives b0, tw,
 // hw, cw, the web count, the outer web distances, the first and last plate
 // and the plate list from its web lines and sub-sections.
+#include <json/forwards.h>
+
 #include "modelkeeper/material/VND_MatInfo.h"
 #include "modelkeeper/section/template/SectionCoorValue.h"
 #include "platform/afx/CString.h"
@@ -21,6 +23,11 @@ public:
     void DoEval(CVND_Section* section);
     bool IsDataSame(const CVND_CorrugatedSteelWeb& other) const;
     void Serialize(CArchive& ar);
+    // Every value under its member name; the id and the plate list, which
+    // the template and the instance give, stay out. A key the document
+    // lacks leaves its field as it is.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
 
     CString m_strName;
     SectionCoorValue m_b0;

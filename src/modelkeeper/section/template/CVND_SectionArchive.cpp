@@ -87,6 +87,13 @@ struct SameSectionField {
     }
 };
 
+// A list the JSON document held only later: null while empty, and a
+// document without it, written before, leaves the list as it is.
+template <class Owner, class Member>
+auto Added(const char* name, Member Owner::*member) {
+    return Field(name, member).EmptyListAsNull();
+}
+
 }  // namespace
 
 // The lists every stored version holds, up to the template's id. The id,
@@ -94,7 +101,7 @@ struct SameSectionField {
 const auto& CVND_Section::FieldsBeforeProperties() {
     using S = CVND_Section;
     static const auto table =
-        Fields(JsonList("m_VarList", &S::m_VarList), Stored("m_PosVarList", &S::m_PosVarList),
+        Fields(JsonList("m_VarList", &S::m_VarList), Added("m_PosVarList", &S::m_PosVarList),
                JsonList("m_vecSubSection", &S::m_vecSubSection),
                Field("m_Basic", &S::m_Basic).AbsentReadsNull(), JsonList("m_vecSeat", &S::m_vecSeat),
                JsonList("m_vecAnchorPoint", &S::m_vecAnchorPoint),
@@ -114,11 +121,11 @@ const auto& CVND_Section::FieldsBeforeProperties() {
 const auto& CVND_Section::FieldsAfterProperties() {
     using S = CVND_Section;
     static const auto table =
-        Fields(Stored("m_nSectionKind", &S::m_nSectionKind), Stored("m_vecIsotherm", &S::m_vecIsotherm).Since(3),
+        Fields(Stored("m_nSectionKind", &S::m_nSectionKind), Added("m_vecIsotherm", &S::m_vecIsotherm).Since(3),
                Stored("m_vecPastedSection", &S::m_vecPastedSection).Since(4),
-               Stored("m_vecCorrugatedSteelWeb", &S::m_vecCorrugatedSteelWeb).Since(5),
-               Stored("m_bCorrugatedWebSection", &S::m_bCorrugatedWebSection).Since(6),
-               Stored("m_vecConsPoint", &S::m_vecConsPoint).Since(7),
+               Added("m_vecCorrugatedSteelWeb", &S::m_vecCorrugatedSteelWeb).Since(5),
+               Field("m_bCorrugatedWebSection", &S::m_bCorrugatedWebSection).Since(6),
+               Added("m_vecConsPoint", &S::m_vecConsPoint).Since(7),
                Stored("m_mapIdTexts", &S::m_mapIdTexts).Since(8).StoredAs<MergedTextMaps>(),
                Stored("m_mapNameTexts", &S::m_mapNameTexts).Since(9).StoredAs<MergedTextMaps>());
     return table;

@@ -4,6 +4,7 @@
 // sources include this header.
 #include <cmath>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "modelkeeper/core/RecordFields.h"
@@ -44,6 +45,31 @@ auto Always(const char* name, Member Owner::*member) {
 struct ArchivedPoints {
     static void Archive(CArchive& ar, CDblPointArray& points) {
         SerializeRecordList(ar, static_cast<std::vector<CDblPoint>&>(points));
+    }
+};
+
+// A list of pairs of texts: in the archive an int count through the count
+// check, then the first and the second text of each; in JSON an array of
+// arrays [first, second], where a missing text reads empty.
+struct TextPairs {
+    using Pairs = std::vector<std::pair<CString, CString>>;
+    static void Archive(CArchive& ar, Pairs& pairs) { record_fields::ArchiveValue(ar, pairs); }
+    static void WriteJson(Json::Value& value, const Pairs& pairs) {
+        value = Json::Value(Json::arrayValue);
+        for (const auto& [first, second] : pairs) {
+            Json::Value& pair = value.append(Json::Value(Json::arrayValue));
+            pair.append(first.GetString());
+            pair.append(second.GetString());
+        }
+    }
+    static void ReadJson(const Json::Value& value, Pairs& pairs) {
+        Pairs read;
+        for (const Json::Value& pair : value) {
+            auto& [first, second] = read.emplace_back();
+            record_fields::ReadJsonValue(pair.get(0u, ""), first);
+            record_fields::ReadJsonValue(pair.get(1u, ""), second);
+        }
+        pairs = std::move(read);
     }
 };
 

@@ -17,7 +17,7 @@ using record_fields::Field;
 using record_fields::Fields;
 using record_fields::kCompare;
 using record_fields::kJson;
-using section_record_fields::ArchivedPoints;
+using section_record_fields::PointList;
 using section_record_fields::TextPairs;
 using section_record_fields::SameWithin;
 
@@ -63,8 +63,8 @@ bool CVND_SectionIsotherm::IsEqual(const CVND_SectionIsotherm& other) const {
 }
 
 // The evaluated points are stored, never compared; the temperatures compare
-// within a millionth. The id, which the template gives, and the evaluated
-// points are not in the JSON form.
+// within a millionth. The id, which the template gives, is not in the JSON
+// form.
 const auto& CVND_SectionIsotherm::FieldTable() {
     using I = CVND_SectionIsotherm;
     static const auto table = Fields(
@@ -72,7 +72,7 @@ const auto& CVND_SectionIsotherm::FieldTable() {
         Field("m_dHeatTemp", &I::m_dHeatTemp), Field("m_strCoolName", &I::m_strCoolName),
         Field("m_dCoolTemp", &I::m_dCoolTemp), Field("m_vecPointText", &I::m_vecPointText).StoredAs<TextPairs>(),
         Field("m_nId", &I::m_nId).Without(kJson),
-        Field("m_vecPoint", &I::m_vecPoint).Since(2).Without(kCompare | kJson).StoredAs<ArchivedPoints>());
+        Field("m_vecPoint", &I::m_vecPoint).Since(2).Without(kCompare).StoredAs<PointList>());
     return table;
 }
 

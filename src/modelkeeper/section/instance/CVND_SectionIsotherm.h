@@ -36,9 +36,9 @@ public:
     // Every field but the evaluated points.
     bool IsDataSame(const CVND_SectionIsotherm& other) const;
     void Serialize(CArchive& ar);
-    // Every field the user gives under its member name, each point's texts
-    // as an array [x, y]; the id and the evaluated points stay out. A key
-    // the document lacks leaves its field as it is.
+    // Every field under its member name, each point's texts as an array
+    // [x, y]; the id, which the template gives, stays out. A key the
+    // document lacks leaves its field as it is.
     void ToJsonValue(Json::Value& value) const;
     void FromJsonValue(const Json::Value& value);
 

@@ -34,7 +34,7 @@ const auto& CVND_CorrugatedSteelWeb::FieldTable() {
         Field("m_TopWebDist", &W::m_TopWebDist).Since(2), Field("m_BotWebDist", &W::m_BotWebDist).Since(3),
         Field("m_FirstWebT", &W::m_FirstWebT).Since(4), Field("m_FirstWebH", &W::m_FirstWebH).Since(4),
         Field("m_LastWebT", &W::m_LastWebT).Since(4), Field("m_LastWebH", &W::m_LastWebH).Since(4),
-        Field("m_vecWebPlate", &W::m_vecWebPlate).Since(5).Without(kJson).StoredAs<section_record_fields::ArchivedPoints>());
+        Field("m_vecWebPlate", &W::m_vecWebPlate).Since(5).StoredAs<section_record_fields::PointList>());
     return table;
 }
 

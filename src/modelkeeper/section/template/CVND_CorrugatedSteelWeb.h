@@ -23,9 +23,8 @@ public:
     void DoEval(CVND_Section* section);
     bool IsDataSame(const CVND_CorrugatedSteelWeb& other) const;
     void Serialize(CArchive& ar);
-    // Every value under its member name; the id and the plate list, which
-    // the template and the instance give, stay out. A key the document
-    // lacks leaves its field as it is.
+    // Every value under its member name; the id, which the template gives,
+    // stays out. A key the document lacks leaves its field as it is.
     void ToJsonValue(Json::Value& value) const;
     void FromJsonValue(const Json::Value& value);
 

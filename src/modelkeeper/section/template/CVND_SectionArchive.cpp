@@ -24,6 +24,7 @@ using record_fields::Fields;
 using record_fields::kArchive;
 using record_fields::kCompare;
 using record_fields::kJson;
+using section_record_fields::Added;
 using section_record_fields::Copied;
 using section_record_fields::JsonList;
 using section_record_fields::Stored;
@@ -86,13 +87,6 @@ struct SameSectionField {
         }
     }
 };
-
-// A list the JSON document held only later: null while empty, and a
-// document without it, written before, leaves the list as it is.
-template <class Owner, class Member>
-auto Added(const char* name, Member Owner::*member) {
-    return Field(name, member).EmptyListAsNull();
-}
 
 }  // namespace
 

@@ -40,11 +40,25 @@ auto Always(const char* name, Member Owner::*member) {
     return record_fields::Field(name, member).AbsentReadsNull();
 }
 
-// A list of plane points in the archive: an int count through the count
-// check, then x and y of each.
-struct ArchivedPoints {
+// A list the JSON document held only later: null while empty, and a
+// document without it, written before, leaves the list as it is.
+template <class Owner, class Member>
+auto Added(const char* name, Member Owner::*member) {
+    return record_fields::Field(name, member).EmptyListAsNull();
+}
+
+// A list of plane points: in the archive an int count through the count
+// check, then x and y of each; in JSON an array of points, which reading
+// replaces the list with.
+struct PointList {
     static void Archive(CArchive& ar, CDblPointArray& points) {
         SerializeRecordList(ar, static_cast<std::vector<CDblPoint>&>(points));
+    }
+    static void WriteJson(Json::Value& value, const CDblPointArray& points) {
+        record_fields::JsonValue(value, static_cast<const std::vector<CDblPoint>&>(points));
+    }
+    static void ReadJson(const Json::Value& value, CDblPointArray& points) {
+        record_fields::ReadJsonValue(value, static_cast<std::vector<CDblPoint>&>(points));
     }
 };
 

@@ -78,7 +78,7 @@ const auto& CVND_SectionInst::FieldsBeforeRect() {
                JsonList("m_vecAnchorPoint", &S::m_vecAnchorPoint),
                JsonList("m_vecSteelReferPoint", &S::m_vecSteelReferPoint),
                JsonList("m_vecValidWidth", &S::m_vecValidWidth),
-               Stored("m_vecSubSectionInstall", &S::m_vecSubSectionInstall), Stored("m_Mesh", &S::m_Mesh));
+               Added("m_vecSubSectionInstall", &S::m_vecSubSectionInstall), Stored("m_Mesh", &S::m_Mesh));
     return table;
 }
 
@@ -90,8 +90,8 @@ const auto& CVND_SectionInst::FieldsBeforeProperties() {
         Fields(Stored("m_Script", &S::m_Script), Stored("m_vecRib", &S::m_vecRib),
                // A document written before the torsion data had a JSON form
                // leaves them as they are.
-               Field("m_Torsion", &S::m_Torsion), Stored("m_vecObliquePlate", &S::m_vecObliquePlate),
-               Stored("m_vecFiberCloth", &S::m_vecFiberCloth), Stored("id_", &S::id_));
+               Field("m_Torsion", &S::m_Torsion), Added("m_vecObliquePlate", &S::m_vecObliquePlate),
+               Added("m_vecFiberCloth", &S::m_vecFiberCloth), Stored("id_", &S::id_));
     return table;
 }
 
@@ -102,7 +102,7 @@ const auto& CVND_SectionInst::FieldsAfterProperties() {
     static const auto table = Fields(
         Stored("m_nSectionKind", &S::m_nSectionKind), Stored("sectional_properties_", &S::sectional_properties_),
         Added("m_vecIsotherm", &S::m_vecIsotherm).Since(3),
-        Stored("m_vecPastedSection", &S::m_vecPastedSection).Since(4), Stored("shape_", &S::shape_).Since(5),
+        Added("m_vecPastedSection", &S::m_vecPastedSection).Since(4), Stored("shape_", &S::shape_).Since(5),
         Added("m_vecCorrugatedWeb", &S::m_vecCorrugatedWeb).Since(6),
         Field("m_bCorrugatedWebSection", &S::m_bCorrugatedWebSection).Since(7),
         Added("m_vecConsPoint", &S::m_vecConsPoint).Since(8), Stored("export_t1", &S::midas_t1_).Since(9),

@@ -101,12 +101,12 @@ const auto& CVND_Section::FieldsBeforeProperties() {
                JsonList("m_vecAnchorPoint", &S::m_vecAnchorPoint),
                JsonList("m_vecSteelReferPoint", &S::m_vecSteelReferPoint),
                JsonList("m_vecStressPoint", &S::m_vecStressPoint), JsonList("m_vecValidWidth", &S::m_vecValidWidth),
-               Stored("m_vecSubSectionInstall", &S::m_vecSubSectionInstall),
+               Added("m_vecSubSectionInstall", &S::m_vecSubSectionInstall),
                Stored("m_Script", &S::m_Script), Stored("m_vecRib", &S::m_vecRib),
                // A document written before the torsion data had a JSON form
                // leaves them as they are.
-               Field("m_Torsion", &S::m_Torsion), Stored("m_vecObliqueSteelPlate", &S::m_vecObliqueSteelPlate),
-               Stored("m_vecFiberCloth", &S::m_vecFiberCloth), Stored("m_nId", &S::m_nId).Without(kCompare));
+               Field("m_Torsion", &S::m_Torsion), Added("m_vecObliqueSteelPlate", &S::m_vecObliqueSteelPlate),
+               Added("m_vecFiberCloth", &S::m_vecFiberCloth), Stored("m_nId", &S::m_nId).Without(kCompare));
     return table;
 }
 
@@ -116,7 +116,7 @@ const auto& CVND_Section::FieldsAfterProperties() {
     using S = CVND_Section;
     static const auto table =
         Fields(Stored("m_nSectionKind", &S::m_nSectionKind), Added("m_vecIsotherm", &S::m_vecIsotherm).Since(3),
-               Stored("m_vecPastedSection", &S::m_vecPastedSection).Since(4),
+               Added("m_vecPastedSection", &S::m_vecPastedSection).Since(4),
                Added("m_vecCorrugatedSteelWeb", &S::m_vecCorrugatedSteelWeb).Since(5),
                Field("m_bCorrugatedWebSection", &S::m_bCorrugatedWebSection).Since(6),
                Added("m_vecConsPoint", &S::m_vecConsPoint).Since(7),

@@ -220,11 +220,12 @@ TEST(SectionInstJson, EmptyListsAreNullAndUnknownClassesAreDropped) {
     EXPECT_EQ(back.GetSubSectionCount(), 2);
 }
 
-// The instance's position variables, construction joints, isotherms (with
-// their evaluated points) and corrugated webs (with the values the instance
-// derives) and the flag that takes the webs: its JSON form once left them
+// The instance's position variables, sub-sections' installation,
+// construction joints, isotherms (with their evaluated points), corrugated
+// webs (with the values the instance derives) and the flag that takes the
+// webs, and its strengthening records: its JSON form once left them
 // out, so that an instance read back from its document lost them.
-TEST(SectionInstJson, KeepsJointsIsothermsWebsAndPositionVariables) {
+TEST(SectionInstJson, KeepsWhatTheUserGivesBesideTheSubSections) {
     CVND_SectionInst instance;
     instance.m_vecPosVar = {CVND_SectPosVariable("L1", 12.5)};
     instance.m_vecConsPoint.resize(1);
@@ -241,6 +242,13 @@ TEST(SectionInstJson, KeepsJointsIsothermsWebsAndPositionVariables) {
     instance.m_vecCorrugatedWeb[0].m_nWebCount = 2;
     instance.m_vecCorrugatedWeb[0].m_vecWebPlate = {CDblPoint(1800, 16), CDblPoint(1750, 18)};
     instance.m_bCorrugatedWebSection = true;
+    instance.m_vecSubSectionInstall = {CVND_SubSectionInstall("腹板", 3, 2)};
+    instance.m_vecFiberCloth.resize(1);
+    instance.m_vecFiberCloth[0].m_Angle.SetValue(45.0);
+    instance.m_vecPastedSection.resize(1);
+    instance.m_vecPastedSection[0].m_strName = "粘贴钢板";
+    instance.m_vecObliquePlate.resize(1);
+    instance.m_vecObliquePlate[0].m_Spacing.SetValue(CString("S"));
     Json::Value value;
     instance.ToJsonValue(value);
     CVND_SectionInst back;

@@ -311,9 +311,9 @@ TEST(SectionTemplate, JsonRoundTripNamesSubSectionClassesAndSkipsUnknownOnes) {
     EXPECT_EQ(back.m_nSectionKind, 3);
 }
 
-// What the user gives beside the sub-sections: position variables,
-// construction joints, isotherms and corrugated webs with the flag that
-// takes them. The JSON form once left them out, so that a template written
+// What the user gives beside the sub-sections: position variables, the
+// sub-sections' installation, construction joints, isotherms, corrugated
+// webs with the flag that takes them and the strengthening records. The JSON form once left them out, so that a template written
 // to JSON and read back (a section exported and added again) lost them.
 void FillGivenLists(CVND_Section& section) {
     section.m_PosVarList = {CVND_SectPosVariable("L1", 12.5), CVND_SectPosVariable("L2", -3.25)};
@@ -335,6 +335,14 @@ void FillGivenLists(CVND_Section& section) {
     section.m_vecCorrugatedSteelWeb[0].m_dw.SetValue(200.0);
     section.m_vecCorrugatedSteelWeb[0].m_Material = VND_MatInfo("Q345", VND_MAT_STEEL);
     section.m_bCorrugatedWebSection = true;
+    section.m_vecSubSectionInstall = {CVND_SubSectionInstall("顶板", 2, 1)};
+    section.m_vecFiberCloth.resize(1);
+    section.m_vecFiberCloth[0].m_strName = "碳纤维布";
+    section.m_vecFiberCloth[0].m_LowerStripWidth.SetValue(CString("W2"));
+    section.m_vecPastedSection.resize(1);
+    section.m_vecPastedSection[0].m_VerticalPos.SetValue(-350.0);
+    section.m_vecObliqueSteelPlate.resize(1);
+    section.m_vecObliqueSteelPlate[0].m_Material = VND_MatInfo("Q235", VND_MAT_STEEL);
 }
 
 TEST(SectionTemplate, JsonKeepsWhatTheUserGivesBesideTheSubSections) {
@@ -351,7 +359,8 @@ TEST(SectionTemplate, JsonKeepsWhatTheUserGivesBesideTheSubSections) {
     // A document written before holds none of them: a template read from it
     // keeps what it holds, and a fresh one holds none.
     for (const char* key :
-         {"m_PosVarList", "m_vecConsPoint", "m_vecIsotherm", "m_vecCorrugatedSteelWeb", "m_bCorrugatedWebSection"})
+         {"m_PosVarList", "m_vecConsPoint", "m_vecIsotherm", "m_vecCorrugatedSteelWeb", "m_bCorrugatedWebSection",
+          "m_vecSubSectionInstall", "m_vecFiberCloth", "m_vecPastedSection", "m_vecObliqueSteelPlate"})
         value.removeMember(key);
     CVND_Section holding;
     FillGivenLists(holding);

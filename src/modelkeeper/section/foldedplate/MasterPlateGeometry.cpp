@@ -4,11 +4,10 @@
 
 #include "modelkeeper/core/CurveArchive.h"
 #include "modelkeeper/core/PlaneGeometryTools.h"
-#include "modelkeeper/core/VnArchiveCount.h"
-#include "platform/afx/CArchive.h"
+#include "modelkeeper/core/RecordFields.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/drawkit/CGraph.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -19,30 +18,23 @@ constexpr int kStripVersion = 1;
 // segments it meets.
 constexpr double kWebSearchExtension = 1000;
 
-template <class Item>
-void SerializeCountedList(CArchive& ar, std::vector<Item>& items) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(items.size());
-        for (const Item& item : items) ar << item;
-        return;
-    }
-    std::vector<Item> read(static_cast<size_t>(ReadStoredCount(ar)));
-    for (Item& item : read) ar >> item;
-    items = std::move(read);
-}
+using record_fields::Field;
+using record_fields::Fields;
 
-void SerializeStrips(CArchive& ar, std::vector<MasterPlateGeometry::Strip>& strips) {
-    int version = kStripVersion;
-    if (ar.IsStoring()) {
-        ar << version << static_cast<int>(strips.size());
-        for (const MasterPlateGeometry::Strip& strip : strips) ar << strip.first << strip.second;
-        return;
+// The mid line in its curve form.
+struct ArchivedCurve {
+    static void Archive(CArchive& ar, CQVCurve& curve) { SerializeCurve(ar, curve); }
+};
+
+// The strips: a version of their own, an int count through the count
+// check, then per strip its thickness and its mid segment. The list is
+// replaced once every strip is read.
+struct ArchivedStrips {
+    static void Archive(CArchive& ar, std::vector<MasterPlateGeometry::Strip>& strips) {
+        SerializeVersion(ar, kStripVersion);
+        record_fields::ArchiveValue(ar, strips);
     }
-    version = SerializeVersion(ar, version);
-    std::vector<MasterPlateGeometry::Strip> read(static_cast<size_t>(ReadStoredCount(ar)));
-    for (MasterPlateGeometry::Strip& strip : read) ar >> strip.first >> strip.second;
-    strips = std::move(read);
-}
+};
 
 double MirroredX(double x0, double x) { return 2 * x0 - x; }
 
@@ -161,24 +153,19 @@ void MasterPlateGeometry::RefineWebOutline(const MasterPlateGeometry& topPlate, 
     m_vecOutline = OutlineFromFaces(ChainVertices(m_vecFaceLines2), ChainVertices(m_vecFaceLines1));
 }
 
+// A file older than the mirrored mark reads the geometry as not mirrored.
+const auto& MasterPlateGeometry::FieldTable() {
+    using G = MasterPlateGeometry;
+    static const auto table =
+        Fields(Field("m_bPlate", &G::m_bPlate), Field("m_nType", &G::m_nType), Field("m_dThickness", &G::m_dThickness),
+               Field("m_MidLine", &G::m_MidLine).StoredAs<ArchivedCurve>(),
+               Field("m_vecFaceLines1", &G::m_vecFaceLines1), Field("m_vecFaceLines2", &G::m_vecFaceLines2),
+               Field("m_vecStrip", &G::m_vecStrip).StoredAs<ArchivedStrips>(), Field("m_vecOutline", &G::m_vecOutline),
+               Field("m_strName", &G::m_strName), Field("m_bMirrored", &G::m_bMirrored).Since(kVersionWithMirrored, 0));
+    return table;
+}
+
 void MasterPlateGeometry::Serialize(CArchive& ar) {
-    int version = kMasterPlateGeometryVersion;
-    if (ar.IsStoring()) {
-        ar << version << m_bPlate << m_nType << m_dThickness;
-    } else {
-        version = SerializeVersion(ar, version);
-        ar >> m_bPlate >> m_nType >> m_dThickness;
-    }
-    SerializeCurve(ar, m_MidLine);
-    SerializeCountedList(ar, m_vecFaceLines1);
-    SerializeCountedList(ar, m_vecFaceLines2);
-    SerializeStrips(ar, m_vecStrip);
-    SerializeCountedList(ar, m_vecOutline);
-    if (ar.IsStoring()) {
-        ar << m_strName << m_bMirrored;
-        return;
-    }
-    ar >> m_strName;
-    m_bMirrored = 0;
-    if (version >= kVersionWithMirrored) ar >> m_bMirrored;
+    const int version = SerializeVersion(ar, kMasterPlateGeometryVersion);
+    record_fields::ArchiveFieldsInPlace(ar, *this, FieldTable(), version);
 }

@@ -71,4 +71,8 @@ public:
     std::vector<CDblPoint> m_vecOutline;
     CString m_strName;  // a master plate's name; empty for a rib piece
     int m_bMirrored = 0;
+
+private:
+    // Every field once, in the archive's order.
+    static const auto& FieldTable();
 };

@@ -23,6 +23,7 @@ constexpr int kSectionInstArchiveNumericPropertyVersion = 1;
 using record_fields::Field;
 using record_fields::Fields;
 using record_fields::kArchive;
+using section_record_fields::Added;
 using section_record_fields::Copied;
 using section_record_fields::JsonList;
 using section_record_fields::Stored;
@@ -71,13 +72,13 @@ struct PresentSubSection {
 const auto& CVND_SectionInst::FieldsBeforeRect() {
     using S = CVND_SectionInst;
     static const auto table =
-        Fields(JsonList("m_VarList", &S::m_VarList), Stored("m_vecPosVar", &S::m_vecPosVar),
+        Fields(JsonList("m_VarList", &S::m_VarList), Added("m_vecPosVar", &S::m_vecPosVar),
                JsonList("m_vecSubSection", &S::m_vecSubSection),
                Field("m_Basic", &S::m_Basic).AbsentReadsNull(), JsonList("m_vecSeat", &S::m_vecSeat),
                JsonList("m_vecAnchorPoint", &S::m_vecAnchorPoint),
                JsonList("m_vecSteelReferPoint", &S::m_vecSteelReferPoint),
                JsonList("m_vecValidWidth", &S::m_vecValidWidth),
-               Stored("m_vecSubSectionInstall", &S::m_vecSubSectionInstall), Stored("m_Mesh", &S::m_Mesh));
+               Added("m_vecSubSectionInstall", &S::m_vecSubSectionInstall), Stored("m_Mesh", &S::m_Mesh));
     return table;
 }
 
@@ -89,8 +90,8 @@ const auto& CVND_SectionInst::FieldsBeforeProperties() {
         Fields(Stored("m_Script", &S::m_Script), Stored("m_vecRib", &S::m_vecRib),
                // A document written before the torsion data had a JSON form
                // leaves them as they are.
-               Field("m_Torsion", &S::m_Torsion), Stored("m_vecObliquePlate", &S::m_vecObliquePlate),
-               Stored("m_vecFiberCloth", &S::m_vecFiberCloth), Stored("id_", &S::id_));
+               Field("m_Torsion", &S::m_Torsion), Added("m_vecObliquePlate", &S::m_vecObliquePlate),
+               Added("m_vecFiberCloth", &S::m_vecFiberCloth), Stored("id_", &S::id_));
     return table;
 }
 
@@ -100,11 +101,11 @@ const auto& CVND_SectionInst::FieldsAfterProperties() {
     using S = CVND_SectionInst;
     static const auto table = Fields(
         Stored("m_nSectionKind", &S::m_nSectionKind), Stored("sectional_properties_", &S::sectional_properties_),
-        Stored("m_vecIsotherm", &S::m_vecIsotherm).Since(3),
-        Stored("m_vecPastedSection", &S::m_vecPastedSection).Since(4), Stored("shape_", &S::shape_).Since(5),
-        Stored("m_vecCorrugatedWeb", &S::m_vecCorrugatedWeb).Since(6),
-        Stored("m_bCorrugatedWebSection", &S::m_bCorrugatedWebSection).Since(7),
-        Stored("m_vecConsPoint", &S::m_vecConsPoint).Since(8), Stored("export_t1", &S::midas_t1_).Since(9),
+        Added("m_vecIsotherm", &S::m_vecIsotherm).Since(3),
+        Added("m_vecPastedSection", &S::m_vecPastedSection).Since(4), Stored("shape_", &S::shape_).Since(5),
+        Added("m_vecCorrugatedWeb", &S::m_vecCorrugatedWeb).Since(6),
+        Field("m_bCorrugatedWebSection", &S::m_bCorrugatedWebSection).Since(7),
+        Added("m_vecConsPoint", &S::m_vecConsPoint).Since(8), Stored("export_t1", &S::midas_t1_).Since(9),
         Stored("export_t2", &S::midas_t2_).Since(9), Stored("export_bt", &S::midas_bt_).Since(9),
         Stored("export_ht", &S::midas_ht_).Since(9), Stored("export_tw", &S::midas_tw_).Since(9),
         Stored("export_z1", &S::midas_z1_).Since(9), Stored("export_z3", &S::midas_z3_).Since(9),

@@ -1,19 +1,25 @@
 #include "modelkeeper/section/instance/CVND_SectionIsotherm.h"
 
-#include <cmath>
-
+#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/section/template/SectionCoorValue.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordFields.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/arcs/CQVCurve.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
 constexpr int kSectionIsothermVersion = 2;
 constexpr double kFieldTolerance = 0.001;
 constexpr double kSectionIsothermNumberTolerance = 1e-6;
+
+using record_fields::Field;
+using record_fields::Fields;
+using record_fields::kCompare;
+using record_fields::kJson;
+using section_record_fields::PointList;
+using section_record_fields::TextPairs;
+using section_record_fields::SameWithin;
 
 }  // namespace
 
@@ -56,16 +62,33 @@ bool CVND_SectionIsotherm::IsEqual(const CVND_SectionIsotherm& other) const {
     return true;
 }
 
+// The evaluated points are stored, never compared; the temperatures compare
+// within a millionth. The id, which the template gives, is not in the JSON
+// form.
+const auto& CVND_SectionIsotherm::FieldTable() {
+    using I = CVND_SectionIsotherm;
+    static const auto table = Fields(
+        Field("m_strName", &I::m_strName), Field("m_strHeatName", &I::m_strHeatName),
+        Field("m_dHeatTemp", &I::m_dHeatTemp), Field("m_strCoolName", &I::m_strCoolName),
+        Field("m_dCoolTemp", &I::m_dCoolTemp), Field("m_vecPointText", &I::m_vecPointText).StoredAs<TextPairs>(),
+        Field("m_nId", &I::m_nId).Without(kJson),
+        Field("m_vecPoint", &I::m_vecPoint).Since(2).Without(kCompare).StoredAs<PointList>());
+    return table;
+}
+
 bool CVND_SectionIsotherm::IsDataSame(const CVND_SectionIsotherm& other) const {
-    return m_strName == other.m_strName && m_strHeatName == other.m_strHeatName &&
-           std::fabs(m_dHeatTemp - other.m_dHeatTemp) < kSectionIsothermNumberTolerance && m_strCoolName == other.m_strCoolName &&
-           std::fabs(m_dCoolTemp - other.m_dCoolTemp) < kSectionIsothermNumberTolerance && m_vecPointText == other.m_vecPointText &&
-           m_nId == other.m_nId;
+    return record_fields::SameFields(*this, other, FieldTable(), SameWithin{kSectionIsothermNumberTolerance});
 }
 
 void CVND_SectionIsotherm::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kSectionIsothermVersion);
-    SerializeFields(ar, m_strName, m_strHeatName, m_dHeatTemp, m_strCoolName, m_dCoolTemp, m_vecPointText,
-                    m_nId);
-    if (version >= 2) SerializeRecordList(ar, m_vecPoint);
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
+}
+
+void CVND_SectionIsotherm::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, *this, FieldTable());
+}
+
+void CVND_SectionIsotherm::FromJsonValue(const Json::Value& value) {
+    record_fields::ReadJsonFields(value, *this, FieldTable());
 }

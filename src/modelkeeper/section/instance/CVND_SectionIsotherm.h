@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <json/forwards.h>
+
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPointArray.h"
 
@@ -34,6 +36,11 @@ public:
     // Every field but the evaluated points.
     bool IsDataSame(const CVND_SectionIsotherm& other) const;
     void Serialize(CArchive& ar);
+    // Every field under its member name, each point's texts as an array
+    // [x, y]; the id, which the template gives, stays out. A key the
+    // document lacks leaves its field as it is.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
 
     CString m_strName;
     CString m_strHeatName;
@@ -43,9 +50,11 @@ public:
     // X text and Y text of each point.
     std::vector<std::pair<CString, CString>> m_vecPointText;
 
-private:
-    unsigned m_nId = 0;
-
-public:
     CDblPointArray m_vecPoint;
+
+private:
+    // Every field once, in the archive's order; each form is written from it.
+    static const auto& FieldTable();
+
+    unsigned m_nId = 0;
 };

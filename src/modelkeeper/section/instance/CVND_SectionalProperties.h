@@ -36,5 +36,6 @@ public:
     std::vector<CVND_StressPointTorsion> m_vecStressPointTorsion;
 
 private:
-    void SerializeValues(CArchive& ar, int version);
+    // Every field once, in the archive's order.
+    static const auto& FieldTable();
 };

@@ -11,6 +11,7 @@
 #include "modelkeeper/section/subsection/SubSectionCopyWithoutCaches.h"
 #include "modelkeeper/section/subsection/SubSectionLocks.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordFields.h"
 #include "modelkeeper/section/template/SectionShapeArchive.h"
 #include "platform/common/StringTools.h"
 
@@ -30,6 +31,7 @@ using record_fields::kCompare;
 using record_fields::kCopy;
 using record_fields::kEveryForm;
 using record_fields::kJson;
+using section_record_fields::TextPairs;
 
 // A value the properties' calculation sets: stored and copied, never
 // compared.
@@ -78,17 +80,46 @@ struct SameSubSectionField {
 };
 
 // The bar and tendon records have no JSON form: their count is kept, each
-// as a null entry.
-template <class Record>
-void CountToJson(Json::Value& value, const std::vector<Record>& records) {
-    value = Json::Value(Json::arrayValue);
-    for (size_t i = 0; i < records.size(); ++i) value.append(Json::Value());
+// as a null entry; anything but an array reads as none. The archive holds
+// the records themselves.
+struct CountInJson {
+    template <class Record>
+    static void Archive(CArchive& ar, std::vector<Record>& records) {
+        record_fields::ArchiveValue(ar, records);
+    }
+    template <class Record>
+    static void WriteJson(Json::Value& value, const std::vector<Record>& records) {
+        value = Json::Value(Json::arrayValue);
+        for (size_t i = 0; i < records.size(); ++i) value.append(Json::Value());
+    }
+    template <class Record>
+    static void ReadJson(const Json::Value& value, std::vector<Record>& records) {
+        records.assign(value.isArray() ? value.size() : 0, Record());
+    }
+};
+
+// Bars or tendons: stored and copied, never compared, in the JSON form by
+// their count, which a document without it reads as none.
+template <class Owner, class Member>
+auto Counted(const char* name, Member Owner::*member) {
+    return Field(name, member).Without(kCompare).AbsentReadsNull().template StoredAs<CountInJson>();
 }
 
-template <class Record>
-void CountFromJson(const Json::Value& value, std::vector<Record>& records) {
-    records.assign(value.isArray() ? value.size() : 0, Record());
-}
+// The user-given properties in JSON: an object of texts by key. Reading
+// replaces them; anything but an object reads as none.
+struct PropertyObject {
+    static void WriteJson(Json::Value& value, const std::map<CString, CString>& properties) {
+        value = Json::Value(Json::objectValue);
+        for (const auto& [key, text] : properties) value[key.GetString()] = text.GetString();
+    }
+    static void ReadJson(const Json::Value& value, std::map<CString, CString>& properties) {
+        std::map<CString, CString> read;
+        if (value.isObject()) {
+            for (const std::string& key : value.getMemberNames()) read[CString(key.c_str())] = JsonText(value[key]);
+        }
+        properties = std::move(read);
+    }
+};
 
 }  // namespace
 
@@ -101,7 +132,7 @@ const auto& CVND_SubSection::FieldsBeforeProperties() {
         Field("m_nAutoStressPoint", &Sub::m_nAutoStressPoint),
         Field("m_StressPointList", &Sub::m_StressPointList).AbsentReadsNull(),
         Field("m_vecConsPoint", &Sub::m_vecConsPoint), Field("m_bMainSection", &Sub::m_bMainSection).AbsentReadsNull(),
-        Computed("m_ThroughtSteels", &Sub::m_ThroughtSteels), Computed("m_ThroughtTendons", &Sub::m_ThroughtTendons),
+        Counted("m_ThroughtSteels", &Sub::m_ThroughtSteels), Counted("m_ThroughtTendons", &Sub::m_ThroughtTendons),
         Computed("m_ThroughtSteels2", &Sub::m_ThroughtSteels2),
         Computed("m_ThroughtTendons2", &Sub::m_ThroughtTendons2), Property("m_fArea", &Sub::m_fArea).AbsentReadsNull(),
         Property("m_fIy", &Sub::m_fIy).AbsentReadsNull(), Property("m_fIz", &Sub::m_fIz).AbsentReadsNull(),
@@ -133,8 +164,8 @@ const auto& CVND_SubSection::FieldsAfterProperties() {
         Computed("m_vecValidItem", &Sub::m_vecValidItem), Field("m_nStrengthenType", &Sub::m_nStrengthenType),
         Field("m_nShapeType", &Sub::m_nShapeType), Field("m_SubBasic", &Sub::m_SubBasic).Without(kJson),
         Computed("m_fAreaM", &Sub::m_fAreaM).Since(3), Computed("m_fValidAreaM", &Sub::m_fValidAreaM).Since(4),
-        Field("m_bNumerical", &Sub::m_bNumerical).Without(kJson).Since(4),
-        Field("m_vecStrengthenRange", &Sub::m_vecStrengthenRange).Without(kJson).Since(5, {}),
+        Field("m_bNumerical", &Sub::m_bNumerical).Since(4),
+        Field("m_vecStrengthenRange", &Sub::m_vecStrengthenRange).Since(5, {}).StoredAs<TextPairs>(),
         Field("m_nCorrugatedWebId", &Sub::m_nCorrugatedWebId).Without(kJson).Since(6),
         Field("spc_mothed_", &Sub::spc_mothed_).Without(kCompare).Since(7),
         Field("m_bBattenPlate", &Sub::m_bBattenPlate).Without(kJson).Since(8),
@@ -147,13 +178,12 @@ const auto& CVND_SubSection::FieldsAfterProperties() {
 }
 
 // The user-given properties are archived by hand (the first version held
-// numbers) and written to JSON by hand, the flag of the automatic stress
-// points only copied.
+// numbers), the flag of the automatic stress points only copied.
 const auto& CVND_SubSection::FieldTable() {
     using Sub = CVND_SubSection;
     static const auto table =
         std::tuple_cat(FieldsBeforeProperties(),
-                       Fields(Field("m_mapProperty", &Sub::m_mapProperty).Without(kArchive | kJson),
+                       Fields(Field("m_mapProperty", &Sub::m_mapProperty).Without(kArchive).StoredAs<PropertyObject>(),
                               Field("is_auto_stresspoint_", &Sub::is_auto_stresspoint_).Without(kEveryForm & ~kCopy)),
                        FieldsAfterProperties());
     return table;
@@ -182,56 +212,21 @@ void CVND_SubSection::SerializePropertyMap(CArchive& ar, int version) {
     }
 }
 
-// The bars and tendons by their counts, the material, the user-given
-// properties, the numerical flag and the strengthening ranges by hand. A
-// key the document lacks leaves its field as the sub-section holds it, but
-// the keys every document has held, which read as empty or 0, the
-// material, which a document without it empties, and the bars and tendons,
-// which the document sizes.
+// The material by hand. A key the document lacks leaves its field as the
+// sub-section holds it, but the keys every document has held, which read
+// as empty or 0, the material, which a document without it empties, and
+// the bars and tendons, which the document sizes.
 void CVND_SubSection::ToJsonValue(Json::Value& value) const {
     record_fields::WriteJsonFields(value, *this, FieldTable());
     m_MatInfo.ToJsonValue(value["m_MatInfo"]);
-    CountToJson(value["m_ThroughtSteels"], m_ThroughtSteels);
-    CountToJson(value["m_ThroughtTendons"], m_ThroughtTendons);
-    Json::Value& properties = value["m_mapProperty"];
-    properties = Json::Value(Json::objectValue);
-    for (const auto& [key, text] : m_mapProperty) properties[key.GetString()] = text.GetString();
-    value["m_bNumerical"] = m_bNumerical;
-    Json::Value& ranges = value["m_vecStrengthenRange"];
-    ranges = Json::Value(Json::arrayValue);
-    for (const auto& [start, end] : m_vecStrengthenRange) {
-        Json::Value range(Json::arrayValue);
-        range.append(start.GetString());
-        range.append(end.GetString());
-        ranges.append(range);
-    }
 }
 
 void CVND_SubSection::FromJsonValue(const Json::Value& value) {
-    // The keys every document has held read as empty or 0 when missing.
     record_fields::ReadJsonFields(value, *this, FieldTable());
     // The material key reads its own keys as texts: a missing key is an
-    // empty key.
+    // empty key, and a material key that is no record is refused.
     m_MatInfo = VND_MatInfo();
     if (value.isMember("m_MatInfo")) m_MatInfo.FromJsonValue(value["m_MatInfo"]);
-    CountFromJson(value["m_ThroughtSteels"], m_ThroughtSteels);
-    CountFromJson(value["m_ThroughtTendons"], m_ThroughtTendons);
-    if (value.isMember("m_mapProperty")) {
-        m_mapProperty.clear();
-        const Json::Value& properties = value["m_mapProperty"];
-        if (properties.isObject()) {
-            for (const std::string& key : properties.getMemberNames()) {
-                m_mapProperty[CString(key.c_str())] = JsonText(properties[key]);
-            }
-        }
-    }
-    if (value.isMember("m_bNumerical")) m_bNumerical = value["m_bNumerical"].asBool();
-    if (value.isMember("m_vecStrengthenRange")) {
-        m_vecStrengthenRange.clear();
-        for (const Json::Value& range : value["m_vecStrengthenRange"]) {
-            m_vecStrengthenRange.emplace_back(JsonText(range.get(0u, "")), JsonText(range.get(1u, "")));
-        }
-    }
 }
 
 // The links to the component and the section instance and, unless a copy

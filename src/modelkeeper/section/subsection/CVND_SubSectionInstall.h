@@ -1,6 +1,8 @@
 #pragma once
 // How one sub-section is installed in construction: in which installation
 // of its component element (1 = the first) and of which install type.
+#include <json/forwards.h>
+
 #include "platform/afx/CString.h"
 
 class CArchive;
@@ -11,15 +13,20 @@ public:
     CVND_SubSectionInstall(const CString& subSection, int installIndex, int installType)
         : m_strSubSection(subSection), m_nInstallIndex(installIndex), m_nInstallType(installType) {}
 
-    bool IsDataSame(const CVND_SubSectionInstall& other) const {
-        return m_strSubSection == other.m_strSubSection && m_nInstallIndex == other.m_nInstallIndex &&
-               m_nInstallType == other.m_nInstallType;
-    }
+    bool IsDataSame(const CVND_SubSectionInstall& other) const;
     // Its own version int, the name, then both numbers.
     void Serialize(CArchive& ar);
+    // Every field under its member name; a key the document lacks leaves
+    // its field as it is.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
 
     // The sub-section's name; "主截面" for one without a name.
     CString m_strSubSection;
     int m_nInstallIndex = 0;
     int m_nInstallType = 0;
+
+private:
+    // Every field once, in the archive's order; each form is written from it.
+    static const auto& FieldTable();
 };

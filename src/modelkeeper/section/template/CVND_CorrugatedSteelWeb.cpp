@@ -1,19 +1,15 @@
 #include "modelkeeper/section/template/CVND_CorrugatedSteelWeb.h"
 
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/section/template/SectionRecordFields.h"
 
 namespace {
 
 constexpr int kCorrugatedSteelWebVersion = 5;
 
-bool IsExactlySame(const CDblPointArray& first, const CDblPointArray& second) {
-    if (first.size() != second.size()) return false;
-    for (size_t i = 0; i < first.size(); ++i) {
-        if (first[i].x != second[i].x || first[i].y != second[i].y) return false;
-    }
-    return true;
-}
+using record_fields::Field;
+using record_fields::Fields;
+using record_fields::kJson;
 
 }  // namespace
 
@@ -26,22 +22,35 @@ void CVND_CorrugatedSteelWeb::DoEval(CVND_Section* section) {
     m_dw.DoEval(section, "波形钢腹板的波高dw");
 }
 
+// Each later field with the version that added it; a field an older file
+// lacks keeps its value. The plates compare exactly.
+const auto& CVND_CorrugatedSteelWeb::FieldTable() {
+    using W = CVND_CorrugatedSteelWeb;
+    static const auto table = Fields(
+        Field("m_strName", &W::m_strName), Field("m_b0", &W::m_b0), Field("m_h0", &W::m_h0), Field("m_t3", &W::m_t3),
+        Field("m_t4", &W::m_t4), Field("m_tw", &W::m_tw), Field("m_hw", &W::m_hw), Field("m_aw", &W::m_aw),
+        Field("m_bw", &W::m_bw), Field("m_cw", &W::m_cw), Field("m_dw", &W::m_dw),
+        Field("m_nWebCount", &W::m_nWebCount), Field("m_Material", &W::m_Material), Field("m_nId", &W::m_nId).Without(kJson),
+        Field("m_TopWebDist", &W::m_TopWebDist).Since(2), Field("m_BotWebDist", &W::m_BotWebDist).Since(3),
+        Field("m_FirstWebT", &W::m_FirstWebT).Since(4), Field("m_FirstWebH", &W::m_FirstWebH).Since(4),
+        Field("m_LastWebT", &W::m_LastWebT).Since(4), Field("m_LastWebH", &W::m_LastWebH).Since(4),
+        Field("m_vecWebPlate", &W::m_vecWebPlate).Since(5).StoredAs<section_record_fields::PointList>());
+    return table;
+}
+
 bool CVND_CorrugatedSteelWeb::IsDataSame(const CVND_CorrugatedSteelWeb& other) const {
-    return m_strName == other.m_strName && m_b0 == other.m_b0 && m_h0 == other.m_h0 && m_t3 == other.m_t3 &&
-           m_t4 == other.m_t4 && m_tw == other.m_tw && m_hw == other.m_hw && m_aw == other.m_aw &&
-           m_bw == other.m_bw && m_cw == other.m_cw && m_dw == other.m_dw && m_nWebCount == other.m_nWebCount &&
-           m_Material.IsDataSame(other.m_Material) && m_TopWebDist == other.m_TopWebDist &&
-           m_BotWebDist == other.m_BotWebDist && m_FirstWebT == other.m_FirstWebT &&
-           m_FirstWebH == other.m_FirstWebH && m_LastWebT == other.m_LastWebT && m_LastWebH == other.m_LastWebH &&
-           m_nId == other.m_nId && IsExactlySame(m_vecWebPlate, other.m_vecWebPlate);
+    return record_fields::SameFields(*this, other, FieldTable(), section_record_fields::SameWithin());
 }
 
 void CVND_CorrugatedSteelWeb::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kCorrugatedSteelWebVersion);
-    SerializeFields(ar, m_strName, m_b0, m_h0, m_t3, m_t4, m_tw, m_hw, m_aw, m_bw, m_cw, m_dw, m_nWebCount,
-                    m_Material, m_nId);
-    if (version >= 2) SerializeField(ar, m_TopWebDist);
-    if (version >= 3) SerializeField(ar, m_BotWebDist);
-    if (version >= 4) SerializeFields(ar, m_FirstWebT, m_FirstWebH, m_LastWebT, m_LastWebH);
-    if (version >= 5) SerializeRecordList(ar, m_vecWebPlate);
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
+}
+
+void CVND_CorrugatedSteelWeb::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, *this, FieldTable());
+}
+
+void CVND_CorrugatedSteelWeb::FromJsonValue(const Json::Value& value) {
+    record_fields::ReadJsonFields(value, *this, FieldTable());
 }

@@ -3,6 +3,8 @@
 // aw, bw and dw (evaluated by DoEval); the section instance derives b0, tw,
 // hw, cw, the web count, the outer web distances, the first and last plate
 // and the plate list from its web lines and sub-sections.
+#include <json/forwards.h>
+
 #include "modelkeeper/material/VND_MatInfo.h"
 #include "modelkeeper/section/template/SectionCoorValue.h"
 #include "platform/afx/CString.h"
@@ -21,6 +23,10 @@ public:
     void DoEval(CVND_Section* section);
     bool IsDataSame(const CVND_CorrugatedSteelWeb& other) const;
     void Serialize(CArchive& ar);
+    // Every value under its member name; the id, which the template gives,
+    // stays out. A key the document lacks leaves its field as it is.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
 
     CString m_strName;
     SectionCoorValue m_b0;
@@ -42,10 +48,12 @@ public:
     SectionCoorValue m_LastWebT;
     SectionCoorValue m_LastWebH;
 
-private:
-    unsigned m_nId = 0;
-
-public:
     // (height, thickness) of each web plate.
     CDblPointArray m_vecWebPlate;
+
+private:
+    // Every field once, in the archive's order; each form is written from it.
+    static const auto& FieldTable();
+
+    unsigned m_nId = 0;
 };

@@ -28,3 +28,11 @@ void CVND_NamedNumber::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kSectPosVariableVersion);
     record_fields::ArchiveFields(ar, *this, NamedNumberFields(), version);
 }
+
+void CVND_NamedNumber::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, *this, NamedNumberFields());
+}
+
+void CVND_NamedNumber::FromJsonValue(const Json::Value& value) {
+    record_fields::ReadJsonFields(value, *this, NamedNumberFields());
+}

@@ -3,6 +3,8 @@
 // section template and a named parameter of its basic data;
 // CVND_SubSectionLoadAge pairs a sub-section name with its loading age. Both
 // store the same layout in the same archive form.
+#include <json/forwards.h>
+
 #include "platform/afx/CString.h"
 
 class CArchive;
@@ -15,6 +17,10 @@ public:
     // Names equal, numbers within 1e-6.
     bool IsDataSame(const CVND_NamedNumber& other) const;
     void Serialize(CArchive& ar);
+    // The name and the number under their member names; a key the document
+    // lacks leaves its field as it is.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
 
     CString m_strName;
     double m_dValue = 0;

@@ -11,9 +11,8 @@
 #include "curveworks/curves/MakeSegment.h"
 #include "modelkeeper/core/CVND_MathFunction.h"
 #include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/template/CVND_Section.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordFields.h"
 #include "platform/afx/CArchive.h"
 #include "platform/arcs/CQVCSBSpline2.h"
 #include "platform/arcs/CQVCurve.h"
@@ -27,6 +26,11 @@ constexpr int kVariableVersion = 1;
 constexpr double kSectVariableNumberTolerance = 1e-6;
 // Point and query positions are compared in millimetres.
 constexpr double kPositionScale = 1000;
+
+using record_fields::Field;
+using record_fields::Fields;
+using section_record_fields::Always;
+using section_record_fields::SameWithin;
 
 enum class SegmentKind { kLinear, kFunction, kSpline, kArc, kParabola };
 
@@ -200,36 +204,34 @@ double ValueAtScaled(const std::vector<CVND_SectVarValue>& values, double defaul
 
 }  // namespace
 
+// The JSON form holds what the user entered besides the value, without
+// which a round trip would lose every position; a key the document lacks
+// leaves its field as the point holds it. Numbers compare within a
+// millionth.
+const auto& CVND_SectVarValue::FieldTable() {
+    using V = CVND_SectVarValue;
+    static const auto table =
+        Fields(Field("m_strPos", &V::m_strPos), Field("m_dPos", &V::m_dPos), Field("m_dValue", &V::m_dValue),
+               Field("m_strType", &V::m_strType), Field("m_strFunc", &V::m_strFunc),
+               Field("m_nTag", &V::m_nTag).Since(2));
+    return table;
+}
+
 void CVND_SectVarValue::ToJsonValue(Json::Value& value) const {
-    value["m_dValue"] = m_dValue;
-    value["m_strType"] = m_strType.GetString();
-    value["m_strFunc"] = m_strFunc.GetString();
-    // What the user entered besides: without it a JSON round trip would lose
-    // every position.
-    value["m_strPos"] = m_strPos.GetString();
-    value["m_dPos"] = m_dPos;
-    value["m_nTag"] = m_nTag;
+    record_fields::WriteJsonFields(value, *this, FieldTable());
 }
 
 void CVND_SectVarValue::FromJsonValue(const Json::Value& value) {
-    m_dValue = value.get("m_dValue", m_dValue).asDouble();
-    m_strType = JsonText(value.get("m_strType", m_strType.GetString()));
-    m_strFunc = JsonText(value.get("m_strFunc", m_strFunc.GetString()));
-    m_strPos = JsonText(value.get("m_strPos", m_strPos.GetString()));
-    m_dPos = value.get("m_dPos", m_dPos).asDouble();
-    m_nTag = value.get("m_nTag", m_nTag).asInt();
+    record_fields::ReadJsonFields(value, *this, FieldTable());
 }
 
 void CVND_SectVarValue::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kValueVersion);
-    SerializeFields(ar, m_strPos, m_dPos, m_dValue, m_strType, m_strFunc);
-    if (version > 1) SerializeField(ar, m_nTag);
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
 }
 
 bool CVND_SectVarValue::IsDataSame(const CVND_SectVarValue& other) const {
-    return m_strPos == other.m_strPos && std::fabs(m_dPos - other.m_dPos) < kSectVariableNumberTolerance &&
-           std::fabs(m_dValue - other.m_dValue) < kSectVariableNumberTolerance && m_strType == other.m_strType &&
-           m_strFunc == other.m_strFunc && m_nTag == other.m_nTag;
+    return record_fields::SameFields(*this, other, FieldTable(), SameWithin{kSectVariableNumberTolerance});
 }
 
 bool CVND_SectVariable::EvaluateY(const std::vector<double>& xs, std::vector<double>& ys,
@@ -263,35 +265,27 @@ bool CVND_SectVariable::EvaluateY(double x, double& y, CVND_Section* section) co
     return true;
 }
 
+// A document without a key reads it empty or 0, without points none.
+const auto& CVND_SectVariable::FieldTable() {
+    using V = CVND_SectVariable;
+    static const auto table = Fields(Always("m_strName", &V::m_strName), Always("m_strDefault", &V::m_strDefault),
+                                     Always("m_Values", &V::m_Values));
+    return table;
+}
+
 void CVND_SectVariable::ToJsonValue(Json::Value& value) const {
-    value["m_strName"] = m_strName.GetString();
-    value["m_strDefault"] = m_strDefault;
-    Json::Value& points = value["m_Values"];
-    points = Json::Value(Json::arrayValue);
-    for (const CVND_SectVarValue& point : m_Values) {
-        Json::Value element;
-        point.ToJsonValue(element);
-        points.append(element);
-    }
+    record_fields::WriteJsonFields(value, *this, FieldTable());
 }
 
 void CVND_SectVariable::FromJsonValue(const Json::Value& value) {
-    m_strName = JsonText(value.get("m_strName", ""));
-    m_strDefault = value.get("m_strDefault", 0.0).asDouble();
-    m_Values.clear();
-    for (const Json::Value& element : value["m_Values"]) {
-        CVND_SectVarValue point;
-        point.FromJsonValue(element);
-        m_Values.push_back(point);
-    }
+    record_fields::ReadJsonFields(value, *this, FieldTable());
 }
 
 void CVND_SectVariable::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kVariableVersion);
-    SerializeFields(ar, m_strName, m_strDefault, m_Values);
+    const int version = SerializeKnownVersion(ar, kVariableVersion);
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
 }
 
 bool CVND_SectVariable::IsDataSame(const CVND_SectVariable& other) const {
-    return m_strName == other.m_strName && std::fabs(m_strDefault - other.m_strDefault) < kSectVariableNumberTolerance &&
-           IsSameRecordList(m_Values, other.m_Values);
+    return record_fields::SameFields(*this, other, FieldTable(), SameWithin{kSectVariableNumberTolerance});
 }

@@ -35,6 +35,10 @@ public:
     // of a parabola.
     CString m_strFunc;
     int m_nTag = -999;
+
+private:
+    // Every field once, in the archive's order; each form is written from it.
+    static const auto& FieldTable();
 };
 
 class CVND_SectVariable {
@@ -64,4 +68,8 @@ public:
     // A number, under the name its JSON form has always had.
     double m_strDefault = 0;
     std::vector<CVND_SectVarValue> m_Values;
+
+private:
+    // Every field once, in the archive's order; each form is written from it.
+    static const auto& FieldTable();
 };

@@ -24,6 +24,7 @@ using record_fields::Fields;
 using record_fields::kArchive;
 using record_fields::kCompare;
 using record_fields::kJson;
+using section_record_fields::Added;
 using section_record_fields::Copied;
 using section_record_fields::JsonList;
 using section_record_fields::Stored;
@@ -94,18 +95,18 @@ struct SameSectionField {
 const auto& CVND_Section::FieldsBeforeProperties() {
     using S = CVND_Section;
     static const auto table =
-        Fields(JsonList("m_VarList", &S::m_VarList), Stored("m_PosVarList", &S::m_PosVarList),
+        Fields(JsonList("m_VarList", &S::m_VarList), Added("m_PosVarList", &S::m_PosVarList),
                JsonList("m_vecSubSection", &S::m_vecSubSection),
                Field("m_Basic", &S::m_Basic).AbsentReadsNull(), JsonList("m_vecSeat", &S::m_vecSeat),
                JsonList("m_vecAnchorPoint", &S::m_vecAnchorPoint),
                JsonList("m_vecSteelReferPoint", &S::m_vecSteelReferPoint),
                JsonList("m_vecStressPoint", &S::m_vecStressPoint), JsonList("m_vecValidWidth", &S::m_vecValidWidth),
-               Stored("m_vecSubSectionInstall", &S::m_vecSubSectionInstall),
+               Added("m_vecSubSectionInstall", &S::m_vecSubSectionInstall),
                Stored("m_Script", &S::m_Script), Stored("m_vecRib", &S::m_vecRib),
                // A document written before the torsion data had a JSON form
                // leaves them as they are.
-               Field("m_Torsion", &S::m_Torsion), Stored("m_vecObliqueSteelPlate", &S::m_vecObliqueSteelPlate),
-               Stored("m_vecFiberCloth", &S::m_vecFiberCloth), Stored("m_nId", &S::m_nId).Without(kCompare));
+               Field("m_Torsion", &S::m_Torsion), Added("m_vecObliqueSteelPlate", &S::m_vecObliqueSteelPlate),
+               Added("m_vecFiberCloth", &S::m_vecFiberCloth), Stored("m_nId", &S::m_nId).Without(kCompare));
     return table;
 }
 
@@ -114,11 +115,11 @@ const auto& CVND_Section::FieldsBeforeProperties() {
 const auto& CVND_Section::FieldsAfterProperties() {
     using S = CVND_Section;
     static const auto table =
-        Fields(Stored("m_nSectionKind", &S::m_nSectionKind), Stored("m_vecIsotherm", &S::m_vecIsotherm).Since(3),
-               Stored("m_vecPastedSection", &S::m_vecPastedSection).Since(4),
-               Stored("m_vecCorrugatedSteelWeb", &S::m_vecCorrugatedSteelWeb).Since(5),
-               Stored("m_bCorrugatedWebSection", &S::m_bCorrugatedWebSection).Since(6),
-               Stored("m_vecConsPoint", &S::m_vecConsPoint).Since(7),
+        Fields(Stored("m_nSectionKind", &S::m_nSectionKind), Added("m_vecIsotherm", &S::m_vecIsotherm).Since(3),
+               Added("m_vecPastedSection", &S::m_vecPastedSection).Since(4),
+               Added("m_vecCorrugatedSteelWeb", &S::m_vecCorrugatedSteelWeb).Since(5),
+               Field("m_bCorrugatedWebSection", &S::m_bCorrugatedWebSection).Since(6),
+               Added("m_vecConsPoint", &S::m_vecConsPoint).Since(7),
                Stored("m_mapIdTexts", &S::m_mapIdTexts).Since(8).StoredAs<MergedTextMaps>(),
                Stored("m_mapNameTexts", &S::m_mapNameTexts).Since(9).StoredAs<MergedTextMaps>());
     return table;

@@ -1,40 +1,49 @@
 #include "modelkeeper/section/template/CVND_SectionBasic.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <json/value.h>
 
-#include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
-#include "platform/afx/CArchive.h"
-#include "platform/common/StringTools.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/section/template/SectionRecordFields.h"
+#include "platform/common/StringTools.h"
 
 namespace {
 
 constexpr int kSectionBasicBasicVersion = 4;
 constexpr int kSubSectionVersion = 1;
-constexpr double SectionBasicNumberTolerance = 1e-6;
+constexpr double kSectionBasicNumberTolerance = 1e-6;
 const char* const kSectionBasicNotComputed = "不计算";
 const char* const kAllEffective = "全部有效";
 const char* const kSectionBasicNameSeparators = " ,;";
 
-bool IsSameNumber(double a, double b) { return std::fabs(a - b) < SectionBasicNumberTolerance; }
+using record_fields::Field;
+using record_fields::Fields;
+using record_fields::kCompare;
+using section_record_fields::Always;
+using section_record_fields::SameWithin;
+using section_record_fields::Stored;
 
 }  // namespace
 
+// The perimeter compared within a millionth; no JSON form.
+const auto& CVND_SectionBasic_subsection::FieldTable() {
+    using Sub = CVND_SectionBasic_subsection;
+    static const auto table =
+        Fields(Field("m_strName", &Sub::m_strName), Field("m_MatInfo", &Sub::m_MatInfo),
+               Field("m_strInstallOrder", &Sub::m_strInstallOrder), Field("m_ValidWidthMode", &Sub::m_ValidWidthMode),
+               Field("m_nSubFlag", &Sub::m_nSubFlag), Field("m_nAutoStressPoint", &Sub::m_nAutoStressPoint),
+               Field("m_dPerimeterLen", &Sub::m_dPerimeterLen), Field("m_nSubOption", &Sub::m_nSubOption));
+    return table;
+}
+
 bool CVND_SectionBasic_subsection::IsDataSame(const CVND_SectionBasic_subsection& other) const {
-    return m_strName == other.m_strName && m_MatInfo.IsDataSame(other.m_MatInfo) &&
-           m_strInstallOrder == other.m_strInstallOrder && m_ValidWidthMode == other.m_ValidWidthMode &&
-           m_nSubFlag == other.m_nSubFlag && m_nAutoStressPoint == other.m_nAutoStressPoint &&
-           IsSameNumber(m_dPerimeterLen, other.m_dPerimeterLen) && m_nSubOption == other.m_nSubOption;
+    return record_fields::SameFields(*this, other, FieldTable(), SameWithin{kSectionBasicNumberTolerance});
 }
 
 void CVND_SectionBasic_subsection::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kSubSectionVersion);
-    SerializeFields(ar, m_strName, m_MatInfo, m_strInstallOrder, m_ValidWidthMode, m_nSubFlag,
-                    m_nAutoStressPoint, m_dPerimeterLen, m_nSubOption);
+    const int version = SerializeKnownVersion(ar, kSubSectionVersion);
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
 }
 
 int CVND_SectionBasic::getSectionBasic_subsection(const CString& subSectionName,
@@ -66,63 +75,41 @@ void CVND_SectionBasic::Clear() {
     m_vecSubSectBasic.clear();
 }
 
+// The JSON form holds the settings every document has held: a document
+// without one reads it empty or 0. The split flags and the name are not
+// compared; the numbers are, within a millionth.
+const auto& CVND_SectionBasic::FieldTable() {
+    using B = CVND_SectionBasic;
+    static const auto table = Fields(
+        Always("m_beamLineX", &B::m_beamLineX), Always("m_beamLineY", &B::m_beamLineY),
+        Always("m_bVertSection", &B::m_bVertSection), Always("m_stressCalcPoint", &B::m_stressCalcPoint),
+        Always("m_roofThickness", &B::m_roofThickness), Always("m_pavingThickness", &B::m_pavingThickness),
+        Always("m_temGradientMode", &B::m_temGradientMode), Always("m_horTemGradientMode", &B::m_horTemGradientMode),
+        Always("m_nWeatherCode", &B::m_nWeatherCode), Always("m_dBoxRoomWidth", &B::m_dBoxRoomWidth),
+        Stored("m_vecParam", &B::m_vecParam), Always("m_AlignType", &B::m_AlignType), Always("m_X", &B::m_X),
+        Always("m_Y", &B::m_Y), Always("m_ValidWidthMode", &B::m_ValidWidthMode),
+        Stored("m_ValidWidthMode2", &B::m_ValidWidthMode2), Stored("m_strMode2SubSect", &B::m_strMode2SubSect),
+        Always("m_strName", &B::m_strName).Without(kCompare), Stored("m_dBasicValue", &B::m_dBasicValue),
+        Stored("m_nSectType", &B::m_nSectType), Stored("m_vecSubSectBasic", &B::m_vecSubSectBasic),
+        Stored("m_nSortType", &B::m_nSortType), Stored("m_bSplit", &B::m_bSplit).Since(2),
+        Stored("m_bAutoSplit", &B::m_bAutoSplit).Since(3).Without(kCompare),
+        Stored("m_nSplitOption", &B::m_nSplitOption).Since(4).Without(kCompare));
+    return table;
+}
+
 bool CVND_SectionBasic::IsDataSame(const CVND_SectionBasic& other) const {
-    return m_beamLineX == other.m_beamLineX && m_beamLineY == other.m_beamLineY &&
-           m_bVertSection == other.m_bVertSection && m_stressCalcPoint == other.m_stressCalcPoint &&
-           IsSameNumber(m_roofThickness, other.m_roofThickness) &&
-           IsSameNumber(m_pavingThickness, other.m_pavingThickness) && m_temGradientMode == other.m_temGradientMode &&
-           m_horTemGradientMode == other.m_horTemGradientMode && m_nWeatherCode == other.m_nWeatherCode &&
-           IsSameNumber(m_dBoxRoomWidth, other.m_dBoxRoomWidth) && IsSameRecordList(m_vecParam, other.m_vecParam) &&
-           m_AlignType == other.m_AlignType && m_X == other.m_X && m_Y == other.m_Y &&
-           m_ValidWidthMode == other.m_ValidWidthMode && m_ValidWidthMode2 == other.m_ValidWidthMode2 &&
-           m_strMode2SubSect == other.m_strMode2SubSect && IsSameNumber(m_dBasicValue, other.m_dBasicValue) &&
-           m_nSectType == other.m_nSectType && IsSameRecordList(m_vecSubSectBasic, other.m_vecSubSectBasic) &&
-           m_nSortType == other.m_nSortType && m_bSplit == other.m_bSplit;
+    return record_fields::SameFields(*this, other, FieldTable(), SameWithin{kSectionBasicNumberTolerance});
 }
 
 void CVND_SectionBasic::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kSectionBasicBasicVersion);
-    SerializeFields(ar, m_beamLineX, m_beamLineY, m_bVertSection, m_stressCalcPoint, m_roofThickness,
-                    m_pavingThickness, m_temGradientMode, m_horTemGradientMode, m_nWeatherCode, m_dBoxRoomWidth,
-                    m_vecParam, m_AlignType, m_X, m_Y, m_ValidWidthMode, m_ValidWidthMode2, m_strMode2SubSect,
-                    m_strName, m_dBasicValue, m_nSectType, m_vecSubSectBasic, m_nSortType);
-    if (version >= 2) SerializeField(ar, m_bSplit);
-    if (version >= 3) SerializeField(ar, m_bAutoSplit);
-    if (version >= 4) SerializeField(ar, m_nSplitOption);
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
 }
 
 void CVND_SectionBasic::ToJsonValue(Json::Value& value) const {
-    value["m_beamLineX"] = m_beamLineX.GetString();
-    value["m_beamLineY"] = m_beamLineY.GetString();
-    value["m_bVertSection"] = m_bVertSection;
-    value["m_stressCalcPoint"] = m_stressCalcPoint;
-    value["m_roofThickness"] = m_roofThickness;
-    value["m_pavingThickness"] = m_pavingThickness;
-    value["m_temGradientMode"] = m_temGradientMode.GetString();
-    value["m_horTemGradientMode"] = m_horTemGradientMode.GetString();
-    value["m_nWeatherCode"] = m_nWeatherCode;
-    value["m_dBoxRoomWidth"] = m_dBoxRoomWidth;
-    value["m_AlignType"] = m_AlignType;
-    m_X.ToJsonValue(value["m_X"]);
-    m_Y.ToJsonValue(value["m_Y"]);
-    value["m_ValidWidthMode"] = m_ValidWidthMode.GetString();
-    value["m_strName"] = m_strName.GetString();
+    record_fields::WriteJsonFields(value, *this, FieldTable());
 }
 
 void CVND_SectionBasic::FromJsonValue(const Json::Value& value) {
-    m_beamLineX = JsonText(value.get("m_beamLineX", ""));
-    m_beamLineY = JsonText(value.get("m_beamLineY", ""));
-    m_bVertSection = value.get("m_bVertSection", 0).asInt();
-    m_stressCalcPoint = value.get("m_stressCalcPoint", 0).asInt();
-    m_roofThickness = value.get("m_roofThickness", 0.0).asDouble();
-    m_pavingThickness = value.get("m_pavingThickness", 0.0).asDouble();
-    m_temGradientMode = JsonText(value.get("m_temGradientMode", ""));
-    m_horTemGradientMode = JsonText(value.get("m_horTemGradientMode", ""));
-    m_nWeatherCode = value.get("m_nWeatherCode", 0).asInt();
-    m_dBoxRoomWidth = value.get("m_dBoxRoomWidth", 0.0).asDouble();
-    m_AlignType = value.get("m_AlignType", 0).asInt();
-    m_X.FromJsonValue(value["m_X"]);
-    m_Y.FromJsonValue(value["m_Y"]);
-    m_ValidWidthMode = JsonText(value.get("m_ValidWidthMode", ""));
-    m_strName = JsonText(value.get("m_strName", ""));
+    record_fields::ReadJsonFields(value, *this, FieldTable());
 }

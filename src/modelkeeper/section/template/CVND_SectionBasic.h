@@ -30,6 +30,10 @@ public:
     int m_nAutoStressPoint = 0;
     double m_dPerimeterLen = 0;
     int m_nSubOption = 0;
+
+private:
+    // Every field once, in the archive's order; each form is written from it.
+    static const auto& FieldTable();
 };
 
 class CVND_SectionBasic {
@@ -78,4 +82,8 @@ public:
     int m_bAutoSplit = 0;
     int m_nSplitOption = 0;
     CString m_strName;
+
+private:
+    // Every field once, in the archive's order; each form is written from it.
+    static const auto& FieldTable();
 };

@@ -1,55 +1,27 @@
 #include "modelkeeper/section/template/CVND_SectionScript.h"
 
-#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
 constexpr int kSectionScriptVersion = 1;
 
-template <class Value>
-void SerializeMap(CArchive& ar, std::map<CString, Value>& entries);
-
-template <class Value>
-void SerializeEntryValue(CArchive& ar, Value& value) {
-    SerializeField(ar, value);
-}
-
-template <class Value>
-void SerializeEntryValue(CArchive& ar, std::map<CString, Value>& value) {
-    SerializeMap(ar, value);
-}
-
-// A count, then the key and the value of each entry. The map is replaced
-// only once every entry has been read.
-template <class Value>
-void SerializeMap(CArchive& ar, std::map<CString, Value>& entries) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(entries.size());
-        for (auto& [key, value] : entries) {
-            ar << key;
-            SerializeEntryValue(ar, value);
-        }
-        return;
-    }
-    std::map<CString, Value> read;
-    const int count = ReadStoredCount(ar);
-    for (int i = 0; i < count; ++i) {
-        CString key;
-        Value value{};
-        ar >> key;
-        SerializeEntryValue(ar, value);
-        read[key] = std::move(value);
-    }
-    entries = std::move(read);
-}
+using record_fields::Field;
+using record_fields::Fields;
 
 }  // namespace
 
+// The lines, then each map as a count and its entries, a map of groups each
+// group as a map of its own.
+const auto& CVND_SectionScript::FieldTable() {
+    using S = CVND_SectionScript;
+    static const auto table = Fields(Field("m_vecScript", &S::m_vecScript), Field("m_mapValue", &S::m_mapValue),
+                                     Field("m_mapText", &S::m_mapText), Field("m_mapGroup", &S::m_mapGroup));
+    return table;
+}
+
 void CVND_SectionScript::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kSectionScriptVersion);
-    SerializeFields(ar, m_vecScript);
-    SerializeMap(ar, m_mapValue);
-    SerializeMap(ar, m_mapText);
-    SerializeMap(ar, m_mapGroup);
+    const int version = SerializeKnownVersion(ar, kSectionScriptVersion);
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
 }

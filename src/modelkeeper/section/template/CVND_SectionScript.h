@@ -18,4 +18,8 @@ public:
     std::map<CString, CString> m_mapText;
     std::map<CString, double> m_mapValue;
     std::map<CString, std::map<CString, CString>> m_mapGroup;
+
+private:
+    // Every field once, in the archive's order.
+    static const auto& FieldTable();
 };

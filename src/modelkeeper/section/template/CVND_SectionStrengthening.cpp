@@ -107,3 +107,21 @@ void CVND_ObliqueSectionSteelPlate::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kSectionStrengtheningVersion);
     record_fields::ArchiveFields(ar, *this, ObliquePlateFields(), version);
 }
+
+void CVND_BondingFiberClothStrengthen::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, *this, FiberClothFields());
+}
+
+void CVND_BondingFiberClothStrengthen::FromJsonValue(const Json::Value& value) { record_fields::ReadJsonFields(value, *this, FiberClothFields()); }
+
+void CVND_PastedSection::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, *this, PastedSectionFields());
+}
+
+void CVND_PastedSection::FromJsonValue(const Json::Value& value) { record_fields::ReadJsonFields(value, *this, PastedSectionFields()); }
+
+void CVND_ObliqueSectionSteelPlate::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, *this, ObliquePlateFields());
+}
+
+void CVND_ObliqueSectionSteelPlate::FromJsonValue(const Json::Value& value) { record_fields::ReadJsonFields(value, *this, ObliquePlateFields()); }

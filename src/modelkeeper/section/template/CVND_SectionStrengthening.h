@@ -3,6 +3,8 @@
 // and oblique steel plates. Each value is a number or a formula text that
 // DoEval evaluates once against the template, labelled in its messages by
 // the value's Chinese name.
+#include <json/forwards.h>
+
 #include "modelkeeper/material/VND_MatInfo.h"
 #include "modelkeeper/section/template/SectionCoorValue.h"
 #include "platform/afx/CString.h"
@@ -15,6 +17,10 @@ public:
     void DoEval(CVND_Section* section);
     bool IsDataSame(const CVND_BondingFiberClothStrengthen& other) const;
     void Serialize(CArchive& ar);
+    // Every field under its member name; a key the document lacks leaves
+    // its field as it is.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
 
     CString m_strName;
     SectionCoorValue m_Thickness;
@@ -37,6 +43,10 @@ public:
     void DoEval(CVND_Section* section);
     bool IsDataSame(const CVND_PastedSection& other) const;
     void Serialize(CArchive& ar);
+    // Every field under its member name; a key the document lacks leaves
+    // its field as it is.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
 
     CString m_strName;
     SectionCoorValue m_Thickness;
@@ -52,6 +62,10 @@ public:
     void DoEval(CVND_Section* section);
     bool IsDataSame(const CVND_ObliqueSectionSteelPlate& other) const;
     void Serialize(CArchive& ar);
+    // Every field under its member name; a key the document lacks leaves
+    // its field as it is.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
 
     CString m_strName;
     SectionCoorValue m_Thickness;

@@ -2,17 +2,20 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/core/VnJsonRecordList.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/section/template/SectionRecordFields.h"
 
 namespace {
 
 constexpr int kSectionTorsionVersion = 1;
+// The type of a section without torsion data.
+constexpr int kNoTorsion = 2;
 
-bool IsSameValues(const std::vector<SectionCoorValue>& first, const std::vector<SectionCoorValue>& second) {
-    return IsSameRecordList(first, second);
-}
+using record_fields::Field;
+using record_fields::Fields;
+using section_record_fields::Always;
+using section_record_fields::JsonList;
+using section_record_fields::MaterialObject;
 
 }  // namespace
 
@@ -35,55 +38,36 @@ void CVND_SectionTorsion::Clear() {
     m_vecLongBarNum.clear();
 }
 
+// A document without a value reads it empty, without a material a material
+// of nothing, without a list an empty list.
+const auto& CVND_SectionTorsion::FieldTable() {
+    using T = CVND_SectionTorsion;
+    static const auto table = Fields(
+        Field("m_nType", &T::m_nType), Always("m_Height", &T::m_Height), Always("m_Width", &T::m_Width),
+        Always("m_TopThickness", &T::m_TopThickness), Always("m_BottomThickness", &T::m_BottomThickness),
+        Always("m_WebThickness", &T::m_WebThickness), Always("m_CoreWidth", &T::m_CoreWidth),
+        Always("m_CoreHeight", &T::m_CoreHeight), Always("m_StirrupMat", &T::m_StirrupMat).StoredAs<MaterialObject>(),
+        Always("m_LongBarMat", &T::m_LongBarMat).StoredAs<MaterialObject>(), Always("m_StirrupDia", &T::m_StirrupDia),
+        Always("m_StirrupSpace", &T::m_StirrupSpace), JsonList("m_vecLongBarDia", &T::m_vecLongBarDia),
+        JsonList("m_vecLongBarNum", &T::m_vecLongBarNum));
+    return table;
+}
+
 bool CVND_SectionTorsion::IsDataSame(const CVND_SectionTorsion& other) const {
-    return m_nType == other.m_nType && m_Height == other.m_Height && m_Width == other.m_Width &&
-           m_TopThickness == other.m_TopThickness && m_BottomThickness == other.m_BottomThickness &&
-           m_WebThickness == other.m_WebThickness && m_CoreWidth == other.m_CoreWidth &&
-           m_CoreHeight == other.m_CoreHeight && m_StirrupMat.IsDataSame(other.m_StirrupMat) &&
-           m_LongBarMat.IsDataSame(other.m_LongBarMat) && m_StirrupDia == other.m_StirrupDia &&
-           m_StirrupSpace == other.m_StirrupSpace && IsSameValues(m_vecLongBarDia, other.m_vecLongBarDia) &&
-           IsSameValues(m_vecLongBarNum, other.m_vecLongBarNum);
+    return record_fields::SameFields(*this, other, FieldTable(), section_record_fields::SameWithin());
 }
 
 void CVND_SectionTorsion::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kSectionTorsionVersion);
-    SerializeFields(ar, m_nType, m_Height, m_Width, m_TopThickness, m_BottomThickness, m_WebThickness,
-                    m_CoreWidth, m_CoreHeight, m_StirrupMat, m_LongBarMat, m_StirrupDia, m_StirrupSpace,
-                    m_vecLongBarDia, m_vecLongBarNum);
+    const int version = SerializeKnownVersion(ar, kSectionTorsionVersion);
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
 }
 
 void CVND_SectionTorsion::ToJsonValue(Json::Value& value) const {
-    value["m_nType"] = m_nType;
-    m_Height.ToJsonValue(value["m_Height"]);
-    m_Width.ToJsonValue(value["m_Width"]);
-    m_TopThickness.ToJsonValue(value["m_TopThickness"]);
-    m_BottomThickness.ToJsonValue(value["m_BottomThickness"]);
-    m_WebThickness.ToJsonValue(value["m_WebThickness"]);
-    m_CoreWidth.ToJsonValue(value["m_CoreWidth"]);
-    m_CoreHeight.ToJsonValue(value["m_CoreHeight"]);
-    m_StirrupMat.ToJsonValue(value["m_StirrupMat"]);
-    m_LongBarMat.ToJsonValue(value["m_LongBarMat"]);
-    m_StirrupDia.ToJsonValue(value["m_StirrupDia"]);
-    m_StirrupSpace.ToJsonValue(value["m_StirrupSpace"]);
-    RecordList2JsonOrNull(value["m_vecLongBarDia"], m_vecLongBarDia);
-    RecordList2JsonOrNull(value["m_vecLongBarNum"], m_vecLongBarNum);
+    record_fields::WriteJsonFields(value, *this, FieldTable());
 }
 
+// A document without the type holds no torsion data.
 void CVND_SectionTorsion::FromJsonValue(const Json::Value& value) {
-    m_nType = value.get("m_nType", 2).asInt();
-    m_Height.FromJsonValue(value["m_Height"]);
-    m_Width.FromJsonValue(value["m_Width"]);
-    m_TopThickness.FromJsonValue(value["m_TopThickness"]);
-    m_BottomThickness.FromJsonValue(value["m_BottomThickness"]);
-    m_WebThickness.FromJsonValue(value["m_WebThickness"]);
-    m_CoreWidth.FromJsonValue(value["m_CoreWidth"]);
-    m_CoreHeight.FromJsonValue(value["m_CoreHeight"]);
-    m_StirrupMat = VND_MatInfo();
-    m_LongBarMat = VND_MatInfo();
-    if (value["m_StirrupMat"].isObject()) m_StirrupMat.FromJsonValue(value["m_StirrupMat"]);
-    if (value["m_LongBarMat"].isObject()) m_LongBarMat.FromJsonValue(value["m_LongBarMat"]);
-    m_StirrupDia.FromJsonValue(value["m_StirrupDia"]);
-    m_StirrupSpace.FromJsonValue(value["m_StirrupSpace"]);
-    Json2RecordList(value["m_vecLongBarDia"], m_vecLongBarDia);
-    Json2RecordList(value["m_vecLongBarNum"], m_vecLongBarNum);
+    record_fields::ReadJsonFields(value, *this, FieldTable());
+    if (!value.isMember("m_nType")) m_nType = kNoTorsion;
 }

@@ -39,4 +39,8 @@ public:
     SectionCoorValue m_StirrupSpace;
     std::vector<SectionCoorValue> m_vecLongBarDia;
     std::vector<SectionCoorValue> m_vecLongBarNum;
+
+private:
+    // Every field once, in the archive's order; each form is written from it.
+    static const auto& FieldTable();
 };

@@ -220,4 +220,45 @@ TEST(SectionInstJson, EmptyListsAreNullAndUnknownClassesAreDropped) {
     EXPECT_EQ(back.GetSubSectionCount(), 2);
 }
 
+// The instance's position variables, sub-sections' installation,
+// construction joints, isotherms (with their evaluated points), corrugated
+// webs (with the values the instance derives) and the flag that takes the
+// webs, and its strengthening records: its JSON form once left them
+// out, so that an instance read back from its document lost them.
+TEST(SectionInstJson, KeepsWhatTheUserGivesBesideTheSubSections) {
+    CVND_SectionInst instance;
+    instance.m_vecPosVar = {CVND_SectPosVariable("L1", 12.5)};
+    instance.m_vecConsPoint.resize(1);
+    instance.m_vecConsPoint[0].m_strName = "J1";
+    instance.m_vecConsPoint[0].m_Pos.SetValue(1500.0);
+    instance.m_vecIsotherm.resize(1);
+    instance.m_vecIsotherm[0].m_strHeatName = "升温1";
+    instance.m_vecIsotherm[0].m_dHeatTemp = 25;
+    instance.m_vecIsotherm[0].m_vecPointText = {{"0", "H"}, {"B/2", "H-100"}};
+    instance.m_vecIsotherm[0].m_vecPoint = {CDblPoint(0, 2000), CDblPoint(600, 1900)};
+    instance.m_vecCorrugatedWeb.resize(1);
+    instance.m_vecCorrugatedWeb[0].m_strName = "波形腹板";
+    instance.m_vecCorrugatedWeb[0].m_tw.SetValue(16.0);
+    instance.m_vecCorrugatedWeb[0].m_nWebCount = 2;
+    instance.m_vecCorrugatedWeb[0].m_vecWebPlate = {CDblPoint(1800, 16), CDblPoint(1750, 18)};
+    instance.m_bCorrugatedWebSection = true;
+    instance.m_vecSubSectionInstall = {CVND_SubSectionInstall("腹板", 3, 2)};
+    instance.m_vecFiberCloth.resize(1);
+    instance.m_vecFiberCloth[0].m_Angle.SetValue(45.0);
+    instance.m_vecPastedSection.resize(1);
+    instance.m_vecPastedSection[0].m_strName = "粘贴钢板";
+    instance.m_vecObliquePlate.resize(1);
+    instance.m_vecObliquePlate[0].m_Spacing.SetValue(CString("S"));
+    Json::Value value;
+    instance.ToJsonValue(value);
+    CVND_SectionInst back;
+    back.FromJsonValue(value);
+    const auto stored = [](CVND_SectionInst& record) {
+        return StoreBytes([&](CArchive& ar) { record.Serialize(ar); });
+    };
+    EXPECT_TRUE(stored(back) == stored(instance)) << "the instance read back stores another instance";
+    ASSERT_EQ(back.m_vecIsotherm.size(), 1u);
+    EXPECT_EQ(back.m_vecIsotherm[0].m_vecPoint[1].y, 1900);
+}
+
 }  // namespace

@@ -311,4 +311,65 @@ TEST(SectionTemplate, JsonRoundTripNamesSubSectionClassesAndSkipsUnknownOnes) {
     EXPECT_EQ(back.m_nSectionKind, 3);
 }
 
+// What the user gives beside the sub-sections: position variables, the
+// sub-sections' installation, construction joints, isotherms, corrugated
+// webs with the flag that takes them and the strengthening records. The JSON form once left them out, so that a template written
+// to JSON and read back (a section exported and added again) lost them.
+void FillGivenLists(CVND_Section& section) {
+    section.m_PosVarList = {CVND_SectPosVariable("L1", 12.5), CVND_SectPosVariable("L2", -3.25)};
+    section.m_vecConsPoint.resize(1);
+    section.m_vecConsPoint[0].m_strName = "J1";
+    section.m_vecConsPoint[0].m_Pos.SetValue(CString("B/2"));
+    section.m_vecConsPoint[0].m_nSide = 1;
+    section.m_vecConsPoint[0].m_Material = VND_MatInfo("C50", VND_MAT_CONCRETE);
+    section.m_vecIsotherm.resize(1);
+    section.m_vecIsotherm[0].m_strName = "等温线";
+    section.m_vecIsotherm[0].m_strHeatName = "升温1";
+    section.m_vecIsotherm[0].m_dHeatTemp = 25;
+    section.m_vecIsotherm[0].m_strCoolName = "降温1";
+    section.m_vecIsotherm[0].m_dCoolTemp = -12.5;
+    section.m_vecIsotherm[0].m_vecPointText = {{"0", "H"}, {"B/2", "H-100"}};
+    section.m_vecCorrugatedSteelWeb.resize(1);
+    section.m_vecCorrugatedSteelWeb[0].m_strName = "波形腹板";
+    section.m_vecCorrugatedSteelWeb[0].m_h0.SetValue(CString("H-250"));
+    section.m_vecCorrugatedSteelWeb[0].m_dw.SetValue(200.0);
+    section.m_vecCorrugatedSteelWeb[0].m_Material = VND_MatInfo("Q345", VND_MAT_STEEL);
+    section.m_bCorrugatedWebSection = true;
+    section.m_vecSubSectionInstall = {CVND_SubSectionInstall("顶板", 2, 1)};
+    section.m_vecFiberCloth.resize(1);
+    section.m_vecFiberCloth[0].m_strName = "碳纤维布";
+    section.m_vecFiberCloth[0].m_LowerStripWidth.SetValue(CString("W2"));
+    section.m_vecPastedSection.resize(1);
+    section.m_vecPastedSection[0].m_VerticalPos.SetValue(-350.0);
+    section.m_vecObliqueSteelPlate.resize(1);
+    section.m_vecObliqueSteelPlate[0].m_Material = VND_MatInfo("Q235", VND_MAT_STEEL);
+}
+
+TEST(SectionTemplate, JsonKeepsWhatTheUserGivesBesideTheSubSections) {
+    CVND_Section section;
+    FillGivenLists(section);
+    Json::Value value;
+    section.ToJsonValue(value);
+    CVND_Section back;
+    back.FromJsonValue(value);
+    EXPECT_TRUE(Stored(back) == Stored(section)) << "the template read back stores another template";
+    ASSERT_EQ(back.m_vecIsotherm.size(), 1u);
+    EXPECT_EQ(back.m_vecIsotherm[0].m_vecPointText[1].second, "H-100");
+
+    // A document written before holds none of them: a template read from it
+    // keeps what it holds, and a fresh one holds none.
+    for (const char* key :
+         {"m_PosVarList", "m_vecConsPoint", "m_vecIsotherm", "m_vecCorrugatedSteelWeb", "m_bCorrugatedWebSection",
+          "m_vecSubSectionInstall", "m_vecFiberCloth", "m_vecPastedSection", "m_vecObliqueSteelPlate"})
+        value.removeMember(key);
+    CVND_Section holding;
+    FillGivenLists(holding);
+    holding.FromJsonValue(value);
+    EXPECT_TRUE(Stored(holding) == Stored(section));
+    CVND_Section fresh;
+    fresh.FromJsonValue(value);
+    CVND_Section none;
+    EXPECT_TRUE(Stored(fresh) == Stored(none));
+}
+
 }  // namespace

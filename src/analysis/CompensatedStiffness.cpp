@@ -57,37 +57,55 @@ struct ResidualBlock {
     const double* high;
     const double* low;
     int size;
-    const Four* loads;         // per row, the four columns' loads
-    const Four* displacements;  // per row, the four columns' displacements
-    Four* residual;            // per row
+    const Four* loads;         // per row, Blocks times the four columns' loads
+    const Four* displacements;  // per row, Blocks times the four columns' displacements
+    Four* residual;            // per row, Blocks times four
 };
 
-// Each row's loads − Σ K(i, j) u(j), j ascending: the products split into
-// their doubles and rounding errors, the sum carried as a double and the
-// sum of every error, which gives the residual as if summed in twice the
-// precision.
-template <bool kFused>
+// Each row's loads − Σ K(i, j) u(j), j in the row's order: the products
+// split into their doubles and rounding errors, the sum carried as a double
+// and the sum of every error, which gives the residual as if summed in twice
+// the precision. Blocks of four columns side by side take each entry once.
+template <bool kFused, int Blocks>
 [[gnu::always_inline]] inline void CompensatedRows(const ResidualBlock& block) {
     for (int i = 0; i < block.size; ++i) {
-        Four sum = block.loads[i];
-        Four errors = {0.0, 0.0, 0.0, 0.0};
-        for (int k = block.starts[i]; k < block.starts[i + 1]; ++k) {
-            const Four u = block.displacements[block.columns[k]];
-            const Four high = Four{} + block.high[k];
-            const Four product = high * u;
-            const Four productError = ProductError<kFused>(high, u, product);
-            Four next, sumError;
-            TwoSum(sum, -product, next, sumError);
-            sum = next;
-            errors += sumError - (productError + block.low[k] * u);
+        Four sum[Blocks], errors[Blocks];
+        for (int b = 0; b < Blocks; ++b) {
+            sum[b] = block.loads[i * Blocks + b];
+            errors[b] = Four{0.0, 0.0, 0.0, 0.0};
         }
-        block.residual[i] = sum + errors;
+        for (int k = block.starts[i]; k < block.starts[i + 1]; ++k) {
+            const Four high = Four{} + block.high[k];
+            for (int b = 0; b < Blocks; ++b) {
+                const Four u = block.displacements[block.columns[k] * Blocks + b];
+                const Four product = high * u;
+                const Four productError = ProductError<kFused>(high, u, product);
+                Four next, sumError;
+                TwoSum(sum[b], -product, next, sumError);
+                sum[b] = next;
+                errors[b] += sumError - (productError + block.low[k] * u);
+            }
+        }
+        for (int b = 0; b < Blocks; ++b) block.residual[i * Blocks + b] = sum[b] + errors[b];
     }
 }
 
-__attribute__((target("avx2,fma"))) void FusedRows(const ResidualBlock& block) { CompensatedRows<true>(block); }
+template <int Blocks>
+__attribute__((target("avx2,fma"))) void FusedRows(const ResidualBlock& block) {
+    CompensatedRows<true, Blocks>(block);
+}
 
-void PlainRows(const ResidualBlock& block) { CompensatedRows<false>(block); }
+template <int Blocks>
+void PlainRows(const ResidualBlock& block) {
+    CompensatedRows<false, Blocks>(block);
+}
+
+void CompensatedRowsOf(const ResidualBlock& block, int blocks, bool fused) {
+    if (blocks == 1)
+        fused ? FusedRows<1>(block) : PlainRows<1>(block);
+    else
+        fused ? FusedRows<2>(block) : PlainRows<2>(block);
+}
 
 bool HasFusedMultiplyAdd() {
     static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
@@ -165,10 +183,7 @@ void CompensatedStiffness::Residual(const Eigen::MatrixXd& loads, const Eigen::M
             given[i] = Four{load[0][i], load[1][i], load[2][i], load[3][i]};
             moved[i] = Four{u[0][i], u[1][i], u[2][i], u[3][i]};
         }
-        if (products == Products::Fastest && HasFusedMultiplyAdd())
-            FusedRows(block);
-        else
-            PlainRows(block);
+        CompensatedRowsOf(block, 1, products == Products::Fastest && HasFusedMultiplyAdd());
         for (size_t i = 0; i < rows; ++i) {
             const Four value = left[i];
             out[0][i] = value[0];
@@ -177,6 +192,39 @@ void CompensatedStiffness::Residual(const Eigen::MatrixXd& loads, const Eigen::M
             out[3][i] = value[3];
         }
     }
+}
+
+void CompensatedStiffness::Reorder(const std::vector<int>& order) {
+    const auto rows = static_cast<size_t>(m_size);
+    std::vector<int> rowOf(rows);  // the matrix's row at each place
+    for (size_t i = 0; i < rows; ++i) rowOf[static_cast<size_t>(order[i])] = static_cast<int>(i);
+    m_ordered.starts.assign(rows + 1, 0);
+    m_ordered.columns.resize(m_columns.size());
+    m_ordered.high.resize(m_high.size());
+    m_ordered.low.resize(m_low.size());
+    size_t at = 0;
+    for (size_t place = 0; place < rows; ++place) {
+        const auto row = static_cast<size_t>(rowOf[place]);
+        for (auto k = static_cast<size_t>(m_starts[row]); k < static_cast<size_t>(m_starts[row + 1]); ++k, ++at) {
+            m_ordered.columns[at] = order[static_cast<size_t>(m_columns[k])];
+            m_ordered.high[at] = m_high[k];
+            m_ordered.low[at] = m_low[k];
+        }
+        m_ordered.starts[place + 1] = static_cast<int>(at);
+    }
+}
+
+void CompensatedStiffness::ResidualBlocks(const double* loads, const double* displacements, double* residual,
+                                          int blocks, Products products) const {
+    const ResidualBlock block{m_ordered.starts.data(),
+                              m_ordered.columns.data(),
+                              m_ordered.high.data(),
+                              m_ordered.low.data(),
+                              m_size,
+                              reinterpret_cast<const Four*>(loads),
+                              reinterpret_cast<const Four*>(displacements),
+                              reinterpret_cast<Four*>(residual)};
+    CompensatedRowsOf(block, blocks, products == Products::Fastest && HasFusedMultiplyAdd());
 }
 
 }  // namespace solver::frame_system

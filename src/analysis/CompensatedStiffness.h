@@ -33,8 +33,25 @@ public:
                   const std::vector<Eigen::Index>& columns, Eigen::MatrixXd& residual,
                   Products products = Products::Fastest) const;
 
+    // The same residual in the order and layout of LdltColumns::SolveBlocks:
+    // row order[i] of every operand is row i of the matrix (each row's
+    // entries still summed in the matrix's column order), a row's blocks ×
+    // 4 columns side by side. Reorder must have been given the order first
+    // (after Build); blocks is 1 or 2.
+    void Reorder(const std::vector<int>& order);
+    void ResidualBlocks(const double* loads, const double* displacements, double* residual, int blocks,
+                        Products products = Products::Fastest) const;
+
 private:
+    // A row-by-row matrix, each entry high + low.
+    struct Rows {
+        std::vector<int> starts;   // per row, its first entry; size + 1
+        std::vector<int> columns;  // per entry
+        std::vector<double> high;  // per entry: the entry is high + low
+        std::vector<double> low;
+    };
     int m_size = 0;
+    Rows m_ordered;  // rows and columns in the order given to Reorder
     std::vector<int> m_starts;   // per row, its first entry; size + 1
     std::vector<int> m_columns;  // per entry
     std::vector<double> m_high;  // per entry: the entry is high + low

@@ -402,7 +402,10 @@ bool FrameSystem::Factorise() {
     }
     if (diagonal.size() == 0) return true;
     m_factor.compute(m_freeStiffness);
-    if (m_factor.info() == Eigen::Success) m_columnSolves.Build(m_factor);
+    if (m_factor.info() == Eigen::Success) {
+        m_columnSolves.Build(m_factor);
+        m_compensatedFreeStiffness.Reorder(m_columnSolves.Order());
+    }
     const std::optional<int> free = FreeUnknown();
     if (free) {
         const int dof = m_freeDofs[*free];

@@ -43,6 +43,9 @@ constexpr double kRefinedEnough = 1e-12;
 // How far below that a column's next correction must be expected to be for
 // the lines' solves to leave it unsought.
 constexpr double kSettledMargin = 1e-3;
+// The columns side by side in each block of the factor's many-column
+// solves and of the residuals.
+constexpr int kSolveBlockColumns = 4;
 
 // How far given local axes may stray from an orthonormal system along the
 // element.
@@ -140,8 +143,9 @@ private:
     // The same for many loads at once, each column corrected on its own,
     // its residual summed in twice a double's precision: the load cases'
     // and the lines' solves. (The probe for a free direction keeps the
-    // one above: its threshold was set against that refinement.)
-    bool SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd& displacements) const;
+    // one above: its threshold was set against that refinement.) Turned,
+    // the solutions come out a column of loads a row.
+    bool SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd& displacements, bool turned = false) const;
     // Adds a load on a DOF to a column of loads on the free unknowns.
     void AddFreeLoad(int dof, double value, Eigen::MatrixXd& loads, Eigen::Index column) const {
         for (const auto& [unknown, factor] : m_dofs->Of(dof)) loads(m_freeIndex[unknown], column) += factor * value;

@@ -15,12 +15,10 @@ bool FrameSystem::SolveDual(const Eigen::MatrixXd& loads, Eigen::MatrixXd& turne
         turned = Eigen::MatrixXd::Zero(loads.cols(), 0);
         return true;
     }
-    thread_local Eigen::MatrixXd displacements;  // kept by the thread from solve to solve
-    if (!SolveFreeColumns(loads, displacements)) {
+    if (!SolveFreeColumns(loads, turned, true)) {
         vn_print_info(hostlink::kMessageDataError, "影响线求解失败");
         return false;
     }
-    turned = displacements.transpose();
     return true;
 }
 

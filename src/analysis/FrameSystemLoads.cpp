@@ -149,44 +149,90 @@ bool FrameSystem::SolveCase(const LoadCase& loadCase, LoadCaseResult& result) co
     return true;
 }
 
-bool FrameSystem::SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd& displacements) const {
+bool FrameSystem::SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd& displacements, bool turned) const {
     if (m_factor.info() != Eigen::Success) return false;
-    m_columnSolves.Solve(loads, displacements);
-    if (!AllFinite(displacements)) return false;
-    const Eigen::Index columns = loads.cols();
-    std::vector<bool> refining(static_cast<size_t>(columns), true);
-    std::vector<Eigen::Index> active;
-    // Kept by the thread from solve to solve: the lines' solves take
-    // thousands of them on the same frame.
-    thread_local Eigen::MatrixXd residual, correction;
-    for (int step = 0; step < kRefinementSteps; ++step) {
-        active.clear();
-        for (Eigen::Index c = 0; c < columns; ++c) {
-            if (refining[static_cast<size_t>(c)]) active.push_back(c);
+    const Eigen::Index size = loads.rows();
+    const Eigen::Index width = loads.cols();
+    if (turned)
+        displacements.resize(width, size);
+    else
+        displacements.resize(size, width);
+    const std::vector<int>& order = m_columnSolves.Order();
+    const auto rows = static_cast<size_t>(size);
+    // Up to eight columns at a time go through the factor and the residual
+    // together, held from the first solve to the last correction in the
+    // factor's order, a row's columns side by side: each column takes the
+    // same operations as alone, and nothing is gathered or scattered again
+    // between the steps. Kept by the thread from solve to solve: the lines'
+    // solves take thousands of them on the same frame.
+    thread_local std::vector<double> given, moved, left;
+    for (Eigen::Index first = 0; first < width;) {
+        const int blocks = width - first > kSolveBlockColumns ? 2 : 1;
+        const auto stride = static_cast<size_t>(blocks * kSolveBlockColumns);
+        const auto count = static_cast<size_t>(std::min<Eigen::Index>(static_cast<Eigen::Index>(stride), width - first));
+        // Columns beside the last ones hold zeros, which solve to zeros.
+        given.assign(rows * stride, 0.0);
+        moved.resize(rows * stride);
+        left.resize(rows * stride);
+        const double* load = loads.col(first).data();
+        for (size_t i = 0; i < rows; ++i) {
+            double* row = given.data() + static_cast<size_t>(order[i]) * stride;
+            for (size_t a = 0; a < count; ++a) row[a] = load[a * rows + i];
         }
-        const auto width = static_cast<Eigen::Index>(active.size());
-        m_compensatedFreeStiffness.Residual(loads, displacements, active, residual);
-        m_columnSolves.Solve(residual, correction);
-        if (!AllFinite(correction)) return false;
-        bool any = false;
-        for (Eigen::Index a = 0; a < width; ++a) {
-            const Eigen::Index c = active[a];
-            const double size = displacements.col(c).lpNorm<Eigen::Infinity>();
-            const double share = correction.col(a).lpNorm<Eigen::Infinity>() / size;
-            if (!(share > kRefinedEnough)) {
-                refining[static_cast<size_t>(c)] = false;
-                continue;
+        std::copy(given.begin(), given.end(), moved.begin());
+        m_columnSolves.SolveBlocks(moved.data(), blocks);
+        if (!std::all_of(moved.begin(), moved.end(), [](double value) { return std::isfinite(value); })) return false;
+        std::array<bool, 2 * kSolveBlockColumns> refining{};
+        std::fill(refining.begin(), refining.begin() + static_cast<std::ptrdiff_t>(count), true);
+        for (int step = 0; step < kRefinementSteps; ++step) {
+            if (std::none_of(refining.begin(), refining.end(), [](bool on) { return on; })) break;
+            m_compensatedFreeStiffness.ResidualBlocks(given.data(), moved.data(), left.data(), blocks);
+            m_columnSolves.SolveBlocks(left.data(), blocks);
+            // Each column's largest displacement and correction.
+            std::array<double, 2 * kSolveBlockColumns> sizes{}, corrections{};
+            for (size_t i = 0; i < rows; ++i) {
+                const double* row = moved.data() + i * stride;
+                const double* change = left.data() + i * stride;
+                for (size_t a = 0; a < count; ++a) {
+                    if (!refining[a]) continue;
+                    if (!std::isfinite(change[a])) return false;
+                    sizes[a] = std::max(sizes[a], std::fabs(row[a]));
+                    corrections[a] = std::max(corrections[a], std::fabs(change[a]));
+                }
             }
-            displacements.col(c) += correction.col(a);
-            any = true;
-            // A correction of this share of the solution measures how far
-            // the factors miss it, and leaves about its square: far below
-            // the share a correction is applied at, no residual is needed.
-            if (share * share <= kRefinedEnough * kSettledMargin) refining[static_cast<size_t>(c)] = false;
+            std::array<bool, 2 * kSolveBlockColumns> corrected{};
+            for (size_t a = 0; a < count; ++a) {
+                if (!refining[a]) continue;
+                const double share = corrections[a] / sizes[a];
+                if (!(share > kRefinedEnough)) {
+                    refining[a] = false;
+                    continue;
+                }
+                corrected[a] = true;
+                // A correction of this share of the solution measures how far
+                // the factors miss it, and leaves about its square: far below
+                // the share a correction is applied at, no residual is needed.
+                if (share * share <= kRefinedEnough * kSettledMargin) refining[a] = false;
+            }
+            if (std::none_of(corrected.begin(), corrected.end(), [](bool on) { return on; })) break;
+            for (size_t i = 0; i < rows; ++i) {
+                for (size_t a = 0; a < count; ++a) {
+                    if (corrected[a]) moved[i * stride + a] += left[i * stride + a];
+                }
+            }
         }
-        if (!any) break;
+        if (!std::all_of(moved.begin(), moved.end(), [](double value) { return std::isfinite(value); })) return false;
+        for (size_t i = 0; i < rows; ++i) {
+            const double* row = moved.data() + static_cast<size_t>(order[i]) * stride;
+            const auto at = static_cast<Eigen::Index>(i);
+            for (size_t a = 0; a < count; ++a) {
+                const Eigen::Index column = first + static_cast<Eigen::Index>(a);
+                (turned ? displacements(column, at) : displacements(at, column)) = row[a];
+            }
+        }
+        first += static_cast<Eigen::Index>(stride);
     }
-    return AllFinite(displacements);
+    return true;
 }
 
 }  // namespace solver::frame_system

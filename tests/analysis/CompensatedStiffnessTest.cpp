@@ -43,4 +43,34 @@ TEST(CompensatedStiffness, ResidualsAreExactWhereDoublesCancelToNothing) {
     }
 }
 
+// The same matrix in the factor's order and layout: its rows swapped
+// (row 0 at place 1), eight columns side by side in two blocks, each with
+// its own c: every residual is the exact one above, at its row's place.
+TEST(CompensatedStiffness, ReorderedBlocksKeepTheExactResiduals) {
+    const double e = std::ldexp(1.0, -52);
+    CompensatedStiffness stiffness;
+    stiffness.Build(2, {{0, 0, 1.0 + e}, {0, 1, -(1.0 + 2.0 * e)}, {1, 0, -(1.0 + 2.0 * e)}, {1, 1, 1.0},
+                        {0, 0, std::ldexp(1.0, -80)}});
+    const std::vector<int> order{1, 0};
+    stiffness.Reorder(order);
+    constexpr int kColumns = 8;
+    std::vector<double> loads(2 * kColumns, 0.0), displacements(2 * kColumns), residual(2 * kColumns);
+    for (int c = 0; c < kColumns; ++c) {
+        const double scale = std::ldexp(1.0, c - 3);
+        displacements[static_cast<size_t>(order[0] * kColumns + c)] = scale * (1.0 + e);
+        displacements[static_cast<size_t>(order[1] * kColumns + c)] = scale;
+    }
+    for (const auto products : {CompensatedStiffness::Products::Fastest, CompensatedStiffness::Products::SplitHalves}) {
+        stiffness.ResidualBlocks(loads.data(), displacements.data(), residual.data(), 2, products);
+        for (int c = 0; c < kColumns; ++c) {
+            const double scale = std::ldexp(1.0, c - 3);
+            EXPECT_EQ(residual[static_cast<size_t>(order[0] * kColumns + c)],
+                      -(std::ldexp(1.0, -80) + std::ldexp(1.0, -104) + std::ldexp(1.0, -132)) * scale)
+                << c;
+            EXPECT_EQ(residual[static_cast<size_t>(order[1] * kColumns + c)], (3.0 * e + std::ldexp(1.0, -103)) * scale)
+                << c;
+        }
+    }
+}
+
 }  // namespace compensated_stiffness_test

@@ -116,10 +116,12 @@ public:
     // shears, which that product gives as the difference of terms that grow
     // as the cube of the elements' shortness (a million times the shear in
     // an element a four-thousandth of its span), by their own dual solves as
-    // ElementForceLines makes them. False when a solve gives no finite
-    // values.
+    // ElementForceLines makes them. The lines go into parts, the loads in
+    // their order, each part as long as it is (all of them together as
+    // many as the loads). False when a solve gives no finite values.
     bool ElementForceLinesFromNodes(size_t element, const UnitLoads& units, const std::vector<Six>& left,
-                                    const std::vector<Six>& right, std::vector<ElementResult>& lines) const;
+                                    const std::vector<Six>& right,
+                                    std::vector<std::vector<ElementResult>>& parts) const;
     // The node's displacements under each unit load; false for a node not
     // in the model.
     bool NodeLines(int node, const UnitLoads& units, std::vector<Six>& lines) const;

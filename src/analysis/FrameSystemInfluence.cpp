@@ -121,7 +121,7 @@ bool FrameSystem::ElementForceLines(size_t element, const UnitLoads& units,
 
 bool FrameSystem::ElementForceLinesFromNodes(size_t element, const UnitLoads& units,
                                              const std::vector<Six>& left, const std::vector<Six>& right,
-                                             std::vector<ElementResult>& lines) const {
+                                             std::vector<std::vector<ElementResult>>& parts) const {
     const BeamElement& beam = m_elements[element];
     const Matrix12 forces = beam.LocalStiffness() * beam.Transformation();
     const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(element);
@@ -148,13 +148,17 @@ bool FrameSystem::ElementForceLinesFromNodes(size_t element, const UnitLoads& un
     std::array<std::array<double, others.size()>, 12> columns;
     for (size_t r = 0; r < others.size(); ++r)
         for (int m = 0; m < 12; ++m) columns[static_cast<size_t>(m)][r] = forces(others[r], m);
-    // Every field of every line is written below: a vector kept from an
-    // element of the same size is not cleared first.
-    lines.resize(units.size());
+    // Every field of every line is written below: parts kept from an
+    // element of the same size are not cleared first.
     Eigen::VectorXd work;
     Vector12 endForces;
     std::array<double, 12> displacements;
-    for (size_t p = 0; p < units.size(); ++p) {
+    size_t part = 0, inPart = 0;
+    for (size_t p = 0; p < units.size(); ++p, ++inPart) {
+        while (inPart == parts[part].size()) {
+            ++part;
+            inPart = 0;
+        }
         for (size_t direction = 0; direction < kDofs; ++direction) {
             displacements[direction] = left[p][direction];
             displacements[kDofs + direction] = right[p][direction];
@@ -172,7 +176,7 @@ bool FrameSystem::ElementForceLinesFromNodes(size_t element, const UnitLoads& un
         UnitWork(units, p, turned, work);
         for (size_t column = 0; column < shears.size(); ++column) endForces(shears[column]) = work(static_cast<Eigen::Index>(column));
         if (units.elements[p] == element) endForces += units.loads[p].fixedEnd;
-        ElementResult& out = lines[p];
+        ElementResult& out = parts[part][inPart];
         out.element = m_model->elements[element].id;
         BeamElement::SectionForces(endForces, out.left.force, out.right.force);
         out.left.displacement = left[p];

@@ -46,7 +46,7 @@ constexpr double InfluenceLinesRounding = 1e-8;
 // 3-5 moments (N·m per N) against the deck length (m). One pass tells every
 // line, stopping once none is left in the rounding.
 template <typename Result, typename... Sixes>
-void InfluenceLinesClearRounding(std::vector<Result>& all, double deckLength, const Sixes&... sixes) {
+void InfluenceLinesClearRounding(std::vector<std::vector<Result>>& lanes, double deckLength, const Sixes&... sixes) {
     constexpr size_t lines = 6 * sizeof...(Sixes);
     std::array<double, 6> rounding{};
     for (size_t k = 0; k < 6; ++k) rounding[k] = InfluenceLinesRounding * (k < 3 ? 1.0 : deckLength);
@@ -55,29 +55,32 @@ void InfluenceLinesClearRounding(std::vector<Result>& all, double deckLength, co
     small.fill(true);
     zero.fill(true);
     size_t open = lines;
-    for (Result& r : all) {
-        size_t line = 0;
-        const auto read = [&](const auto& six) {
-            const auto& values = six(r);
-            for (size_t k = 0; k < 6; ++k, ++line) {
-                if (!small[line]) continue;
-                if (!(std::fabs(values[k]) <= rounding[k])) {
-                    small[line] = false;
-                    --open;
-                } else if (values[k] != 0.0) {
-                    zero[line] = false;
+    for (std::vector<Result>& all : lanes) {
+        for (Result& r : all) {
+            size_t line = 0;
+            const auto read = [&](const auto& six) {
+                const auto& values = six(r);
+                for (size_t k = 0; k < 6; ++k, ++line) {
+                    if (!small[line]) continue;
+                    if (!(std::fabs(values[k]) <= rounding[k])) {
+                        small[line] = false;
+                        --open;
+                    } else if (values[k] != 0.0) {
+                        zero[line] = false;
+                    }
                 }
-            }
-        };
-        (read(sixes), ...);
-        if (open == 0) return;
+            };
+            (read(sixes), ...);
+            if (open == 0) return;
+        }
     }
     // A line of zeros already (−0 among them) is kept as it is.
     size_t line = 0;
     const auto clear = [&](const auto& six) {
         for (size_t k = 0; k < 6; ++k, ++line) {
             if (!small[line] || zero[line]) continue;
-            for (Result& r : all) six(r)[k] = 0.0;
+            for (std::vector<Result>& all : lanes)
+                for (Result& r : all) six(r)[k] = 0.0;
         }
     };
     (clear(sixes), ...);
@@ -192,8 +195,8 @@ bool InfluenceLineSolver::Build(const FrameModel& frame, const std::vector<DeckL
     return m_influence.Build(frame, units);
 }
 
-void InfluenceLineSolver::ClearForceRounding(std::vector<ElementResult>& all) const {
-    InfluenceLinesClearRounding(all, m_deckLength, [](ElementResult& r) -> Six& { return r.left.force; },
+void InfluenceLineSolver::ClearForceRounding(std::vector<std::vector<ElementResult>>& lanes) const {
+    InfluenceLinesClearRounding(lanes, m_deckLength, [](ElementResult& r) -> Six& { return r.left.force; },
                                 [](ElementResult& r) -> Six& { return r.right.force; });
 }
 
@@ -209,16 +212,16 @@ void InfluenceLineSolver::SplitLanes(std::vector<Result>& all, std::vector<std::
 bool InfluenceLineSolver::ElementLines(size_t element, std::vector<std::vector<ElementResult>>& lanes) const {
     std::vector<ElementResult> all;
     if (!m_influence.ElementLines(element, all)) return false;
-    ClearForceRounding(all);
     SplitLanes(all, lanes);
+    ClearForceRounding(lanes);
     return true;
 }
 
 bool InfluenceLineSolver::ElementForceLines(size_t element, std::vector<std::vector<ElementResult>>& lanes) const {
     std::vector<ElementResult> all;
     if (!m_influence.ElementForceLines(element, all)) return false;
-    ClearForceRounding(all);
     SplitLanes(all, lanes);
+    ClearForceRounding(lanes);
     return true;
 }
 
@@ -227,12 +230,12 @@ bool InfluenceLineSolver::ElementForceLinesFromNodes(size_t element, const std::
                                                      std::vector<std::vector<ElementResult>>& lanes) const {
     const size_t lines = m_offsets.size() * m_positions;
     if (left.size() != lines || right.size() != lines) return false;
-    // Kept by the thread from element to element: megabytes for a finely
-    // divided girder, and made anew thousands of times.
-    thread_local std::vector<ElementResult> all;
-    if (!m_influence.ElementForceLinesFromNodes(element, left, right, all)) return false;
-    ClearForceRounding(all);
-    SplitLanes(all, lanes);
+    // Made straight into the lanes: megabytes for a finely divided girder,
+    // made thousands of times. Lanes kept from an element are not cleared.
+    lanes.resize(m_offsets.size());
+    for (std::vector<ElementResult>& lane : lanes) lane.resize(m_positions);
+    if (!m_influence.ElementForceLinesFromNodes(element, left, right, lanes)) return false;
+    ClearForceRounding(lanes);
     return true;
 }
 
@@ -243,8 +246,8 @@ bool InfluenceLineSolver::NodeLines(int node, std::vector<Six>& lines) const {
 bool InfluenceLineSolver::SupportLines(size_t support, std::vector<std::vector<SupportResult>>& lanes) const {
     std::vector<SupportResult> all;
     if (!m_influence.SupportLines(support, all)) return false;
-    InfluenceLinesClearRounding(all, m_deckLength, [](SupportResult& r) -> Six& { return r.force; });
     SplitLanes(all, lanes);
+    InfluenceLinesClearRounding(lanes, m_deckLength, [](SupportResult& r) -> Six& { return r.force; });
     return true;
 }
 

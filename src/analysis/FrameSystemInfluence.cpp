@@ -10,6 +10,52 @@
 
 namespace solver::frame_system {
 
+namespace {
+
+// An element's end forces but the shears: per row, its stiffness row's
+// terms for the left end's six displacements and then the right end's.
+constexpr size_t kOtherEndForces = 8;
+using OtherEndRows = std::array<std::array<double, kOtherEndForces>, 12>;
+using OtherEndSums = std::array<double, kOtherEndForces>;
+
+// For each line p, each row's sum Σ rows[m][r] · u_p(m), m from the left
+// end's first displacement to the right end's last, from zero term by term
+// as the matrix product takes it: the rows side by side, each in its own
+// order, so that the sums stay in registers.
+[[gnu::always_inline]] inline void OtherEndForcesOf(const OtherEndRows& rows, const Six* left, const Six* right,
+                                                     size_t count, OtherEndSums* sums) {
+    for (size_t p = 0; p < count; ++p) {
+        OtherEndSums sum{};
+        for (size_t m = 0; m < 12; ++m) {
+            const double displacement = m < kDofs ? left[p][m] : right[p][m - kDofs];
+            const OtherEndSums& row = rows[m];
+            [&]<size_t... r>(std::index_sequence<r...>) {
+                ((sum[r] += row[r] * displacement), ...);
+            }(std::make_index_sequence<kOtherEndForces>{});
+        }
+        sums[p] = sum;
+    }
+}
+
+// Four rows a vector where the processor has them: the same products and
+// sums (none fused), so the same bits.
+__attribute__((target("avx2"))) void OtherEndForcesWide(const OtherEndRows& rows, const Six* left, const Six* right,
+                                                        size_t count, OtherEndSums* sums) {
+    OtherEndForcesOf(rows, left, right, count, sums);
+}
+
+void OtherEndForcesNarrow(const OtherEndRows& rows, const Six* left, const Six* right, size_t count,
+                          OtherEndSums* sums) {
+    OtherEndForcesOf(rows, left, right, count, sums);
+}
+
+void OtherEndForces(const OtherEndRows& rows, const Six* left, const Six* right, size_t count, OtherEndSums* sums) {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    wide ? OtherEndForcesWide(rows, left, right, count, sums) : OtherEndForcesNarrow(rows, left, right, count, sums);
+}
+
+}  // namespace
+
 bool FrameSystem::SolveDual(const Eigen::MatrixXd& loads, Eigen::MatrixXd& turned) const {
     if (loads.rows() == 0) {
         turned = Eigen::MatrixXd::Zero(loads.cols(), 0);
@@ -143,35 +189,28 @@ bool FrameSystem::ElementForceLinesFromNodes(size_t element, const UnitLoads& un
     // product would take: from zero, term by term from the first column,
     // to the same bits. The rows' sums are taken side by side, a column of
     // all eight at a time, each still in its own order: one row's terms
-    // after another waited on every sum before.
-    constexpr std::array<int, 8> others{0, 3, 4, 5, 6, 9, 10, 11};
-    std::array<std::array<double, others.size()>, 12> columns;
+    // after another waited on every sum before. A stretch of lines at a
+    // time, their sums kept in the cache for the loop that takes them.
+    constexpr std::array<int, kOtherEndForces> others{0, 3, 4, 5, 6, 9, 10, 11};
+    OtherEndRows columns;
     for (size_t r = 0; r < others.size(); ++r)
         for (int m = 0; m < 12; ++m) columns[static_cast<size_t>(m)][r] = forces(others[r], m);
+    constexpr size_t kStretch = 256;
+    std::array<OtherEndSums, kStretch> stretch;
     // Every field of every line is written below: parts kept from an
     // element of the same size are not cleared first.
     Eigen::VectorXd work;
     Vector12 endForces;
-    std::array<double, 12> displacements;
     size_t part = 0, inPart = 0;
     for (size_t p = 0; p < units.size(); ++p, ++inPart) {
         while (inPart == parts[part].size()) {
             ++part;
             inPart = 0;
         }
-        for (size_t direction = 0; direction < kDofs; ++direction) {
-            displacements[direction] = left[p][direction];
-            displacements[kDofs + direction] = right[p][direction];
-        }
-        std::array<double, others.size()> sums{};
-        for (size_t m = 0; m < 12; ++m) {
-            const double displacement = displacements[m];
-            const std::array<double, others.size()>& column = columns[m];
-            // Written out, so that the sums stay in registers.
-            [&]<size_t... r>(std::index_sequence<r...>) {
-                ((sums[r] += column[r] * displacement), ...);
-            }(std::make_index_sequence<others.size()>{});
-        }
+        if (p % kStretch == 0)
+            OtherEndForces(columns, left.data() + p, right.data() + p, std::min(kStretch, units.size() - p),
+                           stretch.data());
+        const OtherEndSums& sums = stretch[p % kStretch];
         for (size_t r = 0; r < others.size(); ++r) endForces(others[r]) = sums[r];
         UnitWork(units, p, turned, work);
         for (size_t column = 0; column < shears.size(); ++column) endForces(shears[column]) = work(static_cast<Eigen::Index>(column));

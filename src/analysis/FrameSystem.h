@@ -142,19 +142,35 @@ private:
     // residual against the loads; false when the factors give no finite
     // solution.
     bool SolveFree(const Eigen::VectorXd& loads, Eigen::VectorXd& displacements) const;
+    // Columns of loads on the free unknowns as the terms that make them:
+    // each load the sum of its terms from zero, in their order. The lines'
+    // loads stand on a few unknowns of thousands.
+    struct FreeLoads {
+        struct Term {
+            int unknown = 0;
+            Eigen::Index column = 0;
+            double value = 0.0;
+        };
+        Eigen::Index columns = 0;
+        std::vector<Term> terms;
+        void Clear(Eigen::Index width) {
+            columns = width;
+            terms.clear();
+        }
+    };
     // The same for many loads at once, each column corrected on its own,
     // its residual summed in twice a double's precision: the load cases'
     // and the lines' solves. (The probe for a free direction keeps the
     // one above: its threshold was set against that refinement.) Turned,
     // the solutions come out a column of loads a row.
-    bool SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd& displacements, bool turned = false) const;
+    bool SolveFreeColumns(const FreeLoads& loads, Eigen::MatrixXd& displacements, bool turned = false) const;
     // Adds a load on a DOF to a column of loads on the free unknowns.
-    void AddFreeLoad(int dof, double value, Eigen::MatrixXd& loads, Eigen::Index column) const {
-        for (const auto& [unknown, factor] : m_dofs->Of(dof)) loads(m_freeIndex[unknown], column) += factor * value;
+    void AddFreeLoad(int dof, double value, FreeLoads& loads, Eigen::Index column) const {
+        for (const auto& [unknown, factor] : m_dofs->Of(dof)) loads.terms.push_back({m_freeIndex[unknown], column, factor * value});
     }
     // The free solutions of the loads, turned so that each unknown's values
     // for every column lie together; zeros when nothing is free.
-    bool SolveDual(const Eigen::MatrixXd& loads, Eigen::MatrixXd& turned) const;
+    bool SolveDual(const FreeLoads& loads, Eigen::MatrixXd& turned) const;
     // Each column's work of the unit load: Σ its free loads times the dual
     // displacements, added load by load in their order (each column of
     // turned an unknown's values, one a dual column).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "platform/hostlink/HostLink.h"
@@ -18,22 +19,28 @@ constexpr size_t kOtherEndForces = 8;
 using OtherEndRows = std::array<std::array<double, kOtherEndForces>, 12>;
 using OtherEndSums = std::array<double, kOtherEndForces>;
 
+// Four rows side by side, aligned as a double, as the arrays that hold
+// them are.
+using OtherEndFour = double __attribute__((vector_size(32), aligned(8)));
+constexpr size_t kOtherEndVectors = kOtherEndForces / 4;
+
 // For each line p, each row's sum Σ rows[m][r] · u_p(m), m from the left
 // end's first displacement to the right end's last, from zero term by term
-// as the matrix product takes it: the rows side by side, each in its own
-// order, so that the sums stay in registers.
+// as the matrix product takes it: the rows side by side, four to a vector,
+// each sum in its own order, a product and then a sum (never fused).
 [[gnu::always_inline]] inline void OtherEndForcesOf(const OtherEndRows& rows, const Six* left, const Six* right,
                                                      size_t count, OtherEndSums* sums) {
+    OtherEndFour row[12][kOtherEndVectors];
+    for (size_t m = 0; m < 12; ++m)
+        for (size_t v = 0; v < kOtherEndVectors; ++v) std::memcpy(&row[m][v], rows[m].data() + 4 * v, sizeof(OtherEndFour));
     for (size_t p = 0; p < count; ++p) {
-        OtherEndSums sum{};
+        OtherEndFour sum[kOtherEndVectors] = {};
         for (size_t m = 0; m < 12; ++m) {
-            const double displacement = m < kDofs ? left[p][m] : right[p][m - kDofs];
-            const OtherEndSums& row = rows[m];
-            [&]<size_t... r>(std::index_sequence<r...>) {
-                ((sum[r] += row[r] * displacement), ...);
-            }(std::make_index_sequence<kOtherEndForces>{});
+            const double value = m < kDofs ? left[p][m] : right[p][m - kDofs];
+            const OtherEndFour displacement = {value, value, value, value};
+            for (size_t v = 0; v < kOtherEndVectors; ++v) sum[v] += row[m][v] * displacement;
         }
-        sums[p] = sum;
+        std::memcpy(sums[p].data(), sum, sizeof(sum));
     }
 }
 
@@ -56,9 +63,9 @@ void OtherEndForces(const OtherEndRows& rows, const Six* left, const Six* right,
 
 }  // namespace
 
-bool FrameSystem::SolveDual(const Eigen::MatrixXd& loads, Eigen::MatrixXd& turned) const {
-    if (loads.rows() == 0) {
-        turned = Eigen::MatrixXd::Zero(loads.cols(), 0);
+bool FrameSystem::SolveDual(const FreeLoads& loads, Eigen::MatrixXd& turned) const {
+    if (m_freeDofs.empty()) {
+        turned = Eigen::MatrixXd::Zero(loads.columns, 0);
         return true;
     }
     if (!SolveFreeColumns(loads, turned, true)) {
@@ -143,7 +150,8 @@ bool FrameSystem::ElementForceLines(size_t element, const UnitLoads& units,
     // gives it from the end displacements. (The right end's rows are the
     // left end's moved along the element, but the forces made from them
     // round otherwise, down to a torsion that is zero or not.)
-    Eigen::MatrixXd loads = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(m_freeDofs.size()), 12);
+    FreeLoads loads;
+    loads.Clear(12);
     for (int row = 0; row < 12; ++row) {
         for (int m = 0; m < 12; ++m) {
             if (forces(row, m) != 0.0) AddFreeLoad(dofs(m), forces(row, m), loads, row);
@@ -176,8 +184,9 @@ bool FrameSystem::ElementForceLinesFromNodes(size_t element, const UnitLoads& un
     constexpr std::array<int, 4> shears{1, 2, 7, 8};
     // The loads and their solutions kept by the thread from element to
     // element.
-    thread_local Eigen::MatrixXd loads, turned;
-    loads.setZero(static_cast<Eigen::Index>(m_freeDofs.size()), 4);
+    thread_local FreeLoads loads;
+    thread_local Eigen::MatrixXd turned;
+    loads.Clear(4);
     for (size_t column = 0; column < shears.size(); ++column) {
         for (int m = 0; m < 12; ++m) {
             const double value = forces(shears[column], m);
@@ -228,8 +237,9 @@ bool FrameSystem::NodeLines(int nodeId, const UnitLoads& units, std::vector<Six>
     const std::optional<int> node = NodeIndex(nodeId);
     if (!node) return false;
     // The loads and their solutions kept by the thread from node to node.
-    thread_local Eigen::MatrixXd loads, turned;
-    loads.setZero(static_cast<Eigen::Index>(m_freeDofs.size()), kDofs);
+    thread_local FreeLoads loads;
+    thread_local Eigen::MatrixXd turned;
+    loads.Clear(kDofs);
     for (int direction = 0; direction < kDofs; ++direction) AddFreeLoad(Dof(*node, direction), 1.0, loads, direction);
     if (!SolveDual(loads, turned)) return false;
     lines.assign(units.size(), Six{});
@@ -248,7 +258,8 @@ bool FrameSystem::SupportLines(size_t support, const UnitLoads& units,
     // Columns 0-5: the forces, each r(u) − g u of its DOF with the residual
     // r = K u − P read by the DOF's row of weights q, so that its dual load
     // is K q − g; columns 6-11: the node's displacements.
-    Eigen::MatrixXd loads = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(m_freeDofs.size()), 12);
+    FreeLoads loads;
+    loads.Clear(12);
     std::array<std::map<int, double>, kDofs> rows;
     for (int direction = 0; direction < kDofs; ++direction) {
         const int dof = Dof(node, direction);

@@ -33,12 +33,33 @@ constexpr size_t kOtherEndVectors = kOtherEndForces / 4;
     OtherEndFour row[12][kOtherEndVectors];
     for (size_t m = 0; m < 12; ++m)
         for (size_t v = 0; v < kOtherEndVectors; ++v) std::memcpy(&row[m][v], rows[m].data() + 4 * v, sizeof(OtherEndFour));
-    for (size_t p = 0; p < count; ++p) {
-        OtherEndFour sum[kOtherEndVectors] = {};
+    // Two lines at a time, four sums in registers: each sum waits on its
+    // last term, and the four take their terms in turn.
+    size_t p = 0;
+    for (; p + 1 < count; p += 2) {
+        OtherEndFour sum[4] = {};
+#pragma GCC unroll 12
+        for (size_t m = 0; m < 12; ++m) {
+            const double first = m < kDofs ? left[p][m] : right[p][m - kDofs];
+            const double second = m < kDofs ? left[p + 1][m] : right[p + 1][m - kDofs];
+            const OtherEndFour one = {first, first, first, first};
+            const OtherEndFour two = {second, second, second, second};
+            sum[0] += row[m][0] * one;
+            sum[1] += row[m][1] * one;
+            sum[2] += row[m][0] * two;
+            sum[3] += row[m][1] * two;
+        }
+        std::memcpy(sums[p].data(), sum, 2 * sizeof(OtherEndFour));
+        std::memcpy(sums[p + 1].data(), sum + 2, 2 * sizeof(OtherEndFour));
+    }
+    if (p < count) {
+        OtherEndFour sum[2] = {};
+#pragma GCC unroll 12
         for (size_t m = 0; m < 12; ++m) {
             const double value = m < kDofs ? left[p][m] : right[p][m - kDofs];
             const OtherEndFour displacement = {value, value, value, value};
-            for (size_t v = 0; v < kOtherEndVectors; ++v) sum[v] += row[m][v] * displacement;
+            sum[0] += row[m][0] * displacement;
+            sum[1] += row[m][1] * displacement;
         }
         std::memcpy(sums[p].data(), sum, sizeof(sum));
     }

@@ -43,42 +43,46 @@ constexpr double InfluenceLinesRounding = 1e-8;
 
 // Sets to zero each of the six lines of each accessor (every lane and
 // position) whose values all lie within its rounding: 0-2 forces (N per N),
-// 3-5 moments (N·m per N) against the deck length (m). One pass tells every
-// line, stopping once none is left in the rounding.
+// 3-5 moments (N·m per N) against the deck length (m). One pass takes each
+// line's largest magnitude, without a branch a value, and stops once no
+// line is left in the rounding (asked every few hundred positions).
 template <typename Result, typename... Sixes>
 void InfluenceLinesClearRounding(std::vector<std::vector<Result>>& lanes, double deckLength, const Sixes&... sixes) {
     constexpr size_t lines = 6 * sizeof...(Sixes);
-    std::array<double, 6> rounding{};
-    for (size_t k = 0; k < 6; ++k) rounding[k] = InfluenceLinesRounding * (k < 3 ? 1.0 : deckLength);
-    // Per line: every value within the rounding so far, and every one 0.
-    std::array<bool, lines> small, zero;
-    small.fill(true);
-    zero.fill(true);
-    size_t open = lines;
+    constexpr size_t kAskEvery = 256;  // positions
+    std::array<double, lines> rounding{};
+    for (size_t line = 0; line < lines; ++line) rounding[line] = InfluenceLinesRounding * (line % 6 < 3 ? 1.0 : deckLength);
+    // Per line: its largest magnitude so far, and nought while every value
+    // is finite (not a number once one is not).
+    std::array<double, lines> largest{}, probe{};
+    const auto small = [&](size_t line) { return probe[line] == 0.0 && largest[line] <= rounding[line]; };
+    const auto anySmall = [&] {
+        for (size_t line = 0; line < lines; ++line) {
+            if (small(line)) return true;
+        }
+        return false;
+    };
+    size_t read = 0;
     for (std::vector<Result>& all : lanes) {
         for (Result& r : all) {
             size_t line = 0;
-            const auto read = [&](const auto& six) {
+            const auto take = [&](const auto& six) {
                 const auto& values = six(r);
                 for (size_t k = 0; k < 6; ++k, ++line) {
-                    if (!small[line]) continue;
-                    if (!(std::fabs(values[k]) <= rounding[k])) {
-                        small[line] = false;
-                        --open;
-                    } else if (values[k] != 0.0) {
-                        zero[line] = false;
-                    }
+                    const double size = std::fabs(values[k]);
+                    probe[line] += size - size;
+                    largest[line] = largest[line] < size ? size : largest[line];
                 }
             };
-            (read(sixes), ...);
-            if (open == 0) return;
+            (take(sixes), ...);
+            if (++read % kAskEvery == 0 && !anySmall()) return;
         }
     }
     // A line of zeros already (−0 among them) is kept as it is.
     size_t line = 0;
     const auto clear = [&](const auto& six) {
         for (size_t k = 0; k < 6; ++k, ++line) {
-            if (!small[line] || zero[line]) continue;
+            if (!small(line) || largest[line] == 0.0) continue;
             for (std::vector<Result>& all : lanes)
                 for (Result& r : all) six(r)[k] = 0.0;
         }

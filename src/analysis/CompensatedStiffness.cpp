@@ -116,6 +116,7 @@ bool HasFusedMultiplyAdd() {
 
 void CompensatedStiffness::Build(int size, const std::vector<Part>& parts) {
     m_size = size;
+    m_ordered = {};  // until Reorder is given the new matrix's order
     std::vector<size_t> order(parts.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {

@@ -6,6 +6,7 @@
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_invoke.h>
+#include <tbb/task_arena.h>
 
 #include "platform/hostlink/HostLink.h"
 
@@ -198,24 +199,29 @@ void FrameSystem::Assemble() {
     const size_t elements = m_elements.size();
     std::vector<Matrix12> globals(elements);
     std::vector<size_t> allStarts(elements + 1, 0), freeStarts(elements + 1, 0);
-    tbb::parallel_for(tbb::blocked_range<size_t>(0, elements), [&](const tbb::blocked_range<size_t>& range) {
-        for (size_t element = range.begin(); element != range.end(); ++element) {
-            const BeamElement& beam = m_elements[element];
-            const Matrix12 t = beam.Transformation();
-            const Matrix12 k = t.transpose() * beam.LocalStiffness() * t;
-            globals[element] = k;
-            const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(element);
-            size_t all = 0, free = 0;
-            for (int row = 0; row < 12; ++row) {
-                for (int column = 0; column < 12; ++column) {
-                    if (k(row, column) == 0.0) continue;
-                    ++all;
-                    free += m_dofs->Of(dofs(row)).size() * m_dofs->Of(dofs(column)).size();
-                }
+    const auto onEveryCore = [](size_t count, const auto& body) {
+        tbb::this_task_arena::isolate([&] {
+            tbb::parallel_for(tbb::blocked_range<size_t>(0, count), [&](const tbb::blocked_range<size_t>& range) {
+                for (size_t item = range.begin(); item != range.end(); ++item) body(item);
+            });
+        });
+    };
+    onEveryCore(elements, [&](size_t element) {
+        const BeamElement& beam = m_elements[element];
+        const Matrix12 t = beam.Transformation();
+        const Matrix12 k = t.transpose() * beam.LocalStiffness() * t;
+        globals[element] = k;
+        const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(element);
+        size_t all = 0, free = 0;
+        for (int row = 0; row < 12; ++row) {
+            for (int column = 0; column < 12; ++column) {
+                if (k(row, column) == 0.0) continue;
+                ++all;
+                free += m_dofs->Of(dofs(row)).size() * m_dofs->Of(dofs(column)).size();
             }
-            allStarts[element + 1] = all;
-            freeStarts[element + 1] = free;
         }
+        allStarts[element + 1] = all;
+        freeStarts[element + 1] = free;
     });
     for (size_t element = 0; element < elements; ++element) {
         allStarts[element + 1] += allStarts[element];
@@ -223,21 +229,19 @@ void FrameSystem::Assemble() {
     }
     std::vector<Eigen::Triplet<double>> all(allStarts.back());
     std::vector<Eigen::Triplet<double>> free(freeStarts.back());
-    tbb::parallel_for(tbb::blocked_range<size_t>(0, elements), [&](const tbb::blocked_range<size_t>& range) {
-        for (size_t element = range.begin(); element != range.end(); ++element) {
-            const Matrix12& k = globals[element];
-            const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(element);
-            auto* toAll = all.data() + allStarts[element];
-            auto* toFree = free.data() + freeStarts[element];
-            for (int row = 0; row < 12; ++row) {
-                for (int column = 0; column < 12; ++column) {
-                    if (k(row, column) == 0.0) continue;
-                    *toAll++ = Eigen::Triplet<double>(dofs(row), dofs(column), k(row, column));
-                    // K of the unknowns: Cᵀ K C over the DOFs' combinations.
-                    for (const auto& [a, ca] : m_dofs->Of(dofs(row))) {
-                        for (const auto& [b, cb] : m_dofs->Of(dofs(column)))
-                            *toFree++ = Eigen::Triplet<double>(m_freeIndex[a], m_freeIndex[b], ca * k(row, column) * cb);
-                    }
+    onEveryCore(elements, [&](size_t element) {
+        const Matrix12& k = globals[element];
+        const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(element);
+        auto* toAll = all.data() + allStarts[element];
+        auto* toFree = free.data() + freeStarts[element];
+        for (int row = 0; row < 12; ++row) {
+            for (int column = 0; column < 12; ++column) {
+                if (k(row, column) == 0.0) continue;
+                *toAll++ = Eigen::Triplet<double>(dofs(row), dofs(column), k(row, column));
+                // K of the unknowns: Cᵀ K C over the DOFs' combinations.
+                for (const auto& [a, ca] : m_dofs->Of(dofs(row))) {
+                    for (const auto& [b, cb] : m_dofs->Of(dofs(column)))
+                        *toFree++ = Eigen::Triplet<double>(m_freeIndex[a], m_freeIndex[b], ca * k(row, column) * cb);
                 }
             }
         }
@@ -293,7 +297,10 @@ void FrameSystem::Assemble() {
         m_freeStiffness.resize(freeSize, freeSize);
         m_freeStiffness.setFromTriplets(free.begin(), free.end());
     };
-    tbb::parallel_invoke(whole, exact, compensated, doubles);
+    // Isolated, as the loops above: a frame is often built on a worker
+    // while other tasks wait in the same arena, and a thread waiting here
+    // must not take one of those up meanwhile.
+    tbb::this_task_arena::isolate([&] { tbb::parallel_invoke(whole, exact, compensated, doubles); });
 }
 
 // The supports' forces in their fixed DOFs. Without restraints each is the

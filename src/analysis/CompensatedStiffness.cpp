@@ -149,52 +149,6 @@ void CompensatedStiffness::Build(int size, const std::vector<Part>& parts) {
     std::partial_sum(m_starts.begin(), m_starts.end(), m_starts.begin());
 }
 
-void CompensatedStiffness::Residual(const Eigen::MatrixXd& loads, const Eigen::MatrixXd& displacements,
-                                    const std::vector<Eigen::Index>& columns, Eigen::MatrixXd& residual,
-                                    Products products) const {
-    const auto width = static_cast<Eigen::Index>(columns.size());
-    residual.resize(m_size, width);
-    const auto rows = static_cast<size_t>(m_size);
-    // The work space is kept by the thread from residual to residual: the
-    // lines take thousands of them on one stiffness. Every row of given and
-    // moved is set before each block, and every row of left by it.
-    thread_local std::vector<Four> given, moved, left;
-    given.resize(rows);
-    moved.resize(rows);
-    left.resize(rows);
-    const ResidualBlock block{m_starts.data(), m_columns.data(), m_high.data(), m_low.data(),
-                              m_size,          given.data(),     moved.data(),  left.data()};
-    // A block short of four columns runs with zeros beside them, and what
-    // they give is dropped.
-    thread_local std::vector<double> zeros, dropped;
-    zeros.resize(std::max(zeros.size(), rows), 0.0);
-    dropped.resize(std::max(dropped.size(), rows));
-    for (Eigen::Index first = 0; first < width; first += kAtOnce) {
-        const Eigen::Index count = std::min<Eigen::Index>(kAtOnce, width - first);
-        const double* load[kAtOnce];
-        const double* u[kAtOnce];
-        double* out[kAtOnce];
-        for (Eigen::Index a = 0; a < kAtOnce; ++a) {
-            const Eigen::Index column = a < count ? columns[static_cast<size_t>(first + a)] : 0;
-            load[a] = a < count ? loads.col(column).data() : zeros.data();
-            u[a] = a < count ? displacements.col(column).data() : zeros.data();
-            out[a] = a < count ? residual.col(first + a).data() : dropped.data();
-        }
-        for (size_t i = 0; i < rows; ++i) {
-            given[i] = Four{load[0][i], load[1][i], load[2][i], load[3][i]};
-            moved[i] = Four{u[0][i], u[1][i], u[2][i], u[3][i]};
-        }
-        CompensatedRowsOf(block, 1, products == Products::Fastest && HasFusedMultiplyAdd());
-        for (size_t i = 0; i < rows; ++i) {
-            const Four value = left[i];
-            out[0][i] = value[0];
-            out[1][i] = value[1];
-            out[2][i] = value[2];
-            out[3][i] = value[3];
-        }
-    }
-}
-
 void CompensatedStiffness::Reorder(const std::vector<int>& order) {
     const auto rows = static_cast<size_t>(m_size);
     std::vector<int> rowOf(rows);  // the matrix's row at each place

@@ -5,7 +5,6 @@
 // products and sums: as if computed in twice the precision, whatever the
 // cancellation of a finely divided member's rows. Only the solver's own
 // sources include it.
-#include <Eigen/Core>
 #include <vector>
 
 namespace solver::frame_system {
@@ -27,17 +26,12 @@ public:
     // far from the smallest a double holds), and so the residual the same
     // to the bit.
     enum class Products { Fastest, SplitHalves };
-    // The residual loads − K u of the given columns of loads and
-    // displacements (size rows each), one column of residual each.
-    void Residual(const Eigen::MatrixXd& loads, const Eigen::MatrixXd& displacements,
-                  const std::vector<Eigen::Index>& columns, Eigen::MatrixXd& residual,
-                  Products products = Products::Fastest) const;
-
-    // The same residual in the order and layout of LdltColumns::SolveBlocks:
+    // The residual loads − K u of blocks × 4 columns of loads and
+    // displacements, in the order and layout of LdltColumns::SolveBlocks:
     // row order[i] of every operand is row i of the matrix (each row's
-    // entries still summed in the matrix's column order), a row's blocks ×
-    // 4 columns side by side. Reorder must have been given the order first
-    // (after Build); blocks is 1 or 2.
+    // entries still summed in the matrix's column order), a row's columns
+    // side by side. Reorder must have been given the order first (after
+    // Build); blocks is 1 or 2.
     void Reorder(const std::vector<int>& order);
     void ResidualBlocks(const double* loads, const double* displacements, double* residual, int blocks,
                         Products products = Products::Fastest) const;

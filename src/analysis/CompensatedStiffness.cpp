@@ -57,37 +57,55 @@ struct ResidualBlock {
     const double* high;
     const double* low;
     int size;
-    const Four* loads;         // per row, the four columns' loads
-    const Four* displacements;  // per row, the four columns' displacements
-    Four* residual;            // per row
+    const Four* loads;         // per row, Blocks times the four columns' loads
+    const Four* displacements;  // per row, Blocks times the four columns' displacements
+    Four* residual;            // per row, Blocks times four
 };
 
-// Each row's loads − Σ K(i, j) u(j), j ascending: the products split into
-// their doubles and rounding errors, the sum carried as a double and the
-// sum of every error, which gives the residual as if summed in twice the
-// precision.
-template <bool kFused>
+// Each row's loads − Σ K(i, j) u(j), j in the row's order: the products
+// split into their doubles and rounding errors, the sum carried as a double
+// and the sum of every error, which gives the residual as if summed in twice
+// the precision. Blocks of four columns side by side take each entry once.
+template <bool kFused, int Blocks>
 [[gnu::always_inline]] inline void CompensatedRows(const ResidualBlock& block) {
     for (int i = 0; i < block.size; ++i) {
-        Four sum = block.loads[i];
-        Four errors = {0.0, 0.0, 0.0, 0.0};
-        for (int k = block.starts[i]; k < block.starts[i + 1]; ++k) {
-            const Four u = block.displacements[block.columns[k]];
-            const Four high = Four{} + block.high[k];
-            const Four product = high * u;
-            const Four productError = ProductError<kFused>(high, u, product);
-            Four next, sumError;
-            TwoSum(sum, -product, next, sumError);
-            sum = next;
-            errors += sumError - (productError + block.low[k] * u);
+        Four sum[Blocks], errors[Blocks];
+        for (int b = 0; b < Blocks; ++b) {
+            sum[b] = block.loads[i * Blocks + b];
+            errors[b] = Four{0.0, 0.0, 0.0, 0.0};
         }
-        block.residual[i] = sum + errors;
+        for (int k = block.starts[i]; k < block.starts[i + 1]; ++k) {
+            const Four high = Four{} + block.high[k];
+            for (int b = 0; b < Blocks; ++b) {
+                const Four u = block.displacements[block.columns[k] * Blocks + b];
+                const Four product = high * u;
+                const Four productError = ProductError<kFused>(high, u, product);
+                Four next, sumError;
+                TwoSum(sum[b], -product, next, sumError);
+                sum[b] = next;
+                errors[b] += sumError - (productError + block.low[k] * u);
+            }
+        }
+        for (int b = 0; b < Blocks; ++b) block.residual[i * Blocks + b] = sum[b] + errors[b];
     }
 }
 
-__attribute__((target("avx2,fma"))) void FusedRows(const ResidualBlock& block) { CompensatedRows<true>(block); }
+template <int Blocks>
+__attribute__((target("avx2,fma"))) void FusedRows(const ResidualBlock& block) {
+    CompensatedRows<true, Blocks>(block);
+}
 
-void PlainRows(const ResidualBlock& block) { CompensatedRows<false>(block); }
+template <int Blocks>
+void PlainRows(const ResidualBlock& block) {
+    CompensatedRows<false, Blocks>(block);
+}
+
+void CompensatedRowsOf(const ResidualBlock& block, int blocks, bool fused) {
+    if (blocks == 1)
+        fused ? FusedRows<1>(block) : PlainRows<1>(block);
+    else
+        fused ? FusedRows<2>(block) : PlainRows<2>(block);
+}
 
 bool HasFusedMultiplyAdd() {
     static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
@@ -98,6 +116,7 @@ bool HasFusedMultiplyAdd() {
 
 void CompensatedStiffness::Build(int size, const std::vector<Part>& parts) {
     m_size = size;
+    m_ordered = {};  // until Reorder is given the new matrix's order
     std::vector<size_t> order(parts.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -130,53 +149,37 @@ void CompensatedStiffness::Build(int size, const std::vector<Part>& parts) {
     std::partial_sum(m_starts.begin(), m_starts.end(), m_starts.begin());
 }
 
-void CompensatedStiffness::Residual(const Eigen::MatrixXd& loads, const Eigen::MatrixXd& displacements,
-                                    const std::vector<Eigen::Index>& columns, Eigen::MatrixXd& residual,
-                                    Products products) const {
-    const auto width = static_cast<Eigen::Index>(columns.size());
-    residual.resize(m_size, width);
+void CompensatedStiffness::Reorder(const std::vector<int>& order) {
     const auto rows = static_cast<size_t>(m_size);
-    // The work space is kept by the thread from residual to residual: the
-    // lines take thousands of them on one stiffness. Every row of given and
-    // moved is set before each block, and every row of left by it.
-    thread_local std::vector<Four> given, moved, left;
-    given.resize(rows);
-    moved.resize(rows);
-    left.resize(rows);
-    const ResidualBlock block{m_starts.data(), m_columns.data(), m_high.data(), m_low.data(),
-                              m_size,          given.data(),     moved.data(),  left.data()};
-    // A block short of four columns runs with zeros beside them, and what
-    // they give is dropped.
-    thread_local std::vector<double> zeros, dropped;
-    zeros.resize(std::max(zeros.size(), rows), 0.0);
-    dropped.resize(std::max(dropped.size(), rows));
-    for (Eigen::Index first = 0; first < width; first += kAtOnce) {
-        const Eigen::Index count = std::min<Eigen::Index>(kAtOnce, width - first);
-        const double* load[kAtOnce];
-        const double* u[kAtOnce];
-        double* out[kAtOnce];
-        for (Eigen::Index a = 0; a < kAtOnce; ++a) {
-            const Eigen::Index column = a < count ? columns[static_cast<size_t>(first + a)] : 0;
-            load[a] = a < count ? loads.col(column).data() : zeros.data();
-            u[a] = a < count ? displacements.col(column).data() : zeros.data();
-            out[a] = a < count ? residual.col(first + a).data() : dropped.data();
+    std::vector<int> rowOf(rows);  // the matrix's row at each place
+    for (size_t i = 0; i < rows; ++i) rowOf[static_cast<size_t>(order[i])] = static_cast<int>(i);
+    m_ordered.starts.assign(rows + 1, 0);
+    m_ordered.columns.resize(m_columns.size());
+    m_ordered.high.resize(m_high.size());
+    m_ordered.low.resize(m_low.size());
+    size_t at = 0;
+    for (size_t place = 0; place < rows; ++place) {
+        const auto row = static_cast<size_t>(rowOf[place]);
+        for (auto k = static_cast<size_t>(m_starts[row]); k < static_cast<size_t>(m_starts[row + 1]); ++k, ++at) {
+            m_ordered.columns[at] = order[static_cast<size_t>(m_columns[k])];
+            m_ordered.high[at] = m_high[k];
+            m_ordered.low[at] = m_low[k];
         }
-        for (size_t i = 0; i < rows; ++i) {
-            given[i] = Four{load[0][i], load[1][i], load[2][i], load[3][i]};
-            moved[i] = Four{u[0][i], u[1][i], u[2][i], u[3][i]};
-        }
-        if (products == Products::Fastest && HasFusedMultiplyAdd())
-            FusedRows(block);
-        else
-            PlainRows(block);
-        for (size_t i = 0; i < rows; ++i) {
-            const Four value = left[i];
-            out[0][i] = value[0];
-            out[1][i] = value[1];
-            out[2][i] = value[2];
-            out[3][i] = value[3];
-        }
+        m_ordered.starts[place + 1] = static_cast<int>(at);
     }
+}
+
+void CompensatedStiffness::ResidualBlocks(const double* loads, const double* displacements, double* residual,
+                                          int blocks, Products products) const {
+    const ResidualBlock block{m_ordered.starts.data(),
+                              m_ordered.columns.data(),
+                              m_ordered.high.data(),
+                              m_ordered.low.data(),
+                              m_size,
+                              reinterpret_cast<const Four*>(loads),
+                              reinterpret_cast<const Four*>(displacements),
+                              reinterpret_cast<Four*>(residual)};
+    CompensatedRowsOf(block, blocks, products == Products::Fastest && HasFusedMultiplyAdd());
 }
 
 }  // namespace solver::frame_system

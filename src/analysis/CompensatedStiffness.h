@@ -5,7 +5,6 @@
 // products and sums: as if computed in twice the precision, whatever the
 // cancellation of a finely divided member's rows. Only the solver's own
 // sources include it.
-#include <Eigen/Core>
 #include <vector>
 
 namespace solver::frame_system {
@@ -27,14 +26,26 @@ public:
     // far from the smallest a double holds), and so the residual the same
     // to the bit.
     enum class Products { Fastest, SplitHalves };
-    // The residual loads − K u of the given columns of loads and
-    // displacements (size rows each), one column of residual each.
-    void Residual(const Eigen::MatrixXd& loads, const Eigen::MatrixXd& displacements,
-                  const std::vector<Eigen::Index>& columns, Eigen::MatrixXd& residual,
-                  Products products = Products::Fastest) const;
+    // The residual loads − K u of blocks × 4 columns of loads and
+    // displacements, in the order and layout of LdltColumns::SolveBlocks:
+    // row order[i] of every operand is row i of the matrix (each row's
+    // entries still summed in the matrix's column order), a row's columns
+    // side by side. Reorder must have been given the order first (after
+    // Build); blocks is 1 or 2.
+    void Reorder(const std::vector<int>& order);
+    void ResidualBlocks(const double* loads, const double* displacements, double* residual, int blocks,
+                        Products products = Products::Fastest) const;
 
 private:
+    // A row-by-row matrix, each entry high + low.
+    struct Rows {
+        std::vector<int> starts;   // per row, its first entry; size + 1
+        std::vector<int> columns;  // per entry
+        std::vector<double> high;  // per entry: the entry is high + low
+        std::vector<double> low;
+    };
     int m_size = 0;
+    Rows m_ordered;  // rows and columns in the order given to Reorder
     std::vector<int> m_starts;   // per row, its first entry; size + 1
     std::vector<int> m_columns;  // per entry
     std::vector<double> m_high;  // per entry: the entry is high + low

@@ -83,11 +83,15 @@ bool FrameInfluence::ElementForceLines(std::size_t element, std::vector<ElementR
 }
 
 bool FrameInfluence::ElementForceLinesFromNodes(std::size_t element, const std::vector<Six>& left,
-                                                const std::vector<Six>& right, std::vector<ElementResult>& lines) const {
+                                                const std::vector<Six>& right,
+                                                std::vector<std::vector<ElementResult>>& parts) const {
     if (!m_lines || element >= m_lines->system.Model().elements.size() || left.size() != m_lines->units.size() ||
         right.size() != m_lines->units.size())
         return false;
-    return m_lines->system.ElementForceLinesFromNodes(element, m_lines->units, left, right, lines);
+    size_t lines = 0;
+    for (const std::vector<ElementResult>& part : parts) lines += part.size();
+    if (lines != m_lines->units.size()) return false;
+    return m_lines->system.ElementForceLinesFromNodes(element, m_lines->units, left, right, parts);
 }
 
 bool FrameInfluence::NodeLines(int node, std::vector<Six>& lines) const {

@@ -74,8 +74,10 @@ public:
     // The element's end forces from its nodes' displacement lines as
     // NodeLines gives them, left node then right, the shears by their own
     // solves; its end displacements those lines.
+    // The lines go into parts, the unit loads in their order, each part as
+    // long as the caller sized it (all of them together one a load).
     bool ElementForceLinesFromNodes(std::size_t element, const std::vector<Six>& left, const std::vector<Six>& right,
-                                    std::vector<ElementResult>& lines) const;
+                                    std::vector<std::vector<ElementResult>>& parts) const;
     // The same for the support (the model's support order): its forces on
     // the structure and its node's displacements.
     bool SupportLines(std::size_t support, std::vector<SupportResult>& lines) const;

@@ -3,6 +3,11 @@
 
 #include <algorithm>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/parallel_invoke.h>
+#include <tbb/task_arena.h>
+
 #include "platform/hostlink/HostLink.h"
 
 namespace solver::frame_system {
@@ -188,25 +193,59 @@ Eigen::Matrix<int, 12, 1> FrameSystem::ElementDofs(size_t element) const {
 }
 
 void FrameSystem::Assemble() {
-    std::vector<Eigen::Triplet<double>> all;
-    std::vector<Eigen::Triplet<double>> free;
-    for (size_t element = 0; element < m_elements.size(); ++element) {
+    // The elements' entries on every core, each element's at its own place
+    // in the lists: counted first, then written, in the order one element
+    // after another would give them.
+    const size_t elements = m_elements.size();
+    std::vector<Matrix12> globals(elements);
+    std::vector<size_t> allStarts(elements + 1, 0), freeStarts(elements + 1, 0);
+    const auto onEveryCore = [](size_t count, const auto& body) {
+        tbb::this_task_arena::isolate([&] {
+            tbb::parallel_for(tbb::blocked_range<size_t>(0, count), [&](const tbb::blocked_range<size_t>& range) {
+                for (size_t item = range.begin(); item != range.end(); ++item) body(item);
+            });
+        });
+    };
+    onEveryCore(elements, [&](size_t element) {
         const BeamElement& beam = m_elements[element];
         const Matrix12 t = beam.Transformation();
         const Matrix12 k = t.transpose() * beam.LocalStiffness() * t;
+        globals[element] = k;
         const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(element);
+        size_t all = 0, free = 0;
         for (int row = 0; row < 12; ++row) {
             for (int column = 0; column < 12; ++column) {
                 if (k(row, column) == 0.0) continue;
-                all.emplace_back(dofs(row), dofs(column), k(row, column));
+                ++all;
+                free += m_dofs->Of(dofs(row)).size() * m_dofs->Of(dofs(column)).size();
+            }
+        }
+        allStarts[element + 1] = all;
+        freeStarts[element + 1] = free;
+    });
+    for (size_t element = 0; element < elements; ++element) {
+        allStarts[element + 1] += allStarts[element];
+        freeStarts[element + 1] += freeStarts[element];
+    }
+    std::vector<Eigen::Triplet<double>> all(allStarts.back());
+    std::vector<Eigen::Triplet<double>> free(freeStarts.back());
+    onEveryCore(elements, [&](size_t element) {
+        const Matrix12& k = globals[element];
+        const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(element);
+        auto* toAll = all.data() + allStarts[element];
+        auto* toFree = free.data() + freeStarts[element];
+        for (int row = 0; row < 12; ++row) {
+            for (int column = 0; column < 12; ++column) {
+                if (k(row, column) == 0.0) continue;
+                *toAll++ = Eigen::Triplet<double>(dofs(row), dofs(column), k(row, column));
                 // K of the unknowns: Cᵀ K C over the DOFs' combinations.
                 for (const auto& [a, ca] : m_dofs->Of(dofs(row))) {
                     for (const auto& [b, cb] : m_dofs->Of(dofs(column)))
-                        free.emplace_back(m_freeIndex[a], m_freeIndex[b], ca * k(row, column) * cb);
+                        *toFree++ = Eigen::Triplet<double>(m_freeIndex[a], m_freeIndex[b], ca * k(row, column) * cb);
                 }
             }
         }
-    }
+    });
     for (size_t spring = 0; spring < m_springNodes.size(); ++spring) {
         const auto [node, other] = m_springNodes[spring];
         for (int direction = 0; direction < kDofs; ++direction) {
@@ -228,27 +267,40 @@ void FrameSystem::Assemble() {
         }
     }
     const int freeSize = static_cast<int>(m_freeDofs.size());
-    m_stiffness.resize(m_dofCount, m_dofCount);
-    m_stiffness.setFromTriplets(all.begin(), all.end());
+    // The four matrices from the same entries, side by side.
+    const auto whole = [&] {
+        m_stiffness.resize(m_dofCount, m_dofCount);
+        m_stiffness.setFromTriplets(all.begin(), all.end());
+    };
     // Where many elements meet, their stiffnesses are summed in extended
     // precision: summed in doubles, a finely divided member's rows no longer
     // add up to nothing under a rigid move, and the rounding bears it like
     // an elastic foundation (a 10 mm element of a 40 m span deflects 0.25 %
     // short that way).
+    const auto exact = [&] {
+        std::vector<Eigen::Triplet<long double>> entries;
+        entries.reserve(free.size());
+        for (const Eigen::Triplet<double>& entry : free) entries.emplace_back(entry.row(), entry.col(), entry.value());
+        m_exactFreeStiffness.resize(freeSize, freeSize);
+        m_exactFreeStiffness.setFromTriplets(entries.begin(), entries.end());
+        m_exactFreeStiffness.makeCompressed();
+    };
+    const auto compensated = [&] {
+        std::vector<CompensatedStiffness::Part> parts;
+        parts.reserve(free.size());
+        for (const Eigen::Triplet<double>& entry : free) parts.push_back({entry.row(), entry.col(), entry.value()});
+        m_compensatedFreeStiffness.Build(freeSize, parts);
+    };
     // The factors come from the sums in doubles, so that a structure whose
     // solution needs no correction gives the same digits as ever.
-    std::vector<Eigen::Triplet<long double>> exact;
-    exact.reserve(free.size());
-    for (const Eigen::Triplet<double>& entry : free) exact.emplace_back(entry.row(), entry.col(), entry.value());
-    m_exactFreeStiffness.resize(freeSize, freeSize);
-    m_exactFreeStiffness.setFromTriplets(exact.begin(), exact.end());
-    m_exactFreeStiffness.makeCompressed();
-    std::vector<CompensatedStiffness::Part> parts;
-    parts.reserve(free.size());
-    for (const Eigen::Triplet<double>& entry : free) parts.push_back({entry.row(), entry.col(), entry.value()});
-    m_compensatedFreeStiffness.Build(freeSize, parts);
-    m_freeStiffness.resize(freeSize, freeSize);
-    m_freeStiffness.setFromTriplets(free.begin(), free.end());
+    const auto doubles = [&] {
+        m_freeStiffness.resize(freeSize, freeSize);
+        m_freeStiffness.setFromTriplets(free.begin(), free.end());
+    };
+    // Isolated, as the loops above: a frame is often built on a worker
+    // while other tasks wait in the same arena, and a thread waiting here
+    // must not take one of those up meanwhile.
+    tbb::this_task_arena::isolate([&] { tbb::parallel_invoke(whole, exact, compensated, doubles); });
 }
 
 // The supports' forces in their fixed DOFs. Without restraints each is the
@@ -402,7 +454,10 @@ bool FrameSystem::Factorise() {
     }
     if (diagonal.size() == 0) return true;
     m_factor.compute(m_freeStiffness);
-    if (m_factor.info() == Eigen::Success) m_columnSolves.Build(m_factor);
+    if (m_factor.info() == Eigen::Success) {
+        m_columnSolves.Build(m_factor);
+        m_compensatedFreeStiffness.Reorder(m_columnSolves.Order());
+    }
     const std::optional<int> free = FreeUnknown();
     if (free) {
         const int dof = m_freeDofs[*free];

@@ -43,6 +43,9 @@ constexpr double kRefinedEnough = 1e-12;
 // How far below that a column's next correction must be expected to be for
 // the lines' solves to leave it unsought.
 constexpr double kSettledMargin = 1e-3;
+// The columns side by side in each block of the factor's many-column
+// solves and of the residuals.
+constexpr int kSolveBlockColumns = 4;
 
 // How far given local axes may stray from an orthonormal system along the
 // element.
@@ -113,10 +116,12 @@ public:
     // shears, which that product gives as the difference of terms that grow
     // as the cube of the elements' shortness (a million times the shear in
     // an element a four-thousandth of its span), by their own dual solves as
-    // ElementForceLines makes them. False when a solve gives no finite
-    // values.
+    // ElementForceLines makes them. The lines go into parts, the loads in
+    // their order, each part as long as it is (all of them together as
+    // many as the loads). False when a solve gives no finite values.
     bool ElementForceLinesFromNodes(size_t element, const UnitLoads& units, const std::vector<Six>& left,
-                                    const std::vector<Six>& right, std::vector<ElementResult>& lines) const;
+                                    const std::vector<Six>& right,
+                                    std::vector<std::vector<ElementResult>>& parts) const;
     // The node's displacements under each unit load; false for a node not
     // in the model.
     bool NodeLines(int node, const UnitLoads& units, std::vector<Six>& lines) const;
@@ -137,18 +142,35 @@ private:
     // residual against the loads; false when the factors give no finite
     // solution.
     bool SolveFree(const Eigen::VectorXd& loads, Eigen::VectorXd& displacements) const;
+    // Columns of loads on the free unknowns as the terms that make them:
+    // each load the sum of its terms from zero, in their order. The lines'
+    // loads stand on a few unknowns of thousands.
+    struct FreeLoads {
+        struct Term {
+            int unknown = 0;
+            Eigen::Index column = 0;
+            double value = 0.0;
+        };
+        Eigen::Index columns = 0;
+        std::vector<Term> terms;
+        void Clear(Eigen::Index width) {
+            columns = width;
+            terms.clear();
+        }
+    };
     // The same for many loads at once, each column corrected on its own,
     // its residual summed in twice a double's precision: the load cases'
     // and the lines' solves. (The probe for a free direction keeps the
-    // one above: its threshold was set against that refinement.)
-    bool SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd& displacements) const;
+    // one above: its threshold was set against that refinement.) Turned,
+    // the solutions come out a column of loads a row.
+    bool SolveFreeColumns(const FreeLoads& loads, Eigen::MatrixXd& displacements, bool turned = false) const;
     // Adds a load on a DOF to a column of loads on the free unknowns.
-    void AddFreeLoad(int dof, double value, Eigen::MatrixXd& loads, Eigen::Index column) const {
-        for (const auto& [unknown, factor] : m_dofs->Of(dof)) loads(m_freeIndex[unknown], column) += factor * value;
+    void AddFreeLoad(int dof, double value, FreeLoads& loads, Eigen::Index column) const {
+        for (const auto& [unknown, factor] : m_dofs->Of(dof)) loads.terms.push_back({m_freeIndex[unknown], column, factor * value});
     }
     // The free solutions of the loads, turned so that each unknown's values
     // for every column lie together; zeros when nothing is free.
-    bool SolveDual(const Eigen::MatrixXd& loads, Eigen::MatrixXd& turned) const;
+    bool SolveDual(const FreeLoads& loads, Eigen::MatrixXd& turned) const;
     // Each column's work of the unit load: Σ its free loads times the dual
     // displacements, added load by load in their order (each column of
     // turned an unknown's values, one a dual column).

@@ -4,23 +4,95 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "platform/hostlink/HostLink.h"
 
 namespace solver::frame_system {
 
-bool FrameSystem::SolveDual(const Eigen::MatrixXd& loads, Eigen::MatrixXd& turned) const {
-    if (loads.rows() == 0) {
-        turned = Eigen::MatrixXd::Zero(loads.cols(), 0);
+namespace {
+
+// An element's end forces but the shears: per row, its stiffness row's
+// terms for the left end's six displacements and then the right end's.
+constexpr size_t kOtherEndForces = 8;
+using OtherEndRows = std::array<std::array<double, kOtherEndForces>, 12>;
+using OtherEndSums = std::array<double, kOtherEndForces>;
+
+// Four rows side by side, aligned as a double, as the arrays that hold
+// them are.
+using OtherEndFour = double __attribute__((vector_size(32), aligned(8)));
+constexpr size_t kOtherEndVectors = kOtherEndForces / 4;
+
+// For each line p, each row's sum Σ rows[m][r] · u_p(m), m from the left
+// end's first displacement to the right end's last, from zero term by term
+// as the matrix product takes it: the rows side by side, four to a vector,
+// each sum in its own order, a product and then a sum (never fused).
+[[gnu::always_inline]] inline void OtherEndForcesOf(const OtherEndRows& rows, const Six* left, const Six* right,
+                                                     size_t count, OtherEndSums* sums) {
+    OtherEndFour row[12][kOtherEndVectors];
+    for (size_t m = 0; m < 12; ++m)
+        for (size_t v = 0; v < kOtherEndVectors; ++v) std::memcpy(&row[m][v], rows[m].data() + 4 * v, sizeof(OtherEndFour));
+    // Two lines at a time, four sums in registers: each sum waits on its
+    // last term, and the four take their terms in turn.
+    size_t p = 0;
+    for (; p + 1 < count; p += 2) {
+        OtherEndFour sum[4] = {};
+#pragma GCC unroll 12
+        for (size_t m = 0; m < 12; ++m) {
+            const double first = m < kDofs ? left[p][m] : right[p][m - kDofs];
+            const double second = m < kDofs ? left[p + 1][m] : right[p + 1][m - kDofs];
+            const OtherEndFour one = {first, first, first, first};
+            const OtherEndFour two = {second, second, second, second};
+            sum[0] += row[m][0] * one;
+            sum[1] += row[m][1] * one;
+            sum[2] += row[m][0] * two;
+            sum[3] += row[m][1] * two;
+        }
+        std::memcpy(sums[p].data(), sum, 2 * sizeof(OtherEndFour));
+        std::memcpy(sums[p + 1].data(), sum + 2, 2 * sizeof(OtherEndFour));
+    }
+    if (p < count) {
+        OtherEndFour sum[2] = {};
+#pragma GCC unroll 12
+        for (size_t m = 0; m < 12; ++m) {
+            const double value = m < kDofs ? left[p][m] : right[p][m - kDofs];
+            const OtherEndFour displacement = {value, value, value, value};
+            sum[0] += row[m][0] * displacement;
+            sum[1] += row[m][1] * displacement;
+        }
+        std::memcpy(sums[p].data(), sum, sizeof(sum));
+    }
+}
+
+// Four rows a vector where the processor has them: the same products and
+// sums (none fused), so the same bits.
+__attribute__((target("avx2"))) void OtherEndForcesWide(const OtherEndRows& rows, const Six* left, const Six* right,
+                                                        size_t count, OtherEndSums* sums) {
+    OtherEndForcesOf(rows, left, right, count, sums);
+}
+
+void OtherEndForcesNarrow(const OtherEndRows& rows, const Six* left, const Six* right, size_t count,
+                          OtherEndSums* sums) {
+    OtherEndForcesOf(rows, left, right, count, sums);
+}
+
+void OtherEndForces(const OtherEndRows& rows, const Six* left, const Six* right, size_t count, OtherEndSums* sums) {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    wide ? OtherEndForcesWide(rows, left, right, count, sums) : OtherEndForcesNarrow(rows, left, right, count, sums);
+}
+
+}  // namespace
+
+bool FrameSystem::SolveDual(const FreeLoads& loads, Eigen::MatrixXd& turned) const {
+    if (m_freeDofs.empty()) {
+        turned = Eigen::MatrixXd::Zero(loads.columns, 0);
         return true;
     }
-    thread_local Eigen::MatrixXd displacements;  // kept by the thread from solve to solve
-    if (!SolveFreeColumns(loads, displacements)) {
+    if (!SolveFreeColumns(loads, turned, true)) {
         vn_print_info(hostlink::kMessageDataError, "影响线求解失败");
         return false;
     }
-    turned = displacements.transpose();
     return true;
 }
 
@@ -99,7 +171,8 @@ bool FrameSystem::ElementForceLines(size_t element, const UnitLoads& units,
     // gives it from the end displacements. (The right end's rows are the
     // left end's moved along the element, but the forces made from them
     // round otherwise, down to a torsion that is zero or not.)
-    Eigen::MatrixXd loads = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(m_freeDofs.size()), 12);
+    FreeLoads loads;
+    loads.Clear(12);
     for (int row = 0; row < 12; ++row) {
         for (int m = 0; m < 12; ++m) {
             if (forces(row, m) != 0.0) AddFreeLoad(dofs(m), forces(row, m), loads, row);
@@ -123,7 +196,7 @@ bool FrameSystem::ElementForceLines(size_t element, const UnitLoads& units,
 
 bool FrameSystem::ElementForceLinesFromNodes(size_t element, const UnitLoads& units,
                                              const std::vector<Six>& left, const std::vector<Six>& right,
-                                             std::vector<ElementResult>& lines) const {
+                                             std::vector<std::vector<ElementResult>>& parts) const {
     const BeamElement& beam = m_elements[element];
     const Matrix12 forces = beam.LocalStiffness() * beam.Transformation();
     const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(element);
@@ -132,8 +205,9 @@ bool FrameSystem::ElementForceLinesFromNodes(size_t element, const UnitLoads& un
     constexpr std::array<int, 4> shears{1, 2, 7, 8};
     // The loads and their solutions kept by the thread from element to
     // element.
-    thread_local Eigen::MatrixXd loads, turned;
-    loads.setZero(static_cast<Eigen::Index>(m_freeDofs.size()), 4);
+    thread_local FreeLoads loads;
+    thread_local Eigen::MatrixXd turned;
+    loads.Clear(4);
     for (size_t column = 0; column < shears.size(); ++column) {
         for (int m = 0; m < 12; ++m) {
             const double value = forces(shears[column], m);
@@ -145,36 +219,33 @@ bool FrameSystem::ElementForceLinesFromNodes(size_t element, const UnitLoads& un
     // product would take: from zero, term by term from the first column,
     // to the same bits. The rows' sums are taken side by side, a column of
     // all eight at a time, each still in its own order: one row's terms
-    // after another waited on every sum before.
-    constexpr std::array<int, 8> others{0, 3, 4, 5, 6, 9, 10, 11};
-    std::array<std::array<double, others.size()>, 12> columns;
+    // after another waited on every sum before. A stretch of lines at a
+    // time, their sums kept in the cache for the loop that takes them.
+    constexpr std::array<int, kOtherEndForces> others{0, 3, 4, 5, 6, 9, 10, 11};
+    OtherEndRows columns;
     for (size_t r = 0; r < others.size(); ++r)
         for (int m = 0; m < 12; ++m) columns[static_cast<size_t>(m)][r] = forces(others[r], m);
-    // Every field of every line is written below: a vector kept from an
-    // element of the same size is not cleared first.
-    lines.resize(units.size());
+    constexpr size_t kStretch = 256;
+    std::array<OtherEndSums, kStretch> stretch;
+    // Every field of every line is written below: parts kept from an
+    // element of the same size are not cleared first.
     Eigen::VectorXd work;
     Vector12 endForces;
-    std::array<double, 12> displacements;
-    for (size_t p = 0; p < units.size(); ++p) {
-        for (size_t direction = 0; direction < kDofs; ++direction) {
-            displacements[direction] = left[p][direction];
-            displacements[kDofs + direction] = right[p][direction];
+    size_t part = 0, inPart = 0;
+    for (size_t p = 0; p < units.size(); ++p, ++inPart) {
+        while (inPart == parts[part].size()) {
+            ++part;
+            inPart = 0;
         }
-        std::array<double, others.size()> sums{};
-        for (size_t m = 0; m < 12; ++m) {
-            const double displacement = displacements[m];
-            const std::array<double, others.size()>& column = columns[m];
-            // Written out, so that the sums stay in registers.
-            [&]<size_t... r>(std::index_sequence<r...>) {
-                ((sums[r] += column[r] * displacement), ...);
-            }(std::make_index_sequence<others.size()>{});
-        }
+        if (p % kStretch == 0)
+            OtherEndForces(columns, left.data() + p, right.data() + p, std::min(kStretch, units.size() - p),
+                           stretch.data());
+        const OtherEndSums& sums = stretch[p % kStretch];
         for (size_t r = 0; r < others.size(); ++r) endForces(others[r]) = sums[r];
         UnitWork(units, p, turned, work);
         for (size_t column = 0; column < shears.size(); ++column) endForces(shears[column]) = work(static_cast<Eigen::Index>(column));
         if (units.elements[p] == element) endForces += units.loads[p].fixedEnd;
-        ElementResult& out = lines[p];
+        ElementResult& out = parts[part][inPart];
         out.element = m_model->elements[element].id;
         BeamElement::SectionForces(endForces, out.left.force, out.right.force);
         out.left.displacement = left[p];
@@ -187,8 +258,9 @@ bool FrameSystem::NodeLines(int nodeId, const UnitLoads& units, std::vector<Six>
     const std::optional<int> node = NodeIndex(nodeId);
     if (!node) return false;
     // The loads and their solutions kept by the thread from node to node.
-    thread_local Eigen::MatrixXd loads, turned;
-    loads.setZero(static_cast<Eigen::Index>(m_freeDofs.size()), kDofs);
+    thread_local FreeLoads loads;
+    thread_local Eigen::MatrixXd turned;
+    loads.Clear(kDofs);
     for (int direction = 0; direction < kDofs; ++direction) AddFreeLoad(Dof(*node, direction), 1.0, loads, direction);
     if (!SolveDual(loads, turned)) return false;
     lines.assign(units.size(), Six{});
@@ -207,7 +279,8 @@ bool FrameSystem::SupportLines(size_t support, const UnitLoads& units,
     // Columns 0-5: the forces, each r(u) − g u of its DOF with the residual
     // r = K u − P read by the DOF's row of weights q, so that its dual load
     // is K q − g; columns 6-11: the node's displacements.
-    Eigen::MatrixXd loads = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(m_freeDofs.size()), 12);
+    FreeLoads loads;
+    loads.Clear(12);
     std::array<std::map<int, double>, kDofs> rows;
     for (int direction = 0; direction < kDofs; ++direction) {
         const int dof = Dof(node, direction);

@@ -3,10 +3,94 @@
 #include "analysis/FrameSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/hostlink/HostLink.h"
 
 namespace solver::frame_system {
+
+namespace {
+
+// Two columns of a row side by side, as the processor's narrowest vectors
+// hold them, aligned as a double, as the vectors that hold the rows are;
+// and the bits of each.
+using Lanes = double __attribute__((vector_size(16), aligned(8)));
+using LaneBits = long long __attribute__((vector_size(16), aligned(8)));
+constexpr size_t kLanes = 2;
+constexpr size_t kMostColumns = 2 * kSolveBlockColumns;
+constexpr size_t kMostPairs = kMostColumns / kLanes;
+constexpr long long kMagnitudeBits = 0x7fffffffffffffffLL;
+using ColumnFlags = std::array<bool, kMostColumns>;
+using ColumnValues = std::array<double, kMostColumns>;
+
+// All bits of each lane whose column is flagged, none of the others.
+void LaneMasks(const ColumnFlags& flags, LaneBits (&masks)[kMostPairs]) {
+    for (size_t pair = 0; pair < kMostPairs; ++pair)
+        for (size_t lane = 0; lane < kLanes; ++lane) masks[pair][lane] = flags[pair * kLanes + lane] ? -1LL : 0LL;
+}
+
+// Each column's largest displacement and, where sought, its largest
+// correction (rows rows of stride columns side by side): false when a
+// displacement or a sought correction is not finite. The largest of
+// magnitudes is the same whatever order they are taken in.
+bool LargestOfColumns(const double* moved, const double* left, size_t rows, size_t stride, const ColumnFlags& sought,
+                      ColumnValues& sizes, ColumnValues& corrections) {
+    const LaneBits magnitude = {kMagnitudeBits, kMagnitudeBits};
+    LaneBits kept[kMostPairs];
+    LaneMasks(sought, kept);
+    for (LaneBits& mask : kept) mask &= magnitude;
+    Lanes size[kMostPairs] = {}, correction[kMostPairs] = {}, probe[kMostPairs] = {};
+    const size_t pairs = stride / kLanes;
+    for (size_t i = 0; i < rows; ++i) {
+        for (size_t b = 0; b < pairs; ++b) {
+            Lanes u, change;
+            std::memcpy(&u, moved + i * stride + b * kLanes, sizeof(Lanes));
+            std::memcpy(&change, left + i * stride + b * kLanes, sizeof(Lanes));
+            u = reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(u) & magnitude);
+            change = reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(change) & kept[b]);
+            // Nought for a finite value, not a number for any other.
+            probe[b] += (u - u) + (change - change);
+            size[b] = size[b] < u ? u : size[b];
+            correction[b] = correction[b] < change ? change : correction[b];
+        }
+    }
+    bool finite = true;
+    for (size_t b = 0; b < pairs; ++b) {
+        for (size_t lane = 0; lane < kLanes; ++lane) {
+            finite = finite && probe[b][lane] == 0.0;
+            sizes[b * kLanes + lane] = size[b][lane];
+            corrections[b * kLanes + lane] = correction[b][lane];
+        }
+    }
+    return finite;
+}
+
+// Adds each correction to its column's displacements where asked: false
+// when a sum is not finite.
+bool AddCorrections(double* moved, const double* left, size_t rows, size_t stride, const ColumnFlags& asked) {
+    LaneBits apply[kMostPairs];
+    LaneMasks(asked, apply);
+    Lanes probe[kMostPairs] = {};
+    const size_t pairs = stride / kLanes;
+    for (size_t i = 0; i < rows; ++i) {
+        for (size_t b = 0; b < pairs; ++b) {
+            double* at = moved + i * stride + b * kLanes;
+            Lanes u, change;
+            std::memcpy(&u, at, sizeof(Lanes));
+            std::memcpy(&change, left + i * stride + b * kLanes, sizeof(Lanes));
+            const Lanes sum = u + change;
+            u = apply[b] ? sum : u;
+            probe[b] += u - u;
+            std::memcpy(at, &u, sizeof(Lanes));
+        }
+    }
+    bool finite = true;
+    for (size_t b = 0; b < pairs; ++b)
+        for (size_t lane = 0; lane < kLanes; ++lane) finite = finite && probe[b][lane] == 0.0;
+    return finite;
+}
+
+}  // namespace
 
 bool FrameSystem::LoadVector(const LoadCase& loadCase, Eigen::VectorXd& loads) const {
     loads = Eigen::VectorXd::Zero(m_dofCount);
@@ -126,13 +210,13 @@ bool FrameSystem::SolveCase(const LoadCase& loadCase, LoadCaseResult& result) co
     // The free unknowns carry what the imposed displacements leave.
     const Eigen::VectorXd effective =
         loads - m_stiffness * imposed - m_groundStiffness.cwiseProduct(imposed);
-    Eigen::VectorXd freeLoads = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(m_freeDofs.size()));
+    FreeLoads freeLoads;
+    freeLoads.Clear(1);
     for (int dof = 0; dof < m_dofCount; ++dof) {
-        if (effective(dof) == 0.0) continue;
-        for (const auto& [unknown, factor] : m_dofs->Of(dof)) freeLoads(m_freeIndex[unknown]) += factor * effective(dof);
+        if (effective(dof) != 0.0) AddFreeLoad(dof, effective(dof), freeLoads, 0);
     }
     Eigen::VectorXd displacements = imposed;
-    if (freeLoads.size() > 0) {
+    if (!m_freeDofs.empty()) {
         Eigen::MatrixXd freeDisplacements;
         if (!SolveFreeColumns(freeLoads, freeDisplacements)) {
             vn_print_info(hostlink::kMessageDataError, "荷载工况 %s 求解失败", loadCase.name.c_str());
@@ -149,44 +233,96 @@ bool FrameSystem::SolveCase(const LoadCase& loadCase, LoadCaseResult& result) co
     return true;
 }
 
-bool FrameSystem::SolveFreeColumns(const Eigen::MatrixXd& loads, Eigen::MatrixXd& displacements) const {
+bool FrameSystem::SolveFreeColumns(const FreeLoads& loads, Eigen::MatrixXd& displacements, bool turned) const {
     if (m_factor.info() != Eigen::Success) return false;
-    m_columnSolves.Solve(loads, displacements);
-    if (!AllFinite(displacements)) return false;
-    const Eigen::Index columns = loads.cols();
-    std::vector<bool> refining(static_cast<size_t>(columns), true);
-    std::vector<Eigen::Index> active;
-    // Kept by the thread from solve to solve: the lines' solves take
-    // thousands of them on the same frame.
-    thread_local Eigen::MatrixXd residual, correction;
-    for (int step = 0; step < kRefinementSteps; ++step) {
-        active.clear();
-        for (Eigen::Index c = 0; c < columns; ++c) {
-            if (refining[static_cast<size_t>(c)]) active.push_back(c);
+    const auto size = static_cast<Eigen::Index>(m_freeDofs.size());
+    const Eigen::Index width = loads.columns;
+    if (turned)
+        displacements.resize(width, size);
+    else
+        displacements.resize(size, width);
+    const std::vector<int>& order = m_columnSolves.Order();
+    const auto rows = static_cast<size_t>(size);
+    // Up to eight columns at a time go through the factor and the residual
+    // together, held from the first solve to the last correction in the
+    // factor's order, a row's columns side by side: each column takes the
+    // same operations as alone, and nothing is gathered or scattered again
+    // between the steps. Kept by the thread from solve to solve: the lines'
+    // solves take thousands of them on the same frame.
+    thread_local std::vector<double> given, moved, left;
+    for (Eigen::Index first = 0; first < width;) {
+        const int blocks = width - first > kSolveBlockColumns ? 2 : 1;
+        const auto stride = static_cast<size_t>(blocks * kSolveBlockColumns);
+        const auto count = static_cast<size_t>(std::min<Eigen::Index>(static_cast<Eigen::Index>(stride), width - first));
+        given.resize(rows * stride);
+        moved.resize(rows * stride);
+        left.resize(rows * stride);
+        // Each load its terms added to zero in turn; columns beside the last
+        // ones hold zeros, which solve to zeros. The loads hold nothing but
+        // zeros between solves: the places of the terms are cleared again
+        // below.
+        std::fill(moved.begin(), moved.end(), 0.0);
+        const auto place = [&](const FreeLoads::Term& term) {
+            const Eigen::Index column = term.column - first;
+            if (column < 0 || column >= static_cast<Eigen::Index>(count)) return rows * stride;
+            return static_cast<size_t>(order[static_cast<size_t>(term.unknown)]) * stride + static_cast<size_t>(column);
+        };
+        for (const FreeLoads::Term& term : loads.terms) {
+            const size_t at = place(term);
+            if (at == rows * stride) continue;
+            given[at] += term.value;
+            moved[at] += term.value;
         }
-        const auto width = static_cast<Eigen::Index>(active.size());
-        m_compensatedFreeStiffness.Residual(loads, displacements, active, residual);
-        m_columnSolves.Solve(residual, correction);
-        if (!AllFinite(correction)) return false;
-        bool any = false;
-        for (Eigen::Index a = 0; a < width; ++a) {
-            const Eigen::Index c = active[a];
-            const double size = displacements.col(c).lpNorm<Eigen::Infinity>();
-            const double share = correction.col(a).lpNorm<Eigen::Infinity>() / size;
-            if (!(share > kRefinedEnough)) {
-                refining[static_cast<size_t>(c)] = false;
-                continue;
+        const auto clearLoads = [&] {
+            for (const FreeLoads::Term& term : loads.terms) {
+                const size_t at = place(term);
+                if (at != rows * stride) given[at] = 0.0;
             }
-            displacements.col(c) += correction.col(a);
-            any = true;
-            // A correction of this share of the solution measures how far
-            // the factors miss it, and leaves about its square: far below
-            // the share a correction is applied at, no residual is needed.
-            if (share * share <= kRefinedEnough * kSettledMargin) refining[static_cast<size_t>(c)] = false;
+        };
+        m_columnSolves.SolveBlocks(moved.data(), blocks);
+        std::array<bool, 2 * kSolveBlockColumns> refining{};
+        std::fill(refining.begin(), refining.begin() + static_cast<std::ptrdiff_t>(count), true);
+        for (int step = 0; step < kRefinementSteps; ++step) {
+            if (std::none_of(refining.begin(), refining.end(), [](bool on) { return on; })) break;
+            m_compensatedFreeStiffness.ResidualBlocks(given.data(), moved.data(), left.data(), blocks);
+            m_columnSolves.SolveBlocks(left.data(), blocks);
+            std::array<double, 2 * kSolveBlockColumns> sizes{}, corrections{};
+            if (!LargestOfColumns(moved.data(), left.data(), rows, stride, refining, sizes, corrections)) {
+                clearLoads();
+                return false;
+            }
+            std::array<bool, 2 * kSolveBlockColumns> corrected{};
+            for (size_t a = 0; a < count; ++a) {
+                if (!refining[a]) continue;
+                const double share = corrections[a] / sizes[a];
+                if (!(share > kRefinedEnough)) {
+                    refining[a] = false;
+                    continue;
+                }
+                corrected[a] = true;
+                // A correction of this share of the solution measures how far
+                // the factors miss it, and leaves about its square: far below
+                // the share a correction is applied at, no residual is needed.
+                if (share * share <= kRefinedEnough * kSettledMargin) refining[a] = false;
+            }
+            if (std::none_of(corrected.begin(), corrected.end(), [](bool on) { return on; })) break;
+            if (!AddCorrections(moved.data(), left.data(), rows, stride, corrected)) {
+                clearLoads();
+                return false;
+            }
         }
-        if (!any) break;
+        clearLoads();
+        for (size_t i = 0; i < rows; ++i) {
+            const double* row = moved.data() + static_cast<size_t>(order[i]) * stride;
+            const auto at = static_cast<Eigen::Index>(i);
+            for (size_t a = 0; a < count; ++a) {
+                const Eigen::Index column = first + static_cast<Eigen::Index>(a);
+                (turned ? displacements(column, at) : displacements(at, column)) = row[a];
+            }
+        }
+        first += static_cast<Eigen::Index>(stride);
     }
-    return AllFinite(displacements);
+    return true;
 }
 
 }  // namespace solver::frame_system

@@ -43,41 +43,48 @@ constexpr double InfluenceLinesRounding = 1e-8;
 
 // Sets to zero each of the six lines of each accessor (every lane and
 // position) whose values all lie within its rounding: 0-2 forces (N per N),
-// 3-5 moments (N·m per N) against the deck length (m). One pass tells every
-// line, stopping once none is left in the rounding.
+// 3-5 moments (N·m per N) against the deck length (m). One pass takes each
+// line's largest magnitude, without a branch a value, and stops once no
+// line is left in the rounding (asked every few hundred positions).
 template <typename Result, typename... Sixes>
-void InfluenceLinesClearRounding(std::vector<Result>& all, double deckLength, const Sixes&... sixes) {
+void InfluenceLinesClearRounding(std::vector<std::vector<Result>>& lanes, double deckLength, const Sixes&... sixes) {
     constexpr size_t lines = 6 * sizeof...(Sixes);
-    std::array<double, 6> rounding{};
-    for (size_t k = 0; k < 6; ++k) rounding[k] = InfluenceLinesRounding * (k < 3 ? 1.0 : deckLength);
-    // Per line: every value within the rounding so far, and every one 0.
-    std::array<bool, lines> small, zero;
-    small.fill(true);
-    zero.fill(true);
-    size_t open = lines;
-    for (Result& r : all) {
-        size_t line = 0;
-        const auto read = [&](const auto& six) {
-            const auto& values = six(r);
-            for (size_t k = 0; k < 6; ++k, ++line) {
-                if (!small[line]) continue;
-                if (!(std::fabs(values[k]) <= rounding[k])) {
-                    small[line] = false;
-                    --open;
-                } else if (values[k] != 0.0) {
-                    zero[line] = false;
+    constexpr size_t kAskEvery = 256;  // positions
+    std::array<double, lines> rounding{};
+    for (size_t line = 0; line < lines; ++line) rounding[line] = InfluenceLinesRounding * (line % 6 < 3 ? 1.0 : deckLength);
+    // Per line: its largest magnitude so far, and nought while every value
+    // is finite (not a number once one is not).
+    std::array<double, lines> largest{}, probe{};
+    const auto small = [&](size_t line) { return probe[line] == 0.0 && largest[line] <= rounding[line]; };
+    const auto anySmall = [&] {
+        for (size_t line = 0; line < lines; ++line) {
+            if (small(line)) return true;
+        }
+        return false;
+    };
+    size_t read = 0;
+    for (std::vector<Result>& all : lanes) {
+        for (Result& r : all) {
+            size_t line = 0;
+            const auto take = [&](const auto& six) {
+                const auto& values = six(r);
+                for (size_t k = 0; k < 6; ++k, ++line) {
+                    const double size = std::fabs(values[k]);
+                    probe[line] += size - size;
+                    largest[line] = largest[line] < size ? size : largest[line];
                 }
-            }
-        };
-        (read(sixes), ...);
-        if (open == 0) return;
+            };
+            (take(sixes), ...);
+            if (++read % kAskEvery == 0 && !anySmall()) return;
+        }
     }
     // A line of zeros already (−0 among them) is kept as it is.
     size_t line = 0;
     const auto clear = [&](const auto& six) {
         for (size_t k = 0; k < 6; ++k, ++line) {
-            if (!small[line] || zero[line]) continue;
-            for (Result& r : all) six(r)[k] = 0.0;
+            if (!small(line) || largest[line] == 0.0) continue;
+            for (std::vector<Result>& all : lanes)
+                for (Result& r : all) six(r)[k] = 0.0;
         }
     };
     (clear(sixes), ...);
@@ -192,8 +199,8 @@ bool InfluenceLineSolver::Build(const FrameModel& frame, const std::vector<DeckL
     return m_influence.Build(frame, units);
 }
 
-void InfluenceLineSolver::ClearForceRounding(std::vector<ElementResult>& all) const {
-    InfluenceLinesClearRounding(all, m_deckLength, [](ElementResult& r) -> Six& { return r.left.force; },
+void InfluenceLineSolver::ClearForceRounding(std::vector<std::vector<ElementResult>>& lanes) const {
+    InfluenceLinesClearRounding(lanes, m_deckLength, [](ElementResult& r) -> Six& { return r.left.force; },
                                 [](ElementResult& r) -> Six& { return r.right.force; });
 }
 
@@ -209,16 +216,16 @@ void InfluenceLineSolver::SplitLanes(std::vector<Result>& all, std::vector<std::
 bool InfluenceLineSolver::ElementLines(size_t element, std::vector<std::vector<ElementResult>>& lanes) const {
     std::vector<ElementResult> all;
     if (!m_influence.ElementLines(element, all)) return false;
-    ClearForceRounding(all);
     SplitLanes(all, lanes);
+    ClearForceRounding(lanes);
     return true;
 }
 
 bool InfluenceLineSolver::ElementForceLines(size_t element, std::vector<std::vector<ElementResult>>& lanes) const {
     std::vector<ElementResult> all;
     if (!m_influence.ElementForceLines(element, all)) return false;
-    ClearForceRounding(all);
     SplitLanes(all, lanes);
+    ClearForceRounding(lanes);
     return true;
 }
 
@@ -227,12 +234,12 @@ bool InfluenceLineSolver::ElementForceLinesFromNodes(size_t element, const std::
                                                      std::vector<std::vector<ElementResult>>& lanes) const {
     const size_t lines = m_offsets.size() * m_positions;
     if (left.size() != lines || right.size() != lines) return false;
-    // Kept by the thread from element to element: megabytes for a finely
-    // divided girder, and made anew thousands of times.
-    thread_local std::vector<ElementResult> all;
-    if (!m_influence.ElementForceLinesFromNodes(element, left, right, all)) return false;
-    ClearForceRounding(all);
-    SplitLanes(all, lanes);
+    // Made straight into the lanes: megabytes for a finely divided girder,
+    // made thousands of times. Lanes kept from an element are not cleared.
+    lanes.resize(m_offsets.size());
+    for (std::vector<ElementResult>& lane : lanes) lane.resize(m_positions);
+    if (!m_influence.ElementForceLinesFromNodes(element, left, right, lanes)) return false;
+    ClearForceRounding(lanes);
     return true;
 }
 
@@ -243,8 +250,8 @@ bool InfluenceLineSolver::NodeLines(int node, std::vector<Six>& lines) const {
 bool InfluenceLineSolver::SupportLines(size_t support, std::vector<std::vector<SupportResult>>& lanes) const {
     std::vector<SupportResult> all;
     if (!m_influence.SupportLines(support, all)) return false;
-    InfluenceLinesClearRounding(all, m_deckLength, [](SupportResult& r) -> Six& { return r.force; });
     SplitLanes(all, lanes);
+    InfluenceLinesClearRounding(lanes, m_deckLength, [](SupportResult& r) -> Six& { return r.force; });
     return true;
 }
 

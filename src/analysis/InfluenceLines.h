@@ -98,7 +98,7 @@ private:
     void SplitLanes(std::vector<Result>& all, std::vector<std::vector<Result>>& lanes) const;
     // Each end force's line (all lanes) given as zero where it is the
     // solve's rounding alone.
-    void ClearForceRounding(std::vector<ElementResult>& all) const;
+    void ClearForceRounding(std::vector<std::vector<ElementResult>>& lanes) const;
 
     FrameInfluence m_influence;
     std::size_t m_positions = 0;

@@ -583,10 +583,22 @@ bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData
     }
     LaneLiveLoadNodeCache nodes(solver, lane, nodeUsers);
     std::vector<LaneLiveLoadElementMade> made(elements.size());
+    // The lanes of an element's lines, once stored, are handed to an element
+    // still to be made: of the same sizes, they are filled again without
+    // being allocated and cleared anew (megabytes an element).
+    std::mutex spareMutex;
+    std::vector<LaneLiveLoadElementLines> spare;
     const auto make = [&](size_t j) {
         const size_t at = elements[j].second;
         const auto kept = concurrentElements.find(at);
         const LaneLiveLoadElementLines* keptLines = kept == concurrentElements.end() ? nullptr : &kept->second;
+        if (!keptLines) {
+            std::lock_guard lock(spareMutex);
+            if (!spare.empty()) {
+                made[j].lines = std::move(spare.back());
+                spare.pop_back();
+            }
+        }
         if (!LaneLiveLoadMakeElement(solver, lane, at, frame.elements[at], nodes, keptLines, lines != nullptr, made[j]))
             return false;
         if (visitor) made[j].prepared = visitor->Prepare(elements[j].first, keptLines ? *keptLines : made[j].lines);
@@ -602,6 +614,10 @@ bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData
         for (size_t i = 0; i < offsets.size(); ++i) {
             const LaneLiveLoadArrangements arrangements{lines, static_cast<int>(i) + 1};
             LaneLiveLoadStoreElement(element, i, id, frame.elements[at], arrangements, results[i]);
+        }
+        if (kept == concurrentElements.end()) {
+            std::lock_guard lock(spareMutex);
+            spare.push_back(std::move(element.lines));
         }
         return true;
     };

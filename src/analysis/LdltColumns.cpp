@@ -109,6 +109,17 @@ void LdltColumns::Build(const Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>
     }
 }
 
+void LdltColumns::SolveBlocks(double* values, int blocks) const {
+    const Eigen::SparseMatrix<double>& lower = *m_lower;
+    const LdltPass pass{lower.outerIndexPtr(), m_ends.data(),  lower.innerIndexPtr(), lower.valuePtr(),
+                        m_inverseDiagonal.data(), static_cast<int>(lower.rows()), reinterpret_cast<Four*>(values)};
+    const bool wide = HasWideVectors();
+    if (blocks == 1)
+        wide ? WideSolve<1>(pass) : NarrowSolve<1>(pass);
+    else
+        wide ? WideSolve<kMostBlocks>(pass) : NarrowSolve<kMostBlocks>(pass);
+}
+
 void LdltColumns::Solve(const Eigen::MatrixXd& loads, Eigen::MatrixXd& solutions) const {
     const Eigen::SparseMatrix<double>& lower = *m_lower;
     const int size = static_cast<int>(lower.rows());
@@ -144,13 +155,7 @@ void LdltColumns::Solve(const Eigen::MatrixXd& loads, Eigen::MatrixXd& solutions
                     Four{four[0][i], four[1][i], four[2][i], four[3][i]};
             }
         }
-        const LdltPass pass{lower.outerIndexPtr(), m_ends.data(),  lower.innerIndexPtr(), lower.valuePtr(),
-                            m_inverseDiagonal.data(), size, x.data()};
-        const bool wide = HasWideVectors();
-        if (blocks == 1)
-            wide ? WideSolve<1>(pass) : NarrowSolve<1>(pass);
-        else
-            wide ? WideSolve<kMostBlocks>(pass) : NarrowSolve<kMostBlocks>(pass);
+        SolveBlocks(reinterpret_cast<double*>(x.data()), blocks);
         // Row by row of the solutions, each from its place in x: the
         // columns are written in turn, not each at a place of its own.
         for (int row = 0; row < size; ++row) {

@@ -17,6 +17,16 @@ public:
     void Build(const Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>& factor);
     // K⁻¹ loads, column by column.
     void Solve(const Eigen::MatrixXd& loads, Eigen::MatrixXd& solutions) const;
+    // The place of each row of the loads among the factor's rows: row i of
+    // the loads is row Order()[i] of the values SolveBlocks takes.
+    const std::vector<int>& Order() const { return m_permutation; }
+    // K⁻¹ of blocks × 4 columns held in place, in the factor's row order,
+    // a row's columns side by side (values[row · 4 · blocks + column]):
+    // what Solve does between taking the loads in and handing the
+    // solutions out, for a caller that keeps the values in that order from
+    // solve to solve. Blocks is 1 or 2; the values must hold Order().size()
+    // rows.
+    void SolveBlocks(double* values, int blocks) const;
 
 private:
     const Eigen::SparseMatrix<double>* m_lower = nullptr;  // unit lower, column by column

@@ -16,29 +16,38 @@ using solver::frame_system::CompensatedStiffness;
 //          to 2⁻¹³²);
 //   row 1: −[−(1 + 2e)(1 + e) + 1] c = (3e + 2e²) c = (3 · 2⁻⁵² + 2⁻¹⁰³) c,
 //          a double exactly (53 bits from 2⁻⁵¹ to 2⁻¹⁰³).
-// Seven columns, six of them asked for (a block of four and one of two),
-// each with its own c, on both ways of finding a product's error.
+// In the rows' own order and swapped (row 0 at place 1), one block of four
+// columns and two, each column with its own c, on both ways of finding a
+// product's error: every residual is the exact one, at its row's place.
 TEST(CompensatedStiffness, ResidualsAreExactWhereDoublesCancelToNothing) {
     const double e = std::ldexp(1.0, -52);
-    CompensatedStiffness stiffness;
-    stiffness.Build(2, {{0, 0, 1.0 + e}, {0, 1, -(1.0 + 2.0 * e)}, {1, 0, -(1.0 + 2.0 * e)}, {1, 1, 1.0},
-                        {0, 0, std::ldexp(1.0, -80)}});
-    Eigen::MatrixXd loads = Eigen::MatrixXd::Zero(2, 7);
-    Eigen::MatrixXd displacements(2, 7);
-    for (int c = 0; c < 7; ++c) {
-        const double scale = std::ldexp(1.0, c - 3);
-        displacements(0, c) = scale * (1.0 + e);
-        displacements(1, c) = scale;
-    }
-    const std::vector<Eigen::Index> asked{0, 2, 3, 4, 5, 6};
-    for (const auto products : {CompensatedStiffness::Products::Fastest, CompensatedStiffness::Products::SplitHalves}) {
-        Eigen::MatrixXd residual;
-        stiffness.Residual(loads, displacements, asked, residual, products);
-        ASSERT_EQ(residual.cols(), 6);
-        for (Eigen::Index a = 0; a < 6; ++a) {
-            const double scale = std::ldexp(1.0, static_cast<int>(asked[static_cast<size_t>(a)]) - 3);
-            EXPECT_EQ(residual(0, a), -(std::ldexp(1.0, -80) + std::ldexp(1.0, -104) + std::ldexp(1.0, -132)) * scale) << a;
-            EXPECT_EQ(residual(1, a), (3.0 * e + std::ldexp(1.0, -103)) * scale) << a;
+    for (const std::vector<int>& order : {std::vector<int>{0, 1}, std::vector<int>{1, 0}}) {
+        CompensatedStiffness stiffness;
+        stiffness.Build(2, {{0, 0, 1.0 + e}, {0, 1, -(1.0 + 2.0 * e)}, {1, 0, -(1.0 + 2.0 * e)}, {1, 1, 1.0},
+                            {0, 0, std::ldexp(1.0, -80)}});
+        stiffness.Reorder(order);
+        for (const int blocks : {1, 2}) {
+            const int columns = 4 * blocks;
+            const auto at = [&](int row, int c) { return static_cast<size_t>(order[static_cast<size_t>(row)] * columns + c); };
+            std::vector<double> loads(static_cast<size_t>(2 * columns), 0.0), displacements(loads.size()),
+                residual(loads.size());
+            for (int c = 0; c < columns; ++c) {
+                const double scale = std::ldexp(1.0, c - 3);
+                displacements[at(0, c)] = scale * (1.0 + e);
+                displacements[at(1, c)] = scale;
+            }
+            for (const auto products :
+                 {CompensatedStiffness::Products::Fastest, CompensatedStiffness::Products::SplitHalves}) {
+                stiffness.ResidualBlocks(loads.data(), displacements.data(), residual.data(), blocks, products);
+                for (int c = 0; c < columns; ++c) {
+                    const double scale = std::ldexp(1.0, c - 3);
+                    EXPECT_EQ(residual[at(0, c)],
+                              -(std::ldexp(1.0, -80) + std::ldexp(1.0, -104) + std::ldexp(1.0, -132)) * scale)
+                        << order[0] << " " << blocks << " " << c;
+                    EXPECT_EQ(residual[at(1, c)], (3.0 * e + std::ldexp(1.0, -103)) * scale)
+                        << order[0] << " " << blocks << " " << c;
+                }
+            }
         }
     }
 }

@@ -1,12 +1,7 @@
 #pragma once
-// The list routines of the load records: archive a list, compare two
-// lists, write and read a list as a JSON array. They are instantiated once,
-// in their source, for the element types their callers list.
+// The list routine of the load records' field tables: archive a list. It is
+// instantiated once, in its source, for the element types its callers list.
 #include <vector>
-
-namespace Json {
-class Value;
-}
 
 class CArchive;
 
@@ -16,20 +11,6 @@ class CArchive;
 // the end, present ones stay) and every element reads itself.
 template <class Element>
 void ArchiveSerializeVector(CArchive& ar, std::vector<Element>& list);
-
-// Same length and every pair equal by the element's IsDataSame.
-template <class Element>
-bool IsDataSameVector(const std::vector<Element>& first, const std::vector<Element>& second);
-
-// Replaces the list by one element per array entry, each default-made and
-// filled by its FromJsonValue; a null value (or anything but an array) is an
-// empty array. Gives the number of entries read.
-template <class Element>
-unsigned VectorFromJsonValue(const Json::Value& value, std::vector<Element>& list);
-
-// Appends one entry per element; the array is not cleared first.
-template <class Element>
-void VectorToJsonValue(Json::Value& value, const std::vector<Element>& list);
 
 // A field table's stored type for a load list: the list archived in place
 // by ArchiveSerializeVector, the elements present read into as they are.

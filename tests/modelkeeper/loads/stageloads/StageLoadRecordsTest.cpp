@@ -1,4 +1,4 @@
-// The load records of stages and buckling cases: their list routines,
+// The load records of stages and buckling cases: their list routine,
 // older archive layouts, and the JSON form keeping what the archive keeps.
 #include <gtest/gtest.h>
 #include <json/value.h>
@@ -82,41 +82,6 @@ TEST(StageLoadVectors, ACountBelowZeroOrAboveAMillionIsAnArchiveError) {
                                        [&](CArchive& ar) { ArchiveSerializeVector(ar, list); }))
             << count;
     }
-}
-
-TEST(StageLoadVectors, ListsAreEqualOnlyWithTheSameLengthAndEqualElements) {
-    const std::vector<CVND_Concload> three = StageLoadsThree();
-    std::vector<CVND_Concload> prefix = three;
-    prefix.pop_back();
-    std::vector<CVND_Concload> changed = three;
-    changed[2].m_Fz += 1e-3;
-    EXPECT_TRUE(IsDataSameVector(std::vector<CVND_Concload>{}, std::vector<CVND_Concload>{}));
-    EXPECT_FALSE(IsDataSameVector(prefix, three));
-    EXPECT_FALSE(IsDataSameVector(three, prefix));
-    EXPECT_FALSE(IsDataSameVector(changed, three));
-}
-
-TEST(StageLoadVectors, JsonArraysAreAppendedToAndReadWhole) {
-    Json::Value array(Json::arrayValue);
-    array.append(Json::Value("已有"));
-    const std::vector<CVND_Concload> two = {NamedConcload("P1", -1.0), NamedConcload("P2", -2.0)};
-    VectorToJsonValue(array, two);
-    ASSERT_EQ(array.size(), 3u);
-
-    std::vector<CVND_Concload> read = StageLoadsThree();
-    Json::Value written;
-    VectorToJsonValue(written, two);
-    EXPECT_EQ(VectorFromJsonValue(written, read), 2u);
-    ASSERT_EQ(read.size(), 2u);
-    EXPECT_EQ(read[1].m_strName, "P2");
-    EXPECT_DOUBLE_EQ(read[1].m_Fz, -2.0);
-    EXPECT_EQ(read[1].id(), 0u) << "the id is not part of the JSON form";
-
-    EXPECT_EQ(VectorFromJsonValue(Json::Value(Json::arrayValue), read), 0u);
-    EXPECT_TRUE(read.empty());
-    read = StageLoadsThree();
-    EXPECT_EQ(VectorFromJsonValue(Json::Value(), read), 0u) << "a missing key";
-    EXPECT_TRUE(read.empty());
 }
 
 TEST(StageLoadRecords, OlderLinearLoadsReadTheirLayoutAndDeriveTheCurveFlag) {

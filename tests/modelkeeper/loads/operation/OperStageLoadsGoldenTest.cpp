@@ -18,6 +18,7 @@
 #include "modelkeeper/loads/liveload/CVND_ZXMovingLoad.h"
 #include "modelkeeper/loads/operation/CVND_OperStage.h"
 #include "support/bytes/GoldenFiles.h"
+#include "modelkeeper/loads/earthquake/SeismicGoldenFills.h"
 
 // A named namespace, so that the file-local names meet no other test's in
 // a batch of the unity build.
@@ -36,19 +37,6 @@ CVND_Position FilledPosition(int base) {
     position.SetExpression(Text("构件", base), Text("节段", base), Text("", base + 1), 1, Text("", base + 2),
                            Text("", base + 3), Text("", base + 4));
     return position;
-}
-
-CVND_ConstructSet FilledSet(int base) {
-    CVND_ConstructSet set;
-    set.m_strExpression = Text("表达式", base);
-    set.m_strDisplay = Text("显示", base);
-    set.m_strComponentName = Text("构件", base);
-    set.m_nComponentID = base + 1;
-    set.m_strSegmentName = Text("节段", base);
-    set.m_nSegmentID = base + 2;
-    set.m_strElementList = Text("1-", base);
-    set.m_bConsName = 1;
-    return set;
 }
 
 // Factors, impact factors and lane edges stay inside the ranges the JSON
@@ -87,7 +75,7 @@ CVND_Translane FilledLane(int base) {
 CVND_ZXMovingLoad FilledZx(int base) {
     CVND_ZXMovingLoad load;
     load.m_strName = Text("纵向", base);
-    load.m_DeckElement = {FilledSet(base), FilledSet(base + 10)};
+    load.m_DeckElement = {seismic_golden::FilledConstructSet(base), seismic_golden::FilledConstructSet(base + 10)};
     load.m_dLongDiscountMode = base + 1.5;
     load.m_vecHxfbLive = {FilledZxLive(base + 20)};
     load.m_dImpactFactor = 0.2 + base / 10000.0;
@@ -131,7 +119,7 @@ CVND_DeckTransLine FilledLine(int base) {
 CVND_HXMovingLoad FilledHx(int base) {
     CVND_HXMovingLoad load;
     load.m_strName = Text("横向", base);
-    load.m_DeckElement = {FilledSet(base + 1)};
+    load.m_DeckElement = {seismic_golden::FilledConstructSet(base + 1)};
     load.m_dTranverseCoffMode = base + 2.5;
     load.m_vecHxfbLive = {FilledHxLive(base + 10), FilledHxLive(base + 20)};
     load.m_vecTransInfo = {FilledLine(base + 30)};
@@ -201,7 +189,7 @@ CVND_SurfRoadLineObject FilledEarlierRoadLine(int base) {
 CVND_InfluenceSurface FilledSurface(int base) {
     CVND_InfluenceSurface surface;
     surface.m_strName = Text("影响面", base);
-    surface.m_DeckElement = {FilledSet(base + 1)};
+    surface.m_DeckElement = {seismic_golden::FilledConstructSet(base + 1)};
     surface.m_RoadLine = FilledRoadLine(base + 10);
     surface.m_vecPointObject = {FilledLayout(base + 20)};
     surface.m_strText1 = Text("公路-I级", base);
@@ -269,7 +257,7 @@ CVND_OperStage FilledStage(int base) {
     stage.m_vecForcedDisplace[0].m_Dz = base + 1.5;
     stage.m_vecGradientTemperature.resize(1);
     stage.m_vecGradientTemperature[0].m_strName = Text("梯度", base);
-    stage.m_vecGradientTemperature[0].m_sComponent = FilledSet(base + 30);
+    stage.m_vecGradientTemperature[0].m_sComponent = seismic_golden::FilledConstructSet(base + 30);
     stage.m_vecZxLiveLoad = {FilledZx(base + 40)};
     stage.m_vecHxLiveLoad = {FilledHx(base + 50)};
     stage.m_vecInfluenceSurface = {FilledSurface(base + 60)};
@@ -285,6 +273,18 @@ CVND_OperStage FilledStage(int base) {
 template <class Record>
 Bytes Archive(Record record) {
     return StoreBytes([&](CArchive& ar) { record.Serialize(ar); });
+}
+
+// What a record holding other values makes of a document without keys and
+// of a fresh record's document (nulls and empty lists), by their archives.
+template <class Record>
+void ExpectReadForms(const std::string& stem, const Record& held, const Record& fresh) {
+    Record fromNothing = held;
+    fromNothing.FromJsonValue(Json::Value(Json::objectValue));
+    golden_files::ExpectGoldenBytes("operstageloads/" + stem + "-absent-read.archive", Archive(fromNothing));
+    Record fromNulls = held;
+    fromNulls.FromJsonValue(stored_forms::JsonOf(fresh));
+    golden_files::ExpectGoldenBytes("operstageloads/" + stem + "-nulls-read.archive", Archive(fromNulls));
 }
 
 Bytes AsVersion(Bytes bytes, int version) {
@@ -436,21 +436,13 @@ TEST(OperStageLoadsGolden, DocumentsAsWrittenBefore) {
 // read into a filled record: the archive of what is left, which holds every
 // stored member, the ones without a JSON form too.
 TEST(OperStageLoadsGolden, SparseDocumentsReadAsBefore) {
-    const auto expectRead = [](const std::string& stem, auto held, const auto& fresh) {
-        auto fromNothing = held;
-        fromNothing.FromJsonValue(Json::Value(Json::objectValue));
-        golden_files::ExpectGoldenBytes("operstageloads/" + stem + "-absent-read.archive", Archive(fromNothing));
-        auto fromNulls = held;
-        fromNulls.FromJsonValue(stored_forms::JsonOf(fresh));
-        golden_files::ExpectGoldenBytes("operstageloads/" + stem + "-nulls-read.archive", Archive(fromNulls));
-    };
-    expectRead("stage", FilledStage(kHeld), CVND_OperStage());
-    expectRead("zx", FilledZx(kHeld), CVND_ZXMovingLoad());
-    expectRead("hx", FilledHx(kHeld), CVND_HXMovingLoad());
-    expectRead("line", FilledLine(kHeld), CVND_DeckTransLine());
-    expectRead("segment", FilledSegment(kHeld), CVND_DeckTransSegment());
-    expectRead("linear", FilledLinear(kHeld), CVND_LinearLoad());
-    expectRead("concload", FilledConcload(kHeld), CVND_Concload());
+    ExpectReadForms("stage", FilledStage(kHeld), CVND_OperStage());
+    ExpectReadForms("zx", FilledZx(kHeld), CVND_ZXMovingLoad());
+    ExpectReadForms("hx", FilledHx(kHeld), CVND_HXMovingLoad());
+    ExpectReadForms("line", FilledLine(kHeld), CVND_DeckTransLine());
+    ExpectReadForms("segment", FilledSegment(kHeld), CVND_DeckTransSegment());
+    ExpectReadForms("linear", FilledLinear(kHeld), CVND_LinearLoad());
+    ExpectReadForms("concload", FilledConcload(kHeld), CVND_Concload());
 }
 
 // What each comparison tells apart: the ids of the moving loads and the
@@ -570,7 +562,7 @@ CVND_ForcedDisplace FilledForced(int base) {
 CVND_GradientTemperature FilledGradient(int base) {
     CVND_GradientTemperature gradient;
     gradient.m_strName = Text("梯度", base);
-    gradient.m_sComponent = FilledSet(base + 1);
+    gradient.m_sComponent = seismic_golden::FilledConstructSet(base + 1);
     gradient.m_bVertical = 0;
     gradient.m_strPattern = Text("横向梯度", base);
     gradient.m_bIsotherm = true;
@@ -598,7 +590,7 @@ CVND_OverturningItem FilledOverturningItem(int base) {
     point.m_bElasticLink = 1;
     item.m_vecPoint = {point};
     item.m_vecRefLine = {{Text("参考线", base), static_cast<unsigned>(base + 2)}};
-    item.m_vecElementSet = {FilledSet(base + 3)};
+    item.m_vecElementSet = {seismic_golden::FilledConstructSet(base + 3)};
     item.m_vecSupport = {Text("支座", base)};
     CVND_OverturningAxis axis;
     axis.m_strName = Text("轴", base);
@@ -804,19 +796,11 @@ TEST(OperStageLoadsGolden, OtherRecordsDocumentsAsWrittenBefore) {
     golden_files::ExpectJsonGolden("operstageloads/reaction-empty.json", CVND_ConcurrentReaction());
     golden_files::ExpectJsonGolden("operstageloads/mission-layout.json",
                                    FilledMission(kGolden).m_LiveLoad.m_vecDeckLayout[0]);
-    const auto expectRead = [](const std::string& stem, auto held, const auto& fresh) {
-        auto fromNothing = held;
-        fromNothing.FromJsonValue(Json::Value(Json::objectValue));
-        golden_files::ExpectGoldenBytes("operstageloads/" + stem + "-absent-read.archive", Archive(fromNothing));
-        auto fromNulls = held;
-        fromNulls.FromJsonValue(stored_forms::JsonOf(fresh));
-        golden_files::ExpectGoldenBytes("operstageloads/" + stem + "-nulls-read.archive", Archive(fromNulls));
-    };
-    expectRead("general", FilledGeneral(kHeld), CVND_OperStageGeneral());
-    expectRead("uniform", FilledUniform(kHeld), CVND_UniformLoad());
-    expectRead("forced", FilledForced(kHeld), CVND_ForcedDisplace());
-    expectRead("gradient", FilledGradient(kHeld), CVND_GradientTemperature());
-    expectRead("reaction", FilledReaction(kHeld), CVND_ConcurrentReaction());
+    ExpectReadForms("general", FilledGeneral(kHeld), CVND_OperStageGeneral());
+    ExpectReadForms("uniform", FilledUniform(kHeld), CVND_UniformLoad());
+    ExpectReadForms("forced", FilledForced(kHeld), CVND_ForcedDisplace());
+    ExpectReadForms("gradient", FilledGradient(kHeld), CVND_GradientTemperature());
+    ExpectReadForms("reaction", FilledReaction(kHeld), CVND_ConcurrentReaction());
 }
 
 TEST(OperStageLoadsGolden, OtherRecordsComparisonsTellTheirMembersApart) {

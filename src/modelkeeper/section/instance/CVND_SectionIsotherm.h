@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include <json/forwards.h>
-
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPointArray.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 class CQVCurve;

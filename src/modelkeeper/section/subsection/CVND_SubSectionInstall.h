@@ -1,9 +1,11 @@
 #pragma once
 // How one sub-section is installed in construction: in which installation
 // of its component element (1 = the first) and of which install type.
-#include <json/forwards.h>
-
 #include "platform/afx/CString.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 

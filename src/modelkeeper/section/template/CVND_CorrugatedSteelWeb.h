@@ -3,12 +3,14 @@
 // aw, bw and dw (evaluated by DoEval); the section instance derives b0, tw,
 // hw, cw, the web count, the outer web distances, the first and last plate
 // and the plate list from its web lines and sub-sections.
-#include <json/forwards.h>
-
 #include "modelkeeper/material/VND_MatInfo.h"
 #include "modelkeeper/section/template/SectionCoorValue.h"
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPointArray.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 class CVND_Section;

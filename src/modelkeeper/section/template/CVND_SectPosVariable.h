@@ -3,9 +3,11 @@
 // section template and a named parameter of its basic data;
 // CVND_SubSectionLoadAge pairs a sub-section name with its loading age. Both
 // store the same layout in the same archive form.
-#include <json/forwards.h>
-
 #include "platform/afx/CString.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 

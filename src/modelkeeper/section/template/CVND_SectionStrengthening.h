@@ -3,11 +3,13 @@
 // and oblique steel plates. Each value is a number or a formula text that
 // DoEval evaluates once against the template, labelled in its messages by
 // the value's Chinese name.
-#include <json/forwards.h>
-
 #include "modelkeeper/material/VND_MatInfo.h"
 #include "modelkeeper/section/template/SectionCoorValue.h"
 #include "platform/afx/CString.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 class CVND_Section;

@@ -155,27 +155,31 @@ function(varnel_targets_below directory result)
 endfunction()
 
 # Batches sized by what their sources cost to compile rather than by how
-# many they are: with VARNEL_UNITY_BATCH_SECONDS above 0, each target's
-# sources, in path order (neighbours share most of their headers), fill a
-# batch until their costs reach that many seconds, so that light sources
-# share a batch with more neighbours (every batch compiles its headers and
-# the inline code they bring once) and a heavy one is not held up by seven
-# others. A source's cost is its compile time in the cost table
-# cmake/unity-costs.txt ("SECONDS PATH" lines, written from a measured build
-# by scripts/cost-tables); a source the table does not know is costed by its
-# size at the table's mean seconds per byte. The ci preset takes 120 s (the
-# table's seconds, measured on a loaded machine: about 60 s of a quiet
-# core): two batches of 60 merged into one compiled 13% faster, a test
-# batch's (32 s and 34 s, 56 s merged) as a library's (16 s and 10 s, 22 s
-# merged), and a test batch of 120 still needs only about 2 GB.
+# many they are: with VARNEL_UNITY_BATCH_SECONDS above 0, scripts/unity-batches
+# packs each target's sources, in path order (neighbours share most of their
+# headers), each into the first batch whose costs it keeps within that many
+# seconds and whose sources declare none of its file-local names, so that
+# light sources share a batch with more neighbours (every batch compiles its
+# headers and the inline code they bring once), a heavy one is not held up
+# by seven others, and a clash costs no batch of its own. A source's cost is
+# its compile time in the cost table cmake/unity-costs.txt ("SECONDS PATH"
+# lines, written from a measured build by scripts/cost-tables); a source the
+# table does not know is costed by its size at the table's mean seconds per
+# byte. The ci preset takes 120 s (the table's seconds, measured on a loaded
+# machine: about 60 s of a quiet core): two batches of 60 merged into one
+# compiled 13% faster, a test batch's (32 s and 34 s, 56 s merged) as a
+# library's (16 s and 10 s, 22 s merged), and a test batch of 120 still
+# needs only about 2 GB.
 set(VARNEL_UNITY_BATCH_SECONDS 0 CACHE STRING "Compile seconds per unity batch (0: batches of CMAKE_UNITY_BUILD_BATCH_SIZE sources)")
 # More sources than this never share a batch, however light: every pair of
-# neighbours is a chance of a clash of file-local names that the clash
-# finder cannot see (one through a header), and a batch that fails for one
-# is compiled again. 64 rather than 32: most batches of light sources had
+# neighbours is a chance of a clash of file-local names that the packing
+# cannot see (one through a header), and a batch that fails for one is
+# compiled again. 64 rather than 32: most batches of light sources had
 # stopped at 32 far below their seconds, and fewer batches compile the
 # headers fewer times (a cold ci build 2,502 processor-seconds with 32,
-# 2,254 with 64; its largest batch needs about 2.3 GB).
+# 2,254 with 64; its largest batch needs about 2.3 GB). Twice the seconds and
+# the sources made the largest library batch need 3.4 GB, too much for three
+# jobs on a small machine.
 set(VARNEL_UNITY_BATCH_MAX_SOURCES 64 CACHE STRING "Most sources in one cost-sized unity batch")
 
 function(varnel_load_unity_costs)
@@ -209,47 +213,44 @@ function(varnel_load_unity_costs)
   set(varnel_unity_us_per_kilobyte 100000 PARENT_SCOPE)
 endfunction()
 
-# Puts the sources of TARGET into groups of about VARNEL_UNITY_BATCH_SECONDS
-# each. A source listed in unity-breaks.txt of the build folder (which
-# scripts/build-unity fills from scripts/unity-clashes: it declares a
-# file-local name that a source before it in its batch declares too) moves
-# to a second sequence of batches, beside the first; listed twice, to a
-# third, and so on, while the sources after it stay where they were.
+# Puts the sources of TARGET into batches. A source that
+# scripts/unity-batches has packed (unity-groups.txt of the build folder,
+# "TARGET GROUP PATH" lines, which scripts/build-unity writes after a
+# configure) takes the batch it was given; the others (new since the last
+# packing) fill batches of about VARNEL_UNITY_BATCH_SECONDS each in path
+# order, after the packed ones, until the next configure packs them too.
 function(varnel_group_unity_sources target sources skipped)
   math(EXPR budget_ms "${VARNEL_UNITY_BATCH_SECONDS} * 1000")
   list(SORT sources)
+  set(group 100000)
+  set(group_ms 0)
+  set(group_size 0)
   foreach(source ${sources})
     file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
-    if(DEFINED varnel_unity_cost_${path})
-      set(ms ${varnel_unity_cost_${path}})
-    elseif(EXISTS ${source})
-      file(SIZE ${source} bytes)
-      math(EXPR ms "${bytes} * ${varnel_unity_us_per_kilobyte} / 1024 / 1000")
+    if(DEFINED varnel_unity_group_${target}_${path})
+      set(packed ${varnel_unity_group_${target}_${path}})
     else()
-      set(ms 0)
-    endif()
-    set(level 0)
-    if(DEFINED varnel_unity_break_${path})
-      set(level ${varnel_unity_break_${path}})
-    endif()
-    if(NOT DEFINED group_${level})
-      math(EXPR group_${level} "${level} * 1000")
-      set(group_ms_${level} 0)
-      set(group_size_${level} 0)
-    endif()
-    # A source that would take its batch past the budget opens the next one.
-    if(group_size_${level} GREATER 0)
-      math(EXPR after "${group_ms_${level}} + ${ms}")
-      if(after GREATER budget_ms OR NOT group_size_${level} LESS VARNEL_UNITY_BATCH_MAX_SOURCES)
-        math(EXPR group_${level} "${group_${level}} + 1")
-        set(group_ms_${level} 0)
-        set(group_size_${level} 0)
+      if(DEFINED varnel_unity_cost_${path})
+        set(ms ${varnel_unity_cost_${path}})
+      elseif(EXISTS ${source})
+        file(SIZE ${source} bytes)
+        math(EXPR ms "${bytes} * ${varnel_unity_us_per_kilobyte} / 1024 / 1000")
+      else()
+        set(ms 0)
       endif()
+      # A source that would take its batch past the budget opens the next one.
+      math(EXPR after "${group_ms} + ${ms}")
+      if(group_size GREATER 0 AND (after GREATER budget_ms OR NOT group_size LESS VARNEL_UNITY_BATCH_MAX_SOURCES))
+        math(EXPR group "${group} + 1")
+        set(group_ms 0)
+        set(group_size 0)
+      endif()
+      math(EXPR group_ms "${group_ms} + ${ms}")
+      math(EXPR group_size "${group_size} + 1")
+      set(packed ${group})
     endif()
-    math(EXPR group_ms_${level} "${group_ms_${level}} + ${ms}")
-    math(EXPR group_size_${level} "${group_size_${level}} + 1")
     if(NOT source IN_LIST skipped)
-      set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${group_${level}})
+      set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${packed})
     endif()
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
@@ -261,16 +262,13 @@ function(varnel_apply_unity_skips)
   endif()
   if(VARNEL_UNITY_BATCH_SECONDS GREATER 0)
     varnel_load_unity_costs()
-    set(breaks_file ${CMAKE_BINARY_DIR}/unity-breaks.txt)
-    if(EXISTS ${breaks_file})
-      set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${breaks_file})
-      file(STRINGS ${breaks_file} breaks REGEX "^[^#]")
-      foreach(path ${breaks})
-        if(DEFINED varnel_unity_break_${path})
-          math(EXPR varnel_unity_break_${path} "${varnel_unity_break_${path}} + 1")
-        else()
-          set(varnel_unity_break_${path} 1)
-        endif()
+    set(groups_file ${CMAKE_BINARY_DIR}/unity-groups.txt)
+    if(EXISTS ${groups_file})
+      set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${groups_file})
+      file(STRINGS ${groups_file} groups REGEX "^[^ ]+ [0-9]+ ")
+      foreach(line ${groups})
+        string(REGEX MATCH "^([^ ]+) ([0-9]+) (.*)$" ignored "${line}")
+        set(varnel_unity_group_${CMAKE_MATCH_1}_${CMAKE_MATCH_3} ${CMAKE_MATCH_2})
       endforeach()
     endif()
   endif()

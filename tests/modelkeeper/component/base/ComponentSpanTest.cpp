@@ -14,9 +14,9 @@
 namespace {
 
 // A girder of a given length with nodes (position, support, free end).
-class Girder : public CVND_CurveComponent {
+class SpanGirder : public CVND_CurveComponent {
 public:
-    explicit Girder(double length) : m_dLength(length) {}
+    explicit SpanGirder(double length) : m_dLength(length) {}
     double GetLength(COMP_LENGTH_TYPE) const override { return m_dLength; }
 
 private:
@@ -31,8 +31,8 @@ struct NodeRow {
 
 class ComponentSpanTest : public ::testing::Test {
 protected:
-    Girder* Add(const char* name, double length, const std::vector<NodeRow>& rows) {
-        auto girder = std::make_unique<Girder>(length);
+    SpanGirder* Add(const char* name, double length, const std::vector<NodeRow>& rows) {
+        auto girder = std::make_unique<SpanGirder>(length);
         girder->SetName(name);
         unsigned id = 1;
         for (const NodeRow& row : rows) {
@@ -45,7 +45,7 @@ protected:
         for (unsigned element = 1; element < id - 1; ++element)
             girder->AddCompElement(std::make_unique<CVND_CompElement>(element, element, element + 1));
         girder->SetComponentPointer();
-        Girder* added = girder.get();
+        SpanGirder* added = girder.get();
         auto* entry = new CVNM_Component;
         entry->SetName(name);
         entry->SetComponent(std::move(girder));
@@ -64,9 +64,9 @@ protected:
 
     // "边跨" (supports at 0 and 30 m) and "中跨" (supports at 0 and 40 m,
     // its end at 50 m free) in the group "主梁", which lists "中跨" first.
-    std::pair<Girder*, Girder*> AddChain() {
-        Girder* side = Add("边跨", 30000, {{0, 1, 0}, {10000, 0, 0}, {30000, 1, 0}});
-        Girder* middle = Add("中跨", 50000, {{0, 1, 0}, {40000, 1, 0}, {50000, 0, 1}});
+    std::pair<SpanGirder*, SpanGirder*> AddChain() {
+        SpanGirder* side = Add("边跨", 30000, {{0, 1, 0}, {10000, 0, 0}, {30000, 1, 0}});
+        SpanGirder* middle = Add("中跨", 50000, {{0, 1, 0}, {40000, 1, 0}, {50000, 0, 1}});
         AddGroup({"中跨", "边跨"});
         return {side, middle};
     }
@@ -101,7 +101,7 @@ TEST_F(ComponentSpanTest, GroupSpansRunAlongTheChainInTableOrder) {
 // negative length.
 TEST_F(ComponentSpanTest, ASupportBehindTheOneBeforeItStartsNoSpan) {
     Add("边跨", 20000, {{0, 1, 0}, {30000, 1, 0}});
-    Girder* second = Add("中跨", 40000, {{0, 1, 0}, {40000, 1, 0}});
+    SpanGirder* second = Add("中跨", 40000, {{0, 1, 0}, {40000, 1, 0}});
     AddGroup({"边跨", "中跨"});
     MutiCompSpanInfo spans;
     second->GetSpan(spans);
@@ -111,7 +111,7 @@ TEST_F(ComponentSpanTest, ASupportBehindTheOneBeforeItStartsNoSpan) {
 }
 
 TEST_F(ComponentSpanTest, AComponentOutsideAnyGroupIsItsOwnChain) {
-    Girder* girder = Add("引桥", 25000, {{0, 1, 0}, {5000, 0, 1}, {25000, 1, 0}});
+    SpanGirder* girder = Add("引桥", 25000, {{0, 1, 0}, {5000, 0, 1}, {25000, 1, 0}});
     MutiCompSpanInfo spans;
     spans.m_vecSpanLength = {1, 2};
     girder->GetSpan(spans);
@@ -120,7 +120,7 @@ TEST_F(ComponentSpanTest, AComponentOutsideAnyGroupIsItsOwnChain) {
     EXPECT_DOUBLE_EQ(spans.m_dSpanEnd, 25000);
 
     // Without a model nothing is known; the base class leaves the record.
-    Girder loose(10000);
+    SpanGirder loose(10000);
     loose.GetSpan(spans);
     EXPECT_TRUE(spans.m_vecSpanLength.empty());
     EXPECT_DOUBLE_EQ(spans.m_dSpanEnd, 0);
@@ -130,7 +130,7 @@ TEST_F(ComponentSpanTest, AComponentOutsideAnyGroupIsItsOwnChain) {
 }
 
 TEST_F(ComponentSpanTest, CompositeBeamFollowsTheTemplate) {
-    Girder* girder = Add("钢混梁", 30000, {});
+    SpanGirder* girder = Add("钢混梁", 30000, {});
     EXPECT_FALSE(girder->IsCompositeBeam());
     auto* composite = new CVNM_CompTemplate;
     composite->SetName("组合梁模板");
@@ -171,18 +171,18 @@ TEST_F(ComponentSpanTest, ElementSpansFollowTheGroupsSupports) {
 }
 
 TEST_F(ComponentSpanTest, OverhangsAndSingleSupports) {
-    Girder* cantilever = Add("挑臂", 25000, {{0, 0, 0}, {5000, 1, 0}, {25000, 1, 0}});
+    SpanGirder* cantilever = Add("挑臂", 25000, {{0, 0, 0}, {5000, 1, 0}, {25000, 1, 0}});
     EXPECT_EQ(ElementSpans(*cantilever), (std::vector<ElementSpan>{{10000, true}, {20000, false}}));
-    Girder* single = Add("独柱", 20000, {{0, 0, 0}, {10000, 1, 0}, {20000, 0, 0}});
+    SpanGirder* single = Add("独柱", 20000, {{0, 0, 0}, {10000, 1, 0}, {20000, 0, 0}});
     EXPECT_EQ(ElementSpans(*single), (std::vector<ElementSpan>{{0, false}, {0, false}}));
-    Girder* none = Add("无支座", 20000, {{0, 0, 0}, {20000, 0, 0}});
+    SpanGirder* none = Add("无支座", 20000, {{0, 0, 0}, {20000, 0, 0}});
     EXPECT_EQ(ElementSpans(*none), (std::vector<ElementSpan>{{0, false}}));
 }
 
 // A group that names a component the table lacks still joins only its own
 // members, however many names it lists.
 TEST_F(ComponentSpanTest, AGroupJoinsOnlyTheComponentsItNames) {
-    Girder* girder = Add("边跨", 30000, {{0, 1, 0}, {30000, 1, 0}});
+    SpanGirder* girder = Add("边跨", 30000, {{0, 1, 0}, {30000, 1, 0}});
     Add("引桥", 20000, {{0, 1, 0}, {20000, 1, 0}});
     AddGroup({"边跨", "已删除"});
     MutiCompSpanInfo spans;

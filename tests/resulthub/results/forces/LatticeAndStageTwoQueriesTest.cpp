@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "modelkeeper/TraceCapture.h"
+#include "modelkeeper/cases/CCodeSettings.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/table/CVNM_ConstructStage.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"

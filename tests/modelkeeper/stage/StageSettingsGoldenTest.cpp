@@ -1,5 +1,6 @@
 // The archive forms of the stage display settings (the settings of all
-// stages, those of each stage kind and their saved view), at the newest
+// stages, those of each stage kind and their saved view) and of the
+// construction-stage cycle dialog's data and remembered inputs, at the newest
 // version and at each older one the readers know, against the files written
 // by the code before their fields were tables. The records have no block
 // and no JSON form.
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "modelkeeper/stage/settings/CVND_ConsStageCycleDlg.h"
+#include "modelkeeper/stage/settings/CVND_ConsStageCycleDlg_Setting.h"
 #include "modelkeeper/stage/settings/CVND_StageKindSettings.h"
 #include "modelkeeper/stage/settings/CVND_StageSetting.h"
 #include "support/bytes/GoldenFiles.h"
@@ -23,6 +26,10 @@ using Impact = CVND_ImpactStage_Setting;
 using Oper = CVND_OperStage_Setting;
 using OverLoad = CVND_OverLoadStage_Setting;
 using Stage = CVND_StageSetting;
+using CycleTab = CVND_ConsStageCycleTab;
+using CycleDialog = CVND_ConsStageCycleDlg;
+using CycleRow = CVND_ConsStageCycleTab_Setting;
+using CycleInputs = CVND_ConsStageCycleDlg_Setting;
 
 // The golden records are filled from base 100; the records that older files
 // are read into hold base 500, so that a field an older file leaves alone
@@ -191,6 +198,47 @@ Stage FilledStage(int base) {
     return stage;
 }
 
+CycleTab FilledCycleTab(int base) {
+    CycleTab tab;
+    FillTexts(tab,
+              {&CycleTab::m_strText1, &CycleTab::m_strText2, &CycleTab::m_strText3, &CycleTab::m_strText4,
+               &CycleTab::m_strText5, &CycleTab::m_strText6},
+              base);
+    tab.m_nValue = base + 7;
+    return tab;
+}
+
+CycleDialog FilledCycleDialog(int base) {
+    CycleDialog dialog;
+    FillTexts(dialog,
+              {&CycleDialog::m_strText1, &CycleDialog::m_strText2, &CycleDialog::m_strText3,
+               &CycleDialog::m_strText4},
+              base);
+    dialog.m_nValue = base + 5;
+    dialog.m_vecTab = {FilledCycleTab(base + 10), FilledCycleTab(base + 20)};
+    return dialog;
+}
+
+CycleRow FilledCycleRow(int base) {
+    CycleRow row;
+    FillTexts(row,
+              {&CycleRow::m_strItem01, &CycleRow::m_strItem02, &CycleRow::m_strItem03, &CycleRow::m_strItem04,
+               &CycleRow::m_strItem05, &CycleRow::m_strItem06},
+              base);
+    return row;
+}
+
+CycleInputs FilledCycleInputs(int base) {
+    CycleInputs inputs;
+    FillTexts(inputs,
+              {&CycleInputs::m_strItem01, &CycleInputs::m_strItem02, &CycleInputs::m_strItem03,
+               &CycleInputs::m_strItem04},
+              base);
+    inputs.m_nItem06 = base + 6;
+    inputs.m_vecTab = {FilledCycleRow(base + 10), FilledCycleRow(base + 20)};
+    return inputs;
+}
+
 // ---- Older versions --------------------------------------------------------
 
 // The archive of a list of texts and of a map from text to a list of ints.
@@ -278,6 +326,10 @@ TEST(StageSettingsGolden, ArchivesAsWrittenBefore) {
     golden_files::ExpectArchiveGolden("stagesettings/overload.archive", overLoad);
     Stage stage = FilledStage(kGolden);
     golden_files::ExpectArchiveGolden("stagesettings/stage.archive", stage);
+    CycleDialog dialog = FilledCycleDialog(kGolden);
+    golden_files::ExpectArchiveGolden("stagesettings/cycledialog.archive", dialog);
+    CycleInputs inputs = FilledCycleInputs(kGolden);
+    golden_files::ExpectArchiveGolden("stagesettings/cycleinputs.archive", inputs);
 }
 
 template <class Record>
@@ -297,6 +349,7 @@ TEST(StageSettingsGolden, ArchivesReadBackIntoTheirFields) {
     EXPECT_TRUE(ReadKept<Impact>("stagesettings/impact.archive") == FilledImpact(kGolden));
     EXPECT_TRUE(ReadKept<OverLoad>("stagesettings/overload.archive") == FilledOverLoad(kGolden));
     EXPECT_TRUE(ReadKept<Stage>("stagesettings/stage.archive") == FilledStage(kGolden));
+    EXPECT_TRUE(ReadKept<CycleInputs>("stagesettings/cycleinputs.archive") == FilledCycleInputs(kGolden));
     Oper oper = ReadKept<Oper>("stagesettings/oper.archive");
     EXPECT_TRUE(oper.m_vecItem37.empty());
     oper.m_vecItem37 = FilledOper(kGolden).m_vecItem37;
@@ -380,6 +433,21 @@ TEST(StageSettingsGolden, OlderVersionsReadAsBefore) {
     Bytes stageBytes = AsVersion(Archive(FilledStage(kGolden)), 1);
     stageBytes.erase(kInt + 3 * kInt + 2 * 8, kInt);
     ExpectOlderVersions("stagesettings/stage", stageBytes, FilledStage(kHeld), 1);
+
+    // Version 1 of a cycle tab lacks its number, which follows the version
+    // and the first text; version 1 of the remembered inputs lacks theirs,
+    // which follows the version and the four texts.
+    const CycleTab tab = FilledCycleTab(kGolden);
+    Bytes tabBytes = AsVersion(Archive(tab), 1);
+    tabBytes.erase(kInt + 1 + tab.m_strText1.GetLength(), kInt);
+    ExpectOlderVersions("stagesettings/cycletab", tabBytes, FilledCycleTab(kHeld), 1);
+    const CycleInputs inputs = FilledCycleInputs(kGolden);
+    Bytes inputBytes = AsVersion(Archive(inputs), 1);
+    size_t textsEnd = kInt;
+    for (const CString* text : {&inputs.m_strItem01, &inputs.m_strItem02, &inputs.m_strItem03, &inputs.m_strItem04})
+        textsEnd += 1 + text->GetLength();
+    inputBytes.erase(textsEnd, kInt);
+    ExpectOlderVersions("stagesettings/cycleinputs", inputBytes, FilledCycleInputs(kHeld), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "modelkeeper/component/base/CP1_ModelUIData.h"
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "platform/afx/CArchive.h"
@@ -10,35 +11,44 @@ namespace {
 
 constexpr int kEleVersion = 4;
 
-template <class Value>
-void Field(CArchive& ar, Value& value) {
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
+using record_fields::Field;
+
+// Two of the element's four point-run lists, from the first given: a
+// version before 3 holds the first two alone.
+template <std::size_t First>
+struct TwoRunLists {
+    static void Archive(CArchive& ar, std::array<std::vector<VnPointRun>, 4>& runs) {
+        SerializePointRuns(ar, runs[First]);
+        SerializePointRuns(ar, runs[First + 1]);
+    }
+};
+
+// In the archive's order, each field with the version that added it; the
+// 64-bit values as their raw 8 bytes.
+const auto& ElementFields() {
+    using E = ModelUIEleInfo;
+    static const auto table = record_fields::Fields(
+        Field("m_vecText1", &E::m_vecText1).Since(2), Field("m_vecText2", &E::m_vecText2).Since(2),
+        Field("m_vecInt1", &E::m_vecInt1), Field("m_vecInt2", &E::m_vecInt2),
+        Field("m_arrRuns", &E::m_arrRuns).StoredAs<TwoRunLists<0>>(),
+        Field("m_arrRuns", &E::m_arrRuns).StoredAs<TwoRunLists<2>>().Since(3), Field("m_arrTriple", &E::m_arrTriple),
+        Field("m_strText1", &E::m_strText1), Field("m_strText2", &E::m_strText2),
+        Field("m_nValue1", &E::m_nValue1).StoredAs<LONGLONG>(), Field("m_nValue2", &E::m_nValue2).StoredAs<LONGLONG>(),
+        Field("m_strText3", &E::m_strText3).Since(4));
+    return table;
 }
 
-// The 64-bit values as their raw 8 bytes.
-void Field(CArchive& ar, std::int64_t& value) {
-    auto raw = static_cast<LONGLONG>(value);
-    if (ar.IsStoring()) {
-        ar << raw;
-    } else {
-        ar >> raw;
-        value = raw;
-    }
+const auto& NodeFields() {
+    static const auto table = record_fields::Fields(Field("m_arrTriple", &ModelUINodeInfo::m_arrTriple));
+    return table;
 }
 
-template <class Record>
-void SerializeRecords(CArchive& ar, std::vector<Record>& records) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(records.size());
-        for (Record& record : records) record.Serialize(ar);
-        return;
-    }
-    std::vector<Record> loaded(static_cast<std::size_t>(ReadStoredCount(ar)));
-    for (Record& record : loaded) record.Serialize(ar);
-    records = std::move(loaded);
+const auto& ComponentFields() {
+    using C = ModelUIComponentInfo;
+    static const auto table =
+        record_fields::Fields(Field("m_strText", &C::m_strText), Field("m_nValue", &C::m_nValue),
+                              Field("m_vecEle", &C::m_vecEle), Field("m_vecNode", &C::m_vecNode));
+    return table;
 }
 
 }  // namespace
@@ -48,35 +58,20 @@ void ModelUIEleInfo::Serialize(CArchive& ar) {
     // Reading on past a layout this build does not know would take every
     // later record from the wrong place.
     if (version < 1 || version > kEleVersion) ThrowUnknownVersion(ar);
-    if (version >= 2) {
-        SerializeTextList(ar, m_vecText1);
-        SerializeTextList(ar, m_vecText2);
-    }
-    SerializeIntList(ar, m_vecInt1);
-    SerializeIntList(ar, m_vecInt2);
-    const int runLists = version >= 3 ? 4 : 2;
-    for (int list = 0; list < runLists; ++list) SerializePointRuns(ar, m_arrRuns[static_cast<std::size_t>(list)]);
-    for (VnFloatTriple& triple : m_arrTriple) SerializeFloatTriple(ar, triple);
-    Field(ar, m_strText1);
-    Field(ar, m_strText2);
-    Field(ar, m_nValue1);
-    Field(ar, m_nValue2);
-    if (version >= 4) Field(ar, m_strText3);
+    record_fields::ArchiveFields(ar, *this, ElementFields(), version);
 }
 
 void ModelUINodeInfo::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
-    for (VnFloatTriple& triple : m_arrTriple) SerializeFloatTriple(ar, triple);
+    record_fields::ArchiveFields(ar, *this, NodeFields());
 }
 
 void ModelUIComponentInfo::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
-    Field(ar, m_strText);
-    Field(ar, m_nValue);
-    SerializeRecords(ar, m_vecEle);
-    SerializeRecords(ar, m_vecNode);
+    record_fields::ArchiveFields(ar, *this, ComponentFields());
 }
 
+// A name stored twice keeps the later record.
 void CP1_ModelUIData::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
     if (ar.IsStoring()) {

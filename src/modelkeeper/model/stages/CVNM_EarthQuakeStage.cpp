@@ -3,24 +3,32 @@
 #include <json/json.h>
 
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/model/stages/StageEntryFields.h"
 
 IMPLEMENT_SERIAL(CVNM_EarthQuakeStage, CVNMObject, 1)
+
+// A document without the name or the stage reads it as from null.
+const auto& CVNM_EarthQuakeStage::FieldTable() {
+    using record_fields::Field;
+    using S = CVNM_EarthQuakeStage;
+    static const auto table = record_fields::Fields(
+        Field("m_Basic", &S::m_Basic).StoredAs<stage_entry_fields::OwnObject>().AbsentReadsNull(),
+        Field("m_EarthquakeStage", &S::m_EarthquakeStage).AbsentReadsNull());
+    return table;
+}
 
 CVNM_EarthQuakeStage::CVNM_EarthQuakeStage() { m_Basic.AttachTo(this); }
 
 void CVNM_EarthQuakeStage::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
     SerializeVersion(ar, 1);
-    m_Basic.Serialize(ar);
-    m_EarthquakeStage.Serialize(ar);
+    record_fields::ArchiveFieldsInPlace(ar, *this, FieldTable());
 }
 
 void CVNM_EarthQuakeStage::Copy(const CVNMObject& other) {
     CVNMObject::Copy(other);
     if (&other == this || !other.IsKindOf(RUNTIME_CLASS(CVNM_EarthQuakeStage))) return;
-    const auto& stage = static_cast<const CVNM_EarthQuakeStage&>(other);
-    m_Basic.Copy(stage.m_Basic);
-    m_EarthquakeStage.Copy(&stage.m_EarthquakeStage);
+    record_fields::CopyFields(*this, static_cast<const CVNM_EarthQuakeStage&>(other), FieldTable());
 }
 
 void CVNM_EarthQuakeStage::SetRelationPointer() {
@@ -29,11 +37,9 @@ void CVNM_EarthQuakeStage::SetRelationPointer() {
 }
 
 void CVNM_EarthQuakeStage::ToJsonValue(Json::Value& value) const {
-    m_Basic.ToJsonValue(value["m_Basic"]);
-    m_EarthquakeStage.ToJsonValue(value["m_EarthquakeStage"]);
+    record_fields::WriteJsonFields(value, *this, FieldTable());
 }
 
 void CVNM_EarthQuakeStage::FromJsonValue(const Json::Value& value) {
-    m_Basic.FromJsonValue(value["m_Basic"]);
-    m_EarthquakeStage.FromJsonValue(value["m_EarthquakeStage"]);
+    record_fields::ReadJsonFields(value, *this, FieldTable());
 }

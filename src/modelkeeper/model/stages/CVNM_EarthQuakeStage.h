@@ -25,5 +25,8 @@ public:
     CVNM_Basic m_Basic;
 
 private:
+    // The fields, once for every stored form.
+    static const auto& FieldTable();
+
     CVND_EarthQuakeStage m_EarthquakeStage;
 };

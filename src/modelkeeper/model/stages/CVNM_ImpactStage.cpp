@@ -3,37 +3,44 @@
 #include <json/json.h>
 
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/model/stages/StageEntryFields.h"
 
 IMPLEMENT_SERIAL(CVNM_ImpactStage, CVNMObject, 1)
+
+// The setting object has no JSON form; a document without the name or the
+// stage reads it as from null.
+const auto& CVNM_ImpactStage::FieldTable() {
+    using record_fields::Field;
+    using stage_entry_fields::OwnObject;
+    using S = CVNM_ImpactStage;
+    static const auto table = record_fields::Fields(
+        Field("m_Basic", &S::m_Basic).StoredAs<OwnObject>().AbsentReadsNull(),
+        Field("m_Setting", &S::m_Setting).StoredAs<OwnObject>().Without(record_fields::kJson),
+        Field("m_ImpactStage", &S::m_ImpactStage).AbsentReadsNull());
+    return table;
+}
 
 CVNM_ImpactStage::CVNM_ImpactStage() { AttachStageMember(*this, m_Setting, "m_Setting"); }
 
 void CVNM_ImpactStage::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
     SerializeVersion(ar, 1);
-    m_Basic.Serialize(ar);
-    m_Setting.Serialize(ar);
-    m_ImpactStage.Serialize(ar);
+    record_fields::ArchiveFieldsInPlace(ar, *this, FieldTable());
     SetRelationPointer();
 }
 
 void CVNM_ImpactStage::Copy(const CVNMObject& other) {
     CVNMObject::Copy(other);
     if (&other == this || !other.IsKindOf(RUNTIME_CLASS(CVNM_ImpactStage))) return;
-    const auto& stage = static_cast<const CVNM_ImpactStage&>(other);
-    m_Basic.Copy(stage.m_Basic);
-    m_Setting.Copy(stage.m_Setting);
-    m_ImpactStage = stage.m_ImpactStage;
+    record_fields::CopyFields(*this, static_cast<const CVNM_ImpactStage&>(other), FieldTable());
 }
 
 void CVNM_ImpactStage::SetRelationPointer() { m_ImpactStage.SetModel(GetModel()); }
 
 void CVNM_ImpactStage::ToJsonValue(Json::Value& value) const {
-    m_Basic.ToJsonValue(value["m_Basic"]);
-    m_ImpactStage.ToJsonValue(value["m_ImpactStage"]);
+    record_fields::WriteJsonFields(value, *this, FieldTable());
 }
 
 void CVNM_ImpactStage::FromJsonValue(const Json::Value& value) {
-    m_Basic.FromJsonValue(value["m_Basic"]);
-    m_ImpactStage.FromJsonValue(value["m_ImpactStage"]);
+    record_fields::ReadJsonFields(value, *this, FieldTable());
 }

@@ -27,5 +27,8 @@ public:
     CVNM_StageTableSetting m_Setting;
 
 private:
+    // The fields, once for every stored form.
+    static const auto& FieldTable();
+
     CVND_ImpactStage m_ImpactStage;
 };

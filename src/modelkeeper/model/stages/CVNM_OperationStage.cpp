@@ -3,8 +3,24 @@
 #include <json/json.h>
 
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/model/stages/StageEntryFields.h"
 
 IMPLEMENT_SERIAL(CVNM_OperationStage, CVNMObject, 1)
+
+// The setting object has no JSON form and is not compared; a document
+// without the name or the stage reads it as from null.
+const auto& CVNM_OperationStage::FieldTable() {
+    using record_fields::Field;
+    using stage_entry_fields::OwnObject;
+    using S = CVNM_OperationStage;
+    static const auto table = record_fields::Fields(
+        Field("m_Basic", &S::m_Basic).StoredAs<OwnObject>().AbsentReadsNull(),
+        Field("m_Setting", &S::m_Setting)
+            .StoredAs<OwnObject>()
+            .Without(record_fields::kJson | record_fields::kCompare),
+        Field("m_OperStage", &S::m_OperStage).AbsentReadsNull());
+    return table;
+}
 
 CVNM_OperationStage::CVNM_OperationStage() {
     AttachStageMember(*this, m_Setting, "m_Setting");
@@ -14,35 +30,28 @@ CVNM_OperationStage::CVNM_OperationStage() {
 void CVNM_OperationStage::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
     SerializeVersion(ar, 1);
-    m_Basic.Serialize(ar);
-    m_Setting.Serialize(ar);
-    m_OperStage.Serialize(ar);
+    record_fields::ArchiveFieldsInPlace(ar, *this, FieldTable());
     SetRelationPointer();
 }
 
 bool CVNM_OperationStage::IsDataSame(const CVNMObject* other) const {
-    if (!other || !other->IsKindOf(RUNTIME_CLASS(CVNM_OperationStage))) return false;
-    const auto& stage = static_cast<const CVNM_OperationStage&>(*other);
-    return m_Basic.IsDataSame(&stage.m_Basic) && m_OperStage.IsDataSame(stage.m_OperStage);
+    return other && other->IsKindOf(RUNTIME_CLASS(CVNM_OperationStage)) &&
+           record_fields::SameFields(*this, *static_cast<const CVNM_OperationStage*>(other), FieldTable(),
+                                     stage_entry_fields::DataSame());
 }
 
 void CVNM_OperationStage::Copy(const CVNMObject& other) {
     CVNMObject::Copy(other);
     if (&other == this || !other.IsKindOf(RUNTIME_CLASS(CVNM_OperationStage))) return;
-    const auto& stage = static_cast<const CVNM_OperationStage&>(other);
-    m_Basic.Copy(stage.m_Basic);
-    m_Setting.Copy(stage.m_Setting);
-    m_OperStage = stage.m_OperStage;
+    record_fields::CopyFields(*this, static_cast<const CVNM_OperationStage&>(other), FieldTable());
 }
 
 void CVNM_OperationStage::SetRelationPointer() { m_OperStage.SetModel(GetModel()); }
 
 void CVNM_OperationStage::ToJsonValue(Json::Value& value) const {
-    m_Basic.ToJsonValue(value["m_Basic"]);
-    m_OperStage.ToJsonValue(value["m_OperStage"]);
+    record_fields::WriteJsonFields(value, *this, FieldTable());
 }
 
 void CVNM_OperationStage::FromJsonValue(const Json::Value& value) {
-    m_Basic.FromJsonValue(value["m_Basic"]);
-    m_OperStage.FromJsonValue(value["m_OperStage"]);
+    record_fields::ReadJsonFields(value, *this, FieldTable());
 }

@@ -36,5 +36,8 @@ public:
     CVNM_OperStageTableSetting m_Setting;
 
 private:
+    // The fields, once for every stored form.
+    static const auto& FieldTable();
+
     CVND_OperStage m_OperStage;
 };

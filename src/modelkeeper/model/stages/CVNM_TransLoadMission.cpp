@@ -1,6 +1,7 @@
 #include "modelkeeper/model/stages/CVNM_TransLoadMission.h"
 
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/model/stages/StageEntryFields.h"
 #include "platform/macro/ModelScript.h"
 
 IMPLEMENT_SERIAL(CVNM_TransLoadMission, CVNMObject, 1)
@@ -40,6 +41,16 @@ CString TakeMethodData(const ModelScript::VN4TLModel& script, CVND_TransLoadMiss
     }
 }
 
+// The name, then the task; neither has a JSON form here.
+const auto& TransLoadTaskFields() {
+    using record_fields::Field;
+    using T = CVNM_TransLoadMission;
+    static const auto table =
+        record_fields::Fields(Field("m_Basic", &T::m_Basic).StoredAs<stage_entry_fields::OwnObject>(),
+                              Field("m_TransLoadMission", &T::m_TransLoadMission));
+    return table;
+}
+
 }  // namespace
 
 CVNM_TransLoadMission::CVNM_TransLoadMission() { m_Basic.AttachTo(this); }
@@ -47,8 +58,7 @@ CVNM_TransLoadMission::CVNM_TransLoadMission() { m_Basic.AttachTo(this); }
 void CVNM_TransLoadMission::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
     SerializeVersion(ar, 1);
-    m_Basic.Serialize(ar);
-    m_TransLoadMission.Serialize(ar);
+    record_fields::ArchiveFieldsInPlace(ar, *this, TransLoadTaskFields());
 }
 
 void CVNM_TransLoadMission::SerializeCacheData(CArchive& ar) {
@@ -60,8 +70,7 @@ void CVNM_TransLoadMission::Copy(const CVNMObject& other) {
     const auto* mission = dynamic_cast<const CVNM_TransLoadMission*>(&other);
     if (!mission || mission == this) return;
     CVNMObject::Copy(other);
-    m_Basic.Copy(mission->m_Basic);
-    m_TransLoadMission = mission->m_TransLoadMission;
+    record_fields::CopyFields(*this, *mission, TransLoadTaskFields());
 }
 
 int CVNM_TransLoadMission::GenTranLoadMissionFromScript(const ModelScript::VN4TLModel& script) {

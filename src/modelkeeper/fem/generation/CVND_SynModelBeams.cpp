@@ -465,21 +465,41 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
         if (options.m_bStirrupRegionMesh) {
             sections = fem_generation::SectionInstances(*component);
             // The outlines are meshed, and their engines solved, on every
-            // thread first; the properties then follow in order on this one.
-            // A stretch of sections at a time, so that no more meshes and
-            // engines are held than the threads keep busy.
+            // thread; the properties follow in order on this one. A stretch
+            // of sections at a time, so that no more meshes and engines are
+            // held than the threads keep busy, the next stretch's meshed on
+            // the other threads while this one calculates the properties of
+            // the last.
             const std::size_t stretch =
                 kBeamSectionsAheadPerThread * static_cast<std::size_t>(tbb::this_task_arena::max_concurrency());
-            for (std::size_t first = 0; first < sections.size(); first += stretch) {
-                const std::size_t last = std::min(sections.size(), first + stretch);
+            const auto stretchFrom = [&sections, stretch](std::size_t first) {
                 std::vector<CVND_SectionInst*> instances;
-                for (std::size_t k = first; k < last; ++k) instances.push_back(sections[k].second);
-                CVND_SubSection_Coord::PrefetchMeshes(instances, options);
+                for (std::size_t k = first; k < std::min(sections.size(), first + stretch); ++k)
+                    instances.push_back(sections[k].second);
+                return instances;
+            };
+            std::vector<CVND_SectionInst*> instances = stretchFrom(0);
+            CVND_SubSection_Coord::PrefetchBatchPointer batch =
+                CVND_SubSection_Coord::ChooseMeshes(instances, options, nullptr);
+            CVND_SubSection_Coord::MakeMeshes(*batch);
+            for (std::size_t first = 0; first < sections.size(); first += stretch) {
+                CVND_SubSection_Coord::HandOverMeshes(*batch);
                 const BeamCompsPrefetchedMeshes forget;
+                std::vector<CVND_SectionInst*> next = stretchFrom(first + stretch);
+                CVND_SubSection_Coord::PrefetchBatchPointer nextBatch =
+                    CVND_SubSection_Coord::ChooseMeshes(next, options, batch.get());
+                tbb::task_group meshing;
+                meshing.run([&nextBatch] { CVND_SubSection_Coord::MakeMeshes(*nextBatch); });
+                bool stopped = false;
                 for (CVND_SectionInst* section : instances) {
                     section->CalcProperties(options);
-                    if (vn_global_parameters::need_stop_calculate()) return;
+                    stopped = vn_global_parameters::need_stop_calculate();
+                    if (stopped) break;
                 }
+                meshing.wait();
+                if (stopped) return;
+                instances = std::move(next);
+                batch = std::move(nextBatch);
             }
         }
         // Sections and nodes go into maps of their own. This thread, which

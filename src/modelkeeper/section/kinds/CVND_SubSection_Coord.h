@@ -94,6 +94,25 @@ public:
     // ForgetPrefetchedMeshes.
     static void PrefetchMeshes(const std::vector<CVND_SectionInst*>& sections,
                                const VnModelPreprocessingOptions& options);
+    // The same in three steps, so that one stretch's meshes can be made
+    // while the properties of the stretch before it are calculated:
+    // ChooseMeshes, on the calculating thread, picks the outlines (also
+    // leaving out the keys that the batch of the stretch before holds:
+    // its calculations store them in the cache first, and one that could
+    // not be stored is meshed by CalcProperties, as it would be after a
+    // failed mesh here); MakeMeshes makes them on every thread and touches
+    // nothing the calculations use; HandOverMeshes, on the calculating
+    // thread, gives them to CalcProperties.
+    struct PrefetchBatch;
+    struct PrefetchBatchDelete {
+        void operator()(PrefetchBatch* batch) const;
+    };
+    using PrefetchBatchPointer = std::unique_ptr<PrefetchBatch, PrefetchBatchDelete>;
+    static PrefetchBatchPointer ChooseMeshes(const std::vector<CVND_SectionInst*>& sections,
+                                             const VnModelPreprocessingOptions& options,
+                                             const PrefetchBatch* before);
+    static void MakeMeshes(PrefetchBatch& batch);
+    static void HandOverMeshes(PrefetchBatch& batch);
     static void ForgetPrefetchedMeshes();
     // The mesh-cache key: polygon, point, solid and hole counts, every
     // outline point, and the triangle count (at least 50).

@@ -43,7 +43,7 @@ constexpr double kDefaultTolerance = -1;
 
 int MeshTriangles(int count) { return std::max(kSubSectionCoordPropertiesFewestMeshTriangles, count); }
 
-// What PrefetchMeshes made for one sub-section.
+// What MakeMeshes made for one sub-section.
 struct CoordPrefetched {
     CVnSectMesh mesh;
     std::unique_ptr<CoordPrefetchedEngine> engine;
@@ -86,9 +86,22 @@ void CVND_SubSection_Coord::GetSectionFeatureParameters(VnSectionFeatureParamete
 
 // Meshing ahead on every thread.
 
-void CVND_SubSection_Coord::PrefetchMeshes(const std::vector<CVND_SectionInst*>& sections,
-                                           const VnModelPreprocessingOptions& options) {
-    if (!options.m_bSectionMesh) return;
+namespace {
+
+// CVnSectMesh declares its destructor, so it has no move of its own: a
+// std::move of it copies every node and triangle. The mesh's lists are
+// moved here instead.
+void MoveMesh(CVnSectMesh& from, CVnSectMesh& to) {
+    to.m_nMeshKind = from.m_nMeshKind;
+    to.m_vecNode = std::move(from.m_vecNode);
+    to.m_vecTriangle = std::move(from.m_vecTriangle);
+    from.m_vecNode.clear();
+    from.m_vecTriangle.clear();
+}
+
+}  // namespace
+
+struct CVND_SubSection_Coord::PrefetchBatch {
     struct Job {
         const CVND_SubSection_Coord* sub = nullptr;
         CVNM_SynModel* model = nullptr;
@@ -97,11 +110,26 @@ void CVND_SubSection_Coord::PrefetchMeshes(const std::vector<CVND_SectionInst*>&
         std::unique_ptr<CoordPrefetchedEngine> engine;
         bool made = false;
     };
-    const bool wantProperties = options.m_bStirrupRegionMesh;
+    bool wantProperties = false;
     // In the order CalcProperties meets them, each key once.
     std::vector<Job> jobs;
     std::vector<VnSectionFeatureParameters> keys;
     SectionKeyIndex keyIndex;
+
+    bool Holds(const VnSectionFeatureParameters& key) const {
+        return keyIndex.First(key, [this](std::size_t k) -> const VnSectionFeatureParameters& { return keys[k]; }) !=
+               SectionKeyIndex::kNone;
+    }
+};
+
+void CVND_SubSection_Coord::PrefetchBatchDelete::operator()(PrefetchBatch* batch) const { delete batch; }
+
+CVND_SubSection_Coord::PrefetchBatchPointer CVND_SubSection_Coord::ChooseMeshes(
+    const std::vector<CVND_SectionInst*>& sections, const VnModelPreprocessingOptions& options,
+    const PrefetchBatch* before) {
+    PrefetchBatchPointer batch(new PrefetchBatch);
+    if (!options.m_bSectionMesh) return batch;
+    batch->wantProperties = options.m_bStirrupRegionMesh;
     for (const CVND_SectionInst* section : sections) {
         if (!section) continue;
         for (const std::unique_ptr<CVND_SubSection>& entry : section->m_vecSubSection) {
@@ -110,22 +138,24 @@ void CVND_SubSection_Coord::PrefetchMeshes(const std::vector<CVND_SectionInst*>&
             if (sub.CountSolidPolygons() >= 2) continue;
             VnSectionFeatureParameters key;
             sub.GetSectionFeatureParameters(key);
-            if (coord_meshes_.Contains(key) ||
-                keyIndex.First(key, [&keys](std::size_t k) -> const VnSectionFeatureParameters& { return keys[k]; }) !=
-                    SectionKeyIndex::kNone)
-                continue;
-            keys.push_back(key);
-            keyIndex.Add(key);
-            Job job;
+            if (coord_meshes_.Contains(key) || batch->Holds(key) || (before && before->Holds(key))) continue;
+            batch->keys.push_back(key);
+            batch->keyIndex.Add(key);
+            PrefetchBatch::Job job;
             job.sub = &sub;
             job.model = section->GetModel();
             job.prefix = section->GetCompElementPrefix();
             job.meshName = sub.MeshName();
-            jobs.push_back(std::move(job));
+            batch->jobs.push_back(std::move(job));
         }
     }
-    tbb::parallel_for(std::size_t{0}, jobs.size(), [&jobs, wantProperties](std::size_t i) {
-        Job& job = jobs[i];
+    return batch;
+}
+
+void CVND_SubSection_Coord::MakeMeshes(PrefetchBatch& batch) {
+    const bool wantProperties = batch.wantProperties;
+    tbb::parallel_for(std::size_t{0}, batch.jobs.size(), [&batch, wantProperties](std::size_t i) {
+        PrefetchBatch::Job& job = batch.jobs[i];
         // What a failing outline or engine prints is printed by
         // CalcProperties, in order.
         hostlink::MessageBuffer unused;
@@ -138,9 +168,23 @@ void CVND_SubSection_Coord::PrefetchMeshes(const std::vector<CVND_SectionInst*>&
         if (!SubSectionEngineRoute::Warping(engine->engine, job.sub->m_strName, engine->values)) return;
         if (unused.IsEmpty()) job.engine = std::move(engine);
     });
+}
+
+void CVND_SubSection_Coord::HandOverMeshes(PrefetchBatch& batch) {
     auto& prefetched = PrefetchedCoordMeshes();
-    for (Job& job : jobs)
-        if (job.made) prefetched[job.sub] = CoordPrefetched{std::move(job.mesh), std::move(job.engine)};
+    for (PrefetchBatch::Job& job : batch.jobs) {
+        if (!job.made) continue;
+        CoordPrefetched& slot = prefetched[job.sub];
+        MoveMesh(job.mesh, slot.mesh);
+        slot.engine = std::move(job.engine);
+    }
+}
+
+void CVND_SubSection_Coord::PrefetchMeshes(const std::vector<CVND_SectionInst*>& sections,
+                                           const VnModelPreprocessingOptions& options) {
+    const PrefetchBatchPointer batch = ChooseMeshes(sections, options, nullptr);
+    MakeMeshes(*batch);
+    HandOverMeshes(*batch);
 }
 
 void CVND_SubSection_Coord::ForgetPrefetchedMeshes() { PrefetchedCoordMeshes().clear(); }
@@ -150,7 +194,7 @@ bool CVND_SubSection_Coord::TakePrefetchedMesh(CVnSectMesh& mesh,
     auto& prefetched = PrefetchedCoordMeshes();
     const auto found = prefetched.find(this);
     if (found == prefetched.end()) return false;
-    mesh = std::move(found->second.mesh);
+    MoveMesh(found->second.mesh, mesh);
     engine = std::move(found->second.engine);
     prefetched.erase(found);
     return true;

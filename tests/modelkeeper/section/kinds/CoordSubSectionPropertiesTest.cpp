@@ -3,6 +3,7 @@
 // sections it computes its constants with.
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <json/value.h>
@@ -568,15 +569,23 @@ CVND_SubSection_Coord& CoordPrefetchSub(CVND_SectionInst& section) {
 
 // Meshing ahead on other threads changes nothing that the calculation in
 // order gives: every property to the last bit, the cache, and the failure
-// messages, printed once and in order by the calculation, none by the
-// meshing ahead. Two sections share a key (the second takes the first's
-// cached mesh), one outline crosses itself.
+// messages, printed in order by the calculation, none by the meshing
+// ahead. Sections share keys (a later one takes the first's cached mesh),
+// and an outline that crosses itself comes twice. Meshed ahead either all
+// at once or in two stretches, the second chosen before the first's
+// properties are calculated and made on another thread while they are:
+// the second then leaves out the keys the first holds, the rectangle's
+// (cached by then) and the crossing outline's (never cached, so meshed
+// and reported again by its calculation).
 TEST_F(CoordProperties, MeshingAheadGivesWhatMeshingInOrderGives) {
+    const CVND_SubSection_Coord rectangle = Rectangle(200, 100, -100, 0);
+    const CVND_SubSection_Coord crossing = Outline({{0, 0}, {10, 10}, {10, 0}, {0, 10}}, {{1, 2, 3, 4}});
     const std::vector<CVND_SubSection_Coord> outlines{
-        Rectangle(200, 100, -100, 0), Rectangle(200, 100, -100, 0),
-        Outline({{0, 0}, {10, 10}, {10, 0}, {0, 10}}, {{1, 2, 3, 4}}),
-        Outline({{0, 0}, {300, 0}, {300, 200}, {150, 260}, {0, 200}}, {{1, 2, 3, 4, 5}})};
-    const auto run = [&](bool ahead, std::vector<CVND_SubSection_Coord>& results,
+        rectangle, crossing, rectangle,
+        Outline({{0, 0}, {300, 0}, {300, 200}, {150, 260}, {0, 200}}, {{1, 2, 3, 4, 5}}), crossing, rectangle};
+    constexpr std::size_t kFirstStretch = 3;
+    enum class Ahead { kNone, kAll, kTwoStretches };
+    const auto run = [&](Ahead ahead, std::vector<CVND_SubSection_Coord>& results,
                          std::vector<hostlink::RecordedMessage>& messages, std::size_t& aheadMessages) {
         CVND_SubSection_Coord::clear_coord_meshes();
         std::vector<std::unique_ptr<CVND_SectionInst>> sections;
@@ -585,34 +594,60 @@ TEST_F(CoordProperties, MeshingAheadGivesWhatMeshingInOrderGives) {
             sections.push_back(CoordPrefetchInstance(outline));
             pointers.push_back(sections.back().get());
         }
+        const auto calculate = [&results](const std::vector<CVND_SectionInst*>& stretch) {
+            for (CVND_SectionInst* section : stretch) {
+                Calc(CoordPrefetchSub(*section));
+                results.push_back(CoordPrefetchSub(*section));
+            }
+        };
         CapturingSink sink;
-        if (ahead) CVND_SubSection_Coord::PrefetchMeshes(pointers, Options(true, true));
-        aheadMessages = sink.Messages().size();
-        for (CVND_SectionInst* section : pointers) {
-            Calc(CoordPrefetchSub(*section));
-            results.push_back(CoordPrefetchSub(*section));
+        if (ahead == Ahead::kTwoStretches) {
+            const std::vector<CVND_SectionInst*> first(pointers.begin(), pointers.begin() + kFirstStretch);
+            const std::vector<CVND_SectionInst*> second(pointers.begin() + kFirstStretch, pointers.end());
+            const auto firstBatch = CVND_SubSection_Coord::ChooseMeshes(first, Options(true, true), nullptr);
+            CVND_SubSection_Coord::MakeMeshes(*firstBatch);
+            aheadMessages = sink.Messages().size();
+            CVND_SubSection_Coord::HandOverMeshes(*firstBatch);
+            const auto secondBatch =
+                CVND_SubSection_Coord::ChooseMeshes(second, Options(true, true), firstBatch.get());
+            std::thread making([&secondBatch] { CVND_SubSection_Coord::MakeMeshes(*secondBatch); });
+            calculate(first);
+            making.join();
+            CVND_SubSection_Coord::ForgetPrefetchedMeshes();
+            CVND_SubSection_Coord::HandOverMeshes(*secondBatch);
+            calculate(second);
+        } else {
+            if (ahead == Ahead::kAll) CVND_SubSection_Coord::PrefetchMeshes(pointers, Options(true, true));
+            aheadMessages = sink.Messages().size();
+            calculate(pointers);
         }
         CVND_SubSection_Coord::ForgetPrefetchedMeshes();
         messages = sink.Messages();
     };
-    std::vector<CVND_SubSection_Coord> inOrder, meshedAhead;
-    std::vector<hostlink::RecordedMessage> inOrderMessages, aheadMessages;
-    std::size_t printedAhead = 0, unused = 0;
-    run(false, inOrder, inOrderMessages, unused);
-    run(true, meshedAhead, aheadMessages, printedAhead);
-    EXPECT_EQ(printedAhead, 0u);
-    ASSERT_EQ(inOrder.size(), meshedAhead.size());
-    for (std::size_t i = 0; i < inOrder.size(); ++i) {
-        const CVND_SubSection_Coord& a = inOrder[i];
-        const CVND_SubSection_Coord& b = meshedAhead[i];
-        for (const auto& [first, second] : {std::pair{a.m_fArea, b.m_fArea}, {a.m_fIy, b.m_fIy}, {a.m_fIz, b.m_fIz},
-                                            {a.m_fJ, b.m_fJ}, {a.m_fShearAreaY, b.m_fShearAreaY},
-                                            {a.m_fShearAreaZ, b.m_fShearAreaZ}, {a.m_fxC, b.m_fxC}, {a.m_fyC, b.m_fyC},
-                                            {a.m_fxs, b.m_fxs}, {a.m_fys, b.m_fys}, {a.m_fIww, b.m_fIww}})
-            EXPECT_EQ(first, second) << "outline " << i;
-    }
-    // The crossing outline is reported once either way.
-    ASSERT_EQ(inOrderMessages.size(), aheadMessages.size());
-    for (std::size_t i = 0; i < inOrderMessages.size(); ++i) EXPECT_EQ(inOrderMessages[i].text, aheadMessages[i].text);
+    std::vector<CVND_SubSection_Coord> inOrder;
+    std::vector<hostlink::RecordedMessage> inOrderMessages;
+    std::size_t unused = 0;
+    run(Ahead::kNone, inOrder, inOrderMessages, unused);
     EXPECT_FALSE(inOrderMessages.empty());
+    for (const Ahead ahead : {Ahead::kAll, Ahead::kTwoStretches}) {
+        SCOPED_TRACE(ahead == Ahead::kAll ? "all at once" : "in two stretches");
+        std::vector<CVND_SubSection_Coord> meshedAhead;
+        std::vector<hostlink::RecordedMessage> aheadMessages;
+        std::size_t printedAhead = 0;
+        run(ahead, meshedAhead, aheadMessages, printedAhead);
+        EXPECT_EQ(printedAhead, 0u);
+        ASSERT_EQ(inOrder.size(), meshedAhead.size());
+        for (std::size_t i = 0; i < inOrder.size(); ++i) {
+            const CVND_SubSection_Coord& a = inOrder[i];
+            const CVND_SubSection_Coord& b = meshedAhead[i];
+            for (const auto& [first, second] :
+                 {std::pair{a.m_fArea, b.m_fArea}, {a.m_fIy, b.m_fIy}, {a.m_fIz, b.m_fIz}, {a.m_fJ, b.m_fJ},
+                  {a.m_fShearAreaY, b.m_fShearAreaY}, {a.m_fShearAreaZ, b.m_fShearAreaZ}, {a.m_fxC, b.m_fxC},
+                  {a.m_fyC, b.m_fyC}, {a.m_fxs, b.m_fxs}, {a.m_fys, b.m_fys}, {a.m_fIww, b.m_fIww}})
+                EXPECT_EQ(first, second) << "outline " << i;
+        }
+        ASSERT_EQ(inOrderMessages.size(), aheadMessages.size());
+        for (std::size_t i = 0; i < inOrderMessages.size(); ++i)
+            EXPECT_EQ(inOrderMessages[i].text, aheadMessages[i].text);
+    }
 }

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <set>
 #include <system_error>
 
@@ -119,8 +120,18 @@ struct CVnDataFile::Freeing {
     tbb::task_group group;
 };
 
+// A commit writes the phase's last pages and waits until the disk holds
+// them: tens of milliseconds at the end of each stage's checks, while the
+// checks' threads waited for the file and the next stage waited for them.
+// It runs on a thread of its own instead, one at a time, while the caller
+// goes on; the table is used again only once it has ended.
+struct CVnDataFile::Committing {
+    std::future<bool> commit;
+};
+
 CVnDataFile::CVnDataFile()
     : m_freeing(std::make_unique<Freeing>()),
+      m_committing(std::make_unique<Committing>()),
       m_lookupSerial(g_lookupSerials.fetch_add(1, std::memory_order_relaxed) + 1),
       m_readCloser(std::make_unique<IdleReadCloser>([this] { return CloseIdleRead(); },
                                                     CVnBlockTable::kShortReadMicroseconds)) {}
@@ -136,6 +147,7 @@ int CVnDataFile::OpenEx(const CString& path, int mode, ULONGLONG version, int fl
 int CVnDataFile::OpenWith(const CString& path, int mode, std::optional<ULONGLONG> version, int flag) {
     std::lock_guard lock(m_mutex);
     Close();
+    m_commitFailed = false;
     // Every block read or written goes through a payload buffer and, read,
     // through its records: freed, they stay for the next block.
     workingmemory::KeepWorkingMemory();
@@ -235,12 +247,19 @@ int CVnDataFile::MarkComplete(const std::vector<Action>& held, const std::vector
                               std::optional<std::uint64_t> source) {
     std::lock_guard lock(m_mutex);
     if (!m_table.IsOpen() || !m_table.IsWritable()) return 0;
+    AwaitCommitLocked();
+    if (m_commitFailed) {
+        vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": 有阶段的结果未能保存, 文件不标记为完整",
+                      m_strPath.GetString());
+        return 0;
+    }
     return m_table.MarkComplete(held, leftOut, source) ? 1 : 0;
 }
 
 bool CVnDataFile::ReadCompletion(Completion& completion) {
     std::lock_guard lock(m_mutex);
     completion = Completion();
+    AwaitCommitLocked();
     const bool read = m_table.IsOpen() && m_table.ReadCompletion(completion);
     ArmReadCloserLocked();
     return read;
@@ -254,6 +273,7 @@ bool CVnDataFile::CloseIdleRead() {
     std::unique_lock lock(m_mutex, std::try_to_lock);
     // A file in use ends a read that is due at its next query itself.
     if (!lock.owns_lock()) return false;
+    AwaitCommitLocked();
     return m_table.EndShortReadIfDue();
 }
 
@@ -315,6 +335,7 @@ CVnDataBlock* CVnDataFile::ReadLocked(const CPathString& path, int stage) {
     const auto held = m_buffer.find({key, stage});
     if (held != m_buffer.end()) return held->second.block;
     if (m_absent.find(key) != m_absent.end()) return nullptr;
+    AwaitCommitLocked();
     bool failed = false;
     std::optional<CVnBlockTable::Row> row = m_table.Find(key, failed, std::move(m_readBuffer));
     ArmReadCloserLocked();
@@ -382,6 +403,7 @@ std::unique_ptr<VnData::DataBlockBaseInfo> CVnDataFile::GetBlockInfo(const CPath
     std::lock_guard lock(m_mutex);
     if (!m_table.IsOpen() || path.empty()) return nullptr;
     const std::string key = path.GetKey();
+    AwaitCommitLocked();
     bool failed = false;
     std::optional<VnData::DataBlockBaseInfo> info = m_table.FindInfo(key, failed);
     ArmReadCloserLocked();
@@ -402,6 +424,7 @@ std::unique_ptr<VnData::DataBlockBaseInfo> CVnDataFile::GetBlockInfo(const CPath
 std::vector<VnData::DataBlockBaseInfo> CVnDataFile::GetBlockList(const CPathString& prefix) {
     std::lock_guard lock(m_mutex);
     if (!m_table.IsOpen()) return {};
+    AwaitCommitLocked();
     std::vector<VnData::DataBlockBaseInfo> rows = m_table.List(prefix.GetKey());
     ArmReadCloserLocked();
     return rows;
@@ -434,6 +457,7 @@ bool CVnDataFile::WritableLocked(const CString& pathText) const {
 }
 
 bool CVnDataFile::StoreLocked(const EncodedBlock& encoded, CVnDataBlock* taken) {
+    AwaitCommitLocked();
     if (!m_table.Store(encoded.key, encoded.pathText, encoded.type, encoded.crc, encoded.payload)) {
         g_failedWrites.fetch_add(1, std::memory_order_relaxed);
         // A refused row may have rolled the phase back, rows removed in it
@@ -448,7 +472,7 @@ bool CVnDataFile::StoreLocked(const EncodedBlock& encoded, CVnDataBlock* taken) 
         ForgetPathLocked(encoded.key);
         if (taken) m_buffer[{encoded.key, -1}] = now;
     }
-    if (m_table.GetPendingBytes() > kCommitBytes) CommitLocked();
+    if (m_table.GetPendingBytes() > kCommitBytes) StartCommitLocked();
     return true;
 }
 
@@ -471,6 +495,7 @@ int CVnDataFile::RemoveResult(const CPathString& path) {
     std::lock_guard lock(m_mutex);
     if (!m_table.IsOpen() || !m_table.IsWritable() || path.empty() || !path.IsStorable()) return 0;
     const std::string key = path.GetKey();
+    AwaitCommitLocked();
     if (!m_table.Remove(key)) return 0;
     RetireLocked(key, nullptr);
     // Not remembered as empty: a phase that fails to commit brings it back.
@@ -550,11 +575,42 @@ void CVnDataFile::ReleaseAllLocked(const std::set<std::string>& keptKeys) {
 }
 
 void CVnDataFile::CommitLocked() {
+    AwaitCommitLocked();
     if (m_table.IsOpen() && !m_table.Commit()) {
-        g_failedWrites.fetch_add(1, std::memory_order_relaxed);
+        NoteFailedCommit();
         ForgetAbsences();
-        vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": 本阶段的结果未能保存", m_strPath.GetString());
     }
+}
+
+void CVnDataFile::StartCommitLocked() {
+    AwaitCommitLocked();
+    if (!m_table.IsOpen() || !m_table.InWriteTransaction()) {
+        CommitLocked();
+        return;
+    }
+    try {
+        m_committing->commit = std::async(std::launch::async, [this] {
+            const bool committed = m_table.Commit();
+            if (!committed) NoteFailedCommit();
+            return committed;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the caller waits for the commit.
+        CommitLocked();
+    }
+}
+
+void CVnDataFile::AwaitCommitLocked() {
+    if (!m_committing->commit.valid()) return;
+    // A failed commit may have rolled the phase back, rows removed in it
+    // included: what was found empty may no longer be.
+    if (!m_committing->commit.get()) ForgetAbsences();
+}
+
+void CVnDataFile::NoteFailedCommit() {
+    m_commitFailed = true;
+    g_failedWrites.fetch_add(1, std::memory_order_relaxed);
+    vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": 本阶段的结果未能保存", m_strPath.GetString());
 }
 
 void CVnDataFile::ForgetAbsences() {
@@ -627,7 +683,7 @@ void CVnDataFile::TempBufferEnd() {
     }
     if (--open->second == 0) m_tempDepths.erase(open);
     ReleaseLocked(std::move(blocks));
-    CommitLocked();
+    StartCommitLocked();
 }
 
 void CVnDataFile::Clear() {
@@ -641,7 +697,7 @@ void CVnDataFile::ClearKeeping(const std::vector<CPathString>& kept) {
     for (const CPathString& path : kept) keptKeys.insert(path.GetKey());
     std::lock_guard lock(m_mutex);
     ReleaseAllLocked(keptKeys);
-    CommitLocked();
+    StartCommitLocked();
 }
 
 bool CVnDataFile::ClearAsBuffer(const CPathString& path) {

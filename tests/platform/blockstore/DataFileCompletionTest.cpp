@@ -3,6 +3,7 @@
 // beside the file and names a failed read in the system's words.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,6 +130,65 @@ TEST_F(DataFileCompletion, AWriterKilledBeforeItsLastCommitLeavesAnUnfinishedFil
     ASSERT_TRUE(KillUnfinishedWriter(path, true, "半"));
     EXPECT_EQ(TextOf(path), "半");
     EXPECT_FALSE(CompletionOf(path).complete);
+}
+
+// While it lives, no file of the process may grow past the size given
+// (bytes): a write beyond it fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        ::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool set() const { return m_set; }
+
+private:
+    rlimit m_before{};
+    sighandler_t m_signal = SIG_DFL;
+    bool m_set = false;
+};
+
+// A phase whose commit fails (here on a disk that takes no more bytes) is
+// lost: its failure is counted and told by the time the file is closed,
+// and a file that lacks the phase is never marked complete, even when its
+// writer goes on to finish it.
+TEST_F(DataFileCompletion, AFileWhosePhaseFailedToCommitIsNeverMarkedComplete) {
+    const CString path = PathOf("lost.vn");
+    CapturingSink sink;
+    const int failedBefore = CVnDataFile::GetFailedWriteCount();
+    {
+        CVnDataFile writer;
+        ASSERT_EQ(writer.OpenEx(path, CVnDataFile::modeCalculate, kCompletionFileVersion, CVnDataFile::flagCreate), 1);
+        StoreTestBlock first("甲", {1});
+        ASSERT_NE(writer.WriteResult(MakePath({"\\", "块"}), &first, 0), 0);
+        writer.Clear();
+        // 1 MiB of values on a disk with 64 KiB left: the rows fit the
+        // page cache, so that the commit is the write that fails.
+        StoreTestBlock large("乙", std::vector<int>(1 << 18, 7));
+        {
+            const FileSizeLimit limit(std::filesystem::file_size(m_folder / "lost.vn") + (64u << 10));
+            ASSERT_TRUE(limit.set());
+            ASSERT_NE(writer.WriteResult(MakePath({"\\", "大块"}), &large, 0), 0);
+            writer.ClearKeeping({});
+            // The next use of the file comes after the commit.
+            EXPECT_EQ(writer.GetBlockInfo(MakePath({"\\", "大块"})), nullptr);
+        }
+        EXPECT_EQ(writer.MarkComplete({{"施工分析1", "结构重力"}}, {}), 0);
+    }
+    EXPECT_EQ(CVnDataFile::GetFailedWriteCount(), failedBefore + 1);
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "结果文件 \"" + path + "\": 本阶段的结果未能保存"));
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "结果文件 \"" + path + "\": 有阶段的结果未能保存, 文件不标记为完整"));
+    EXPECT_FALSE(CompletionOf(path).complete);
+    EXPECT_EQ(TextOf(path), "甲");
 }
 
 TEST_F(DataFileCompletion, AFinishedFileReplacesAnotherWithoutItsLog) {

@@ -122,16 +122,18 @@ struct CVnDataFile::Freeing {
 
 // A commit writes the phase's last pages and waits until the disk holds
 // them: tens of milliseconds at the end of each stage's checks, while the
-// checks' threads waited for the file and the next stage waited for them.
-// It runs on a thread of its own instead, one at a time, while the caller
-// goes on; the table is used again only once it has ended.
-struct CVnDataFile::Committing {
-    std::future<bool> commit;
+// checks' threads waited for the file and the next stage waited for them;
+// a large block's store copies megabytes into the table's pages while the
+// next block is computed. They run on a thread of their own instead, one at
+// a time, while the caller goes on; the table is used again only once the
+// last has ended. False when it failed.
+struct CVnDataFile::Writing {
+    std::future<bool> write;
 };
 
 CVnDataFile::CVnDataFile()
     : m_freeing(std::make_unique<Freeing>()),
-      m_committing(std::make_unique<Committing>()),
+      m_writing(std::make_unique<Writing>()),
       m_lookupSerial(g_lookupSerials.fetch_add(1, std::memory_order_relaxed) + 1),
       m_readCloser(std::make_unique<IdleReadCloser>([this] { return CloseIdleRead(); },
                                                     CVnBlockTable::kShortReadMicroseconds)) {}
@@ -147,7 +149,7 @@ int CVnDataFile::OpenEx(const CString& path, int mode, ULONGLONG version, int fl
 int CVnDataFile::OpenWith(const CString& path, int mode, std::optional<ULONGLONG> version, int flag) {
     std::lock_guard lock(m_mutex);
     Close();
-    m_commitFailed = false;
+    m_writeFailed = false;
     // Every block read or written goes through a payload buffer and, read,
     // through its records: freed, they stay for the next block.
     workingmemory::KeepWorkingMemory();
@@ -247,8 +249,8 @@ int CVnDataFile::MarkComplete(const std::vector<Action>& held, const std::vector
                               std::optional<std::uint64_t> source) {
     std::lock_guard lock(m_mutex);
     if (!m_table.IsOpen() || !m_table.IsWritable()) return 0;
-    AwaitCommitLocked();
-    if (m_commitFailed) {
+    AwaitWritingLocked();
+    if (m_writeFailed) {
         vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": 有阶段的结果未能保存, 文件不标记为完整",
                       m_strPath.GetString());
         return 0;
@@ -259,7 +261,7 @@ int CVnDataFile::MarkComplete(const std::vector<Action>& held, const std::vector
 bool CVnDataFile::ReadCompletion(Completion& completion) {
     std::lock_guard lock(m_mutex);
     completion = Completion();
-    AwaitCommitLocked();
+    AwaitWritingLocked();
     const bool read = m_table.IsOpen() && m_table.ReadCompletion(completion);
     ArmReadCloserLocked();
     return read;
@@ -273,7 +275,7 @@ bool CVnDataFile::CloseIdleRead() {
     std::unique_lock lock(m_mutex, std::try_to_lock);
     // A file in use ends a read that is due at its next query itself.
     if (!lock.owns_lock()) return false;
-    AwaitCommitLocked();
+    AwaitWritingLocked();
     return m_table.EndShortReadIfDue();
 }
 
@@ -335,7 +337,7 @@ CVnDataBlock* CVnDataFile::ReadLocked(const CPathString& path, int stage) {
     const auto held = m_buffer.find({key, stage});
     if (held != m_buffer.end()) return held->second.block;
     if (m_absent.find(key) != m_absent.end()) return nullptr;
-    AwaitCommitLocked();
+    AwaitWritingLocked();
     bool failed = false;
     std::optional<CVnBlockTable::Row> row = m_table.Find(key, failed, std::move(m_readBuffer));
     ArmReadCloserLocked();
@@ -403,7 +405,7 @@ std::unique_ptr<VnData::DataBlockBaseInfo> CVnDataFile::GetBlockInfo(const CPath
     std::lock_guard lock(m_mutex);
     if (!m_table.IsOpen() || path.empty()) return nullptr;
     const std::string key = path.GetKey();
-    AwaitCommitLocked();
+    AwaitWritingLocked();
     bool failed = false;
     std::optional<VnData::DataBlockBaseInfo> info = m_table.FindInfo(key, failed);
     ArmReadCloserLocked();
@@ -424,7 +426,7 @@ std::unique_ptr<VnData::DataBlockBaseInfo> CVnDataFile::GetBlockInfo(const CPath
 std::vector<VnData::DataBlockBaseInfo> CVnDataFile::GetBlockList(const CPathString& prefix) {
     std::lock_guard lock(m_mutex);
     if (!m_table.IsOpen()) return {};
-    AwaitCommitLocked();
+    AwaitWritingLocked();
     std::vector<VnData::DataBlockBaseInfo> rows = m_table.List(prefix.GetKey());
     ArmReadCloserLocked();
     return rows;
@@ -457,7 +459,7 @@ bool CVnDataFile::WritableLocked(const CString& pathText) const {
 }
 
 bool CVnDataFile::StoreLocked(const EncodedBlock& encoded, CVnDataBlock* taken) {
-    AwaitCommitLocked();
+    AwaitWritingLocked();
     if (!m_table.Store(encoded.key, encoded.pathText, encoded.type, encoded.crc, encoded.payload)) {
         g_failedWrites.fetch_add(1, std::memory_order_relaxed);
         // A refused row may have rolled the phase back, rows removed in it
@@ -495,7 +497,7 @@ int CVnDataFile::RemoveResult(const CPathString& path) {
     std::lock_guard lock(m_mutex);
     if (!m_table.IsOpen() || !m_table.IsWritable() || path.empty() || !path.IsStorable()) return 0;
     const std::string key = path.GetKey();
-    AwaitCommitLocked();
+    AwaitWritingLocked();
     if (!m_table.Remove(key)) return 0;
     RetireLocked(key, nullptr);
     // Not remembered as empty: a phase that fails to commit brings it back.
@@ -575,7 +577,7 @@ void CVnDataFile::ReleaseAllLocked(const std::set<std::string>& keptKeys) {
 }
 
 void CVnDataFile::CommitLocked() {
-    AwaitCommitLocked();
+    AwaitWritingLocked();
     if (m_table.IsOpen() && !m_table.Commit()) {
         NoteFailedCommit();
         ForgetAbsences();
@@ -583,13 +585,13 @@ void CVnDataFile::CommitLocked() {
 }
 
 void CVnDataFile::StartCommitLocked() {
-    AwaitCommitLocked();
+    AwaitWritingLocked();
     if (!m_table.IsOpen() || !m_table.InWriteTransaction()) {
         CommitLocked();
         return;
     }
     try {
-        m_committing->commit = std::async(std::launch::async, [this] {
+        m_writing->write = std::async(std::launch::async, [this] {
             const bool committed = m_table.Commit();
             if (!committed) NoteFailedCommit();
             return committed;
@@ -600,17 +602,53 @@ void CVnDataFile::StartCommitLocked() {
     }
 }
 
-void CVnDataFile::AwaitCommitLocked() {
-    if (!m_committing->commit.valid()) return;
-    // A failed commit may have rolled the phase back, rows removed in it
-    // included: what was found empty may no longer be.
-    if (!m_committing->commit.get()) ForgetAbsences();
+// What the file remembers of the path goes at once: a reader asks the
+// table, which answers once the store has ended.
+int CVnDataFile::WriteEncodedMeanwhile(EncodedBlock&& encoded) {
+    std::lock_guard lock(m_mutex);
+    if (!WritableLocked(encoded.pathText)) return 0;
+    AwaitWritingLocked();
+    RetireLocked(encoded.key, nullptr);
+    {
+        std::unique_lock lookup(m_lookupMutex);
+        ForgetPathLocked(encoded.key);
+    }
+    const auto block = std::make_shared<EncodedBlock>(std::move(encoded));
+    try {
+        m_writing->write = std::async(std::launch::async, [this, block] {
+            if (!m_table.Store(block->key, block->pathText, block->type, block->crc, block->payload)) {
+                NoteFailedStore(block->pathText);
+                return false;
+            }
+            if (m_table.GetPendingBytes() <= kCommitBytes || m_table.Commit()) return true;
+            NoteFailedCommit();
+            return false;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the caller waits for the store.
+        return StoreLocked(*block, nullptr) ? 1 : 0;
+    }
+    return 1;
+}
+
+void CVnDataFile::AwaitWritingLocked() {
+    if (!m_writing->write.valid()) return;
+    // A failed commit or store may have rolled the phase back, rows removed
+    // in it included: what was found empty may no longer be.
+    if (!m_writing->write.get()) ForgetAbsences();
 }
 
 void CVnDataFile::NoteFailedCommit() {
-    m_commitFailed = true;
+    m_writeFailed = true;
     g_failedWrites.fetch_add(1, std::memory_order_relaxed);
     vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": 本阶段的结果未能保存", m_strPath.GetString());
+}
+
+void CVnDataFile::NoteFailedStore(const CString& pathText) {
+    m_writeFailed = true;
+    g_failedWrites.fetch_add(1, std::memory_order_relaxed);
+    vn_print_info(hostlink::kMessageError, "结果块 \"%s\" 未能写入结果文件 \"%s\"", pathText.GetString(),
+                  m_strPath.GetString());
 }
 
 void CVnDataFile::ForgetAbsences() {

@@ -157,38 +157,59 @@ private:
     bool m_set = false;
 };
 
-// A phase whose commit fails (here on a disk that takes no more bytes) is
-// lost: its failure is counted and told by the time the file is closed,
-// and a file that lacks the phase is never marked complete, even when its
-// writer goes on to finish it.
-TEST_F(DataFileCompletion, AFileWhosePhaseFailedToCommitIsNeverMarkedComplete) {
-    const CString path = PathOf("lost.vn");
-    CapturingSink sink;
-    const int failedBefore = CVnDataFile::GetFailedWriteCount();
-    {
-        CVnDataFile writer;
-        ASSERT_EQ(writer.OpenEx(path, CVnDataFile::modeCalculate, kCompletionFileVersion, CVnDataFile::flagCreate), 1);
-        StoreTestBlock first("甲", {1});
-        ASSERT_NE(writer.WriteResult(MakePath({"\\", "块"}), &first, 0), 0);
-        writer.Clear();
-        // 1 MiB of values on a disk with 64 KiB left: the rows fit the
-        // page cache, so that the commit is the write that fails.
-        StoreTestBlock large("乙", std::vector<int>(1 << 18, 7));
+// Whether an error message holds the words.
+bool ToldError(const CapturingSink& sink, const char* words) {
+    const std::vector<CString> texts = sink.Texts(hostlink::kMessageError);
+    return std::any_of(texts.begin(), texts.end(), [words](const CString& text) { return text.Find(words) >= 0; });
+}
+
+// A phase whose commit fails, or a store handed over that fails (here on a
+// disk that takes no more bytes), loses blocks: the failure is counted and
+// told by the time the file is closed, and a file that lacks them is never
+// marked complete, even when its writer goes on to finish it.
+TEST_F(DataFileCompletion, AFileThatLostAPhaseOrAStoreIsNeverMarkedComplete) {
+    struct Loss {
+        const char* name;
+        bool handedOver;  // the store handed over fails, else the phase's commit
+        const char* told;
+    };
+    for (const Loss& loss : {Loss{"commit.vn", false, "本阶段的结果未能保存"}, Loss{"store.vn", true, "未能写入结果文件"}}) {
+        SCOPED_TRACE(loss.name);
+        const CString path = PathOf(loss.name);
+        CapturingSink sink;
+        const int failedBefore = CVnDataFile::GetFailedWriteCount();
         {
-            const FileSizeLimit limit(std::filesystem::file_size(m_folder / "lost.vn") + (64u << 10));
+            CVnDataFile writer;
+            ASSERT_EQ(writer.OpenEx(path, CVnDataFile::modeCalculate, kCompletionFileVersion, CVnDataFile::flagCreate),
+                      1);
+            StoreTestBlock first("甲", {1});
+            ASSERT_NE(writer.WriteResult(MakePath({"\\", "块"}), &first, 0), 0);
+            writer.Clear();
+            // With 64 KiB left on the disk: 1 MiB of values fits the page
+            // cache, so that the commit is the write that fails; 4 MiB does
+            // not, and its store fails.
+            const FileSizeLimit limit(std::filesystem::file_size(m_folder / loss.name) + (64u << 10));
             ASSERT_TRUE(limit.set());
-            ASSERT_NE(writer.WriteResult(MakePath({"\\", "大块"}), &large, 0), 0);
-            writer.ClearKeeping({});
-            // The next use of the file comes after the commit.
-            EXPECT_EQ(writer.GetBlockInfo(MakePath({"\\", "大块"})), nullptr);
+            const CPathString large = MakePath({"\\", "大块"});
+            if (loss.handedOver) {
+                CVnDataFile::EncodedBlock encoded;
+                ASSERT_TRUE(CVnDataFile::Encode(large, StoreTestBlock("乙", std::vector<int>(1 << 20, 7)), encoded));
+                ASSERT_NE(writer.WriteEncodedMeanwhile(std::move(encoded)), 0);
+            } else {
+                StoreTestBlock block("乙", std::vector<int>(1 << 18, 7));
+                ASSERT_NE(writer.WriteResult(large, &block, 0), 0);
+                writer.ClearKeeping({});
+            }
+            // The next use of the file comes after the failed write.
+            EXPECT_EQ(writer.GetBlockInfo(large), nullptr);
+            EXPECT_EQ(writer.MarkComplete({{"施工分析1", "结构重力"}}, {}), 0);
         }
-        EXPECT_EQ(writer.MarkComplete({{"施工分析1", "结构重力"}}, {}), 0);
+        EXPECT_EQ(CVnDataFile::GetFailedWriteCount(), failedBefore + 1);
+        EXPECT_TRUE(ToldError(sink, loss.told));
+        EXPECT_TRUE(ToldError(sink, "有阶段的结果未能保存, 文件不标记为完整"));
+        EXPECT_FALSE(CompletionOf(path).complete);
+        EXPECT_EQ(TextOf(path), "甲");
     }
-    EXPECT_EQ(CVnDataFile::GetFailedWriteCount(), failedBefore + 1);
-    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "结果文件 \"" + path + "\": 本阶段的结果未能保存"));
-    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "结果文件 \"" + path + "\": 有阶段的结果未能保存, 文件不标记为完整"));
-    EXPECT_FALSE(CompletionOf(path).complete);
-    EXPECT_EQ(TextOf(path), "甲");
 }
 
 TEST_F(DataFileCompletion, AFinishedFileReplacesAnotherWithoutItsLog) {

@@ -100,6 +100,8 @@ public:
     // Writes go into the phase's transaction, queries into a read
     // transaction; Commit ends either.
     bool Commit();
+    // Whether writes are waiting in the phase's transaction.
+    bool InWriteTransaction() const { return m_inTransaction; }
 
     // How long a query connection under a rollback journal keeps one read
     // transaction for the queries that follow (see BeginRead).

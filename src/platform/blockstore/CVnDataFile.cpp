@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <set>
 #include <system_error>
 
@@ -119,8 +120,20 @@ struct CVnDataFile::Freeing {
     tbb::task_group group;
 };
 
+// A commit writes the phase's last pages and waits until the disk holds
+// them: tens of milliseconds at the end of each stage's checks, while the
+// checks' threads waited for the file and the next stage waited for them;
+// a large block's store copies megabytes into the table's pages while the
+// next block is computed. They run on a thread of their own instead, one at
+// a time, while the caller goes on; the table is used again only once the
+// last has ended. False when it failed.
+struct CVnDataFile::Writing {
+    std::future<bool> write;
+};
+
 CVnDataFile::CVnDataFile()
     : m_freeing(std::make_unique<Freeing>()),
+      m_writing(std::make_unique<Writing>()),
       m_lookupSerial(g_lookupSerials.fetch_add(1, std::memory_order_relaxed) + 1),
       m_readCloser(std::make_unique<IdleReadCloser>([this] { return CloseIdleRead(); },
                                                     CVnBlockTable::kShortReadMicroseconds)) {}
@@ -136,6 +149,7 @@ int CVnDataFile::OpenEx(const CString& path, int mode, ULONGLONG version, int fl
 int CVnDataFile::OpenWith(const CString& path, int mode, std::optional<ULONGLONG> version, int flag) {
     std::lock_guard lock(m_mutex);
     Close();
+    m_writeFailed = false;
     // Every block read or written goes through a payload buffer and, read,
     // through its records: freed, they stay for the next block.
     workingmemory::KeepWorkingMemory();
@@ -235,12 +249,19 @@ int CVnDataFile::MarkComplete(const std::vector<Action>& held, const std::vector
                               std::optional<std::uint64_t> source) {
     std::lock_guard lock(m_mutex);
     if (!m_table.IsOpen() || !m_table.IsWritable()) return 0;
+    AwaitWritingLocked();
+    if (m_writeFailed) {
+        vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": 有阶段的结果未能保存, 文件不标记为完整",
+                      m_strPath.GetString());
+        return 0;
+    }
     return m_table.MarkComplete(held, leftOut, source) ? 1 : 0;
 }
 
 bool CVnDataFile::ReadCompletion(Completion& completion) {
     std::lock_guard lock(m_mutex);
     completion = Completion();
+    AwaitWritingLocked();
     const bool read = m_table.IsOpen() && m_table.ReadCompletion(completion);
     ArmReadCloserLocked();
     return read;
@@ -254,6 +275,7 @@ bool CVnDataFile::CloseIdleRead() {
     std::unique_lock lock(m_mutex, std::try_to_lock);
     // A file in use ends a read that is due at its next query itself.
     if (!lock.owns_lock()) return false;
+    AwaitWritingLocked();
     return m_table.EndShortReadIfDue();
 }
 
@@ -315,6 +337,7 @@ CVnDataBlock* CVnDataFile::ReadLocked(const CPathString& path, int stage) {
     const auto held = m_buffer.find({key, stage});
     if (held != m_buffer.end()) return held->second.block;
     if (m_absent.find(key) != m_absent.end()) return nullptr;
+    AwaitWritingLocked();
     bool failed = false;
     std::optional<CVnBlockTable::Row> row = m_table.Find(key, failed, std::move(m_readBuffer));
     ArmReadCloserLocked();
@@ -382,6 +405,7 @@ std::unique_ptr<VnData::DataBlockBaseInfo> CVnDataFile::GetBlockInfo(const CPath
     std::lock_guard lock(m_mutex);
     if (!m_table.IsOpen() || path.empty()) return nullptr;
     const std::string key = path.GetKey();
+    AwaitWritingLocked();
     bool failed = false;
     std::optional<VnData::DataBlockBaseInfo> info = m_table.FindInfo(key, failed);
     ArmReadCloserLocked();
@@ -402,6 +426,7 @@ std::unique_ptr<VnData::DataBlockBaseInfo> CVnDataFile::GetBlockInfo(const CPath
 std::vector<VnData::DataBlockBaseInfo> CVnDataFile::GetBlockList(const CPathString& prefix) {
     std::lock_guard lock(m_mutex);
     if (!m_table.IsOpen()) return {};
+    AwaitWritingLocked();
     std::vector<VnData::DataBlockBaseInfo> rows = m_table.List(prefix.GetKey());
     ArmReadCloserLocked();
     return rows;
@@ -434,6 +459,7 @@ bool CVnDataFile::WritableLocked(const CString& pathText) const {
 }
 
 bool CVnDataFile::StoreLocked(const EncodedBlock& encoded, CVnDataBlock* taken) {
+    AwaitWritingLocked();
     if (!m_table.Store(encoded.key, encoded.pathText, encoded.type, encoded.crc, encoded.payload)) {
         g_failedWrites.fetch_add(1, std::memory_order_relaxed);
         // A refused row may have rolled the phase back, rows removed in it
@@ -448,7 +474,7 @@ bool CVnDataFile::StoreLocked(const EncodedBlock& encoded, CVnDataBlock* taken) 
         ForgetPathLocked(encoded.key);
         if (taken) m_buffer[{encoded.key, -1}] = now;
     }
-    if (m_table.GetPendingBytes() > kCommitBytes) CommitLocked();
+    if (m_table.GetPendingBytes() > kCommitBytes) StartCommitLocked();
     return true;
 }
 
@@ -471,6 +497,7 @@ int CVnDataFile::RemoveResult(const CPathString& path) {
     std::lock_guard lock(m_mutex);
     if (!m_table.IsOpen() || !m_table.IsWritable() || path.empty() || !path.IsStorable()) return 0;
     const std::string key = path.GetKey();
+    AwaitWritingLocked();
     if (!m_table.Remove(key)) return 0;
     RetireLocked(key, nullptr);
     // Not remembered as empty: a phase that fails to commit brings it back.
@@ -550,11 +577,78 @@ void CVnDataFile::ReleaseAllLocked(const std::set<std::string>& keptKeys) {
 }
 
 void CVnDataFile::CommitLocked() {
+    AwaitWritingLocked();
     if (m_table.IsOpen() && !m_table.Commit()) {
-        g_failedWrites.fetch_add(1, std::memory_order_relaxed);
+        NoteFailedCommit();
         ForgetAbsences();
-        vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": 本阶段的结果未能保存", m_strPath.GetString());
     }
+}
+
+void CVnDataFile::StartCommitLocked() {
+    AwaitWritingLocked();
+    if (!m_table.IsOpen() || !m_table.InWriteTransaction()) {
+        CommitLocked();
+        return;
+    }
+    try {
+        m_writing->write = std::async(std::launch::async, [this] {
+            const bool committed = m_table.Commit();
+            if (!committed) NoteFailedCommit();
+            return committed;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the caller waits for the commit.
+        CommitLocked();
+    }
+}
+
+// What the file remembers of the path goes at once: a reader asks the
+// table, which answers once the store has ended.
+int CVnDataFile::WriteEncodedMeanwhile(EncodedBlock&& encoded) {
+    std::lock_guard lock(m_mutex);
+    if (!WritableLocked(encoded.pathText)) return 0;
+    AwaitWritingLocked();
+    RetireLocked(encoded.key, nullptr);
+    {
+        std::unique_lock lookup(m_lookupMutex);
+        ForgetPathLocked(encoded.key);
+    }
+    const auto block = std::make_shared<EncodedBlock>(std::move(encoded));
+    try {
+        m_writing->write = std::async(std::launch::async, [this, block] {
+            if (!m_table.Store(block->key, block->pathText, block->type, block->crc, block->payload)) {
+                NoteFailedStore(block->pathText);
+                return false;
+            }
+            if (m_table.GetPendingBytes() <= kCommitBytes || m_table.Commit()) return true;
+            NoteFailedCommit();
+            return false;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the caller waits for the store.
+        return StoreLocked(*block, nullptr) ? 1 : 0;
+    }
+    return 1;
+}
+
+void CVnDataFile::AwaitWritingLocked() {
+    if (!m_writing->write.valid()) return;
+    // A failed commit or store may have rolled the phase back, rows removed
+    // in it included: what was found empty may no longer be.
+    if (!m_writing->write.get()) ForgetAbsences();
+}
+
+void CVnDataFile::NoteFailedCommit() {
+    m_writeFailed = true;
+    g_failedWrites.fetch_add(1, std::memory_order_relaxed);
+    vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": 本阶段的结果未能保存", m_strPath.GetString());
+}
+
+void CVnDataFile::NoteFailedStore(const CString& pathText) {
+    m_writeFailed = true;
+    g_failedWrites.fetch_add(1, std::memory_order_relaxed);
+    vn_print_info(hostlink::kMessageError, "结果块 \"%s\" 未能写入结果文件 \"%s\"", pathText.GetString(),
+                  m_strPath.GetString());
 }
 
 void CVnDataFile::ForgetAbsences() {
@@ -627,7 +721,7 @@ void CVnDataFile::TempBufferEnd() {
     }
     if (--open->second == 0) m_tempDepths.erase(open);
     ReleaseLocked(std::move(blocks));
-    CommitLocked();
+    StartCommitLocked();
 }
 
 void CVnDataFile::Clear() {
@@ -641,7 +735,7 @@ void CVnDataFile::ClearKeeping(const std::vector<CPathString>& kept) {
     for (const CPathString& path : kept) keptKeys.insert(path.GetKey());
     std::lock_guard lock(m_mutex);
     ReleaseAllLocked(keptKeys);
-    CommitLocked();
+    StartCommitLocked();
 }
 
 bool CVnDataFile::ClearAsBuffer(const CPathString& path) {

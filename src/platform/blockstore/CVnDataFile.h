@@ -16,7 +16,13 @@
 //
 // Writes of a phase form one transaction, committed at TempBufferEnd,
 // Clear, Close, and whenever more than 32 MB are pending; a writer that
-// dies mid-phase leaves every committed block readable.
+// dies mid-phase leaves every committed block readable. Close and Clear
+// return once their commit is done; the others, and the stores handed
+// over by WriteEncodedMeanwhile, run on a thread of their own while the
+// caller goes on, one at a time, and the file's next use of its table
+// waits for them, so that the table takes the same statements in the same
+// order. A commit or store that fails there is reported and counted by the
+// time Close or Clear returns, and the file is then never marked complete.
 //
 // A read of a buffered block, and, while the file is open for writing, a
 // read or a description of a path already found empty or already described,
@@ -90,7 +96,8 @@ public:
     using Completion = CVnBlockTable::Completion;
     // Records, with the phase's last blocks, that the file is whole and
     // which actions it holds and which its writer left out. Nonzero on
-    // success.
+    // success; refused, reported, once a phase of this opening failed to
+    // commit, since the file then lacks its blocks.
     int MarkComplete(const std::vector<Action>& held, const std::vector<CString>& leftOut,
                      std::optional<std::uint64_t> source = std::nullopt);
     // The record; false, reported, when it cannot be read. A file written
@@ -136,6 +143,10 @@ public:
     // Stores the encoded block as WriteResult stores a block: in mode 0, or
     // with `taken`, the block it was made from, in mode 1.
     int WriteEncoded(const EncodedBlock& encoded, CVnDataBlock* taken = nullptr);
+    // Stores it as WriteEncoded does in mode 0, on the thread of the
+    // file's commits while the caller goes on: nonzero once handed over
+    // (refused, reported, where WriteEncoded refuses before storing).
+    int WriteEncodedMeanwhile(EncodedBlock&& encoded);
 
     // Deletes the block stored at the path, so that a result that no longer
     // exists does not outlive the run that dropped it. Nonzero on success,
@@ -220,7 +231,18 @@ private:
 
     // Releases every buffered block but those of the kept keys.
     void ReleaseAllLocked(const std::set<std::string>& keptKeys = {});
+    // Commits and waits for the commit.
     void CommitLocked();
+    // Hands the phase's commit to a thread of its own (see Writing in the
+    // source); a file with no writes pending commits at once.
+    void StartCommitLocked();
+    // Waits for the commit or store handed over last; every use of the
+    // table but its open and writable marks comes after this.
+    void AwaitWritingLocked();
+    // A commit, or a store handed over, that failed: counted, reported,
+    // and the file not marked complete after it. On the writing thread.
+    void NoteFailedCommit();
+    void NoteFailedStore(const CString& pathText);
     // After a write or a commit that failed, the phase may have been rolled
     // back: every path found empty or described is asked again.
     void ForgetAbsences();
@@ -244,6 +266,12 @@ private:
     // this header.
     struct Freeing;
     std::unique_ptr<Freeing> m_freeing;
+    // The commit or store running on its own thread, if any.
+    struct Writing;
+    std::unique_ptr<Writing> m_writing;
+    // Whether a commit, or a store handed over, of this opening failed;
+    // written by the writing thread before the wait for it returns.
+    bool m_writeFailed = false;
     mutable std::recursive_mutex m_mutex;
     // Guards m_buffer and m_absent against the readers that look them up
     // without m_mutex: they change only under both, this one exclusive,

@@ -3,6 +3,7 @@
 // beside the file and names a failed read in the system's words.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,6 +130,86 @@ TEST_F(DataFileCompletion, AWriterKilledBeforeItsLastCommitLeavesAnUnfinishedFil
     ASSERT_TRUE(KillUnfinishedWriter(path, true, "半"));
     EXPECT_EQ(TextOf(path), "半");
     EXPECT_FALSE(CompletionOf(path).complete);
+}
+
+// While it lives, no file of the process may grow past the size given
+// (bytes): a write beyond it fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        ::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool set() const { return m_set; }
+
+private:
+    rlimit m_before{};
+    sighandler_t m_signal = SIG_DFL;
+    bool m_set = false;
+};
+
+// Whether an error message holds the words.
+bool ToldError(const CapturingSink& sink, const char* words) {
+    const std::vector<CString> texts = sink.Texts(hostlink::kMessageError);
+    return std::any_of(texts.begin(), texts.end(), [words](const CString& text) { return text.Find(words) >= 0; });
+}
+
+// A phase whose commit fails, or a store handed over that fails (here on a
+// disk that takes no more bytes), loses blocks: the failure is counted and
+// told by the time the file is closed, and a file that lacks them is never
+// marked complete, even when its writer goes on to finish it.
+TEST_F(DataFileCompletion, AFileThatLostAPhaseOrAStoreIsNeverMarkedComplete) {
+    struct Loss {
+        const char* name;
+        bool handedOver;  // the store handed over fails, else the phase's commit
+        const char* told;
+    };
+    for (const Loss& loss : {Loss{"commit.vn", false, "本阶段的结果未能保存"}, Loss{"store.vn", true, "未能写入结果文件"}}) {
+        SCOPED_TRACE(loss.name);
+        const CString path = PathOf(loss.name);
+        CapturingSink sink;
+        const int failedBefore = CVnDataFile::GetFailedWriteCount();
+        {
+            CVnDataFile writer;
+            ASSERT_EQ(writer.OpenEx(path, CVnDataFile::modeCalculate, kCompletionFileVersion, CVnDataFile::flagCreate),
+                      1);
+            StoreTestBlock first("甲", {1});
+            ASSERT_NE(writer.WriteResult(MakePath({"\\", "块"}), &first, 0), 0);
+            writer.Clear();
+            // With 64 KiB left on the disk: 1 MiB of values fits the page
+            // cache, so that the commit is the write that fails; 4 MiB does
+            // not, and its store fails.
+            const FileSizeLimit limit(std::filesystem::file_size(m_folder / loss.name) + (64u << 10));
+            ASSERT_TRUE(limit.set());
+            const CPathString large = MakePath({"\\", "大块"});
+            if (loss.handedOver) {
+                CVnDataFile::EncodedBlock encoded;
+                ASSERT_TRUE(CVnDataFile::Encode(large, StoreTestBlock("乙", std::vector<int>(1 << 20, 7)), encoded));
+                ASSERT_NE(writer.WriteEncodedMeanwhile(std::move(encoded)), 0);
+            } else {
+                StoreTestBlock block("乙", std::vector<int>(1 << 18, 7));
+                ASSERT_NE(writer.WriteResult(large, &block, 0), 0);
+                writer.ClearKeeping({});
+            }
+            // The next use of the file comes after the failed write.
+            EXPECT_EQ(writer.GetBlockInfo(large), nullptr);
+            EXPECT_EQ(writer.MarkComplete({{"施工分析1", "结构重力"}}, {}), 0);
+        }
+        EXPECT_EQ(CVnDataFile::GetFailedWriteCount(), failedBefore + 1);
+        EXPECT_TRUE(ToldError(sink, loss.told));
+        EXPECT_TRUE(ToldError(sink, "有阶段的结果未能保存, 文件不标记为完整"));
+        EXPECT_FALSE(CompletionOf(path).complete);
+        EXPECT_EQ(TextOf(path), "甲");
+    }
 }
 
 TEST_F(DataFileCompletion, AFinishedFileReplacesAnotherWithoutItsLog) {

@@ -332,6 +332,39 @@ TEST_F(DataFileTest, RefusedWritesStoreNothing) {
     delete failing;  // a refused hand-over leaves the block with its caller
 }
 
+// Stores handed over run beside the caller, but every later use of the
+// file comes after them: a block reads back at once, a store over a block
+// the file holds read replaces it, and all are in the file once closed.
+TEST_F(DataFileTest, StoresHandedOverReadBackAtOnceAndStayInTheFile) {
+    const CString path = PathOf("meanwhile.vn");
+    const CPathString first = MakePath({"\\", "运营", "0", "a"});
+    const CPathString second = MakePath({"\\", "运营", "0", "b"});
+    const auto handOver = [](CVnDataFile& file, const CPathString& at, const StoreTestBlock& block) {
+        CVnDataFile::EncodedBlock encoded;
+        return CVnDataFile::Encode(at, block, encoded) && file.WriteEncodedMeanwhile(std::move(encoded)) != 0;
+    };
+    const auto textAt = [](CVnDataFile& file, const CPathString& at) {
+        const auto* block = dynamic_cast<StoreTestBlock*>(file.ReadResult(at));
+        return block ? block->m_text : CString("(无)");
+    };
+    {
+        CVnDataFile file;
+        ASSERT_EQ(file.OpenEx(path, CVnDataFile::modeCalculate, kVersion, CVnDataFile::flagCreate), 1);
+        StoreTestBlock old("旧", {9});
+        ASSERT_NE(file.WriteResult(first, &old, 0), 0);
+        EXPECT_EQ(textAt(file, first), "旧");  // read, so held by the file
+        EXPECT_EQ(textAt(file, second), "(无)");  // found empty
+        ASSERT_TRUE(handOver(file, first, StoreTestBlock("新", {1, 2})));
+        ASSERT_TRUE(handOver(file, second, StoreTestBlock("二", {3})));
+        EXPECT_EQ(textAt(file, first), "新");
+        EXPECT_EQ(textAt(file, second), "二");
+    }
+    CVnDataFile reader;
+    ASSERT_EQ(reader.OpenEx(path, CVnDataFile::modeQuery, kVersion), 1);
+    EXPECT_EQ(textAt(reader, first), "新");
+    EXPECT_EQ(textAt(reader, second), "二");
+}
+
 TEST_F(DataFileTest, RemoveDeletesTheCompanionFiles) {
     const CString path = MakeThreeBlockFile("gone.vn");
     WriteFileBytes(m_folder / "gone.vn-wal", "x");

@@ -89,5 +89,7 @@ void OrderedBlockWriter::StoreOldest() {
         file.RemoveResult(waiting->path);
         return;
     }
-    if (!waiting->encoded || file.WriteEncoded(waiting->stored) == 0) m_allStored = false;
+    // Stored while the caller goes on: a store that fails then is counted
+    // and reported by the file.
+    if (!waiting->encoded || file.WriteEncodedMeanwhile(std::move(waiting->stored)) == 0) m_allStored = false;
 }

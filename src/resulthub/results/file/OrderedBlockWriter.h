@@ -33,7 +33,9 @@ public:
     void Hand(const CVnDataIndex& path, DataBlock* block, std::function<void(bool kept)> handed);
     // Stores every block still waiting; from then on every block handed in
     // can be read back. False when a valid block was refused (with its
-    // message) since the last Finish.
+    // message) since the last Finish; a written block's store runs on
+    // while the caller goes on, and one that fails then is counted and
+    // reported by the file.
     bool Finish();
 
 private:

@@ -736,9 +736,9 @@ TEST(BarTendonRecordsGolden, SegmentCouplerAndBarPointCompareTheirListedFields) 
     ExpectComparedAsListed<LJQInfo>(FilledCoupler,
                                     {{"line", [](auto& c) { c.m_strRefLine = "x"; }},
                                      {"offset", [](auto& c) { c.m_dOffset += 2e-6; }},
-                                     {"direction", [](auto& c) { c.m_nDirection = 0; }}},
-                                    {{"name", [](auto& c) { c.m_strName = "x"; }},
-                                     {"position", [](auto& c) { c.m_Position = CDblPoint(1, 1); }},
+                                     {"direction", [](auto& c) { c.m_nDirection = 0; }},
+                                     {"name", [](auto& c) { c.m_strName = "x"; }}},
+                                    {{"position", [](auto& c) { c.m_Position = CDblPoint(1, 1); }},
                                      {"offset 5e-7 apart", [](auto& c) { c.m_dOffset += 5e-7; }}});
     ExpectComparedAsListed<CVnSteelBarPoint>(FilledBarPoint,
                                              {{"x", [](auto& p) { p.m_dDistX += 2e-6; }},

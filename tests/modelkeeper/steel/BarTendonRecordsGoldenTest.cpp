@@ -25,6 +25,7 @@
 #include "modelkeeper/tendon/CVnTendonItemTable.h"
 #include "modelkeeper/tendon/CVnTendonWan.h"
 #include "modelkeeper/tendon/PatchNameStruc.h"
+#include "modelkeeper/tendon/UserSelectedTendonParam.h"
 #include "modelkeeper/tendon/VnWayTendonItem.h"
 #include "platform/afx/CArchive.h"
 #include "platform/arcs/CQVCurveServices.h"
@@ -1180,6 +1181,146 @@ TEST(BarTendonRecordsGolden, TendonMaterialOfBothVersionsAsWrittenBeforeReadBack
     renamed.set_id("T15-9", 42);
     EXPECT_FALSE(material == renamed);
     EXPECT_TRUE(material.IsSameWithOutName(renamed));
+}
+
+// Every tendon option a value of its own.
+UserSelectedTendonParam FilledTendonParam() {
+    UserSelectedTendonParam p;
+    p.m_strOption1 = "悬臂施工";
+    p.m_strOption2 = "跨中";
+    p.m_strOption3 = "腹板与顶板束";
+    p.m_strOption4 = "80";
+    p.m_dOption5 = 35.5;
+    p.m_strOption6 = "一";
+    p.m_strOption7 = "二";
+    p.m_strOption8 = "三";
+    p.m_strOption9 = "四";
+    p.m_strOption10 = "根数最少";
+    p.m_strOption11 = "15,25";
+    p.m_dOption12 = 12.5;
+    p.m_dOption13 = 13.25;
+    p.m_dOption14 = 14.75;
+    p.m_dOption15 = 15.125;
+    p.m_nOption16 = 16;
+    p.m_mapOption17 = {{"N1", 0.75}, {"N2", 1.25}};
+    p.m_strOption18 = "十八";
+    p.m_strOption19 = "十九";
+    p.m_nOption20 = 20;
+    p.m_strOption21 = "21";
+    p.m_bOption22 = true;
+    p.m_bOption23 = true;
+    p.m_bOption24 = true;
+    p.m_bOption25 = false;
+    p.m_bOption26 = true;
+    p.m_dOption27 = 27.5;
+    p.m_bOption28 = true;
+    return p;
+}
+
+// Each option by its number, in either direction; 17 a count, then name
+// and value of each entry.
+void TendonOption(CArchive& ar, UserSelectedTendonParam& p, int number) {
+    const auto one = [&ar](auto& value) {
+        if (ar.IsStoring()) {
+            ar << value;
+        } else {
+            ar >> value;
+        }
+    };
+    switch (number) {
+        case 1: return one(p.m_strOption1);
+        case 2: return one(p.m_strOption2);
+        case 3: return one(p.m_strOption3);
+        case 4: return one(p.m_strOption4);
+        case 5: return one(p.m_dOption5);
+        case 6: return one(p.m_strOption6);
+        case 7: return one(p.m_strOption7);
+        case 8: return one(p.m_strOption8);
+        case 9: return one(p.m_strOption9);
+        case 10: return one(p.m_strOption10);
+        case 11: return one(p.m_strOption11);
+        case 12: return one(p.m_dOption12);
+        case 13: return one(p.m_dOption13);
+        case 14: return one(p.m_dOption14);
+        case 15: return one(p.m_dOption15);
+        case 16: return one(p.m_nOption16);
+        case 18: return one(p.m_strOption18);
+        case 19: return one(p.m_strOption19);
+        case 20: return one(p.m_nOption20);
+        case 21: return one(p.m_strOption21);
+        case 22: return one(p.m_bOption22);
+        case 23: return one(p.m_bOption23);
+        case 24: return one(p.m_bOption24);
+        case 25: return one(p.m_bOption25);
+        case 26: return one(p.m_bOption26);
+        case 27: return one(p.m_dOption27);
+        case 28: return one(p.m_bOption28);
+        default: break;
+    }
+    int count = static_cast<int>(p.m_mapOption17.size());
+    one(count);
+    if (ar.IsStoring()) {
+        for (auto& [name, value] : p.m_mapOption17) ar << name << value;
+        return;
+    }
+    p.m_mapOption17.clear();
+    for (int index = 0; index < count; ++index) {
+        CString name;
+        double value = 0;
+        ar >> name >> value;
+        p.m_mapOption17.emplace(name, value);
+    }
+}
+
+// The options each version stores, by number, in stored order.
+const std::vector<int>& TendonOptionsOf(int version) {
+    static const std::vector<std::vector<int>> layouts = {
+        {1, 2, 3, 4, 6, 7, 8, 9, 10, 28},
+        {1, 2, 3, 4, 6, 7, 8, 9, 10, 28, 12, 13, 14, 16, 23},
+        {1, 2, 3, 4, 6, 7, 8, 9, 10, 28, 12, 13, 15, 14, 16, 20, 22, 23},
+        {1, 2, 3, 4, 6, 7, 8, 9, 10, 28, 12, 13, 15, 14, 16, 20, 22, 23, 25},
+        {1, 2, 3, 4, 6, 7, 8, 9, 10, 28, 12, 13, 15, 14, 16, 18, 19, 20, 22, 23, 25},
+        {1, 2, 3, 4, 6, 7, 8, 9, 10, 28, 12, 13, 15, 14, 16, 18, 19, 20, 21, 22, 23, 25, 26},
+        {1, 2, 3, 5, 6, 7, 8, 9, 10, 28, 12, 13, 15, 14, 18, 19, 21, 22, 23, 25, 26},
+        {1, 2, 3, 6, 7, 8, 11, 28, 12, 13, 15, 14, 18, 19, 21, 22, 23, 25, 27, 17},
+        {1, 2, 3, 6, 7, 8, 11, 28, 12, 13, 15, 14, 18, 19, 21, 22, 23, 24, 25, 27, 17},
+    };
+    return layouts[static_cast<std::size_t>(version - 1)];
+}
+
+// Every option in number order: what two records are compared by, the
+// options no later version stores among them.
+Bytes AllTendonOptions(UserSelectedTendonParam& p) {
+    return StoreBytes([&](CArchive& ar) {
+        for (int number = 1; number <= 28; ++number) TendonOption(ar, p, number);
+    });
+}
+
+TEST(BarTendonRecordsGolden, TendonOptionsOfEveryVersionAsWrittenBeforeAndReadBack) {
+    UserSelectedTendonParam param = FilledTendonParam();
+    ExpectGoldenBytes(VersionName("tendon-options", 9, 9), Archived(param));
+    for (int version = 1; version < 9; ++version)
+        ExpectGoldenBytes(VersionName("tendon-options", version, 9), StoreBytes([&](CArchive& ar) {
+                              ar << version;
+                              for (const int number : TendonOptionsOf(version)) TendonOption(ar, param, number);
+                          }));
+    if (golden_files::Writing()) return;
+    for (int version = 1; version <= 9; ++version) {
+        SCOPED_TRACE(version);
+        // A fresh record takes the options its version stores and keeps
+        // its own others.
+        UserSelectedTendonParam expected;
+        const Bytes stored = StoreBytes([&](CArchive& ar) {
+            for (const int number : TendonOptionsOf(version)) TendonOption(ar, param, number);
+        });
+        LoadBytes(stored, [&](CArchive& ar) {
+            for (const int number : TendonOptionsOf(version)) TendonOption(ar, expected, number);
+        });
+        UserSelectedTendonParam back;
+        EXPECT_EQ(LoadBytes(Golden(VersionName("tendon-options", version, 9)), [&](CArchive& ar) { back.Serialize(ar); }),
+                  0u);
+        ExpectSameBytes(AllTendonOptions(expected), AllTendonOptions(back));
+    }
 }
 
 }  // namespace bar_tendon_records_golden

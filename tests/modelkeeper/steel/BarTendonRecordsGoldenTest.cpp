@@ -4,6 +4,7 @@
 // archives of every version the readers branch on and the cache forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,9 @@
 #include "modelkeeper/steel/base/SteelArchive.h"
 #include "modelkeeper/steel/reference/RefComList.h"
 #include "modelkeeper/steel/sets/CVnDistributedSteel.h"
+#include "modelkeeper/steel/sets/CVnGuJinItem.h"
+#include "modelkeeper/steel/sets/CVnJiaJinLeiItem.h"
+#include "modelkeeper/steel/sets/CVnKangJianItem.h"
 #include "modelkeeper/steel/table/CVn_Rib.h"
 #include "modelkeeper/steel/table/UserSelectedSteelParam.h"
 #include "modelkeeper/tendon/CVND_TendonMaterial.h"
@@ -24,6 +28,7 @@
 #include "modelkeeper/tendon/CVnTendonItem.h"
 #include "modelkeeper/tendon/CVnTendonItemTable.h"
 #include "modelkeeper/tendon/CVnTendonWan.h"
+#include "modelkeeper/tendon/CVnVerticalTendonItem.h"
 #include "modelkeeper/tendon/PatchNameStruc.h"
 #include "modelkeeper/tendon/UserSelectedTendonParam.h"
 #include "modelkeeper/tendon/VnWayTendonItem.h"
@@ -499,9 +504,11 @@ TEST(BarTendonRecordsGolden, DistributedSteelOfEveryVersionAsWrittenBeforeAndRea
 // Every stored field but the location texts (which follow from the
 // others) tells two runs apart; lengths and strengths count as equal
 // within a tenth, and the stiffener rows in any order.
-TEST(BarTendonRecordsGolden, DistributedSteelComparesEveryFieldButItsLocationTexts) {
-    using Change = std::function<void(CVnDistributedSteel&)>;
-    const std::vector<std::pair<const char*, Change>> differing = {
+using DistributedChange = std::function<void(CVnDistributedSteel&)>;
+
+// A change of each stored field but the location texts.
+const std::vector<std::pair<std::string, DistributedChange>>& DistributedChanges() {
+    static const std::vector<std::pair<std::string, DistributedChange>> changes = {
         {"start", [](auto& s) { s.m_dStartPos += 0.2; }},
         {"spacing", [](auto& s) { s.m_dSpacing -= 0.2; }},
         {"diameter", [](auto& s) { s.m_dDiameter += 1; }},
@@ -525,7 +532,12 @@ TEST(BarTendonRecordsGolden, DistributedSteelComparesEveryFieldButItsLocationTex
         {"link value", [](auto& s) { s.m_nLinkValue = 4; }},
         {"link text", [](auto& s) { s.m_strLinkText = "接"; }},
     };
-    for (const auto& [what, change] : differing) {
+    return changes;
+}
+
+TEST(BarTendonRecordsGolden, DistributedSteelComparesEveryFieldButItsLocationTexts) {
+    using Change = DistributedChange;
+    for (const auto& [what, change] : DistributedChanges()) {
         CVnDistributedSteel a, b;
         FillDistributed(a);
         FillDistributed(b);
@@ -544,6 +556,41 @@ TEST(BarTendonRecordsGolden, DistributedSteelComparesEveryFieldButItsLocationTex
         change(b);
         EXPECT_TRUE(a == b) << what;
     }
+}
+
+// Each kind of run compares the fields that make a run of its kind and no
+// others: a change of any other field, or of the location texts, leaves two
+// runs equal.
+template <class Item>
+void ExpectKindCompares(const char* kind, const std::vector<std::string>& compared) {
+    std::vector<std::pair<std::string, DistributedChange>> changes = DistributedChanges();
+    changes.emplace_back("location texts", [](auto& s) { s.m_vecLocation = {"G2"}; });
+    changes.emplace_back("start 0.09 apart", [](auto& s) { s.m_dStartPos += 0.09; });
+    for (const auto& [what, change] : changes) {
+        Item a, b;
+        FillDistributed(a);
+        FillDistributed(b);
+        change(b);
+        const bool differs = std::find(compared.begin(), compared.end(), what) != compared.end();
+        EXPECT_EQ(!(a == b), differs) << kind << ": " << what;
+    }
+}
+
+TEST(BarTendonRecordsGolden, EachKindOfDistributedSteelComparesItsOwnFields) {
+    const std::vector<std::string> run = {"start", "spacing", "count", "link value", "link text"};
+    const auto with = [&run](std::vector<std::string> own) {
+        own.insert(own.end(), run.begin(), run.end());
+        return own;
+    };
+    ExpectKindCompares<CVnGuJinItem>(
+        "stirrups", with({"diameter", "legs", "material id", "second diameter", "second legs"}));
+    ExpectKindCompares<CVnJiaJinLeiItem>("stiffeners", with({"stiffener rows", "stiffener value"}));
+    ExpectKindCompares<CVnKangJianItem>(
+        "connectors", with({"diameter", "legs", "connector", "label", "tensile strength", "hole", "modulus",
+                            "plate thickness", "plate material", "bar material"}));
+    ExpectKindCompares<CVnVerticalTendonItem>(
+        "vertical tendons", with({"diameter", "legs", "material id", "label", "plate thickness", "tensile strength",
+                                  "stirrup kind"}));
 }
 
 // The kept name of a record's archive of the version, the newest without

@@ -4,19 +4,19 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "codes/rules/CGuiFanMat.h"
+#include "codes/rules/CGuiFanP0.h"
+#include "codes/rules/CVLGuiFanRule.h"
+#include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/cases/records/VnRecordStreams.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/material/CVNM_Material.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/cases/VnMessage.h"
-#include "modelkeeper/cases/records/VnRecordStreams.h"
 #include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
-#include "codes/rules/CGuiFanMat.h"
-#include "codes/rules/CGuiFanP0.h"
-#include "codes/rules/CVLGuiFanRule.h"
 
 namespace {
 
@@ -49,8 +49,9 @@ const auto& TendonMaterialFields() {
         Field("m_strRemark", &Material::m_strRemark).Without(kCompare), Field("m_bExternal", &Material::m_bExternal),
         Field("m_dReserved", &Material::m_dReserved), Field("m_dShrink", &Material::m_dShrink),
         Field("m_dControlStress", &Material::m_dControlStress), Field("m_dSFactor", &Material::m_dSFactor),
-        Field("m_dRelaxation", &Material::m_dRelaxation), Field("m_nLoadFlag", &Material::m_nLoadFlag).Without(kCompare),
-        Field("m_dBedLength", &Material::m_dBedLength), Field("m_dOverTension", &Material::m_dOverTension),
+        Field("m_dRelaxation", &Material::m_dRelaxation),
+        Field("m_nLoadFlag", &Material::m_nLoadFlag).Without(kCompare), Field("m_dBedLength", &Material::m_dBedLength),
+        Field("m_dOverTension", &Material::m_dOverTension),
         Field("m_dExternalUltStress", &Material::m_dExternalUltStress),
         Field("m_MatRef", &Material::m_MatRef).Since(kTendonMaterialVersion),
         Field("m_NameID", &Material::m_NameID).Since(kTendonMaterialVersion).Without(kCompare));
@@ -63,7 +64,8 @@ struct TendonMaterialSame {
     bool operator()(double a, double b) const { return IsEqualEps(a, b); }
     template <std::size_t Size>
     bool operator()(const double (&a)[Size], const double (&b)[Size]) const {
-        return std::equal(std::begin(a), std::end(a), std::begin(b), [](double x, double y) { return IsEqualEps(x, y); });
+        return std::equal(std::begin(a), std::end(a), std::begin(b),
+                          [](double x, double y) { return IsEqualEps(x, y); });
     }
     template <class Value>
     bool operator()(const Value& a, const Value& b) const {

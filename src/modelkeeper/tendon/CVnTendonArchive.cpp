@@ -77,7 +77,8 @@ struct GroupTables {
     }
     static void Copy(Tables& to, const Tables& from) {
         to.clear();
-        for (const auto& [name, table] : from) to[name] = table ? std::make_unique<CVnTendonItemTable>(*table) : nullptr;
+        for (const auto& [name, table] : from)
+            to[name] = table ? std::make_unique<CVnTendonItemTable>(*table) : nullptr;
     }
 };
 
@@ -108,12 +109,12 @@ void TendonCacheLoadBends(CArchive& ar, std::vector<std::unique_ptr<CVnTendonWan
 // with the cache form and are only copied here.
 const auto& CVnTendon::FieldTable() {
     using record_fields::Field;
-    static const auto table = record_fields::Fields(
-        Field("m_UserParam", &CVnTendon::m_UserParam).Since(2),
-        Field("m_mapItemTable", &CVnTendon::m_mapItemTable).StoredAs<GroupTables>(),
-        Field("m_vecPWWan", &CVnTendon::m_vecPWWan).StoredAs<OwnedBends>(),
-        Field("m_vecSWWan", &CVnTendon::m_vecSWWan).StoredAs<OwnedBends>(),
-        Field("m_mapPatch", &CVnTendon::m_mapPatch).Without(record_fields::kArchive));
+    static const auto table =
+        record_fields::Fields(Field("m_UserParam", &CVnTendon::m_UserParam).Since(2),
+                              Field("m_mapItemTable", &CVnTendon::m_mapItemTable).StoredAs<GroupTables>(),
+                              Field("m_vecPWWan", &CVnTendon::m_vecPWWan).StoredAs<OwnedBends>(),
+                              Field("m_vecSWWan", &CVnTendon::m_vecSWWan).StoredAs<OwnedBends>(),
+                              Field("m_mapPatch", &CVnTendon::m_mapPatch).Without(record_fields::kArchive));
     return table;
 }
 

@@ -25,7 +25,7 @@ void CVnVerticalTendonItem::Serialize(CArchive& ar) {
 }
 
 bool CVnVerticalTendonItem::operator==(const CVnVerticalTendonItem& other) const {
-    return SameFieldsNamed(other, {"m_dStartPos", "m_dSpacing", "m_nCount", "m_nLinkValue", "m_strLinkText", "m_dDiameter",
-                                   "m_nLegs", "m_Material", "m_strLabel", "m_dPlateThickness", "m_dTensileStrength",
-                                   "m_nStirrupKind"});
+    return SameFieldsNamed(
+        other, {"m_dStartPos", "m_dSpacing", "m_nCount", "m_nLinkValue", "m_strLinkText", "m_dDiameter", "m_nLegs",
+                "m_Material", "m_strLabel", "m_dPlateThickness", "m_dTensileStrength", "m_nStirrupKind"});
 }

@@ -18,10 +18,10 @@ namespace {
 const auto& CouplerFields() {
     using record_fields::Field;
     using record_fields::kCompare;
-    static const auto table = record_fields::Fields(
-        Field("m_strRefLine", &LJQInfo::m_strRefLine), Field("m_dOffset", &LJQInfo::m_dOffset),
-        Field("m_nDirection", &LJQInfo::m_nDirection), Field("m_strName", &LJQInfo::m_strName),
-        Field("m_Position", &LJQInfo::m_Position).Without(kCompare));
+    static const auto table =
+        record_fields::Fields(Field("m_strRefLine", &LJQInfo::m_strRefLine), Field("m_dOffset", &LJQInfo::m_dOffset),
+                              Field("m_nDirection", &LJQInfo::m_nDirection), Field("m_strName", &LJQInfo::m_strName),
+                              Field("m_Position", &LJQInfo::m_Position).Without(kCompare));
     return table;
 }
 

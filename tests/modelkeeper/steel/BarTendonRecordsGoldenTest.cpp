@@ -582,15 +582,15 @@ TEST(BarTendonRecordsGolden, EachKindOfDistributedSteelComparesItsOwnFields) {
         own.insert(own.end(), run.begin(), run.end());
         return own;
     };
-    ExpectKindCompares<CVnGuJinItem>(
-        "stirrups", with({"diameter", "legs", "material id", "second diameter", "second legs"}));
+    ExpectKindCompares<CVnGuJinItem>("stirrups",
+                                     with({"diameter", "legs", "material id", "second diameter", "second legs"}));
     ExpectKindCompares<CVnJiaJinLeiItem>("stiffeners", with({"stiffener rows", "stiffener value"}));
     ExpectKindCompares<CVnKangJianItem>(
         "connectors", with({"diameter", "legs", "connector", "label", "tensile strength", "hole", "modulus",
                             "plate thickness", "plate material", "bar material"}));
     ExpectKindCompares<CVnVerticalTendonItem>(
-        "vertical tendons", with({"diameter", "legs", "material id", "label", "plate thickness", "tensile strength",
-                                  "stirrup kind"}));
+        "vertical tendons",
+        with({"diameter", "legs", "material id", "label", "plate thickness", "tensile strength", "stirrup kind"}));
 }
 
 // The kept name of a record's archive of the version, the newest without
@@ -1195,25 +1195,24 @@ TEST(BarTendonRecordsGolden, TendonMaterialOfBothVersionsAsWrittenBeforeReadBack
     ExpectReadsBackAs(VersionName("tendon-material", 1, 2), first, &CVND_TendonMaterial::Serialize);
 
     using Change = std::pair<const char*, void (*)(CVND_TendonMaterial&)>;
-    const std::vector<Change> compared = {
-        {"steel", [](auto& m) { m.m_MatRef.m_nID = 7; }},
-        {"strands", [](auto& m) { m.m_nStrandNum = 9; }},
-        {"tensioned end", [](auto& m) { m.m_nTensionSide = 0; }},
-        {"option", [](auto& m) { m.m_nOption = 4; }},
-        {"pretensioned", [](auto& m) { m.m_bPreTension = 0; }},
-        {"external", [](auto& m) { m.m_bExternal = 0; }},
-        {"hole area", [](auto& m) { m.m_dHoleArea += 2e-6; }},
-        {"relaxation", [](auto& m) { m.m_dRelaxation = 0; }},
-        {"factor", [](auto& m) { m.m_dSFactor = 0; }},
-        {"extra value", [](auto& m) { m.m_dExtValue = 0; }},
-        {"draw-in", [](auto& m) { m.m_dShrink = 0; }},
-        {"control stress", [](auto& m) { m.m_dControlStress = 1395; }},
-        {"friction", [](auto& m) { m.m_dFrictionCoff = 0; }},
-        {"wobble", [](auto& m) { m.m_dLocalCoff = 0; }},
-        {"bed", [](auto& m) { m.m_dBedLength = 0; }},
-        {"over-tension", [](auto& m) { m.m_dOverTension = 0; }},
-        {"external ultimate", [](auto& m) { m.m_dExternalUltStress = 0; }},
-        {"reserved 4", [](auto& m) { m.m_dReserved[3] = 0; }}};
+    const std::vector<Change> compared = {{"steel", [](auto& m) { m.m_MatRef.m_nID = 7; }},
+                                          {"strands", [](auto& m) { m.m_nStrandNum = 9; }},
+                                          {"tensioned end", [](auto& m) { m.m_nTensionSide = 0; }},
+                                          {"option", [](auto& m) { m.m_nOption = 4; }},
+                                          {"pretensioned", [](auto& m) { m.m_bPreTension = 0; }},
+                                          {"external", [](auto& m) { m.m_bExternal = 0; }},
+                                          {"hole area", [](auto& m) { m.m_dHoleArea += 2e-6; }},
+                                          {"relaxation", [](auto& m) { m.m_dRelaxation = 0; }},
+                                          {"factor", [](auto& m) { m.m_dSFactor = 0; }},
+                                          {"extra value", [](auto& m) { m.m_dExtValue = 0; }},
+                                          {"draw-in", [](auto& m) { m.m_dShrink = 0; }},
+                                          {"control stress", [](auto& m) { m.m_dControlStress = 1395; }},
+                                          {"friction", [](auto& m) { m.m_dFrictionCoff = 0; }},
+                                          {"wobble", [](auto& m) { m.m_dLocalCoff = 0; }},
+                                          {"bed", [](auto& m) { m.m_dBedLength = 0; }},
+                                          {"over-tension", [](auto& m) { m.m_dOverTension = 0; }},
+                                          {"external ultimate", [](auto& m) { m.m_dExternalUltStress = 0; }},
+                                          {"reserved 4", [](auto& m) { m.m_dReserved[3] = 0; }}};
     const std::vector<Change> uncompared = {{"remark", [](auto& m) { m.m_strRemark = "x"; }},
                                             {"load flag", [](auto& m) { m.m_nLoadFlag = 0; }},
                                             {"hole area 5e-7 apart", [](auto& m) { m.m_dHoleArea += 5e-7; }}};
@@ -1275,34 +1274,62 @@ void TendonOption(CArchive& ar, UserSelectedTendonParam& p, int number) {
         }
     };
     switch (number) {
-        case 1: return one(p.m_strOption1);
-        case 2: return one(p.m_strOption2);
-        case 3: return one(p.m_strOption3);
-        case 4: return one(p.m_strOption4);
-        case 5: return one(p.m_dOption5);
-        case 6: return one(p.m_strOption6);
-        case 7: return one(p.m_strOption7);
-        case 8: return one(p.m_strOption8);
-        case 9: return one(p.m_strOption9);
-        case 10: return one(p.m_strOption10);
-        case 11: return one(p.m_strOption11);
-        case 12: return one(p.m_dOption12);
-        case 13: return one(p.m_dOption13);
-        case 14: return one(p.m_dOption14);
-        case 15: return one(p.m_dOption15);
-        case 16: return one(p.m_nOption16);
-        case 18: return one(p.m_strOption18);
-        case 19: return one(p.m_strOption19);
-        case 20: return one(p.m_nOption20);
-        case 21: return one(p.m_strOption21);
-        case 22: return one(p.m_bOption22);
-        case 23: return one(p.m_bOption23);
-        case 24: return one(p.m_bOption24);
-        case 25: return one(p.m_bOption25);
-        case 26: return one(p.m_bOption26);
-        case 27: return one(p.m_dOption27);
-        case 28: return one(p.m_bOption28);
-        default: break;
+        case 1:
+            return one(p.m_strOption1);
+        case 2:
+            return one(p.m_strOption2);
+        case 3:
+            return one(p.m_strOption3);
+        case 4:
+            return one(p.m_strOption4);
+        case 5:
+            return one(p.m_dOption5);
+        case 6:
+            return one(p.m_strOption6);
+        case 7:
+            return one(p.m_strOption7);
+        case 8:
+            return one(p.m_strOption8);
+        case 9:
+            return one(p.m_strOption9);
+        case 10:
+            return one(p.m_strOption10);
+        case 11:
+            return one(p.m_strOption11);
+        case 12:
+            return one(p.m_dOption12);
+        case 13:
+            return one(p.m_dOption13);
+        case 14:
+            return one(p.m_dOption14);
+        case 15:
+            return one(p.m_dOption15);
+        case 16:
+            return one(p.m_nOption16);
+        case 18:
+            return one(p.m_strOption18);
+        case 19:
+            return one(p.m_strOption19);
+        case 20:
+            return one(p.m_nOption20);
+        case 21:
+            return one(p.m_strOption21);
+        case 22:
+            return one(p.m_bOption22);
+        case 23:
+            return one(p.m_bOption23);
+        case 24:
+            return one(p.m_bOption24);
+        case 25:
+            return one(p.m_bOption25);
+        case 26:
+            return one(p.m_bOption26);
+        case 27:
+            return one(p.m_dOption27);
+        case 28:
+            return one(p.m_bOption28);
+        default:
+            break;
     }
     int count = static_cast<int>(p.m_mapOption17.size());
     one(count);
@@ -1364,8 +1391,9 @@ TEST(BarTendonRecordsGolden, TendonOptionsOfEveryVersionAsWrittenBeforeAndReadBa
             for (const int number : TendonOptionsOf(version)) TendonOption(ar, expected, number);
         });
         UserSelectedTendonParam back;
-        EXPECT_EQ(LoadBytes(Golden(VersionName("tendon-options", version, 9)), [&](CArchive& ar) { back.Serialize(ar); }),
-                  0u);
+        EXPECT_EQ(
+            LoadBytes(Golden(VersionName("tendon-options", version, 9)), [&](CArchive& ar) { back.Serialize(ar); }),
+            0u);
         ExpectSameBytes(AllTendonOptions(expected), AllTendonOptions(back));
     }
 }

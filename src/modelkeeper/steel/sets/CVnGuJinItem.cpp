@@ -17,6 +17,6 @@ void CVnGuJinItem::Serialize(CArchive& ar) {
 }
 
 bool CVnGuJinItem::operator==(const CVnGuJinItem& other) const {
-    return SameFieldsNamed(other, {"m_dStartPos", "m_dSpacing", "m_nCount", "m_nLinkValue", "m_strLinkText", "m_dDiameter",
-                                   "m_nLegs", "m_Material", "m_nLegs2", "m_dDiameter2"});
+    return SameFieldsNamed(other, {"m_dStartPos", "m_dSpacing", "m_nCount", "m_nLinkValue", "m_strLinkText",
+                                   "m_dDiameter", "m_nLegs", "m_Material", "m_nLegs2", "m_dDiameter2"});
 }

@@ -20,8 +20,8 @@ void CVnJiaJinLeiItem::Serialize(CArchive& ar) {
 }
 
 bool CVnJiaJinLeiItem::operator==(const CVnJiaJinLeiItem& other) const {
-    return SameFieldsNamed(other, {"m_dStartPos", "m_dSpacing", "m_nCount", "m_nLinkValue", "m_strLinkText",
-                                   "m_vecJJLData"});
+    return SameFieldsNamed(other,
+                           {"m_dStartPos", "m_dSpacing", "m_nCount", "m_nLinkValue", "m_strLinkText", "m_vecJJLData"});
 }
 
 void CVnJiaJinLeiItem::CheckData(const CString& section, const std::vector<CString>& plates) const {

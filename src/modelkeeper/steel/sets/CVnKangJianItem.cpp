@@ -17,7 +17,8 @@ void CVnKangJianItem::Serialize(CArchive& ar) {
 }
 
 bool CVnKangJianItem::operator==(const CVnKangJianItem& other) const {
-    return SameFieldsNamed(other, {"m_dStartPos", "m_dSpacing", "m_nCount", "m_nLinkValue", "m_strLinkText", "m_dDiameter",
-                                   "m_nLegs", "m_nConnectorType", "m_strLabel", "m_dTensileStrength", "m_dHoleDiameter",
-                                   "m_dModulus", "m_dPlateThickness", "m_strPlateMaterial", "m_strBarMaterial"});
+    return SameFieldsNamed(
+        other, {"m_dStartPos", "m_dSpacing", "m_nCount", "m_nLinkValue", "m_strLinkText", "m_dDiameter", "m_nLegs",
+                "m_nConnectorType", "m_strLabel", "m_dTensileStrength", "m_dHoleDiameter", "m_dModulus",
+                "m_dPlateThickness", "m_strPlateMaterial", "m_strBarMaterial"});
 }

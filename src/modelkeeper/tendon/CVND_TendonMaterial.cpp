@@ -1,19 +1,22 @@
 #include "modelkeeper/tendon/CVND_TendonMaterial.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
+#include "codes/rules/CGuiFanMat.h"
+#include "codes/rules/CGuiFanP0.h"
+#include "codes/rules/CVLGuiFanRule.h"
+#include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/cases/records/VnRecordStreams.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/material/CVNM_Material.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/cases/VnMessage.h"
-#include "modelkeeper/cases/records/VnRecordStreams.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
-#include "codes/rules/CGuiFanMat.h"
-#include "codes/rules/CGuiFanP0.h"
-#include "codes/rules/CVLGuiFanRule.h"
 
 namespace {
 
@@ -31,6 +34,44 @@ const CVND_Material* TendonMaterialSteel(const CVNM_SynModel* model, const NameI
 CString TendonMaterialCell(const std::vector<CString>& cells, size_t column) {
     return column < cells.size() ? cells[column] : CString();
 }
+
+// In the archive's order; the remark, the load flag and the record's own
+// name and id are not compared.
+const auto& TendonMaterialFields() {
+    using record_fields::Field;
+    using record_fields::kCompare;
+    using Material = CVND_TendonMaterial;
+    static const auto table = record_fields::Fields(
+        Field("m_nStrandNum", &Material::m_nStrandNum), Field("m_dHoleArea", &Material::m_dHoleArea),
+        Field("m_nTensionSide", &Material::m_nTensionSide), Field("m_nOption", &Material::m_nOption),
+        Field("m_dFrictionCoff", &Material::m_dFrictionCoff), Field("m_dLocalCoff", &Material::m_dLocalCoff),
+        Field("m_dExtValue", &Material::m_dExtValue), Field("m_bPreTension", &Material::m_bPreTension),
+        Field("m_strRemark", &Material::m_strRemark).Without(kCompare), Field("m_bExternal", &Material::m_bExternal),
+        Field("m_dReserved", &Material::m_dReserved), Field("m_dShrink", &Material::m_dShrink),
+        Field("m_dControlStress", &Material::m_dControlStress), Field("m_dSFactor", &Material::m_dSFactor),
+        Field("m_dRelaxation", &Material::m_dRelaxation),
+        Field("m_nLoadFlag", &Material::m_nLoadFlag).Without(kCompare), Field("m_dBedLength", &Material::m_dBedLength),
+        Field("m_dOverTension", &Material::m_dOverTension),
+        Field("m_dExternalUltStress", &Material::m_dExternalUltStress),
+        Field("m_MatRef", &Material::m_MatRef).Since(kTendonMaterialVersion),
+        Field("m_NameID", &Material::m_NameID).Since(kTendonMaterialVersion).Without(kCompare));
+    return table;
+}
+
+// Reals within the default tolerance, the reserved values each so, anything
+// else exactly.
+struct TendonMaterialSame {
+    bool operator()(double a, double b) const { return IsEqualEps(a, b); }
+    template <std::size_t Size>
+    bool operator()(const double (&a)[Size], const double (&b)[Size]) const {
+        return std::equal(std::begin(a), std::end(a), std::begin(b),
+                          [](double x, double y) { return IsEqualEps(x, y); });
+    }
+    template <class Value>
+    bool operator()(const Value& a, const Value& b) const {
+        return a == b;
+    }
+};
 
 }  // namespace
 
@@ -132,22 +173,12 @@ void CVND_TendonMaterial::PrepareCacheData() {
 }
 
 bool CVND_TendonMaterial::IsSameWithOutName(const CVND_TendonMaterial& other) const {
-    for (int i = 0; i < 4; ++i)
-        if (!IsEqualEps(m_dReserved[i], other.m_dReserved[i])) return false;
-    return m_MatRef == other.m_MatRef && m_nStrandNum == other.m_nStrandNum && m_nTensionSide == other.m_nTensionSide &&
-           m_nOption == other.m_nOption && m_bPreTension == other.m_bPreTension && m_bExternal == other.m_bExternal &&
-           IsEqualEps(m_dHoleArea, other.m_dHoleArea) && IsEqualEps(m_dRelaxation, other.m_dRelaxation) &&
-           IsEqualEps(m_dSFactor, other.m_dSFactor) && IsEqualEps(m_dExtValue, other.m_dExtValue) &&
-           IsEqualEps(m_dShrink, other.m_dShrink) && IsEqualEps(m_dControlStress, other.m_dControlStress) &&
-           IsEqualEps(m_dFrictionCoff, other.m_dFrictionCoff) && IsEqualEps(m_dLocalCoff, other.m_dLocalCoff) &&
-           IsEqualEps(m_dBedLength, other.m_dBedLength) && IsEqualEps(m_dOverTension, other.m_dOverTension) &&
-           IsEqualEps(m_dExternalUltStress, other.m_dExternalUltStress);
+    return record_fields::SameFields(*this, other, TendonMaterialFields(), TendonMaterialSame());
 }
 
 bool CVND_TendonMaterial::operator==(const CVND_TendonMaterial& other) const {
     return m_NameID == other.m_NameID && IsSameWithOutName(other);
 }
-
 
 void CVND_TendonMaterial::FromStringVec(const std::vector<CString>& cells) {
     const auto text = [&cells](size_t column) { return TendonMaterialCell(cells, column); };
@@ -171,34 +202,15 @@ void CVND_TendonMaterial::FromStringVec(const std::vector<CString>& cells) {
     SetMaterialName(text(1));
 }
 
+// The first version named the record and its steel by plain texts ahead
+// of the fields, and kept neither name with its id.
 void CVND_TendonMaterial::Serialize(CArchive& ar) {
     if (ar.IsLoading()) m_nLoadFlag = 1;
     const int version = SerializeVersion(ar, kTendonMaterialVersion);
     if (version != kTendonMaterialVersion && version != kTendonMaterialNamesOnlyVersion) ThrowUnknownVersion(ar);
-    if (version == kTendonMaterialNamesOnlyVersion) {
+    steel_entry_forms::ArchiveFieldsAround(ar, *this, TendonMaterialFields(), version, "m_nStrandNum", [&] {
+        if (version != kTendonMaterialNamesOnlyVersion) return;
         vnrecord::SerializeValue(ar, m_NameID.m_strName);
         vnrecord::SerializeValue(ar, m_MatRef.m_strName);
-    }
-    vnrecord::SerializeValue(ar, m_nStrandNum);
-    vnrecord::SerializeValue(ar, m_dHoleArea);
-    vnrecord::SerializeValue(ar, m_nTensionSide);
-    vnrecord::SerializeValue(ar, m_nOption);
-    vnrecord::SerializeValue(ar, m_dFrictionCoff);
-    vnrecord::SerializeValue(ar, m_dLocalCoff);
-    vnrecord::SerializeValue(ar, m_dExtValue);
-    vnrecord::SerializeValue(ar, m_bPreTension);
-    vnrecord::SerializeValue(ar, m_strRemark);
-    vnrecord::SerializeValue(ar, m_bExternal);
-    for (double& reserved : m_dReserved) vnrecord::SerializeValue(ar, reserved);
-    vnrecord::SerializeValue(ar, m_dShrink);
-    vnrecord::SerializeValue(ar, m_dControlStress);
-    vnrecord::SerializeValue(ar, m_dSFactor);
-    vnrecord::SerializeValue(ar, m_dRelaxation);
-    vnrecord::SerializeValue(ar, m_nLoadFlag);
-    vnrecord::SerializeValue(ar, m_dBedLength);
-    vnrecord::SerializeValue(ar, m_dOverTension);
-    vnrecord::SerializeValue(ar, m_dExternalUltStress);
-    if (version == kTendonMaterialNamesOnlyVersion) return;
-    m_MatRef.Serialize(ar);
-    m_NameID.Serialize(ar);
+    });
 }

@@ -12,22 +12,6 @@ CVnTendon::CVnTendon(const CVnTendon& other) : CVnTendon() { *this = other; }
 
 CVnTendon::~CVnTendon() { Clear(); }
 
-CVnTendon& CVnTendon::operator=(const CVnTendon& other) {
-    if (this == &other) return *this;
-    CVnSteel::operator=(other);
-    Clear();
-    for (const auto& [name, table] : other.m_mapItemTable)
-        m_mapItemTable[name] = table ? std::make_unique<CVnTendonItemTable>(*table) : nullptr;
-    for (const auto& bend : other.m_vecPWWan)
-        if (bend) m_vecPWWan.push_back(std::make_unique<CVnTendonWan>(*bend));
-    for (const auto& bend : other.m_vecSWWan)
-        if (bend) m_vecSWWan.push_back(std::make_unique<CVnTendonWan>(*bend));
-    m_mapPatch = other.m_mapPatch;
-    m_UserParam = other.m_UserParam;
-    UpdateOtherCacheData();
-    return *this;
-}
-
 CVnSteel* CVnTendon::Clone() const { return new CVnTendon(*this); }
 
 void CVnTendon::SetModel(CVNM_SynModel* model) {

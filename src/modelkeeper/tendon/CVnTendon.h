@@ -186,4 +186,6 @@ private:
                                           std::map<CString, std::vector<OneTendonShape>>& shapes, int listA) const;
     void GroupShapesOfTable(const CVnTendonWan* bend, const CVnTendonItemTable& table,
                             std::map<CString, std::vector<OneTendonShape>>& shapes, int listA) const;
+    // The stored and copied fields once, in the archive's order.
+    static const auto& FieldTable();
 };

@@ -25,10 +25,7 @@ void CVnVerticalTendonItem::Serialize(CArchive& ar) {
 }
 
 bool CVnVerticalTendonItem::operator==(const CVnVerticalTendonItem& other) const {
-    return IsDistributedNear(m_dStartPos, other.m_dStartPos) && IsDistributedNear(m_dSpacing, other.m_dSpacing) &&
-           m_nCount == other.m_nCount && m_nLinkValue == other.m_nLinkValue && m_strLinkText == other.m_strLinkText &&
-           IsDistributedNear(m_dDiameter, other.m_dDiameter) && m_nLegs == other.m_nLegs &&
-           m_Material == other.m_Material && m_strLabel == other.m_strLabel &&
-           IsDistributedNear(m_dPlateThickness, other.m_dPlateThickness) &&
-           IsDistributedNear(m_dTensileStrength, other.m_dTensileStrength) && m_nStirrupKind == other.m_nStirrupKind;
+    return SameFieldsNamed(
+        other, {"m_dStartPos", "m_dSpacing", "m_nCount", "m_nLinkValue", "m_strLinkText", "m_dDiameter", "m_nLegs",
+                "m_Material", "m_strLabel", "m_dPlateThickness", "m_dTensileStrength", "m_nStirrupKind"});
 }

@@ -13,15 +13,15 @@ const unsigned LJQInfo::m_sVersion = 2;
 
 namespace {
 
-// In the newest archive's order; a coupler is compared by where it stands
-// and which way it is built, not by its name or its worked-out position.
+// In the newest archive's order; a coupler is compared by its name, where
+// it stands and which way it is built, not by its worked-out position.
 const auto& CouplerFields() {
     using record_fields::Field;
     using record_fields::kCompare;
-    static const auto table = record_fields::Fields(
-        Field("m_strRefLine", &LJQInfo::m_strRefLine), Field("m_dOffset", &LJQInfo::m_dOffset),
-        Field("m_nDirection", &LJQInfo::m_nDirection), Field("m_strName", &LJQInfo::m_strName).Without(kCompare),
-        Field("m_Position", &LJQInfo::m_Position).Without(kCompare));
+    static const auto table =
+        record_fields::Fields(Field("m_strRefLine", &LJQInfo::m_strRefLine), Field("m_dOffset", &LJQInfo::m_dOffset),
+                              Field("m_nDirection", &LJQInfo::m_nDirection), Field("m_strName", &LJQInfo::m_strName),
+                              Field("m_Position", &LJQInfo::m_Position).Without(kCompare));
     return table;
 }
 

@@ -14,8 +14,8 @@ class LJQInfo {
 public:
     static const unsigned m_sVersion;
 
-    // The reference line, the construction direction and the offset (within
-    // the global tolerance); the name and position take no part.
+    // The name, the reference line, the construction direction and the
+    // offset (within the global tolerance); the position takes no part.
     bool operator==(const LJQInfo& other) const;
     // The reference line becomes the nearest line across the bend (of at
     // least one segment) to the position, its signed offset added to the

@@ -53,4 +53,8 @@ public:
     bool m_bOption26 = false;  // read from versions 6 and 7 only
     double m_dOption27 = 0;
     bool m_bOption28 = false;
+
+private:
+    // Every option once, in number order.
+    static const auto& FieldTable();
 };

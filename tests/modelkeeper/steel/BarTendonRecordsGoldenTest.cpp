@@ -4,11 +4,13 @@
 // archives of every version the readers branch on and the cache forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "modelkeeper/steel/bars/CVnSteelBar.h"
 #include "modelkeeper/steel/bars/CVnSteelBarItem.h"
 #include "modelkeeper/steel/bars/SecLayoutObjInfo.h"
 #include "modelkeeper/steel/base/CurveLineTools.h"
@@ -16,12 +18,19 @@
 #include "modelkeeper/steel/base/SteelArchive.h"
 #include "modelkeeper/steel/reference/RefComList.h"
 #include "modelkeeper/steel/sets/CVnDistributedSteel.h"
+#include "modelkeeper/steel/sets/CVnGuJinItem.h"
+#include "modelkeeper/steel/sets/CVnJiaJinLeiItem.h"
+#include "modelkeeper/steel/sets/CVnKangJianItem.h"
 #include "modelkeeper/steel/table/CVn_Rib.h"
+#include "modelkeeper/steel/table/UserSelectedSteelParam.h"
+#include "modelkeeper/tendon/CVND_TendonMaterial.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "modelkeeper/tendon/CVnTendonItem.h"
 #include "modelkeeper/tendon/CVnTendonItemTable.h"
 #include "modelkeeper/tendon/CVnTendonWan.h"
+#include "modelkeeper/tendon/CVnVerticalTendonItem.h"
 #include "modelkeeper/tendon/PatchNameStruc.h"
+#include "modelkeeper/tendon/UserSelectedTendonParam.h"
 #include "modelkeeper/tendon/VnWayTendonItem.h"
 #include "platform/afx/CArchive.h"
 #include "platform/arcs/CQVCurveServices.h"
@@ -495,9 +504,11 @@ TEST(BarTendonRecordsGolden, DistributedSteelOfEveryVersionAsWrittenBeforeAndRea
 // Every stored field but the location texts (which follow from the
 // others) tells two runs apart; lengths and strengths count as equal
 // within a tenth, and the stiffener rows in any order.
-TEST(BarTendonRecordsGolden, DistributedSteelComparesEveryFieldButItsLocationTexts) {
-    using Change = std::function<void(CVnDistributedSteel&)>;
-    const std::vector<std::pair<const char*, Change>> differing = {
+using DistributedChange = std::function<void(CVnDistributedSteel&)>;
+
+// A change of each stored field but the location texts.
+const std::vector<std::pair<std::string, DistributedChange>>& DistributedChanges() {
+    static const std::vector<std::pair<std::string, DistributedChange>> changes = {
         {"start", [](auto& s) { s.m_dStartPos += 0.2; }},
         {"spacing", [](auto& s) { s.m_dSpacing -= 0.2; }},
         {"diameter", [](auto& s) { s.m_dDiameter += 1; }},
@@ -521,7 +532,12 @@ TEST(BarTendonRecordsGolden, DistributedSteelComparesEveryFieldButItsLocationTex
         {"link value", [](auto& s) { s.m_nLinkValue = 4; }},
         {"link text", [](auto& s) { s.m_strLinkText = "接"; }},
     };
-    for (const auto& [what, change] : differing) {
+    return changes;
+}
+
+TEST(BarTendonRecordsGolden, DistributedSteelComparesEveryFieldButItsLocationTexts) {
+    using Change = DistributedChange;
+    for (const auto& [what, change] : DistributedChanges()) {
         CVnDistributedSteel a, b;
         FillDistributed(a);
         FillDistributed(b);
@@ -540,6 +556,41 @@ TEST(BarTendonRecordsGolden, DistributedSteelComparesEveryFieldButItsLocationTex
         change(b);
         EXPECT_TRUE(a == b) << what;
     }
+}
+
+// Each kind of run compares the fields that make a run of its kind and no
+// others: a change of any other field, or of the location texts, leaves two
+// runs equal.
+template <class Item>
+void ExpectKindCompares(const char* kind, const std::vector<std::string>& compared) {
+    std::vector<std::pair<std::string, DistributedChange>> changes = DistributedChanges();
+    changes.emplace_back("location texts", [](auto& s) { s.m_vecLocation = {"G2"}; });
+    changes.emplace_back("start 0.09 apart", [](auto& s) { s.m_dStartPos += 0.09; });
+    for (const auto& [what, change] : changes) {
+        Item a, b;
+        FillDistributed(a);
+        FillDistributed(b);
+        change(b);
+        const bool differs = std::find(compared.begin(), compared.end(), what) != compared.end();
+        EXPECT_EQ(!(a == b), differs) << kind << ": " << what;
+    }
+}
+
+TEST(BarTendonRecordsGolden, EachKindOfDistributedSteelComparesItsOwnFields) {
+    const std::vector<std::string> run = {"start", "spacing", "count", "link value", "link text"};
+    const auto with = [&run](std::vector<std::string> own) {
+        own.insert(own.end(), run.begin(), run.end());
+        return own;
+    };
+    ExpectKindCompares<CVnGuJinItem>("stirrups",
+                                     with({"diameter", "legs", "material id", "second diameter", "second legs"}));
+    ExpectKindCompares<CVnJiaJinLeiItem>("stiffeners", with({"stiffener rows", "stiffener value"}));
+    ExpectKindCompares<CVnKangJianItem>(
+        "connectors", with({"diameter", "legs", "connector", "label", "tensile strength", "hole", "modulus",
+                            "plate thickness", "plate material", "bar material"}));
+    ExpectKindCompares<CVnVerticalTendonItem>(
+        "vertical tendons",
+        with({"diameter", "legs", "material id", "label", "plate thickness", "tensile strength", "stirrup kind"}));
 }
 
 // The kept name of a record's archive of the version, the newest without
@@ -733,9 +784,9 @@ TEST(BarTendonRecordsGolden, SegmentCouplerAndBarPointCompareTheirListedFields) 
     ExpectComparedAsListed<LJQInfo>(FilledCoupler,
                                     {{"line", [](auto& c) { c.m_strRefLine = "x"; }},
                                      {"offset", [](auto& c) { c.m_dOffset += 2e-6; }},
-                                     {"direction", [](auto& c) { c.m_nDirection = 0; }}},
-                                    {{"name", [](auto& c) { c.m_strName = "x"; }},
-                                     {"position", [](auto& c) { c.m_Position = CDblPoint(1, 1); }},
+                                     {"direction", [](auto& c) { c.m_nDirection = 0; }},
+                                     {"name", [](auto& c) { c.m_strName = "x"; }}},
+                                    {{"position", [](auto& c) { c.m_Position = CDblPoint(1, 1); }},
                                      {"offset 5e-7 apart", [](auto& c) { c.m_dOffset += 5e-7; }}});
     ExpectComparedAsListed<CVnSteelBarPoint>(FilledBarPoint,
                                              {{"x", [](auto& p) { p.m_dDistX += 2e-6; }},
@@ -925,6 +976,426 @@ TEST(BarTendonRecordsGolden, StiffenerRowOfEveryVersionAsWrittenBeforeReadBackAn
                                      {"value", [](auto& r) { r.m_nValue = 8; }},
                                      {"side", [](auto& r) { r.m_layoutSide = 1; }}},
                                     {});
+}
+
+// Every option a value of its own, the first version's two texts too.
+UserSelectedSteelParam FilledSteelParam() {
+    UserSelectedSteelParam param;
+    param.m_dValue1 = 45.5;
+    param.m_dValue2 = 12.25;
+    param.m_dValue3 = 8.75;
+    param.m_dValue4 = 3.5;
+    param.m_dValue5 = 1.25;
+    param.m_strText6 = "4";
+    param.m_strText7 = "旧七";
+    param.m_strText8 = "旧八";
+    param.m_strText9 = "否";
+    param.m_strText10 = "十";
+    param.m_strText11 = "十一";
+    param.m_strText12 = "部分";
+    param.m_strText13 = "顶板";
+    param.m_strText14 = "十四";
+    param.m_strText15 = "根数最少";
+    param.m_strText16 = "等间距";
+    param.m_bValue17 = true;
+    param.m_bValue18 = false;
+    param.m_dValue19 = 25.5;
+    param.m_nValue20 = 5;
+    param.m_nValue21 = 0x100000001LL;
+    param.m_nValue22 = -7;
+    param.m_nValue23 = 11;
+    param.m_bValue24 = true;
+    return param;
+}
+
+// An older version: the second put three values in place of the first's
+// two texts, the third added four options, the fourth three counts.
+Bytes OldSteelParam(UserSelectedSteelParam& p, int version) {
+    return StoreBytes([&](CArchive& ar) {
+        ar << version << p.m_dValue1 << p.m_dValue2 << p.m_dValue3 << p.m_dValue4;
+        if (version == 1) {
+            ar << p.m_strText7 << p.m_strText8;
+        } else {
+            ar << p.m_dValue5 << p.m_strText9 << p.m_strText6;
+        }
+        ar << p.m_strText10 << p.m_strText11 << p.m_strText12 << p.m_strText13 << p.m_strText14 << p.m_strText15
+           << p.m_strText16;
+        if (version >= 3) ar << p.m_bValue17 << p.m_bValue18 << p.m_dValue19 << p.m_nValue20;
+        if (version >= 4) ar << p.m_nValue21 << p.m_nValue22 << p.m_nValue23;
+        ar << p.m_bValue24;
+    });
+}
+
+// What a version reads into a fresh record: the filled options without the
+// later ones, the first version's texts only from the first.
+UserSelectedSteelParam SteelParamOfVersion(int version) {
+    UserSelectedSteelParam param = FilledSteelParam();
+    const UserSelectedSteelParam fresh;
+    if (version > 1) param.m_strText7 = param.m_strText8 = CString();
+    if (version < 4) {
+        param.m_nValue21 = fresh.m_nValue21;
+        param.m_nValue22 = fresh.m_nValue22;
+        param.m_nValue23 = fresh.m_nValue23;
+    }
+    if (version < 3) {
+        param.m_bValue17 = fresh.m_bValue17;
+        param.m_bValue18 = fresh.m_bValue18;
+        param.m_dValue19 = fresh.m_dValue19;
+        param.m_nValue20 = fresh.m_nValue20;
+    }
+    if (version < 2) {
+        param.m_dValue5 = fresh.m_dValue5;
+        param.m_strText9 = fresh.m_strText9;
+        param.m_strText6 = fresh.m_strText6;
+    }
+    return param;
+}
+
+TEST(BarTendonRecordsGolden, SteelOptionsOfEveryVersionAsWrittenBeforeAndReadBack) {
+    UserSelectedSteelParam param = FilledSteelParam();
+    ExpectGoldenBytes(VersionName("steel-options", 4, 4), Archived(param));
+    for (const int version : {1, 2, 3})
+        ExpectGoldenBytes(VersionName("steel-options", version, 4), OldSteelParam(param, version));
+    if (golden_files::Writing()) return;
+    for (const int version : {1, 2, 3, 4}) {
+        SCOPED_TRACE(version);
+        UserSelectedSteelParam expected = SteelParamOfVersion(version);
+        ExpectReadsBackAs(VersionName("steel-options", version, 4), expected, &UserSelectedSteelParam::Serialize);
+        UserSelectedSteelParam back;
+        LoadBytes(Golden(VersionName("steel-options", version, 4)), [&](CArchive& ar) { back.Serialize(ar); });
+        // Never written again, so compared here.
+        EXPECT_EQ(back.m_strText7, expected.m_strText7);
+        EXPECT_EQ(back.m_strText8, expected.m_strText8);
+    }
+}
+
+// Every field of the base and of the bar set a value of its own: two
+// items, a section object, two covers.
+void FillBarSet(CVnSteelBar& bars) {
+    FillComponentList(bars.GetCurComponentInfo());
+    bars.SetReadOnly(1);
+    bars.SetPointLocationType(2);
+    bars.SetUserSelectedParameter(FilledSteelParam());
+    bars.SetProtectiveLayerThickness({35.5, 42.25});
+    CVnSteelBarItem first, second;
+    FillBarItem(first);
+    FillBarItem(second);
+    second.SetName("B2");
+    second.m_dDiameter = 16.5;
+    bars.AddBarItem(first);
+    bars.AddBarItem(second);
+    SecLayoutObjInfo object;
+    object.m_strName = "S1";
+    object.m_strBarName = "B1";
+    object.m_strRefLine = "顶缘线";
+    object.m_dOffset = 60.5;
+    object.m_vecPosition = {100.5, 250.25};
+    object.m_dRefLength = 1200.5;
+    bars.AddSecObj(object);
+    bars.SetDirty(1);
+    bars.SetRefDataDirty(1);
+}
+
+// An older version: one cover before the options (the second) or without
+// them (the first).
+Bytes OldBarSet(CVnSteelBar& bars, int version) {
+    UserSelectedSteelParam param;
+    bars.GetUserSelectedParameter(param);
+    const Bytes base = StoreBytes([&](CArchive& ar) { bars.CVnSteel::Serialize(ar); });
+    const Bytes options = Archived(param);
+    const std::size_t covers = 4 + 8 * bars.m_vecProtectiveLayerThickness.size();
+    const Bytes lists = Archived(bars).substr(base.size() + 4 + options.size() + covers);
+    ByteBuilder head;
+    head.Int32(version).Double(bars.m_vecProtectiveLayerThickness.front());
+    return base + head.bytes() + (version == 2 ? options : Bytes()) + lists;
+}
+
+TEST(BarTendonRecordsGolden, BarSetOfEveryVersionItsCacheAndCopyAsWrittenBeforeAndReadBack) {
+    CVnLayoutItem::m_sLayoutInstanceID = kLayoutCounter;
+    CVnSteelBar bars;
+    FillBarSet(bars);
+    ExpectGoldenBytes(VersionName("bar-set", 3, 3), Archived(bars));
+    for (const int version : {1, 2}) ExpectGoldenBytes(VersionName("bar-set", version, 3), OldBarSet(bars, version));
+    ExpectGoldenBytes("bartendonrecords/bar-set.cache", Cached(bars));
+    if (golden_files::Writing()) return;
+    for (const int version : {1, 2, 3}) {
+        SCOPED_TRACE(version);
+        CVnSteelBar expected;
+        FillBarSet(expected);
+        if (version < 3) expected.SetProtectiveLayerThickness({35.5});
+        if (version < 2) expected.SetUserSelectedParameter(UserSelectedSteelParam());
+        ExpectReadsBackAs(VersionName("bar-set", version, 3), expected, &CVnSteelBar::Serialize);
+    }
+    CVnSteelBar back;
+    LoadBytes(Golden(VersionName("bar-set", 3, 3)), [&](CArchive& ar) { back.Serialize(ar); });
+    EXPECT_EQ(LoadBytes(Golden("bartendonrecords/bar-set.cache"), [&](CArchive& ar) { back.SerializeCacheData(ar); }),
+              0u);
+    ExpectSameBytes(Cached(bars), Cached(back));
+    // A copy owns items and section objects of its own and stores what its
+    // source stores in both forms.
+    CVnSteelBar copy(bars);
+    ASSERT_EQ(copy.GetSteelBarItemList().size(), 2u);
+    EXPECT_NE(copy.GetSteelBarItemList().front(), bars.GetSteelBarItemList().front());
+    EXPECT_NE(copy.GetSecObjList().front(), bars.GetSecObjList().front());
+    ExpectSameBytes(Archived(bars), Archived(copy));
+    ExpectSameBytes(Cached(bars), Cached(copy));
+}
+
+// Every field a value of its own.
+CVND_TendonMaterial FilledTendonMaterial() {
+    CVND_TendonMaterial material;
+    material.set_id("T15-12", 41);
+    material.m_MatRef = NameIDStruc("钢绞线1860", 6);
+    material.m_dHoleArea = 5026.5;
+    material.m_nStrandNum = 12;
+    material.m_dRelaxation = 0.035;
+    material.m_dSFactor = 0.25;
+    material.m_nOption = 3;
+    material.m_dExtValue = 1.5;
+    material.m_dShrink = 0.006;
+    material.m_dFrictionCoff = 0.17;
+    material.m_dLocalCoff = 0.0015;
+    material.m_strRemark = "备注";
+    material.m_bPreTension = 1;
+    material.m_bExternal = 1;
+    material.m_dControlStress = 1302.5;
+    material.m_dExternalUltStress = 1116.25;
+    material.m_dBedLength = 75.5;
+    material.m_dOverTension = 0.05;
+    material.m_dReserved[0] = 1.5;
+    material.m_dReserved[1] = -2.25;
+    material.m_dReserved[2] = 3.75;
+    material.m_dReserved[3] = 4.125;
+    material.m_nTensionSide = 2;
+    material.m_nLoadFlag = 3;
+    return material;
+}
+
+// The first version: the record's and the steel's names first, as texts,
+// and neither name with its id at the end.
+Bytes FirstVersionTendonMaterial(CVND_TendonMaterial& m) {
+    return StoreBytes([&](CArchive& ar) {
+        ar << 1 << m.m_NameID.m_strName << m.m_MatRef.m_strName << m.m_nStrandNum << m.m_dHoleArea << m.m_nTensionSide
+           << m.m_nOption << m.m_dFrictionCoff << m.m_dLocalCoff << m.m_dExtValue << m.m_bPreTension << m.m_strRemark
+           << m.m_bExternal;
+        for (double reserved : m.m_dReserved) ar << reserved;
+        ar << m.m_dShrink << m.m_dControlStress << m.m_dSFactor << m.m_dRelaxation << m.m_nLoadFlag << m.m_dBedLength
+           << m.m_dOverTension << m.m_dExternalUltStress;
+    });
+}
+
+TEST(BarTendonRecordsGolden, TendonMaterialOfBothVersionsAsWrittenBeforeReadBackAndCompared) {
+    CVND_TendonMaterial material = FilledTendonMaterial();
+    ExpectGoldenBytes(VersionName("tendon-material", 2, 2), Archived(material));
+    ExpectGoldenBytes(VersionName("tendon-material", 1, 2), FirstVersionTendonMaterial(material));
+    if (golden_files::Writing()) return;
+    ExpectReadsBackAs(VersionName("tendon-material", 2, 2), material, &CVND_TendonMaterial::Serialize);
+    CVND_TendonMaterial first = FilledTendonMaterial();
+    first.m_NameID.m_nID = first.m_MatRef.m_nID = NameIDStruc::kNoID;
+    ExpectReadsBackAs(VersionName("tendon-material", 1, 2), first, &CVND_TendonMaterial::Serialize);
+
+    using Change = std::pair<const char*, void (*)(CVND_TendonMaterial&)>;
+    const std::vector<Change> compared = {{"steel", [](auto& m) { m.m_MatRef.m_nID = 7; }},
+                                          {"strands", [](auto& m) { m.m_nStrandNum = 9; }},
+                                          {"tensioned end", [](auto& m) { m.m_nTensionSide = 0; }},
+                                          {"option", [](auto& m) { m.m_nOption = 4; }},
+                                          {"pretensioned", [](auto& m) { m.m_bPreTension = 0; }},
+                                          {"external", [](auto& m) { m.m_bExternal = 0; }},
+                                          {"hole area", [](auto& m) { m.m_dHoleArea += 2e-6; }},
+                                          {"relaxation", [](auto& m) { m.m_dRelaxation = 0; }},
+                                          {"factor", [](auto& m) { m.m_dSFactor = 0; }},
+                                          {"extra value", [](auto& m) { m.m_dExtValue = 0; }},
+                                          {"draw-in", [](auto& m) { m.m_dShrink = 0; }},
+                                          {"control stress", [](auto& m) { m.m_dControlStress = 1395; }},
+                                          {"friction", [](auto& m) { m.m_dFrictionCoff = 0; }},
+                                          {"wobble", [](auto& m) { m.m_dLocalCoff = 0; }},
+                                          {"bed", [](auto& m) { m.m_dBedLength = 0; }},
+                                          {"over-tension", [](auto& m) { m.m_dOverTension = 0; }},
+                                          {"external ultimate", [](auto& m) { m.m_dExternalUltStress = 0; }},
+                                          {"reserved 4", [](auto& m) { m.m_dReserved[3] = 0; }}};
+    const std::vector<Change> uncompared = {{"remark", [](auto& m) { m.m_strRemark = "x"; }},
+                                            {"load flag", [](auto& m) { m.m_nLoadFlag = 0; }},
+                                            {"hole area 5e-7 apart", [](auto& m) { m.m_dHoleArea += 5e-7; }}};
+    ExpectComparedAsListed<CVND_TendonMaterial>(FilledTendonMaterial, compared, uncompared);
+    for (const auto& [what, change] : compared) {
+        CVND_TendonMaterial a = FilledTendonMaterial(), b = FilledTendonMaterial();
+        change(b);
+        EXPECT_FALSE(a.IsSameWithOutName(b)) << what;
+    }
+    // The record's own name and id count for == alone.
+    CVND_TendonMaterial renamed = FilledTendonMaterial();
+    renamed.set_id("T15-9", 42);
+    EXPECT_FALSE(material == renamed);
+    EXPECT_TRUE(material.IsSameWithOutName(renamed));
+}
+
+// Every tendon option a value of its own.
+UserSelectedTendonParam FilledTendonParam() {
+    UserSelectedTendonParam p;
+    p.m_strOption1 = "悬臂施工";
+    p.m_strOption2 = "跨中";
+    p.m_strOption3 = "腹板与顶板束";
+    p.m_strOption4 = "80";
+    p.m_dOption5 = 35.5;
+    p.m_strOption6 = "一";
+    p.m_strOption7 = "二";
+    p.m_strOption8 = "三";
+    p.m_strOption9 = "四";
+    p.m_strOption10 = "根数最少";
+    p.m_strOption11 = "15,25";
+    p.m_dOption12 = 12.5;
+    p.m_dOption13 = 13.25;
+    p.m_dOption14 = 14.75;
+    p.m_dOption15 = 15.125;
+    p.m_nOption16 = 16;
+    p.m_mapOption17 = {{"N1", 0.75}, {"N2", 1.25}};
+    p.m_strOption18 = "十八";
+    p.m_strOption19 = "十九";
+    p.m_nOption20 = 20;
+    p.m_strOption21 = "21";
+    p.m_bOption22 = true;
+    p.m_bOption23 = true;
+    p.m_bOption24 = true;
+    p.m_bOption25 = false;
+    p.m_bOption26 = true;
+    p.m_dOption27 = 27.5;
+    p.m_bOption28 = true;
+    return p;
+}
+
+// Each option by its number, in either direction; 17 a count, then name
+// and value of each entry.
+void TendonOption(CArchive& ar, UserSelectedTendonParam& p, int number) {
+    const auto one = [&ar](auto& value) {
+        if (ar.IsStoring()) {
+            ar << value;
+        } else {
+            ar >> value;
+        }
+    };
+    switch (number) {
+        case 1:
+            return one(p.m_strOption1);
+        case 2:
+            return one(p.m_strOption2);
+        case 3:
+            return one(p.m_strOption3);
+        case 4:
+            return one(p.m_strOption4);
+        case 5:
+            return one(p.m_dOption5);
+        case 6:
+            return one(p.m_strOption6);
+        case 7:
+            return one(p.m_strOption7);
+        case 8:
+            return one(p.m_strOption8);
+        case 9:
+            return one(p.m_strOption9);
+        case 10:
+            return one(p.m_strOption10);
+        case 11:
+            return one(p.m_strOption11);
+        case 12:
+            return one(p.m_dOption12);
+        case 13:
+            return one(p.m_dOption13);
+        case 14:
+            return one(p.m_dOption14);
+        case 15:
+            return one(p.m_dOption15);
+        case 16:
+            return one(p.m_nOption16);
+        case 18:
+            return one(p.m_strOption18);
+        case 19:
+            return one(p.m_strOption19);
+        case 20:
+            return one(p.m_nOption20);
+        case 21:
+            return one(p.m_strOption21);
+        case 22:
+            return one(p.m_bOption22);
+        case 23:
+            return one(p.m_bOption23);
+        case 24:
+            return one(p.m_bOption24);
+        case 25:
+            return one(p.m_bOption25);
+        case 26:
+            return one(p.m_bOption26);
+        case 27:
+            return one(p.m_dOption27);
+        case 28:
+            return one(p.m_bOption28);
+        default:
+            break;
+    }
+    int count = static_cast<int>(p.m_mapOption17.size());
+    one(count);
+    if (ar.IsStoring()) {
+        for (auto& [name, value] : p.m_mapOption17) ar << name << value;
+        return;
+    }
+    p.m_mapOption17.clear();
+    for (int index = 0; index < count; ++index) {
+        CString name;
+        double value = 0;
+        ar >> name >> value;
+        p.m_mapOption17.emplace(name, value);
+    }
+}
+
+// The options each version stores, by number, in stored order.
+const std::vector<int>& TendonOptionsOf(int version) {
+    static const std::vector<std::vector<int>> layouts = {
+        {1, 2, 3, 4, 6, 7, 8, 9, 10, 28},
+        {1, 2, 3, 4, 6, 7, 8, 9, 10, 28, 12, 13, 14, 16, 23},
+        {1, 2, 3, 4, 6, 7, 8, 9, 10, 28, 12, 13, 15, 14, 16, 20, 22, 23},
+        {1, 2, 3, 4, 6, 7, 8, 9, 10, 28, 12, 13, 15, 14, 16, 20, 22, 23, 25},
+        {1, 2, 3, 4, 6, 7, 8, 9, 10, 28, 12, 13, 15, 14, 16, 18, 19, 20, 22, 23, 25},
+        {1, 2, 3, 4, 6, 7, 8, 9, 10, 28, 12, 13, 15, 14, 16, 18, 19, 20, 21, 22, 23, 25, 26},
+        {1, 2, 3, 5, 6, 7, 8, 9, 10, 28, 12, 13, 15, 14, 18, 19, 21, 22, 23, 25, 26},
+        {1, 2, 3, 6, 7, 8, 11, 28, 12, 13, 15, 14, 18, 19, 21, 22, 23, 25, 27, 17},
+        {1, 2, 3, 6, 7, 8, 11, 28, 12, 13, 15, 14, 18, 19, 21, 22, 23, 24, 25, 27, 17},
+    };
+    return layouts[static_cast<std::size_t>(version - 1)];
+}
+
+// Every option in number order: what two records are compared by, the
+// options no later version stores among them.
+Bytes AllTendonOptions(UserSelectedTendonParam& p) {
+    return StoreBytes([&](CArchive& ar) {
+        for (int number = 1; number <= 28; ++number) TendonOption(ar, p, number);
+    });
+}
+
+TEST(BarTendonRecordsGolden, TendonOptionsOfEveryVersionAsWrittenBeforeAndReadBack) {
+    UserSelectedTendonParam param = FilledTendonParam();
+    ExpectGoldenBytes(VersionName("tendon-options", 9, 9), Archived(param));
+    for (int version = 1; version < 9; ++version)
+        ExpectGoldenBytes(VersionName("tendon-options", version, 9), StoreBytes([&](CArchive& ar) {
+                              ar << version;
+                              for (const int number : TendonOptionsOf(version)) TendonOption(ar, param, number);
+                          }));
+    if (golden_files::Writing()) return;
+    for (int version = 1; version <= 9; ++version) {
+        SCOPED_TRACE(version);
+        // A fresh record takes the options its version stores and keeps
+        // its own others.
+        UserSelectedTendonParam expected;
+        const Bytes stored = StoreBytes([&](CArchive& ar) {
+            for (const int number : TendonOptionsOf(version)) TendonOption(ar, param, number);
+        });
+        LoadBytes(stored, [&](CArchive& ar) {
+            for (const int number : TendonOptionsOf(version)) TendonOption(ar, expected, number);
+        });
+        UserSelectedTendonParam back;
+        EXPECT_EQ(
+            LoadBytes(Golden(VersionName("tendon-options", version, 9)), [&](CArchive& ar) { back.Serialize(ar); }),
+            0u);
+        ExpectSameBytes(AllTendonOptions(expected), AllTendonOptions(back));
+    }
 }
 
 }  // namespace bar_tendon_records_golden

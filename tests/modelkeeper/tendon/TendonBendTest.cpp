@@ -55,10 +55,13 @@ TEST(TendonBendEdits, TheReplacementFlagTellsShapeFromOtherData) {
     nearlySame.SetSegments(segments);
     CVnTendonWan coupled = base;
     coupled.SetLJQInfo({BendTestCoupler("LJQ1", "左端线", 8000, 1)});
+    // The pieces of a cut tendon name the couplers they end at.
+    CVnTendonWan couplerRenamed = base;
+    couplerRenamed.SetLJQInfo({BendTestCoupler("LJQ2", "左端线", 8000, 0)});
     const struct {
         const CVnTendonWan& other;
         unsigned flag;
-    } rows[] = {{radius, 1}, {named, 2}, {both, 3}, {base, 0}, {nearlySame, 0}, {coupled, 2}};
+    } rows[] = {{radius, 1}, {named, 2}, {both, 3}, {base, 0}, {nearlySame, 0}, {coupled, 2}, {couplerRenamed, 2}};
     for (const auto& row : rows) EXPECT_EQ(CVnTendonWan::GetMofifyFlag(base, row.other), row.flag);
     // Setters mark the flag; the computed data do not.
     CVnTendonWan edited = base;

@@ -5,46 +5,74 @@
 #include <algorithm>
 #include <memory>
 
-#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/material/CVNM_Material.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/steel/bars/CVnSteelBarItem.h"
 #include "modelkeeper/steel/bars/SecLayoutObjInfo.h"
-#include "modelkeeper/steel/base/SteelArchive.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "platform/afx/CArchive.h"
 
 const int CVnSteelBar::m_sVersion = 3;
 
 namespace {
 
-// A count, then per entry a presence flag and the record. Loading deletes
-// the entries held first; absent entries are skipped.
-template <typename Record>
-void BarSetOwnedList(CArchive& ar, std::vector<Record*>& records) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(records.size());
-        for (Record* record : records) {
-            ar << 1;
-            record->Serialize(ar);
+// A list of owned records: an int count, then per record a present flag
+// (always 1 when storing) and the record. Loading deletes the records held
+// first and skips absent ones; a copy owns copies of its own.
+struct OwnedRecordList {
+    template <class Record>
+    static void Archive(CArchive& ar, std::vector<Record*>& records) {
+        if (ar.IsStoring()) {
+            ar << static_cast<int>(records.size());
+            for (Record* record : records) {
+                ar << 1;
+                record->Serialize(ar);
+            }
+            return;
         }
-        return;
+        DeleteAll(records);
+        int count = 0;
+        ar >> count;
+        for (int i = 0; i < count; ++i) {
+            int present = 0;
+            ar >> present;
+            if (!present) continue;
+            auto record = std::make_unique<Record>();
+            record->Serialize(ar);
+            records.push_back(record.release());
+        }
     }
-    for (Record* record : records) delete record;
-    records.clear();
-    int count = 0;
-    ar >> count;
-    for (int i = 0; i < count; ++i) {
-        int present = 0;
-        ar >> present;
-        if (!present) continue;
-        auto record = std::make_unique<Record>();
-        record->Serialize(ar);
-        records.push_back(record.release());
+
+    template <class Record>
+    static void Copy(std::vector<Record*>& to, const std::vector<Record*>& from) {
+        DeleteAll(to);
+        for (const Record* record : from) to.push_back(new Record(*record));
     }
-}
+
+    template <class Record>
+    static void DeleteAll(std::vector<Record*>& records) {
+        for (Record* record : records) delete record;
+        records.clear();
+    }
+};
 
 }  // namespace
+
+// In the newest archive's order; the offsets of the inclined bars are
+// worked out again and only copied.
+const auto& CVnSteelBar::FieldTable() {
+    using record_fields::Field;
+    using steel_entry_forms::SteelCounted;
+    using Bar = CVnSteelBar;
+    static const auto table = record_fields::Fields(
+        Field("m_UserParam", &Bar::m_UserParam).Since(2),
+        Field("m_vecProtectiveLayerThickness", &Bar::m_vecProtectiveLayerThickness).StoredAs<SteelCounted>().Since(3),
+        Field("m_vecSteelBarItem", &Bar::m_vecSteelBarItem).StoredAs<OwnedRecordList>(),
+        Field("m_vecSecObj", &Bar::m_vecSecObj).StoredAs<OwnedRecordList>(),
+        Field("m_vecXieJinOffset", &Bar::m_vecXieJinOffset).Without(record_fields::kArchive));
+    return table;
+}
 
 CVnSteelBar::CVnSteelBar(const CVnSteelBar& other) : CVnSteel() {
     if (&other != this) *this = other;
@@ -53,42 +81,24 @@ CVnSteelBar::CVnSteelBar(const CVnSteelBar& other) : CVnSteel() {
 CVnSteelBar& CVnSteelBar::operator=(const CVnSteelBar& other) {
     if (&other == this) return *this;
     CVnSteel::operator=(other);
-    Clear();
-    for (const CVnSteelBarItem* item : other.m_vecSteelBarItem) m_vecSteelBarItem.push_back(new CVnSteelBarItem(*item));
-    for (const SecLayoutObjInfo* object : other.m_vecSecObj) m_vecSecObj.push_back(new SecLayoutObjInfo(*object));
-    m_vecProtectiveLayerThickness = other.m_vecProtectiveLayerThickness;
-    m_UserParam = other.m_UserParam;
-    m_vecXieJinOffset = other.m_vecXieJinOffset;
+    record_fields::CopyFields(*this, other, FieldTable());
     return *this;
 }
 
 CVnSteelBar::~CVnSteelBar() { Clear(); }
 
+// Before the third version one cover came ahead of the options, which
+// the first did not keep: an older bar set starts from the default options.
 void CVnSteelBar::Serialize(CArchive& ar) {
     CVnSteel::Serialize(ar);
-    int version = m_sVersion;
-    if (ar.IsStoring()) {
-        ar << version;
-        m_UserParam.Serialize(ar);
-        ar << static_cast<int>(m_vecProtectiveLayerThickness.size());
-        for (double thickness : m_vecProtectiveLayerThickness) ar << thickness;
-    } else {
-        ar >> version;
-        if (version < 1 || version > m_sVersion) ThrowUnknownVersion(ar);
-        if (version < 3) {
-            double thickness = 0;
-            ar >> thickness;
-            m_vecProtectiveLayerThickness.assign(1, thickness);
-            m_UserParam = UserSelectedSteelParam();
-            if (version == 2) m_UserParam.Serialize(ar);
-        } else {
-            m_UserParam.Serialize(ar);
-            m_vecProtectiveLayerThickness.assign(static_cast<std::size_t>(ReadSteelCount(ar)), 0.0);
-            for (double& thickness : m_vecProtectiveLayerThickness) ar >> thickness;
-        }
-    }
-    BarSetOwnedList(ar, m_vecSteelBarItem);
-    BarSetOwnedList(ar, m_vecSecObj);
+    const int version = steel_entry_forms::SerializeEntryVersion(ar, m_sVersion);
+    steel_entry_forms::ArchiveFieldsAround(ar, *this, FieldTable(), version, "m_UserParam", [&] {
+        if (ar.IsStoring() || version >= 3) return;
+        double thickness = 0;
+        ar >> thickness;
+        m_vecProtectiveLayerThickness.assign(1, thickness);
+        m_UserParam = UserSelectedSteelParam();
+    });
 }
 
 void CVnSteelBar::SerializeCacheData(CArchive& ar) {

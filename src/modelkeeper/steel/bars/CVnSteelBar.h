@@ -121,4 +121,6 @@ private:
     std::vector<SecLayoutObjInfo*> m_vecSecObj;
     UserSelectedSteelParam m_UserParam;
     std::vector<double> m_vecXieJinOffset;
+    // The stored and copied fields once, in the newest archive's order.
+    static const auto& FieldTable();
 };

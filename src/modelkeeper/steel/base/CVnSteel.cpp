@@ -9,10 +9,10 @@
 #include "modelkeeper/component/base/CVND_CompNode.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"
 #include "platform/routines/QVAlgorTempl.h"
@@ -30,16 +30,19 @@ void LineNames(const ConstructionLineMap& lines, int across, std::vector<CString
 
 }  // namespace
 
+const auto& CVnSteel::FieldTable() {
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(
+        Field("m_bDirty", &CVnSteel::m_bDirty), Field("m_bRefDataDirty", &CVnSteel::m_bRefDataDirty),
+        Field("m_bReadOnly", &CVnSteel::m_bReadOnly), Field("m_nPointLocationType", &CVnSteel::m_nPointLocationType),
+        Field("m_RefComList", &CVnSteel::m_RefComList));
+    return table;
+}
+
 void CVnSteel::Serialize(CArchive& ar) {
-    unsigned version = m_sVersion;
-    if (ar.IsStoring()) {
-        ar << version << m_bDirty << m_bRefDataDirty << m_bReadOnly << m_nPointLocationType;
-    } else {
-        ar >> version;
-        if (version != m_sVersion) ThrowUnknownVersion(ar);
-        ar >> m_bDirty >> m_bRefDataDirty >> m_bReadOnly >> m_nPointLocationType;
-    }
-    m_RefComList.Serialize(ar);
+    const int newest = static_cast<int>(m_sVersion);
+    steel_entry_forms::SerializeEntryVersion(ar, newest, newest);
+    record_fields::ArchiveFieldsInPlace(ar, *this, FieldTable());
 }
 
 void CVnSteel::GetComponentList(std::vector<CString>& names) const { names = m_RefComList.m_vecCompName; }

@@ -101,4 +101,8 @@ protected:
     int m_bRefDataDirty = 0;
     int m_bReadOnly = 0;
     int m_nPointLocationType = 0;
+
+private:
+    // The archived fields once, in the archive's order.
+    static const auto& FieldTable();
 };

@@ -3,6 +3,9 @@
 #include "modelkeeper/steel/sets/CVnDistributedSteel.h"
 
 #include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <string>
 
 #include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "modelkeeper/steel/base/SteelLookups.h"
@@ -110,6 +113,21 @@ struct DistributedSame {
 
 bool CVnDistributedSteel::operator==(const CVnDistributedSteel& other) const {
     return record_fields::SameFields(*this, other, FieldTable(), DistributedSame());
+}
+
+bool CVnDistributedSteel::SameFieldsNamed(const CVnDistributedSteel& other,
+                                          std::initializer_list<const char*> names) const {
+    bool same = true;
+    for (const char* name : names) {
+        bool found = false;
+        record_fields::ForEachField(FieldTable(), [&](const auto& field) {
+            if (std::strcmp(field.name, name) != 0) return;
+            found = true;
+            same = same && DistributedSame()(field.Of(*this), field.Of(other));
+        });
+        if (!found) throw std::logic_error(std::string(name) + ": no field of that name in the run's table");
+    }
+    return same;
 }
 
 void CVnDistributedSteel::Serialize(CArchive& ar) {

@@ -3,6 +3,7 @@
 // positions start + k * spacing for k from 0 to count - 1, with the cross
 // data of one piece (diameter, legs, material, connector and stiffener
 // data) and the texts that tie the run to reference lines.
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -83,6 +84,13 @@ public:
     // 1 the source of linked copies, -1 a linked copy, 0 neither.
     int m_nLinkValue = 0;
     CString m_strLinkText;
+
+protected:
+    // The runs agree in each field of the run's table that names lists, by
+    // the run's comparison (lengths and strengths within a tenth, stiffener
+    // rows in any order): what a kind of run compares. A name the table
+    // lacks says so at once.
+    bool SameFieldsNamed(const CVnDistributedSteel& other, std::initializer_list<const char*> names) const;
 
 private:
     // Every stored field once, in the newest archive's order; the

@@ -17,9 +17,6 @@ void CVnGuJinItem::Serialize(CArchive& ar) {
 }
 
 bool CVnGuJinItem::operator==(const CVnGuJinItem& other) const {
-    return IsDistributedNear(m_dStartPos, other.m_dStartPos) && IsDistributedNear(m_dSpacing, other.m_dSpacing) &&
-           m_nCount == other.m_nCount && m_nLinkValue == other.m_nLinkValue && m_strLinkText == other.m_strLinkText &&
-           IsDistributedNear(m_dDiameter, other.m_dDiameter) && m_nLegs == other.m_nLegs &&
-           m_Material == other.m_Material && m_nLegs2 == other.m_nLegs2 &&
-           IsDistributedNear(m_dDiameter2, other.m_dDiameter2);
+    return SameFieldsNamed(other, {"m_dStartPos", "m_dSpacing", "m_nCount", "m_nLinkValue", "m_strLinkText",
+                                   "m_dDiameter", "m_nLegs", "m_Material", "m_nLegs2", "m_dDiameter2"});
 }

@@ -20,9 +20,8 @@ void CVnJiaJinLeiItem::Serialize(CArchive& ar) {
 }
 
 bool CVnJiaJinLeiItem::operator==(const CVnJiaJinLeiItem& other) const {
-    return IsDistributedNear(m_dStartPos, other.m_dStartPos) && IsDistributedNear(m_dSpacing, other.m_dSpacing) &&
-           m_nCount == other.m_nCount && m_nLinkValue == other.m_nLinkValue && m_strLinkText == other.m_strLinkText &&
-           JJLData::IsEqual(m_vecJJLData, other.m_vecJJLData);
+    return SameFieldsNamed(other,
+                           {"m_dStartPos", "m_dSpacing", "m_nCount", "m_nLinkValue", "m_strLinkText", "m_vecJJLData"});
 }
 
 void CVnJiaJinLeiItem::CheckData(const CString& section, const std::vector<CString>& plates) const {

@@ -1,39 +1,38 @@
 #include "modelkeeper/steel/table/UserSelectedSteelParam.h"
 
-#include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/steel/base/SteelEntryForms.h"
 #include "platform/afx/CArchive.h"
 
 const int UserSelectedSteelParam::m_sVersion = 4;
 
-namespace {
-
-template <typename... Fields>
-void UserParamFields(CArchive& ar, Fields&... fields) {
-    if (ar.IsStoring())
-        (ar << ... << fields);
-    else
-        (ar >> ... >> fields);
+// In the newest archive's order: the second version put three values in
+// place of the first's two texts, the third added four options and the
+// fourth three counts.
+const auto& UserSelectedSteelParam::FieldTable() {
+    using record_fields::Field;
+    using Param = UserSelectedSteelParam;
+    static const auto table = record_fields::Fields(
+        Field("m_dValue1", &Param::m_dValue1), Field("m_dValue2", &Param::m_dValue2),
+        Field("m_dValue3", &Param::m_dValue3), Field("m_dValue4", &Param::m_dValue4),
+        Field("m_dValue5", &Param::m_dValue5).Since(2), Field("m_strText9", &Param::m_strText9).Since(2),
+        Field("m_strText6", &Param::m_strText6).Since(2), Field("m_strText10", &Param::m_strText10),
+        Field("m_strText11", &Param::m_strText11), Field("m_strText12", &Param::m_strText12),
+        Field("m_strText13", &Param::m_strText13), Field("m_strText14", &Param::m_strText14),
+        Field("m_strText15", &Param::m_strText15), Field("m_strText16", &Param::m_strText16),
+        Field("m_bValue17", &Param::m_bValue17).Since(3), Field("m_bValue18", &Param::m_bValue18).Since(3),
+        Field("m_dValue19", &Param::m_dValue19).Since(3), Field("m_nValue20", &Param::m_nValue20).Since(3),
+        Field("m_nValue21", &Param::m_nValue21).Since(4), Field("m_nValue22", &Param::m_nValue22).Since(4),
+        Field("m_nValue23", &Param::m_nValue23).Since(4), Field("m_bValue24", &Param::m_bValue24));
+    return table;
 }
 
-}  // namespace
-
 void UserSelectedSteelParam::Serialize(CArchive& ar) {
-    int version = m_sVersion;
-    UserParamFields(ar, version);
-    if (version < 1 || version > m_sVersion) ThrowUnknownVersion(ar);
-    UserParamFields(ar, m_dValue1, m_dValue2, m_dValue3, m_dValue4);
-    if (version == 1) {
-        UserParamFields(ar, m_strText7, m_strText8);
-    } else {
-        UserParamFields(ar, m_dValue5, m_strText9, m_strText6);
-    }
-    UserParamFields(ar, m_strText10, m_strText11, m_strText12, m_strText13, m_strText14, m_strText15, m_strText16);
-    if (version >= 3) UserParamFields(ar, m_bValue17, m_bValue18, m_dValue19, m_nValue20);
-    if (version >= 4) UserParamFields(ar, m_nValue21, m_nValue22, m_nValue23);
-    UserParamFields(ar, m_bValue24);
+    const int version = steel_entry_forms::SerializeEntryVersion(ar, m_sVersion);
+    steel_entry_forms::ArchiveFieldsAround(ar, *this, FieldTable(), version, "m_strText10", [&] {
+        if (!ar.IsStoring() && version == 1) ar >> m_strText7 >> m_strText8;
+    });
 }
 
 void UserSelectedSteelParam::SerializeCacheData(CArchive& ar) {
-    int version = m_sVersion;
-    UserParamFields(ar, version);
+    steel_entry_forms::SerializeUncheckedVersion(ar, m_sVersion);
 }

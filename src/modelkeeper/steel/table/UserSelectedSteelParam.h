@@ -44,4 +44,8 @@ public:
     std::int64_t m_nValue22 = 0;
     int m_nValue23 = 0;
     bool m_bValue24 = false;
+
+private:
+    // The archived fields once, in the newest archive's order.
+    static const auto& FieldTable();
 };

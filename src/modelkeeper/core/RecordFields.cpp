@@ -1,5 +1,7 @@
 #include "modelkeeper/core/RecordFields.h"
 
+#include <algorithm>
+
 #include "modelkeeper/core/VnJsonTools.h"
 #include "platform/afx/CRuntimeClass.h"
 
@@ -40,8 +42,22 @@ void ReadJsonValue(const Json::Value& value, CVnPoint3D& field) {
 void ReadJsonValue(const Json::Value& value, CDblPoint& field) { Json2DblPoint(value, field); }
 void ReadJsonValue(const Json::Value& value, CDblPoint3& field) { Json2DblPoint(value, field); }
 
+ArchiveOrder SettleArchivePlaces(int* places, std::size_t count) {
+    ArchiveOrder order;
+    for (std::size_t index = 0; index < count; ++index) {
+        if (places[index] < 0) places[index] = static_cast<int>(index);
+        if (index > 0 && places[index] < places[index - 1]) order.tableOrder = false;
+        order.lastPlace = std::max(order.lastPlace, places[index]);
+    }
+    return order;
+}
+
 CObject* CreateNamedObject(const Json::Value& entry) {
     return CRuntimeClass::CreateObject(JsonText(entry.get("classname", "")));
 }
 
 }  // namespace record_fields
+
+#define RECORD_FIELDS_COMPILE_FORMS(Member, Stored) RECORD_FIELDS_FORMS_OF(, Member, Stored)
+RECORD_FIELDS_COMPILED_TYPES(RECORD_FIELDS_COMPILE_FORMS)
+#undef RECORD_FIELDS_COMPILE_FORMS

@@ -202,42 +202,87 @@ std::tuple<Entry...> Fields(Entry... fields) {
     return std::tuple<Entry...>(std::move(fields)...);
 }
 
-template <class Table, class Visit>
-void ForEachField(const Table& table, Visit&& visit) {
+// A walk over a table's fields is a loop over a list of them, each with the
+// index of its type among the table's distinct field types: a record's
+// source then holds one call per field type and walk, not one per field.
+struct FieldEntry {
+    const FieldHeader* field;
+    unsigned type;
+};
+
+template <class... Type>
+struct TypeList {};
+
+// The distinct types of Rest added to those of Done, in order of first use.
+template <class Done, class... Rest>
+struct DistinctTypes {
+    using Types = Done;
+};
+template <class... Done, class First, class... Rest>
+struct DistinctTypes<TypeList<Done...>, First, Rest...> {
+    using Types = typename DistinctTypes<
+        std::conditional_t<(std::is_same_v<First, Done> || ...), TypeList<Done...>, TypeList<Done..., First>>,
+        Rest...>::Types;
+};
+
+template <class Type, class... Distinct>
+constexpr unsigned TypeIndex(TypeList<Distinct...>) {
+    unsigned index = 0;
+    bool found = false;
+    ((found = found || std::is_same_v<Type, Distinct>, index += found ? 0 : 1), ...);
+    return index;
+}
+
+template <class Table>
+struct TableTypes;
+template <class... Entry>
+struct TableTypes<std::tuple<Entry...>> {
+    using Distinct = typename DistinctTypes<TypeList<>, Entry...>::Types;
+    static constexpr unsigned kType[] = {TypeIndex<Entry>(Distinct())...};
+};
+
+// The table's fields in table order, into entries (as many as it has).
+template <class Table>
+void ListFields(const Table& table, FieldEntry* entries) {
     [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-        (static_cast<void>(visit(std::get<Index>(table))), ...);
+        ((entries[Index] = FieldEntry{&std::get<Index>(table), TableTypes<Table>::kType[Index]}), ...);
     }(std::make_index_sequence<std::tuple_size_v<Table>>());
 }
 
-// The places of a table's fields in the archive, given as the fields give
-// them (-1 for a field without a place of its own, which takes its place in
-// the table): each settled, with the last of them (-1 for none) and whether
-// the table's order already is the archive's.
-struct ArchiveOrder {
-    int lastPlace = -1;
-    bool tableOrder = true;
-};
-ArchiveOrder SettleArchivePlaces(int* places, std::size_t count);
+// The listed field given to visit as its own type.
+template <class... Field, class Visit>
+void VisitField(const FieldEntry& entry, Visit& visit, TypeList<Field...>) {
+    unsigned type = 0;
+    ((entry.type == type++ ? static_cast<void>(visit(static_cast<const Field&>(*entry.field))) : void()), ...);
+}
 
-// The archive's fields in the archive's order: by place (a field's own, or
-// its place in the table), fields of one place in table order. A table in
-// the archive's order, as most are, is walked once.
+template <class Table, class Visit>
+void ForEachField(const Table& table, Visit&& visit) {
+    constexpr std::size_t kCount = std::tuple_size_v<Table>;
+    if constexpr (kCount > 0) {
+        FieldEntry entries[kCount];
+        ListFields(table, entries);
+        for (const FieldEntry& entry : entries) VisitField(entry, visit, typename TableTypes<Table>::Distinct());
+    }
+}
+
+// The archive's fields of the listed ones, as indices into entries, in the
+// archive's order: by place (a field's own, or its place in the table),
+// fields of one place in table order; their count.
+std::size_t OrderArchiveFields(const FieldEntry* entries, std::size_t count, std::size_t* order);
+
+// The archive's fields in the archive's order.
 template <class Table, class Visit>
 void ForEachArchiveField(const Table& table, Visit&& visit) {
-    [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-        if constexpr (sizeof...(Index) > 0) {
-            int places[] = {std::get<Index>(table).archivePlace...};
-            const ArchiveOrder order = SettleArchivePlaces(places, sizeof...(Index));
-            for (int place = 0; place <= order.lastPlace; ++place) {
-                const int upTo = order.tableOrder ? order.lastPlace : place;
-                ((places[Index] >= place && places[Index] <= upTo && std::get<Index>(table).In(kArchive)
-                      ? static_cast<void>(visit(std::get<Index>(table)))
-                      : void()),
-                 ...);
-                if (order.tableOrder) break;
-            }
-        }
-    }(std::make_index_sequence<std::tuple_size_v<Table>>());
+    constexpr std::size_t kCount = std::tuple_size_v<Table>;
+    if constexpr (kCount > 0) {
+        FieldEntry entries[kCount];
+        ListFields(table, entries);
+        std::size_t order[kCount];
+        const std::size_t archived = OrderArchiveFields(entries, kCount, order);
+        for (std::size_t index = 0; index < archived; ++index)
+            VisitField(entries[order[index]], visit, typename TableTypes<Table>::Distinct());
+    }
 }
 
 // A stored type may archive and copy the member itself, in place, instead

@@ -55,6 +55,12 @@ std::size_t OrderArchiveFields(const FieldEntry* entries, std::size_t count, std
     return archived;
 }
 
+void ReadConvertedText(const Json::Value& value, CString& field) { field = CString(value.asString()); }
+
+void ThrowNoText(const char* name) {
+    throw std::logic_error(std::string(name) + ": a text conversion is asked of a field that is no text");
+}
+
 CObject* CreateNamedObject(const Json::Value& entry) {
     return CRuntimeClass::CreateObject(JsonText(entry.get("classname", "")));
 }

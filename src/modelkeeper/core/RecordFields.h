@@ -245,7 +245,9 @@ struct TableTypes<std::tuple<Entry...>> {
 template <class Table>
 void ListFields(const Table& table, FieldEntry* entries) {
     [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-        ((entries[Index] = FieldEntry{&std::get<Index>(table), TableTypes<Table>::kType[Index]}), ...);
+        const FieldHeader* const fields[] = {&std::get<Index>(table)...};
+        for (std::size_t index = 0; index < sizeof...(Index); ++index)
+            entries[index] = FieldEntry{fields[index], TableTypes<Table>::kType[index]};
     }(std::make_index_sequence<std::tuple_size_v<Table>>());
 }
 
@@ -746,15 +748,10 @@ void ReadAbsentJsonValue(Value& field) {
 inline void ReadAbsentJsonValue(CString& field) { field = CString(); }
 
 // A field read with TextConverted: a text by the document's string
-// conversion; the first read of such a field that is no text says so.
-template <class Value>
-void ReadConvertedText(const Json::Value& value, Value& field, const char* name) {
-    if constexpr (std::is_same_v<Value, CString>) {
-        field = CString(value.asString());
-    } else {
-        throw std::logic_error(std::string(name) + ": a text conversion is asked of a field that is no text");
-    }
-}
+// conversion. A field of another type that asks for it says so at its
+// first read.
+void ReadConvertedText(const Json::Value& value, CString& field);
+[[noreturn]] void ThrowNoText(const char* name);
 
 // ---- One field in each form ------------------------------------------------
 
@@ -857,7 +854,11 @@ void FieldForms<Member, Stored>::ReadJson(const Json::Value& document, Member& m
         }
     } else if constexpr (kReadsJson<Member>) {
         if (document.isMember(field.name) && field.textConverted) {
-            ReadConvertedText(document[field.name], member, field.name);
+            if constexpr (std::is_same_v<Member, CString>) {
+                ReadConvertedText(document[field.name], member);
+            } else {
+                ThrowNoText(field.name);
+            }
         } else if (document.isMember(field.name)) {
             ReadJsonValue(document[field.name], member);
         } else if (field.absentReadsNull) {

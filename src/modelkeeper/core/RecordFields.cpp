@@ -1,5 +1,7 @@
 #include "modelkeeper/core/RecordFields.h"
 
+#include <algorithm>
+
 #include "modelkeeper/core/VnJsonTools.h"
 #include "platform/afx/CRuntimeClass.h"
 
@@ -40,8 +42,34 @@ void ReadJsonValue(const Json::Value& value, CVnPoint3D& field) {
 void ReadJsonValue(const Json::Value& value, CDblPoint& field) { Json2DblPoint(value, field); }
 void ReadJsonValue(const Json::Value& value, CDblPoint3& field) { Json2DblPoint(value, field); }
 
+std::size_t OrderArchiveFields(const FieldEntry* entries, std::size_t count, std::size_t* order) {
+    std::size_t archived = 0;
+    for (std::size_t index = 0; index < count; ++index)
+        if (entries[index].field->In(kArchive)) order[archived++] = index;
+    const auto place = [&](std::size_t index) {
+        const int own = entries[index].field->archivePlace;
+        return own >= 0 ? own : static_cast<int>(index);
+    };
+    std::stable_sort(order, order + archived,
+                     [&](std::size_t first, std::size_t second) { return place(first) < place(second); });
+    return archived;
+}
+
+void ReadConvertedText(const Json::Value& value, CString& field) { field = CString(value.asString()); }
+
+void ThrowNoText(const char* name) {
+    throw std::logic_error(std::string(name) + ": a text conversion is asked of a field that is no text");
+}
+
 CObject* CreateNamedObject(const Json::Value& entry) {
     return CRuntimeClass::CreateObject(JsonText(entry.get("classname", "")));
 }
 
 }  // namespace record_fields
+
+#define RECORD_FIELDS_COMPILE_FORMS(Member, Stored) RECORD_FIELDS_FORMS_OF(, Member, Stored)
+#define RECORD_FIELDS_COMPILE_UNBLOCKED_FORMS(Member, Stored) RECORD_FIELDS_UNBLOCKED_FORMS_OF(, Member, Stored)
+RECORD_FIELDS_COMPILED_TYPES(RECORD_FIELDS_COMPILE_FORMS)
+RECORD_FIELDS_COMPILED_UNBLOCKED_TYPES(RECORD_FIELDS_COMPILE_UNBLOCKED_FORMS)
+#undef RECORD_FIELDS_COMPILE_FORMS
+#undef RECORD_FIELDS_COMPILE_UNBLOCKED_FORMS

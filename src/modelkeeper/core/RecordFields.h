@@ -77,25 +77,36 @@ template <class Member>
 using OlderValue =
     std::conditional_t<std::is_copy_assignable_v<Member> && !kHoldsOwnedObjects<Member>, Member, NoOlderValue>;
 
-// One field: its name (the JSON key), its member, the forms that hold it,
-// the type the archive and the block store it as, the archive version that
-// added it with the value an older file leaves it at, and its place in the
-// archive where that is not its place in the table.
-template <class Owner, class Member, class Stored = Member>
-struct RecordField {
-    using MemberType = Member;
-    using StoredType = Stored;
-
-    const char* name;
-    Member Owner::*member;
+// What a field says of itself apart from its member: its name (the JSON
+// key), the forms that hold it, the archive version that added it, its
+// place in the archive where that is not its place in the table, and how
+// its JSON form reads. One type for every field, so that the forms' work
+// on one value is written once per value type, not once per record.
+struct FieldHeader {
+    const char* name = nullptr;
     unsigned forms = kEveryForm;
     int since = 0;
     bool setsOlderValue = false;
-    OlderValue<Member> olderValue{};
     int archivePlace = -1;
     bool absentReadsNull = false;
     bool emptyListNull = false;
     bool textConverted = false;
+
+    bool In(Form form) const { return (forms & form) != 0; }
+};
+
+// One field: its header, its member and the type the archive and the block
+// store it as; a field that an older file sets to a value of its own
+// (kOlder) holds that value too. A field without one holds nothing but
+// plain values, so that building and copying a table costs no per-type
+// code.
+template <class Owner, class Member, class Stored = Member, bool kOlder = false>
+struct RecordField : FieldHeader {
+    using MemberType = Member;
+    using StoredType = Stored;
+
+    Member Owner::*member = nullptr;
+    [[no_unique_address]] std::conditional_t<kOlder, OlderValue<Member>, NoOlderValue> olderValue{};
 
     RecordField Without(unsigned form) const {
         RecordField field = *this;
@@ -110,8 +121,9 @@ struct RecordField {
         return field;
     }
     // The same, and an older file sets the field to value.
-    RecordField Since(int version, Member value) const {
-        RecordField field = Since(version);
+    RecordField<Owner, Member, Stored, true> Since(int version, Member value) const {
+        RecordField<Owner, Member, Stored, true> field = WithOlder<Stored, true>();
+        field.since = version;
         field.setsOlderValue = true;
         field.olderValue = std::move(value);
         return field;
@@ -149,12 +161,10 @@ struct RecordField {
     // The archive and the block hold the value as As (an unsigned for an
     // int id, say).
     template <class As>
-    RecordField<Owner, Member, As> StoredAs() const {
-        return {name,         member,          forms,         since,        setsOlderValue,
-                olderValue,   archivePlace,    absentReadsNull, emptyListNull, textConverted};
+    RecordField<Owner, Member, As, kOlder> StoredAs() const {
+        return WithOlder<As, kOlder>();
     }
 
-    bool In(Form form) const { return (forms & form) != 0; }
     template <class Record>
     Member& Of(Record& record) const {
         return record.*member;
@@ -163,11 +173,28 @@ struct RecordField {
     const Member& Of(const Record& record) const {
         return record.*member;
     }
+
+private:
+    // The same field as another stored type, or with room for an older
+    // value, its older value (if it has one) kept.
+    template <class As, bool kAsOlder>
+    RecordField<Owner, Member, As, kAsOlder> WithOlder() const {
+        RecordField<Owner, Member, As, kAsOlder> field;
+        static_cast<FieldHeader&>(field) = *this;
+        field.member = member;
+        if constexpr (kOlder && kAsOlder) field.olderValue = olderValue;
+        return field;
+    }
+    template <class, class, class, bool>
+    friend struct RecordField;
 };
 
 template <class Owner, class Member>
 RecordField<Owner, Member> Field(const char* name, Member Owner::*member) {
-    return {name, member};
+    RecordField<Owner, Member> field;
+    field.name = name;
+    field.member = member;
+    return field;
 }
 
 template <class... Entry>
@@ -175,29 +202,88 @@ std::tuple<Entry...> Fields(Entry... fields) {
     return std::tuple<Entry...>(std::move(fields)...);
 }
 
-template <class Table, class Visit>
-void ForEachField(const Table& table, Visit&& visit) {
-    std::apply([&](const auto&... field) { (visit(field), ...); }, table);
+// A walk over a table's fields is a loop over a list of them, each with the
+// index of its type among the table's distinct field types: a record's
+// source then holds one call per field type and walk, not one per field.
+struct FieldEntry {
+    const FieldHeader* field;
+    unsigned type;
+};
+
+template <class... Type>
+struct TypeList {};
+
+// The distinct types of Rest added to those of Done, in order of first use.
+template <class Done, class... Rest>
+struct DistinctTypes {
+    using Types = Done;
+};
+template <class... Done, class First, class... Rest>
+struct DistinctTypes<TypeList<Done...>, First, Rest...> {
+    using Types = typename DistinctTypes<
+        std::conditional_t<(std::is_same_v<First, Done> || ...), TypeList<Done...>, TypeList<Done..., First>>,
+        Rest...>::Types;
+};
+
+template <class Type, class... Distinct>
+constexpr unsigned TypeIndex(TypeList<Distinct...>) {
+    unsigned index = 0;
+    bool found = false;
+    ((found = found || std::is_same_v<Type, Distinct>, index += found ? 0 : 1), ...);
+    return index;
 }
 
-// The archive's fields in the archive's order: by place (a field's own, or
-// its place in the table), fields of one place in table order.
+template <class Table>
+struct TableTypes;
+template <class... Entry>
+struct TableTypes<std::tuple<Entry...>> {
+    using Distinct = typename DistinctTypes<TypeList<>, Entry...>::Types;
+    static constexpr unsigned kType[] = {TypeIndex<Entry>(Distinct())...};
+};
+
+// The table's fields in table order, into entries (as many as it has).
+template <class Table>
+void ListFields(const Table& table, FieldEntry* entries) {
+    [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+        const FieldHeader* const fields[] = {&std::get<Index>(table)...};
+        for (std::size_t index = 0; index < sizeof...(Index); ++index)
+            entries[index] = FieldEntry{fields[index], TableTypes<Table>::kType[index]};
+    }(std::make_index_sequence<std::tuple_size_v<Table>>());
+}
+
+// The listed field given to visit as its own type.
+template <class... Field, class Visit>
+void VisitField(const FieldEntry& entry, Visit& visit, TypeList<Field...>) {
+    unsigned type = 0;
+    ((entry.type == type++ ? static_cast<void>(visit(static_cast<const Field&>(*entry.field))) : void()), ...);
+}
+
+template <class Table, class Visit>
+void ForEachField(const Table& table, Visit&& visit) {
+    constexpr std::size_t kCount = std::tuple_size_v<Table>;
+    if constexpr (kCount > 0) {
+        FieldEntry entries[kCount];
+        ListFields(table, entries);
+        for (const FieldEntry& entry : entries) VisitField(entry, visit, typename TableTypes<Table>::Distinct());
+    }
+}
+
+// The archive's fields of the listed ones, as indices into entries, in the
+// archive's order: by place (a field's own, or its place in the table),
+// fields of one place in table order; their count.
+std::size_t OrderArchiveFields(const FieldEntry* entries, std::size_t count, std::size_t* order);
+
+// The archive's fields in the archive's order.
 template <class Table, class Visit>
 void ForEachArchiveField(const Table& table, Visit&& visit) {
-    int lastPlace = -1;
-    int index = 0;
-    ForEachField(table, [&](const auto& field) {
-        const int place = field.archivePlace >= 0 ? field.archivePlace : index;
-        if (place > lastPlace) lastPlace = place;
-        ++index;
-    });
-    for (int place = 0; place <= lastPlace; ++place) {
-        index = 0;
-        ForEachField(table, [&](const auto& field) {
-            const int fieldPlace = field.archivePlace >= 0 ? field.archivePlace : index;
-            ++index;
-            if (fieldPlace == place && field.In(kArchive)) visit(field);
-        });
+    constexpr std::size_t kCount = std::tuple_size_v<Table>;
+    if constexpr (kCount > 0) {
+        FieldEntry entries[kCount];
+        ListFields(table, entries);
+        std::size_t order[kCount];
+        const std::size_t archived = OrderArchiveFields(entries, kCount, order);
+        for (std::size_t index = 0; index < archived; ++index)
+            VisitField(entries[order[index]], visit, typename TableTypes<Table>::Distinct());
     }
 }
 
@@ -653,34 +739,155 @@ constexpr bool kReadsJson<std::vector<std::unique_ptr<Object>>> = kReadsJson<Obj
     throw std::logic_error(std::string(name) + ": a field " + form + " cannot hold is listed for it");
 }
 
-// ---- The forms of a whole record -----------------------------------------
+// A field whose name the document lacks, read as from null; a text, which
+// null does not read as, empty.
+template <class Value>
+void ReadAbsentJsonValue(Value& field) {
+    ReadJsonValue(Json::Value::nullSingleton(), field);
+}
+inline void ReadAbsentJsonValue(CString& field) { field = CString(); }
 
-// Stores or loads the archive fields of target itself.
+// A field read with TextConverted: a text by the document's string
+// conversion. A field of another type that asks for it says so at its
+// first read.
+void ReadConvertedText(const Json::Value& value, CString& field);
+[[noreturn]] void ThrowNoText(const char* name);
+
+// ---- One field in each form ------------------------------------------------
+
+// The work of each form on one field, given the field's member and header:
+// written once per member and stored type, out of line, so that a record's
+// source holds a call per field and form, not the forms themselves for each
+// of its records. The types most records hold are compiled once, in the
+// library (RecordFieldsCompiled.h), and not in the records' sources at all.
+template <class Member, class Stored>
+struct FieldForms {
+    // A field that came later than the stored version is not loaded.
+    static void Archive(CArchive& ar, Member& member, const FieldHeader& field, int version);
+    static void WriteBlock(CVnBlockFile* file, const Member& member);
+    static bool ReadBlock(CVnBlockFile* file, Member& member);
+    // The member under the field's name in document.
+    static void WriteJson(Json::Value& document, const Member& member, const FieldHeader& field);
+    static void ReadJson(const Json::Value& document, Member& member, const FieldHeader& field);
+    static void Copy(Member& to, const Member& from);
+    static void Move(Member& to, Member& from);
+    template <class Same>
+    static bool Compare(const Member& a, const Member& b, const FieldHeader& field, Same& same);
+};
+
+template <class Field>
+using FormsOf =
+    FieldForms<typename std::remove_cvref_t<Field>::MemberType, typename std::remove_cvref_t<Field>::StoredType>;
+
+template <class Member, class Stored>
+void FieldForms<Member, Stored>::Archive(CArchive& ar, Member& member, const FieldHeader& field, int version) {
+    if (!ar.IsStoring() && field.since > version) return;
+    if constexpr (ArchivedInPlace<Stored, Member>) {
+        Stored::Archive(ar, member);
+    } else if constexpr (!kArchivable<Stored>) {
+        // A type without an archive form that its table lists for the
+        // archive: the first store or load says so.
+        throw std::logic_error(std::string(field.name) + ": a field the archive cannot hold is listed for it");
+    } else if constexpr (std::is_same_v<Member, Stored>) {
+        ArchiveValue(ar, member);
+    } else {
+        Stored stored = static_cast<Stored>(member);
+        ArchiveValue(ar, stored);
+        if (!ar.IsStoring()) member = static_cast<Member>(stored);
+    }
+}
+
+template <class Member, class Stored>
+void FieldForms<Member, Stored>::WriteBlock(CVnBlockFile* file, const Member& member) {
+    if constexpr (std::is_same_v<Member, Stored>) {
+        WriteBlockValue(file, member);
+    } else {
+        WriteBlockValue(file, static_cast<Stored>(member));
+    }
+}
+
+template <class Member, class Stored>
+bool FieldForms<Member, Stored>::ReadBlock(CVnBlockFile* file, Member& member) {
+    if constexpr (std::is_same_v<Member, Stored>) {
+        return ReadBlockValue(file, member);
+    } else {
+        Stored stored{};
+        const bool read = ReadBlockValue(file, stored);
+        if (read) member = static_cast<Member>(stored);
+        return read;
+    }
+}
+
+template <class Member, class Stored>
+void FieldForms<Member, Stored>::WriteJson(Json::Value& document, const Member& member, const FieldHeader& field) {
+    if constexpr (JsonInPlace<Stored, Member>) {
+        Stored::WriteJson(document[field.name], member);
+    } else if constexpr (kWritesJson<Member>) {
+        if (field.emptyListNull) {
+            // Written with EmptyListAsNull: the first write of such a field
+            // that holds no list says so.
+            if constexpr (requires { member.empty(); }) {
+                if (member.empty()) {
+                    document[field.name] = Json::Value();
+                    return;
+                }
+            } else {
+                throw std::logic_error(std::string(field.name) +
+                                       ": an empty list as null is asked of a field that is no list");
+            }
+        }
+        JsonValue(document[field.name], member);
+    } else {
+        ThrowNotInForm(field.name, "JSON");
+    }
+}
+
+// A missing name leaves the member as it is, but for a field that reads an
+// absent name as null.
+template <class Member, class Stored>
+void FieldForms<Member, Stored>::ReadJson(const Json::Value& document, Member& member, const FieldHeader& field) {
+    if constexpr (JsonInPlace<Stored, Member>) {
+        if (document.isMember(field.name)) {
+            Stored::ReadJson(document[field.name], member);
+        } else if (field.absentReadsNull) {
+            Stored::ReadJson(Json::Value::nullSingleton(), member);
+        }
+    } else if constexpr (kReadsJson<Member>) {
+        if (document.isMember(field.name) && field.textConverted) {
+            if constexpr (std::is_same_v<Member, CString>) {
+                ReadConvertedText(document[field.name], member);
+            } else {
+                ThrowNoText(field.name);
+            }
+        } else if (document.isMember(field.name)) {
+            ReadJsonValue(document[field.name], member);
+        } else if (field.absentReadsNull) {
+            ReadAbsentJsonValue(member);
+        }
+    } else if (document.isMember(field.name) || field.absentReadsNull) {
+        ThrowNotInForm(field.name, "JSON");
+    }
+}
+
+// ---- The forms of a whole record -------------------------------------------
+//
+// Each is one walk over the table that calls the field's form for the
+// fields it holds.
+
+// Stores or loads the archive fields of target itself, in the archive's
+// order: by place (a field's own, or its place in the table), fields of one
+// place in table order.
 template <class Record, class Table>
 void ArchiveEachField(CArchive& ar, Record& target, const Table& table, int version) {
     ForEachArchiveField(table, [&](const auto& field) {
-        using Member = typename std::decay_t<decltype(field)>::MemberType;
-        using Stored = typename std::decay_t<decltype(field)>::StoredType;
-        if (!ar.IsStoring() && field.since > version) {
-            // A fixed array or an owned object has no older value to set.
-            if constexpr (!std::is_same_v<OlderValue<Member>, NoOlderValue>) {
-                if (field.setsOlderValue) field.Of(target) = field.olderValue;
+        // Only a field given a value for older files holds one to set.
+        if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(field.olderValue)>, NoOlderValue>) {
+            if (!ar.IsStoring() && field.since > version) {
+                if (field.setsOlderValue) target.*field.member = field.olderValue;
+                return;
             }
-            return;
         }
-        if constexpr (ArchivedInPlace<Stored, Member>) {
-            Stored::Archive(ar, field.Of(target));
-        } else if constexpr (!kArchivable<Stored>) {
-            // A type without an archive form that its table lists for
-            // the archive: the first store or load says so.
-            throw std::logic_error(std::string(field.name) + ": a field the archive cannot hold is listed for it");
-        } else if constexpr (std::is_same_v<Member, Stored>) {
-            ArchiveValue(ar, field.Of(target));
-        } else {
-            Stored stored = static_cast<Stored>(field.Of(target));
-            ArchiveValue(ar, stored);
-            if (!ar.IsStoring()) field.Of(target) = static_cast<Member>(stored);
-        }
+        FormsOf<decltype(field)>::Archive(ar, target.*field.member, field, version);
     });
 }
 
@@ -713,14 +920,7 @@ void ArchiveFieldsInPlace(CArchive& ar, Record& record, const Table& table, int 
 template <class Record, class Table>
 void WriteBlockFields(CVnBlockFile* file, const Record& record, const Table& table) {
     ForEachField(table, [&](const auto& field) {
-        using Member = typename std::decay_t<decltype(field)>::MemberType;
-        using Stored = typename std::decay_t<decltype(field)>::StoredType;
-        if (!field.In(kBlock)) return;
-        if constexpr (std::is_same_v<Member, Stored>) {
-            WriteBlockValue(file, field.Of(record));
-        } else {
-            WriteBlockValue(file, static_cast<Stored>(field.Of(record)));
-        }
+        if (field.In(kBlock)) FormsOf<decltype(field)>::WriteBlock(file, record.*field.member);
     });
 }
 
@@ -730,16 +930,7 @@ template <class Record, class Table>
 bool ReadBlockFields(CVnBlockFile* file, Record& record, const Table& table) {
     bool read = true;
     ForEachField(table, [&](const auto& field) {
-        using Member = typename std::decay_t<decltype(field)>::MemberType;
-        using Stored = typename std::decay_t<decltype(field)>::StoredType;
-        if (!read || !field.In(kBlock)) return;
-        if constexpr (std::is_same_v<Member, Stored>) {
-            read = ReadBlockValue(file, field.Of(record));
-        } else {
-            Stored stored{};
-            read = ReadBlockValue(file, stored);
-            if (read) field.Of(record) = static_cast<Member>(stored);
-        }
+        if (read && field.In(kBlock)) read = FormsOf<decltype(field)>::ReadBlock(file, record.*field.member);
     });
     // A list's or a map's count the block cannot hold fails the read
     // without the block knowing: a reader after this one must not take the
@@ -748,55 +939,12 @@ bool ReadBlockFields(CVnBlockFile* file, Record& record, const Table& table) {
     return read;
 }
 
-// Whether a field written with EmptyListAsNull holds an empty list; the
-// first write of such a field that holds no list says so.
-template <class Field, class Record>
-bool IsEmptyListOf(const Field& field, const Record& record) {
-    if constexpr (requires { field.Of(record).empty(); }) {
-        return field.Of(record).empty();
-    } else {
-        throw std::logic_error(std::string(field.name) + ": an empty list as null is asked of a field that is no list");
-    }
-}
-
 // Every JSON field under its name.
 template <class Record, class Table>
 void WriteJsonFields(Json::Value& value, const Record& record, const Table& table) {
     ForEachField(table, [&](const auto& field) {
-        using Member = typename std::decay_t<decltype(field)>::MemberType;
-        using Stored = typename std::decay_t<decltype(field)>::StoredType;
-        if (!field.In(kJson)) return;
-        if constexpr (JsonInPlace<Stored, Member>) {
-            Stored::WriteJson(value[field.name], field.Of(record));
-        } else if constexpr (kWritesJson<Member>) {
-            if (field.emptyListNull && IsEmptyListOf(field, record)) {
-                value[field.name] = Json::Value();
-                return;
-            }
-            JsonValue(value[field.name], field.Of(record));
-        } else {
-            ThrowNotInForm(field.name, "JSON");
-        }
+        if (field.In(kJson)) FormsOf<decltype(field)>::WriteJson(value, record.*field.member, field);
     });
-}
-
-// A field whose name the document lacks, read as from null; a text, which
-// null does not read as, empty.
-template <class Value>
-void ReadAbsentJsonValue(Value& field) {
-    ReadJsonValue(Json::Value::nullSingleton(), field);
-}
-inline void ReadAbsentJsonValue(CString& field) { field = CString(); }
-
-// A field read with TextConverted: a text by the document's string
-// conversion; the first read of such a field that is no text says so.
-template <class Value>
-void ReadConvertedText(const Json::Value& value, Value& field, const char* name) {
-    if constexpr (std::is_same_v<Value, CString>) {
-        field = CString(value.asString());
-    } else {
-        throw std::logic_error(std::string(name) + ": a text conversion is asked of a field that is no text");
-    }
 }
 
 // Every JSON field whose name the document holds; a missing name leaves
@@ -808,29 +956,11 @@ template <class Record, class Table>
 void ReadJsonFields(const Json::Value& value, Record& record, const Table& table) {
     if (!value.isNull() && !value.isObject()) throw Json::LogicError("a record's JSON form is an object");
     ForEachField(table, [&](const auto& field) {
-        using Member = typename std::decay_t<decltype(field)>::MemberType;
-        using Stored = typename std::decay_t<decltype(field)>::StoredType;
-        if (!field.In(kJson)) return;
-        if constexpr (JsonInPlace<Stored, Member>) {
-            if (value.isMember(field.name)) {
-                Stored::ReadJson(value[field.name], field.Of(record));
-            } else if (field.absentReadsNull) {
-                Stored::ReadJson(Json::Value::nullSingleton(), field.Of(record));
-            }
-        } else if constexpr (kReadsJson<Member>) {
-            if (value.isMember(field.name) && field.textConverted) {
-                ReadConvertedText(value[field.name], field.Of(record), field.name);
-            } else if (value.isMember(field.name)) {
-                ReadJsonValue(value[field.name], field.Of(record));
-            } else if (field.absentReadsNull) {
-                ReadAbsentJsonValue(field.Of(record));
-            }
-        } else if (value.isMember(field.name) || field.absentReadsNull) {
-            ThrowNotInForm(field.name, "JSON");
-        }
+        if (field.In(kJson)) FormsOf<decltype(field)>::ReadJson(value, record.*field.member, field);
     });
 }
 
 }  // namespace record_fields
 
 #include "modelkeeper/core/RecordFieldsCompare.h"
+#include "modelkeeper/core/RecordFieldsCompiled.h"

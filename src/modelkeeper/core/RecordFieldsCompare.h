@@ -121,24 +121,6 @@ struct RecordsAtMost {
     }
 };
 
-// The compared fields of two records, each by same(a, b). A comparison
-// whose call is constrained to the types it can take lets fields of other
-// types be listed without kCompare.
-template <class Record, class Table, class Same = ExactlySame>
-bool SameFields(const Record& a, const Record& b, const Table& table, Same same = Same()) {
-    bool equal = true;
-    ForEachField(table, [&](const auto& field) {
-        using Member = typename std::decay_t<decltype(field)>::MemberType;
-        if (!equal || !field.In(kCompare)) return;
-        if constexpr (std::is_invocable_v<Same&, const Member&, const Member&>) {
-            equal = same(field.Of(a), field.Of(b));
-        } else {
-            ThrowNotInForm(field.name, "the comparison");
-        }
-    });
-    return equal;
-}
-
 // A value by assignment; a list of owned objects by clones of its entries.
 template <class Value>
 void CopyValue(Value& to, const Value& from) {
@@ -149,17 +131,51 @@ void CopyValue(Value& to, const Value& from) {
     }
 }
 
+template <class Member, class Stored>
+void FieldForms<Member, Stored>::Copy(Member& to, const Member& from) {
+    if constexpr (CopiedInPlace<Stored, Member>) {
+        Stored::Copy(to, from);
+    } else {
+        CopyValue(to, from);
+    }
+}
+
+template <class Member, class Stored>
+void FieldForms<Member, Stored>::Move(Member& to, Member& from) {
+    if constexpr (std::is_array_v<Member>) {
+        std::move(std::begin(from), std::end(from), std::begin(to));
+    } else {
+        to = std::move(from);
+    }
+}
+
+// A comparison whose call is constrained to the types it can take lets
+// fields of other types be listed without kCompare.
+template <class Member, class Stored>
+template <class Same>
+bool FieldForms<Member, Stored>::Compare(const Member& a, const Member& b, const FieldHeader& field, Same& same) {
+    if constexpr (std::is_invocable_v<Same&, const Member&, const Member&>) {
+        return same(a, b);
+    } else {
+        ThrowNotInForm(field.name, "the comparison");
+    }
+}
+
+// The compared fields of two records, each by same(a, b).
+template <class Record, class Table, class Same = ExactlySame>
+bool SameFields(const Record& a, const Record& b, const Table& table, Same same = Same()) {
+    bool equal = true;
+    ForEachField(table, [&](const auto& field) {
+        if (equal && field.In(kCompare))
+            equal = FormsOf<decltype(field)>::Compare(a.*field.member, b.*field.member, field, same);
+    });
+    return equal;
+}
+
 template <class Record, class Table>
 void CopyFields(Record& to, const Record& from, const Table& table) {
     ForEachField(table, [&](const auto& field) {
-        using Member = typename std::decay_t<decltype(field)>::MemberType;
-        using Stored = typename std::decay_t<decltype(field)>::StoredType;
-        if (!field.In(kCopy)) return;
-        if constexpr (CopiedInPlace<Stored, Member>) {
-            Stored::Copy(field.Of(to), field.Of(from));
-        } else {
-            CopyValue(field.Of(to), field.Of(from));
-        }
+        if (field.In(kCopy)) FormsOf<decltype(field)>::Copy(to.*field.member, from.*field.member);
     });
 }
 
@@ -169,13 +185,7 @@ void CopyFields(Record& to, const Record& from, const Table& table) {
 template <class Record, class Table>
 void MoveFields(Record& to, Record& from, const Table& table) {
     ForEachField(table, [&](const auto& field) {
-        using Member = typename std::decay_t<decltype(field)>::MemberType;
-        if (!field.In(kCopy)) return;
-        if constexpr (std::is_array_v<Member>) {
-            std::move(std::begin(field.Of(from)), std::end(field.Of(from)), std::begin(field.Of(to)));
-        } else {
-            field.Of(to) = std::move(field.Of(from));
-        }
+        if (field.In(kCopy)) FormsOf<decltype(field)>::Move(to.*field.member, from.*field.member);
     });
 }
 

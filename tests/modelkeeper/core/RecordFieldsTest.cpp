@@ -101,6 +101,32 @@ TEST(RecordFields, OlderArchiveLeavesOrSetsTheLaterFields) {
     EXPECT_EQ(back.m_nLater, 98);    // none given: left as it was
 }
 
+// A value for older files given before the stored type, the archive place
+// or a left-out form is kept through them, and one given after keeps them.
+TEST(RecordFields, OlderValuesKeepTheCallsChainedAroundThem) {
+    struct Later {
+        int m_nFirst = 0;
+        int m_nSecond = 0;
+    };
+    static const auto table = Fields(
+        Field("m_nFirst", &Later::m_nFirst).Since(2, 7).StoredAs<unsigned>().ArchivePlace(1).Without(record_fields::kJson),
+        Field("m_nSecond", &Later::m_nSecond).StoredAs<unsigned>().ArchivePlace(0).Since(2, 8));
+    Later back{70, 80};
+    // A first version holds neither field.
+    EXPECT_EQ(LoadBytes(Bytes(), [&](CArchive& ar) { record_fields::ArchiveFields(ar, back, table, 1); }), 0u);
+    EXPECT_EQ(back.m_nFirst, 7);
+    EXPECT_EQ(back.m_nSecond, 8);
+
+    Later stored{21, 22};
+    // The second field has the first place: its unsigned goes first.
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { record_fields::ArchiveFields(ar, stored, table, 2); }),
+              ByteBuilder().U32(22).U32(21).bytes());
+    Json::Value json;
+    record_fields::WriteJsonFields(json, stored, table);
+    EXPECT_FALSE(json.isMember("m_nFirst"));
+    EXPECT_EQ(json["m_nSecond"].asInt(), 22);
+}
+
 TEST(RecordFields, CutArchiveLeavesTheRecordAsItWas) {
     const Bytes bytes = FieldsSampleFirstVersion();
     FieldsSample untouched = FilledFieldsSample();

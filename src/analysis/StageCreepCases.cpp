@@ -112,7 +112,7 @@ bool StageCreepCases::Concrete(const CVNF_Model& stage, const FrameModel& frame)
 
 bool StageCreepCases::Solve(const CVNF_Model& stage, const FrameModel& frame, const std::vector<Vn::LoadCase>& cases,
                             const std::vector<SolvedCase>& solved, std::vector<const Vn::LoadCase*>& timeCases,
-                            std::vector<LoadCaseResult>& timeResults) {
+                            std::vector<LoadCaseResult>& timeResults, const FrameCaseSolver* elastic) {
     timeCases.clear();
     timeResults.clear();
     const CVND_SynModelGeneral& general = StageCreepGeneral(m_model);
@@ -135,7 +135,7 @@ bool StageCreepCases::Solve(const CVNF_Model& stage, const FrameModel& frame, co
     m_day = to;
     if (m_refused || (!shrinkage && !creep)) return true;
     LoadCaseResult shrunk, crept;
-    if (!m_creep.Solve(frame, from, to, shrinkage != nullptr, creep != nullptr, shrunk, crept)) return false;
+    if (!m_creep.Solve(frame, from, to, shrinkage != nullptr, creep != nullptr, shrunk, crept, elastic)) return false;
     m_shrinkageSolved = m_shrinkageSolved || shrinkage;
     m_creepSolved = m_creepSolved || creep;
     if (shrinkage) {

@@ -52,7 +52,7 @@ public:
     // frame cannot be solved.
     bool Solve(const CVNF_Model& stage, const FrameModel& frame, const std::vector<Vn::LoadCase>& cases,
                const std::vector<SolvedCase>& solved, std::vector<const Vn::LoadCase*>& timeCases,
-               std::vector<LoadCaseResult>& timeResults);
+               std::vector<LoadCaseResult>& timeResults, const FrameCaseSolver* elastic = nullptr);
 
     // Writes the self-strain files of the shrinkage and the creep case, each
     // when a stage solved it, into the model folder's "out" folder, where

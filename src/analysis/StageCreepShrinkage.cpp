@@ -219,7 +219,8 @@ ThermalStrain StageCreepShrinkage::CreepStrains(const FrameElement& element, con
 }
 
 bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to, bool shrink, bool creep,
-                                LoadCaseResult& shrinkage, LoadCaseResult& creepIncrement) {
+                                LoadCaseResult& shrinkage, LoadCaseResult& creepIncrement,
+                                const FrameCaseSolver* given) {
     FrameModel work = frame;
     work.loadCases.clear();
     History history = m_history;
@@ -229,15 +230,17 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
     if (!(to > from) || (!shrink && !creep)) {
         // Nothing elapses or nothing is asked: both cases are zero.
         work.loadCases.push_back(LoadCase{});
-        if (!SolveFrame(work, results)) return false;
+        if (!(given ? given->Solve(work.loadCases, results) : SolveFrame(work, results))) return false;
         shrinkage = creepIncrement = results.front();
         return true;
     }
     // The shrinkage case of every sub-step loads the elastic frame:
     // factorised once. Both cases start from the frame's zero, which a case
     // that is switched off keeps.
-    FrameCaseSolver elastic;
-    if (!elastic.Build(work) || !elastic.Solve({LoadCase{}}, results)) return false;
+    FrameCaseSolver own;
+    if (!given && !own.Build(work)) return false;
+    const FrameCaseSolver& elastic = given ? *given : own;
+    if (!elastic.Solve({LoadCase{}}, results)) return false;
     shrinkage = creepIncrement = results.front();
     const std::vector<double> days = CreepSubStepDays(from, to, m_subSteps);
     // The next sub-steps' effective frames are factorised while this one's

@@ -84,8 +84,9 @@ public:
     // supports; a switch that is off leaves its case zero and, for creep,
     // adds no creep at all. False when the frame cannot be solved (reported
     // by the solver); the forces carried so far are then as before.
+    // The frame factorised already, where given, loads the elastic cases.
     bool Solve(const FrameModel& frame, double from, double to, bool shrink, bool creep, LoadCaseResult& shrinkage,
-               LoadCaseResult& creepIncrement);
+               LoadCaseResult& creepIncrement, const FrameCaseSolver* elastic = nullptr);
 
 private:
     // An element's mean axial force and bending moment about y, N and N·m.

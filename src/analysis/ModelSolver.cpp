@@ -31,6 +31,7 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
     }
     const size_t elastic = own.size();
     TakeSelfWeight(own, results);
+    m_creep.StartFrames(stage, frame, cases);
     if (!SolvePrestress(stage, cases, frame, &stageSolver, own, sum.increment, solved)) return false;
     const auto add = [&](const Vn::LoadCase& loadCase, const LoadCaseResult& increment) {
         return AddConstructionCase(loadCase, increment, sum, solved);
@@ -190,6 +191,7 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
     }
     const size_t elastic = own.size();
     TakeSelfWeight(own, results);
+    m_creep.StartFrames(stage, frame, cases);
     if (!SolvePrestress(stage, cases, frame, elasticFrame, own, ownSum, solved)) return false;
     const auto add = [&](const Vn::LoadCase& loadCase, const LoadCaseResult& increment) {
         return AddOperationCase(loadCase, increment, ownSum, solved);

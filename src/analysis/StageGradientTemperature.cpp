@@ -274,6 +274,16 @@ std::vector<std::uint64_t> GradientShapeKey(const CVND_SectionInst& instance, bo
     return key;
 }
 
+}  // namespace
+
+std::vector<std::uint64_t> GradientSectionShapeKey(const CVND_SectionInst& section, CVNM_SynModel* model) {
+    GradientSection parts;
+    const bool made = GradientSectionParts(section, model, parts);
+    return GradientShapeKey(section, made, parts);
+}
+
+namespace {
+
 // One load on the frame's elements, added into the strains by element.
 class GradientLoad {
 public:

@@ -18,7 +18,8 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
     std::vector<StageReleaseItem> items;
     std::vector<std::string> released;
     AddReleaseLoads(frame, items, released);
-    if (!SolveFrame(frame, results)) return false;
+    FrameCaseSolver stageSolver;
+    if (!stageSolver.Build(frame) || !stageSolver.Solve(frame.loadCases, results)) return false;
     std::vector<LoadCaseResult> itemResults;
     TakeReleaseResults(frame, loaded, items, released, own, results, itemResults);
     ModelSolverCaseEffects sum;
@@ -30,11 +31,12 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
     }
     const size_t elastic = own.size();
     TakeSelfWeight(own, results);
-    if (!SolvePrestress(stage, cases, frame, own, sum.increment, solved)) return false;
+    m_creep.StartFrames(stage, frame, cases);
+    if (!SolvePrestress(stage, cases, frame, &stageSolver, own, sum.increment, solved)) return false;
     const auto add = [&](const Vn::LoadCase& loadCase, const LoadCaseResult& increment) {
         return AddConstructionCase(loadCase, increment, sum, solved);
     };
-    if (!SolveCreep(stage, frame, cases, results, elastic, own, add)) return false;
+    if (!SolveCreep(stage, frame, &stageSolver, cases, results, elastic, own, add)) return false;
     // The cases this stage does not list are released all the same: their
     // totals go on into the stage sum and, were they listed again, later.
     for (auto& [name, release] : m_release) {
@@ -177,7 +179,9 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
     std::vector<LoadCaseResult> results;
     std::vector<const Vn::LoadCase*> own;
     if (!MakeStageFrame(stage, frame) || !OwnCases(stage, nullptr, cases, frame, own)) return false;
-    if (!own.empty() && !SolveFrame(frame, results)) return false;
+    FrameCaseSolver stageSolver;
+    if (!own.empty() && (!stageSolver.Build(frame) || !stageSolver.Solve(frame.loadCases, results))) return false;
+    const FrameCaseSolver* elasticFrame = own.empty() ? nullptr : &stageSolver;
     LoadCaseResult ownSum;
     for (const Vn::LoadCase& loadCase : cases) {
         const auto mine = std::find(own.begin(), own.end(), &loadCase);
@@ -187,11 +191,12 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
     }
     const size_t elastic = own.size();
     TakeSelfWeight(own, results);
-    if (!SolvePrestress(stage, cases, frame, own, ownSum, solved)) return false;
+    m_creep.StartFrames(stage, frame, cases);
+    if (!SolvePrestress(stage, cases, frame, elasticFrame, own, ownSum, solved)) return false;
     const auto add = [&](const Vn::LoadCase& loadCase, const LoadCaseResult& increment) {
         return AddOperationCase(loadCase, increment, ownSum, solved);
     };
-    if (!SolveCreep(stage, frame, cases, results, elastic, own, add)) return false;
+    if (!SolveCreep(stage, frame, elasticFrame, cases, results, elastic, own, add)) return false;
     for (const Vn::LoadCase& loadCase : cases) {
         if (std::find(own.begin(), own.end(), &loadCase) != own.end()) continue;
         // The construction stages' cases carry their last total into the

@@ -199,8 +199,9 @@ void ModelSolverRun::TakeSelfWeight(const std::vector<const Vn::LoadCase*>& own,
 // long-term change alone, the construction stages' totals going on as they
 // are).
 bool ModelSolverRun::SolvePrestress(const CVNF_Model& stage, const std::vector<Vn::LoadCase>& cases,
-                                    const FrameModel& frame, std::vector<const Vn::LoadCase*>& done,
-                                    LoadCaseResult& sum, SolvedStage& solved) {
+                                    const FrameModel& frame, const FrameCaseSolver* elastic,
+                                    std::vector<const Vn::LoadCase*>& done, LoadCaseResult& sum,
+                                    SolvedStage& solved) {
     const FemModelIndex& index = stage.GetFemModelIndex();
     const bool construction = index.m_eStageType == Vn::STAGE_CONSTRUCTION;
     // A case the list holds twice is solved once.
@@ -214,7 +215,8 @@ bool ModelSolverRun::SolvePrestress(const CVNF_Model& stage, const std::vector<V
     if (!kinds[0]) return true;
     if (m_progress) m_progress->Show(kinds[0]->m_strName.str());
     const unsigned number = construction ? index.m_nIndex : 0;
-    if (!(construction ? m_prestress.SolveConstruction(stage, number, frame) : m_prestress.SolveOperation(frame)))
+    if (!(construction ? m_prestress.SolveConstruction(stage, number, frame, elastic)
+                       : m_prestress.SolveOperation(frame, elastic)))
         return false;
     if (construction) {
         m_anchors.name = kinds[0]->m_strName.str();
@@ -277,8 +279,9 @@ bool ModelSolverRun::AddConstructionCase(const Vn::LoadCase& loadCase, const Loa
 }
 
 bool ModelSolverRun::SolveCreep(const CVNF_Model& stage, const FrameModel& frame,
-                                const std::vector<Vn::LoadCase>& cases, const std::vector<LoadCaseResult>& results,
-                                size_t elastic, std::vector<const Vn::LoadCase*>& own,
+                                const FrameCaseSolver* elasticFrame, const std::vector<Vn::LoadCase>& cases,
+                                const std::vector<LoadCaseResult>& results, size_t elastic,
+                                std::vector<const Vn::LoadCase*>& own,
                                 const std::function<bool(const Vn::LoadCase&, const LoadCaseResult&)>& add) {
     // Shrinkage and creep over the stage's duration, under the permanent
     // cases solved so far, the stage's prestress (or, in the operation
@@ -293,7 +296,7 @@ bool ModelSolverRun::SolveCreep(const CVNF_Model& stage, const FrameModel& frame
     std::vector<const Vn::LoadCase*> timeCases;
     std::vector<LoadCaseResult> timeResults;
     if (m_progress) m_progress->Show("收缩徐变");
-    if (!m_creep.Solve(stage, frame, cases, permanent, timeCases, timeResults)) return false;
+    if (!m_creep.Solve(stage, frame, cases, permanent, timeCases, timeResults, elasticFrame)) return false;
     for (size_t i = 0; i < timeCases.size(); ++i) {
         if (!add(*timeCases[i], timeResults[i])) return false;
         own.push_back(timeCases[i]);

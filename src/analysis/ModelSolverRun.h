@@ -222,13 +222,18 @@ private:
     // the prestress: with the prestress it compresses the concrete that
     // creeps at the tendons.
     void TakeSelfWeight(const std::vector<const Vn::LoadCase*>& own, const std::vector<LoadCaseResult>& results);
+    // The stage's frame factorised once (null where the stage solved none
+    // of its own loads) is handed on to the prestress and the creep, which
+    // load the same stiffness.
     bool SolvePrestress(const CVNF_Model& stage, const std::vector<Vn::LoadCase>& cases, const FrameModel& frame,
-                        std::vector<const Vn::LoadCase*>& done, LoadCaseResult& sum, SolvedStage& solved);
+                        const FrameCaseSolver* elastic, std::vector<const Vn::LoadCase*>& done, LoadCaseResult& sum,
+                        SolvedStage& solved);
     // Solves the stage's shrinkage and creep cases, hands each to add and
     // counts it among the stage's own cases: the first elastic of own are
     // the elastic cases solved into results, the prestress cases follow.
-    bool SolveCreep(const CVNF_Model& stage, const FrameModel& frame, const std::vector<Vn::LoadCase>& cases,
-                    const std::vector<LoadCaseResult>& results, size_t elastic, std::vector<const Vn::LoadCase*>& own,
+    bool SolveCreep(const CVNF_Model& stage, const FrameModel& frame, const FrameCaseSolver* elasticFrame,
+                    const std::vector<Vn::LoadCase>& cases, const std::vector<LoadCaseResult>& results, size_t elastic,
+                    std::vector<const Vn::LoadCase*>& own,
                     const std::function<bool(const Vn::LoadCase&, const LoadCaseResult&)>& add);
     bool WriteTendonBlocks(const Vn::LoadCase* primary, unsigned stage);
     bool WriteCase(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects);

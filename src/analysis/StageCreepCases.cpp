@@ -110,11 +110,8 @@ bool StageCreepCases::Concrete(const CVNF_Model& stage, const FrameModel& frame)
     return true;
 }
 
-bool StageCreepCases::Solve(const CVNF_Model& stage, const FrameModel& frame, const std::vector<Vn::LoadCase>& cases,
-                            const std::vector<SolvedCase>& solved, std::vector<const Vn::LoadCase*>& timeCases,
-                            std::vector<LoadCaseResult>& timeResults) {
-    timeCases.clear();
-    timeResults.clear();
+std::pair<const Vn::LoadCase*, const Vn::LoadCase*> StageCreepCases::TimeCases(
+    const CVNF_Model& stage, const std::vector<Vn::LoadCase>& cases) const {
     const CVND_SynModelGeneral& general = StageCreepGeneral(m_model);
     const Vn::STAGE_TYPE kind = stage.GetFemModelIndex().m_eStageType;
     const Vn::LoadCase* shrinkage = nullptr;
@@ -124,9 +121,32 @@ bool StageCreepCases::Solve(const CVNF_Model& stage, const FrameModel& frame, co
         if (loadCase.m_eLoadProp == Vn::LOAD_SHRINKAGE && general.m_bShrink != 0) shrinkage = &loadCase;
         if (loadCase.m_eLoadProp == Vn::LOAD_CREEP && general.m_bCreep != 0) creep = &loadCase;
     }
+    return {shrinkage, creep};
+}
+
+void StageCreepCases::StartFrames(const CVNF_Model& stage, const FrameModel& frame,
+                                  const std::vector<Vn::LoadCase>& cases) {
+    m_readStage = nullptr;
+    m_creep.DropFrames();
+    const auto [shrinkage, creep] = TimeCases(stage, cases);
+    if (m_refused || (!shrinkage && !creep)) return;
+    m_refused = !Concrete(stage, frame);
+    m_readStage = &stage;
+    if (!m_refused && creep) m_creep.StartFrames(frame, m_day, m_day + std::max(Duration(stage), 0));
+}
+
+bool StageCreepCases::Solve(const CVNF_Model& stage, const FrameModel& frame, const std::vector<Vn::LoadCase>& cases,
+                            const std::vector<SolvedCase>& solved, std::vector<const Vn::LoadCase*>& timeCases,
+                            std::vector<LoadCaseResult>& timeResults, const FrameCaseSolver* elastic) {
+    timeCases.clear();
+    timeResults.clear();
+    const auto [shrinkage, creep] = TimeCases(stage, cases);
     const double from = m_day;
     const double to = m_day + std::max(Duration(stage), 0);
-    if (!m_refused && (shrinkage || creep)) m_refused = !Concrete(stage, frame);
+    const bool read = m_readStage == &stage;
+    m_readStage = nullptr;
+    if (!read) m_creep.DropFrames();
+    if (!m_refused && !read && (shrinkage || creep)) m_refused = !Concrete(stage, frame);
     if (!m_refused && creep) {
         for (const auto& [loadCase, result] : solved) {
             if (loadCase && result && IsStageCreepSustained(*loadCase)) m_creep.AddSustained(frame, *result, from);
@@ -135,7 +155,7 @@ bool StageCreepCases::Solve(const CVNF_Model& stage, const FrameModel& frame, co
     m_day = to;
     if (m_refused || (!shrinkage && !creep)) return true;
     LoadCaseResult shrunk, crept;
-    if (!m_creep.Solve(frame, from, to, shrinkage != nullptr, creep != nullptr, shrunk, crept)) return false;
+    if (!m_creep.Solve(frame, from, to, shrinkage != nullptr, creep != nullptr, shrunk, crept, elastic)) return false;
     m_shrinkageSolved = m_shrinkageSolved || shrinkage;
     m_creepSolved = m_creepSolved || creep;
     if (shrinkage) {

@@ -52,7 +52,13 @@ public:
     // frame cannot be solved.
     bool Solve(const CVNF_Model& stage, const FrameModel& frame, const std::vector<Vn::LoadCase>& cases,
                const std::vector<SolvedCase>& solved, std::vector<const Vn::LoadCase*>& timeCases,
-               std::vector<LoadCaseResult>& timeResults);
+               std::vector<LoadCaseResult>& timeResults, const FrameCaseSolver* elastic = nullptr);
+
+    // Before the stage's prestress is solved: reads the concrete of the
+    // stage's new elements and, when the stage creeps, starts factorising
+    // its sub-steps' effective frames on other cores; Solve of the same
+    // stage and frame then goes on from there.
+    void StartFrames(const CVNF_Model& stage, const FrameModel& frame, const std::vector<Vn::LoadCase>& cases);
 
     // Writes the self-strain files of the shrinkage and the creep case, each
     // when a stage solved it, into the model folder's "out" folder, where
@@ -66,6 +72,9 @@ public:
 
 private:
     bool Concrete(const CVNF_Model& stage, const FrameModel& frame);
+    // The stage's shrinkage and creep cases that the model computes.
+    std::pair<const Vn::LoadCase*, const Vn::LoadCase*> TimeCases(const CVNF_Model& stage,
+                                                                 const std::vector<Vn::LoadCase>& cases) const;
     int Duration(const CVNF_Model& stage) const;
 
     const CVNM_SynModel& m_model;
@@ -76,6 +85,8 @@ private:
     bool m_creepSolved = false;
     // The elements whose concrete has been read, concrete or not.
     std::set<int> m_seen;
+    // The stage whose concrete StartFrames read.
+    const CVNF_Model* m_readStage = nullptr;
 };
 
 }  // namespace solver

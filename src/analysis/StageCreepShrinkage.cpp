@@ -146,8 +146,39 @@ CreepLaws CodeCreepLaws() {
     return laws;
 }
 
+struct StageCreepShrinkage::FramesStarted {
+    const FrameModel* given = nullptr;
+    double from = 0.0;
+    double to = 0.0;
+    FrameModel work;
+    std::vector<double> days;
+    std::unique_ptr<CreepFramesAhead> frames;
+};
+
 StageCreepShrinkage::StageCreepShrinkage(CreepLaws laws, int subSteps)
     : m_laws(std::move(laws)), m_subSteps(subSteps > 0 ? subSteps : 1) {}
+
+StageCreepShrinkage::~StageCreepShrinkage() = default;
+
+void StageCreepShrinkage::DropFrames() { m_started.reset(); }
+
+void StageCreepShrinkage::StartFrames(const FrameModel& frame, double from, double to) {
+    m_started.reset();
+    if (!(to > from)) return;
+    auto started = std::make_unique<FramesStarted>();
+    started->given = &frame;
+    started->from = from;
+    started->to = to;
+    started->work = frame;
+    started->work.loadCases.clear();
+    started->days = CreepSubStepDays(from, to, m_subSteps);
+    FramesStarted& own = *started;
+    const auto build = [this, &own](size_t k, FrameCaseSolver& solver, FrameModel& effective) {
+        return BuildEffective(solver, effective, own.work, own.from, own.days[k], own.days[k + 1]);
+    };
+    own.frames = std::make_unique<CreepFramesAhead>(own.days.size() - 1, build);
+    m_started = std::move(started);
+}
 
 void StageCreepShrinkage::Add(const std::map<int, double>& lengths, const LoadCaseResult& increment, double day,
                               History& history) const {
@@ -219,7 +250,13 @@ ThermalStrain StageCreepShrinkage::CreepStrains(const FrameElement& element, con
 }
 
 bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to, bool shrink, bool creep,
-                                LoadCaseResult& shrinkage, LoadCaseResult& creepIncrement) {
+                                LoadCaseResult& shrinkage, LoadCaseResult& creepIncrement,
+                                const FrameCaseSolver* given) {
+    // Frames started for this frame and these days are taken over; any
+    // others are dropped (waited for) here.
+    std::unique_ptr<FramesStarted> started = std::move(m_started);
+    if (started && (started->given != &frame || started->from != from || started->to != to || !creep))
+        started.reset();
     FrameModel work = frame;
     work.loadCases.clear();
     History history = m_history;
@@ -229,23 +266,29 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
     if (!(to > from) || (!shrink && !creep)) {
         // Nothing elapses or nothing is asked: both cases are zero.
         work.loadCases.push_back(LoadCase{});
-        if (!SolveFrame(work, results)) return false;
+        if (!(given ? given->Solve(work.loadCases, results) : SolveFrame(work, results))) return false;
         shrinkage = creepIncrement = results.front();
         return true;
     }
     // The shrinkage case of every sub-step loads the elastic frame:
     // factorised once. Both cases start from the frame's zero, which a case
     // that is switched off keeps.
-    FrameCaseSolver elastic;
-    if (!elastic.Build(work) || !elastic.Solve({LoadCase{}}, results)) return false;
+    FrameCaseSolver own;
+    if (!given && !own.Build(work)) return false;
+    const FrameCaseSolver& elastic = given ? *given : own;
+    if (!elastic.Solve({LoadCase{}}, results)) return false;
     shrinkage = creepIncrement = results.front();
     const std::vector<double> days = CreepSubStepDays(from, to, m_subSteps);
     // The next sub-steps' effective frames are factorised while this one's
     // strains are summed and solved.
-    CreepFramesAhead frames(creep ? days.size() - 1 : 0,
-                            [&](size_t k, FrameCaseSolver& solver, FrameModel& effective) {
-                                return BuildEffective(solver, effective, work, from, days[k], days[k + 1]);
-                            });
+    std::unique_ptr<CreepFramesAhead> ownFrames;
+    if (!started)
+        ownFrames = std::make_unique<CreepFramesAhead>(creep ? days.size() - 1 : 0,
+                                                 [&](size_t k, FrameCaseSolver& solver, FrameModel& effective) {
+                                                     return BuildEffective(solver, effective, work, from, days[k],
+                                                                           days[k + 1]);
+                                                 });
+    CreepFramesAhead& frames = started ? *started->frames : *ownFrames;
     // The elements' lengths, which every sub-step's raised forces are
     // averaged over.
     const std::map<int, double> lengths = CreepElementLengths(frame);

@@ -29,6 +29,7 @@
 // modulus (the frame's modulus throughout).
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,9 @@ constexpr int kCreepSubStepsPerStage = 24;
 class StageCreepShrinkage {
 public:
     explicit StageCreepShrinkage(CreepLaws laws, int subSteps = kCreepSubStepsPerStage);
+    ~StageCreepShrinkage();
+    StageCreepShrinkage(const StageCreepShrinkage&) = delete;
+    StageCreepShrinkage& operator=(const StageCreepShrinkage&) = delete;
 
     // An element of concrete; the others take neither shrinkage nor creep.
     void SetConcrete(int element, const CreepConcrete& concrete) { m_concrete[element] = concrete; }
@@ -84,8 +88,20 @@ public:
     // supports; a switch that is off leaves its case zero and, for creep,
     // adds no creep at all. False when the frame cannot be solved (reported
     // by the solver); the forces carried so far are then as before.
+    // Starts factorising, on other cores, the effective frames of the
+    // sub-steps from `from` to `to` on the frame, which depend on the days
+    // and the concrete alone: a Solve of the same frame and days takes them
+    // as they come, while the loads it sums over (the stage's prestress)
+    // are still being solved. The concrete must be set; a later start or
+    // Solve of other days drops them.
+    void StartFrames(const FrameModel& frame, double from, double to);
+    // Drops the frames started, once their builds end: before the concrete
+    // changes.
+    void DropFrames();
+
+    // The frame factorised already, where given, loads the elastic cases.
     bool Solve(const FrameModel& frame, double from, double to, bool shrink, bool creep, LoadCaseResult& shrinkage,
-               LoadCaseResult& creepIncrement);
+               LoadCaseResult& creepIncrement, const FrameCaseSolver* elastic = nullptr);
 
 private:
     // An element's mean axial force and bending moment about y, N and N·m.
@@ -118,6 +134,13 @@ private:
     std::map<int, CreepConcrete> m_concrete;
     // Per element, the sustained increments by the day they were applied.
     History m_history;
+
+private:
+    // The effective frames started ahead of a Solve, with the frame and days
+    // they were started for; last, so that its builds, which read the
+    // concrete and the laws, end before these go.
+    struct FramesStarted;
+    std::unique_ptr<FramesStarted> m_started;
 };
 
 }  // namespace solver

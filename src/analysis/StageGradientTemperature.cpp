@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -24,6 +26,8 @@
 #include "platform/actions/CSecProfileSelfStrainPvd.h"
 #include "platform/common/FileTools.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/shapes/CVnPoint2DEx.h"
+#include "platform/shapes/CVnPolygon2D.h"
 #include "codes/rules/CGuiFanPTIn.h"
 #include "codes/rules/CGuiFanPTOut.h"
 #include "codes/rules/CQBGuiFanRuleTool.h"
@@ -218,6 +222,68 @@ bool GradientSectionParts(const CVND_SectionInst& section, CVNM_SynModel* model,
     return !out.parts.empty();
 }
 
+// Everything the integration of a section reads, bit for bit: each part's
+// levels, modulus ratio and expansion coefficient, its sub-section's
+// outline loops and polygons (all its widths come from these), and the
+// main part, top, bottom and reference coefficient. Two sections of one
+// shape integrate to the same bits, so that a girder of one section along
+// its length is integrated once, not at every node. An export of the model
+// takes widths from the whole instance: there the instance itself is the
+// key.
+std::vector<std::uint64_t> GradientShapeKey(const CVND_SectionInst& instance, bool made, const GradientSection& section) {
+    std::vector<std::uint64_t> key;
+    const auto number = [&key](double value) { key.push_back(std::bit_cast<std::uint64_t>(value)); };
+    const auto count = [&key](std::size_t value) { key.push_back(value); };
+    if (CVNM_SynModel::export_midas_model()) count(reinterpret_cast<std::uintptr_t>(&instance));
+    count(made ? 1 : 0);
+    count(static_cast<std::size_t>(section.main + 1));
+    for (double value : {section.top, section.bottom, section.alpha}) number(value);
+    for (size_t index = 0; index < section.parts.size(); ++index) {
+        const GradientSectionPart& part = section.parts[index];
+        count(part.levels.size());
+        for (double level : part.levels) number(level);
+        number(part.modulusRatio);
+        number(part.alpha);
+        const CVND_SubSection& sub = *section.subs[index];
+        const int loops = sub.GetEdgeCount();
+        count(static_cast<std::size_t>(loops));
+        for (int loop = 0; loop < loops; ++loop) {
+            std::vector<CVnPoint2DEx> points;
+            bool solid = true;
+            sub.GetEdgeLineData(loop, points, solid, nullptr);
+            count(solid ? 1 : 0);
+            count(points.size());
+            for (const CVnPoint2DEx& point : points) {
+                number(point.x);
+                number(point.y);
+                number(point.z);
+            }
+        }
+        sub.VisitPolygons([&](const std::vector<CVnPolygon2D>& polygons) {
+            count(polygons.size());
+            for (const CVnPolygon2D& polygon : polygons) {
+                count(polygon.m_bSolid ? 1 : 0);
+                count(polygon.m_vecPoint.size());
+                for (const auto& point : polygon.m_vecPoint) {
+                    number(point.x);
+                    number(point.y);
+                }
+            }
+        });
+    }
+    return key;
+}
+
+}  // namespace
+
+std::vector<std::uint64_t> GradientSectionShapeKey(const CVND_SectionInst& section, CVNM_SynModel* model) {
+    GradientSection parts;
+    const bool made = GradientSectionParts(section, model, parts);
+    return GradientShapeKey(section, made, parts);
+}
+
+namespace {
+
 // One load on the frame's elements, added into the strains by element.
 class GradientLoad {
 public:
@@ -341,10 +407,15 @@ private:
 
     GradientEndIntegral IntegrateEnd(const GradientTempSide& given, const CVND_SectionInst& instance,
                                      const std::map<double, double>& profile) const {
-        GradientEndIntegral out;
         GradientSection section;
-        if (!GradientSectionParts(instance, m_stage.GetModel(), section) ||
-            (m_load.IsIsotherm() && !IsothermProfiles(given, instance, section)) ||
+        if (!GradientSectionParts(instance, m_stage.GetModel(), section)) return {};
+        return IntegrateSection(given, instance, profile, section);
+    }
+
+    GradientEndIntegral IntegrateSection(const GradientTempSide& given, const CVND_SectionInst& instance,
+                                         const std::map<double, double>& profile, GradientSection& section) const {
+        GradientEndIntegral out;
+        if ((m_load.IsIsotherm() && !IsothermProfiles(given, instance, section)) ||
             !GradientFreeStrain(section.parts, section.top, profile, out.free))
             return out;
         out.integrated = true;
@@ -355,20 +426,23 @@ private:
         return out;
     }
 
-    // The ends that meet at a node share their section: under one profile
-    // it is integrated once. (A load by isotherms gives each end its own.)
-    // Two threads that want the same end at once both integrate it, to the
-    // same bits, so that the answer does not depend on the threads.
+    // The ends of one shape (those that meet at a node, and those of a
+    // girder of one section) under one profile are integrated once. (A load
+    // by isotherms gives each end its own.) Two threads that want the same
+    // shape at once both integrate it, to the same bits, so that the answer
+    // does not depend on the threads.
     GradientEndIntegral EndIntegral(const GradientTempSide& given, const CVND_SectionInst& instance,
                                     const std::map<double, double>& profile) const {
         if (m_load.IsIsotherm()) return IntegrateEnd(given, instance, profile);
-        const auto key = std::make_pair(&instance, profile);
+        GradientSection section;
+        const bool made = GradientSectionParts(instance, m_stage.GetModel(), section);
+        const auto key = std::make_pair(GradientShapeKey(instance, made, section), profile);
         {
             const std::lock_guard<std::mutex> lock(m_integralsMutex);
             const auto found = m_integrals.find(key);
             if (found != m_integrals.end()) return found->second;
         }
-        GradientEndIntegral integral = IntegrateEnd(given, instance, profile);
+        GradientEndIntegral integral = made ? IntegrateSection(given, instance, profile, section) : GradientEndIntegral{};
         const std::lock_guard<std::mutex> lock(m_integralsMutex);
         return m_integrals.emplace(key, std::move(integral)).first->second;
     }
@@ -400,7 +474,7 @@ private:
     const CVNF_Model& m_stage;
     const CVND_GradientTemperature& m_load;
     mutable std::mutex m_integralsMutex;
-    mutable std::map<std::pair<const CVND_SectionInst*, std::map<double, double>>, GradientEndIntegral> m_integrals;
+    mutable std::map<std::pair<std::vector<std::uint64_t>, std::map<double, double>>, GradientEndIntegral> m_integrals;
 };
 
 }  // namespace

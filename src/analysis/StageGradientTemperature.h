@@ -4,6 +4,7 @@
 // temperature profile leaves in the element's own sections,
 // ε0 = ∫α·T·dA / A and κ = ∫α·T·(y − yc)·dA / I, which the frame holds back
 // with EA·ε0 and EI·κ.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,7 +14,9 @@
 #include "platform/afx/CString.h"
 
 class CVNF_Model;
+class CVNM_SynModel;
 class CVND_GradientTemperature;
+class CVND_SectionInst;
 struct GradientTempSide;
 
 namespace solver {
@@ -63,6 +66,11 @@ std::map<double, double> GradientSelfStrain(double alpha, double top, double bot
 // False when no part takes a temperature.
 bool GradientIsothermProfiles(const GradientTempSide& side, const std::vector<CString>& partNames, double centroid,
                               double top, std::vector<GradientSectionPart>& parts);
+
+// What the integration of a section under a profile reads, bit for bit:
+// two sections of one key give the same free strain and self strain, so a
+// load integrates each key once.
+std::vector<std::uint64_t> GradientSectionShapeKey(const CVND_SectionInst& section, CVNM_SynModel* model);
 
 // The self strain of one element end, under the frame element's section
 // id, as the post-processor's stress pass takes it.

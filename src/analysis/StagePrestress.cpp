@@ -598,14 +598,27 @@ LoadCaseResult StagePrestress::Primary(const FrameModel& frame) const {
     return TendonPrimaryEffect(frame, spans);
 }
 
-bool StagePrestress::Solve(const FrameModel& frame, double endDay) {
+namespace {
+
+// The cases solved on the frame: on its factorisation where one is given,
+// else on one of their own.
+bool StagePrestressSolveCases(const FrameModel& frame, const FrameCaseSolver* elastic, std::vector<LoadCase> cases,
+                              std::vector<LoadCaseResult>& results) {
+    if (elastic) return elastic->Solve(cases, results);
+    FrameModel loaded = frame;
+    loaded.loadCases = std::move(cases);
+    return SolveFrame(loaded, results);
+}
+
+}  // namespace
+
+bool StagePrestress::Solve(const FrameModel& frame, double endDay, const FrameCaseSolver* elastic) {
     // First the batches of the stage, one case each, at their forces once
     // anchored.
     const StagePrestressFramePlaces places(frame);
-    FrameModel loaded = frame;
-    loaded.loadCases.clear();
+    std::vector<LoadCase> batchCases;
     for (size_t k = 0; k < m_batches.size(); ++k) {
-        LoadCase& batch = loaded.loadCases.emplace_back();
+        LoadCase& batch = batchCases.emplace_back();
         batch.name = "预应力";
         for (int id : m_batches[k]) {
             const StagePrestressTendon& tendon = *m_tendons.at(id);
@@ -614,10 +627,10 @@ bool StagePrestress::Solve(const FrameModel& frame, double endDay) {
             if (!TendonEquivalentLoads(frame, StagePrestressSpans(tendon, places, force), batch)) return false;
         }
     }
-    for (const LoadCase& batch : loaded.loadCases)
+    for (const LoadCase& batch : batchCases)
         m_nodalIncrement.insert(m_nodalIncrement.end(), batch.nodalLoads.begin(), batch.nodalLoads.end());
     std::vector<LoadCaseResult> batches;
-    if (!loaded.loadCases.empty() && !SolveFrame(loaded, batches)) return false;
+    if (!batchCases.empty() && !StagePrestressSolveCases(frame, elastic, std::move(batchCases), batches)) return false;
     for (const LoadCaseResult& batch : batches) m_creepLoss.AddSustained(batch);
     std::map<int, size_t> index;
     for (size_t i = 0; i < frame.elements.size(); ++i) index[frame.elements[i].id] = i;
@@ -663,18 +676,17 @@ bool StagePrestress::Solve(const FrameModel& frame, double endDay) {
     }
     m_totalIncrement = TendonPrimaryEffect(frame, {});
     for (LoadCaseResult& batch : batches) StagePrestressAdd(m_totalIncrement, batch);
-    return SolveChange(frame, shortening, shortened);
+    return SolveChange(frame, shortening, shortened, elastic);
 }
 
 // Adds the solve of a change of the tendons' forces to the stage's total
 // increment.
-bool StagePrestress::SolveChange(const FrameModel& frame, const LoadCase& change, bool changed) {
+bool StagePrestress::SolveChange(const FrameModel& frame, const LoadCase& change, bool changed,
+                                 const FrameCaseSolver* elastic) {
     if (!changed) return true;
     m_nodalIncrement.insert(m_nodalIncrement.end(), change.nodalLoads.begin(), change.nodalLoads.end());
-    FrameModel loaded = frame;
-    loaded.loadCases = {change};
     std::vector<LoadCaseResult> results;
-    if (!SolveFrame(loaded, results)) return false;
+    if (!StagePrestressSolveCases(frame, elastic, {change}, results)) return false;
     StagePrestressAdd(m_totalIncrement, results.front());
     return true;
 }
@@ -711,7 +723,7 @@ void StagePrestress::Finish(const FrameModel& frame, bool construction) {
     m_primaryIncrement = StagePrestressDifference(m_primaryTotal, m_primaryBefore);
 }
 
-bool StagePrestress::SolveOperation(const FrameModel& frame) {
+bool StagePrestress::SolveOperation(const FrameModel& frame, const FrameCaseSolver* elastic) {
     Keep();
     m_batches.clear();
     m_totalIncrement = TendonPrimaryEffect(frame, {});
@@ -732,7 +744,7 @@ bool StagePrestress::SolveOperation(const FrameModel& frame) {
         }
         for (double value : change) changed = changed || value != 0.0;
     }
-    if (!SolveChange(frame, relaxation, changed)) {
+    if (!SolveChange(frame, relaxation, changed, elastic)) {
         m_tendons = std::move(m_kept);
         return false;
     }
@@ -740,11 +752,12 @@ bool StagePrestress::SolveOperation(const FrameModel& frame) {
     return true;
 }
 
-bool StagePrestress::SolveConstruction(const CVNF_Model& stage, unsigned number, const FrameModel& frame) {
+bool StagePrestress::SolveConstruction(const CVNF_Model& stage, unsigned number, const FrameModel& frame,
+                                       const FrameCaseSolver* elastic) {
     Keep();
     const double endDay = m_model.m_ConsStageTable.GetStageDay(static_cast<int>(number));
     m_creepLoss.ReadConcrete(stage, frame, m_model.m_ConsStageTable.GetStageDay(static_cast<int>(number) - 1));
-    if (!PlaceTendons(stage, number, frame) || !Solve(frame, endDay)) {
+    if (!PlaceTendons(stage, number, frame) || !Solve(frame, endDay, elastic)) {
         m_tendons = std::move(m_kept);
         return false;
     }

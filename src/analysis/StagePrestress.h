@@ -28,6 +28,7 @@ class TendonStageRst;
 
 namespace solver {
 
+class FrameCaseSolver;
 struct StagePrestressTendon;
 
 class StagePrestress {
@@ -43,12 +44,15 @@ public:
     // is reported and gives false, the tendons left as the stage before left
     // them. A stage that tensions nothing, with nothing tensioned before,
     // has a zero effect.
-    bool SolveConstruction(const CVNF_Model& stage, unsigned number, const FrameModel& frame);
+    // The frame's stiffness, where the stage has factorised it already, is
+    // taken from elastic (built on the same frame) instead of anew.
+    bool SolveConstruction(const CVNF_Model& stage, unsigned number, const FrameModel& frame,
+                           const FrameCaseSolver* elastic = nullptr);
     // The operation stage's long-term change on its frame: the rest of the
     // tendons' relaxation loss to its final value and of their shrinkage and
     // creep loss to the end of the operation stage's duration (each
     // construction stage takes what its end has reached).
-    bool SolveOperation(const FrameModel& frame);
+    bool SolveOperation(const FrameModel& frame, const FrameCaseSolver* elastic = nullptr);
     // An increment of the self-weight solved in a stage, before its
     // prestress: with the prestress it compresses the concrete that creeps
     // at the tendons.
@@ -81,8 +85,8 @@ public:
 
 private:
     bool PlaceTendons(const CVNF_Model& stage, unsigned number, const FrameModel& frame);
-    bool Solve(const FrameModel& frame, double endDay);
-    bool SolveChange(const FrameModel& frame, const LoadCase& change, bool changed);
+    bool Solve(const FrameModel& frame, double endDay, const FrameCaseSolver* elastic);
+    bool SolveChange(const FrameModel& frame, const LoadCase& change, bool changed, const FrameCaseSolver* elastic);
     void Keep();
     // Ends a stage solved on the frame: its total so far, the tendons' σp0
     // and the primary effect's total and increment.

@@ -4,13 +4,19 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "modelkeeper/loads/stageloads/GradientTempData.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "codes/rules/CGuiFanP0.h"
 #include "codes/rules/CGuiFanPTIn.h"
 #include "codes/rules/CQBGuiFanRuleTool.h"
 #include "codes/rules/CVLGuiFanRule.h"
+#include "support/models/ModelMaterials.h"
+#include "support/sections/SectionInstFixture.h"
 
 namespace {
 
@@ -181,3 +187,42 @@ TEST(GradientFreeStrain, ASectionWithoutAreaOrAProfileWithoutPointsGivesNothing)
 }
 
 }  // namespace
+
+// Sections of one shape share one integration, so their keys must tell
+// apart every shape and material that changes it, and nothing else.
+TEST(GradientSectionShapeKey, OneShapeSharesItsKeyAndAnyOtherOutlineOrModulusDoesNot) {
+    CVNM_SynModel model;
+    model_materials::AddMaterial(model, "C50", 5, VND_MAT_CONCRETE, 34500.0, "C50");
+    model_materials::AddMaterial(model, "C40", 6, VND_MAT_CONCRETE, 32500.0, "C40");
+    using Points = std::vector<std::pair<double, double>>;
+    const Points rectangle{{-250, 0}, {250, 0}, {250, 1000}, {-250, 1000}};
+    // The same corner heights as the rectangle, narrower at the top: only
+    // the outline tells the two apart.
+    const Points trapezoid{{-250, 0}, {250, 0}, {200, 1000}, {-200, 1000}};
+    const Points deck{{-1000, 1000}, {1000, 1000}, {1000, 1200}, {-1000, 1200}};
+    const auto section = [&deck](const Points& girder, const char* deckMaterial, unsigned deckId) {
+        auto instance = std::make_unique<CVND_SectionInst>();
+        auto part = section_inst_fixture::PolygonPart("梁", girder);
+        part->m_bMainSection = 1;
+        model_materials::UseMaterial(*part, "C50", 5, VND_MAT_CONCRETE);
+        instance->AddSubSection(std::move(part));
+        if (deckMaterial) {
+            auto slab = section_inst_fixture::PolygonPart("板", deck);
+            model_materials::UseMaterial(*slab, deckMaterial, deckId, VND_MAT_CONCRETE);
+            instance->AddSubSection(std::move(slab));
+        }
+        return instance;
+    };
+    const auto key = [&](const std::unique_ptr<CVND_SectionInst>& instance) {
+        return solver::GradientSectionShapeKey(*instance, &model);
+    };
+    const auto first = section(rectangle, nullptr, 0);
+    EXPECT_EQ(key(first), key(section(rectangle, nullptr, 0)));
+    EXPECT_NE(key(first), key(section(trapezoid, nullptr, 0)));
+    // A deck of the girder's concrete against one of a lower modulus
+    // (32,500 / 34,500 MPa): the deck's share of the area differs.
+    const auto sameDeck = section(rectangle, "C50", 5);
+    EXPECT_EQ(key(sameDeck), key(section(rectangle, "C50", 5)));
+    EXPECT_NE(key(sameDeck), key(section(rectangle, "C40", 6)));
+    EXPECT_NE(key(sameDeck), key(first));
+}

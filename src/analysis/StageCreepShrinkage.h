@@ -83,11 +83,6 @@ public:
     // day: the effects of a permanent load case solved on that frame.
     void AddSustained(const FrameModel& frame, const LoadCaseResult& increment, double day);
 
-    // The increments of the shrinkage and the creep case over the days from
-    // `from` to `to` on the frame, each with the frame's elements and
-    // supports; a switch that is off leaves its case zero and, for creep,
-    // adds no creep at all. False when the frame cannot be solved (reported
-    // by the solver); the forces carried so far are then as before.
     // Starts factorising, on other cores, the effective frames of the
     // sub-steps from `from` to `to` on the frame, which depend on the days
     // and the concrete alone: a Solve of the same frame and days takes them
@@ -99,6 +94,11 @@ public:
     // changes.
     void DropFrames();
 
+    // The increments of the shrinkage and the creep case over the days from
+    // `from` to `to` on the frame, each with the frame's elements and
+    // supports; a switch that is off leaves its case zero and, for creep,
+    // adds no creep at all. False when the frame cannot be solved (reported
+    // by the solver); the forces carried so far are then as before.
     // The frame factorised already, where given, loads the elastic cases.
     bool Solve(const FrameModel& frame, double from, double to, bool shrink, bool creep, LoadCaseResult& shrinkage,
                LoadCaseResult& creepIncrement, const FrameCaseSolver* elastic = nullptr);

@@ -85,12 +85,16 @@ TEST(GeologyGolden, ArchivesAsWrittenBefore) {
     ExpectArchiveGolden("geology/empty.archive", empty);
 }
 
-// An archive cut short raises the archive's error.
+// An archive cut short raises the archive's error and leaves the geology
+// it was read into as it was.
 TEST(GeologyGolden, ArchiveCutShortFails) {
     if (golden_files::Writing()) GTEST_SKIP();
     const Bytes kept = golden_files::Golden("geology/geology.archive");
     CVND_Geology back;
+    back.m_vecRock = {CVND_Rock()};
+    const CVND_Geology before = back;
     EXPECT_TRUE(RaisesArchiveError(kept.substr(0, kept.size() - 1), [&](CArchive& ar) { back.Serialize(ar); }));
+    stored_forms::ExpectSameStoredForms(before, back);
 }
 
 // Numbers count as the same within 1e-6 (a difference of 5e-7 does, one of

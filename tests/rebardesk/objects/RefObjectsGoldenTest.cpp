@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/arcs/CQVCSLine2.h"
+#include "rebardesk/objects/CGuJinRefObj.h"
+#include "rebardesk/objects/CJiaJinLeiRefObj.h"
+#include "rebardesk/objects/CKangJianRefObj.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/objects/CSteelSectionRefObject.h"
 #include "support/bytes/GoldenFiles.h"
@@ -64,6 +67,74 @@ void FillRow(CSteelSectionRefObject& row) {
     row.m_nOwnerID = 31;
     row.m_nSectionPlaneID = 41;
     row.m_vecBarPointCache = {{{5, CDblPoint(6, 7)}}};
+}
+
+// The part every distributed row shares: start and end, values, runs,
+// template name and link state.
+template <class Row>
+void FillDistributed(Row& row, const char* name) {
+    row.SetName(name);
+    row.SetUniqueID(CString("{0A1B2C3D-0000-4000-8000-0000000000") + name + "}");
+    row.m_layout.m_start = GoldenPoint("左端线", 100, "顶缘线", -40);
+    row.m_layout.m_end = GoldenPoint("右端线", -100, "顶缘线", -40);
+    row.m_layout.m_values = {100, 125.5, 150};
+    row.m_groups = {{{1u, CDblPoint(100, -40)}, {2u, CDblPoint(200, -40)}}, {{3u, CDblPoint(325.5, -40)}}};
+    row.m_templateName = "复制1";
+    row.m_linkState = 1;
+}
+
+void FillGuJin(CGuJinRefObj& row) {
+    FillDistributed(row, "G1");
+    row.m_layout.m_diameter = 16;
+    row.m_layout.m_legCount = 4;
+    row.m_layout.m_grade = "HRB400";
+    row.m_layout.m_kind = 2;
+    row.m_layout.m_hDiameter = 12;
+    row.m_layout.m_hLegCount = 3;
+    row.m_layout.m_subSection = "腹板";
+}
+
+void FillKangJian(CKangJianRefObj& row) {
+    FillDistributed(row, "K1");
+    row.m_layout.m_diameter = 19;
+    row.m_layout.m_count = 3;
+    row.m_layout.m_kind = 1;
+    row.m_layout.m_tensileStrength = 450.5;
+    row.m_layout.m_holeDiameter = 60.5;
+    row.m_layout.m_elasticModulus = 200000.5;
+    row.m_layout.m_subSection = "顶板";
+    row.m_layout.m_plateThickness = 14.5;
+    row.m_layout.m_plateMaterial = "Q345";
+    row.m_layout.m_barMaterial = "ML15";
+}
+
+void FillJiaJinLei(CJiaJinLeiRefObj& row) {
+    FillDistributed(row, "J1");
+    row.m_layout.m_plates = {{"顶板", "U肋", 3, 1, 5}, {"底板", "板肋", 0, -1, 7}};
+}
+
+TEST(RefObjectsGolden, DistributedRowsAsWrittenBefore) {
+    CGuJinRefObj guJin;
+    FillGuJin(guJin);
+    ExpectArchiveGolden("refobjects/gujin.archive", guJin);
+    CKangJianRefObj kangJian;
+    FillKangJian(kangJian);
+    ExpectArchiveGolden("refobjects/kangjian.archive", kangJian);
+    CJiaJinLeiRefObj jiaJinLei;
+    FillJiaJinLei(jiaJinLei);
+    ExpectArchiveGolden("refobjects/jiajinlei.archive", jiaJinLei);
+}
+
+// Cut short, a row stays as it was.
+TEST(RefObjectsGolden, DistributedRowCutShortStaysAsItWas) {
+    if (golden_files::Writing()) GTEST_SKIP();
+    const Bytes kept = golden_files::Golden("refobjects/jiajinlei.archive");
+    CJiaJinLeiRefObj row;
+    row.m_layout.m_plates = {{"腹板", "T肋", 2, 0, 1}};
+    EXPECT_TRUE(RaisesArchiveError(kept.substr(0, kept.size() - 1), [&](CArchive& ar) { row.Serialize(ar); }));
+    ASSERT_EQ(row.m_layout.m_plates.size(), 1u);
+    EXPECT_EQ(row.m_layout.m_plates[0].m_masterName, CString("腹板"));
+    EXPECT_TRUE(row.m_groups.empty());
 }
 
 TEST(RefObjectsGolden, ArchivesAsWrittenBefore) {

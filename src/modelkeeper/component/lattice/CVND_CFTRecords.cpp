@@ -4,8 +4,6 @@
 
 #include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
@@ -22,6 +20,12 @@ const auto& CableNodeFields() {
     return table;
 }
 
+const auto& CheckingItemFields() {
+    static const auto table =
+        record_fields::Fields(record_fields::Field("m_vecPos", &CVND_CFTCheckingSectionItem::m_vecPos));
+    return table;
+}
+
 }  // namespace
 
 void CVND_CFTCableNode::Serialize(CArchive& ar) {
@@ -35,12 +39,12 @@ bool CVND_CFTCableNode::IsDataSame(const CVND_CFTCableNode& other) const {
 
 void CVND_CFTCheckingSectionItem::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
-    SerializeFields(ar, m_vecPos);
+    record_fields::ArchiveFields(ar, *this, CheckingItemFields());
 }
 
+// Plain == on doubles: exact, and a NaN never equals anything.
 bool CVND_CFTCheckingSectionItem::IsDataSame(const CVND_CFTCheckingSectionItem& other) const {
-    // Plain == on doubles: exact, and a NaN never equals anything.
-    return m_vecPos == other.m_vecPos;
+    return record_fields::SameFields(*this, other, CheckingItemFields());
 }
 
 void CVND_CFTCableNode::ToJsonValue(Json::Value& value) const {
@@ -56,11 +60,9 @@ void CVND_CFTCableNode::FromJsonValue(const Json::Value& value) {
 }
 
 void CVND_CFTCheckingSectionItem::ToJsonValue(Json::Value& value) const {
-    Json::Value& positions = value["m_vecPos"];
-    positions = Json::Value(Json::arrayValue);
-    Vector2Json(positions, m_vecPos);
+    record_fields::WriteJsonFields(value, *this, CheckingItemFields());
 }
 
 void CVND_CFTCheckingSectionItem::FromJsonValue(const Json::Value& value) {
-    if (value.isMember("m_vecPos")) Json2Vector(value["m_vecPos"], m_vecPos);
+    record_fields::ReadJsonFields(value, *this, CheckingItemFields());
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/material/CVNM_Material.h"
@@ -42,21 +42,22 @@ bool TendonTableWireOrStrand(const CCGuiFanMatPreSteel& steel) {
            (kind == CCGuiFanMatPreSteel::kKindBar && steel.GetSteelSubKind() != CCGuiFanMatPreSteel::kSubKindThreadedBar);
 }
 
+// The records, in order; the table has no JSON form.
+const auto& TendonTableFields() {
+    static const auto table =
+        record_fields::Fields(record_fields::Field("m_vecMaterial", &CVNM_TendonMaterial::m_vecMaterial));
+    return table;
+}
+
 }  // namespace
 
 void CVNM_TendonMaterial::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
     if (SerializeVersion(ar, kTendonTableVersion) != kTendonTableVersion) ThrowUnknownVersion(ar);
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_vecMaterial.size());
-        for (CVND_TendonMaterial& material : m_vecMaterial) material.Serialize(ar);
-        return;
-    }
-    // Read into a list of its own, so that a failing archive leaves the
-    // table as it was.
-    std::vector<CVND_TendonMaterial> loaded(static_cast<size_t>(ReadStoredCount(ar)));
-    for (CVND_TendonMaterial& material : loaded) material.Serialize(ar);
-    m_vecMaterial = std::move(loaded);
+    // Loaded into a list of its own: a failing archive leaves the table as
+    // it was.
+    record_fields::ArchiveFieldsInPlace(ar, *this, TendonTableFields());
+    if (ar.IsStoring()) return;
     GiveRecordsTheModel();
     ResetMaxMatID();
 }
@@ -73,7 +74,8 @@ void CVNM_TendonMaterial::SerializeCacheData(CArchive& ar) {
 void CVNM_TendonMaterial::Copy(const CVNMObject& other) {
     if (&other == this) return;
     CVNMObject::Copy(other);
-    if (const auto* table = dynamic_cast<const CVNM_TendonMaterial*>(&other)) m_vecMaterial = table->m_vecMaterial;
+    if (const auto* table = dynamic_cast<const CVNM_TendonMaterial*>(&other))
+        record_fields::CopyFields(*this, *table, TendonTableFields());
 }
 
 void CVNM_TendonMaterial::SetRelationPointer() { GiveRecordsTheModel(); }

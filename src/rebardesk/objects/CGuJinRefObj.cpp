@@ -11,6 +11,7 @@
 #include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/core/RefLineTools.h"
 #include "rebardesk/objects/DistributedRowArchive.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "rebardesk/dialogs/CGJJiaMiDlg.h"
 #include "rebardesk/dialogs/CLayotSimplyDlg.h"
 #include "rebardesk/dialogs/CSimpleInputDialogEx.h"
@@ -33,6 +34,17 @@ bool GuJinZoneBound(const CString& text, const CExpressionCaculator& calculator,
     return calculator.Calculate(text, value, message);
 }
 
+// The stirrup's own layout fields, in stored order.
+const auto& GuJinOwnFields() {
+    using record_fields::Field;
+    using L = GuJinLayoutData;
+    static const auto table = record_fields::Fields(
+        Field("m_diameter", &L::m_diameter), Field("m_legCount", &L::m_legCount), Field("m_grade", &L::m_grade),
+        Field("m_kind", &L::m_kind), Field("m_hDiameter", &L::m_hDiameter), Field("m_hLegCount", &L::m_hLegCount),
+        Field("m_subSection", &L::m_subSection));
+    return table;
+}
+
 }  // namespace
 
 CGuJinRefObj::CGuJinRefObj() { SetUniqueID(SVTool::CreateGUIDTag()); }
@@ -40,12 +52,7 @@ CGuJinRefObj::CGuJinRefObj() { SetUniqueID(SVTool::CreateGUIDTag()); }
 void CGuJinRefObj::Serialize(CArchive& ar) {
     CDrawableObject::Serialize(ar);
     SerializeDistributedRow(ar, *this, [](CArchive& archive, GuJinLayoutData& layout) {
-        if (archive.IsStoring())
-            archive << layout.m_diameter << layout.m_legCount << layout.m_grade << layout.m_kind << layout.m_hDiameter
-                    << layout.m_hLegCount << layout.m_subSection;
-        else
-            archive >> layout.m_diameter >> layout.m_legCount >> layout.m_grade >> layout.m_kind >>
-                layout.m_hDiameter >> layout.m_hLegCount >> layout.m_subSection;
+        record_fields::ArchiveFieldsInPlace(archive, layout, GuJinOwnFields());
     });
 }
 

@@ -10,25 +10,35 @@
 #include "rebardesk/objects/DistributedLayoutTools.h"
 #include "rebardesk/objects/DistributedObjectEdit.h"
 #include "rebardesk/objects/DistributedRowArchive.h"
+#include "modelkeeper/core/RecordFields.h"
 
 IMPLEMENT_SERIAL(CJiaJinLeiRefObj, CDrawableObject, 1 | VERSIONABLE_SCHEMA)
+
+namespace {
+
+// A rib plate's fields, in stored order.
+const auto& JiaJinLeiPlateFields() {
+    using record_fields::Field;
+    using P = JiaJinLeiPlateInfo;
+    static const auto table = record_fields::Fields(
+        Field("m_masterName", &P::m_masterName), Field("m_typeName", &P::m_typeName), Field("m_typeId", &P::m_typeId),
+        Field("m_layoutSide", &P::m_layoutSide), Field("m_nValue", &P::m_nValue));
+    return table;
+}
+
+}  // namespace
 
 CJiaJinLeiRefObj::CJiaJinLeiRefObj() { SetUniqueID(SVTool::CreateGUIDTag()); }
 
 void CJiaJinLeiRefObj::Serialize(CArchive& ar) {
     CDrawableObject::Serialize(ar);
     SerializeDistributedRow(ar, *this, [](CArchive& archive, JiaJinLeiLayoutData& layout) {
-        if (archive.IsStoring()) {
+        if (archive.IsStoring())
             archive << static_cast<int>(layout.m_plates.size());
-            for (const JiaJinLeiPlateInfo& plate : layout.m_plates)
-                archive << plate.m_masterName << plate.m_typeName << plate.m_typeId << plate.m_layoutSide
-                        << plate.m_nValue;
-            return;
-        }
-        layout.m_plates.resize(static_cast<std::size_t>(ReadDistributedCount(archive)));
+        else
+            layout.m_plates.resize(static_cast<std::size_t>(ReadDistributedCount(archive)));
         for (JiaJinLeiPlateInfo& plate : layout.m_plates)
-            archive >> plate.m_masterName >> plate.m_typeName >> plate.m_typeId >> plate.m_layoutSide >>
-                plate.m_nValue;
+            record_fields::ArchiveFieldsInPlace(archive, plate, JiaJinLeiPlateFields());
     });
 }
 

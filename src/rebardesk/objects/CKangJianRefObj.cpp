@@ -10,22 +10,33 @@
 #include "rebardesk/objects/DistributedLayoutTools.h"
 #include "rebardesk/objects/DistributedObjectEdit.h"
 #include "rebardesk/objects/DistributedRowArchive.h"
+#include "modelkeeper/core/RecordFields.h"
 
 IMPLEMENT_SERIAL(CKangJianRefObj, CDrawableObject, 1 | VERSIONABLE_SCHEMA)
+
+namespace {
+
+// The connector's own layout fields, in stored order.
+const auto& KangJianOwnFields() {
+    using record_fields::Field;
+    using L = KangJianLayoutData;
+    static const auto table = record_fields::Fields(
+        Field("m_diameter", &L::m_diameter), Field("m_count", &L::m_count), Field("m_kind", &L::m_kind),
+        Field("m_tensileStrength", &L::m_tensileStrength), Field("m_holeDiameter", &L::m_holeDiameter),
+        Field("m_elasticModulus", &L::m_elasticModulus), Field("m_subSection", &L::m_subSection),
+        Field("m_plateThickness", &L::m_plateThickness), Field("m_plateMaterial", &L::m_plateMaterial),
+        Field("m_barMaterial", &L::m_barMaterial));
+    return table;
+}
+
+}  // namespace
 
 CKangJianRefObj::CKangJianRefObj() { SetUniqueID(SVTool::CreateGUIDTag()); }
 
 void CKangJianRefObj::Serialize(CArchive& ar) {
     CDrawableObject::Serialize(ar);
     SerializeDistributedRow(ar, *this, [](CArchive& archive, KangJianLayoutData& layout) {
-        if (archive.IsStoring())
-            archive << layout.m_diameter << layout.m_count << layout.m_kind << layout.m_tensileStrength
-                    << layout.m_holeDiameter << layout.m_elasticModulus << layout.m_subSection
-                    << layout.m_plateThickness << layout.m_plateMaterial << layout.m_barMaterial;
-        else
-            archive >> layout.m_diameter >> layout.m_count >> layout.m_kind >> layout.m_tensileStrength >>
-                layout.m_holeDiameter >> layout.m_elasticModulus >> layout.m_subSection >> layout.m_plateThickness >>
-                layout.m_plateMaterial >> layout.m_barMaterial;
+        record_fields::ArchiveFieldsInPlace(archive, layout, KangJianOwnFields());
     });
 }
 

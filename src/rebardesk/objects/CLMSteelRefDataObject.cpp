@@ -7,6 +7,7 @@
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 #include "platform/arcs/CQVCurveServices.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "editor/inputdesk/CP0Data.h"
 #include "editor/inputshell/PrintEx.h"
 #include "editor/inputshell/SVTool.h"
@@ -21,14 +22,37 @@ const int CLMSteelRefDataObject::m_sArchiveVersion = 1;
 
 namespace {
 
-// Lists longer than this are taken for a damaged archive.
-constexpr int LMSteelArchiveMaxCount = 1000000;
+using record_fields::Field;
+using record_fields::Fields;
 
-int LMSteelReadCount(CArchive& ar) {
-    int count = 0;
-    ar >> count;
-    if (count < 0 || count > LMSteelArchiveMaxCount) AfxThrowArchiveException(CArchiveException::badIndex);
-    return count;
+// The bar's shape curve by the curve's own archive form.
+struct BarCurveArchive {
+    static void Archive(CArchive& ar, CQVCurve& curve) { qv::Serialize(ar, curve); }
+};
+
+// The fields after the framework part and the version, in stored order.
+const auto& LMSteelStoredFields() {
+    using B = CLMSteelRefDataObject;
+    static const auto table = Fields(
+        Field("m_dDiameter", &B::m_dDiameter), Field("m_strGrade", &B::m_strGrade),
+        Field("m_nFirstAttribute", &B::m_nFirstAttribute), Field("m_nSecondAttribute", &B::m_nSecondAttribute),
+        Field("m_nXieJin", &B::m_nXieJin), Field("m_nSide", &B::m_nSide), Field("m_nItemTag", &B::m_nItemTag),
+        Field("m_nControlPointIndex", &B::m_nControlPointIndex), Field("m_vecSectionItemID", &B::m_vecSectionItemID),
+        Field("m_vecSpacing", &B::m_vecSpacing), Field("m_vecControlPoint", &B::m_vecControlPoint),
+        Field("m_Curve", &B::m_Curve).StoredAs<BarCurveArchive>());
+    return table;
+}
+
+// Copied with the stored ones, never stored: the layout marks and the
+// dimension groups that data in rebuilds from the model.
+const auto& LMSteelCopiedFields() {
+    using B = CLMSteelRefDataObject;
+    static const auto table = Fields(
+        Field("m_nIgnore", &B::m_nIgnore), Field("m_nBentUp", &B::m_nBentUp),
+        Field("m_strTemplateName", &B::m_strTemplateName), Field("m_nLinkState", &B::m_nLinkState),
+        Field("m_nCircleLayout", &B::m_nCircleLayout), Field("m_dCircleSpacing", &B::m_dCircleSpacing),
+        Field("m_nCircleCount", &B::m_nCircleCount), Field("m_vecDimGroup", &B::m_vecDimGroup));
+    return table;
 }
 
 }  // namespace
@@ -36,70 +60,26 @@ int LMSteelReadCount(CArchive& ar) {
 void CLMSteelRefDataObject::Serialize(CArchive& ar) {
     CDrawableObject::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << m_sArchiveVersion << m_dDiameter << m_strGrade << m_nFirstAttribute << m_nSecondAttribute << m_nXieJin
-           << m_nSide << m_nItemTag << m_nControlPointIndex;
-        ar << static_cast<int>(m_vecSectionItemID.size());
-        for (unsigned id : m_vecSectionItemID) ar << id;
-        ar << static_cast<int>(m_vecSpacing.size());
-        for (double spacing : m_vecSpacing) ar << spacing;
-        ar << static_cast<int>(m_vecControlPoint.size());
-        for (CRefLinePoint& point : m_vecControlPoint) point.Serialize(ar);
-        qv::Serialize(ar, m_Curve);
+        ar << m_sArchiveVersion;
+        record_fields::ArchiveFieldsInPlace(ar, *this, LMSteelStoredFields());
         return;
     }
-    // Read into a scratch object first, so that a damaged archive leaves
-    // this one as it was.
     int version = 0;
     ar >> version;
     if (version != m_sArchiveVersion) AfxThrowArchiveException(CArchiveException::badSchema);
+    // Read into a scratch object first, so that a damaged archive leaves
+    // this one as it was.
     CLMSteelRefDataObject read;
-    ar >> read.m_dDiameter >> read.m_strGrade >> read.m_nFirstAttribute >> read.m_nSecondAttribute >> read.m_nXieJin >>
-        read.m_nSide >> read.m_nItemTag >> read.m_nControlPointIndex;
-    read.m_vecSectionItemID.resize(LMSteelReadCount(ar));
-    for (unsigned& id : read.m_vecSectionItemID) ar >> id;
-    read.m_vecSpacing.resize(LMSteelReadCount(ar));
-    for (double& spacing : read.m_vecSpacing) ar >> spacing;
-    read.m_vecControlPoint.resize(LMSteelReadCount(ar));
-    for (CRefLinePoint& point : read.m_vecControlPoint) point.Serialize(ar);
-    qv::Serialize(ar, read.m_Curve);
-    m_dDiameter = read.m_dDiameter;
-    m_strGrade = read.m_strGrade;
-    m_nFirstAttribute = read.m_nFirstAttribute;
-    m_nSecondAttribute = read.m_nSecondAttribute;
-    m_nXieJin = read.m_nXieJin;
-    m_nSide = read.m_nSide;
-    m_nItemTag = read.m_nItemTag;
-    m_nControlPointIndex = read.m_nControlPointIndex;
-    m_vecSectionItemID = std::move(read.m_vecSectionItemID);
-    m_vecSpacing = std::move(read.m_vecSpacing);
-    m_vecControlPoint = std::move(read.m_vecControlPoint);
-    m_Curve = std::move(read.m_Curve);
+    record_fields::ArchiveFieldsInPlace(ar, read, LMSteelStoredFields());
+    record_fields::MoveFields(*this, read, LMSteelStoredFields());
 }
 
 void CLMSteelRefDataObject::Copy(const CRefDataObject* source) {
     CDrawableObject::Copy(source);
     const auto* bar = dynamic_cast<const CLMSteelRefDataObject*>(source);
     if (!bar || bar == this) return;
-    m_vecControlPoint = bar->m_vecControlPoint;
-    m_vecSectionItemID = bar->m_vecSectionItemID;
-    m_dDiameter = bar->m_dDiameter;
-    m_strGrade = bar->m_strGrade;
-    m_nItemTag = bar->m_nItemTag;
-    m_nFirstAttribute = bar->m_nFirstAttribute;
-    m_nSecondAttribute = bar->m_nSecondAttribute;
-    m_nXieJin = bar->m_nXieJin;
-    m_nSide = bar->m_nSide;
-    m_nControlPointIndex = bar->m_nControlPointIndex;
-    m_nIgnore = bar->m_nIgnore;
-    m_nBentUp = bar->m_nBentUp;
-    m_strTemplateName = bar->m_strTemplateName;
-    m_nLinkState = bar->m_nLinkState;
-    m_vecSpacing = bar->m_vecSpacing;
-    m_nCircleLayout = bar->m_nCircleLayout;
-    m_dCircleSpacing = bar->m_dCircleSpacing;
-    m_nCircleCount = bar->m_nCircleCount;
-    m_Curve = bar->m_Curve;
-    m_vecDimGroup = bar->m_vecDimGroup;
+    record_fields::CopyFields(*this, *bar, LMSteelStoredFields());
+    record_fields::CopyFields(*this, *bar, LMSteelCopiedFields());
 }
 
 CP0Data* CLMSteelRefDataObject::Document() const { return dynamic_cast<CP0Data*>(GetP0Data()); }

@@ -8,6 +8,7 @@
 #include "editor/inputdesk/CGContructionLineRefObject.h"
 #include "editor/inputdesk/CP0Data.h"
 #include "editor/inputshell/SVTool.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/drawing/SteelEntityBuilder.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
@@ -20,15 +21,21 @@ CSteelSectionRefObject::CSteelSectionRefObject() { SetUniqueID(SVTool::CreateGUI
 
 namespace {
 
-constexpr UINT kSectionRowFrameworkOnlySchema = 1;
-// Lists longer than this are taken for a damaged archive.
-constexpr int kSectionRowMaxCount = 1000000;
+using record_fields::Field;
+using record_fields::Fields;
 
-int SectionRowReadCount(CArchive& ar) {
-    int count = 0;
-    ar >> count;
-    if (count < 0 || count > kSectionRowMaxCount) AfxThrowArchiveException(CArchiveException::badIndex);
-    return count;
+constexpr UINT kSectionRowFrameworkOnlySchema = 1;
+
+// The row's data after the framework part, in stored order; the cache of
+// bar points is only copied.
+const auto& SectionRowFields() {
+    using R = CSteelSectionRefObject;
+    static const auto table = Fields(
+        Field("m_strLayoutLine", &R::m_strLayoutLine), Field("m_dOffset", &R::m_dOffset),
+        Field("m_vecPosition", &R::m_vecPosition), Field("m_vecInstance", &R::m_vecInstance),
+        Field("m_nOwnerID", &R::m_nOwnerID), Field("m_nSectionPlaneID", &R::m_nSectionPlaneID),
+        Field("m_vecBarPointCache", &R::m_vecBarPointCache).Without(record_fields::kEveryForm & ~record_fields::kCopy));
+    return table;
 }
 
 }  // namespace
@@ -38,35 +45,15 @@ void CSteelSectionRefObject::Serialize(CArchive& ar) {
     const UINT schema = ar.IsStoring() ? 0 : ar.GetObjectSchema();
     CDrawableObject::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << m_strLayoutLine << m_dOffset << static_cast<int>(m_vecPosition.size());
-        for (double position : m_vecPosition) ar << position;
-        ar << static_cast<int>(m_vecInstance.size());
-        for (auto& [id, instance] : m_vecInstance) {
-            ar << id;
-            instance.Serialize(ar);
-        }
-        ar << m_nOwnerID << m_nSectionPlaneID;
+        record_fields::ArchiveFieldsInPlace(ar, *this, SectionRowFields());
         return;
     }
     // A row stored before its data was kept comes back with the defaults.
     if (schema == kSectionRowFrameworkOnlySchema) return;
     // Read into scratch first: a damaged archive leaves this row as it was.
     CSteelSectionRefObject read;
-    ar >> read.m_strLayoutLine >> read.m_dOffset;
-    read.m_vecPosition.resize(static_cast<std::size_t>(SectionRowReadCount(ar)));
-    for (double& position : read.m_vecPosition) ar >> position;
-    read.m_vecInstance.resize(static_cast<std::size_t>(SectionRowReadCount(ar)));
-    for (auto& [id, instance] : read.m_vecInstance) {
-        ar >> id;
-        instance.Serialize(ar);
-    }
-    ar >> read.m_nOwnerID >> read.m_nSectionPlaneID;
-    m_strLayoutLine = read.m_strLayoutLine;
-    m_dOffset = read.m_dOffset;
-    m_vecPosition = std::move(read.m_vecPosition);
-    m_vecInstance = std::move(read.m_vecInstance);
-    m_nOwnerID = read.m_nOwnerID;
-    m_nSectionPlaneID = read.m_nSectionPlaneID;
+    record_fields::ArchiveFieldsInPlace(ar, read, SectionRowFields());
+    record_fields::MoveFields(*this, read, SectionRowFields());
     m_vecBarPointCache.clear();
 }
 
@@ -106,13 +93,7 @@ void CSteelSectionRefObject::Copy(const CRefDataObject* source) {
     CDrawableObject::Copy(source);
     const auto* other = dynamic_cast<const CSteelSectionRefObject*>(source);
     if (!other || other == this) return;
-    m_strLayoutLine = other->m_strLayoutLine;
-    m_dOffset = other->m_dOffset;
-    m_vecPosition = other->m_vecPosition;
-    m_vecInstance = other->m_vecInstance;
-    m_nOwnerID = other->m_nOwnerID;
-    m_nSectionPlaneID = other->m_nSectionPlaneID;
-    m_vecBarPointCache = other->m_vecBarPointCache;
+    record_fields::CopyFields(*this, *other, SectionRowFields());
 }
 
 std::vector<unsigned> CSteelSectionRefObject::GetItemIDs() const {

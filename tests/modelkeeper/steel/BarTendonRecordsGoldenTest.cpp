@@ -24,6 +24,7 @@
 #include "modelkeeper/steel/table/CVn_Rib.h"
 #include "modelkeeper/steel/table/UserSelectedSteelParam.h"
 #include "modelkeeper/tendon/CVND_TendonMaterial.h"
+#include "modelkeeper/tendon/CVNM_TendonMaterial.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "modelkeeper/tendon/CVnTendonItem.h"
 #include "modelkeeper/tendon/CVnTendonItemTable.h"
@@ -1227,6 +1228,19 @@ TEST(BarTendonRecordsGolden, TendonMaterialOfBothVersionsAsWrittenBeforeReadBack
     renamed.set_id("T15-9", 42);
     EXPECT_FALSE(material == renamed);
     EXPECT_TRUE(material.IsSameWithOutName(renamed));
+}
+
+// The model's table of tendon materials: its object header, its version
+// and each record; a copy stores the same.
+TEST(BarTendonRecordsGolden, TendonMaterialTableAsWrittenBeforeReadBackAndCopied) {
+    CVNM_TendonMaterial table;
+    table.m_vecMaterial = {FilledTendonMaterial(), FilledTendonMaterial()};
+    table.m_vecMaterial[1].set_id("T15-9", 42);
+    table.m_vecMaterial[1].m_nStrandNum = 9;
+    golden_files::ExpectArchiveGolden("bartendonrecords/tendon-material-table.archive", table);
+    CVNM_TendonMaterial copy;
+    copy.Copy(table);
+    stored_forms::ExpectSameStoredForms(table, copy);
 }
 
 // Every tendon option a value of its own.

@@ -2,28 +2,35 @@
 
 #include <json/value.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/section/template/SectionJsonMembers.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
+
+namespace {
+
+// In stored order, compared exactly; a key the document lacks keeps its
+// field.
+const auto& LayoutItemFields() {
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(Field("m_vecPos", &CVND_CFTLayoutItem::m_vecPos),
+                                                    Field("m_nPosType", &CVND_CFTLayoutItem::m_nPosType));
+    return table;
+}
+
+}  // namespace
 
 void CVND_CFTLayoutItem::Serialize(CArchive& ar) {
     SerializeKnownVersion(ar, 1);
-    SerializeFields(ar, m_vecPos, m_nPosType);
+    record_fields::ArchiveFields(ar, *this, LayoutItemFields());
 }
 
 bool CVND_CFTLayoutItem::IsDataSame(const CVND_CFTLayoutItem& other) const {
-    return m_vecPos == other.m_vecPos && m_nPosType == other.m_nPosType;
+    return record_fields::SameFields(*this, other, LayoutItemFields());
 }
 
 void CVND_CFTLayoutItem::ToJsonValue(Json::Value& value) const {
-    Json::Value& positions = value["m_vecPos"];
-    positions = Json::Value(Json::arrayValue);
-    Vector2Json(positions, m_vecPos);
-    value["m_nPosType"] = m_nPosType;
+    record_fields::WriteJsonFields(value, *this, LayoutItemFields());
 }
 
 void CVND_CFTLayoutItem::FromJsonValue(const Json::Value& value) {
-    if (value.isMember("m_vecPos")) Json2Vector(value["m_vecPos"], m_vecPos);
-    IntFromJson(value, "m_nPosType", m_nPosType);
+    record_fields::ReadJsonFields(value, *this, LayoutItemFields());
 }

@@ -1,62 +1,68 @@
 #include "modelkeeper/component/lattice/CVND_CFTRecords.h"
 
-#include <cmath>
-
 #include <json/value.h>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/section/template/SectionJsonMembers.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
+// Ratios within this of each other (inclusive) count as the same.
 constexpr double kRatioTolerance = 1e-6;
+
+// In stored order; the JSON keys are the members' names.
+const auto& CableNodeFields() {
+    using record_fields::Field;
+    using N = CVND_CFTCableNode;
+    static const auto table =
+        record_fields::Fields(Field("m_strNodeName", &N::m_strNodeName), Field("m_strBranchPipe", &N::m_strBranchPipe),
+                              Field("m_nIndex", &N::m_nIndex), Field("m_dRatio", &N::m_dRatio));
+    return table;
+}
+
+const auto& CheckingItemFields() {
+    static const auto table =
+        record_fields::Fields(record_fields::Field("m_vecPos", &CVND_CFTCheckingSectionItem::m_vecPos));
+    return table;
+}
 
 }  // namespace
 
 void CVND_CFTCableNode::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
-    SerializeFields(ar, m_strNodeName, m_strBranchPipe, m_nIndex, m_dRatio);
+    record_fields::ArchiveFields(ar, *this, CableNodeFields());
 }
 
 bool CVND_CFTCableNode::IsDataSame(const CVND_CFTCableNode& other) const {
-    return m_strNodeName == other.m_strNodeName && m_strBranchPipe == other.m_strBranchPipe &&
-           m_nIndex == other.m_nIndex && std::fabs(m_dRatio - other.m_dRatio) <= kRatioTolerance;
+    return record_fields::SameFields(*this, other, CableNodeFields(), record_fields::NumbersAtMost{kRatioTolerance});
 }
 
 void CVND_CFTCheckingSectionItem::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
-    SerializeFields(ar, m_vecPos);
+    record_fields::ArchiveFields(ar, *this, CheckingItemFields());
 }
 
+// Plain == on doubles: exact, and a NaN never equals anything.
 bool CVND_CFTCheckingSectionItem::IsDataSame(const CVND_CFTCheckingSectionItem& other) const {
-    // Plain == on doubles: exact, and a NaN never equals anything.
-    return m_vecPos == other.m_vecPos;
+    return record_fields::SameFields(*this, other, CheckingItemFields());
 }
 
 void CVND_CFTCableNode::ToJsonValue(Json::Value& value) const {
-    value["m_strNodeName"] = m_strNodeName.GetString();
-    value["m_strBranchPipe"] = m_strBranchPipe.GetString();
-    value["m_nIndex"] = m_nIndex;
-    value["m_dRatio"] = m_dRatio;
+    record_fields::WriteJsonFields(value, *this, CableNodeFields());
 }
 
+// Read into a copy, so that a value of the wrong type leaves the node as
+// it was; a key the document lacks keeps its field.
 void CVND_CFTCableNode::FromJsonValue(const Json::Value& value) {
     CVND_CFTCableNode read = *this;
-    TextFromJson(value, "m_strNodeName", read.m_strNodeName);
-    TextFromJson(value, "m_strBranchPipe", read.m_strBranchPipe);
-    IntFromJson(value, "m_nIndex", read.m_nIndex);
-    DoubleFromJson(value, "m_dRatio", read.m_dRatio);
+    record_fields::ReadJsonFields(value, read, CableNodeFields());
     *this = read;
 }
 
 void CVND_CFTCheckingSectionItem::ToJsonValue(Json::Value& value) const {
-    Json::Value& positions = value["m_vecPos"];
-    positions = Json::Value(Json::arrayValue);
-    Vector2Json(positions, m_vecPos);
+    record_fields::WriteJsonFields(value, *this, CheckingItemFields());
 }
 
 void CVND_CFTCheckingSectionItem::FromJsonValue(const Json::Value& value) {
-    if (value.isMember("m_vecPos")) Json2Vector(value["m_vecPos"], m_vecPos);
+    record_fields::ReadJsonFields(value, *this, CheckingItemFields());
 }

@@ -1,124 +1,57 @@
 #include "modelkeeper/component/substructure/CVND_Geology.h"
 
 #include "modelkeeper/core/CXmlFileWriter.h"
-#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
 
 namespace {
 
+using record_fields::Field;
+using record_fields::Fields;
+
+// Numbers within this of each other (inclusive, in their own units) count
+// as the same; texts, whole numbers and the e-p lists only when equal.
 constexpr double kGeologyTolerance = 1e-6;
 
-// One field of a record in the archive, in either direction; a list of
-// values as its count and the values.
-class FieldArchive {
-public:
-    explicit FieldArchive(CArchive& ar) : m_ar(ar) {}
-
-    template <class Value>
-    void operator()(Value& value) {
-        if (m_ar.IsStoring()) {
-            m_ar << value;
-        } else {
-            m_ar >> value;
-        }
-    }
-    void operator()(std::vector<double>& values) {
-        if (m_ar.IsStoring()) {
-            m_ar << static_cast<int>(values.size());
-        } else {
-            values.resize(static_cast<size_t>(ReadStoredCount(m_ar)));
-        }
-        for (double& value : values) (*this)(value);
-    }
-
-private:
-    CArchive& m_ar;
-};
-
-// Compares field by field as the record's equality asks: texts and
-// integers exactly, numbers within the tolerance, lists exactly.
-class FieldCompare {
-public:
-    void operator()(const CString& a, const CString& b) { m_bSame = m_bSame && a == b; }
-    void operator()(int a, int b) { m_bSame = m_bSame && a == b; }
-    void operator()(unsigned a, unsigned b) { m_bSame = m_bSame && a == b; }
-    void operator()(double a, double b) { m_bSame = m_bSame && IsSameDouble(a, b, kGeologyTolerance); }
-    void operator()(const std::vector<double>& a, const std::vector<double>& b) { m_bSame = m_bSame && a == b; }
-    bool same() const { return m_bSame; }
-
-private:
-    bool m_bSame = true;
-};
-
-// The fields of a soil in stored order, of one record or of two in step.
-template <class Visit, class... Soil>
-void VisitSoil(Visit&& visit, Soil&... soil) {
-    visit(soil.m_strName...);
-    visit(soil.m_nSoilValue...);
-    visit(soil.m_dBearingCapacity...);
-    visit(soil.m_dBaseFriction...);
-    visit(soil.m_dValue1...);
-    visit(soil.m_dValue2...);
-    visit(soil.m_nPermeability...);
-    visit(soil.m_dWidthCorrection...);
-    visit(soil.m_dDepthCorrection1...);
-    visit(soil.m_dDepthCorrection2...);
-    visit(soil.m_dNaturalWeight...);
-    visit(soil.m_dSaturatedWeight...);
-    visit(soil.m_nModulusGiven...);
-    visit(soil.m_dCompressionModulus...);
-    visit(soil.m_vecE...);
-    visit(soil.m_vecP...);
-    visit(soil.m_dLateralResistance...);
-    visit(soil.m_dVerticalResistance...);
-    visit(soil.m_dFrictionAngle...);
-    visit(soil.m_dSideFriction...);
-    visit(soil.m_dBearingCapacityLimit...);
-    visit(soil.m_dValue3...);
-    visit(soil.m_dValue4...);
-    visit(soil.m_dValue5...);
-    visit(soil.m_dValue6...);
-    visit(soil.m_dValue7...);
-    visit(soil.m_strHatch...);
-    visit(soil.m_nColor...);
-    visit(soil.m_id...);
+// The fields of a soil in stored order; none has a JSON form.
+const auto& SoilFields() {
+    using S = CVND_Soil;
+    static const auto table = Fields(
+        Field("m_strName", &S::m_strName), Field("m_nSoilValue", &S::m_nSoilValue),
+        Field("m_dBearingCapacity", &S::m_dBearingCapacity), Field("m_dBaseFriction", &S::m_dBaseFriction),
+        Field("m_dValue1", &S::m_dValue1), Field("m_dValue2", &S::m_dValue2),
+        Field("m_nPermeability", &S::m_nPermeability), Field("m_dWidthCorrection", &S::m_dWidthCorrection),
+        Field("m_dDepthCorrection1", &S::m_dDepthCorrection1), Field("m_dDepthCorrection2", &S::m_dDepthCorrection2),
+        Field("m_dNaturalWeight", &S::m_dNaturalWeight), Field("m_dSaturatedWeight", &S::m_dSaturatedWeight),
+        Field("m_nModulusGiven", &S::m_nModulusGiven), Field("m_dCompressionModulus", &S::m_dCompressionModulus),
+        Field("m_vecE", &S::m_vecE), Field("m_vecP", &S::m_vecP),
+        Field("m_dLateralResistance", &S::m_dLateralResistance),
+        Field("m_dVerticalResistance", &S::m_dVerticalResistance), Field("m_dFrictionAngle", &S::m_dFrictionAngle),
+        Field("m_dSideFriction", &S::m_dSideFriction), Field("m_dBearingCapacityLimit", &S::m_dBearingCapacityLimit),
+        Field("m_dValue3", &S::m_dValue3), Field("m_dValue4", &S::m_dValue4), Field("m_dValue5", &S::m_dValue5),
+        Field("m_dValue6", &S::m_dValue6), Field("m_dValue7", &S::m_dValue7), Field("m_strHatch", &S::m_strHatch),
+        Field("m_nColor", &S::m_nColor), Field("m_id", &S::m_id));
+    return table;
 }
 
-template <class Visit, class... Rock>
-void VisitRock(Visit&& visit, Rock&... rock) {
-    visit(rock.m_strName...);
-    visit(rock.m_nRockValue...);
-    visit(rock.m_dBearingCapacity...);
-    visit(rock.m_dBaseFriction...);
-    visit(rock.m_dValue1...);
-    visit(rock.m_dValue2...);
-    visit(rock.m_dCompressiveStrength...);
-    visit(rock.m_dSubgradeResistance...);
-    visit(rock.m_dEndResistance...);
-    visit(rock.m_dSideResistance...);
-    visit(rock.m_bRelativelyIntact...);
-    visit(rock.m_strHatch...);
-    visit(rock.m_nColor...);
-    visit(rock.m_id...);
+const auto& RockFields() {
+    using R = CVND_Rock;
+    static const auto table = Fields(
+        Field("m_strName", &R::m_strName), Field("m_nRockValue", &R::m_nRockValue),
+        Field("m_dBearingCapacity", &R::m_dBearingCapacity), Field("m_dBaseFriction", &R::m_dBaseFriction),
+        Field("m_dValue1", &R::m_dValue1), Field("m_dValue2", &R::m_dValue2),
+        Field("m_dCompressiveStrength", &R::m_dCompressiveStrength),
+        Field("m_dSubgradeResistance", &R::m_dSubgradeResistance), Field("m_dEndResistance", &R::m_dEndResistance),
+        Field("m_dSideResistance", &R::m_dSideResistance), Field("m_bRelativelyIntact", &R::m_bRelativelyIntact),
+        Field("m_strHatch", &R::m_strHatch), Field("m_nColor", &R::m_nColor), Field("m_id", &R::m_id));
+    return table;
 }
 
-template <class Record>
-void SerializeList(CArchive& ar, std::vector<Record>& records) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(records.size());
-    } else {
-        records.resize(static_cast<size_t>(ReadStoredCount(ar)));
-    }
-    for (Record& record : records) record.Serialize(ar);
-}
-
-template <class Record>
-bool SameList(const std::vector<Record>& a, const std::vector<Record>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (!a[i].IsDataSame(b[i])) return false;
-    return true;
+// The soils, then the rocks, each list compared record by record.
+const auto& GeologyFields() {
+    static const auto table =
+        Fields(Field("m_vecSoil", &CVND_Geology::m_vecSoil), Field("m_vecRock", &CVND_Geology::m_vecRock));
+    return table;
 }
 
 // A stored value outside 0 to 2 is written as it is, so that the export
@@ -153,13 +86,11 @@ void ExportTable(CXmlFileWriter* writer, const CString& name, const std::vector<
 
 void CVND_Soil::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
-    VisitSoil(FieldArchive(ar), *this);
+    record_fields::ArchiveFields(ar, *this, SoilFields());
 }
 
 bool CVND_Soil::IsDataSame(const CVND_Soil& other) const {
-    FieldCompare compare;
-    VisitSoil(compare, *this, other);
-    return compare.same();
+    return record_fields::SameFields(*this, other, SoilFields(), record_fields::RecordsAtMost{kGeologyTolerance});
 }
 
 void CVND_Soil::ExportXmlFile(CXmlFileWriter* writer) const {
@@ -194,13 +125,11 @@ void CVND_Soil::ExportXmlFile(CXmlFileWriter* writer) const {
 
 void CVND_Rock::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
-    VisitRock(FieldArchive(ar), *this);
+    record_fields::ArchiveFields(ar, *this, RockFields());
 }
 
 bool CVND_Rock::IsDataSame(const CVND_Rock& other) const {
-    FieldCompare compare;
-    VisitRock(compare, *this, other);
-    return compare.same();
+    return record_fields::SameFields(*this, other, RockFields(), record_fields::RecordsAtMost{kGeologyTolerance});
 }
 
 void CVND_Rock::ExportXmlFile(CXmlFileWriter* writer) const {
@@ -216,12 +145,11 @@ void CVND_Rock::ExportXmlFile(CXmlFileWriter* writer) const {
 
 void CVND_Geology::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
-    SerializeList(ar, m_vecSoil);
-    SerializeList(ar, m_vecRock);
+    record_fields::ArchiveFields(ar, *this, GeologyFields());
 }
 
 bool CVND_Geology::IsDataSame(const CVND_Geology& other) const {
-    return SameList(m_vecSoil, other.m_vecSoil) && SameList(m_vecRock, other.m_vecRock);
+    return record_fields::SameFields(*this, other, GeologyFields(), record_fields::RecordsAtMost{});
 }
 
 int CVND_Geology::GetColor(const CString& name) const {

@@ -1,5 +1,7 @@
 #include "modelkeeper/fem/links/CVND_FemLinks.h"
 
+#include <type_traits>
+
 #include <json/value.h>
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
@@ -7,12 +9,11 @@
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/cases/records/VnSteelRecords.h"
 #include "modelkeeper/cases/records/VnStressPoint.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
@@ -25,29 +26,50 @@ CVND_Component* FemLinksComponent(const CVNM_SynModel* model, const CString& nam
     return entry ? entry->GetComponent() : nullptr;
 }
 
+// Every document field reads as from null where the document lacks it, and
+// a text takes a number or a flag as its text.
+template <class Owner, class Member>
+auto LinkField(const char* name, Member Owner::*member) {
+    auto field = record_fields::Field(name, member).AbsentReadsNull();
+    if constexpr (std::is_same_v<Member, CString>) {
+        return field.TextConverted();
+    } else {
+        return field;
+    }
+}
+
+// In stored order; the JSON keys are the members' names.
+const auto& FemElementFields() {
+    using E = CVND_FemElement;
+    static const auto table = record_fields::Fields(
+        LinkField("m_nFemID", &E::m_nFemID), LinkField("m_strComponent", &E::m_strComponent),
+        LinkField("m_nCompElementID", &E::m_nCompElementID), LinkField("m_nFemLeftNode", &E::m_nFemLeftNode),
+        LinkField("m_nFemRightNode", &E::m_nFemRightNode), LinkField("m_nElementType", &E::m_nElementType));
+    return table;
+}
+
+const auto& FemNodeFields() {
+    using N = CVND_FemNode;
+    static const auto table = record_fields::Fields(
+        LinkField("m_nFemID", &N::m_nFemID), LinkField("m_strJointFlag", &N::m_strJointFlag),
+        LinkField("m_strComponent", &N::m_strComponent), LinkField("m_nCompNodeID", &N::m_nCompNodeID),
+        LinkField("m_point", &N::m_point));
+    return table;
+}
+
 }  // namespace
 
 void CVND_FemElement::ToJsonValue(Json::Value& value) const {
-    value["m_nFemID"] = m_nFemID;
-    value["m_strComponent"] = m_strComponent.GetString();
-    value["m_nCompElementID"] = m_nCompElementID;
-    value["m_nFemLeftNode"] = m_nFemLeftNode;
-    value["m_nFemRightNode"] = m_nFemRightNode;
-    value["m_nElementType"] = m_nElementType;
+    record_fields::WriteJsonFields(value, *this, FemElementFields());
 }
 
 void CVND_FemElement::FromJsonValue(const Json::Value& value) {
-    m_nFemID = value["m_nFemID"].asUInt();
-    m_strComponent = CString(value["m_strComponent"].asString());
-    m_nCompElementID = value["m_nCompElementID"].asUInt();
-    m_nFemLeftNode = value["m_nFemLeftNode"].asUInt();
-    m_nFemRightNode = value["m_nFemRightNode"].asUInt();
-    m_nElementType = value["m_nElementType"].asInt();
+    record_fields::ReadJsonFields(value, *this, FemElementFields());
 }
 
 void CVND_FemElement::Serialize(CArchive& ar) {
     SerializeVersion(ar, FemLinksVersion);
-    SerializeFields(ar, m_nFemID, m_strComponent, m_nCompElementID, m_nFemLeftNode, m_nFemRightNode, m_nElementType);
+    record_fields::ArchiveFields(ar, *this, FemElementFields());
 }
 
 CVND_Component* CVND_FemElement::GetComponent(const CVNM_SynModel* model) const {
@@ -97,24 +119,16 @@ CVND_FemNode* CVND_FemElement::GetRightFemNode(const CVNM_SynModel*) const { ret
 CVND_SectionInst* CVND_FemElement::GetSection(const CVNM_SynModel*, bool) const { return nullptr; }
 
 void CVND_FemNode::ToJsonValue(Json::Value& value) const {
-    value["m_nFemID"] = m_nFemID;
-    value["m_strJointFlag"] = m_strJointFlag.GetString();
-    value["m_strComponent"] = m_strComponent.GetString();
-    value["m_nCompNodeID"] = m_nCompNodeID;
-    DblPoint2Json(value["m_point"], m_point);
+    record_fields::WriteJsonFields(value, *this, FemNodeFields());
 }
 
 void CVND_FemNode::FromJsonValue(const Json::Value& value) {
-    m_nFemID = value["m_nFemID"].asUInt();
-    m_strJointFlag = CString(value["m_strJointFlag"].asString());
-    m_strComponent = CString(value["m_strComponent"].asString());
-    m_nCompNodeID = value["m_nCompNodeID"].asUInt();
-    Json2DblPoint(value["m_point"], m_point);
+    record_fields::ReadJsonFields(value, *this, FemNodeFields());
 }
 
 void CVND_FemNode::Serialize(CArchive& ar) {
     SerializeVersion(ar, FemLinksVersion);
-    SerializeFields(ar, m_nFemID, m_strJointFlag, m_strComponent, m_nCompNodeID, m_point);
+    record_fields::ArchiveFields(ar, *this, FemNodeFields());
 }
 
 CVND_Component* CVND_FemNode::GetComponent(const CVNM_SynModel* model) const {

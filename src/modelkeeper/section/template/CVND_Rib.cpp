@@ -1,9 +1,8 @@
 #include "modelkeeper/section/template/CVND_Rib.h"
 
-#include <initializer_list>
 #include <memory>
-#include <utility>
 
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "platform/afx/CArchive.h"
 
@@ -15,48 +14,63 @@ IMPLEMENT_SERIAL(CVND_UShapeRib, CVND_Rib, 1)
 
 namespace {
 
-// The kind's block: its version, then its dimensions in order.
-void SerializeDimensions(CArchive& ar, std::initializer_list<SectionCoorValue*> dimensions) {
-    SerializeVersion(ar, 1);
-    for (SectionCoorValue* dimension : dimensions) dimension->Serialize(ar);
+using record_fields::Field;
+using record_fields::Fields;
+
+// No rib has a JSON form: the names are the members'.
+const auto& RibBaseFields() {
+    static const auto table = Fields(Field("m_strName", &CVND_Rib::m_strName),
+                                     Field("m_nShapeType", &CVND_Rib::m_nShapeType),
+                                     Field("m_bRigid", &CVND_Rib::m_bRigid));
+    return table;
 }
 
-void EvaluateDimensions(CVND_Section* section, const CString& name,
-                        std::initializer_list<SectionCoorValue*> dimensions) {
-    for (SectionCoorValue* dimension : dimensions) dimension->DoEval(section, name);
+// Each kind's dimensions in stored order, found by the kind.
+const auto& RibDimensionFields(const CVND_PlateRib*) {
+    using R = CVND_PlateRib;
+    static const auto table = Fields(Field("m_hs", &R::m_hs), Field("m_ts", &R::m_ts));
+    return table;
 }
 
-bool SameDimensions(std::initializer_list<std::pair<const SectionCoorValue*, const SectionCoorValue*>> pairs) {
-    for (const auto& [mine, theirs] : pairs)
-        if (!(*mine == *theirs)) return false;
-    return true;
+const auto& RibDimensionFields(const CVND_LShapeRib*) {
+    using R = CVND_LShapeRib;
+    static const auto table =
+        Fields(Field("m_hs", &R::m_hs), Field("m_ts", &R::m_ts), Field("m_bs0", &R::m_bs0), Field("m_ts0", &R::m_ts0));
+    return table;
 }
 
-void CopyDimensions(std::initializer_list<std::pair<SectionCoorValue*, const SectionCoorValue*>> pairs) {
-    for (const auto& [target, value] : pairs) *target = *value;
+const auto& RibDimensionFields(const CVND_TShapeRib*) {
+    using R = CVND_TShapeRib;
+    static const auto table =
+        Fields(Field("m_hs", &R::m_hs), Field("m_ts", &R::m_ts), Field("m_bs0", &R::m_bs0), Field("m_ts0", &R::m_ts0));
+    return table;
+}
+
+const auto& RibDimensionFields(const CVND_UShapeRib*) {
+    using R = CVND_UShapeRib;
+    static const auto table =
+        Fields(Field("m_hs", &R::m_hs), Field("m_ts", &R::m_ts), Field("m_bs", &R::m_bs), Field("m_bsTop", &R::m_bsTop));
+    return table;
+}
+
+template <class Kind>
+const auto& RibDimensionFields() {
+    return RibDimensionFields(static_cast<const Kind*>(nullptr));
 }
 
 }  // namespace
 
 void CVND_Rib::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
-    if (ar.IsStoring()) {
-        ar << m_strName << m_nShapeType << m_bRigid;
-    } else {
-        ar >> m_strName >> m_nShapeType >> m_bRigid;
-    }
+    record_fields::ArchiveFields(ar, *this, RibBaseFields());
 }
 
 void CVND_Rib::Copy(const CVND_Rib& other) {
-    if (&other == this) return;
-    m_strName = other.m_strName;
-    m_nShapeType = other.m_nShapeType;
-    m_bRigid = other.m_bRigid;
+    if (&other != this) record_fields::CopyFields(*this, other, RibBaseFields());
 }
 
 bool CVND_Rib::IsDataSame(const CVND_Rib& other) const {
-    return GetRuntimeClass() == other.GetRuntimeClass() && m_strName == other.m_strName &&
-           m_nShapeType == other.m_nShapeType && m_bRigid == other.m_bRigid;
+    return GetRuntimeClass() == other.GetRuntimeClass() && record_fields::SameFields(*this, other, RibBaseFields());
 }
 
 void CVND_Rib::DoEval(CVND_Section*, const CString&) {}
@@ -69,25 +83,44 @@ CVND_Rib* CVND_Rib::Clone() const {
     return clone;
 }
 
+template <class Kind>
+void CVND_RibKind<Kind>::Serialize(CArchive& ar) {
+    CVND_Rib::Serialize(ar);
+    SerializeVersion(ar, 1);
+    record_fields::ArchiveFields(ar, static_cast<Kind&>(*this), RibDimensionFields<Kind>());
+}
+
+template <class Kind>
+void CVND_RibKind<Kind>::Copy(const CVND_Rib& other) {
+    if (&other == this) return;
+    CVND_Rib::Copy(other);
+    if (const auto* rib = dynamic_cast<const Kind*>(&other))
+        record_fields::CopyFields(static_cast<Kind&>(*this), *rib, RibDimensionFields<Kind>());
+}
+
+template <class Kind>
+bool CVND_RibKind<Kind>::IsDataSame(const CVND_Rib& other) const {
+    const auto* rib = dynamic_cast<const Kind*>(&other);
+    return rib && CVND_Rib::IsDataSame(other) &&
+           record_fields::SameFields(static_cast<const Kind&>(*this), *rib, RibDimensionFields<Kind>());
+}
+
+// In the order of the table.
+template <class Kind>
+void CVND_RibKind<Kind>::DoEval(CVND_Section* section, const CString& name) {
+    Kind& rib = static_cast<Kind&>(*this);
+    record_fields::ForEachField(RibDimensionFields<Kind>(),
+                                [&](const auto& field) { field.Of(rib).DoEval(section, name); });
+}
+
+template class CVND_RibKind<CVND_PlateRib>;
+template class CVND_RibKind<CVND_LShapeRib>;
+template class CVND_RibKind<CVND_TShapeRib>;
+template class CVND_RibKind<CVND_UShapeRib>;
+
 CVND_PlateRib::CVND_PlateRib() : m_hs(120.0), m_ts(10.0) {
     m_strName = "板肋";
     m_nShapeType = 0;
-}
-
-void CVND_PlateRib::Serialize(CArchive& ar) {
-    CVND_Rib::Serialize(ar);
-    SerializeDimensions(ar, {&m_hs, &m_ts});
-}
-
-void CVND_PlateRib::DoEval(CVND_Section* section, const CString& name) {
-    EvaluateDimensions(section, name, {&m_hs, &m_ts});
-}
-
-void CVND_PlateRib::Copy(const CVND_Rib& other) {
-    if (&other == this) return;
-    CVND_Rib::Copy(other);
-    const auto* rib = dynamic_cast<const CVND_PlateRib*>(&other);
-    if (rib) CopyDimensions({{&m_hs, &rib->m_hs}, {&m_ts, &rib->m_ts}});
 }
 
 CVND_LShapeRib::CVND_LShapeRib() : m_hs(140.0), m_ts(12.0), m_bs0(128.0), m_ts0(12.0) {
@@ -95,83 +128,12 @@ CVND_LShapeRib::CVND_LShapeRib() : m_hs(140.0), m_ts(12.0), m_bs0(128.0), m_ts0(
     m_nShapeType = 1;
 }
 
-void CVND_LShapeRib::Serialize(CArchive& ar) {
-    CVND_Rib::Serialize(ar);
-    SerializeDimensions(ar, {&m_hs, &m_ts, &m_bs0, &m_ts0});
-}
-
-void CVND_LShapeRib::DoEval(CVND_Section* section, const CString& name) {
-    EvaluateDimensions(section, name, {&m_hs, &m_ts, &m_bs0, &m_ts0});
-}
-
-void CVND_LShapeRib::Copy(const CVND_Rib& other) {
-    if (&other == this) return;
-    CVND_Rib::Copy(other);
-    const auto* rib = dynamic_cast<const CVND_LShapeRib*>(&other);
-    if (rib)
-        CopyDimensions({{&m_hs, &rib->m_hs}, {&m_ts, &rib->m_ts}, {&m_bs0, &rib->m_bs0}, {&m_ts0, &rib->m_ts0}});
-}
-
 CVND_TShapeRib::CVND_TShapeRib() : m_hs(280.0), m_ts(20.0), m_bs0(100.0), m_ts0(20.0) {
     m_strName = "T肋";
     m_nShapeType = 2;
 }
 
-void CVND_TShapeRib::Serialize(CArchive& ar) {
-    CVND_Rib::Serialize(ar);
-    SerializeDimensions(ar, {&m_hs, &m_ts, &m_bs0, &m_ts0});
-}
-
-void CVND_TShapeRib::DoEval(CVND_Section* section, const CString& name) {
-    EvaluateDimensions(section, name, {&m_hs, &m_ts, &m_bs0, &m_ts0});
-}
-
-void CVND_TShapeRib::Copy(const CVND_Rib& other) {
-    if (&other == this) return;
-    CVND_Rib::Copy(other);
-    const auto* rib = dynamic_cast<const CVND_TShapeRib*>(&other);
-    if (rib)
-        CopyDimensions({{&m_hs, &rib->m_hs}, {&m_ts, &rib->m_ts}, {&m_bs0, &rib->m_bs0}, {&m_ts0, &rib->m_ts0}});
-}
-
 CVND_UShapeRib::CVND_UShapeRib() : m_hs(287.445647), m_ts(8.0), m_bs(170.0), m_bsTop(300.0) {
     m_strName = "U肋";
     m_nShapeType = 3;
-}
-
-void CVND_UShapeRib::Serialize(CArchive& ar) {
-    CVND_Rib::Serialize(ar);
-    SerializeDimensions(ar, {&m_hs, &m_ts, &m_bs, &m_bsTop});
-}
-
-void CVND_UShapeRib::DoEval(CVND_Section* section, const CString& name) {
-    EvaluateDimensions(section, name, {&m_hs, &m_ts, &m_bs, &m_bsTop});
-}
-
-void CVND_UShapeRib::Copy(const CVND_Rib& other) {
-    if (&other == this) return;
-    CVND_Rib::Copy(other);
-    const auto* rib = dynamic_cast<const CVND_UShapeRib*>(&other);
-    if (rib)
-        CopyDimensions({{&m_hs, &rib->m_hs}, {&m_ts, &rib->m_ts}, {&m_bs, &rib->m_bs}, {&m_bsTop, &rib->m_bsTop}});
-}
-
-bool CVND_PlateRib::IsDataSame(const CVND_Rib& other) const {
-    const auto* rib = dynamic_cast<const CVND_PlateRib*>(&other);
-    return rib && CVND_Rib::IsDataSame(other) && SameDimensions({{&m_hs, &rib->m_hs}, {&m_ts, &rib->m_ts}});
-}
-
-bool CVND_LShapeRib::IsDataSame(const CVND_Rib& other) const {
-    const auto* rib = dynamic_cast<const CVND_LShapeRib*>(&other);
-    return rib && CVND_Rib::IsDataSame(other) && SameDimensions({{&m_hs, &rib->m_hs}, {&m_ts, &rib->m_ts}, {&m_bs0, &rib->m_bs0}, {&m_ts0, &rib->m_ts0}});
-}
-
-bool CVND_TShapeRib::IsDataSame(const CVND_Rib& other) const {
-    const auto* rib = dynamic_cast<const CVND_TShapeRib*>(&other);
-    return rib && CVND_Rib::IsDataSame(other) && SameDimensions({{&m_hs, &rib->m_hs}, {&m_ts, &rib->m_ts}, {&m_bs0, &rib->m_bs0}, {&m_ts0, &rib->m_ts0}});
-}
-
-bool CVND_UShapeRib::IsDataSame(const CVND_Rib& other) const {
-    const auto* rib = dynamic_cast<const CVND_UShapeRib*>(&other);
-    return rib && CVND_Rib::IsDataSame(other) && SameDimensions({{&m_hs, &rib->m_hs}, {&m_ts, &rib->m_ts}, {&m_bs, &rib->m_bs}, {&m_bsTop, &rib->m_bsTop}});
 }

@@ -39,30 +39,36 @@ public:
     int m_nShapeType = 0;  // 0 plate, 1 L, 2 T, 3 U
 };
 
-class CVND_PlateRib : public CVND_Rib {
-    DECLARE_SERIAL(CVND_PlateRib)
-
+// The work of a kind of rib on its dimensions, each kind's from its own
+// table of them: the archive (the base's fields, then a version of the
+// kind's own and the dimensions in order), the copy and the comparison,
+// which take the dimensions only from a rib of the same kind, and the
+// evaluation of each dimension.
+template <class Kind>
+class CVND_RibKind : public CVND_Rib {
 public:
-    CVND_PlateRib();
     void Serialize(CArchive& ar) override;
     void Copy(const CVND_Rib& other) override;
     bool IsDataSame(const CVND_Rib& other) const override;
     void DoEval(CVND_Section* section, const CString& name) override;
+};
+
+class CVND_PlateRib : public CVND_RibKind<CVND_PlateRib> {
+    DECLARE_SERIAL(CVND_PlateRib)
+
+public:
+    CVND_PlateRib();
 
     SectionCoorValue m_hs;  // height
     SectionCoorValue m_ts;  // thickness
 };
 
 // The L and T ribs: a web with a flange.
-class CVND_LShapeRib : public CVND_Rib {
+class CVND_LShapeRib : public CVND_RibKind<CVND_LShapeRib> {
     DECLARE_SERIAL(CVND_LShapeRib)
 
 public:
     CVND_LShapeRib();
-    void Serialize(CArchive& ar) override;
-    void Copy(const CVND_Rib& other) override;
-    bool IsDataSame(const CVND_Rib& other) const override;
-    void DoEval(CVND_Section* section, const CString& name) override;
 
     SectionCoorValue m_hs;   // web height
     SectionCoorValue m_ts;   // web thickness
@@ -70,15 +76,11 @@ public:
     SectionCoorValue m_ts0;  // flange thickness
 };
 
-class CVND_TShapeRib : public CVND_Rib {
+class CVND_TShapeRib : public CVND_RibKind<CVND_TShapeRib> {
     DECLARE_SERIAL(CVND_TShapeRib)
 
 public:
     CVND_TShapeRib();
-    void Serialize(CArchive& ar) override;
-    void Copy(const CVND_Rib& other) override;
-    bool IsDataSame(const CVND_Rib& other) const override;
-    void DoEval(CVND_Section* section, const CString& name) override;
 
     SectionCoorValue m_hs;   // web height
     SectionCoorValue m_ts;   // web thickness
@@ -88,18 +90,20 @@ public:
 
 // The trough's depth is sqrt(m_hs² − ((m_bsTop − m_bs) / 2)²): m_hs is the
 // slant length of a web.
-class CVND_UShapeRib : public CVND_Rib {
+class CVND_UShapeRib : public CVND_RibKind<CVND_UShapeRib> {
     DECLARE_SERIAL(CVND_UShapeRib)
 
 public:
     CVND_UShapeRib();
-    void Serialize(CArchive& ar) override;
-    void Copy(const CVND_Rib& other) override;
-    bool IsDataSame(const CVND_Rib& other) const override;
-    void DoEval(CVND_Section* section, const CString& name) override;
 
     SectionCoorValue m_hs;     // slant length of each web
     SectionCoorValue m_ts;     // plate thickness
     SectionCoorValue m_bs;     // bottom width
     SectionCoorValue m_bsTop;  // top (open) width
 };
+
+// Compiled once, with the ribs' sources.
+extern template class CVND_RibKind<CVND_PlateRib>;
+extern template class CVND_RibKind<CVND_LShapeRib>;
+extern template class CVND_RibKind<CVND_TShapeRib>;
+extern template class CVND_RibKind<CVND_UShapeRib>;

@@ -228,6 +228,14 @@ TEST(SideBySideWrite, GivesTheBytesOfThePlainWrite) {
     }
 }
 
+TEST_F(Containers, AMapFreedSideBySideFreesEveryRecord) {
+    VnResultMap<Value> map;
+    for (int id = 1; id <= 100; ++id) map.SetAt(id, new Value(id));
+    tbb::task_arena(4).execute([&] { map.ClearSideBySide(); });
+    EXPECT_EQ(Value::alive, 0);
+    EXPECT_FALSE(map.IsValid());
+}
+
 TEST_F(Containers, ARepeatedIdOrNameReadKeepsTheFirstRecord) {
     VnResultMap<Value> map;
     CVnBlockFile mapFile = BlockFileOf(ByteBuilder().U64(2).Int32(4).F64(1).Int32(4).F64(2));

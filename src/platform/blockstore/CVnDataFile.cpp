@@ -558,6 +558,12 @@ void CVnDataFile::FreeReleased(std::vector<CVnDataBlock*> released) {
 
 void CVnDataFile::WaitForFrees() const { m_freeing->group.wait(); }
 
+void CVnDataFile::FreeMeanwhile(std::unique_ptr<CVnDataBlock> block) {
+    if (!block) return;
+    std::lock_guard lock(m_mutex);
+    FreeReleased({block.release()});
+}
+
 void CVnDataFile::ReleaseAllLocked(const std::set<std::string>& keptKeys) {
     std::vector<Held> blocks = std::move(m_retired);
     m_retired.clear();
@@ -602,17 +608,13 @@ void CVnDataFile::StartCommitLocked() {
     }
 }
 
-// What the file remembers of the path goes at once: a reader asks the
-// table, which answers once the store has ended.
-int CVnDataFile::WriteEncodedMeanwhile(EncodedBlock&& encoded) {
+// What the file remembers of the path goes once the store is handed over:
+// a reader finds the block taken, or asks the table, which answers once the
+// store has ended.
+int CVnDataFile::WriteEncodedMeanwhile(EncodedBlock&& encoded, CVnDataBlock* taken) {
     std::lock_guard lock(m_mutex);
     if (!WritableLocked(encoded.pathText)) return 0;
     AwaitWritingLocked();
-    RetireLocked(encoded.key, nullptr);
-    {
-        std::unique_lock lookup(m_lookupMutex);
-        ForgetPathLocked(encoded.key);
-    }
     const auto block = std::make_shared<EncodedBlock>(std::move(encoded));
     try {
         m_writing->write = std::async(std::launch::async, [this, block] {
@@ -626,7 +628,14 @@ int CVnDataFile::WriteEncodedMeanwhile(EncodedBlock&& encoded) {
         });
     } catch (const std::system_error&) {
         // No thread to be had: the caller waits for the store.
-        return StoreLocked(*block, nullptr) ? 1 : 0;
+        return StoreLocked(*block, taken) ? 1 : 0;
+    }
+    RetireLocked(block->key, taken);
+    {
+        const Held now = HeldNow(taken, -1);
+        std::unique_lock lookup(m_lookupMutex);
+        ForgetPathLocked(block->key);
+        if (taken) m_buffer[{block->key, -1}] = now;
     }
     return 1;
 }

@@ -143,10 +143,12 @@ public:
     // Stores the encoded block as WriteResult stores a block: in mode 0, or
     // with `taken`, the block it was made from, in mode 1.
     int WriteEncoded(const EncodedBlock& encoded, CVnDataBlock* taken = nullptr);
-    // Stores it as WriteEncoded does in mode 0, on the thread of the
-    // file's commits while the caller goes on: nonzero once handed over
-    // (refused, reported, where WriteEncoded refuses before storing).
-    int WriteEncodedMeanwhile(EncodedBlock&& encoded);
+    // Stores it as WriteEncoded does, on the thread of the file's commits
+    // while the caller goes on: nonzero once handed over (refused,
+    // reported, where WriteEncoded refuses before storing). A block taken
+    // is in the buffer at once, so that a read finds it without waiting
+    // for the store; a store that fails then is counted and reported.
+    int WriteEncodedMeanwhile(EncodedBlock&& encoded, CVnDataBlock* taken = nullptr);
 
     // Deletes the block stored at the path, so that a result that no longer
     // exists does not outlive the run that dropped it. Nonzero on success,
@@ -169,6 +171,10 @@ public:
     // thread goes on: this returns once every block released so far is
     // freed (Close waits for them too).
     void WaitForFrees() const;
+    // Frees a block the file never held, which nothing refers to any more,
+    // as released blocks are freed: on other threads while the caller goes
+    // on.
+    void FreeMeanwhile(std::unique_ptr<CVnDataBlock> block);
     // Releases the buffered blocks of the path (every stage); true when
     // there was one.
     bool ClearAsBuffer(const CPathString& path);

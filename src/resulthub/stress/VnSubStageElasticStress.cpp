@@ -262,6 +262,8 @@ bool VnSubStageElasticStress::CalcSubStageStress_MainComb(CVNM_SynModel* model, 
     GetMainStressCombList(hub, kind, combs);
     if (!combs.empty()) hub->PrepareOutsideCombinationEngine();
     const bool railway = CCodeSettings::IsRailwayCode(hub->GetGuiFan()->m_eCalType);
+    // Each combination's block is stored while the next one is computed.
+    OrderedBlockWriter writer(*hub, 1);
     for (const CString& comb : combs) {
         if (!CVnResultHub::IsCaculationContinue()) break;
         _FemModelFilter filter;
@@ -275,13 +277,14 @@ bool VnSubStageElasticStress::CalcSubStageStress_MainComb(CVNM_SynModel* model, 
         }
         std::map<CString, _CompFemModel> components;
         hub->FilterGetFemModel(filter, components, false);
-        VnStructElasticMainStress block;
-        if (block.CalcData_MainComb(model, hub, stage, kind, comb, components)) {
+        auto block = std::make_unique<VnStructElasticMainStress>();
+        if (block->CalcData_MainComb(model, hub, stage, kind, comb, components)) {
             CVnDataIndex path;
             path.SetElementCombMainStressPath(comb, stage);
-            hub->WriteObject(path, &block);
+            writer.Write(path, std::move(block));
         }
     }
+    writer.Finish();
     return true;
 }
 

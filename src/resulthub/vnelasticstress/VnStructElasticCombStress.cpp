@@ -26,7 +26,14 @@ std::mutex& ElasticStressBlockMutex() {
     return mutex;
 }
 
-void VnStructElasticCombStress::Write(CVnBlockFile* file) const { VnResultMap<VnElementElasticCombStress>::Write(file); }
+VnStructElasticCombStress::~VnStructElasticCombStress() { ClearSideBySide(); }
+
+// A stage's block holds every element's points: written one element at a
+// time it kept a core busy while the others waited for it at the end of
+// each sequence of blocks.
+void VnStructElasticCombStress::Write(CVnBlockFile* file) const {
+    VnResultMap<VnElementElasticCombStress>::WriteSideBySide(file);
+}
 
 void VnStructElasticCombStress::Read(CVnBlockFile* file) { VnResultMap<VnElementElasticCombStress>::Read(file); }
 

@@ -25,6 +25,10 @@ class VnStageEnvelopStress;
 class VnStructElasticCombStress : public DataBlock, public VnResultMap<VnElementElasticCombStress> {
 public:
     static CVnDataBlock* createVnStructElasticCombStress() { return new VnStructElasticCombStress; }
+    // A stage's block holds every element's points: freed one element at a
+    // time, the last block of a sequence kept a core busy while the others
+    // waited.
+    ~VnStructElasticCombStress() override;
 
     void GetDataType(CString& type) const override { type = "VnStructElasticCombStress"; }
     void Write(CVnBlockFile* file) const override;

@@ -18,8 +18,13 @@
 
 namespace VnData {
 
+VnStructElasticSingleStress::~VnStructElasticSingleStress() { ClearSideBySide(); }
+
+// A stage's block holds every element's points: written one element at a
+// time it kept a core busy while the others waited for it at the end of
+// each sequence of blocks.
 void VnStructElasticSingleStress::Write(CVnBlockFile* file) const {
-    VnResultMap<VnElementElasticSingleStress>::Write(file);
+    VnResultMap<VnElementElasticSingleStress>::WriteSideBySide(file);
 }
 
 void VnStructElasticSingleStress::Read(CVnBlockFile* file) { VnResultMap<VnElementElasticSingleStress>::Read(file); }

@@ -29,6 +29,10 @@ public:
     VnStructElasticSingleStress() { SetAttribute(2); }
 
     static CVnDataBlock* createVnStructElasticSingleStress() { return new VnStructElasticSingleStress; }
+    // A stage's block holds every element's points: freed one element at a
+    // time, the last block of a sequence kept a core busy while the others
+    // waited.
+    ~VnStructElasticSingleStress() override;
 
     void GetDataType(CString& type) const override { type = "VnStructElasticSingleStress"; }
     void Write(CVnBlockFile* file) const override;

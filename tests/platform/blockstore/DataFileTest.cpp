@@ -333,12 +333,14 @@ TEST_F(DataFileTest, RefusedWritesStoreNothing) {
 }
 
 // Stores handed over run beside the caller, but every later use of the
-// file comes after them: a block reads back at once, a store over a block
-// the file holds read replaces it, and all are in the file once closed.
+// file comes after them: a block reads back at once (one the file takes as
+// its own object), a store over a block the file holds read replaces it,
+// and all are in the file once closed.
 TEST_F(DataFileTest, StoresHandedOverReadBackAtOnceAndStayInTheFile) {
     const CString path = PathOf("meanwhile.vn");
     const CPathString first = MakePath({"\\", "运营", "0", "a"});
     const CPathString second = MakePath({"\\", "运营", "0", "b"});
+    const CPathString third = MakePath({"\\", "运营", "0", "c"});
     const auto handOver = [](CVnDataFile& file, const CPathString& at, const StoreTestBlock& block) {
         CVnDataFile::EncodedBlock encoded;
         return CVnDataFile::Encode(at, block, encoded) && file.WriteEncodedMeanwhile(std::move(encoded)) != 0;
@@ -358,11 +360,17 @@ TEST_F(DataFileTest, StoresHandedOverReadBackAtOnceAndStayInTheFile) {
         ASSERT_TRUE(handOver(file, second, StoreTestBlock("二", {3})));
         EXPECT_EQ(textAt(file, first), "新");
         EXPECT_EQ(textAt(file, second), "二");
+        auto* taken = new StoreTestBlock("三", {4});
+        CVnDataFile::EncodedBlock encoded;
+        ASSERT_TRUE(CVnDataFile::Encode(third, *taken, encoded));
+        ASSERT_NE(file.WriteEncodedMeanwhile(std::move(encoded), taken), 0);
+        EXPECT_EQ(file.ReadResult(third), taken);
     }
     CVnDataFile reader;
     ASSERT_EQ(reader.OpenEx(path, CVnDataFile::modeQuery, kVersion), 1);
     EXPECT_EQ(textAt(reader, first), "新");
     EXPECT_EQ(textAt(reader, second), "二");
+    EXPECT_EQ(textAt(reader, third), "三");
 }
 
 TEST_F(DataFileTest, RemoveDeletesTheCompanionFiles) {

@@ -1,10 +1,13 @@
 #include "resulthub/checks/sections/SubStageCheckSection.h"
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/SideBySide.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace VnData {
@@ -13,16 +16,22 @@ namespace {
 
 using SubStageCheckSectionTable = std::map<unsigned, std::unique_ptr<ElementCheckSection>>;
 
+// A stage's elements' sections are written on every core at once: written
+// one element at a time, the stage's block kept a core busy while the
+// others waited for it at the end of the stage's sections.
 void SubStageCheckSectionWriteTable(CVnBlockFile* file, const SubStageCheckSectionTable& table) {
     file->WriteData(static_cast<unsigned long long>(table.size()));
-    for (const auto& [id, sections] : table) {
-        file->WriteData(id);
-        if (sections) {
-            sections->Write(file);
+    std::vector<std::pair<unsigned, const ElementCheckSection*>> elements;
+    elements.reserve(table.size());
+    for (const auto& [id, sections] : table) elements.emplace_back(id, sections.get());
+    vncontainer::WriteSideBySide(*file, elements.size(), [&elements](std::size_t at, CVnBlockFile& part) {
+        part.WriteData(elements[at].first);
+        if (elements[at].second) {
+            elements[at].second->Write(&part);
         } else {
-            ElementCheckSection().Write(file);
+            ElementCheckSection().Write(&part);
         }
-    }
+    });
 }
 
 bool SubStageCheckSectionReadTable(CVnBlockFile* file, SubStageCheckSectionTable& table) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/SideBySide.h"
 #include "resulthub/records/containers/VnResultArrayBase.h"
 
 template <class T>
@@ -35,6 +36,19 @@ public:
             file->WriteData(id);
             record->Write(file);
         }
+    }
+    // The same bytes, the records written on every core at once (see
+    // SideBySide.h): for a block of many records each of which writes from
+    // itself alone.
+    void WriteSideBySide(CVnBlockFile* file) const {
+        file->WriteData(static_cast<unsigned long long>(m_mapRecord.size()));
+        std::vector<std::pair<int, const T*>> records;
+        records.reserve(m_mapRecord.size());
+        for (const auto& [id, record] : m_mapRecord) records.emplace_back(id, record.get());
+        vncontainer::WriteSideBySide(*file, records.size(), [&records](std::size_t at, CVnBlockFile& part) {
+            part.WriteData(records[at].first);
+            records[at].second->Write(&part);
+        });
     }
 
     // Adds the stored entries to the current ones (a block is read into a
@@ -97,6 +111,15 @@ public:
 
     bool IsValid() const override { return !m_mapRecord.empty(); }
     void Clear() override { m_mapRecord.clear(); }
+    // Clear, the records freed on every core at once: for a block of many
+    // records each of which owns what it holds alone.
+    void ClearSideBySide() {
+        std::vector<std::unique_ptr<T>*> records;
+        records.reserve(m_mapRecord.size());
+        for (auto& entry : m_mapRecord) records.push_back(&entry.second);
+        vncontainer::ForEachSideBySide(records.size(), [&records](std::size_t at) { records[at]->reset(); });
+        m_mapRecord.clear();
+    }
 
     void Copy(const VnResultMap& other) {
         if (this == &other) {

@@ -19,6 +19,7 @@ struct OrderedBlockWriter::Waiting {
     bool valid = false;
     DataBlock* handed = nullptr;  // a block the file is to keep
     std::function<void(bool)> handedTo;
+    std::unique_ptr<DataBlock> owned;  // a written block, freed once serialized
     bool encoded = false;
     CVnDataFile::EncodedBlock stored;
     tbb::task_group encoding;
@@ -52,9 +53,8 @@ void OrderedBlockWriter::Launch(std::unique_ptr<Waiting> waiting, std::unique_pt
     if (waiting->valid) {
         VnPrintTrace("    %s", waiting->path.c_str().GetString());
         Waiting* made = waiting.get();
-        // The task owns a written block: it is freed where it was serialized.
-        made->encoding.run([made, source = &block, owned = freed.release()] {
-            const std::unique_ptr<DataBlock> freedHere(owned);
+        made->owned = std::move(freed);
+        made->encoding.run([made, source = &block] {
             made->encoded = CVnDataFile::Encode(made->path, *source, made->stored);
         });
     }
@@ -73,13 +73,19 @@ void OrderedBlockWriter::StoreOldest() {
     m_waiting.pop_front();
     waiting->encoding.wait();
     CVnResultFile& file = *m_hub.GetResultFile();
+    // A large block takes as long to free as to serialize: the last one of
+    // a sequence, freed here, held the caller up while the other cores
+    // waited.
+    file.FreeMeanwhile(std::move(waiting->owned));
     if (waiting->handed) {
         bool kept = false;
         if (!waiting->valid) {
             // Refused as the file refuses an invalid block, with its trace.
             kept = file.WritePointer(waiting->path, waiting->handed) != 0;
         } else {
-            kept = waiting->encoded && file.WriteEncoded(waiting->stored, waiting->handed) != 0;
+            // Kept at once, stored while the caller goes on, as a written
+            // block is.
+            kept = waiting->encoded && file.WriteEncodedMeanwhile(std::move(waiting->stored), waiting->handed) != 0;
             if (!kept) m_allStored = false;
         }
         if (waiting->handedTo) waiting->handedTo(kept);

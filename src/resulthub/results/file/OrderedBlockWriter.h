@@ -24,8 +24,9 @@ public:
     OrderedBlockWriter& operator=(const OrderedBlockWriter&) = delete;
 
     // Takes the block and writes it as the hub's WriteObject would: traced
-    // now, stored in its turn (an invalid block clears its path), freed on
-    // the thread that serialized it.
+    // now, stored in its turn (an invalid block clears its path), then
+    // freed on other threads while the caller goes on (the file's Close
+    // waits for that).
     void Write(const CVnDataIndex& path, std::unique_ptr<DataBlock> block);
     // Hands the block to the file as the hub's WritePointer would, traced
     // now; in its turn `handed` is told whether the file kept it (else the
@@ -33,9 +34,9 @@ public:
     void Hand(const CVnDataIndex& path, DataBlock* block, std::function<void(bool kept)> handed);
     // Stores every block still waiting; from then on every block handed in
     // can be read back. False when a valid block was refused (with its
-    // message) since the last Finish; a written block's store runs on
-    // while the caller goes on, and one that fails then is counted and
-    // reported by the file.
+    // message) since the last Finish; a block's store runs on while the
+    // caller goes on (a handed block is the file's at once), and one that
+    // fails then is counted and reported by the file.
     bool Finish();
 
 private:

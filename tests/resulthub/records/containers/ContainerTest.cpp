@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tbb/task_arena.h>
+
 #include <memory>
 #include <vector>
 
@@ -183,6 +185,54 @@ TEST_F(Containers, MapKeepsIdsInOrderAndRefusesHeldIds) {
     copy.GetAt(7)->value = 1;
     EXPECT_EQ(map.GetAt(7)->value, 70);
     map.Clear();
+    EXPECT_FALSE(map.IsValid());
+}
+
+// Records of different lengths, so that a run put in the wrong place, or
+// twice, shows in the bytes; the last may fail its write.
+struct VariedRecord {
+    void Write(CVnBlockFile* file) const {
+        for (int i = 0; i < length; ++i) file->WriteData(static_cast<double>(100 * length + i));
+        if (fails) file->MarkFailed();
+    }
+    bool Read(CVnBlockFile* file) { return file->ReadData(length); }
+    VariedRecord* Clone() const { return new VariedRecord(*this); }
+    VariedRecord& operator+=(const VariedRecord&) { return *this; }
+
+    int length = 0;
+    bool fails = false;
+};
+
+// Written side by side on several cores or on one, a map gives the bytes
+// of its plain write, with fewer records than runs, as many, and more.
+TEST(SideBySideWrite, GivesTheBytesOfThePlainWrite) {
+    for (const int count : {0, 1, 3, 16, 250}) {
+        for (const bool lastFails : {false, true}) {
+            VnResultMap<VariedRecord> map;
+            for (int id = 1; id <= count; ++id) {
+                auto* record = new VariedRecord;
+                record->length = (id * 7) % 5;
+                record->fails = lastFails && id == count;
+                map.SetAt(3 * id, record);
+            }
+            CVnBlockFile plain;
+            map.Write(&plain);
+            for (const int threads : {1, 4}) {
+                CVnBlockFile sideBySide;
+                tbb::task_arena(threads).execute([&] { map.WriteSideBySide(&sideBySide); });
+                EXPECT_EQ(sideBySide.GetPayload(), plain.GetPayload()) << count << " records, " << threads << " threads";
+                EXPECT_EQ(sideBySide.IsFailed(), lastFails && count > 0) << count << " records, " << threads;
+                EXPECT_EQ(sideBySide.GetPosition(), plain.GetPosition());
+            }
+        }
+    }
+}
+
+TEST_F(Containers, AMapFreedSideBySideFreesEveryRecord) {
+    VnResultMap<Value> map;
+    for (int id = 1; id <= 100; ++id) map.SetAt(id, new Value(id));
+    tbb::task_arena(4).execute([&] { map.ClearSideBySide(); });
+    EXPECT_EQ(Value::alive, 0);
     EXPECT_FALSE(map.IsValid());
 }
 

@@ -1,6 +1,7 @@
 #include "modelkeeper/core/RecordFields.h"
 
-#include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "modelkeeper/core/VnJsonTools.h"
 #include "platform/afx/CRuntimeClass.h"
@@ -50,8 +51,15 @@ std::size_t OrderArchiveFields(const FieldEntry* entries, std::size_t count, std
         const int own = entries[index].field->archivePlace;
         return own >= 0 ? own : static_cast<int>(index);
     };
-    std::stable_sort(order, order + archived,
-                     [&](std::size_t first, std::size_t second) { return place(first) < place(second); });
+    // An insertion sort keeps fields of one place in table order, as a
+    // stable sort would, without the buffer a stable sort takes on every
+    // record read: the tables are short and nearly in order already.
+    for (std::size_t next = 1; next < archived; ++next) {
+        const std::size_t moved = order[next];
+        std::size_t at = next;
+        for (; at > 0 && place(moved) < place(order[at - 1]); --at) order[at] = order[at - 1];
+        order[at] = moved;
+    }
     return archived;
 }
 

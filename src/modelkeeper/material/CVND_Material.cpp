@@ -67,9 +67,15 @@ void CVND_Material::Copy(const CVND_Material& other) {
     m_CacheData = other.m_CacheData;
 }
 
-void CVND_Material::Serialize(CArchive& ar) {
+void CVND_Material::Serialize(CArchive& ar) { ArchiveBaseFields(ar, false); }
+
+void CVND_Material::ArchiveBaseFields(CArchive& ar, bool inPlace) {
     const int version = SerializeVersion(ar, kMaterialArchiveVersion);
-    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
+    if (inPlace) {
+        record_fields::ArchiveFieldsInPlace(ar, *this, FieldTable(), version);
+    } else {
+        record_fields::ArchiveFields(ar, *this, FieldTable(), version);
+    }
     if (!ar.IsStoring()) ApplyOldFactorRule(version, m_nFactorSwitch, m_fFactor1, m_fFactor2);
 }
 

@@ -91,6 +91,13 @@ public:
     double m_fFactor1 = -1.0;
     double m_fFactor2 = -1.0;
 
+protected:
+    // The base's version and stored fields, as Serialize stores and loads
+    // them; inPlace loads them into the material itself instead of into a
+    // copy first, so that an archive cut short leaves the fields read
+    // before the cut as read.
+    void ArchiveBaseFields(CArchive& ar, bool inPlace);
+
 private:
     // The stored fields once, in the archive's order; each form is written
     // from it. The model and the cache are no stored fields.

@@ -25,6 +25,11 @@ public:
     ~CVND_Material() override = default;
     // A copy has no model.
     CVND_Material(const CVND_Material& other);
+    // What a copy holds, its texts taken instead of copied, and no model:
+    // the lists of bars that hold a material each grow and pass them on by
+    // moves. An assignment copies, as the kind's fields follow the other's
+    // class there.
+    CVND_Material(CVND_Material&& other) noexcept;
     CVND_Material& operator=(const CVND_Material& other);
 
     void Serialize(CArchive& ar) override;

@@ -1,6 +1,7 @@
 #include "modelkeeper/core/RecordFields.h"
 
-#include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "modelkeeper/core/VnJsonTools.h"
 #include "platform/afx/CRuntimeClass.h"
@@ -43,15 +44,30 @@ void ReadJsonValue(const Json::Value& value, CDblPoint& field) { Json2DblPoint(v
 void ReadJsonValue(const Json::Value& value, CDblPoint3& field) { Json2DblPoint(value, field); }
 
 std::size_t OrderArchiveFields(const FieldEntry* entries, std::size_t count, std::size_t* order) {
+    // Most tables give no field a place of its own: their archive's order
+    // is the table's, taken in one pass.
     std::size_t archived = 0;
-    for (std::size_t index = 0; index < count; ++index)
-        if (entries[index].field->In(kArchive)) order[archived++] = index;
+    bool ownPlaces = false;
+    for (std::size_t index = 0; index < count; ++index) {
+        const FieldHeader& field = *entries[index].field;
+        if (!field.In(kArchive)) continue;
+        order[archived++] = index;
+        ownPlaces = ownPlaces || field.archivePlace >= 0;
+    }
+    if (!ownPlaces) return archived;
     const auto place = [&](std::size_t index) {
         const int own = entries[index].field->archivePlace;
         return own >= 0 ? own : static_cast<int>(index);
     };
-    std::stable_sort(order, order + archived,
-                     [&](std::size_t first, std::size_t second) { return place(first) < place(second); });
+    // An insertion sort keeps fields of one place in table order, as a
+    // stable sort would, without the buffer a stable sort takes on every
+    // record read: the tables are short.
+    for (std::size_t next = 1; next < archived; ++next) {
+        const std::size_t moved = order[next];
+        std::size_t at = next;
+        for (; at > 0 && place(moved) < place(order[at - 1]); --at) order[at] = order[at - 1];
+        order[at] = moved;
+    }
     return archived;
 }
 

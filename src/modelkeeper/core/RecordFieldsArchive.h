@@ -1,7 +1,9 @@
 #pragma once
 // One value in the archive: part of the field tables, which include it
 // among their declarations; include those.
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <utility>
@@ -35,10 +37,16 @@ void ArchiveValue(CArchive& ar, Value (&values)[Count]) {
     for (Value& value : values) ArchiveValue(ar, value);
 }
 
+// Room taken ahead for a list being read: its whole count, but never more
+// than this many bytes of entries before the file has shown it holds them.
+constexpr std::size_t kListBytesAhead = std::size_t{1} << 20;
+
 // A list: an int32 count through the archive's count check, then each
-// entry. Loading grows a list of its own one entry at a time, so that a
-// damaged count allocates no more than the file holds, and replaces the
-// list once every entry is read.
+// entry. Loading reads each entry in its place in a list of its own, with
+// room for the count taken ahead up to kListBytesAhead, so that a damaged
+// count allocates little more than the file holds and an entry is neither
+// copied in nor moved by the list's growth in a list of usual length; the
+// list is replaced once every entry is read.
 template <class Value>
 void ArchiveValue(CArchive& ar, std::vector<Value>& values) {
     if (ar.IsStoring()) {
@@ -46,13 +54,10 @@ void ArchiveValue(CArchive& ar, std::vector<Value>& values) {
         for (Value& value : values) ArchiveValue(ar, value);
         return;
     }
-    const int count = ReadStoredCount(ar);
+    const auto count = static_cast<std::size_t>(ReadStoredCount(ar));
     std::vector<Value> read;
-    for (int index = 0; index < count; ++index) {
-        Value value{};
-        ArchiveValue(ar, value);
-        read.push_back(std::move(value));
-    }
+    read.reserve(std::min(count, kListBytesAhead / sizeof(Value) + 1));
+    for (std::size_t index = 0; index < count; ++index) ArchiveValue(ar, read.emplace_back());
     values = std::move(read);
 }
 

@@ -1,6 +1,7 @@
 #include "modelkeeper/material/CVND_Material.h"
 
 #include <memory>
+#include <utility>
 
 #include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnCompare.h"
@@ -40,6 +41,25 @@ void ApplyOldFactorRule(int version, int factorSwitch, double& factor1, double& 
 
 CVND_Material::CVND_Material(const CVND_Material& other) : CObject() { Copy(other); }
 
+// Every member that Copy copies (the field table's and the cache), in the
+// order of their declarations.
+CVND_Material::CVND_Material(CVND_Material&& other) noexcept
+    : CObject(),
+      m_MatInfo(std::move(other.m_MatInfo)),
+      m_strCodeName(std::move(other.m_strCodeName)),
+      m_strRemarks(std::move(other.m_strRemarks)),
+      m_fExtraValue(other.m_fExtraValue),
+      m_nFactorSwitch(other.m_nFactorSwitch),
+      m_fE(other.m_fE),
+      m_fG(other.m_fG),
+      m_fAlfa(other.m_fAlfa),
+      m_fPossion(other.m_fPossion),
+      m_fGama(other.m_fGama),
+      m_fFactor1(other.m_fFactor1),
+      m_fFactor2(other.m_fFactor2),
+      m_CacheData(other.m_CacheData),
+      m_nID(other.m_nID) {}
+
 CVND_Material& CVND_Material::operator=(const CVND_Material& other) {
     if (&other != this) Copy(other);
     return *this;
@@ -67,9 +87,15 @@ void CVND_Material::Copy(const CVND_Material& other) {
     m_CacheData = other.m_CacheData;
 }
 
-void CVND_Material::Serialize(CArchive& ar) {
+void CVND_Material::Serialize(CArchive& ar) { ArchiveBaseFields(ar, false); }
+
+void CVND_Material::ArchiveBaseFields(CArchive& ar, bool inPlace) {
     const int version = SerializeVersion(ar, kMaterialArchiveVersion);
-    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
+    if (inPlace) {
+        record_fields::ArchiveFieldsInPlace(ar, *this, FieldTable(), version);
+    } else {
+        record_fields::ArchiveFields(ar, *this, FieldTable(), version);
+    }
     if (!ar.IsStoring()) ApplyOldFactorRule(version, m_nFactorSwitch, m_fFactor1, m_fFactor2);
 }
 

@@ -25,6 +25,11 @@ public:
     ~CVND_Material() override = default;
     // A copy has no model.
     CVND_Material(const CVND_Material& other);
+    // What a copy holds, its texts taken instead of copied, and no model:
+    // the lists of bars that hold a material each grow and pass them on by
+    // moves. An assignment copies, as the kind's fields follow the other's
+    // class there.
+    CVND_Material(CVND_Material&& other) noexcept;
     CVND_Material& operator=(const CVND_Material& other);
 
     void Serialize(CArchive& ar) override;
@@ -90,6 +95,13 @@ public:
     // -1.0 stands for a factor not given.
     double m_fFactor1 = -1.0;
     double m_fFactor2 = -1.0;
+
+protected:
+    // The base's version and stored fields, as Serialize stores and loads
+    // them; inPlace loads them into the material itself instead of into a
+    // copy first, so that an archive cut short leaves the fields read
+    // before the cut as read.
+    void ArchiveBaseFields(CArchive& ar, bool inPlace);
 
 private:
     // The stored fields once, in the archive's order; each form is written

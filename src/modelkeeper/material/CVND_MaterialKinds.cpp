@@ -173,11 +173,17 @@ struct KindFields<CVND_XianWei> {
 
 }  // namespace
 
+// A kind's archive comes in two parts, each with its version, and a kind
+// is read where it is made (the material tables' entries, each bar's copy
+// of its bar material): both parts load into the material itself, which
+// spares the four copies of a whole material that reading each part into a
+// copy of its own took. An archive cut short leaves the fields read before
+// the cut as read.
 template <class Kind>
 void CVND_MaterialKind<Kind>::Serialize(CArchive& ar) {
-    CVND_Material::Serialize(ar);
+    ArchiveBaseFields(ar, true);
     const int version = SerializeVersion(ar, KindFields<Kind>::kVersion);
-    record_fields::ArchiveFields(ar, static_cast<Kind&>(*this), KindFields<Kind>::Table(), version);
+    record_fields::ArchiveFieldsInPlace(ar, static_cast<Kind&>(*this), KindFields<Kind>::Table(), version);
 }
 
 template <class Kind>

@@ -25,6 +25,7 @@ public:
 protected:
     CVND_MaterialKind() = default;
     CVND_MaterialKind(const CVND_MaterialKind& other) = default;
+    CVND_MaterialKind(CVND_MaterialKind&& other) noexcept = default;
     CVND_MaterialKind& operator=(const CVND_MaterialKind& other) {
         if (&other != this) CVND_Material::Copy(other);
         return *this;

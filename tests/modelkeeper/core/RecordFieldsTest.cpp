@@ -128,12 +128,19 @@ TEST(RecordFields, OlderValuesKeepTheCallsChainedAroundThem) {
 }
 
 TEST(RecordFields, CutArchiveLeavesTheRecordAsItWas) {
-    const Bytes bytes = FieldsSampleFirstVersion();
-    FieldsSample untouched = FilledFieldsSample();
-    untouched.m_nID = 77;
-    FieldsSample loaded = untouched;
-    EXPECT_TRUE(RaisesArchiveError(bytes.substr(0, bytes.size() - 1), [&](CArchive& ar) { ArchiveFieldsSample(ar, loaded, 1); }));
-    EXPECT_TRUE(record_fields::SameFields(loaded, untouched, FieldsSampleFields()));
+    const Bytes whole = FieldsSampleFirstVersion();
+    // A list's count damaged to the largest allowed, with two entries after
+    // it: reading runs out of bytes long before the count.
+    ByteBuilder damaged;
+    damaged.Text("名称").Int32(11).U32(12).Int32(2).F64(1.5).F64(2.5).F64(3.5).F64(-4.5);
+    damaged.Int32(kVnMaxStoredCount).Int32(13).Int32(14);
+    for (const Bytes& bytes : {whole.substr(0, whole.size() - 1), damaged.bytes()}) {
+        FieldsSample untouched = FilledFieldsSample();
+        untouched.m_nID = 77;
+        FieldsSample loaded = untouched;
+        EXPECT_TRUE(RaisesArchiveError(bytes, [&](CArchive& ar) { ArchiveFieldsSample(ar, loaded, 1); }));
+        EXPECT_TRUE(record_fields::SameFields(loaded, untouched, FieldsSampleFields()));
+    }
 }
 
 TEST(RecordFields, BlockInTableOrderAndEveryCutFails) {

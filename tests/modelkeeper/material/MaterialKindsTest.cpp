@@ -2,6 +2,7 @@
 // accessors and checks, the archive and JSON forms and definitions.
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <json/value.h>
@@ -283,6 +284,30 @@ TEST(MaterialKinds, OldKindBlocksReadTheirFewerTexts) {
     EXPECT_EQ(LoadBytes(masonryBytes, [&](CArchive& ar) { masonry.Serialize(ar); }), 0u);
     EXPECT_EQ(masonry.m_nType, 3);
     EXPECT_EQ(masonry.m_fSigma_c1, 10.0);
+}
+
+// A bar's material is moved where lists of bars grow: a moved kind holds
+// every stored field and the prepared bar values that a copy holds, and,
+// as a copy, no model.
+TEST(MaterialKinds, AMovedKindHoldsWhatACopyHolds) {
+    RoadModel road;
+    const auto updated = Updated(road.model, VND_MAT_BAR, "HRB400");
+    auto& bar = static_cast<CVND_BarSteel&>(*updated);
+    const CString grade = bar.GetGuifanName();
+    bar.Copy(SampleMaterial());
+    bar.SetGuifanName(grade);
+    bar.PrepareCacheData();
+    bar.m_fCodeValue4 = 4.5;
+    const auto bytesOf = [](CVND_BarSteel& material) {
+        return StoreBytes([&](CArchive& ar) { material.Serialize(ar); });
+    };
+    CVND_BarSteel copied(bar);
+    CVND_BarSteel source(bar);
+    CVND_BarSteel moved(std::move(source));
+    EXPECT_EQ(bytesOf(moved), bytesOf(copied));
+    EXPECT_EQ(moved.GetModel(), nullptr);
+    EXPECT_EQ(moved.GetCacheData().m_fFSd, 330.0);  // HRB400 of the road code
+    EXPECT_EQ(moved.GetCacheData().m_fFSk, copied.GetCacheData().m_fFSk);
 }
 
 TEST(MaterialKinds, EveryKindReadsBackWhatItStored) {

@@ -1,11 +1,16 @@
 #include "modelkeeper/section/subsection/CVND_SubSectionSteel.h"
 
+#include <type_traits>
+
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
 constexpr int kSubSectionSteelVersion = 4;
+
+// A section's list of bars grows and is read by moves, not copies.
+static_assert(std::is_nothrow_move_constructible_v<CVND_SubSectionSteel>);
 
 }  // namespace
 

@@ -79,3 +79,14 @@ TEST(RefLineValuesGolden, ALocationWritesItsGoldenArchiveEmptyOrWithNames) {
     empty.m_vecNames.clear();
     golden_files::ExpectArchiveGolden(RefLineValuesGolden("location-empty.archive"), empty);
 }
+
+TEST(RefLineValuesGolden, ALocationCutShortKeepsWhatItHeld) {
+    RefLineLocation stored(2750.125, "A5");
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { stored.Serialize(ar); });
+    // Cut inside the name: the position has been read, the names have not.
+    RefLineLocation kept(10, "B1");
+    EXPECT_TRUE(RaisesArchiveError(bytes.substr(0, bytes.size() - 1), [&](CArchive& ar) { kept.Serialize(ar); }));
+    EXPECT_EQ(kept.m_dPosition, 10);
+    ASSERT_EQ(kept.m_vecNames.size(), 1u);
+    EXPECT_EQ(kept.m_vecNames[0], "B1");
+}

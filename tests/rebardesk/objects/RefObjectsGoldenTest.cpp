@@ -139,6 +139,28 @@ TEST(RefObjectsGolden, DistributedRowsAsWrittenBefore) {
     ExpectArchiveGolden("refobjects/jiajinlei.archive", jiaJinLei);
 }
 
+// A copy of a row stores what its source stores.
+template <class Row>
+void ExpectDistributedCopyStoresTheSame(Row& row) {
+    Row copy;
+    copy.Copy(&row);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { copy.Serialize(ar); }),
+              StoreBytes([&](CArchive& ar) { row.Serialize(ar); }))
+        << row.GetName();
+}
+
+TEST(RefObjectsGolden, DistributedRowCopiesStoreTheSame) {
+    CGuJinRefObj guJin;
+    FillGuJin(guJin);
+    ExpectDistributedCopyStoresTheSame(guJin);
+    CKangJianRefObj kangJian;
+    FillKangJian(kangJian);
+    ExpectDistributedCopyStoresTheSame(kangJian);
+    CJiaJinLeiRefObj jiaJinLei;
+    FillJiaJinLei(jiaJinLei);
+    ExpectDistributedCopyStoresTheSame(jiaJinLei);
+}
+
 // Cut short, a row stays as it was.
 TEST(RefObjectsGolden, DistributedRowCutShortStaysAsItWas) {
     if (golden_files::Writing()) GTEST_SKIP();

@@ -202,7 +202,8 @@ void CRefLinePoint::Serialize(CArchive& ar) {
 }
 
 bool CRefLinePoint::IsSame(const CRefLinePoint& other) const {
-    return record_fields::SameFields(*this, other, FieldTable(), record_fields::NumbersAtMost{SVTool::kCompareTolerance});
+    return record_fields::SameFields(*this, other, FieldTable(),
+                                     record_fields::NumbersAtMost{SVTool::kCompareTolerance});
 }
 
 bool SameRefLinePointLists(const std::vector<CRefLinePoint>& first, const std::vector<CRefLinePoint>& second) {

@@ -31,7 +31,8 @@ void RefLineLocation::Serialize(CArchive& ar) {
 }
 
 bool RefLineLocation::IsSame(const RefLineLocation& other) const {
-    return record_fields::SameFields(*this, other, FieldTable(), record_fields::NumbersAtMost{SVTool::kCompareTolerance});
+    return record_fields::SameFields(*this, other, FieldTable(),
+                                     record_fields::NumbersAtMost{SVTool::kCompareTolerance});
 }
 
 bool RefLineLocation::Contains(const CString& name) const {

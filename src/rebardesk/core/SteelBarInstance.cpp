@@ -36,11 +36,11 @@ using record_fields::kCompare;
 // bars apart.
 const auto& SteelBarInstance::FieldTable() {
     using Instance = SteelBarInstance;
-    static const auto table = Fields(
-        Field("m_strItemName", &Instance::m_strItemName), Field("m_nLayoutFlag", &Instance::m_nLayoutFlag),
-        Field("m_strRefLineCode", &Instance::m_strRefLineCode), Field("m_dOffset", &Instance::m_dOffset),
-        Field("m_strInstanceKey", &Instance::m_strInstanceKey),
-        Field("m_strOwnerName", &Instance::m_strOwnerName).Without(kCompare));
+    static const auto table =
+        Fields(Field("m_strItemName", &Instance::m_strItemName), Field("m_nLayoutFlag", &Instance::m_nLayoutFlag),
+               Field("m_strRefLineCode", &Instance::m_strRefLineCode), Field("m_dOffset", &Instance::m_dOffset),
+               Field("m_strInstanceKey", &Instance::m_strInstanceKey),
+               Field("m_strOwnerName", &Instance::m_strOwnerName).Without(kCompare));
     return table;
 }
 
@@ -53,7 +53,8 @@ void SteelBarInstance::Serialize(CArchive& ar) {
 }
 
 bool SteelBarInstance::IsSame(const SteelBarInstance& other) const {
-    return record_fields::SameFields(*this, other, FieldTable(), record_fields::NumbersAtMost{SVTool::kCompareTolerance});
+    return record_fields::SameFields(*this, other, FieldTable(),
+                                     record_fields::NumbersAtMost{SVTool::kCompareTolerance});
 }
 
 bool SameInstanceLists(const std::vector<SteelBarInstance>& first, const std::vector<SteelBarInstance>& second) {

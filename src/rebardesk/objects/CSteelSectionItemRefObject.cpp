@@ -15,9 +15,8 @@ namespace {
 
 const auto& SectionItemFieldTable() {
     using Item = CSteelSectionItemRefObject;
-    static const auto table =
-        record_fields::Fields(record_fields::Field("m_strOwner", &Item::m_strOwner),
-                              record_fields::Field("m_Instance", &Item::m_Instance));
+    static const auto table = record_fields::Fields(record_fields::Field("m_strOwner", &Item::m_strOwner),
+                                                    record_fields::Field("m_Instance", &Item::m_Instance));
     return table;
 }
 

@@ -40,3 +40,14 @@ TEST(TemplateGroupsGolden, AGroupWritesItsGoldenArchiveAndACopyStoresTheSame) {
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { copy.Serialize(ar); }),
               StoreBytes([&](CArchive& ar) { group.Serialize(ar); }));
 }
+
+TEST(TemplateGroupsGolden, AGroupCutShortKeepsItsMembers) {
+    if (golden_files::Writing()) GTEST_SKIP();
+    const Bytes kept = golden_files::Golden("../../rebardesk/golden/templategroups/group.archive");
+    // Cut inside the last copy's bindings: the source and the copies have
+    // been read, the last name has not.
+    CSteelRefDataTemplateGroup into;
+    EXPECT_TRUE(RaisesArchiveError(kept.substr(0, kept.size() - 1), [&](CArchive& ar) { into.Serialize(ar); }));
+    EXPECT_TRUE(into.GetCopies().empty());
+    EXPECT_EQ(into.GetSourceProxy().GetObjectId(), -1);
+}

@@ -1,6 +1,6 @@
 #include "rebardesk/core/CGeneralSteelRefDataTemplateProxy.h"
 
-#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/afx/CArchive.h"
 #include "editor/inputshell/CRefDataObject.h"
 #include "editor/inputshell/SVTool.h"
@@ -9,22 +9,29 @@ namespace {
 
 constexpr int kTemplateProxyVersion = 1;
 
+// Every field, in the archive's order.
+const auto& TemplateProxyFieldTable() {
+    using Proxy = CGeneralSteelRefDataTemplateProxy;
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(
+        Field("m_ptBase", &Proxy::m_ptBase), Field("m_nMirror", &Proxy::m_nMirror),
+        Field("m_strTemplateName", &Proxy::m_strTemplateName), Field("m_nObjectID", &Proxy::m_nObjectID),
+        Field("m_strObjectName", &Proxy::m_strObjectName), Field("m_vecBindings", &Proxy::m_vecBindings));
+    return table;
+}
+
 }  // namespace
 
 CGeneralSteelRefDataTemplateProxy::CGeneralSteelRefDataTemplateProxy()
     : m_strTemplateName(SVTool::CreateGUIDTag()) {}
 
 void CGeneralSteelRefDataTemplateProxy::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << kTemplateProxyVersion << m_ptBase.x << m_ptBase.y << m_nMirror << m_strTemplateName << m_nObjectID
-           << m_strObjectName << static_cast<int>(m_vecBindings.size());
-        for (RefLineLocation& location : m_vecBindings) location.Serialize(ar);
-        return;
-    }
-    int version = 0;
-    ar >> version >> m_ptBase.x >> m_ptBase.y >> m_nMirror >> m_strTemplateName >> m_nObjectID >> m_strObjectName;
-    m_vecBindings.assign(static_cast<size_t>(ReadStoredCount(ar)), RefLineLocation());
-    for (RefLineLocation& location : m_vecBindings) location.Serialize(ar);
+    // The version is read and ignored: the fields have not changed since the
+    // first.
+    int version = kTemplateProxyVersion;
+    record_fields::ArchiveValue(ar, version);
+    // Read into a copy first: a failure keeps the member.
+    record_fields::ArchiveFields(ar, *this, TemplateProxyFieldTable());
 }
 
 void CGeneralSteelRefDataTemplateProxy::SetObject(const CRefDataObject* object) {

@@ -6,6 +6,7 @@
 #include "editor/inputdesk/CP0Data.h"
 #include "editor/inputdesk/ViewPortChacheManager.h"
 #include "editor/inputshell/SVTool.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "rebardesk/core/RefLineTools.h"
 
 namespace {
@@ -19,6 +20,10 @@ constexpr double kRefLinePointSubstituteX = -1000;
 double RefLinePointRounded(double value) { return RoundDecimal(value, kRefLinePointDecimals); }
 
 }  // namespace
+
+using record_fields::Field;
+using record_fields::Fields;
+using record_fields::kCompare;
 
 void CRefLinePoint::SetPoint(const CDblPoint& point, const CString& xLine, const CString& yLine) {
     m_ptPoint = point;
@@ -174,26 +179,31 @@ void CRefLinePoint::RebindX(int lineType) {
     m_dXOffset = offset;
 }
 
+// The archive's order; the owner and plane are the document's, never
+// stored. Only the lines, offsets and flags tell two points apart: the
+// mode, locks and resolved position follow from them.
+const auto& CRefLinePoint::FieldTable() {
+    using Point = CRefLinePoint;
+    static const auto table = Fields(
+        Field("m_nMode", &Point::m_nMode).Without(kCompare), Field("m_nXLock", &Point::m_nXLock).Without(kCompare),
+        Field("m_nYLock", &Point::m_nYLock).Without(kCompare), Field("m_strXLine", &Point::m_strXLine),
+        Field("m_strYLine", &Point::m_strYLine), Field("m_dXOffset", &Point::m_dXOffset),
+        Field("m_dYOffset", &Point::m_dYOffset), Field("m_nFlags", &Point::m_nFlags),
+        Field("m_ptPoint", &Point::m_ptPoint).Without(kCompare));
+    return table;
+}
+
 void CRefLinePoint::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << kRefLinePointVersion << m_nMode << m_nXLock << m_nYLock << m_strXLine << m_strYLine << m_dXOffset
-           << m_dYOffset << m_nFlags << m_ptPoint.x << m_ptPoint.y;
-        return;
-    }
-    // Read whole before anything changes: a failure keeps the point.
-    CRefLinePoint read;
-    int version = 0;
-    ar >> version >> read.m_nMode >> read.m_nXLock >> read.m_nYLock >> read.m_strXLine >> read.m_strYLine >>
-        read.m_dXOffset >> read.m_dYOffset >> read.m_nFlags >> read.m_ptPoint.x >> read.m_ptPoint.y;
-    read.m_pOwner = m_pOwner;
-    read.m_nPlaneID = m_nPlaneID;
-    *this = read;
+    // Any version reads alike: the fields have not changed since the first.
+    int version = kRefLinePointVersion;
+    record_fields::ArchiveValue(ar, version);
+    // Read into a copy first: a failure keeps the point.
+    record_fields::ArchiveFields(ar, *this, FieldTable());
 }
 
 bool CRefLinePoint::IsSame(const CRefLinePoint& other) const {
-    return m_strXLine == other.m_strXLine && m_strYLine == other.m_strYLine &&
-           SVTool::IsEqual(m_dXOffset, other.m_dXOffset) && SVTool::IsEqual(m_dYOffset, other.m_dYOffset) &&
-           m_nFlags == other.m_nFlags;
+    return record_fields::SameFields(*this, other, FieldTable(),
+                                     record_fields::NumbersAtMost{SVTool::kCompareTolerance});
 }
 
 bool SameRefLinePointLists(const std::vector<CRefLinePoint>& first, const std::vector<CRefLinePoint>& second) {

@@ -70,6 +70,10 @@ public:
     bool IsSame(const CRefLinePoint& other) const;
 
 private:
+    // Every stored field once, in the archive's order; the archive and the
+    // comparison are written from it.
+    static const auto& FieldTable();
+
     void UpdateFromPoint();
     // The named line's rounded distance, or the nearest line's when the
     // name is empty; false, nothing changed, when neither is found.

@@ -1,6 +1,6 @@
 #include "rebardesk/core/CSteelRefDataTemplateGroup.h"
 
-#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/afx/CArchive.h"
 #include "editor/inputdesk/CP0DataBase.h"
 #include "editor/inputshell/CDrawableObject.h"
@@ -45,28 +45,29 @@ bool TemplateGroupIsSteelKind(const CRefDataObject* object) {
 
 }  // namespace
 
+const auto& CSteelRefDataTemplateGroup::FieldTable() {
+    using Group = CSteelRefDataTemplateGroup;
+    static const auto table = record_fields::Fields(record_fields::Field("m_Source", &Group::m_Source),
+                                                    record_fields::Field("m_vecCopy", &Group::m_vecCopy));
+    return table;
+}
+
 void CSteelRefDataTemplateGroup::Serialize(CArchive& ar) {
     CRefDataObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << kTemplateGroupVersion;
-        m_Source.Serialize(ar);
-        ar << static_cast<int>(m_vecCopy.size());
-        for (CGeneralSteelRefDataTemplateProxy& proxy : m_vecCopy) proxy.Serialize(ar);
-        return;
-    }
-    int version = 0;
-    ar >> version;
-    m_Source.Serialize(ar);
-    m_vecCopy.assign(static_cast<size_t>(ReadStoredCount(ar)), CGeneralSteelRefDataTemplateProxy());
-    for (CGeneralSteelRefDataTemplateProxy& proxy : m_vecCopy) proxy.Serialize(ar);
+    // The version is read and ignored: the fields have not changed since the
+    // first.
+    int version = kTemplateGroupVersion;
+    record_fields::ArchiveValue(ar, version);
+    // Read into a copy first: a damaged archive leaves the members as they
+    // were.
+    record_fields::ArchiveFields(ar, *this, FieldTable());
 }
 
 void CSteelRefDataTemplateGroup::Copy(const CRefDataObject* source) {
     CRefDataObject::Copy(source);
     const auto* other = dynamic_cast<const CSteelRefDataTemplateGroup*>(source);
     if (!other || other == this) return;
-    m_Source = other->m_Source;
-    m_vecCopy = other->m_vecCopy;
+    record_fields::CopyFields(*this, *other, FieldTable());
 }
 
 void CSteelRefDataTemplateGroup::SetSourceObject(CDrawableObject* object, const CDblPoint& base, int mirror) {

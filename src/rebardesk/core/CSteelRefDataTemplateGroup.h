@@ -59,6 +59,9 @@ public:
     const std::vector<CGeneralSteelRefDataTemplateProxy>& GetCopies() const { return m_vecCopy; }
 
 private:
+    // The source and the copies, in the archive's order; the archive and
+    // the copy are written from it.
+    static const auto& FieldTable();
     void UpdateCopy(CGeneralSteelRefDataTemplateProxy& proxy, CGeneralSteelP0Data& document, unsigned planeKey,
                     const CRefDataObject* newState, bool recompute, bool undoing);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/afx/CArchive.h"
 #include "editor/inputshell/SVTool.h"
 
@@ -12,20 +12,27 @@ constexpr int kRefLineLocationVersion = 1;
 
 }  // namespace
 
+using record_fields::Field;
+using record_fields::Fields;
+
+const auto& RefLineLocation::FieldTable() {
+    static const auto table =
+        Fields(Field("m_dPosition", &RefLineLocation::m_dPosition), Field("m_vecNames", &RefLineLocation::m_vecNames));
+    return table;
+}
+
 void RefLineLocation::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << kRefLineLocationVersion << m_dPosition << static_cast<int>(m_vecNames.size());
-        for (const CString& name : m_vecNames) ar << name;
-        return;
-    }
-    int version = 0;
-    ar >> version >> m_dPosition;
-    m_vecNames.assign(static_cast<size_t>(ReadStoredCount(ar)), CString());
-    for (CString& name : m_vecNames) ar >> name;
+    // The version is read and ignored: the fields have not changed since the
+    // first.
+    int version = kRefLineLocationVersion;
+    record_fields::ArchiveValue(ar, version);
+    // Read into a copy first: a failure keeps the location.
+    record_fields::ArchiveFields(ar, *this, FieldTable());
 }
 
 bool RefLineLocation::IsSame(const RefLineLocation& other) const {
-    return SVTool::IsEqual(m_dPosition, other.m_dPosition) && m_vecNames == other.m_vecNames;
+    return record_fields::SameFields(*this, other, FieldTable(),
+                                     record_fields::NumbersAtMost{SVTool::kCompareTolerance});
 }
 
 bool RefLineLocation::Contains(const CString& name) const {

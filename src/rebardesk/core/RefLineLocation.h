@@ -25,6 +25,11 @@ public:
 
     double m_dPosition = 0;
     std::vector<CString> m_vecNames;
+
+private:
+    // Every stored field once, in the archive's order; the archive and the
+    // comparison are written from it.
+    static const auto& FieldTable();
 };
 
 using RefLineBindings = std::vector<RefLineLocation>;

@@ -4,6 +4,7 @@
 
 #include "platform/afx/CArchive.h"
 #include "editor/inputshell/SVTool.h"
+#include "modelkeeper/core/RecordFields.h"
 
 namespace {
 
@@ -27,23 +28,33 @@ void SteelInstanceSplit(const CString& text, const char* separator, bool wholeTo
 
 }  // namespace
 
+using record_fields::Field;
+using record_fields::Fields;
+using record_fields::kCompare;
+
+// The archive's order. The owner is stored but does not tell two placed
+// bars apart.
+const auto& SteelBarInstance::FieldTable() {
+    using Instance = SteelBarInstance;
+    static const auto table =
+        Fields(Field("m_strItemName", &Instance::m_strItemName), Field("m_nLayoutFlag", &Instance::m_nLayoutFlag),
+               Field("m_strRefLineCode", &Instance::m_strRefLineCode), Field("m_dOffset", &Instance::m_dOffset),
+               Field("m_strInstanceKey", &Instance::m_strInstanceKey),
+               Field("m_strOwnerName", &Instance::m_strOwnerName).Without(kCompare));
+    return table;
+}
+
 void SteelBarInstance::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << kSteelBarInstanceVersion << m_strItemName << m_nLayoutFlag << m_strRefLineCode << m_dOffset
-           << m_strInstanceKey << m_strOwnerName;
-        return;
-    }
-    SteelBarInstance read;
-    int version = 0;
-    ar >> version >> read.m_strItemName >> read.m_nLayoutFlag >> read.m_strRefLineCode >> read.m_dOffset >>
-        read.m_strInstanceKey >> read.m_strOwnerName;
-    *this = read;
+    // Any version reads alike: the fields have not changed since the first.
+    int version = kSteelBarInstanceVersion;
+    record_fields::ArchiveValue(ar, version);
+    // Read into a copy first: a failure keeps the instance.
+    record_fields::ArchiveFields(ar, *this, FieldTable());
 }
 
 bool SteelBarInstance::IsSame(const SteelBarInstance& other) const {
-    return m_strItemName == other.m_strItemName && m_strInstanceKey == other.m_strInstanceKey &&
-           m_strRefLineCode == other.m_strRefLineCode && m_nLayoutFlag == other.m_nLayoutFlag &&
-           SVTool::IsEqual(m_dOffset, other.m_dOffset);
+    return record_fields::SameFields(*this, other, FieldTable(),
+                                     record_fields::NumbersAtMost{SVTool::kCompareTolerance});
 }
 
 bool SameInstanceLists(const std::vector<SteelBarInstance>& first, const std::vector<SteelBarInstance>& second) {

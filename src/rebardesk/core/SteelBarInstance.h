@@ -37,6 +37,10 @@ public:
     void SetLayoutFlag(int flag) { m_nLayoutFlag = flag; }
 
 private:
+    // Every stored field once, in the archive's order; the archive and the
+    // comparison are written from it.
+    static const auto& FieldTable();
+
     CString m_strItemName;
     CString m_strInstanceKey;
     CString m_strOwnerName;

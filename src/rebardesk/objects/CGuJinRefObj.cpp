@@ -45,25 +45,28 @@ const auto& GuJinOwnFields() {
     return table;
 }
 
+// The layout in the archive: its own fields, then the part every row shares.
+struct GuJinLayoutTable {
+    static const auto& Of() {
+        static const auto table = std::tuple_cat(GuJinOwnFields(), DistributedLayoutTail<GuJinLayoutData>());
+        return table;
+    }
+};
+
 }  // namespace
 
 CGuJinRefObj::CGuJinRefObj() { SetUniqueID(SVTool::CreateGUIDTag()); }
 
 void CGuJinRefObj::Serialize(CArchive& ar) {
     CDrawableObject::Serialize(ar);
-    SerializeDistributedRow(ar, *this, [](CArchive& archive, GuJinLayoutData& layout) {
-        record_fields::ArchiveFieldsInPlace(archive, layout, GuJinOwnFields());
-    });
+    SerializeDistributedRow<GuJinLayoutTable>(ar, *this);
 }
 
 void CGuJinRefObj::Copy(const CRefDataObject* source) {
     CDrawableObject::Copy(source);
     const auto* other = dynamic_cast<const CGuJinRefObj*>(source);
     if (!other || other == this) return;
-    m_layout = other->m_layout;
-    m_groups = other->m_groups;
-    m_templateName = other->m_templateName;
-    m_linkState = other->m_linkState;
+    CopyDistributedRow<GuJinLayoutTable>(*this, *other);
 }
 
 BOOL CGuJinRefObj::Translate(double dx, double dy) {

@@ -26,30 +26,46 @@ const auto& JiaJinLeiPlateFields() {
     return table;
 }
 
+// The rib plates: their count, then each plate's fields.
+struct JiaJinLeiPlatesArchive {
+    static void Archive(CArchive& ar, std::vector<JiaJinLeiPlateInfo>& plates) {
+        if (ar.IsStoring())
+            ar << static_cast<int>(plates.size());
+        else
+            plates.resize(static_cast<std::size_t>(ReadStoredCount(ar)));
+        for (JiaJinLeiPlateInfo& plate : plates) record_fields::ArchiveFieldsInPlace(ar, plate, JiaJinLeiPlateFields());
+    }
+};
+
+// The rib row's own layout field.
+const auto& JiaJinLeiOwnFields() {
+    static const auto table = record_fields::Fields(
+        record_fields::Field("m_plates", &JiaJinLeiLayoutData::m_plates).StoredAs<JiaJinLeiPlatesArchive>());
+    return table;
+}
+
+// The layout in the archive: its own fields, then the part every row shares.
+struct JiaJinLeiLayoutTable {
+    static const auto& Of() {
+        static const auto table = std::tuple_cat(JiaJinLeiOwnFields(), DistributedLayoutTail<JiaJinLeiLayoutData>());
+        return table;
+    }
+};
+
 }  // namespace
 
 CJiaJinLeiRefObj::CJiaJinLeiRefObj() { SetUniqueID(SVTool::CreateGUIDTag()); }
 
 void CJiaJinLeiRefObj::Serialize(CArchive& ar) {
     CDrawableObject::Serialize(ar);
-    SerializeDistributedRow(ar, *this, [](CArchive& archive, JiaJinLeiLayoutData& layout) {
-        if (archive.IsStoring())
-            archive << static_cast<int>(layout.m_plates.size());
-        else
-            layout.m_plates.resize(static_cast<std::size_t>(ReadDistributedCount(archive)));
-        for (JiaJinLeiPlateInfo& plate : layout.m_plates)
-            record_fields::ArchiveFieldsInPlace(archive, plate, JiaJinLeiPlateFields());
-    });
+    SerializeDistributedRow<JiaJinLeiLayoutTable>(ar, *this);
 }
 
 void CJiaJinLeiRefObj::Copy(const CRefDataObject* source) {
     CDrawableObject::Copy(source);
     const auto* other = dynamic_cast<const CJiaJinLeiRefObj*>(source);
     if (!other || other == this) return;
-    m_layout = other->m_layout;
-    m_groups = other->m_groups;
-    m_templateName = other->m_templateName;
-    m_linkState = other->m_linkState;
+    CopyDistributedRow<JiaJinLeiLayoutTable>(*this, *other);
 }
 
 BOOL CJiaJinLeiRefObj::Translate(double dx, double dy) {

@@ -29,25 +29,28 @@ const auto& KangJianOwnFields() {
     return table;
 }
 
+// The layout in the archive: its own fields, then the part every row shares.
+struct KangJianLayoutTable {
+    static const auto& Of() {
+        static const auto table = std::tuple_cat(KangJianOwnFields(), DistributedLayoutTail<KangJianLayoutData>());
+        return table;
+    }
+};
+
 }  // namespace
 
 CKangJianRefObj::CKangJianRefObj() { SetUniqueID(SVTool::CreateGUIDTag()); }
 
 void CKangJianRefObj::Serialize(CArchive& ar) {
     CDrawableObject::Serialize(ar);
-    SerializeDistributedRow(ar, *this, [](CArchive& archive, KangJianLayoutData& layout) {
-        record_fields::ArchiveFieldsInPlace(archive, layout, KangJianOwnFields());
-    });
+    SerializeDistributedRow<KangJianLayoutTable>(ar, *this);
 }
 
 void CKangJianRefObj::Copy(const CRefDataObject* source) {
     CDrawableObject::Copy(source);
     const auto* other = dynamic_cast<const CKangJianRefObj*>(source);
     if (!other || other == this) return;
-    m_layout = other->m_layout;
-    m_groups = other->m_groups;
-    m_templateName = other->m_templateName;
-    m_linkState = other->m_linkState;
+    CopyDistributedRow<KangJianLayoutTable>(*this, *other);
 }
 
 BOOL CKangJianRefObj::Translate(double dx, double dy) {

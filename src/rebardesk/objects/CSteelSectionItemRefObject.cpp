@@ -3,6 +3,7 @@
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 #include "editor/inputshell/SVTool.h"
+#include "modelkeeper/core/RecordFields.h"
 
 IMPLEMENT_SERIAL(CSteelSectionItemRefObject, CDrawableObject, 1 | VERSIONABLE_SCHEMA)
 
@@ -10,22 +11,28 @@ CSteelSectionItemRefObject::CSteelSectionItemRefObject() { SetUniqueID(SVTool::C
 
 const int CSteelSectionItemRefObject::m_sArchiveVersion = 1;
 
+namespace {
+
+const auto& SectionItemFieldTable() {
+    using Item = CSteelSectionItemRefObject;
+    static const auto table = record_fields::Fields(record_fields::Field("m_strOwner", &Item::m_strOwner),
+                                                    record_fields::Field("m_Instance", &Item::m_Instance));
+    return table;
+}
+
+}  // namespace
+
 void CSteelSectionItemRefObject::Serialize(CArchive& ar) {
     CDrawableObject::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << m_sArchiveVersion << m_strOwner;
-        m_Instance.Serialize(ar);
-        return;
+        ar << m_sArchiveVersion;
+    } else {
+        int version = 0;
+        ar >> version;
+        if (version != m_sArchiveVersion) AfxThrowArchiveException(CArchiveException::badSchema);
     }
-    int version = 0;
-    ar >> version;
-    if (version != m_sArchiveVersion) AfxThrowArchiveException(CArchiveException::badSchema);
-    CString owner;
-    SteelBarInstance instance;
-    ar >> owner;
-    instance.Serialize(ar);
-    m_strOwner = owner;
-    m_Instance = instance;
+    // Read into a copy first: a damaged archive leaves the item as it was.
+    record_fields::ArchiveFields(ar, *this, SectionItemFieldTable());
 }
 
 void CSteelSectionItemRefObject::SetFromInstance(const CString& auxText, const SteelBarInstance& instance) {
@@ -44,8 +51,7 @@ void CSteelSectionItemRefObject::Copy(const CRefDataObject* source) {
     CDrawableObject::Copy(source);
     const auto* other = dynamic_cast<const CSteelSectionItemRefObject*>(source);
     if (!other || other == this) return;
-    m_Instance = other->m_Instance;
-    m_strOwner = other->m_strOwner;
+    record_fields::CopyFields(*this, *other, SectionItemFieldTable());
 }
 
 int& SectionItemsBusy::Depth() {

@@ -1,4 +1,5 @@
-// The stored forms of the elevation bar and of the section row against the
+// The stored forms of the elevation bar, the section row and its bar items
+// and the distributed rows against the
 // files written by the code before their fields were tables, and what their
 // copies take beside the stored fields.
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "rebardesk/objects/CJiaJinLeiRefObj.h"
 #include "rebardesk/objects/CKangJianRefObj.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
+#include "rebardesk/objects/CSteelSectionItemRefObject.h"
 #include "rebardesk/objects/CSteelSectionRefObject.h"
 #include "support/bytes/GoldenFiles.h"
 
@@ -48,6 +50,18 @@ void FillBar(CLMSteelRefDataObject& bar) {
     bar.m_dCircleSpacing = 125.5;
     bar.m_nCircleCount = 9;
     bar.m_vecDimGroup = {{{1u, CDblPoint(1, 2)}, {2u, CDblPoint(3, 4)}}};
+}
+
+void FillItem(CSteelSectionItemRefObject& item) {
+    item.SetName("N7-1");
+    item.SetUniqueID("{0A1B2C3D-0000-4000-8000-000000000071}");
+    item.m_strOwner = "N7";
+    item.m_Instance.SetItemName("N7-1");
+    item.m_Instance.SetLayoutFlag(3);
+    item.m_Instance.SetRefLineCode("PCL");
+    item.m_Instance.SetOffset(-22.5);
+    item.m_Instance.SetInstanceKey("91@N7-1");
+    item.m_Instance.SetOwnerName("S3");
 }
 
 void FillRow(CSteelSectionRefObject& row) {
@@ -125,6 +139,28 @@ TEST(RefObjectsGolden, DistributedRowsAsWrittenBefore) {
     ExpectArchiveGolden("refobjects/jiajinlei.archive", jiaJinLei);
 }
 
+// A copy of a row stores what its source stores.
+template <class Row>
+void ExpectDistributedCopyStoresTheSame(Row& row) {
+    Row copy;
+    copy.Copy(&row);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { copy.Serialize(ar); }),
+              StoreBytes([&](CArchive& ar) { row.Serialize(ar); }))
+        << row.GetName();
+}
+
+TEST(RefObjectsGolden, DistributedRowCopiesStoreTheSame) {
+    CGuJinRefObj guJin;
+    FillGuJin(guJin);
+    ExpectDistributedCopyStoresTheSame(guJin);
+    CKangJianRefObj kangJian;
+    FillKangJian(kangJian);
+    ExpectDistributedCopyStoresTheSame(kangJian);
+    CJiaJinLeiRefObj jiaJinLei;
+    FillJiaJinLei(jiaJinLei);
+    ExpectDistributedCopyStoresTheSame(jiaJinLei);
+}
+
 // Cut short, a row stays as it was.
 TEST(RefObjectsGolden, DistributedRowCutShortStaysAsItWas) {
     if (golden_files::Writing()) GTEST_SKIP();
@@ -144,6 +180,25 @@ TEST(RefObjectsGolden, ArchivesAsWrittenBefore) {
     CSteelSectionRefObject row;
     FillRow(row);
     ExpectArchiveGolden("refobjects/row.archive", row);
+}
+
+// The bar items' golden files live beside these tests.
+TEST(RefObjectsGolden, SectionItemAsWrittenBeforeAndCopied) {
+    CSteelSectionItemRefObject item;
+    FillItem(item);
+    ExpectArchiveGolden("../../rebardesk/golden/refobjects/item.archive", item);
+    CSteelSectionItemRefObject copy;
+    copy.Copy(&item);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { copy.Serialize(ar); }),
+              StoreBytes([&](CArchive& ar) { item.Serialize(ar); }));
+    if (golden_files::Writing()) return;
+    // Cut short, an item stays as it was.
+    const Bytes kept = golden_files::Golden("../../rebardesk/golden/refobjects/item.archive");
+    CSteelSectionItemRefObject into;
+    into.m_strOwner = "kept";
+    EXPECT_TRUE(RaisesArchiveError(kept.substr(0, kept.size() - 1), [&](CArchive& ar) { into.Serialize(ar); }));
+    EXPECT_EQ(into.m_strOwner, CString("kept"));
+    EXPECT_TRUE(into.m_Instance.GetItemName().IsEmpty());
 }
 
 // An archive cut short raises the archive's error and leaves the object it

@@ -15,7 +15,7 @@ namespace {
 
 // The golden files of these values live beside the reinforcement editor's
 // tests.
-std::string RefLineValuesGolden(const std::string& name) { return "../../rebardesk/golden/reflinevalues/" + name; }
+std::string RefLineValuesGolden(const std::string& name) { return "reflinevalues/" + name; }
 
 // A point's archive with a value of its own in every field: version,
 // mode, X lock, Y lock, X line, Y line, X offset, Y offset, flags, x, y.

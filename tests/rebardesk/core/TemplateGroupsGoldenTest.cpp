@@ -34,7 +34,7 @@ TEST(TemplateGroupsGolden, AGroupWritesItsGoldenArchiveAndACopyStoresTheSame) {
     CSteelRefDataTemplateGroup group;
     ASSERT_EQ(LoadBytes(builder.bytes(), [&](CArchive& ar) { group.Serialize(ar); }), 0u);
 
-    golden_files::ExpectArchiveGolden("../../rebardesk/golden/templategroups/group.archive", group);
+    golden_files::ExpectArchiveGolden("templategroups/group.archive", group);
     CSteelRefDataTemplateGroup copy;
     copy.Copy(&group);
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { copy.Serialize(ar); }),
@@ -43,7 +43,7 @@ TEST(TemplateGroupsGolden, AGroupWritesItsGoldenArchiveAndACopyStoresTheSame) {
 
 TEST(TemplateGroupsGolden, AGroupCutShortKeepsItsMembers) {
     if (golden_files::Writing()) GTEST_SKIP();
-    const Bytes kept = golden_files::Golden("../../rebardesk/golden/templategroups/group.archive");
+    const Bytes kept = golden_files::Golden("templategroups/group.archive");
     // Cut inside the last copy's bindings: the source and the copies have
     // been read, the last name has not.
     CSteelRefDataTemplateGroup into;

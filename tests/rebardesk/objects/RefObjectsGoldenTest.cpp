@@ -186,14 +186,14 @@ TEST(RefObjectsGolden, ArchivesAsWrittenBefore) {
 TEST(RefObjectsGolden, SectionItemAsWrittenBeforeAndCopied) {
     CSteelSectionItemRefObject item;
     FillItem(item);
-    ExpectArchiveGolden("../../rebardesk/golden/refobjects/item.archive", item);
+    ExpectArchiveGolden("refobjects/item.archive", item);
     CSteelSectionItemRefObject copy;
     copy.Copy(&item);
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { copy.Serialize(ar); }),
               StoreBytes([&](CArchive& ar) { item.Serialize(ar); }));
     if (golden_files::Writing()) return;
     // Cut short, an item stays as it was.
-    const Bytes kept = golden_files::Golden("../../rebardesk/golden/refobjects/item.archive");
+    const Bytes kept = golden_files::Golden("refobjects/item.archive");
     CSteelSectionItemRefObject into;
     into.m_strOwner = "kept";
     EXPECT_TRUE(RaisesArchiveError(kept.substr(0, kept.size() - 1), [&](CArchive& ar) { into.Serialize(ar); }));

@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "modelkeeper/component/lattice/LatticeCacheForm.h"
+#include "modelkeeper/component/lattice/CVND_CFTComponentFields.h"
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/section/instance/sectinstance.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -33,8 +33,7 @@ CVND_CFTComponent::~CVND_CFTComponent() { ClearCacheSectionInst(); }
 void CVND_CFTComponent::Serialize(CArchive& ar) {
     CVND_CurveComponent::Serialize(ar);
     SerializeVersion(ar, kCFTComponentArchiveVersion);
-    SerializeFields(ar, m_vecLayoutItem1, m_vecLayoutItem2, m_vecBranchPipe, m_vecCheckingSection, m_vecCableNode,
-                    m_dSpanLength);
+    record_fields::ArchiveFieldsInPlace(ar, *this, FieldTable());
     if (ar.IsStoring()) {
         ar << static_cast<int>(m_vecCacheSectionInst.size());
         for (auto& [position, instance] : m_vecCacheSectionInst) {
@@ -72,12 +71,7 @@ void CVND_CFTComponent::Copy(const CVND_Component& other) {
     CVND_CurveComponent::Copy(other);
     const auto* source = dynamic_cast<const CVND_CFTComponent*>(&other);
     if (!source || source == this) return;
-    m_vecLayoutItem1 = source->m_vecLayoutItem1;
-    m_vecLayoutItem2 = source->m_vecLayoutItem2;
-    m_vecBranchPipe = source->m_vecBranchPipe;
-    m_vecCheckingSection = source->m_vecCheckingSection;
-    m_vecCableNode = source->m_vecCableNode;
-    m_dSpanLength = source->m_dSpanLength;
+    record_fields::CopyFields(*this, *source, FieldTable());
     ClearCacheSectionInst();
     for (const auto& [position, instance] : source->m_vecCacheSectionInst) {
         auto copy = std::make_unique<CVND_SectionInst>();
@@ -91,13 +85,10 @@ void CVND_CFTComponent::Copy(const CVND_Component& other) {
 bool CVND_CFTComponent::IsDataSame(const CVND_Component& other) const {
     const auto* source = dynamic_cast<const CVND_CFTComponent*>(&other);
     if (!source) return CVND_CurveComponent::IsDataSame(other);
-    if (!IsSameRecordList(m_vecLayoutItem1, source->m_vecLayoutItem1) ||
-        !IsSameRecordList(m_vecLayoutItem2, source->m_vecLayoutItem2) ||
-        !IsSameRecordList(m_vecBranchPipe, source->m_vecBranchPipe) ||
-        !IsSameRecordList(m_vecCheckingSection, source->m_vecCheckingSection) ||
-        !IsSameRecordList(m_vecCableNode, source->m_vecCableNode))
+    // The records by their own comparison, the span within the tolerance.
+    if (!record_fields::SameFields(*this, *source, FieldTable(),
+                                   record_fields::RecordsAtMost{kCFTComponentValueTolerance}))
         return false;
-    if (std::fabs(m_dSpanLength - source->m_dSpanLength) > kCFTComponentValueTolerance) return false;
     return CVND_CurveComponent::IsDataSame(other);
 }
 

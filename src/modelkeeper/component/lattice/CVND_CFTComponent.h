@@ -101,6 +101,10 @@ public:
     std::vector<std::pair<double, std::unique_ptr<CVND_SectionInst>>> m_vecCacheSectionInst;
 
 private:
+    // The lattice's own records and span once, in the archive's order; their
+    // forms are written from it. The cache is not in it: its forms bind the
+    // instances to the component.
+    static const auto& FieldTable();
     // The section instanced at the position with the component length;
     // null for a null section. The caller owns it.
     std::unique_ptr<CVND_SectionInst> createSectionInst(const VnModelPreprocessingOptions& options,

@@ -3,9 +3,9 @@
 // member name.
 #include <json/value.h>
 
-#include "modelkeeper/component/lattice/CVND_CFTComponent.h"
+#include "modelkeeper/component/curve/CurveRecordFields.h"
+#include "modelkeeper/component/lattice/CVND_CFTComponentFields.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "modelkeeper/section/template/SectionJsonMembers.h"
 
 namespace {
 
@@ -15,12 +15,7 @@ constexpr const char* kLatticeCacheKey = "m_vecCacheSectionInst";
 
 void CVND_CFTComponent::ToJsonValue(Json::Value& value) const {
     CVND_CurveComponent::ToJsonValue(value);
-    RecordListMemberToJson(value, "m_vecLayoutItem1", m_vecLayoutItem1);
-    RecordListMemberToJson(value, "m_vecLayoutItem2", m_vecLayoutItem2);
-    RecordListMemberToJson(value, "m_vecBranchPipe", m_vecBranchPipe);
-    RecordListMemberToJson(value, "m_vecCheckingSection", m_vecCheckingSection);
-    RecordListMemberToJson(value, "m_vecCableNode", m_vecCableNode);
-    value["m_dSpanLength"] = m_dSpanLength;
+    record_fields::WriteJsonFields(value, *this, FieldTable());
     Json::Value& cache = value[kLatticeCacheKey];
     cache = Json::Value(Json::arrayValue);
     for (const auto& [position, instance] : m_vecCacheSectionInst) {
@@ -35,21 +30,13 @@ void CVND_CFTComponent::ToJsonValue(Json::Value& value) const {
     }
 }
 
-// The lattice's own members are read before anything is replaced, so that a
-// value of the wrong type leaves them as they were.
+// The lattice's own members are read, into a lattice of its own, before
+// anything is replaced, so that a value of the wrong type (a list held as no
+// array included) leaves them as they were.
 void CVND_CFTComponent::FromJsonValue(const Json::Value& value) {
-    std::vector<CVND_CFTLayoutItem> layout1 = m_vecLayoutItem1;
-    std::vector<CVND_CFTLayoutItem> layout2 = m_vecLayoutItem2;
-    std::vector<CVND_CFTBranchPipeItem> branchPipes = m_vecBranchPipe;
-    std::vector<CVND_CFTCheckingSectionItem> checkingSections = m_vecCheckingSection;
-    std::vector<CVND_CFTCableNode> cableNodes = m_vecCableNode;
-    RecordListMemberFromJson(value, "m_vecLayoutItem1", layout1);
-    RecordListMemberFromJson(value, "m_vecLayoutItem2", layout2);
-    RecordListMemberFromJson(value, "m_vecBranchPipe", branchPipes);
-    RecordListMemberFromJson(value, "m_vecCheckingSection", checkingSections);
-    RecordListMemberFromJson(value, "m_vecCableNode", cableNodes);
-    double span = m_dSpanLength;
-    DoubleFromJson(value, "m_dSpanLength", span);
+    CVND_CFTComponent read;
+    record_fields::CopyFields(read, *this, FieldTable());
+    curve_fields::ReadJsonFields(value, read, FieldTable());
     const bool hasCache = value.isMember(kLatticeCacheKey);
     std::vector<std::pair<double, std::unique_ptr<CVND_SectionInst>>> cache;
     for (const Json::Value& entry : value[kLatticeCacheKey]) {
@@ -59,12 +46,7 @@ void CVND_CFTComponent::FromJsonValue(const Json::Value& value) {
     }
 
     CVND_CurveComponent::FromJsonValue(value);
-    m_vecLayoutItem1 = std::move(layout1);
-    m_vecLayoutItem2 = std::move(layout2);
-    m_vecBranchPipe = std::move(branchPipes);
-    m_vecCheckingSection = std::move(checkingSections);
-    m_vecCableNode = std::move(cableNodes);
-    m_dSpanLength = span;
+    record_fields::MoveFields(*this, read, FieldTable());
     if (hasCache) {
         ClearCacheSectionInst();
         m_vecCacheSectionInst = std::move(cache);

@@ -1,11 +1,13 @@
 #include "modelkeeper/section/foldedplate/CVND_MasterPlate.h"
 
 #include <cmath>
+#include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "modelkeeper/core/PlaneGeometryTools.h"
-#include "modelkeeper/section/template/SectionJsonMembers.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "platform/arcs/CQVCurve.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/MessageBox.h"
@@ -19,27 +21,71 @@ constexpr int kMasterPlateVersion = 3;
 constexpr int kVersionWithId = 2;
 constexpr int kVersionWithOffsetSide = 3;
 
+using record_fields::Field;
+using record_fields::Fields;
+using record_fields::kCompare;
+
+// Every compared field by its own equality. Constrained, so that a field
+// whose type has none (the effective-width ranges) can be listed without
+// the comparison.
+struct Equal {
+    template <class Value>
+        requires record_fields::kRecordsComparable<Value>
+    bool operator()(const Value& a, const Value& b) const {
+        return a == b;
+    }
+};
+
+template <class Value>
+constexpr bool kIsList = false;
+template <class Value>
+constexpr bool kIsList<std::vector<Value>> = true;
+
+// A list the document holds as anything but an array or null raises
+// Json::LogicError naming its key, before any field is read, so that a
+// damaged list is never read as an empty one and leaves the plate whole.
+template <class Table>
+void RefuseListsThatAreNoArrays(const Json::Value& value, const Table& table) {
+    if (!value.isObject()) return;
+    record_fields::ForEachField(table, [&](const auto& field) {
+        using Member = typename std::decay_t<decltype(field)>::MemberType;
+        if constexpr (kIsList<Member>) {
+            if (!value.isMember(field.name)) return;
+            const Json::Value& list = value[field.name];
+            if (!list.isNull() && !list.isArray())
+                throw Json::LogicError(std::string(field.name) + ": an array is expected");
+        }
+    });
+}
+
 }  // namespace
+
+const auto& CVND_MasterPlate::FieldTable() {
+    using Plate = CVND_MasterPlate;
+    // The groups count with their contents and the offset side counts too:
+    // an edit of either changes the plate's ribs or its position. The
+    // effective-width ranges, the stable reduction factor and the id are
+    // copied and stored but never compared.
+    static const auto table =
+        Fields(Field("m_nType", &Plate::m_nType), Field("m_Thickness", &Plate::m_Thickness),
+               Field("m_vecCoor", &Plate::m_vecCoor), Field("m_vecRibLayGroup", &Plate::m_vecRibLayGroup),
+               Field("m_vecRibLay", &Plate::m_vecRibLay), Field("m_nAttribute", &Plate::m_nAttribute),
+               Field("m_nLongiRibStiffType", &Plate::m_nLongiRibStiffType),
+               Field("m_bStartConstrained", &Plate::m_bStartConstrained),
+               Field("m_bEndConstrained", &Plate::m_bEndConstrained), Field("m_strName", &Plate::m_strName),
+               Field("m_vecValidWidth", &Plate::m_vecValidWidth).Without(kCompare),
+               Field("m_nStableReductionFactor", &Plate::m_nStableReductionFactor).Without(kCompare),
+               Field("m_nAttribute2", &Plate::m_nAttribute2), Field("m_nAttribute3", &Plate::m_nAttribute3),
+               // An older plate takes the defaults of the fields it does not
+               // carry.
+               Field("m_nId", &Plate::m_nId).Since(kVersionWithId, -1).Without(kCompare),
+               Field("m_nOffsetSide", &Plate::m_nOffsetSide).Since(kVersionWithOffsetSide, 0));
+    return table;
+}
 
 void CVND_MasterPlate::Copy(const CVND_MasterPlate& other) {
     if (&other == this) return;
-    Clear();
-    m_nType = other.m_nType;
-    m_Thickness = other.m_Thickness;
-    m_vecCoor = other.m_vecCoor;
-    m_vecRibLayGroup = other.m_vecRibLayGroup;
-    m_vecRibLay = other.m_vecRibLay;
-    m_nAttribute = other.m_nAttribute;
-    m_nLongiRibStiffType = other.m_nLongiRibStiffType;
-    m_bStartConstrained = other.m_bStartConstrained;
-    m_bEndConstrained = other.m_bEndConstrained;
-    m_strName = other.m_strName;
-    m_vecValidWidth = other.m_vecValidWidth;
-    m_nStableReductionFactor = other.m_nStableReductionFactor;
-    m_nAttribute2 = other.m_nAttribute2;
-    m_nAttribute3 = other.m_nAttribute3;
-    m_nOffsetSide = other.m_nOffsetSide;
-    m_nId = other.m_nId;
+    record_fields::CopyFields(*this, other, FieldTable());
 }
 
 void CVND_MasterPlate::Clear() {
@@ -49,14 +95,7 @@ void CVND_MasterPlate::Clear() {
 }
 
 bool CVND_MasterPlate::operator==(const CVND_MasterPlate& other) const {
-    // The groups count with their contents and the offset side counts too:
-    // an edit of either changes the plate's ribs or its position.
-    return m_nType == other.m_nType && m_Thickness == other.m_Thickness && m_vecCoor == other.m_vecCoor &&
-           m_vecRibLayGroup == other.m_vecRibLayGroup && m_vecRibLay == other.m_vecRibLay &&
-           m_nAttribute == other.m_nAttribute && m_nLongiRibStiffType == other.m_nLongiRibStiffType &&
-           m_bStartConstrained == other.m_bStartConstrained && m_bEndConstrained == other.m_bEndConstrained &&
-           m_strName == other.m_strName && m_nAttribute2 == other.m_nAttribute2 &&
-           m_nAttribute3 == other.m_nAttribute3 && m_nOffsetSide == other.m_nOffsetSide;
+    return record_fields::SameFields(*this, other, FieldTable(), Equal());
 }
 
 void CVND_MasterPlate::GetPolyLine(std::vector<CDblPoint>& points) const {
@@ -110,54 +149,16 @@ void CVND_MasterPlate::ExpandRibLayGroups() {
 
 void CVND_MasterPlate::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kMasterPlateVersion);
-    SerializeFields(ar, m_nType, m_Thickness, m_vecCoor, m_vecRibLayGroup, m_vecRibLay, m_nAttribute,
-                    m_nLongiRibStiffType, m_bStartConstrained, m_bEndConstrained, m_strName, m_vecValidWidth,
-                    m_nStableReductionFactor, m_nAttribute2, m_nAttribute3);
-    // An older plate takes the defaults of the fields it does not carry.
-    if (ar.IsLoading()) {
-        m_nId = -1;
-        m_nOffsetSide = 0;
-    }
-    if (ar.IsStoring() || version >= kVersionWithId) SerializeField(ar, m_nId);
-    if (ar.IsStoring() || version >= kVersionWithOffsetSide) SerializeField(ar, m_nOffsetSide);
+    record_fields::ArchiveFields(ar, *this, FieldTable(), version);
 }
 
 void CVND_MasterPlate::ToJsonValue(Json::Value& value) const {
-    value["m_nType"] = m_nType;
-    ValueToJson(value, "m_Thickness", m_Thickness);
-    RecordListMemberToJson(value, "m_vecCoor", m_vecCoor);
-    RecordListMemberToJson(value, "m_vecRibLayGroup", m_vecRibLayGroup);
-    RecordListMemberToJson(value, "m_vecRibLay", m_vecRibLay);
-    value["m_nAttribute"] = m_nAttribute;
-    value["m_nLongiRibStiffType"] = m_nLongiRibStiffType;
-    value["m_bStartConstrained"] = m_bStartConstrained;
-    value["m_bEndConstrained"] = m_bEndConstrained;
-    value["m_strName"] = m_strName.GetString();
-    RecordListMemberToJson(value, "m_vecValidWidth", m_vecValidWidth);
-    value["m_nStableReductionFactor"] = m_nStableReductionFactor;
-    value["m_nAttribute2"] = m_nAttribute2;
-    value["m_nAttribute3"] = m_nAttribute3;
-    value["m_nOffsetSide"] = m_nOffsetSide;
-    value["m_nId"] = m_nId;
+    record_fields::WriteJsonFields(value, *this, FieldTable());
 }
 
 // The stable reduction factor is taken as stored, without the check the
 // user's input gets: a message box has no place in reading a file.
 void CVND_MasterPlate::FromJsonValue(const Json::Value& value) {
-    IntFromJson(value, "m_nType", m_nType);
-    ValueFromJson(value, "m_Thickness", m_Thickness);
-    RecordListMemberFromJson(value, "m_vecCoor", m_vecCoor);
-    RecordListMemberFromJson(value, "m_vecRibLayGroup", m_vecRibLayGroup);
-    RecordListMemberFromJson(value, "m_vecRibLay", m_vecRibLay);
-    IntFromJson(value, "m_nAttribute", m_nAttribute);
-    IntFromJson(value, "m_nLongiRibStiffType", m_nLongiRibStiffType);
-    IntFromJson(value, "m_bStartConstrained", m_bStartConstrained);
-    IntFromJson(value, "m_bEndConstrained", m_bEndConstrained);
-    TextFromJson(value, "m_strName", m_strName);
-    RecordListMemberFromJson(value, "m_vecValidWidth", m_vecValidWidth);
-    IntFromJson(value, "m_nStableReductionFactor", m_nStableReductionFactor);
-    IntFromJson(value, "m_nAttribute2", m_nAttribute2);
-    IntFromJson(value, "m_nAttribute3", m_nAttribute3);
-    IntFromJson(value, "m_nOffsetSide", m_nOffsetSide);
-    IntFromJson(value, "m_nId", m_nId);
+    RefuseListsThatAreNoArrays(value, FieldTable());
+    record_fields::ReadJsonFields(value, *this, FieldTable());
 }

@@ -96,4 +96,8 @@ public:
     // a face; the mid line is the polyline offset by side x thickness / 2.
     int m_nOffsetSide = 0;
     int m_nId = -1;
+
+private:
+    // Every field once, in the archive's order; each form is written from it.
+    static const auto& FieldTable();
 };

@@ -264,4 +264,20 @@ TEST(MasterPlate, LaysSortByPositionKeepingTheOrderOfTiesWithinTheTolerance) {
     EXPECT_EQ(names, "fbecda");
 }
 
+// A damaged list fails the read before any field is taken: the plate keeps
+// its type and name, which come before the lists in the document's reading.
+TEST(MasterPlate, ADocumentWithADamagedListLeavesThePlateAsItWas) {
+    for (const char* key : {"m_vecCoor", "m_vecRibLayGroup", "m_vecRibLay", "m_vecValidWidth"}) {
+        CVND_MasterPlate other = SamplePlate();
+        other.m_nType = 1;
+        other.m_strName = "顶板";
+        Json::Value document = stored_forms::JsonOf(other);
+        document[key] = "损坏";
+        CVND_MasterPlate held = SamplePlate();
+        EXPECT_THROW(held.FromJsonValue(document), Json::LogicError) << key;
+        EXPECT_EQ(held.m_nType, 2) << key;
+        EXPECT_EQ(held.m_strName, CString("腹板1")) << key;
+    }
+}
+
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
-// What the curve component's records share beside their field tables: the
-// comparison of their fields and the reading of their JSON forms, where a
-// list held as anything but an array is refused. Only the records' own
-// sources include this header.
+// What the curve component's records share beside their field tables (and
+// the other records that read their JSON the same way): the comparison of
+// their fields and the reading of their JSON forms, where a list held as
+// anything but an array is refused. Only the records' own sources include
+// this header.
 #include <cstddef>
 #include <string>
 #include <type_traits>

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "modelkeeper/component/curve/CurveRecordFields.h"
 #include "modelkeeper/core/PlaneGeometryTools.h"
 #include "modelkeeper/core/RecordFields.h"
 #include "platform/arcs/CQVCurve.h"
@@ -35,28 +36,6 @@ struct Equal {
         return a == b;
     }
 };
-
-template <class Value>
-constexpr bool kIsList = false;
-template <class Value>
-constexpr bool kIsList<std::vector<Value>> = true;
-
-// A list the document holds as anything but an array or null raises
-// Json::LogicError naming its key, before any field is read, so that a
-// damaged list is never read as an empty one and leaves the plate whole.
-template <class Table>
-void RefuseListsThatAreNoArrays(const Json::Value& value, const Table& table) {
-    if (!value.isObject()) return;
-    record_fields::ForEachField(table, [&](const auto& field) {
-        using Member = typename std::decay_t<decltype(field)>::MemberType;
-        if constexpr (kIsList<Member>) {
-            if (!value.isMember(field.name)) return;
-            const Json::Value& list = value[field.name];
-            if (!list.isNull() && !list.isArray())
-                throw Json::LogicError(std::string(field.name) + ": an array is expected");
-        }
-    });
-}
 
 }  // namespace
 
@@ -159,6 +138,6 @@ void CVND_MasterPlate::ToJsonValue(Json::Value& value) const {
 // The stable reduction factor is taken as stored, without the check the
 // user's input gets: a message box has no place in reading a file.
 void CVND_MasterPlate::FromJsonValue(const Json::Value& value) {
-    RefuseListsThatAreNoArrays(value, FieldTable());
+    curve_fields::RefuseListsThatAreNoArrays(value, FieldTable());
     record_fields::ReadJsonFields(value, *this, FieldTable());
 }

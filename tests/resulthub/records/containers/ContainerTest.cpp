@@ -2,6 +2,7 @@
 
 #include <tbb/task_arena.h>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -15,7 +16,8 @@
 namespace {
 
 // A record that counts how many of its kind are alive, so that a test sees
-// every record freed.
+// every record freed; the count is atomic, as records are freed on several
+// threads at once.
 struct Value {
     Value() { ++alive; }
     explicit Value(double v) : value(v) { ++alive; }
@@ -32,13 +34,13 @@ struct Value {
     }
 
     double value = 0.0;
-    static inline int alive = 0;
+    static inline std::atomic<int> alive = 0;
 };
 
 class Containers : public ::testing::Test {
 protected:
     void SetUp() override { Value::alive = 0; }
-    void TearDown() override { EXPECT_EQ(Value::alive, 0); }
+    void TearDown() override { EXPECT_EQ(Value::alive.load(), 0); }
 };
 
 std::vector<int> Ids(const VnResultMap<Value>& map) {
@@ -232,7 +234,7 @@ TEST_F(Containers, AMapFreedSideBySideFreesEveryRecord) {
     VnResultMap<Value> map;
     for (int id = 1; id <= 100; ++id) map.SetAt(id, new Value(id));
     tbb::task_arena(4).execute([&] { map.ClearSideBySide(); });
-    EXPECT_EQ(Value::alive, 0);
+    EXPECT_EQ(Value::alive.load(), 0);
     EXPECT_FALSE(map.IsValid());
 }
 
@@ -257,7 +259,7 @@ TEST_F(Containers, ClassifiedSetKeepsTheHeldRecord) {
     EXPECT_EQ(BlockOf(effects), Bytes(ByteBuilder().U64(0)));
     effects.Set(new Value(1), "B");
     effects.Set(new Value(2), "B");  // deleted: the counter shows it
-    EXPECT_EQ(Value::alive, 1);
+    EXPECT_EQ(Value::alive.load(), 1);
     effects.SetData(Value(3), "B");
     effects.SetData(Value(4), "A");
     Value out;

@@ -20,14 +20,9 @@ using SubStageCheckSectionTable = std::map<unsigned, std::unique_ptr<ElementChec
 // one element at a time, the stage's block kept a core busy while the
 // others waited for it at the end of the stage's sections.
 void SubStageCheckSectionWriteTable(CVnBlockFile* file, const SubStageCheckSectionTable& table) {
-    file->WriteData(static_cast<unsigned long long>(table.size()));
-    std::vector<std::pair<unsigned, const ElementCheckSection*>> elements;
-    elements.reserve(table.size());
-    for (const auto& [id, sections] : table) elements.emplace_back(id, sections.get());
-    vncontainer::WriteSideBySide(*file, elements.size(), [&elements](std::size_t at, CVnBlockFile& part) {
-        part.WriteData(elements[at].first);
-        if (elements[at].second) {
-            elements[at].second->Write(&part);
+    vncontainer::WriteIdMapSideBySide(*file, table, [](const ElementCheckSection* sections, CVnBlockFile& part) {
+        if (sections) {
+            sections->Write(&part);
         } else {
             ElementCheckSection().Write(&part);
         }

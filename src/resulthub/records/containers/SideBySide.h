@@ -7,8 +7,9 @@
 // write fails the block as it would have.
 #include <cstddef>
 #include <functional>
+#include <vector>
 
-class CVnBlockFile;
+#include "platform/blockstore/CVnBlockFile.h"
 
 namespace vncontainer {
 
@@ -20,5 +21,21 @@ void ForEachSideBySide(std::size_t count, const std::function<void(std::size_t)>
 // is given; on a single core, straight into the block in their order.
 void WriteSideBySide(CVnBlockFile& file, std::size_t count,
                      const std::function<void(std::size_t, CVnBlockFile&)>& writeAt);
+
+// A map of ids to owned records as blocks store one: an unsigned 64-bit
+// count, then each id and its record in the map's order, the records
+// written side by side; writeRecord(record, part) writes one record (held
+// as null or not) into the file it is given.
+template <class Map, class WriteRecord>
+void WriteIdMapSideBySide(CVnBlockFile& file, const Map& map, const WriteRecord& writeRecord) {
+    file.WriteData(static_cast<unsigned long long>(map.size()));
+    std::vector<const typename Map::value_type*> entries;
+    entries.reserve(map.size());
+    for (const auto& entry : map) entries.push_back(&entry);
+    WriteSideBySide(file, entries.size(), [&](std::size_t at, CVnBlockFile& part) {
+        part.WriteData(entries[at]->first);
+        writeRecord(entries[at]->second.get(), part);
+    });
+}
 
 }  // namespace vncontainer

@@ -41,14 +41,8 @@ public:
     // SideBySide.h): for a block of many records each of which writes from
     // itself alone.
     void WriteSideBySide(CVnBlockFile* file) const {
-        file->WriteData(static_cast<unsigned long long>(m_mapRecord.size()));
-        std::vector<std::pair<int, const T*>> records;
-        records.reserve(m_mapRecord.size());
-        for (const auto& [id, record] : m_mapRecord) records.emplace_back(id, record.get());
-        vncontainer::WriteSideBySide(*file, records.size(), [&records](std::size_t at, CVnBlockFile& part) {
-            part.WriteData(records[at].first);
-            records[at].second->Write(&part);
-        });
+        vncontainer::WriteIdMapSideBySide(*file, m_mapRecord,
+                                          [](const T* record, CVnBlockFile& part) { record->Write(&part); });
     }
 
     // Adds the stored entries to the current ones (a block is read into a

@@ -4,12 +4,11 @@
 
 #include <json/value.h>
 
+#include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/component/general/ComponentConsSegments.h"
-#include "modelkeeper/component/substructure/FdnRecordFields.h"
+#include "modelkeeper/component/substructure/FdnFieldForms.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/cases/VnMessage.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/CVnAxis3D.h"
 
@@ -27,23 +26,19 @@ const char* const kGroupName = "R";
 
 const CQVMathLib2::Vector3d kUp(0, 0, 1);
 
-// The foundation's fields in declaration order, of one foundation or of two
-// in step.
-struct Fields {
-    template <class Visitor, class... Foundation>
-    void operator()(Visitor&& visit, Foundation&... foundation) const {
-        visit("m_nSetting", foundation.m_nSetting...);
-        visit("m_nFdnType", foundation.m_nFdnType...);
-        visit("m_Location", foundation.m_Location...);
-        visit("m_Envi", foundation.m_Envi...);
-        visit("m_CapStruct", foundation.m_CapStruct...);
-        visit("m_PileStruct", foundation.m_PileStruct...);
-        visit("m_Check", foundation.m_Check...);
-        visit("m_UEx", foundation.m_UEx...);
-        visit("m_RectEx", foundation.m_RectEx...);
-        visit("m_nCalcFlag", foundation.m_nCalcFlag...);
-    }
-};
+// The foundation's fields in declaration order, which is the archive's
+// after the base's; the calculation flag came with the second version.
+const auto& FoundationFields() {
+    using record_fields::Field;
+    using Foundation = CVND_Fdn_CapPileFdn;
+    static const auto table = record_fields::Fields(
+        Field("m_nSetting", &Foundation::m_nSetting), Field("m_nFdnType", &Foundation::m_nFdnType),
+        Field("m_Location", &Foundation::m_Location), Field("m_Envi", &Foundation::m_Envi),
+        Field("m_CapStruct", &Foundation::m_CapStruct), Field("m_PileStruct", &Foundation::m_PileStruct),
+        Field("m_Check", &Foundation::m_Check), Field("m_UEx", &Foundation::m_UEx),
+        Field("m_RectEx", &Foundation::m_RectEx), Field("m_nCalcFlag", &Foundation::m_nCalcFlag).Since(2));
+    return table;
+}
 
 VND_MatInfo Material(const CString& name, int type) { return VND_MatInfo(name, static_cast<VND_MatType>(type)); }
 
@@ -56,9 +51,7 @@ CVND_Fdn_CapPileFdn::~CVND_Fdn_CapPileFdn() = default;
 void CVND_Fdn_CapPileFdn::Serialize(CArchive& ar) {
     CVND_Component::Serialize(ar);
     const int version = SerializeVersion(ar, kFdnCapPileFdnArchiveVersion);
-    SerializeFields(ar, m_nSetting, m_nFdnType, m_Location, m_Envi, m_CapStruct, m_PileStruct, m_Check, m_UEx,
-                    m_RectEx);
-    if (ar.IsStoring() || version > 1) SerializeFields(ar, m_nCalcFlag);
+    record_fields::ArchiveFieldsInPlace(ar, *this, FoundationFields(), version);
 }
 
 void CVND_Fdn_CapPileFdn::SerializeCacheData(CArchive& ar) {
@@ -70,31 +63,23 @@ void CVND_Fdn_CapPileFdn::Copy(const CVND_Component& other) {
     CVND_Component::Copy(other);
     const auto* foundation = dynamic_cast<const CVND_Fdn_CapPileFdn*>(&other);
     if (!foundation || foundation == this) return;
-    m_nSetting = foundation->m_nSetting;
-    m_nFdnType = foundation->m_nFdnType;
-    m_Location = foundation->m_Location;
-    m_Envi = foundation->m_Envi;
-    m_CapStruct = foundation->m_CapStruct;
-    m_PileStruct = foundation->m_PileStruct;
-    m_Check = foundation->m_Check;
-    m_UEx = foundation->m_UEx;
-    m_RectEx = foundation->m_RectEx;
-    m_nCalcFlag = foundation->m_nCalcFlag;
+    record_fields::CopyFields(*this, *foundation, FoundationFields());
 }
 
 void CVND_Fdn_CapPileFdn::ToJsonValue(Json::Value& value) const {
     CVND_Component::ToJsonValue(value);
-    FdnRecordToJson(*this, value, Fields{});
+    record_fields::WriteJsonFields(value, *this, FoundationFields());
 }
 
 void CVND_Fdn_CapPileFdn::FromJsonValue(const Json::Value& value) {
     CVND_Component::FromJsonValue(value);
-    FdnRecordFromJson(*this, value, Fields{});
+    curve_fields::ReadJsonFields(value, *this, FoundationFields());
 }
 
 bool CVND_Fdn_CapPileFdn::IsDataSame(const CVND_Component& other) const {
     const auto* foundation = dynamic_cast<const CVND_Fdn_CapPileFdn*>(&other);
-    if (foundation && !FdnRecordSame(*this, *foundation, Fields{})) return false;
+    if (foundation && !record_fields::SameFields(*this, *foundation, FoundationFields(), fdn_fields::Same()))
+        return false;
     return CVND_Component::IsDataSame(other);
 }
 

@@ -1,36 +1,40 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_CapSteel.h"
 
-#include "modelkeeper/component/substructure/FdnRecordFields.h"
+#include "modelkeeper/component/substructure/FdnFieldForms.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
-// The fields in declaration order, of one record or of two in step.
-struct FdnCapSteelFields {
-    template <class Visitor, class... Record>
-    void operator()(Visitor&& visit, Record&... record) const {
-        visit("m_strMatName", record.m_strMatName...);
-        visit("m_vecA1", record.m_vecA1...);
-        visit("m_vecA2", record.m_vecA2...);
-        visit("m_vecA3", record.m_vecA3...);
-        visit("m_vecB1", record.m_vecB1...);
-        visit("m_vecB2", record.m_vecB2...);
-        visit("m_vecB3", record.m_vecB3...);
-        visit("m_nMatType", record.m_nMatType...);
-    }
-};
+constexpr int kCapSteelVersion = 2;
+
+// The fields in declaration order, which is the archive's; the material
+// type came with the second version.
+const auto& CapSteelFields() {
+    using record_fields::Field;
+    using Steel = CVND_Fdn_CapSteel;
+    static const auto table =
+        record_fields::Fields(Field("m_strMatName", &Steel::m_strMatName), Field("m_vecA1", &Steel::m_vecA1),
+                              Field("m_vecA2", &Steel::m_vecA2), Field("m_vecA3", &Steel::m_vecA3),
+                              Field("m_vecB1", &Steel::m_vecB1), Field("m_vecB2", &Steel::m_vecB2),
+                              Field("m_vecB3", &Steel::m_vecB3), Field("m_nMatType", &Steel::m_nMatType).Since(2));
+    return table;
+}
 
 }  // namespace
 
 void CVND_Fdn_CapSteel::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, 2);
-    SerializeFields(ar, m_strMatName, m_vecA1, m_vecA2, m_vecA3, m_vecB1, m_vecB2, m_vecB3);
-    if (ar.IsStoring() || version > 1) SerializeFields(ar, m_nMatType);
+    const int version = SerializeVersion(ar, kCapSteelVersion);
+    record_fields::ArchiveFields(ar, *this, CapSteelFields(), version);
 }
 
-bool CVND_Fdn_CapSteel::IsDataSame(const CVND_Fdn_CapSteel& other) const { return FdnRecordSame(*this, other, FdnCapSteelFields{}); }
+bool CVND_Fdn_CapSteel::IsDataSame(const CVND_Fdn_CapSteel& other) const {
+    return record_fields::SameFields(*this, other, CapSteelFields(), fdn_fields::Same());
+}
 
-void CVND_Fdn_CapSteel::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, FdnCapSteelFields{}); }
+void CVND_Fdn_CapSteel::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, *this, CapSteelFields());
+}
 
-void CVND_Fdn_CapSteel::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, FdnCapSteelFields{}); }
+void CVND_Fdn_CapSteel::FromJsonValue(const Json::Value& value) {
+    curve_fields::ReadJsonFields(value, *this, CapSteelFields());
+}

@@ -1,46 +1,48 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_CapStruct.h"
 
-#include "modelkeeper/component/substructure/FdnRecordFields.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/cases/VnMessage.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/component/substructure/FdnFieldForms.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {
 
-// The fields in declaration order, of one record or of two in step.
-struct FdnCapStructFields {
-    template <class Visitor, class... Record>
-    void operator()(Visitor&& visit, Record&... record) const {
-        visit("m_nCapValue", record.m_nCapValue...);
-        visit("m_strMatName", record.m_strMatName...);
-        visit("m_dThickness", record.m_dThickness...);
-        visit("m_dLength", record.m_dLength...);
-        visit("m_dWidth", record.m_dWidth...);
-        visit("m_nMatType", record.m_nMatType...);
-        visit("m_PileStruct", record.m_PileStruct...);
-        visit("m_CapSteel", record.m_CapSteel...);
-        visit("m_nZZPosType", record.m_nZZPosType...);
-        visit("m_vecZZPos", record.m_vecZZPos...);
-    }
-};
+constexpr int kCapStructVersion = 2;
+
+// The fields in declaration order; the archive holds the layout after the
+// width and the material type, which came with the second version, last.
+const auto& CapStructFields() {
+    using record_fields::Field;
+    using Cap = CVND_Fdn_CapStruct;
+    static const auto table = record_fields::Fields(
+        Field("m_nCapValue", &Cap::m_nCapValue), Field("m_strMatName", &Cap::m_strMatName),
+        Field("m_dThickness", &Cap::m_dThickness), Field("m_dLength", &Cap::m_dLength),
+        Field("m_dWidth", &Cap::m_dWidth), Field("m_nMatType", &Cap::m_nMatType).Since(2).ArchivePlace(10),
+        Field("m_PileStruct", &Cap::m_PileStruct), Field("m_CapSteel", &Cap::m_CapSteel),
+        Field("m_nZZPosType", &Cap::m_nZZPosType).ArchivePlace(5),
+        Field("m_vecZZPos", &Cap::m_vecZZPos).StoredAs<fdn_fields::PileRowsForm>().ArchivePlace(5));
+    return table;
+}
 
 }  // namespace
 
 void CVND_Fdn_CapStruct::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, 2);
-    SerializeFields(ar, m_nCapValue, m_strMatName, m_dThickness, m_dLength, m_dWidth, m_nZZPosType);
-    SerializePileRows(ar, m_vecZZPos);
-    SerializeFields(ar, m_PileStruct, m_CapSteel);
-    if (ar.IsStoring() || version >= 2) SerializeFields(ar, m_nMatType);
+    const int version = SerializeVersion(ar, kCapStructVersion);
+    record_fields::ArchiveFields(ar, *this, CapStructFields(), version);
 }
 
-bool CVND_Fdn_CapStruct::IsDataSame(const CVND_Fdn_CapStruct& other) const { return FdnRecordSame(*this, other, FdnCapStructFields{}); }
+bool CVND_Fdn_CapStruct::IsDataSame(const CVND_Fdn_CapStruct& other) const {
+    return record_fields::SameFields(*this, other, CapStructFields(), fdn_fields::Same());
+}
 
-void CVND_Fdn_CapStruct::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, FdnCapStructFields{}); }
+void CVND_Fdn_CapStruct::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, *this, CapStructFields());
+}
 
-void CVND_Fdn_CapStruct::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, FdnCapStructFields{}); }
+void CVND_Fdn_CapStruct::FromJsonValue(const Json::Value& value) {
+    curve_fields::ReadJsonFields(value, *this, CapStructFields());
+}
 
 void CVND_Fdn_CapStruct::GetZZPos(std::vector<std::pair<double, double>>& piles) const {
     piles.clear();

@@ -1,31 +1,37 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_Check.h"
 
-#include "modelkeeper/component/substructure/FdnRecordFields.h"
+#include "modelkeeper/component/substructure/FdnFieldForms.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
-// The fields in declaration order, of one record or of two in step.
-struct FdnCheckFields {
-    template <class Visitor, class... Record>
-    void operator()(Visitor&& visit, Record&... record) const {
-        visit("m_strText1", record.m_strText1...);
-        visit("m_strText2", record.m_strText2...);
-        visit("m_strText3", record.m_strText3...);
-        visit("m_strText4", record.m_strText4...);
-    }
-};
+constexpr int kCheckVersion = 1;
+
+// The texts in declaration order, which is the archive's.
+const auto& CheckFields() {
+    using record_fields::Field;
+    using Check = CVND_Fdn_Check;
+    static const auto table =
+        record_fields::Fields(Field("m_strText1", &Check::m_strText1), Field("m_strText2", &Check::m_strText2),
+                              Field("m_strText3", &Check::m_strText3), Field("m_strText4", &Check::m_strText4));
+    return table;
+}
 
 }  // namespace
 
 void CVND_Fdn_Check::Serialize(CArchive& ar) {
-    SerializeVersion(ar, 1);
-    SerializeFields(ar, m_strText1, m_strText2, m_strText3, m_strText4);
+    const int version = SerializeVersion(ar, kCheckVersion);
+    record_fields::ArchiveFields(ar, *this, CheckFields(), version);
 }
 
-bool CVND_Fdn_Check::IsDataSame(const CVND_Fdn_Check& other) const { return FdnRecordSame(*this, other, FdnCheckFields{}); }
+bool CVND_Fdn_Check::IsDataSame(const CVND_Fdn_Check& other) const {
+    return record_fields::SameFields(*this, other, CheckFields(), fdn_fields::Same());
+}
 
-void CVND_Fdn_Check::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, FdnCheckFields{}); }
+void CVND_Fdn_Check::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, *this, CheckFields());
+}
 
-void CVND_Fdn_Check::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, FdnCheckFields{}); }
+void CVND_Fdn_Check::FromJsonValue(const Json::Value& value) {
+    curve_fields::ReadJsonFields(value, *this, CheckFields());
+}

@@ -1,33 +1,39 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_Envi.h"
 
-#include "modelkeeper/component/substructure/FdnRecordFields.h"
+#include "modelkeeper/component/substructure/FdnFieldForms.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
-// The fields in declaration order, of one record or of two in step.
-struct FdnEnviFields {
-    template <class Visitor, class... Record>
-    void operator()(Visitor&& visit, Record&... record) const {
-        visit("m_strText1", record.m_strText1...);
-        visit("m_strText2", record.m_strText2...);
-        visit("m_strText3", record.m_strText3...);
-        visit("m_strText4", record.m_strText4...);
-        visit("m_strText5", record.m_strText5...);
-    }
-};
+constexpr int kEnviVersion = 2;
+
+// The texts in declaration order; the archive holds the third, which came
+// with the second version, last.
+const auto& EnviFields() {
+    using record_fields::Field;
+    using Envi = CVND_Fdn_Envi;
+    static const auto table =
+        record_fields::Fields(Field("m_strText1", &Envi::m_strText1), Field("m_strText2", &Envi::m_strText2),
+                              Field("m_strText3", &Envi::m_strText3).Since(2).ArchivePlace(5),
+                              Field("m_strText4", &Envi::m_strText4), Field("m_strText5", &Envi::m_strText5));
+    return table;
+}
 
 }  // namespace
 
 void CVND_Fdn_Envi::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, 2);
-    SerializeFields(ar, m_strText1, m_strText2, m_strText4, m_strText5);
-    if (ar.IsStoring() || version > 1) SerializeFields(ar, m_strText3);
+    const int version = SerializeVersion(ar, kEnviVersion);
+    record_fields::ArchiveFields(ar, *this, EnviFields(), version);
 }
 
-bool CVND_Fdn_Envi::IsDataSame(const CVND_Fdn_Envi& other) const { return FdnRecordSame(*this, other, FdnEnviFields{}); }
+bool CVND_Fdn_Envi::IsDataSame(const CVND_Fdn_Envi& other) const {
+    return record_fields::SameFields(*this, other, EnviFields(), fdn_fields::Same());
+}
 
-void CVND_Fdn_Envi::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, FdnEnviFields{}); }
+void CVND_Fdn_Envi::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, *this, EnviFields());
+}
 
-void CVND_Fdn_Envi::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, FdnEnviFields{}); }
+void CVND_Fdn_Envi::FromJsonValue(const Json::Value& value) {
+    curve_fields::ReadJsonFields(value, *this, EnviFields());
+}

@@ -1,40 +1,42 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_PileCalc.h"
 
-#include "modelkeeper/component/substructure/FdnRecordFields.h"
+#include "modelkeeper/component/substructure/FdnFieldForms.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
-// The fields in declaration order, of one record or of two in step.
-struct FdnPileCalcFields {
-    template <class Visitor, class... Record>
-    void operator()(Visitor&& visit, Record&... record) const {
-        visit("m_dValue1", record.m_dValue1...);
-        visit("m_dValue2", record.m_dValue2...);
-        visit("m_dValue3", record.m_dValue3...);
-        visit("m_dValue4", record.m_dValue4...);
-        visit("m_dValue5", record.m_dValue5...);
-        visit("m_vecValue", record.m_vecValue...);
-        visit("m_nValue1", record.m_nValue1...);
-        visit("m_nValue2", record.m_nValue2...);
-        visit("m_dValue6", record.m_dValue6...);
-        visit("m_dValue7", record.m_dValue7...);
-        visit("m_dValue8", record.m_dValue8...);
-    }
-};
+constexpr int kPileCalcVersion = 2;
+
+// The fields in declaration order, which is the archive's; the eighth
+// number came with the second version.
+const auto& PileCalcFields() {
+    using record_fields::Field;
+    using Calc = CVND_Fdn_PileCalc;
+    static const auto table =
+        record_fields::Fields(Field("m_dValue1", &Calc::m_dValue1), Field("m_dValue2", &Calc::m_dValue2),
+                              Field("m_dValue3", &Calc::m_dValue3), Field("m_dValue4", &Calc::m_dValue4),
+                              Field("m_dValue5", &Calc::m_dValue5), Field("m_vecValue", &Calc::m_vecValue),
+                              Field("m_nValue1", &Calc::m_nValue1), Field("m_nValue2", &Calc::m_nValue2),
+                              Field("m_dValue6", &Calc::m_dValue6), Field("m_dValue7", &Calc::m_dValue7),
+                              Field("m_dValue8", &Calc::m_dValue8).Since(2));
+    return table;
+}
 
 }  // namespace
 
 void CVND_Fdn_PileCalc::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, 2);
-    SerializeFields(ar, m_dValue1, m_dValue2, m_dValue3, m_dValue4, m_dValue5, m_vecValue);
-    SerializeFields(ar, m_nValue1, m_nValue2, m_dValue6, m_dValue7);
-    if (ar.IsStoring() || version >= 2) SerializeFields(ar, m_dValue8);
+    const int version = SerializeVersion(ar, kPileCalcVersion);
+    record_fields::ArchiveFields(ar, *this, PileCalcFields(), version);
 }
 
-bool CVND_Fdn_PileCalc::IsDataSame(const CVND_Fdn_PileCalc& other) const { return FdnRecordSame(*this, other, FdnPileCalcFields{}); }
+bool CVND_Fdn_PileCalc::IsDataSame(const CVND_Fdn_PileCalc& other) const {
+    return record_fields::SameFields(*this, other, PileCalcFields(), fdn_fields::Same());
+}
 
-void CVND_Fdn_PileCalc::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, FdnPileCalcFields{}); }
+void CVND_Fdn_PileCalc::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, *this, PileCalcFields());
+}
 
-void CVND_Fdn_PileCalc::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, FdnPileCalcFields{}); }
+void CVND_Fdn_PileCalc::FromJsonValue(const Json::Value& value) {
+    curve_fields::ReadJsonFields(value, *this, PileCalcFields());
+}

@@ -1,40 +1,43 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_PileSteel.h"
 
-#include "modelkeeper/component/substructure/FdnRecordFields.h"
+#include "modelkeeper/component/substructure/FdnFieldForms.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
-// The fields in declaration order, of one record or of two in step.
-struct FdnPileSteelFields {
-    template <class Visitor, class... Record>
-    void operator()(Visitor&& visit, Record&... record) const {
-        visit("m_strMatName1", record.m_strMatName1...);
-        visit("m_dValue1", record.m_dValue1...);
-        visit("m_dValue2", record.m_dValue2...);
-        visit("m_vecValue1", record.m_vecValue1...);
-        visit("m_vecInt1", record.m_vecInt1...);
-        visit("m_nMatType1", record.m_nMatType1...);
-        visit("m_strMatName2", record.m_strMatName2...);
-        visit("m_dValue3", record.m_dValue3...);
-        visit("m_vecValue2", record.m_vecValue2...);
-        visit("m_vecInt2", record.m_vecInt2...);
-        visit("m_nMatType2", record.m_nMatType2...);
-    }
-};
+constexpr int kPileSteelVersion = 3;
+
+// The fields in declaration order, which is the archive's; the first
+// group's material type came with the second version, the second group
+// with the third.
+const auto& PileSteelFields() {
+    using record_fields::Field;
+    using Steel = CVND_Fdn_PileSteel;
+    static const auto table = record_fields::Fields(
+        Field("m_strMatName1", &Steel::m_strMatName1), Field("m_dValue1", &Steel::m_dValue1),
+        Field("m_dValue2", &Steel::m_dValue2), Field("m_vecValue1", &Steel::m_vecValue1),
+        Field("m_vecInt1", &Steel::m_vecInt1), Field("m_nMatType1", &Steel::m_nMatType1).Since(2),
+        Field("m_strMatName2", &Steel::m_strMatName2).Since(3), Field("m_dValue3", &Steel::m_dValue3).Since(3),
+        Field("m_vecValue2", &Steel::m_vecValue2).Since(3), Field("m_vecInt2", &Steel::m_vecInt2).Since(3),
+        Field("m_nMatType2", &Steel::m_nMatType2).Since(3));
+    return table;
+}
 
 }  // namespace
 
 void CVND_Fdn_PileSteel::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, 3);
-    SerializeFields(ar, m_strMatName1, m_dValue1, m_dValue2, m_vecValue1, m_vecInt1);
-    if (ar.IsStoring() || version > 1) SerializeFields(ar, m_nMatType1);
-    if (ar.IsStoring() || version >= 3) SerializeFields(ar, m_strMatName2, m_dValue3, m_vecValue2, m_vecInt2, m_nMatType2);
+    const int version = SerializeVersion(ar, kPileSteelVersion);
+    record_fields::ArchiveFields(ar, *this, PileSteelFields(), version);
 }
 
-bool CVND_Fdn_PileSteel::IsDataSame(const CVND_Fdn_PileSteel& other) const { return FdnRecordSame(*this, other, FdnPileSteelFields{}); }
+bool CVND_Fdn_PileSteel::IsDataSame(const CVND_Fdn_PileSteel& other) const {
+    return record_fields::SameFields(*this, other, PileSteelFields(), fdn_fields::Same());
+}
 
-void CVND_Fdn_PileSteel::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, FdnPileSteelFields{}); }
+void CVND_Fdn_PileSteel::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, *this, PileSteelFields());
+}
 
-void CVND_Fdn_PileSteel::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, FdnPileSteelFields{}); }
+void CVND_Fdn_PileSteel::FromJsonValue(const Json::Value& value) {
+    curve_fields::ReadJsonFields(value, *this, PileSteelFields());
+}

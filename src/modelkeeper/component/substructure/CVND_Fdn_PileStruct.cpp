@@ -1,36 +1,40 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_PileStruct.h"
 
-#include "modelkeeper/component/substructure/FdnRecordFields.h"
+#include "modelkeeper/component/substructure/FdnFieldForms.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
-// The fields in declaration order, of one record or of two in step.
-struct FdnPileStructFields {
-    template <class Visitor, class... Record>
-    void operator()(Visitor&& visit, Record&... record) const {
-        visit("m_nPileValue", record.m_nPileValue...);
-        visit("m_strMatName", record.m_strMatName...);
-        visit("m_dValue1", record.m_dValue1...);
-        visit("m_dValue2", record.m_dValue2...);
-        visit("m_dValue3", record.m_dValue3...);
-        visit("m_nMatType", record.m_nMatType...);
-        visit("m_PileSteel", record.m_PileSteel...);
-        visit("m_PileCalc", record.m_PileCalc...);
-    }
-};
+constexpr int kPileStructVersion = 2;
+
+// The fields in declaration order; the archive holds the material type,
+// which came with the second version, last.
+const auto& PileStructFields() {
+    using record_fields::Field;
+    using Piles = CVND_Fdn_PileStruct;
+    static const auto table = record_fields::Fields(
+        Field("m_nPileValue", &Piles::m_nPileValue), Field("m_strMatName", &Piles::m_strMatName),
+        Field("m_dValue1", &Piles::m_dValue1), Field("m_dValue2", &Piles::m_dValue2),
+        Field("m_dValue3", &Piles::m_dValue3), Field("m_nMatType", &Piles::m_nMatType).Since(2).ArchivePlace(8),
+        Field("m_PileSteel", &Piles::m_PileSteel), Field("m_PileCalc", &Piles::m_PileCalc));
+    return table;
+}
 
 }  // namespace
 
 void CVND_Fdn_PileStruct::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, 2);
-    SerializeFields(ar, m_nPileValue, m_strMatName, m_dValue1, m_dValue2, m_dValue3, m_PileSteel, m_PileCalc);
-    if (ar.IsStoring() || version >= 2) SerializeFields(ar, m_nMatType);
+    const int version = SerializeVersion(ar, kPileStructVersion);
+    record_fields::ArchiveFields(ar, *this, PileStructFields(), version);
 }
 
-bool CVND_Fdn_PileStruct::IsDataSame(const CVND_Fdn_PileStruct& other) const { return FdnRecordSame(*this, other, FdnPileStructFields{}); }
+bool CVND_Fdn_PileStruct::IsDataSame(const CVND_Fdn_PileStruct& other) const {
+    return record_fields::SameFields(*this, other, PileStructFields(), fdn_fields::Same());
+}
 
-void CVND_Fdn_PileStruct::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, FdnPileStructFields{}); }
+void CVND_Fdn_PileStruct::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, *this, PileStructFields());
+}
 
-void CVND_Fdn_PileStruct::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, FdnPileStructFields{}); }
+void CVND_Fdn_PileStruct::FromJsonValue(const Json::Value& value) {
+    curve_fields::ReadJsonFields(value, *this, PileStructFields());
+}

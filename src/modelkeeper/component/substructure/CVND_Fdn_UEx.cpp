@@ -1,40 +1,38 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_UEx.h"
 
-#include "modelkeeper/component/substructure/FdnRecordFields.h"
+#include "modelkeeper/component/substructure/FdnFieldForms.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
-// The fields in declaration order, of one record or of two in step.
-struct FdnUExFields {
-    template <class Visitor, class... Record>
-    void operator()(Visitor&& visit, Record&... record) const {
-        visit("m_dValue1", record.m_dValue1...);
-        visit("m_nValue", record.m_nValue...);
-        visit("m_dValue2", record.m_dValue2...);
-        visit("m_dValue3", record.m_dValue3...);
-        visit("m_dValue4", record.m_dValue4...);
-        visit("m_dValue5", record.m_dValue5...);
-        visit("m_dValue6", record.m_dValue6...);
-        visit("m_vecStep", record.m_vecStep...);
-        visit("m_Material", record.m_Material...);
-        visit("m_strText", record.m_strText...);
-        visit("m_nMatType", record.m_nMatType...);
-    }
-};
+constexpr int kUExVersion = 2;
+
+// The fields in declaration order, which is the archive's; the material
+// type came with the second version.
+const auto& UExFields() {
+    using record_fields::Field;
+    using Foundation = CVND_Fdn_UEx;
+    static const auto table =
+        record_fields::Fields(Field("m_dValue1", &Foundation::m_dValue1), Field("m_nValue", &Foundation::m_nValue),
+                              Field("m_dValue2", &Foundation::m_dValue2), Field("m_dValue3", &Foundation::m_dValue3),
+                              Field("m_dValue4", &Foundation::m_dValue4), Field("m_dValue5", &Foundation::m_dValue5),
+                              Field("m_dValue6", &Foundation::m_dValue6), Field("m_vecStep", &Foundation::m_vecStep),
+                              Field("m_Material", &Foundation::m_Material), Field("m_strText", &Foundation::m_strText),
+                              Field("m_nMatType", &Foundation::m_nMatType).Since(2));
+    return table;
+}
 
 }  // namespace
 
 void CVND_Fdn_UEx::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, 2);
-    SerializeFields(ar, m_dValue1, m_nValue, m_dValue2, m_dValue3, m_dValue4, m_dValue5, m_dValue6);
-    SerializeFields(ar, m_vecStep, m_Material, m_strText);
-    if (ar.IsStoring() || version >= 2) SerializeFields(ar, m_nMatType);
+    const int version = SerializeVersion(ar, kUExVersion);
+    record_fields::ArchiveFields(ar, *this, UExFields(), version);
 }
 
-bool CVND_Fdn_UEx::IsDataSame(const CVND_Fdn_UEx& other) const { return FdnRecordSame(*this, other, FdnUExFields{}); }
+bool CVND_Fdn_UEx::IsDataSame(const CVND_Fdn_UEx& other) const {
+    return record_fields::SameFields(*this, other, UExFields(), fdn_fields::Same());
+}
 
-void CVND_Fdn_UEx::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, FdnUExFields{}); }
+void CVND_Fdn_UEx::ToJsonValue(Json::Value& value) const { record_fields::WriteJsonFields(value, *this, UExFields()); }
 
-void CVND_Fdn_UEx::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, FdnUExFields{}); }
+void CVND_Fdn_UEx::FromJsonValue(const Json::Value& value) { curve_fields::ReadJsonFields(value, *this, UExFields()); }

@@ -1,32 +1,38 @@
 #include "modelkeeper/component/substructure/CVND_RectExFdn_FootStepItem.h"
 
-#include "modelkeeper/component/substructure/FdnRecordFields.h"
+#include "modelkeeper/component/substructure/FdnFieldForms.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 
-// The fields in declaration order, of one record or of two in step.
-struct Fields {
-    template <class Visitor, class... Record>
-    void operator()(Visitor&& visit, Record&... record) const {
-        visit("m_dValue1", record.m_dValue1...);
-        visit("m_dValue2", record.m_dValue2...);
-        visit("m_dValue3", record.m_dValue3...);
-        visit("m_dValue4", record.m_dValue4...);
-        visit("m_dValue5", record.m_dValue5...);
-    }
-};
+constexpr int kRectExStepVersion = 1;
+
+// The fields in declaration order, which is the archive's.
+const auto& RectExStepFields() {
+    using record_fields::Field;
+    using Step = CVND_RectExFdn_FootStepItem;
+    static const auto table =
+        record_fields::Fields(Field("m_dValue1", &Step::m_dValue1), Field("m_dValue2", &Step::m_dValue2),
+                              Field("m_dValue3", &Step::m_dValue3), Field("m_dValue4", &Step::m_dValue4),
+                              Field("m_dValue5", &Step::m_dValue5));
+    return table;
+}
 
 }  // namespace
 
 void CVND_RectExFdn_FootStepItem::Serialize(CArchive& ar) {
-    SerializeVersion(ar, 1);
-    SerializeFields(ar, m_dValue1, m_dValue2, m_dValue3, m_dValue4, m_dValue5);
+    const int version = SerializeVersion(ar, kRectExStepVersion);
+    record_fields::ArchiveFields(ar, *this, RectExStepFields(), version);
 }
 
-bool CVND_RectExFdn_FootStepItem::IsDataSame(const CVND_RectExFdn_FootStepItem& other) const { return FdnRecordSame(*this, other, Fields{}); }
+bool CVND_RectExFdn_FootStepItem::IsDataSame(const CVND_RectExFdn_FootStepItem& other) const {
+    return record_fields::SameFields(*this, other, RectExStepFields(), fdn_fields::Same());
+}
 
-void CVND_RectExFdn_FootStepItem::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, Fields{}); }
+void CVND_RectExFdn_FootStepItem::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, *this, RectExStepFields());
+}
 
-void CVND_RectExFdn_FootStepItem::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, Fields{}); }
+void CVND_RectExFdn_FootStepItem::FromJsonValue(const Json::Value& value) {
+    curve_fields::ReadJsonFields(value, *this, RectExStepFields());
+}

@@ -297,6 +297,33 @@ TEST(FoundationRecords, JsonKeepsEveryFieldUnderItsMemberName) {
     stored_forms::ExpectSameStoredForms(cap.m_PileStruct, kept.m_PileStruct);
 }
 
+// A record held as anything but an object, or a list held as anything but
+// an array, is a damaged document: refused, never read as empty or passed
+// over. A null list empties its field.
+TEST(FoundationRecords, JsonRefusesARecordOrListOfTheWrongKind) {
+    const Json::Value document = stored_forms::JsonOf(FilledCap());
+    const std::vector<std::pair<std::vector<const char*>, Json::Value>> damaged = {
+        {{"m_PileStruct"}, 1},
+        {{"m_vecZZPos"}, Json::Value(Json::objectValue)},
+        {{"m_CapSteel", "m_vecA1"}, "1.5"},
+        {{"m_PileStruct", "m_PileCalc", "m_vecValue"}, 2.5},
+    };
+    for (const auto& [path, value] : damaged) {
+        SCOPED_TRACE(path.back());
+        Json::Value changed = document;
+        Json::Value* at = &changed;
+        for (const char* key : path) at = &(*at)[key];
+        *at = value;
+        CVND_Fdn_CapStruct read;
+        EXPECT_THROW(read.FromJsonValue(changed), Json::LogicError);
+    }
+    Json::Value nullList = document;
+    nullList["m_vecZZPos"] = Json::Value();
+    CVND_Fdn_CapStruct read = FilledCap();
+    read.FromJsonValue(nullList);
+    EXPECT_TRUE(read.m_vecZZPos.empty());
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,45 @@
+#pragma once
+// What the foundation records' field tables take beyond the tables' own:
+// the records' comparison and the JSON forms of a direction and of the pile
+// rows. Their JSON is read as the curve records read theirs, a list held as
+// anything but an array refused. Only the records' own sources include
+// this header.
+#include <json/value.h>
+
+#include "modelkeeper/component/curve/CurveRecordFields.h"
+#include "modelkeeper/component/substructure/FdnPileRows.h"
+#include "modelkeeper/core/RecordFields.h"
+#include "platform/calcpack/CQVMathLib2.h"
+#include "platform/numerics/CDblPoint.h"
+
+namespace fdn_fields {
+
+// Numbers within 1e-6 (inclusive), points and directions coordinate by
+// coordinate so, integers and texts exactly, lists of numbers and the pile
+// rows entry by entry without tolerance, nested records and lists of them
+// by their own IsDataSame.
+struct Same : record_fields::RecordsAtMost {
+    Same();
+    using RecordsAtMost::operator();
+    bool operator()(const CDblPoint3& a, const CDblPoint3& b) const;
+    bool operator()(const CQVMathLib2::Vector3d& a, const CQVMathLib2::Vector3d& b) const;
+};
+
+// A direction: in the archive by its own form, in the JSON document as a
+// point's named coordinates.
+struct DirectionForm {
+    static void Archive(CArchive& ar, CQVMathLib2::Vector3d& direction) { record_fields::ArchiveValue(ar, direction); }
+    static void WriteJson(Json::Value& value, const CQVMathLib2::Vector3d& direction);
+    static void ReadJson(const Json::Value& value, CQVMathLib2::Vector3d& direction);
+};
+
+// The pile rows: in the archive as the tables keep a list of lists of
+// pairs, in the JSON document as a list of rows, each a list of piles as
+// [first, second]; reading replaces the rows once all are read.
+struct PileRowsForm {
+    static void Archive(CArchive& ar, FdnPileRows& rows) { record_fields::ArchiveValue(ar, rows); }
+    static void WriteJson(Json::Value& value, const FdnPileRows& rows);
+    static void ReadJson(const Json::Value& value, FdnPileRows& rows);
+};
+
+}  // namespace fdn_fields

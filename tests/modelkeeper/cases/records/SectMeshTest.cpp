@@ -8,6 +8,7 @@
 #include "modelkeeper/RecordTestSupport.h"
 #include "support/bytes/ArchiveBytes.h"
 #include "support/bytes/BlockBytes.h"
+#include "support/bytes/GoldenFiles.h"
 
 namespace {
 
@@ -198,6 +199,90 @@ TEST(CVnSectMesh, ReportText) {
     EXPECT_EQ(ReportOf([&] { mesh.Print(); }),
               CString("<Triangles>\n<Triangle N1=\"1\" N2=\"2\" N3=\"3\" Constrained=\"1\"/>\n"
                       "<Triangle N1=\"1\" N2=\"3\" N3=\"4\" Constrained=\"0\"/>\n</Triangles>\n"));
+}
+
+// ---- Golden files ----------------------------------------------------------
+//
+// A mesh's and a triangle's archive and block, and what each older archive
+// of a mesh reads, against the files written by the code before their
+// fields were tables.
+
+// Numbers out of order and every field away from its default, so that the
+// bytes show each value in its place.
+CVnSectMesh GoldenMesh() {
+    CVnSectMesh mesh;
+    mesh.m_nMeshKind = 4;
+    mesh.m_vecNode = {{3, 0.5, -1.25}, {7, 4.75, 0.125}, {5, 4.5, 3.375}, {11, -0.25, 3.5}};
+    mesh.m_vecTriangle = {{9, 3, 7, 5, 0.625, 2}, {4, 3, 5, 11, 1.5, 0}, {6, 11, 7, 3, 2.25, -3}};
+    return mesh;
+}
+
+// The older archives' triangles: version 1 bare triangles (each its own
+// version word, corners and flag) ahead of the nodes, version 2 the
+// entries without their tags.
+Bytes GoldenNodes() {
+    ByteBuilder nodes;
+    nodes.Int32(4);
+    for (const auto& node : GoldenMesh().m_vecNode) nodes.Int32(node.id).F64(node.y).F64(node.z);
+    return nodes;
+}
+
+Bytes GoldenVersion1() {
+    ByteBuilder bytes;
+    bytes.Int32(1).Int32(6).Int32(3);
+    for (const auto& entry : GoldenMesh().m_vecTriangle)
+        bytes.Int32(1).Int32(entry.node1).Int32(entry.node2).Int32(entry.node3).Int32(entry.tag + 10);
+    return bytes.Append(GoldenNodes());
+}
+
+Bytes GoldenVersion2() {
+    ByteBuilder bytes;
+    bytes.Int32(2).Int32(8).Append(GoldenNodes()).Int32(3);
+    for (const auto& entry : GoldenMesh().m_vecTriangle)
+        bytes.Int32(entry.id).Int32(entry.node1).Int32(entry.node2).Int32(entry.node3).F64(entry.weight);
+    return bytes;
+}
+
+CVnSectMeshTriangle GoldenTriangle() {
+    CVnSectMeshTriangle triangle = TriangleOf(12, 13, 14);
+    triangle.m_nTriFlag = 15;
+    triangle.m_dValue = 16.5;
+    triangle.m_nConstrained = 17;
+    return triangle;
+}
+
+TEST(SectMeshGolden, ArchiveAndBlockAsWrittenBefore) {
+    CVnSectMesh mesh = GoldenMesh();
+    golden_files::ExpectArchiveGolden("sectmesh/mesh.archive", mesh);
+    golden_files::ExpectBlockGolden("sectmesh/mesh.block", GoldenMesh());
+    CVnSectMeshTriangle triangle = GoldenTriangle();
+    golden_files::ExpectArchiveGolden("sectmesh/triangle.archive", triangle);
+    golden_files::ExpectBlockGolden("sectmesh/triangle.block", GoldenTriangle());
+}
+
+// The mesh read from the archive kept writes the block kept: the archive
+// holds every field the block has.
+TEST(SectMeshGolden, ArchiveReadsBackIntoEveryField) {
+    if (golden_files::Writing()) GTEST_SKIP();
+    CVnSectMesh back;
+    EXPECT_EQ(LoadBytes(golden_files::Golden("sectmesh/mesh.archive"), [&](CArchive& ar) { back.Serialize(ar); }), 0u);
+    EXPECT_EQ(BlockOf(back), golden_files::Golden("sectmesh/mesh.block"));
+}
+
+// Each older archive kept, and what reading it into a mesh that holds
+// another one stores at today's version.
+TEST(SectMeshGolden, OlderArchivesReadAsBefore) {
+    const std::pair<const char*, Bytes> older[] = {{"sectmesh/mesh-v1", GoldenVersion1()},
+                                                   {"sectmesh/mesh-v2", GoldenVersion2()}};
+    for (const auto& [name, bytes] : older) {
+        SCOPED_TRACE(name);
+        golden_files::ExpectGoldenBytes(std::string(name) + ".archive", bytes);
+        const Bytes kept = golden_files::Writing() ? bytes : golden_files::Golden(std::string(name) + ".archive");
+        CVnSectMesh read = Rectangle();
+        EXPECT_EQ(LoadBytes(kept, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
+        golden_files::ExpectGoldenBytes(std::string(name) + "-read.archive",
+                                        StoreBytes([&](CArchive& ar) { read.Serialize(ar); }));
+    }
 }
 
 }  // namespace

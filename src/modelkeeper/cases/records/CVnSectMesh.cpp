@@ -4,70 +4,70 @@
 #include <utility>
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFieldsInt32List.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/shapes/CVnPoint3D.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
 constexpr int kMeshArchiveVersion = 3;
 constexpr int kTriangleArchiveVersion = 1;
-// Block sizes of one node and one triangle entry.
-constexpr std::size_t kNodeBytes = 4 + 8 + 8;
-constexpr std::size_t kTriangleBytes = 4 * 4 + 8 + 4;
 
-// A count read from an archive: negative counts are corruption.
-int CheckedCount(int count) {
-    if (count < 0) AfxThrowArchiveException(CArchiveException::badIndex);
-    return count;
+// A triangle's corners and flag; the value and the constrained flag are
+// neither archived nor in the block.
+const auto& MeshTriangleFields() {
+    using record_fields::Field;
+    using Triangle = CVnSectMeshTriangle;
+    static const auto table = record_fields::Fields(
+        Field("m_nN1", &Triangle::m_nN1), Field("m_nN2", &Triangle::m_nN2), Field("m_nN3", &Triangle::m_nN3),
+        Field("m_nTriFlag", &Triangle::m_nTriFlag),
+        Field("m_dValue", &Triangle::m_dValue).Without(record_fields::kArchive | record_fields::kBlock),
+        Field("m_nConstrained", &Triangle::m_nConstrained).Without(record_fields::kArchive | record_fields::kBlock));
+    return table;
+}
+
+const auto& MeshNodeFields() {
+    using record_fields::Field;
+    using Node = CVnSectMesh::Node;
+    static const auto table = record_fields::Fields(Field("id", &Node::id), Field("y", &Node::y), Field("z", &Node::z));
+    return table;
+}
+
+// An entry's tag came with the third version: an older one reads as 0.
+const auto& MeshEntryFields() {
+    using record_fields::Field;
+    using Entry = CVnSectMesh::Triangle;
+    static const auto table = record_fields::Fields(
+        Field("id", &Entry::id), Field("node1", &Entry::node1), Field("node2", &Entry::node2),
+        Field("node3", &Entry::node3), Field("weight", &Entry::weight), Field("tag", &Entry::tag).Since(3, 0));
+    return table;
+}
+
+using MeshNodeList = record_fields::Int32List<CVnSectMesh::Node, &MeshNodeFields>;
+using MeshEntryList = record_fields::Int32List<CVnSectMesh::Triangle, &MeshEntryFields>;
+
+// The kind, the nodes, then the triangles, in the archive and in the block.
+const auto& MeshFields() {
+    using record_fields::Field;
+    using Mesh = CVnSectMesh;
+    static const auto table = record_fields::Fields(
+        Field("m_nMeshKind", &Mesh::m_nMeshKind), Field("m_vecNode", &Mesh::m_vecNode).StoredAs<MeshNodeList>(),
+        Field("m_vecTriangle", &Mesh::m_vecTriangle).StoredAs<MeshEntryList>());
+    return table;
 }
 
 CVnSectMeshTriangle TriangleOf(const CVnSectMesh::Triangle& element) { return CVnSectMesh::EleToTriangle(element); }
-
-void SerializeNodes(CArchive& ar, std::vector<CVnSectMesh::Node>& nodes) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(nodes.size());
-        for (const CVnSectMesh::Node& node : nodes) ar << node.id << node.y << node.z;
-        return;
-    }
-    int count = 0;
-    ar >> count;
-    nodes.clear();
-    for (int i = 0, n = CheckedCount(count); i < n; ++i) {
-        CVnSectMesh::Node node;
-        ar >> node.id >> node.y >> node.z;
-        nodes.push_back(node);
-    }
-}
-
-void SerializeTriangles(CArchive& ar, std::vector<CVnSectMesh::Triangle>& triangles, bool withFlag) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(triangles.size());
-        for (const CVnSectMesh::Triangle& entry : triangles) {
-            ar << entry.id << entry.node1 << entry.node2 << entry.node3 << entry.weight << entry.tag;
-        }
-        return;
-    }
-    int count = 0;
-    ar >> count;
-    triangles.clear();
-    for (int i = 0, n = CheckedCount(count); i < n; ++i) {
-        CVnSectMesh::Triangle entry;
-        ar >> entry.id >> entry.node1 >> entry.node2 >> entry.node3 >> entry.weight;
-        entry.tag = 0;
-        if (withFlag) ar >> entry.tag;
-        triangles.push_back(entry);
-    }
-}
 
 // The oldest form: bare triangles, numbered by their place.
 void LoadOldTriangles(CArchive& ar, std::vector<CVnSectMesh::Triangle>& triangles) {
     int count = 0;
     ar >> count;
+    if (count < 0) AfxThrowArchiveException(CArchiveException::badIndex);
     triangles.clear();
-    for (int i = 0, n = CheckedCount(count); i < n; ++i) {
+    for (int i = 0; i < count; ++i) {
         CVnSectMeshTriangle triangle;
         triangle.Serialize(ar);
         CVnSectMesh::Triangle entry;
@@ -122,26 +122,16 @@ void CVnSectMeshTriangle::Vertex(const CVnSectMesh* mesh, int index, CVnPoint3D&
 }
 
 void CVnSectMeshTriangle::Serialize(CArchive& ar) {
-    int version = kTriangleArchiveVersion;
-    if (ar.IsStoring()) {
-        ar << version << m_nN1 << m_nN2 << m_nN3 << m_nTriFlag;
-    } else {
-        CVnSectMeshTriangle loaded = *this;
-        version = SerializeVersion(ar, version);
-        ar >> loaded.m_nN1 >> loaded.m_nN2 >> loaded.m_nN3 >> loaded.m_nTriFlag;
-        *this = loaded;
-    }
+    const int version = SerializeVersion(ar, kTriangleArchiveVersion);
+    record_fields::ArchiveFields(ar, *this, MeshTriangleFields(), version);
 }
 
 bool CVnSectMeshTriangle::Read(CVnBlockFile* file) {
-    return file->ReadData(m_nN1) && file->ReadData(m_nN2) && file->ReadData(m_nN3) && file->ReadData(m_nTriFlag);
+    return record_fields::ReadBlockFields(file, *this, MeshTriangleFields());
 }
 
 void CVnSectMeshTriangle::Write(CVnBlockFile* file) const {
-    file->WriteData(m_nN1);
-    file->WriteData(m_nN2);
-    file->WriteData(m_nN3);
-    file->WriteData(m_nTriFlag);
+    record_fields::WriteBlockFields(file, *this, MeshTriangleFields());
 }
 
 void CVnSectMesh::Clear() {
@@ -207,75 +197,38 @@ CVnSectMeshTriangle CVnSectMesh::EleToTriangle(const Triangle& element) {
 void CVnSectMesh::Print() const {
     VnPrint("<Triangles>\n");
     for (const Triangle& entry : m_vecTriangle) {
-        VnPrint("<Triangle N1=\"%d\" N2=\"%d\" N3=\"%d\" Constrained=\"%d\"/>\n", entry.node1, entry.node2,
-                entry.node3, entry.tag != 0 ? 1 : 0);
+        VnPrint("<Triangle N1=\"%d\" N2=\"%d\" N3=\"%d\" Constrained=\"%d\"/>\n", entry.node1, entry.node2, entry.node3,
+                entry.tag != 0 ? 1 : 0);
     }
     VnPrint("</Triangles>\n");
 }
 
 void CVnSectMesh::Serialize(CArchive& ar) {
+    const int version = SerializeVersion(ar, kMeshArchiveVersion);
     if (ar.IsStoring()) {
-        ar << kMeshArchiveVersion << m_nMeshKind;
-        SerializeNodes(ar, m_vecNode);
-        SerializeTriangles(ar, m_vecTriangle, true);
+        record_fields::ArchiveFieldsInPlace(ar, *this, MeshFields(), version);
         return;
     }
     // A truncated or damaged archive throws part-way through: the mesh is
     // read into one of its own and replaces this one only once it is whole.
     CVnSectMesh loaded;
-    int version = 0;
-    version = SerializeVersion(ar, kMeshArchiveVersion);
-    ar >> loaded.m_nMeshKind;
-    if (version < 2) {
-        LoadOldTriangles(ar, loaded.m_vecTriangle);
-        SerializeNodes(ar, loaded.m_vecNode);
+    if (version >= 3) {
+        record_fields::ArchiveFieldsInPlace(ar, loaded, MeshFields(), version);
     } else {
-        SerializeNodes(ar, loaded.m_vecNode);
-        SerializeTriangles(ar, loaded.m_vecTriangle, version >= 3);
+        ar >> loaded.m_nMeshKind;
+        // The first version kept bare triangles ahead of the nodes.
+        if (version < 2) LoadOldTriangles(ar, loaded.m_vecTriangle);
+        MeshNodeList::Archive(ar, loaded.m_vecNode, version);
+        if (version >= 2) MeshEntryList::Archive(ar, loaded.m_vecTriangle, version);
     }
     *this = std::move(loaded);
 }
 
 bool CVnSectMesh::Read(CVnBlockFile* file) {
     CVnSectMesh read;
-    int count = 0;
-    if (!file->ReadData(read.m_nMeshKind) || !file->ReadData(count) || count < 0 ||
-        !file->CanHold(static_cast<ULONGLONG>(count), kNodeBytes)) {
-        return false;
-    }
-    read.m_vecNode.resize(static_cast<size_t>(count));
-    for (Node& node : read.m_vecNode) {
-        if (!(file->ReadData(node.id) && file->ReadData(node.y) && file->ReadData(node.z))) return false;
-    }
-    if (!file->ReadData(count) || count < 0 || !file->CanHold(static_cast<ULONGLONG>(count), kTriangleBytes)) {
-        return false;
-    }
-    read.m_vecTriangle.resize(static_cast<size_t>(count));
-    for (Triangle& entry : read.m_vecTriangle) {
-        if (!(file->ReadData(entry.id) && file->ReadData(entry.node1) && file->ReadData(entry.node2) &&
-              file->ReadData(entry.node3) && file->ReadData(entry.weight) && file->ReadData(entry.tag))) {
-            return false;
-        }
-    }
+    if (!record_fields::ReadBlockFields(file, read, MeshFields())) return false;
     *this = std::move(read);
     return true;
 }
 
-void CVnSectMesh::Write(CVnBlockFile* file) const {
-    file->WriteData(m_nMeshKind);
-    file->WriteData(static_cast<int>(m_vecNode.size()));
-    for (const Node& node : m_vecNode) {
-        file->WriteData(node.id);
-        file->WriteData(node.y);
-        file->WriteData(node.z);
-    }
-    file->WriteData(static_cast<int>(m_vecTriangle.size()));
-    for (const Triangle& entry : m_vecTriangle) {
-        file->WriteData(entry.id);
-        file->WriteData(entry.node1);
-        file->WriteData(entry.node2);
-        file->WriteData(entry.node3);
-        file->WriteData(entry.weight);
-        file->WriteData(entry.tag);
-    }
-}
+void CVnSectMesh::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, MeshFields()); }

@@ -119,6 +119,25 @@ TEST(CVnSectMesh, BlockBytesAndRoundTrip) {
     EXPECT_EQ(BlockOf(TriangleOf(1, 2, 3)), triangle.bytes());
 }
 
+// A negative count, or one larger than the rest of the block can hold,
+// fails the read before anything is allocated, and the block with it; the
+// mesh keeps what it held.
+TEST(CVnSectMesh, ImpossibleBlockCountsAreRefused) {
+    const Bytes node = ByteBuilder().Int32(1).F64(0).F64(0);
+    const Bytes damaged[] = {ByteBuilder().Int32(2).Int32(-1), ByteBuilder().Int32(2).Int32(2).Append(node),
+                             ByteBuilder().Int32(2).Int32(1).Append(node).Int32(1000000)};
+    for (const Bytes& bytes : damaged) {
+        SCOPED_TRACE(testing::Message() << bytes.size() << " bytes");
+        CVnBlockFile file = BlockFileOf(bytes);
+        CVnSectMesh kept = Rectangle();
+        kept.m_nMeshKind = 9;
+        EXPECT_FALSE(kept.Read(&file));
+        EXPECT_TRUE(file.IsFailed());
+        EXPECT_EQ(kept.m_nMeshKind, 9);
+        EXPECT_EQ(kept.m_vecNode.size(), 4u);
+    }
+}
+
 TEST(CVnSectMesh, ArchiveBytesAndOlderVersions) {
     CVnSectMesh mesh = Rectangle();
     const Bytes stored = StoreBytes([&](CArchive& ar) { mesh.Serialize(ar); });

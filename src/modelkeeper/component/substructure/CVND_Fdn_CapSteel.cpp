@@ -1,15 +1,10 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_CapSteel.h"
 
 #include "modelkeeper/component/substructure/FdnFieldForms.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
-
-namespace {
-
-constexpr int kCapSteelVersion = 2;
 
 // The fields in declaration order, which is the archive's; the material
 // type came with the second version.
-const auto& CapSteelFields() {
+const auto& CVND_Fdn_CapSteel::Fields() {
     using record_fields::Field;
     using Steel = CVND_Fdn_CapSteel;
     static const auto table =
@@ -20,21 +15,4 @@ const auto& CapSteelFields() {
     return table;
 }
 
-}  // namespace
-
-void CVND_Fdn_CapSteel::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kCapSteelVersion);
-    record_fields::ArchiveFields(ar, *this, CapSteelFields(), version);
-}
-
-bool CVND_Fdn_CapSteel::IsDataSame(const CVND_Fdn_CapSteel& other) const {
-    return record_fields::SameFields(*this, other, CapSteelFields(), fdn_fields::Same());
-}
-
-void CVND_Fdn_CapSteel::ToJsonValue(Json::Value& value) const {
-    record_fields::WriteJsonFields(value, *this, CapSteelFields());
-}
-
-void CVND_Fdn_CapSteel::FromJsonValue(const Json::Value& value) {
-    curve_fields::ReadJsonFields(value, *this, CapSteelFields());
-}
+template class FdnRecord<CVND_Fdn_CapSteel>;

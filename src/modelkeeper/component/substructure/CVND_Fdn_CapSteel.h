@@ -2,22 +2,14 @@
 // The reinforcement of a pile cap, in two groups of numbers.
 #include <vector>
 
-#include <json/forwards.h>
-
+#include "modelkeeper/component/substructure/FdnRecord.h"
 #include "platform/afx/CString.h"
 
-class CArchive;
-
-class CVND_Fdn_CapSteel {
+class CVND_Fdn_CapSteel : public FdnRecord<CVND_Fdn_CapSteel> {
 public:
-    virtual ~CVND_Fdn_CapSteel() = default;
-
-    void Serialize(CArchive& ar);
-    // Every field, by the rules of the foundation records.
-    bool IsDataSame(const CVND_Fdn_CapSteel& other) const;
-    // Every field under its member name; a missing name keeps its field.
-    void ToJsonValue(Json::Value& value) const;
-    void FromJsonValue(const Json::Value& value);
+    // The newest archive layout the record knows, and its field table.
+    static constexpr int kArchiveVersion = 2;
+    static const auto& Fields();
 
     CString m_strMatName;
     std::vector<double> m_vecA1;
@@ -29,3 +21,5 @@ public:
     // The VND_MatType of the reinforcement's material.
     int m_nMatType = 0;
 };
+
+extern template class FdnRecord<CVND_Fdn_CapSteel>;

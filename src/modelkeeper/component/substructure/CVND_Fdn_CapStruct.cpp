@@ -2,17 +2,12 @@
 
 #include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/component/substructure/FdnFieldForms.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
 
-namespace {
-
-constexpr int kCapStructVersion = 2;
-
 // The fields in declaration order; the archive holds the layout after the
 // width and the material type, which came with the second version, last.
-const auto& CapStructFields() {
+const auto& CVND_Fdn_CapStruct::Fields() {
     using record_fields::Field;
     using Cap = CVND_Fdn_CapStruct;
     static const auto table = record_fields::Fields(
@@ -25,24 +20,7 @@ const auto& CapStructFields() {
     return table;
 }
 
-}  // namespace
-
-void CVND_Fdn_CapStruct::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kCapStructVersion);
-    record_fields::ArchiveFields(ar, *this, CapStructFields(), version);
-}
-
-bool CVND_Fdn_CapStruct::IsDataSame(const CVND_Fdn_CapStruct& other) const {
-    return record_fields::SameFields(*this, other, CapStructFields(), fdn_fields::Same());
-}
-
-void CVND_Fdn_CapStruct::ToJsonValue(Json::Value& value) const {
-    record_fields::WriteJsonFields(value, *this, CapStructFields());
-}
-
-void CVND_Fdn_CapStruct::FromJsonValue(const Json::Value& value) {
-    curve_fields::ReadJsonFields(value, *this, CapStructFields());
-}
+template class FdnRecord<CVND_Fdn_CapStruct>;
 
 void CVND_Fdn_CapStruct::GetZZPos(std::vector<std::pair<double, double>>& piles) const {
     piles.clear();

@@ -5,25 +5,17 @@
 #include <utility>
 #include <vector>
 
-#include <json/forwards.h>
-
 #include "modelkeeper/component/substructure/CVND_Fdn_CapSteel.h"
 #include "modelkeeper/component/substructure/CVND_Fdn_PileStruct.h"
 #include "modelkeeper/component/substructure/FdnPileRows.h"
+#include "modelkeeper/component/substructure/FdnRecord.h"
 #include "platform/afx/CString.h"
 
-class CArchive;
-
-class CVND_Fdn_CapStruct {
+class CVND_Fdn_CapStruct : public FdnRecord<CVND_Fdn_CapStruct> {
 public:
-    virtual ~CVND_Fdn_CapStruct() = default;
-
-    void Serialize(CArchive& ar);
-    // Every field, by the rules of the foundation records.
-    bool IsDataSame(const CVND_Fdn_CapStruct& other) const;
-    // Every field under its member name; a missing name keeps its field.
-    void ToJsonValue(Json::Value& value) const;
-    void FromJsonValue(const Json::Value& value);
+    // The newest archive layout the record knows, and its field table.
+    static constexpr int kArchiveVersion = 2;
+    static const auto& Fields();
 
     // 0 rectangular grid, 1 given coordinates.
     int GetZZPosType() const { return m_nZZPosType; }
@@ -53,3 +45,5 @@ public:
     int m_nZZPosType = 0;
     FdnPileRows m_vecZZPos;
 };
+
+extern template class FdnRecord<CVND_Fdn_CapStruct>;

@@ -1,14 +1,9 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_Check.h"
 
 #include "modelkeeper/component/substructure/FdnFieldForms.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
-
-namespace {
-
-constexpr int kCheckVersion = 1;
 
 // The texts in declaration order, which is the archive's.
-const auto& CheckFields() {
+const auto& CVND_Fdn_Check::Fields() {
     using record_fields::Field;
     using Check = CVND_Fdn_Check;
     static const auto table =
@@ -17,21 +12,4 @@ const auto& CheckFields() {
     return table;
 }
 
-}  // namespace
-
-void CVND_Fdn_Check::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kCheckVersion);
-    record_fields::ArchiveFields(ar, *this, CheckFields(), version);
-}
-
-bool CVND_Fdn_Check::IsDataSame(const CVND_Fdn_Check& other) const {
-    return record_fields::SameFields(*this, other, CheckFields(), fdn_fields::Same());
-}
-
-void CVND_Fdn_Check::ToJsonValue(Json::Value& value) const {
-    record_fields::WriteJsonFields(value, *this, CheckFields());
-}
-
-void CVND_Fdn_Check::FromJsonValue(const Json::Value& value) {
-    curve_fields::ReadJsonFields(value, *this, CheckFields());
-}
+template class FdnRecord<CVND_Fdn_Check>;

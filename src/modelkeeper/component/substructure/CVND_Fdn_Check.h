@@ -1,24 +1,18 @@
 #pragma once
 // The four check texts of a foundation.
-#include <json/forwards.h>
-
+#include "modelkeeper/component/substructure/FdnRecord.h"
 #include "platform/afx/CString.h"
 
-class CArchive;
-
-class CVND_Fdn_Check {
+class CVND_Fdn_Check : public FdnRecord<CVND_Fdn_Check> {
 public:
-    virtual ~CVND_Fdn_Check() = default;
-
-    void Serialize(CArchive& ar);
-    // Every field, by the rules of the foundation records.
-    bool IsDataSame(const CVND_Fdn_Check& other) const;
-    // Every field under its member name; a missing name keeps its field.
-    void ToJsonValue(Json::Value& value) const;
-    void FromJsonValue(const Json::Value& value);
+    // The newest archive layout the record knows, and its field table.
+    static constexpr int kArchiveVersion = 1;
+    static const auto& Fields();
 
     CString m_strText1;
     CString m_strText2;
     CString m_strText3;
     CString m_strText4;
 };
+
+extern template class FdnRecord<CVND_Fdn_Check>;

@@ -1,15 +1,10 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_Envi.h"
 
 #include "modelkeeper/component/substructure/FdnFieldForms.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
-
-namespace {
-
-constexpr int kEnviVersion = 2;
 
 // The texts in declaration order; the archive holds the third, which came
 // with the second version, last.
-const auto& EnviFields() {
+const auto& CVND_Fdn_Envi::Fields() {
     using record_fields::Field;
     using Envi = CVND_Fdn_Envi;
     static const auto table =
@@ -19,21 +14,4 @@ const auto& EnviFields() {
     return table;
 }
 
-}  // namespace
-
-void CVND_Fdn_Envi::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kEnviVersion);
-    record_fields::ArchiveFields(ar, *this, EnviFields(), version);
-}
-
-bool CVND_Fdn_Envi::IsDataSame(const CVND_Fdn_Envi& other) const {
-    return record_fields::SameFields(*this, other, EnviFields(), fdn_fields::Same());
-}
-
-void CVND_Fdn_Envi::ToJsonValue(Json::Value& value) const {
-    record_fields::WriteJsonFields(value, *this, EnviFields());
-}
-
-void CVND_Fdn_Envi::FromJsonValue(const Json::Value& value) {
-    curve_fields::ReadJsonFields(value, *this, EnviFields());
-}
+template class FdnRecord<CVND_Fdn_Envi>;

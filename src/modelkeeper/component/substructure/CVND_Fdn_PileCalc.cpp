@@ -1,15 +1,10 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_PileCalc.h"
 
 #include "modelkeeper/component/substructure/FdnFieldForms.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
-
-namespace {
-
-constexpr int kPileCalcVersion = 2;
 
 // The fields in declaration order, which is the archive's; the eighth
 // number came with the second version.
-const auto& PileCalcFields() {
+const auto& CVND_Fdn_PileCalc::Fields() {
     using record_fields::Field;
     using Calc = CVND_Fdn_PileCalc;
     static const auto table =
@@ -22,21 +17,4 @@ const auto& PileCalcFields() {
     return table;
 }
 
-}  // namespace
-
-void CVND_Fdn_PileCalc::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kPileCalcVersion);
-    record_fields::ArchiveFields(ar, *this, PileCalcFields(), version);
-}
-
-bool CVND_Fdn_PileCalc::IsDataSame(const CVND_Fdn_PileCalc& other) const {
-    return record_fields::SameFields(*this, other, PileCalcFields(), fdn_fields::Same());
-}
-
-void CVND_Fdn_PileCalc::ToJsonValue(Json::Value& value) const {
-    record_fields::WriteJsonFields(value, *this, PileCalcFields());
-}
-
-void CVND_Fdn_PileCalc::FromJsonValue(const Json::Value& value) {
-    curve_fields::ReadJsonFields(value, *this, PileCalcFields());
-}
+template class FdnRecord<CVND_Fdn_PileCalc>;

@@ -2,22 +2,14 @@
 // The calculation settings of the piles.
 #include <vector>
 
-#include <json/forwards.h>
-
+#include "modelkeeper/component/substructure/FdnRecord.h"
 #include "platform/afx/CString.h"
 
-class CArchive;
-
-class CVND_Fdn_PileCalc {
+class CVND_Fdn_PileCalc : public FdnRecord<CVND_Fdn_PileCalc> {
 public:
-    virtual ~CVND_Fdn_PileCalc() = default;
-
-    void Serialize(CArchive& ar);
-    // Every field, by the rules of the foundation records.
-    bool IsDataSame(const CVND_Fdn_PileCalc& other) const;
-    // Every field under its member name; a missing name keeps its field.
-    void ToJsonValue(Json::Value& value) const;
-    void FromJsonValue(const Json::Value& value);
+    // The newest archive layout the record knows, and its field table.
+    static constexpr int kArchiveVersion = 2;
+    static const auto& Fields();
 
     double m_dValue1 = 0.0;
     double m_dValue2 = 0.0;
@@ -31,3 +23,5 @@ public:
     double m_dValue7 = 0.0;
     double m_dValue8 = 0.0;
 };
+
+extern template class FdnRecord<CVND_Fdn_PileCalc>;

@@ -1,16 +1,11 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_PileSteel.h"
 
 #include "modelkeeper/component/substructure/FdnFieldForms.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
-
-namespace {
-
-constexpr int kPileSteelVersion = 3;
 
 // The fields in declaration order, which is the archive's; the first
 // group's material type came with the second version, the second group
 // with the third.
-const auto& PileSteelFields() {
+const auto& CVND_Fdn_PileSteel::Fields() {
     using record_fields::Field;
     using Steel = CVND_Fdn_PileSteel;
     static const auto table = record_fields::Fields(
@@ -23,21 +18,4 @@ const auto& PileSteelFields() {
     return table;
 }
 
-}  // namespace
-
-void CVND_Fdn_PileSteel::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kPileSteelVersion);
-    record_fields::ArchiveFields(ar, *this, PileSteelFields(), version);
-}
-
-bool CVND_Fdn_PileSteel::IsDataSame(const CVND_Fdn_PileSteel& other) const {
-    return record_fields::SameFields(*this, other, PileSteelFields(), fdn_fields::Same());
-}
-
-void CVND_Fdn_PileSteel::ToJsonValue(Json::Value& value) const {
-    record_fields::WriteJsonFields(value, *this, PileSteelFields());
-}
-
-void CVND_Fdn_PileSteel::FromJsonValue(const Json::Value& value) {
-    curve_fields::ReadJsonFields(value, *this, PileSteelFields());
-}
+template class FdnRecord<CVND_Fdn_PileSteel>;

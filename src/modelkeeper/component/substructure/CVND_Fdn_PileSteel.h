@@ -3,22 +3,14 @@
 // third version.
 #include <vector>
 
-#include <json/forwards.h>
-
+#include "modelkeeper/component/substructure/FdnRecord.h"
 #include "platform/afx/CString.h"
 
-class CArchive;
-
-class CVND_Fdn_PileSteel {
+class CVND_Fdn_PileSteel : public FdnRecord<CVND_Fdn_PileSteel> {
 public:
-    virtual ~CVND_Fdn_PileSteel() = default;
-
-    void Serialize(CArchive& ar);
-    // Every field, by the rules of the foundation records.
-    bool IsDataSame(const CVND_Fdn_PileSteel& other) const;
-    // Every field under its member name; a missing name keeps its field.
-    void ToJsonValue(Json::Value& value) const;
-    void FromJsonValue(const Json::Value& value);
+    // The newest archive layout the record knows, and its field table.
+    static constexpr int kArchiveVersion = 3;
+    static const auto& Fields();
 
     CString m_strMatName1;
     double m_dValue1 = 0.0;
@@ -34,3 +26,5 @@ public:
     std::vector<int> m_vecInt2;
     int m_nMatType2 = 0;
 };
+
+extern template class FdnRecord<CVND_Fdn_PileSteel>;

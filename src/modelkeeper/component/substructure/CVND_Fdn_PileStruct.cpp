@@ -1,15 +1,10 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_PileStruct.h"
 
 #include "modelkeeper/component/substructure/FdnFieldForms.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
-
-namespace {
-
-constexpr int kPileStructVersion = 2;
 
 // The fields in declaration order; the archive holds the material type,
 // which came with the second version, last.
-const auto& PileStructFields() {
+const auto& CVND_Fdn_PileStruct::Fields() {
     using record_fields::Field;
     using Piles = CVND_Fdn_PileStruct;
     static const auto table = record_fields::Fields(
@@ -20,21 +15,4 @@ const auto& PileStructFields() {
     return table;
 }
 
-}  // namespace
-
-void CVND_Fdn_PileStruct::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kPileStructVersion);
-    record_fields::ArchiveFields(ar, *this, PileStructFields(), version);
-}
-
-bool CVND_Fdn_PileStruct::IsDataSame(const CVND_Fdn_PileStruct& other) const {
-    return record_fields::SameFields(*this, other, PileStructFields(), fdn_fields::Same());
-}
-
-void CVND_Fdn_PileStruct::ToJsonValue(Json::Value& value) const {
-    record_fields::WriteJsonFields(value, *this, PileStructFields());
-}
-
-void CVND_Fdn_PileStruct::FromJsonValue(const Json::Value& value) {
-    curve_fields::ReadJsonFields(value, *this, PileStructFields());
-}
+template class FdnRecord<CVND_Fdn_PileStruct>;

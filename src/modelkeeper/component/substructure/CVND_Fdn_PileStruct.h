@@ -1,24 +1,16 @@
 #pragma once
 // The piles of a foundation: their material, reinforcement and
 // calculation settings.
-#include <json/forwards.h>
-
 #include "modelkeeper/component/substructure/CVND_Fdn_PileCalc.h"
 #include "modelkeeper/component/substructure/CVND_Fdn_PileSteel.h"
+#include "modelkeeper/component/substructure/FdnRecord.h"
 #include "platform/afx/CString.h"
 
-class CArchive;
-
-class CVND_Fdn_PileStruct {
+class CVND_Fdn_PileStruct : public FdnRecord<CVND_Fdn_PileStruct> {
 public:
-    virtual ~CVND_Fdn_PileStruct() = default;
-
-    void Serialize(CArchive& ar);
-    // Every field, by the rules of the foundation records.
-    bool IsDataSame(const CVND_Fdn_PileStruct& other) const;
-    // Every field under its member name; a missing name keeps its field.
-    void ToJsonValue(Json::Value& value) const;
-    void FromJsonValue(const Json::Value& value);
+    // The newest archive layout the record knows, and its field table.
+    static constexpr int kArchiveVersion = 2;
+    static const auto& Fields();
 
     int m_nPileValue = 0;
     CString m_strMatName;
@@ -30,3 +22,5 @@ public:
     CVND_Fdn_PileSteel m_PileSteel;
     CVND_Fdn_PileCalc m_PileCalc;
 };
+
+extern template class FdnRecord<CVND_Fdn_PileStruct>;

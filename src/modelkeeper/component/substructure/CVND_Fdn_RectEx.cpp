@@ -1,15 +1,10 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_RectEx.h"
 
 #include "modelkeeper/component/substructure/FdnFieldForms.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
-
-namespace {
-
-constexpr int kRectExVersion = 2;
 
 // The fields in declaration order, which is the archive's; the material
 // type came with the second version.
-const auto& RectExFields() {
+const auto& CVND_Fdn_RectEx::Fields() {
     using record_fields::Field;
     using Foundation = CVND_Fdn_RectEx;
     static const auto table = record_fields::Fields(
@@ -19,21 +14,4 @@ const auto& RectExFields() {
     return table;
 }
 
-}  // namespace
-
-void CVND_Fdn_RectEx::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kRectExVersion);
-    record_fields::ArchiveFields(ar, *this, RectExFields(), version);
-}
-
-bool CVND_Fdn_RectEx::IsDataSame(const CVND_Fdn_RectEx& other) const {
-    return record_fields::SameFields(*this, other, RectExFields(), fdn_fields::Same());
-}
-
-void CVND_Fdn_RectEx::ToJsonValue(Json::Value& value) const {
-    record_fields::WriteJsonFields(value, *this, RectExFields());
-}
-
-void CVND_Fdn_RectEx::FromJsonValue(const Json::Value& value) {
-    curve_fields::ReadJsonFields(value, *this, RectExFields());
-}
+template class FdnRecord<CVND_Fdn_RectEx>;

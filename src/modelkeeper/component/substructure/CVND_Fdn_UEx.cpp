@@ -1,15 +1,10 @@
 #include "modelkeeper/component/substructure/CVND_Fdn_UEx.h"
 
 #include "modelkeeper/component/substructure/FdnFieldForms.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
-
-namespace {
-
-constexpr int kUExVersion = 2;
 
 // The fields in declaration order, which is the archive's; the material
 // type came with the second version.
-const auto& UExFields() {
+const auto& CVND_Fdn_UEx::Fields() {
     using record_fields::Field;
     using Foundation = CVND_Fdn_UEx;
     static const auto table =
@@ -22,17 +17,4 @@ const auto& UExFields() {
     return table;
 }
 
-}  // namespace
-
-void CVND_Fdn_UEx::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kUExVersion);
-    record_fields::ArchiveFields(ar, *this, UExFields(), version);
-}
-
-bool CVND_Fdn_UEx::IsDataSame(const CVND_Fdn_UEx& other) const {
-    return record_fields::SameFields(*this, other, UExFields(), fdn_fields::Same());
-}
-
-void CVND_Fdn_UEx::ToJsonValue(Json::Value& value) const { record_fields::WriteJsonFields(value, *this, UExFields()); }
-
-void CVND_Fdn_UEx::FromJsonValue(const Json::Value& value) { curve_fields::ReadJsonFields(value, *this, UExFields()); }
+template class FdnRecord<CVND_Fdn_UEx>;

@@ -2,24 +2,16 @@
 // A U-shaped spread foundation with its steps.
 #include <vector>
 
-#include <json/forwards.h>
-
 #include "modelkeeper/component/substructure/CVND_UExFdn_FootStepItem.h"
+#include "modelkeeper/component/substructure/FdnRecord.h"
 #include "modelkeeper/material/VND_MatInfo.h"
 #include "platform/afx/CString.h"
 
-class CArchive;
-
-class CVND_Fdn_UEx {
+class CVND_Fdn_UEx : public FdnRecord<CVND_Fdn_UEx> {
 public:
-    virtual ~CVND_Fdn_UEx() = default;
-
-    void Serialize(CArchive& ar);
-    // Every field, by the rules of the foundation records.
-    bool IsDataSame(const CVND_Fdn_UEx& other) const;
-    // Every field under its member name; a missing name keeps its field.
-    void ToJsonValue(Json::Value& value) const;
-    void FromJsonValue(const Json::Value& value);
+    // The newest archive layout the record knows, and its field table.
+    static constexpr int kArchiveVersion = 2;
+    static const auto& Fields();
 
     double m_dValue1 = 0.0;
     int m_nValue = 0;
@@ -34,3 +26,5 @@ public:
     // The type that the component table lists the material's name with.
     int m_nMatType = 0;
 };
+
+extern template class FdnRecord<CVND_Fdn_UEx>;

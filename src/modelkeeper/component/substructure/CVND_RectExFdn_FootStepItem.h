@@ -1,21 +1,13 @@
 #pragma once
 // One step of a rectangular spread foundation.
-#include <json/forwards.h>
-
+#include "modelkeeper/component/substructure/FdnRecord.h"
 #include "platform/afx/CString.h"
 
-class CArchive;
-
-class CVND_RectExFdn_FootStepItem {
+class CVND_RectExFdn_FootStepItem : public FdnRecord<CVND_RectExFdn_FootStepItem> {
 public:
-    virtual ~CVND_RectExFdn_FootStepItem() = default;
-
-    void Serialize(CArchive& ar);
-    // Every field, by the rules of the foundation records.
-    bool IsDataSame(const CVND_RectExFdn_FootStepItem& other) const;
-    // Every field under its member name; a missing name keeps its field.
-    void ToJsonValue(Json::Value& value) const;
-    void FromJsonValue(const Json::Value& value);
+    // The newest archive layout the record knows, and its field table.
+    static constexpr int kArchiveVersion = 1;
+    static const auto& Fields();
 
     double m_dValue1 = 0.0;
     double m_dValue2 = 0.0;
@@ -23,3 +15,5 @@ public:
     double m_dValue4 = 0.0;
     double m_dValue5 = 0.0;
 };
+
+extern template class FdnRecord<CVND_RectExFdn_FootStepItem>;

@@ -1,14 +1,15 @@
 #pragma once
 // What the foundation records' field tables take beyond the tables' own:
 // the records' comparison and the JSON forms of a direction and of the pile
-// rows. Their JSON is read as the curve records read theirs, a list held as
-// anything but an array refused. Only the records' own sources include
-// this header.
+// rows; and the records' stored forms from their tables (FdnRecord). Their JSON is read as the curve records read
+// theirs, a list held as anything but an array refused. Only the records' own sources include this header.
 #include <json/value.h>
 
 #include "modelkeeper/component/curve/CurveRecordFields.h"
 #include "modelkeeper/component/substructure/FdnPileRows.h"
+#include "modelkeeper/component/substructure/FdnRecord.h"
 #include "modelkeeper/core/RecordFields.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 #include "platform/calcpack/CQVMathLib2.h"
 #include "platform/numerics/CDblPoint.h"
 
@@ -43,3 +44,24 @@ struct PileRowsForm {
 };
 
 }  // namespace fdn_fields
+
+template <class Record>
+void FdnRecord<Record>::Serialize(CArchive& ar) {
+    const int version = SerializeVersion(ar, Record::kArchiveVersion);
+    record_fields::ArchiveFields(ar, static_cast<Record&>(*this), Record::Fields(), version);
+}
+
+template <class Record>
+bool FdnRecord<Record>::IsDataSame(const Record& other) const {
+    return record_fields::SameFields(static_cast<const Record&>(*this), other, Record::Fields(), fdn_fields::Same());
+}
+
+template <class Record>
+void FdnRecord<Record>::ToJsonValue(Json::Value& value) const {
+    record_fields::WriteJsonFields(value, static_cast<const Record&>(*this), Record::Fields());
+}
+
+template <class Record>
+void FdnRecord<Record>::FromJsonValue(const Json::Value& value) {
+    curve_fields::ReadJsonFields(value, static_cast<Record&>(*this), Record::Fields());
+}

@@ -1,8 +1,9 @@
 #pragma once
 // What the foundation records' field tables take beyond the tables' own:
 // the records' comparison and the JSON forms of a direction and of the pile
-// rows; and the records' stored forms from their tables (FdnRecord). Their JSON is read as the curve records read
-// theirs, a list held as anything but an array refused. Only the records' own sources include this header.
+// rows; and the records' stored forms from their tables (FdnRecord). Their
+// JSON is read as the curve records read theirs, a list held as anything
+// but an array refused. Only the records' own sources include this header.
 #include <json/value.h>
 
 #include "modelkeeper/component/curve/CurveRecordFields.h"

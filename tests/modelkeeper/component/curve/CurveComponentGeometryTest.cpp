@@ -43,9 +43,9 @@ void SetPolyline(CVND_CurveComponent& component, std::initializer_list<CDblPoint
 // A girder "梁" along (0.8, 0.6, 0): a 10 m control line, nodes 1 and 2 at
 // its ends with element 1 between them, a 1000 × 2000 rectangle about its
 // centre as the section at both ends.
-class Girder : public ::testing::Test {
+class CurveGirder : public ::testing::Test {
 protected:
-    Girder() {
+    CurveGirder() {
         m_girder.SetName("梁");
         SetPolyline(m_girder, {{0, 0, 0}, {8000, 6000, 0}});
         for (unsigned id = 1; id <= 2; ++id) {
@@ -176,7 +176,7 @@ TEST(CurveComponentGeometry, GlobalPoint3MirrorsTheXComponentOnly) {
     EXPECT_DOUBLE_EQ(mirrored.z, plain.z);
 }
 
-TEST_F(Girder, ARectangleStandsAcrossTheGirderUpright) {
+TEST_F(CurveGirder, ARectangleStandsAcrossTheGirderUpright) {
     std::vector<VND_Section3D> outlines;
     Element().GetSection_3DPolygon(outlines, false);
     ASSERT_EQ(outlines.size(), 1u);
@@ -202,7 +202,7 @@ TEST_F(Girder, ARectangleStandsAcrossTheGirderUpright) {
                "halfway, on the installed curve");
 }
 
-TEST_F(Girder, LengthsAndPointsAlongTheControlLine) {
+TEST_F(CurveGirder, LengthsAndPointsAlongTheControlLine) {
     EXPECT_NEAR(m_girder.GetLength(COMP_LENGTH_CONTROL_LINE), 10000, 1e-6);
     EXPECT_EQ(m_girder.GetRealPos(1234, CDblPoint3(1, 2, 3)), 1234) << "measured along the curve";
     CVND_3DPoint point;
@@ -254,7 +254,7 @@ TEST(CurveComponentGeometry, AZeroLengthIsReported) {
     EXPECT_EQ(errors[1], errors[0]);
 }
 
-TEST_F(Girder, LocalAxesAtNodes) {
+TEST_F(CurveGirder, LocalAxesAtNodes) {
     CapturingSink sink;
     CVnAxis3D axis;
     axis.SetOrg(5, 5, 5);
@@ -280,7 +280,7 @@ TEST_F(Girder, LocalAxesAtNodes) {
     EXPECT_EQ(axis, m_girder.m_vecCompNode[0]->GetAxis3D());
 }
 
-TEST_F(Girder, BetaComesFromTheElementOrTheSettings) {
+TEST_F(CurveGirder, BetaComesFromTheElementOrTheSettings) {
     Element().set_section_beta(30);
     m_girder.m_General.m_fBeta = 5;
     EXPECT_EQ(m_girder.GetBetaAngle(5000), 30);
@@ -289,7 +289,7 @@ TEST_F(Girder, BetaComesFromTheElementOrTheSettings) {
     EXPECT_EQ(m_girder.GetBetaAngle(5000), 5);
 }
 
-TEST_F(Girder, AGirderSitsOnTheBottomOfItsSection) {
+TEST_F(CurveGirder, AGirderSitsOnTheBottomOfItsSection) {
     m_girder.m_General.m_strForceType = "梁构件";
     const CDblPoint seat = m_girder.m_vecCompNode[0]->GetSeatDblPoint("", 1);
     EXPECT_DOUBLE_EQ(seat.y, -1000);

@@ -10,8 +10,9 @@
 
 namespace {
 
-// The check's reads, through one buffer used again and again: a buffer
-// of the whole file is what this reader spares.
+// The reads that only sum the bytes, through one buffer used again and
+// again: it stays in the processor's cache while the system copies the
+// file into it (one of 256 KB made the check three times as slow).
 constexpr std::size_t kCheckBlockBytes = std::size_t{64} << 10;
 
 }  // namespace
@@ -24,11 +25,7 @@ bool CacheFileReader::OpenChecked(const CString& path) {
         m_payload = length - kCacheTrailerBytes;
         m_position = m_summed = 0;
         m_sum = 0;
-        const auto block = std::make_unique<unsigned char[]>(kCheckBlockBytes);
-        while (m_position < m_payload) {
-            const auto wanted = static_cast<UINT>(std::min<ULONGLONG>(kCheckBlockBytes, m_payload - m_position));
-            if (Read(block.get(), wanted) != wanted) return false;
-        }
+        if (!ReadToEnd()) return false;
         unsigned char trailer[kCacheTrailerBytes];
         if (CFile::Read(trailer, sizeof trailer) != sizeof trailer) return false;
         if (std::memcmp(trailer + 4, kCacheChecksumMark, sizeof kCacheChecksumMark) != 0) return false;
@@ -52,12 +49,16 @@ void CacheFileReader::Rewind() {
 
 bool CacheFileReader::ReadBytesWereChecked() {
     Seek(static_cast<LONGLONG>(m_summed), begin);
+    return ReadToEnd() && m_summed == m_payload && m_sum == m_checked;
+}
+
+bool CacheFileReader::ReadToEnd() {
     const auto block = std::make_unique<unsigned char[]>(kCheckBlockBytes);
     while (m_position < m_payload) {
         const auto wanted = static_cast<UINT>(std::min<ULONGLONG>(kCheckBlockBytes, m_payload - m_position));
         if (Read(block.get(), wanted) != wanted) return false;
     }
-    return m_summed == m_payload && m_sum == m_checked;
+    return true;
 }
 
 UINT CacheFileReader::Read(void* lpBuf, UINT nCount) {

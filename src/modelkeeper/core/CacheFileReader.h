@@ -39,6 +39,9 @@ public:
     ULONGLONG GetLength() const override { return m_payload; }
 
 private:
+    // Reads and sums from the position to the last byte before the
+    // trailer; false when the file ends before it.
+    bool ReadToEnd();
     // Adds to the running checksum the bytes at offset that it has not
     // summed yet; bytes after a gap are left for ReadBytesWereChecked.
     void Sum(const unsigned char* bytes, ULONGLONG offset, std::size_t count);

@@ -22,6 +22,7 @@
 
 #include <json/json.h>
 
+#include "modelkeeper/core/CacheFileReader.h"
 #include "modelkeeper/core/CVNUndoRedoManager.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/CVnScriptInterface.h"
@@ -166,25 +167,6 @@ bool BackupReplacedFile(const CString& targetPath, bool keepExistingBackup, CStr
     // Without its backup the replaced file would be lost: no save.
     errorText = "无法写入备份文件，保存已取消：" + FileErrorText(backup, errno != 0 ? errno : EACCES);
     return false;
-}
-
-// The cache ends with the CRC-32 of the bytes before it (little-endian) and
-// a mark, so that a cache changed after its save, cut short or written by
-// an earlier build is told from a good one before any byte of it is read.
-constexpr char kCacheChecksumMark[] = {'V', 'N', 'C', 'K'};
-constexpr std::size_t kCacheTrailerBytes = 4 + sizeof kCacheChecksumMark;
-
-// Strips the trailer when it holds the checksum of the bytes before it.
-bool TakeCacheChecksum(std::string& bytes) {
-    if (bytes.size() < kCacheTrailerBytes) return false;
-    const std::size_t payload = bytes.size() - kCacheTrailerBytes;
-    if (bytes.compare(payload + 4, sizeof kCacheChecksumMark, kCacheChecksumMark, sizeof kCacheChecksumMark) != 0)
-        return false;
-    std::uint32_t stored = 0;
-    for (int i = 3; i >= 0; --i) stored = (stored << 8) | static_cast<unsigned char>(bytes[payload + i]);
-    if (stored != PayloadChecksum(reinterpret_cast<const unsigned char*>(bytes.data()), payload)) return false;
-    bytes.resize(payload);
-    return true;
 }
 
 // The bytes written so far, in place.
@@ -373,7 +355,7 @@ bool WriteJsonProject(CVnManager& project, const CString& path) {
 // or one that cannot be read or is not whole (warned).
 enum class CacheBytes { kNone, kRead, kBroken };
 
-CacheBytes ReadCacheBytes(const CString& projectPath, std::string& bytes, CString& cachePath) {
+CacheBytes OpenCache(const CString& projectPath, CacheFileReader& cache, CString& cachePath) {
     cachePath = WithExtension(projectPath, ".cache");
     const std::filesystem::path fsPath = codepage::ToFsPath(cachePath);
     std::error_code error;
@@ -381,32 +363,34 @@ CacheBytes ReadCacheBytes(const CString& projectPath, std::string& bytes, CStrin
     // A cache that cannot be read, or whose bytes are not those its save
     // wrote, is dropped whole: the models are rebuilt from the project as
     // though there were none.
-    if (!win32::ReadWholeFile(fsPath, bytes) || !TakeCacheChecksum(bytes)) {
+    if (!cache.OpenChecked(cachePath)) {
         VnWarn("缓存数据文件打开失败");
         return CacheBytes::kBroken;
     }
     return CacheBytes::kRead;
 }
 
-// Reads the cache's bytes into the project (or a copy of it); false,
-// warned, when they do not fit it, which then holds part of them.
-bool ReadCacheInto(CVNMObject& target, std::string& bytes, const CString& cachePath) {
-    // The memory file reads the bytes in place and never frees them.
-    CMemFile file(reinterpret_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+// The archive's buffer over the cache: the file is read a block at a time
+// straight into it.
+constexpr int kCacheArchiveBufferSize = 64 << 10;
+
+// Reads the cache from its first byte into the project (or a copy of it);
+// false, warned, when its bytes do not fit it or are no longer those
+// checked, and the project then holds part of them.
+bool ReadCacheInto(CVNMObject& target, CacheFileReader& cache, const CString& cachePath) {
     try {
-        CArchive archive(&file, CArchive::load, kArchiveBufferSize);
+        cache.Rewind();
+        CArchive archive(&cache, CArchive::load, kCacheArchiveBufferSize);
         archive.m_strFileName = cachePath;
         target.SerializeCacheData(archive);
         archive.Close();
+        if (cache.ReadBytesWereChecked()) return true;
     } catch (CException* exception) {
         exception->Delete();
-        VnWarn("缓存数据文件打开失败");
-        return false;
     } catch (...) {
-        VnWarn("缓存数据文件打开失败");
-        return false;
     }
-    return true;
+    VnWarn("缓存数据文件打开失败");
+    return false;
 }
 
 // The project's archive in memory; false with the cause in errorText.
@@ -544,13 +528,13 @@ int CVNDataBase::OpenFile(const CString& path) {
         // hundreds of megabytes for a long girder), and a cache that does
         // not fit leaves the project to be read again from its file,
         // without the cache.
-        std::string bytes;
+        CacheFileReader cache;
         CString cachePath;
-        const CacheBytes read = ReadCacheBytes(path, bytes, cachePath);
+        const CacheBytes read = OpenCache(path, cache, cachePath);
         m_bCacheLoaded = read == CacheBytes::kNone;
         if (read == CacheBytes::kRead) {
-            m_bCacheLoaded = ReadCacheInto(*m_pProject, bytes, cachePath);
-            bytes = std::string();
+            m_bCacheLoaded = ReadCacheInto(*m_pProject, cache, cachePath);
+            cache.Abort();
             if (!m_bCacheLoaded) {
                 CVnManager* fresh = LoadProject(path, false, failure);
                 if (!fresh) return 0;
@@ -631,9 +615,9 @@ int CVNDataBase::OpenJsonFile(const CString& path) {
 
 int CVNDataBase::LoadCacheData() {
     if (m_bCacheLoaded || !m_pProject) return 1;
-    std::string bytes;
+    CacheFileReader cache;
     CString cachePath;
-    const CacheBytes read = ReadCacheBytes(GetFullPath(), bytes, cachePath);
+    const CacheBytes read = OpenCache(GetFullPath(), cache, cachePath);
     if (read != CacheBytes::kRead) {
         m_bCacheLoaded = read == CacheBytes::kNone;
         return read == CacheBytes::kNone ? 1 : 0;
@@ -642,8 +626,8 @@ int CVNDataBase::LoadCacheData() {
     // fit it is read into a copy first, so that it is dropped whole and
     // never read half into the project.
     std::unique_ptr<CVNMObject> scratch(m_pProject->Clone());
-    if (scratch && !ReadCacheInto(*scratch, bytes, cachePath)) return 0;
-    if (!ReadCacheInto(*m_pProject, bytes, cachePath)) return 0;
+    if (scratch && !ReadCacheInto(*scratch, cache, cachePath)) return 0;
+    if (!ReadCacheInto(*m_pProject, cache, cachePath)) return 0;
     m_bCacheLoaded = true;
     return 1;
 }

@@ -1,4 +1,5 @@
 #include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CacheFileReader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,12 +8,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include <unistd.h>
 
 #include "support/CapturingSink.h"
 #include "modelkeeper/ProjectDesign.h"
 #include "modelkeeper/ProjectTestSupport.h"
+#include "platform/afx/CException.h"
 #include "platform/common/FileTools.h"
 #include "support/TempFolder.h"
 #include "modelkeeper/core/CVnScriptInterface.h"
@@ -194,6 +198,69 @@ TEST(CVNDataBaseFile, CacheOfAnotherSaveIsIgnored) {
 std::string WithCacheChecksum(std::string bytes) {
     const std::uint32_t checksum = PayloadChecksum(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     return bytes + ByteBuilder().U32(checksum).bytes() + "VNCK";
+}
+
+// The cache is read a block at a time after its trailer has been checked:
+// a file whose trailer does not hold its bytes' checksum is refused before
+// any byte is taken, and bytes that changed in place or were cut after the
+// check are told apart from the checked ones once read.
+TEST(CVNDataBaseFile, CacheReaderTakesOnlyTheBytesItChecked) {
+    TempFolder folder;
+    const CString path = InFolder(folder.path(), "桥梁.cache");
+    std::string payload(300000, '\0');
+    for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>(i * 7 % 251);
+    const std::string good = WithCacheChecksum(payload);
+    std::string wrongSum = good;
+    wrongSum[good.size() - 8] ^= 1;
+    std::string wrongMark = good;
+    wrongMark.back() = 'X';
+    std::string changedByte = good;
+    changedByte[1000] ^= 1;
+    for (const std::string& refused : {std::string("VNCK"), wrongSum, wrongMark, changedByte}) {
+        WriteBytes(path, refused);
+        CacheFileReader reader;
+        EXPECT_FALSE(reader.OpenChecked(path)) << refused.size();
+    }
+    CacheFileReader missing;
+    EXPECT_FALSE(missing.OpenChecked(InFolder(folder.path(), "无.cache")));
+
+    WriteBytes(path, good);
+    CacheFileReader reader;
+    ASSERT_TRUE(reader.OpenChecked(path));
+    EXPECT_EQ(reader.GetLength(), payload.size());  // the trailer is no byte of the archive's
+    std::string part(1000, '\0');
+    ASSERT_EQ(reader.Read(part.data(), 1000), 1000u);
+    EXPECT_EQ(part, payload.substr(0, 1000));
+    reader.Seek(-10, CFile::current);  // as an archive gives back what it read ahead
+    EXPECT_EQ(reader.GetPosition(), 990u);
+    EXPECT_TRUE(reader.ReadBytesWereChecked());  // the rest read and summed there
+    std::string tail(20, '\0');
+    reader.Seek(-20, CFile::end);
+    EXPECT_EQ(reader.Read(tail.data(), 100), 20u);  // never into the trailer
+    EXPECT_EQ(tail, payload.substr(payload.size() - 20));
+    try {
+        reader.Seek(1, CFile::end);
+        ADD_FAILURE() << "a seek past the last byte before the trailer";
+    } catch (CException* exception) {
+        exception->Delete();
+    }
+
+    // Changed in place or cut by another process after the check.
+    reader.Rewind();
+    {
+        std::fstream file(codepage::ToFsPath(path), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(200000);
+        file.put('\x7F');
+    }
+    std::vector<char> block(300000);
+    EXPECT_EQ(reader.Read(block.data(), 300000), 300000u);
+    EXPECT_FALSE(reader.ReadBytesWereChecked());
+    WriteBytes(path, good);
+    CacheFileReader cut;
+    ASSERT_TRUE(cut.OpenChecked(path));
+    fs::resize_file(codepage::ToFsPath(path), 100000);
+    EXPECT_EQ(cut.Read(block.data(), 300000), 100000u);
+    EXPECT_FALSE(cut.ReadBytesWereChecked());
 }
 
 TEST(CVNDataBaseFile, CacheThatDoesNotFitIsDroppedWhole) {

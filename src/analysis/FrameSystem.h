@@ -237,6 +237,10 @@ private:
     }
     bool LoadVector(const LoadCase& loadCase, Eigen::VectorXd& loads) const;
     void FillElements(const Eigen::VectorXd& displacements, const LoadCase& loadCase, LoadCaseResult& result) const;
+    // One element's end forces and displacements, with its loads.
+    void FillElement(size_t element, const Eigen::VectorXd& displacements, const Eigen::Vector3d& perLength,
+                     const std::vector<const ElementLoad*>& loads, const std::vector<const ThermalStrain*>& strains,
+                     ElementResult& out) const;
     void FillSupports(const Eigen::VectorXd& displacements, const Eigen::VectorXd& loads,
                       const Eigen::VectorXd& springLoads, LoadCaseResult& result) const;
     std::optional<int> NodeIndex(int id) const;

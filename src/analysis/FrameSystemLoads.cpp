@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
 #include "platform/hostlink/HostLink.h"
 
 namespace solver::frame_system {
@@ -160,22 +164,34 @@ void FrameSystem::FillElements(const Eigen::VectorXd& displacements, const LoadC
     for (const ThermalStrain& strain : loadCase.thermalStrains)
         strainsOn[m_elementIndex.at(strain.element)].push_back(&strain);
     result.elements.resize(m_elements.size());
-    for (size_t element = 0; element < m_elements.size(); ++element) {
-        const BeamElement& beam = m_elements[element];
-        const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(element);
-        Vector12 global;
-        for (int i = 0; i < 12; ++i) global(i) = displacements(dofs(i));
-        const Vector12 local = beam.Transformation() * global;
-        Vector12 endForces = beam.LocalStiffness() * local + beam.FixedEndForces(perLength[element]);
-        for (const ElementLoad* load : loadsOn[element]) endForces += beam.FixedEndForces(*load);
-        for (const ThermalStrain* strain : strainsOn[element]) endForces += ThermalEndForces(element, *strain);
-        ElementResult& out = result.elements[element];
-        out.element = m_model->elements[element].id;
-        BeamElement::SectionForces(endForces, out.left.force, out.right.force);
-        for (int direction = 0; direction < kDofs; ++direction) {
-            out.left.displacement[direction] = global(direction);
-            out.right.displacement[direction] = global(kDofs + direction);
-        }
+    // Each element's end forces on their own, in their own place: on every
+    // core, a few score elements a task.
+    constexpr size_t grain = 64;
+    tbb::this_task_arena::isolate([&] {
+        tbb::parallel_for(tbb::blocked_range<size_t>(0, m_elements.size(), grain), [&](const tbb::blocked_range<size_t>& range) {
+            for (size_t element = range.begin(); element != range.end(); ++element)
+                FillElement(element, displacements, perLength[element], loadsOn[element], strainsOn[element],
+                            result.elements[element]);
+        });
+    });
+}
+
+void FrameSystem::FillElement(size_t element, const Eigen::VectorXd& displacements, const Eigen::Vector3d& perLength,
+                              const std::vector<const ElementLoad*>& loads,
+                              const std::vector<const ThermalStrain*>& strains, ElementResult& out) const {
+    const BeamElement& beam = m_elements[element];
+    const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(element);
+    Vector12 global;
+    for (int i = 0; i < 12; ++i) global(i) = displacements(dofs(i));
+    const Vector12 local = beam.Transformation() * global;
+    Vector12 endForces = beam.LocalStiffness() * local + beam.FixedEndForces(perLength);
+    for (const ElementLoad* load : loads) endForces += beam.FixedEndForces(*load);
+    for (const ThermalStrain* strain : strains) endForces += ThermalEndForces(element, *strain);
+    out.element = m_model->elements[element].id;
+    BeamElement::SectionForces(endForces, out.left.force, out.right.force);
+    for (int direction = 0; direction < kDofs; ++direction) {
+        out.left.displacement[direction] = global(direction);
+        out.right.displacement[direction] = global(kDofs + direction);
     }
 }
 

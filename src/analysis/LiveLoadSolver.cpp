@@ -10,6 +10,7 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -530,9 +531,13 @@ public:
     LiveLoadSolverFreeAside(const LiveLoadSolverFreeAside&) = delete;
     LiveLoadSolverFreeAside& operator=(const LiveLoadSolverFreeAside&) = delete;
 
+    // Where no thread can be started, what it is handed is freed here.
     template <typename Held>
     void Free(Held&& held) {
-        m_threads.emplace_back([gone = std::forward<Held>(held)]() mutable { Held freed = std::move(gone); });
+        try {
+            m_threads.emplace_back([gone = std::forward<Held>(held)]() mutable { Held freed = std::move(gone); });
+        } catch (const std::system_error&) {
+        }
     }
 
 private:

@@ -310,10 +310,13 @@ void FrameSystem::Assemble() {
 // share unknowns.
 Eigen::VectorXd FrameSystem::Reactions(const Eigen::VectorXd& residual) const {
     const std::vector<DofElimination::Combination>& couplings = m_dofs->Couplings();
-    std::map<int, double> projected;
+    // By unknown (a DOF), summed in the order of the DOFs; one place an
+    // unknown, where a search tree took a node for nearly every DOF of
+    // every case solved.
+    std::vector<double> projected(static_cast<size_t>(m_dofCount), 0.0);
     for (int dof = 0; dof < m_dofCount; ++dof) {
         if (residual(dof) == 0.0) continue;
-        for (const auto& [unknown, factor] : couplings[dof]) projected[unknown] += factor * residual(dof);
+        for (const auto& [unknown, factor] : couplings[dof]) projected[static_cast<size_t>(unknown)] += factor * residual(dof);
     }
     Eigen::VectorXd reactions = Eigen::VectorXd::Zero(m_dofCount);
     for (const std::vector<int>& members : m_fixedGroups) {
@@ -323,10 +326,7 @@ Eigen::VectorXd FrameSystem::Reactions(const Eigen::VectorXd& residual) const {
         }
         Eigen::MatrixXd a = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(rows.size()), static_cast<Eigen::Index>(members.size()));
         Eigen::VectorXd b(static_cast<Eigen::Index>(rows.size()));
-        for (const auto& [unknown, row] : rows) {
-            const auto found = projected.find(unknown);
-            b(row) = found == projected.end() ? 0.0 : found->second;
-        }
+        for (const auto& [unknown, row] : rows) b(row) = projected[static_cast<size_t>(unknown)];
         for (size_t column = 0; column < members.size(); ++column) {
             for (const auto& [unknown, factor] : couplings[members[column]])
                 a(rows.at(unknown), static_cast<Eigen::Index>(column)) = factor;

@@ -236,7 +236,17 @@ private:
         return forces;
     }
     bool LoadVector(const LoadCase& loadCase, Eigen::VectorXd& loads) const;
+    // Adds the nodal loads of loads on elements, each made by nodal from
+    // its element's position where valid says it is valid; false at the
+    // first that is not, reported as a load of the kind named.
+    template <typename Load, typename Valid, typename Nodal>
+    bool AddElementLoads(const std::vector<Load>& given, const Valid& valid, const Nodal& nodal, const char* kind,
+                         const std::string& name, Eigen::VectorXd& loads) const;
     void FillElements(const Eigen::VectorXd& displacements, const LoadCase& loadCase, LoadCaseResult& result) const;
+    // One element's end forces and displacements, with its loads.
+    void FillElement(size_t element, const Eigen::VectorXd& displacements, const Eigen::Vector3d& perLength,
+                     const std::vector<const ElementLoad*>& loads, const std::vector<const ThermalStrain*>& strains,
+                     ElementResult& out) const;
     void FillSupports(const Eigen::VectorXd& displacements, const Eigen::VectorXd& loads,
                       const Eigen::VectorXd& springLoads, LoadCaseResult& result) const;
     std::optional<int> NodeIndex(int id) const;

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
 #include "platform/hostlink/HostLink.h"
 
 namespace solver::frame_system {
@@ -92,6 +96,30 @@ bool AddCorrections(double* moved, const double* left, size_t rows, size_t strid
 
 }  // namespace
 
+template <typename Load, typename Valid, typename Nodal>
+bool FrameSystem::AddElementLoads(const std::vector<Load>& given, const Valid& valid, const Nodal& nodal,
+                                  const char* kind, const std::string& name, Eigen::VectorXd& loads) const {
+    std::vector<Vector12> made(given.size());
+    constexpr size_t grain = 64;
+    tbb::this_task_arena::isolate([&] {
+        tbb::parallel_for(tbb::blocked_range<size_t>(0, given.size(), grain), [&](const tbb::blocked_range<size_t>& range) {
+            for (size_t i = range.begin(); i != range.end(); ++i) {
+                if (valid(given[i])) made[i] = nodal(m_elementIndex.at(given[i].element), given[i]);
+            }
+        });
+    });
+    for (size_t i = 0; i < given.size(); ++i) {
+        if (!valid(given[i])) {
+            vn_print_info(hostlink::kMessageDataError, "荷载工况 %s 的%s无效: 单元 %d", name.c_str(), kind,
+                          given[i].element);
+            return false;
+        }
+        const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(m_elementIndex.at(given[i].element));
+        for (int k = 0; k < 12; ++k) loads(dofs(k)) += made[i](k);
+    }
+    return true;
+}
+
 bool FrameSystem::LoadVector(const LoadCase& loadCase, Eigen::VectorXd& loads) const {
     loads = Eigen::VectorXd::Zero(m_dofCount);
     for (const NodalLoad& load : loadCase.nodalLoads) {
@@ -103,46 +131,36 @@ bool FrameSystem::LoadVector(const LoadCase& loadCase, Eigen::VectorXd& loads) c
         }
         for (int direction = 0; direction < kDofs; ++direction) loads(Dof(*node, direction)) += load.values[direction];
     }
-    for (const UniformLoad& load : loadCase.uniformLoads) {
-        const auto found = m_elementIndex.find(load.element);
-        const Eigen::Vector3d perLength(load.perLength[0], load.perLength[1], load.perLength[2]);
-        if (found == m_elementIndex.end() || !perLength.allFinite()) {
-            vn_print_info(hostlink::kMessageDataError, "荷载工况 %s 的均布荷载无效: 单元 %d", loadCase.name.c_str(),
-                          load.element);
-            return false;
-        }
-        const BeamElement& beam = m_elements[found->second];
-        // The fixed ends' forces, turned round, are the loads on the nodes.
-        const Vector12 nodal = -(beam.Transformation().transpose() * beam.FixedEndForces(perLength));
-        const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(found->second);
-        for (int i = 0; i < 12; ++i) loads(dofs(i)) += nodal(i);
-    }
-    for (const ThermalStrain& strain : loadCase.thermalStrains) {
-        const auto found = m_elementIndex.find(strain.element);
-        if (found == m_elementIndex.end() || !std::isfinite(strain.strain) || !std::isfinite(strain.curvature)) {
-            vn_print_info(hostlink::kMessageDataError, "荷载工况 %s 的温度荷载无效: 单元 %d", loadCase.name.c_str(),
-                          strain.element);
-            return false;
-        }
-        const BeamElement& beam = m_elements[found->second];
-        const Vector12 nodal = -(beam.Transformation().transpose() * ThermalEndForces(found->second, strain));
-        const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(found->second);
-        for (int i = 0; i < 12; ++i) loads(dofs(i)) += nodal(i);
-    }
-    for (const ElementLoad& load : loadCase.elementLoads) {
-        const auto found = m_elementIndex.find(load.element);
-        bool valid = found != m_elementIndex.end() && load.start >= 0.0 && load.end <= 1.0 && load.start <= load.end;
+    // Each element load's nodal loads are made on every core, then added
+    // in the order of the loads, which checks them in that order.
+    const auto uniformValid = [&](const UniformLoad& load) {
+        return m_elementIndex.count(load.element) != 0 &&
+               Eigen::Vector3d(load.perLength[0], load.perLength[1], load.perLength[2]).allFinite();
+    };
+    // The fixed ends' forces, turned round, are the loads on the nodes.
+    const auto uniformNodal = [&](size_t element, const UniformLoad& load) -> Vector12 {
+        const BeamElement& beam = m_elements[element];
+        return -(beam.Transformation().transpose() *
+                 beam.FixedEndForces(Eigen::Vector3d(load.perLength[0], load.perLength[1], load.perLength[2])));
+    };
+    if (!AddElementLoads(loadCase.uniformLoads, uniformValid, uniformNodal, "均布荷载", loadCase.name, loads)) return false;
+    const auto strainValid = [&](const ThermalStrain& strain) {
+        return m_elementIndex.count(strain.element) != 0 && std::isfinite(strain.strain) && std::isfinite(strain.curvature);
+    };
+    const auto strainNodal = [&](size_t element, const ThermalStrain& strain) -> Vector12 {
+        return -(m_elements[element].Transformation().transpose() * ThermalEndForces(element, strain));
+    };
+    if (!AddElementLoads(loadCase.thermalStrains, strainValid, strainNodal, "温度荷载", loadCase.name, loads)) return false;
+    const auto loadValid = [&](const ElementLoad& load) {
+        bool valid = m_elementIndex.count(load.element) != 0 && load.start >= 0.0 && load.end <= 1.0 && load.start <= load.end;
         for (size_t k = 0; k < load.startValues.size(); ++k) valid = valid && std::isfinite(load.startValues[k]) && std::isfinite(load.endValues[k]);
-        if (!valid) {
-            vn_print_info(hostlink::kMessageDataError, "荷载工况 %s 的单元荷载无效: 单元 %d", loadCase.name.c_str(),
-                          load.element);
-            return false;
-        }
-        const BeamElement& beam = m_elements[found->second];
-        const Vector12 nodal = -(beam.Transformation().transpose() * beam.FixedEndForces(load));
-        const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(found->second);
-        for (int i = 0; i < 12; ++i) loads(dofs(i)) += nodal(i);
-    }
+        return valid;
+    };
+    const auto loadNodal = [&](size_t element, const ElementLoad& load) -> Vector12 {
+        const BeamElement& beam = m_elements[element];
+        return -(beam.Transformation().transpose() * beam.FixedEndForces(load));
+    };
+    if (!AddElementLoads(loadCase.elementLoads, loadValid, loadNodal, "单元荷载", loadCase.name, loads)) return false;
     return true;
 }
 
@@ -160,22 +178,34 @@ void FrameSystem::FillElements(const Eigen::VectorXd& displacements, const LoadC
     for (const ThermalStrain& strain : loadCase.thermalStrains)
         strainsOn[m_elementIndex.at(strain.element)].push_back(&strain);
     result.elements.resize(m_elements.size());
-    for (size_t element = 0; element < m_elements.size(); ++element) {
-        const BeamElement& beam = m_elements[element];
-        const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(element);
-        Vector12 global;
-        for (int i = 0; i < 12; ++i) global(i) = displacements(dofs(i));
-        const Vector12 local = beam.Transformation() * global;
-        Vector12 endForces = beam.LocalStiffness() * local + beam.FixedEndForces(perLength[element]);
-        for (const ElementLoad* load : loadsOn[element]) endForces += beam.FixedEndForces(*load);
-        for (const ThermalStrain* strain : strainsOn[element]) endForces += ThermalEndForces(element, *strain);
-        ElementResult& out = result.elements[element];
-        out.element = m_model->elements[element].id;
-        BeamElement::SectionForces(endForces, out.left.force, out.right.force);
-        for (int direction = 0; direction < kDofs; ++direction) {
-            out.left.displacement[direction] = global(direction);
-            out.right.displacement[direction] = global(kDofs + direction);
-        }
+    // Each element's end forces on their own, in their own place: on every
+    // core, a few score elements a task.
+    constexpr size_t grain = 64;
+    tbb::this_task_arena::isolate([&] {
+        tbb::parallel_for(tbb::blocked_range<size_t>(0, m_elements.size(), grain), [&](const tbb::blocked_range<size_t>& range) {
+            for (size_t element = range.begin(); element != range.end(); ++element)
+                FillElement(element, displacements, perLength[element], loadsOn[element], strainsOn[element],
+                            result.elements[element]);
+        });
+    });
+}
+
+void FrameSystem::FillElement(size_t element, const Eigen::VectorXd& displacements, const Eigen::Vector3d& perLength,
+                              const std::vector<const ElementLoad*>& loads,
+                              const std::vector<const ThermalStrain*>& strains, ElementResult& out) const {
+    const BeamElement& beam = m_elements[element];
+    const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(element);
+    Vector12 global;
+    for (int i = 0; i < 12; ++i) global(i) = displacements(dofs(i));
+    const Vector12 local = beam.Transformation() * global;
+    Vector12 endForces = beam.LocalStiffness() * local + beam.FixedEndForces(perLength);
+    for (const ElementLoad* load : loads) endForces += beam.FixedEndForces(*load);
+    for (const ThermalStrain* strain : strains) endForces += ThermalEndForces(element, *strain);
+    out.element = m_model->elements[element].id;
+    BeamElement::SectionForces(endForces, out.left.force, out.right.force);
+    for (int direction = 0; direction < kDofs; ++direction) {
+        out.left.displacement[direction] = global(direction);
+        out.right.displacement[direction] = global(kDofs + direction);
     }
 }
 

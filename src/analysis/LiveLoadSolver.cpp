@@ -10,6 +10,8 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -486,19 +488,61 @@ private:
 
 bool LiveLoadSolverWriteArrangements(SolverResultWriter& writer, const CString& name, const CString& pattern,
                                      const LaneLiveLoadLines& lines) {
+    // The blocks' stored forms made side by side, then handed over in their
+    // order; a block that has none is written as it is.
+    struct Arrangement {
+        CVnDataIndex path;
+        const VnData::DLiveLoadDistribute* block = nullptr;
+        CVnDataFile::EncodedBlock stored;
+        bool encoded = false;
+    };
+    std::vector<Arrangement> all;
     for (const bool left : {true, false}) {
         for (const bool maximum : {true, false}) {
             for (int k = 0; k < 6; ++k) {
-                CVnDataIndex path;
-                path.SetLiveLoadDistrubute(Vn::STAGE_OPERATION, LiveLoadSolverForceLines, 0, maximum, k, left, name,
-                                           pattern);
-                if (!writer.Write(path, lines.arrangements[left ? 1 : 0][maximum ? 1 : 0][static_cast<size_t>(k)]))
-                    return false;
+                Arrangement& arrangement = all.emplace_back();
+                arrangement.path.SetLiveLoadDistrubute(Vn::STAGE_OPERATION, LiveLoadSolverForceLines, 0, maximum, k, left,
+                                                       name, pattern);
+                arrangement.block = &lines.arrangements[left ? 1 : 0][maximum ? 1 : 0][static_cast<size_t>(k)];
             }
         }
     }
+    tbb::this_task_arena::isolate([&] {
+        tbb::parallel_for(size_t{0}, all.size(), [&](size_t i) {
+            all[i].encoded = SolverResultWriter::Encode(all[i].path, *all[i].block, all[i].stored);
+        });
+    });
+    for (Arrangement& arrangement : all) {
+        const bool written = arrangement.encoded ? writer.WriteEncoded(std::move(arrangement.stored))
+                                                 : writer.Write(arrangement.path, *arrangement.block);
+        if (!written) return false;
+    }
     return true;
 }
+
+// Frees what it is handed on threads of its own, while the caller goes on;
+// each is freed before this goes.
+class LiveLoadSolverFreeAside {
+public:
+    LiveLoadSolverFreeAside() = default;
+    ~LiveLoadSolverFreeAside() {
+        for (std::thread& thread : m_threads) thread.join();
+    }
+    LiveLoadSolverFreeAside(const LiveLoadSolverFreeAside&) = delete;
+    LiveLoadSolverFreeAside& operator=(const LiveLoadSolverFreeAside&) = delete;
+
+    // Where no thread can be started, what it is handed is freed here.
+    template <typename Held>
+    void Free(Held&& held) {
+        try {
+            m_threads.emplace_back([gone = std::forward<Held>(held)]() mutable { Held freed = std::move(gone); });
+        } catch (const std::system_error&) {
+        }
+    }
+
+private:
+    std::vector<std::thread> m_threads;
+};
 
 // The group's influence surfaces go in the model's "out" folder under the
 // key that the post-processor looks them up by.
@@ -570,6 +614,9 @@ bool SolveLiveLoads(const CVNM_SynModel& model, const CVNF_Model& operation, con
     std::vector<CString> groups;
     stage.GetLiveLoadGroup(groups);
     const LiveLoadSolverRun run(model, operation, frame);
+    // The lines' arrangements and the results, many small maps, are freed
+    // aside once written.
+    LiveLoadSolverFreeAside aside;
     // The loads of one name, in their order, per pattern.
     std::vector<CString> names;
     std::map<CString, std::vector<const CVND_ZXMovingLoad*>> byName;
@@ -605,6 +652,7 @@ bool SolveLiveLoads(const CVNM_SynModel& model, const CVNF_Model& operation, con
                 // share, the envelope's loads are not told apart.
                 if (loads.size() == 1 && !LiveLoadSolverWriteArrangements(writer, name, pattern.m_strLiveGuiFan, lines))
                     return false;
+                aside.Free(std::move(lines));
                 result.MomentDiscount(&adjust);
                 result.SetCaseIndex(static_cast<int>(n) + 1);
                 if (loads.size() > 1 && !LiveLoadSolverWrite(writer, name, pattern.m_strLiveGuiFan,
@@ -626,6 +674,7 @@ bool SolveLiveLoads(const CVNM_SynModel& model, const CVNF_Model& operation, con
             LiveLoadSolverReactionExtremes(each.front(), supportNodes, summary);
             solved.push_back(summary);
         }
+        aside.Free(std::move(results));
     }
     return true;
 }

@@ -1,12 +1,17 @@
 #include "analysis/StageCreepShrinkage.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_invoke.h>
 #include <tbb/task_arena.h>
@@ -35,6 +40,57 @@ std::map<int, double> CreepElementLengths(const FrameModel& frame) {
                                          right->second->z - left->second->z);
     }
     return lengths;
+}
+
+// A concrete by the bits of every field: two of one key are given the same
+// values by any law, so the laws are evaluated once a key, not once an
+// element.
+using CreepConcreteKey = std::array<std::uint64_t, 5>;
+static_assert(sizeof(CreepConcrete) == sizeof(CreepConcreteKey), "every field of the concrete is in its key");
+
+CreepConcreteKey CreepKeyOf(const CreepConcrete& c) {
+    return {std::bit_cast<std::uint64_t>(c.castDay), std::bit_cast<std::uint64_t>(c.shrinkAge),
+            std::bit_cast<std::uint64_t>(c.gradeStrength), std::bit_cast<std::uint64_t>(c.thicknessMm),
+            std::bit_cast<std::uint64_t>(c.humidity)};
+}
+
+bool CreepSameDay(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// The days in the order of the lists below: any two days, −0 and +0 too,
+// in one order (the bits as a signed integer, the negative ones turned
+// round: the total order of the floating-point values).
+std::int64_t CreepDayOrder(double day) {
+    const auto bits = std::bit_cast<std::int64_t>(day);
+    return bits < 0 ? bits ^ std::numeric_limits<std::int64_t>::max() : bits;
+}
+
+bool CreepDayBefore(double a, double b) { return CreepDayOrder(a) < CreepDayOrder(b); }
+
+// Adds a day to a list in that order, once.
+void CreepAddDay(std::vector<double>& days, double day) {
+    const auto at = std::lower_bound(days.begin(), days.end(), day, CreepDayBefore);
+    if (at == days.end() || !CreepSameDay(*at, day)) days.insert(at, day);
+}
+
+// Adds to a list of days, in that order and each once, those of a history
+// (a map by day) that it lacks; a history whose days it holds all, the
+// usual case, is only read.
+template <typename History>
+void CreepMergeDays(std::vector<double>& days, const History& history) {
+    size_t j = 0;
+    bool held = true;
+    for (const auto& entry : history) {
+        while (j < days.size() && CreepDayBefore(days[j], entry.first)) ++j;
+        if (j == days.size() || !CreepSameDay(days[j], entry.first)) {
+            held = false;
+            break;
+        }
+        ++j;
+    }
+    if (held) return;
+    for (const auto& entry : history) days.push_back(entry.first);
+    std::sort(days.begin(), days.end(), CreepDayBefore);
+    days.erase(std::unique(days.begin(), days.end(), CreepSameDay), days.end());
 }
 
 // The free strain and curvature of a sustained force that creeps by the
@@ -207,11 +263,14 @@ void StageCreepShrinkage::AddSustained(const FrameModel& frame, const LoadCaseRe
 // that creep.
 FrameModel StageCreepShrinkage::EffectiveFrame(const FrameModel& frame, double middle, double end) const {
     FrameModel effective = frame;
+    std::map<CreepConcreteKey, double> factors;
     for (FrameElement& element : effective.elements) {
         const auto found = m_concrete.find(element.id);
         if (found == m_concrete.end()) continue;
         const CreepConcrete& c = found->second;
-        const double factor = 1.0 + m_laws.creep(c, end - c.castDay, middle - c.castDay);
+        const auto [known, added] = factors.try_emplace(CreepKeyOf(c), 0.0);
+        if (added) known->second = 1.0 + m_laws.creep(c, end - c.castDay, middle - c.castDay);
+        const double factor = known->second;
         element.stiffness.EA /= factor;
         element.stiffness.EIy /= factor;
     }
@@ -224,29 +283,63 @@ bool StageCreepShrinkage::BuildEffective(FrameCaseSolver& solver, FrameModel& ef
     return solver.Build(effective);
 }
 
-ThermalStrain StageCreepShrinkage::CreepStrains(const FrameElement& element, const CreepConcrete& c,
-                                                const std::map<double, Sustained>& history, double start, double end,
-                                                std::vector<std::pair<double, double>>& atEnd) const {
+ThermalStrain StageCreepShrinkage::CreepStrains(const FrameElement& element,
+                                                const std::map<double, Sustained>& history,
+                                                const std::vector<LawAt>& law) const {
     ThermalStrain sum{element.id, 0.0, 0.0};
     size_t j = 0;
     for (const auto& [day, force] : history) {
-        // The law of the increment's day at the sub-step's start: the last
-        // sub-step's end, when it held the same increment there.
-        const bool known = j < atEnd.size() && atEnd[j].first == day;
-        const double atStart = known ? atEnd[j].second : m_laws.creep(c, start - c.castDay, day - c.castDay);
-        const double atFinish = m_laws.creep(c, end - c.castDay, day - c.castDay);
-        if (j < atEnd.size())
-            atEnd[j] = {day, atFinish};
-        else
-            atEnd.emplace_back(day, atFinish);
-        ++j;
-        const double growth = atFinish - atStart;
+        while (j < law.size() && CreepDayBefore(law[j].day, day)) ++j;
+        // A history out of the list's order (a day that is not a number)
+        // finds its day all the same.
+        if (j == law.size() || !CreepSameDay(law[j].day, day))
+            j = static_cast<size_t>(std::find_if(law.begin(), law.end(),
+                                                 [&](const LawAt& at) { return CreepSameDay(at.day, day); }) -
+                                    law.begin());
+        const LawAt& at = law[j];
+        const double growth = at.atFinish - at.atStart;
         const ThermalStrain part = CreepStrainOf(element, force.axial, force.moment, growth);
         sum.strain += part.strain;
         sum.curvature += part.curvature;
     }
-    atEnd.resize(j);
     return sum;
+}
+
+void StageCreepShrinkage::LawsOfKinds(const std::vector<const CreepConcrete*>& kinds,
+                                      const std::vector<std::vector<double>>& days, double start, double end,
+                                      const std::vector<std::vector<LawAt>>& last,
+                                      std::vector<std::vector<LawAt>>& out) const {
+    // Every value at the end is evaluated, and each at the start that the
+    // last sub-step's end does not give.
+    std::vector<std::pair<size_t, size_t>> places;
+    std::vector<char> carried;
+    for (size_t kind = 0; kind < kinds.size(); ++kind) {
+        const std::vector<LawAt>& before = last[kind];
+        out[kind].assign(days[kind].size(), LawAt{});
+        size_t j = 0;
+        for (size_t d = 0; d < days[kind].size(); ++d) {
+            LawAt& at = out[kind][d];
+            at.day = days[kind][d];
+            while (j < before.size() && CreepDayBefore(before[j].day, at.day)) ++j;
+            const bool known = j < before.size() && CreepSameDay(before[j].day, at.day);
+            if (known) at.atStart = before[j].atFinish;
+            places.emplace_back(kind, d);
+            carried.push_back(known);
+        }
+    }
+    // A few hundred values go on one core.
+    constexpr size_t grain = 256;
+    tbb::this_task_arena::isolate([&] {
+        tbb::parallel_for(tbb::blocked_range<size_t>(0, places.size(), grain), [&](const tbb::blocked_range<size_t>& range) {
+            for (size_t p = range.begin(); p != range.end(); ++p) {
+                const auto [kind, d] = places[p];
+                const CreepConcrete& c = *kinds[kind];
+                LawAt& at = out[kind][d];
+                if (!carried[p]) at.atStart = m_laws.creep(c, start - c.castDay, at.day - c.castDay);
+                at.atFinish = m_laws.creep(c, end - c.castDay, at.day - c.castDay);
+            }
+        });
+    });
 }
 
 bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to, bool shrink, bool creep,
@@ -292,46 +385,57 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
     // The elements' lengths, which every sub-step's raised forces are
     // averaged over.
     const std::map<int, double> lengths = CreepElementLengths(frame);
-    // Per concrete element, the creep coefficients of its sustained
-    // increments at the last sub-step's end, by their days: the next
-    // sub-step starts there, and takes them as they are.
-    std::vector<std::vector<std::pair<double, double>>> atEnd;
+    // The concrete elements in the frame's order, each with its concrete's
+    // kind, and their histories; the laws' values are those of the kinds.
+    std::vector<std::pair<const FrameElement*, size_t>> concrete;
+    std::vector<const CreepConcrete*> kinds;
+    std::map<CreepConcreteKey, size_t> kindOf;
+    for (const FrameElement& element : frame.elements) {
+        const auto found = m_concrete.find(element.id);
+        if (found == m_concrete.end()) continue;
+        const auto [kind, added] = kindOf.try_emplace(CreepKeyOf(found->second), kinds.size());
+        if (added) kinds.push_back(&found->second);
+        concrete.emplace_back(&element, kind->second);
+    }
+    std::vector<const History::mapped_type*> histories;
+    if (creep) {
+        for (const auto& [element, kind] : concrete) histories.push_back(&history[element->id]);
+    }
+    // Per kind, every day of its elements' histories (and the days of the
+    // forces raised since, which every kind takes), and the creep law from
+    // each at the last sub-step's start and end: the next sub-step starts
+    // at that end, and takes those values as they are.
+    std::vector<std::vector<double>> kindDays(kinds.size());
+    for (size_t i = 0; i < histories.size(); ++i) CreepMergeDays(kindDays[concrete[i].second], *histories[i]);
+    std::vector<std::vector<LawAt>> laws(kinds.size()), next(kinds.size());
     for (size_t k = 0; k + 1 < days.size(); ++k) {
         const double start = days[k], end = days[k + 1], middle = CreepSubStepMiddle(from, start, end);
         LoadCase free;
-        // The concrete elements in the frame's order with their histories;
-        // each one's creep strain summed apart, on every core.
-        std::vector<std::pair<const FrameElement*, const CreepConcrete*>> concrete;
-        std::vector<const History::mapped_type*> histories;
-        for (const FrameElement& element : frame.elements) {
-            const auto found = m_concrete.find(element.id);
-            if (found == m_concrete.end()) continue;
-            const CreepConcrete& c = found->second;
-            if (shrink) {
-                const double grown = m_laws.shrinkage(c, end - c.castDay) - m_laws.shrinkage(c, start - c.castDay);
-                free.thermalStrains.push_back({element.id, -grown, 0.0});
+        if (shrink) {
+            std::vector<double> grown(kinds.size());
+            for (size_t kind = 0; kind < kinds.size(); ++kind) {
+                const CreepConcrete& c = *kinds[kind];
+                grown[kind] = m_laws.shrinkage(c, end - c.castDay) - m_laws.shrinkage(c, start - c.castDay);
             }
-            if (!creep) continue;
-            concrete.emplace_back(&element, &c);
-            histories.push_back(&history[element.id]);
+            for (const auto& [element, kind] : concrete) free.thermalStrains.push_back({element->id, -grown[kind], 0.0});
         }
         if (!creep) {
             if (!elastic.Solve({free}, results)) return false;
             AccumulateResult(shrinkage, results[0]);
             continue;
         }
+        LawsOfKinds(kinds, kindDays, start, end, laws, next);
+        laws.swap(next);
         // The free strains of the sub-step: its shrinkage and the creep of
         // every force carried before it.
         LoadCase strains;
         strains.thermalStrains.resize(concrete.size());
-        atEnd.resize(concrete.size());
         std::vector<LoadCaseResult> raised, elasticShrinkage;
         bool raisedSolved = false, shrinkageSolved = !shrink;
         const FrameCaseSolver* step = frames.Take(k);
         tbb::this_task_arena::isolate([&] {
             tbb::parallel_for(size_t{0}, concrete.size(), [&](size_t i) {
-                strains.thermalStrains[i] = CreepStrains(*concrete[i].first, *concrete[i].second, *histories[i],
-                                                         start, end, atEnd[i]);
+                strains.thermalStrains[i] = CreepStrains(*concrete[i].first, *histories[i], laws[concrete[i].second]);
             });
             if (shrink) {
                 for (size_t i = 0; i < concrete.size(); ++i)
@@ -354,6 +458,7 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
         }
         // The raised forces creep on from the sub-step's middle.
         Add(lengths, raised[0], middle, history);
+        for (std::vector<double>& list : kindDays) CreepAddDay(list, middle);
     }
     m_history = std::move(history);
     return true;

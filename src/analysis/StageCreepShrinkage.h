@@ -121,13 +121,24 @@ private:
     // reads as long as it is used.
     bool BuildEffective(FrameCaseSolver& solver, FrameModel& effective, const FrameModel& frame, double from,
                         double start, double end) const;
+    // The creep law of one concrete from one increment's day: its values at
+    // a sub-step's start and end.
+    struct LawAt {
+        double day = 0.0;
+        double atStart = 0.0;
+        double atFinish = 0.0;
+    };
     // The element's free strain and curvature of the creep over the
-    // sub-step of every increment it has carried; atEnd holds the law's
-    // values at the last sub-step's end by the increments' days, and is
-    // given this one's.
-    ThermalStrain CreepStrains(const FrameElement& element, const CreepConcrete& c,
-                               const std::map<double, Sustained>& history, double start, double end,
-                               std::vector<std::pair<double, double>>& atEnd) const;
+    // sub-step of every increment it has carried, the law's values taken
+    // from its concrete's, which hold every day of its history (by day).
+    ThermalStrain CreepStrains(const FrameElement& element, const std::map<double, Sustained>& history,
+                               const std::vector<LawAt>& law) const;
+    // Per kind of concrete, the law from each of its days (in the order of
+    // days) at the sub-step's start and end; the last sub-step's values,
+    // which ended at this one's start, give the starts they hold.
+    void LawsOfKinds(const std::vector<const CreepConcrete*>& kinds, const std::vector<std::vector<double>>& days,
+                     double start, double end, const std::vector<std::vector<LawAt>>& last,
+                     std::vector<std::vector<LawAt>>& out) const;
 
     CreepLaws m_laws;
     int m_subSteps;

@@ -616,6 +616,7 @@ bool StagePrestress::Solve(const FrameModel& frame, double endDay, const FrameCa
     // First the batches of the stage, one case each, at their forces once
     // anchored.
     const StagePrestressFramePlaces places(frame);
+    const TendonFramePlaces loadPlaces(frame);
     std::vector<LoadCase> batchCases;
     for (size_t k = 0; k < m_batches.size(); ++k) {
         LoadCase& batch = batchCases.emplace_back();
@@ -624,7 +625,7 @@ bool StagePrestress::Solve(const FrameModel& frame, double endDay, const FrameCa
             const StagePrestressTendon& tendon = *m_tendons.at(id);
             std::vector<double> force = tendon.Effective();
             for (double& value : force) value *= tendon.area;
-            if (!TendonEquivalentLoads(frame, StagePrestressSpans(tendon, places, force), batch)) return false;
+            if (!TendonEquivalentLoads(loadPlaces, StagePrestressSpans(tendon, places, force), batch)) return false;
         }
     }
     for (const LoadCase& batch : batchCases)
@@ -672,21 +673,24 @@ bool StagePrestress::Solve(const FrameModel& frame, double endDay, const FrameCa
         if (!Relax(*tendon, endDay, change)) return false;
         StagePrestressShrinkCreep(*tendon, m_creepLoss, endDay, change);
         for (double value : change) shortened = shortened || value != 0.0;
-        if (!TendonEquivalentLoads(frame, StagePrestressSpans(*tendon, places, change), shortening)) return false;
+        if (!TendonEquivalentLoads(loadPlaces, StagePrestressSpans(*tendon, places, change), shortening)) return false;
     }
     m_totalIncrement = TendonPrimaryEffect(frame, {});
     for (LoadCaseResult& batch : batches) StagePrestressAdd(m_totalIncrement, batch);
-    return SolveChange(frame, shortening, shortened, elastic);
+    return SolveChange(frame, std::move(shortening), shortened, elastic);
 }
 
 // Adds the solve of a change of the tendons' forces to the stage's total
 // increment.
-bool StagePrestress::SolveChange(const FrameModel& frame, const LoadCase& change, bool changed,
+bool StagePrestress::SolveChange(const FrameModel& frame, LoadCase&& change, bool changed,
                                  const FrameCaseSolver* elastic) {
     if (!changed) return true;
     m_nodalIncrement.insert(m_nodalIncrement.end(), change.nodalLoads.begin(), change.nodalLoads.end());
+    // The change's many loads are handed on, not copied.
+    std::vector<LoadCase> cases;
+    cases.push_back(std::move(change));
     std::vector<LoadCaseResult> results;
-    if (!StagePrestressSolveCases(frame, elastic, {change}, results)) return false;
+    if (!StagePrestressSolveCases(frame, elastic, std::move(cases), results)) return false;
     StagePrestressAdd(m_totalIncrement, results.front());
     return true;
 }
@@ -732,19 +736,20 @@ bool StagePrestress::SolveOperation(const FrameModel& frame, const FrameCaseSolv
     bool changed = false;
     // The relaxation runs to its end in the service life.
     const StagePrestressFramePlaces places(frame);
+    const TendonFramePlaces loadPlaces(frame);
     const double lastDay = m_model.m_ConsStageTable.GetStageDay(m_model.m_ConsStageTable.size());
     for (auto& [id, tendon] : m_tendons) {
         const double day = std::max(lastDay, tendon->tensionedDay + StagePrestressFinalRelaxationDays);
         std::vector<double> change;
         const bool relaxed = Relax(*tendon, day, change);
         if (relaxed) StagePrestressShrinkCreep(*tendon, m_creepLoss, StagePrestressServiceEnd(m_model), change);
-        if (!relaxed || !TendonEquivalentLoads(frame, StagePrestressSpans(*tendon, places, change), relaxation)) {
+        if (!relaxed || !TendonEquivalentLoads(loadPlaces, StagePrestressSpans(*tendon, places, change), relaxation)) {
             m_tendons = std::move(m_kept);
             return false;
         }
         for (double value : change) changed = changed || value != 0.0;
     }
-    if (!SolveChange(frame, relaxation, changed, elastic)) {
+    if (!SolveChange(frame, std::move(relaxation), changed, elastic)) {
         m_tendons = std::move(m_kept);
         return false;
     }

@@ -86,7 +86,7 @@ public:
 private:
     bool PlaceTendons(const CVNF_Model& stage, unsigned number, const FrameModel& frame);
     bool Solve(const FrameModel& frame, double endDay, const FrameCaseSolver* elastic);
-    bool SolveChange(const FrameModel& frame, const LoadCase& change, bool changed, const FrameCaseSolver* elastic);
+    bool SolveChange(const FrameModel& frame, LoadCase&& change, bool changed, const FrameCaseSolver* elastic);
     void Keep();
     // Ends a stage solved on the frame: its total so far, the tendons' σp0
     // and the primary effect's total and increment.

@@ -41,7 +41,7 @@ std::unordered_map<int, const FrameElement*> TendonFrameElements(const FrameMode
 }
 
 bool TendonFrameFind(const std::unordered_map<int, const FrameElement*>& elements, int element,
-                     std::map<int, const FrameNode*>& nodes, TendonFrameElement& out, const FrameElement*& found) {
+                     const std::map<int, const FrameNode*>& nodes, TendonFrameElement& out, const FrameElement*& found) {
     const auto at = elements.find(element);
     found = at == elements.end() ? nullptr : at->second;
     if (!found) return false;
@@ -100,10 +100,17 @@ LoadCaseResult TendonPrimaryEffect(const FrameModel& frame, const std::vector<Te
     return result;
 }
 
+TendonFramePlaces::TendonFramePlaces(const FrameModel& frame) : m_elements(TendonFrameElements(frame)) {
+    for (const FrameNode& node : frame.nodes) m_nodes[node.id] = &node;
+}
+
 bool TendonEquivalentLoads(const FrameModel& frame, const std::vector<TendonSpan>& spans, LoadCase& out) {
-    std::map<int, const FrameNode*> nodes;
-    for (const FrameNode& node : frame.nodes) nodes[node.id] = &node;
-    const std::unordered_map<int, const FrameElement*> elements = TendonFrameElements(frame);
+    return TendonEquivalentLoads(TendonFramePlaces(frame), spans, out);
+}
+
+bool TendonEquivalentLoads(const TendonFramePlaces& frame, const std::vector<TendonSpan>& spans, LoadCase& out) {
+    const std::map<int, const FrameNode*>& nodes = frame.Nodes();
+    const std::unordered_map<int, const FrameElement*>& elements = frame.Elements();
     for (const TendonSpan& span : spans) {
         TendonFrameElement geometry;
         const FrameElement* element = nullptr;

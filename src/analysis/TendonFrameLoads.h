@@ -6,6 +6,8 @@
 // solve gives the total effect. The secondary effect is the total less the
 // primary one. Units N, m; element end values in the solver's section-force
 // convention (N > 0 compression, My > 0 sagging, Qz = dMy/dx).
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/FrameModel.h"
@@ -58,5 +60,23 @@ LoadCaseResult TendonPrimaryEffect(const FrameModel& frame, const std::vector<Te
 // element's share in equilibrium, spread evenly over the run in local axes. A span whose
 // element or nodes the frame lacks is reported and gives false.
 bool TendonEquivalentLoads(const FrameModel& frame, const std::vector<TendonSpan>& spans, LoadCase& out);
+
+// The frame's nodes and elements by id as the equivalent loads find them
+// (of two with one id, the later in the frame): made once for the many
+// tendons of a frame, where each tendon's loads made them anew. The frame
+// must outlive it.
+class TendonFramePlaces {
+public:
+    explicit TendonFramePlaces(const FrameModel& frame);
+    const std::map<int, const FrameNode*>& Nodes() const { return m_nodes; }
+    const std::unordered_map<int, const FrameElement*>& Elements() const { return m_elements; }
+
+private:
+    std::map<int, const FrameNode*> m_nodes;
+    std::unordered_map<int, const FrameElement*> m_elements;
+};
+
+// The same on the places of the frame.
+bool TendonEquivalentLoads(const TendonFramePlaces& frame, const std::vector<TendonSpan>& spans, LoadCase& out);
 
 }  // namespace solver

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "support/CapturingSink.h"
 #include "platform/hostlink/HostLink.h"
@@ -595,6 +596,36 @@ TEST(FrameSolver, BadModelsAreReportedNeverSolved) {
         EXPECT_FALSE(solver::SolveFrame(model, results));
         EXPECT_TRUE(results.empty());
         EXPECT_TRUE(sink.Contains(hostlink::kMessageDataError, row.message));
+    }
+}
+
+TEST(FrameSolver, OfManyLoadsOnElementsTheFirstBadOneIsNamedAlone) {
+    // Two hundred point loads at the middles of the four elements in turn
+    // (load i on element i % 4 + 1), some of them running past their
+    // element's end, far apart in the list: the case fails naming the
+    // first bad one, and only it, however the loads are shared out to be
+    // made.
+    struct Row {
+        const char* what;
+        std::vector<size_t> bad;
+        const char* message;
+    };
+    const Row rows[] = {{"early on element 3, late on 2", {10, 149}, "荷载工况 结构重力 的单元荷载无效: 单元 3"},
+                        {"early on element 2, late on 3", {9, 150}, "荷载工况 结构重力 的单元荷载无效: 单元 2"},
+                        {"the last, on element 4", {199}, "荷载工况 结构重力 的单元荷载无效: 单元 4"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        FrameModel model = TwoSpanGirder();
+        std::vector<solver::ElementLoad>& loads = model.loadCases[0].elementLoads;
+        const solver::Six down{0.0, 0.0, -1e3, 0.0, 0.0, 0.0};
+        for (size_t i = 0; i < 200; ++i) loads.push_back({static_cast<int>(i % 4) + 1, false, 0.5, 0.5, down, down});
+        for (const size_t bad : row.bad) loads[bad].end = 1.5;
+        CapturingSink sink;
+        std::vector<LoadCaseResult> results(1);
+        EXPECT_FALSE(solver::SolveFrame(model, results));
+        const std::vector<CString> errors = sink.Texts(hostlink::kMessageDataError);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(std::string(errors.front().GetString()), row.message);
     }
 }
 

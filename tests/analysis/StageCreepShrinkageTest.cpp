@@ -291,6 +291,50 @@ TEST(StageCreepShrinkage, TheCodesCreepRedistributesAMomentThatHalvingTheStepsKe
     EXPECT_LT(steps48 / trostBazant, 1.03);
 }
 
+TEST(StageCreepShrinkage, ConcretesThatDifferInAnyOneFieldCreepEachByItsOwnLaw) {
+    // Two simple spans of 30 m side by side, each on supports of its own,
+    // under their sustained weight from the age of 28 days to 3650: one
+    // concrete differs from the other in a single field, and the law lets
+    // only the first creep. A determinate span deflects by ΔΦ times the
+    // elastic 5wL⁴/384EI less the share 0.8/n² that the mean curvature per
+    // element leaves out (as above), ΔΦ = 2.5·(e^(−28/300) − e^(−3650/300))
+    // = 2.277212 (the rate-of-creep law above); the other does not move.
+    const double L = 30.0, reached = 2.277212;
+    const int n = 20;
+    const FrameModel frame = CreepTestSpans(L, n).simple;
+    struct Row {
+        const char* field;
+        double CreepConcrete::*member;
+        double other;
+    };
+    const Row rows[] = {{"cast day", &CreepConcrete::castDay, -29.0},
+                        {"drying age", &CreepConcrete::shrinkAge, 4.0},
+                        {"grade", &CreepConcrete::gradeStrength, 40.0},
+                        {"thickness", &CreepConcrete::thicknessMm, 301.0},
+                        {"humidity", &CreepConcrete::humidity, 0.7}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.field);
+        const CreepConcrete creeping = CreepTestConcrete();
+        CreepConcrete still = creeping;
+        still.*row.member = row.other;
+        CreepLaws laws = CreepTestRateOfCreep();
+        const auto rate = laws.creep;
+        laws.creep = [rate, row, creeping](const CreepConcrete& c, double t, double tau) {
+            return c.*row.member == creeping.*row.member ? rate(c, t, tau) : 0.0;
+        };
+        StageCreepShrinkage creep(laws);
+        for (const solver::FrameElement& element : frame.elements)
+            creep.SetConcrete(element.id, element.id <= n ? creeping : still);
+        creep.AddSustained(frame, CreepTestSolve(frame, CreepTestWeight(frame)), 0.0);
+        LoadCaseResult shrinkage, creepIncrement;
+        ASSERT_TRUE(creep.Solve(frame, 0.0, 3622.0, false, true, shrinkage, creepIncrement));
+        const double elastic = 5.0 * kCreepTestLoad * std::pow(L, 4) / (384.0 * kCreepTestGirder.EIy);
+        EXPECT_NEAR(creepIncrement.elements[n / 2 - 1].right.displacement[kCreepTestDz],
+                    -reached * elastic * (1.0 - 0.8 / (n * n)), 1e-6 * elastic);
+        EXPECT_NEAR(creepIncrement.elements[n + n / 2 - 1].right.displacement[kCreepTestDz], 0.0, 1e-12 * elastic);
+    }
+}
+
 TEST(StageCreepShrinkage, ASteelBarBesideACreepingColumnTakesOverItsLoadAndDoesNotCreep) {
     // A concrete strut (EAc = 1e10 N) and a steel bar (EAs = 2.5e9 N) side
     // by side between the same two nodes, under P = 1000 kN from the age of

@@ -88,7 +88,7 @@ struct SameSubSectionField {
 // A list of bar or tendon records long enough to be stored side by side:
 // a section of a finely divided girder holds many, and storing them is
 // most of the cache's archive.
-constexpr std::size_t kRecordsPerStoredBlock = 16;
+constexpr std::size_t kRecordsPerStoredBlock = 8;
 constexpr UINT kStoredBlockGrowBytes = 1 << 16;
 
 // The records stored as ArchiveValue stores the list, its count and then

@@ -244,6 +244,44 @@ TEST(CurvePoint, CacheKeysTruncateStations)
     EXPECT_EQ(curve.m_mapPointCache.count(125000), 1u);
 }
 
+// A point asked for again after the curve or its cache changed is the new
+// one, not the copy this thread kept of the first answer. By hand: 4 along
+// the line from (0, 0) to (10, 0) is (4, 0); along the one from (0, 0) to
+// (0, 10) it is (0, 4).
+TEST(CurvePoint, AStationAskedAgainAfterAChangeGetsTheNewPoint)
+{
+    struct ChangeCase {
+        const char* name;
+        const char* type;
+        void (*change)(CVND_Curve&);
+    };
+    const ChangeCase cases[] = {
+        {"key points set anew", "2D", [](CVND_Curve& curve) { curve.SetPoint({Key(0, 0), Key(0, 10)}); }},
+        {"another curve assigned", "2D",
+         [](CVND_Curve& curve) { curve = Curve("2D", "L", {Key(0, 0), Key(0, 10)}); }},
+        {"chords changed, then the cache emptied", "points",
+         [](CVND_Curve& curve) {
+             curve.m_vecPoint = Points({{0, 0, 0}, {0, 10, 0}});
+             curve.ClearCache();
+         }},
+    };
+    for (const ChangeCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        CVND_Curve curve = Curve(row.type, "L", Points({{0, 0, 0}, {10, 0, 0}}));
+        ExpectPoint(curve.GetPointByDistance(4), {4, 0, 0});
+        ExpectPoint(curve.GetPointByDistance(4), {4, 0, 0});
+        row.change(curve);
+        ExpectPoint(curve.GetPointByDistance(4), {0, 4, 0});
+    }
+    // An entry put over another (the station query keeps the curve's own
+    // point there) is what the next point query answers.
+    CVND_Curve curve = Curve("2D", "L", {Key(0, 0), Key(10, 0)});
+    curve.m_mapPointCache[curve.GetPointCacheKey(4)] = CDblPoint3(4, 1, 0);
+    ExpectPoint(curve.GetPointByDistance(4), {4, 1, 0});
+    EXPECT_NEAR(curve.GetLengthByPoint(CDblPoint3(4, 0, 0)), 4, 1e-12);
+    ExpectPoint(curve.GetPointByDistance(4), {4, 0, 0});
+}
+
 TEST(CurvePoint, ArcLengthSegmentIndexAndKeyPositions)
 {
     CVND_Curve byX = Curve("2D", "X", {Key(0, 0), Key(10, 0, "圆弧", "5,0")});

@@ -1,6 +1,7 @@
 #include "curveworks/curves/CVND_Curve.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <mutex>
 
@@ -37,11 +38,41 @@ CVND_Curve& CVND_Curve::operator=(const CVND_Curve& other)
     std::unique_lock lock(g_mtxCurveCache);
     if (this != &other) {
         CopyFrom(other);
+        RenewPointCacheGeneration();
     }
     return *this;
 }
 
 CVND_Curve::~CVND_Curve() = default;
+
+std::uint64_t CVND_Curve::NewPointCacheGeneration()
+{
+    // From 1: the threads' empty copies are filed under 0.
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void CVND_Curve::RenewPointCacheGeneration() const
+{
+    m_pointCacheGeneration.store(NewPointCacheGeneration(), std::memory_order_release);
+}
+
+void CVND_Curve::StoreCachedPoint(long long key, const CDblPoint3& point) const
+{
+    const auto [entry, added] = m_mapPointCache.try_emplace(key, point);
+    if (added) {
+        return;
+    }
+    // Bit for bit: the point comparison has a tolerance.
+    const CDblPoint3& held = entry->second;
+    const bool same = std::bit_cast<std::uint64_t>(held.x) == std::bit_cast<std::uint64_t>(point.x) &&
+                      std::bit_cast<std::uint64_t>(held.y) == std::bit_cast<std::uint64_t>(point.y) &&
+                      std::bit_cast<std::uint64_t>(held.z) == std::bit_cast<std::uint64_t>(point.z);
+    if (!same) {
+        entry->second = point;
+        RenewPointCacheGeneration();
+    }
+}
 
 void CVND_Curve::CopyFrom(const CVND_Curve& other)
 {
@@ -125,6 +156,7 @@ void CVND_Curve::UpdateCurve()
         UpdatePlanarity();
     }
     m_mapPointCache.clear();
+    RenewPointCacheGeneration();
     m_dLength = kLengthNotComputed;
 }
 
@@ -194,5 +226,6 @@ void CVND_Curve::ClearCache()
 {
     std::unique_lock lock(g_mtxCurveCache);
     m_mapPointCache.clear();
+    RenewPointCacheGeneration();
     m_vecSegmentLength.clear();
 }

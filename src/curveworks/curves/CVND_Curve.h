@@ -4,6 +4,8 @@
 // or spatial outside curve built from them, its placement in space and
 // caches for its length and points. The caches and key-point lists of all
 // curves are guarded together by g_mtxCurveCache.
+#include <atomic>
+#include <cstdint>
 #include <optional>
 #include <shared_mutex>
 #include <unordered_map>
@@ -97,6 +99,9 @@ public:
     double GetRealLength() const;
     // Empties the point cache and the segment-length cache.
     void ClearCache();
+    // Puts a point in the point cache under its key, under the exclusive
+    // lock; a key that held another point takes the new one.
+    void StoreCachedPoint(long long key, const CDblPoint3& point) const;
 
     // Points at a station, global. The plain query (non-constant
     // GetPointByLength, GetPointByDistance) clamps the station to the curve
@@ -233,6 +238,13 @@ private:
     enum class Access { Unlocked, Shared, Exclusive };
 
     void CopyFrom(const CVND_Curve& other);
+    // Every thread keeps copies of the point-cache entries it read, filed
+    // under this number, so that a point read again takes no lock: a new
+    // number, never another curve's, whenever an entry may go or change
+    // (and for a copy), so that no copy outlives what it copied.
+    static std::uint64_t NewPointCacheGeneration();
+    void RenewPointCacheGeneration() const;
+    mutable std::atomic<std::uint64_t> m_pointCacheGeneration{NewPointCacheGeneration()};
     void AppendMerged(const std::vector<CVND_KeyPoint>& points);
     void UpdatePlanarity();
     std::vector<CDblPoint3> SpatialDrawPoints() const;

@@ -104,6 +104,7 @@ void CVND_Curve::Load(CArchive& ar)
     ar >> version;
     if (version <= 0) {
         m_mapPointCache.clear();
+        RenewPointCacheGeneration();
         m_vecSegmentLength.clear();
         return;
     }
@@ -168,6 +169,7 @@ void CVND_Curve::Load(CArchive& ar)
     if (version < 12) {
         m_mapPointCache.clear();
     }
+    RenewPointCacheGeneration();
     m_vecSegmentLength.clear();
 }
 

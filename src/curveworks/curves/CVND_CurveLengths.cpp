@@ -202,7 +202,7 @@ void CVND_Curve::CacheCurvePoint(double length, const CDblPoint3& point)
     // curve: a point beside the curve must never become the curve's point.
     const CDblPoint3 onCurve = PointAt(length, Access::Exclusive);
     if ((onCurve - point).Length() <= kLengthTolerance * m_dUnitFactor) {
-        m_mapPointCache[GetPointCacheKey(length)] = onCurve;
+        StoreCachedPoint(GetPointCacheKey(length), onCurve);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "curveworks/curves/CVND_Curve.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -32,6 +34,39 @@ CDblPoint PointAtOrdinate(const CQVCurve& curve, double ordinate)
     std::vector<CDblPoint> crossings;
     curve.IntersectWithExtendedLine(level, QVCS_LINE_INFINITE, crossings, 1, nullptr);
     return crossings.empty() ? CDblPoint(x, ordinate) : crossings.front();
+}
+
+// This thread's copies of point-cache entries: one per slot, the slot
+// chosen by the key and the generation of the curve's cache it was read
+// under (see CVND_Curve::m_pointCacheGeneration). A slot taken by another
+// entry only sends the query to the cache again.
+struct RememberedEntry {
+    std::uint64_t generation = 0;
+    long long key = 0;
+    CDblPoint3 point;
+};
+constexpr int kRememberedSlotBits = 10;
+
+RememberedEntry& RememberedSlot(std::uint64_t generation, long long key)
+{
+    thread_local std::array<RememberedEntry, std::size_t{1} << kRememberedSlotBits> slots;
+    const std::uint64_t mixed =
+        (static_cast<std::uint64_t>(key) ^ (generation * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+    return slots[mixed >> (64 - kRememberedSlotBits)];
+}
+
+const CDblPoint3* RememberedPoint(std::uint64_t generation, long long key)
+{
+    const RememberedEntry& slot = RememberedSlot(generation, key);
+    return slot.generation == generation && slot.key == key ? &slot.point : nullptr;
+}
+
+void Remember(std::uint64_t generation, long long key, const CDblPoint3& point)
+{
+    RememberedEntry& slot = RememberedSlot(generation, key);
+    slot.generation = generation;
+    slot.key = key;
+    slot.point = point;
 }
 
 } // namespace
@@ -124,10 +159,18 @@ CDblPoint3 CVND_Curve::PlanePointAt(double station) const
 CDblPoint3 CVND_Curve::GetPointByDistance(double length) const
 {
     const long long key = GetPointCacheKey(length);
+    // The threads installing bars and tendons side by side ask the same
+    // curve for the same stations over and over: an entry read once is
+    // answered from this thread's copy, without the lock, whose every
+    // taking is a write to one place shared by all the threads.
+    if (const CDblPoint3* copied = RememberedPoint(m_pointCacheGeneration.load(std::memory_order_acquire), key)) {
+        return *copied;
+    }
     {
         std::shared_lock lock(g_mtxCurveCache);
         const auto found = m_mapPointCache.find(key);
         if (found != m_mapPointCache.end()) {
+            Remember(m_pointCacheGeneration.load(std::memory_order_relaxed), key, found->second);
             return found->second;
         }
     }
@@ -145,7 +188,8 @@ CDblPoint3 CVND_Curve::GetPointByDistance(double length) const
     if (m_vecSegmentLength.empty() && UsesSegmentLengths()) {
         updateSegmentLengthCache();
     }
-    m_mapPointCache[key] = point;
+    StoreCachedPoint(key, point);
+    Remember(m_pointCacheGeneration.load(std::memory_order_relaxed), key, point);
     return point;
 }
 

@@ -46,6 +46,6 @@ void GetPointsByDistance(const CVND_Curve& curve, std::span<const double> length
     }
     std::unique_lock lock(g_mtxCurveCache);
     for (const auto& [key, point] : found) {
-        curve.m_mapPointCache[key] = point;
+        curve.StoreCachedPoint(key, point);
     }
 }

@@ -58,10 +58,13 @@ std::unordered_map<const CVND_SubSection_Coord*, CoordPrefetched>& PrefetchedCoo
 }  // namespace
 
 // The engine set up on a prefetched mesh, after the calls the calculation
-// makes of it first, and what they gave.
+// makes of it first, and what they gave, the stress points' values
+// included.
 struct CoordPrefetchedEngine {
     CSectionProperties engine;
     VnSectionMeshEx values;
+    std::vector<std::pair<double, double>> torsionShearFactors;
+    std::vector<SectionExtData> extras;
 };
 
 // The mesh cache.
@@ -166,6 +169,12 @@ void CVND_SubSection_Coord::MakeMeshes(PrefetchBatch& batch) {
         if (!SubSectionEngineRoute::SetUp(engine->engine, job.model, job.mesh, job.meshName)) return;
         job.sub->ComputeEngineValues(engine->engine, engine->values);
         if (!SubSectionEngineRoute::Warping(engine->engine, job.sub->m_strName, engine->values)) return;
+        // The stress points' values are the last and slowest step of the
+        // calculation on the engine: the point searches over the triangles
+        // and the warping stresses' solve.
+        if (!SubSectionEngineRoute::StressPointValuesAhead(engine->engine, *job.sub, engine->values,
+                                                           engine->torsionShearFactors, engine->extras))
+            return;
         if (unused.IsEmpty()) job.engine = std::move(engine);
     });
 }
@@ -319,8 +328,15 @@ bool CVND_SubSection_Coord::EngineProperties(CVNM_SynModel* model, const CVND_Se
     engine.Rota2NoRota(m_fxs, m_fys);
     m_fIww = record.m_dIww;
     // Values with a failed point are not kept: the next calculation reports
-    // it again.
-    if (!SubSectionEngineRoute::StressPointValues(engine, *this, record) || key.m_vecPoint.empty()) return true;
+    // it again. An engine made ahead has worked them out already (one that
+    // reported anything is not handed over).
+    if (own) {
+        if (!SubSectionEngineRoute::StressPointValues(engine, *this, record) || key.m_vecPoint.empty()) return true;
+    } else {
+        m_vecTorsionShearFactor = std::move(ready->torsionShearFactors);
+        m_vecExtData = std::move(ready->extras);
+        if (key.m_vecPoint.empty()) return true;
+    }
     kept.xs = m_fxs;
     kept.ys = m_fys;
     kept.shearFactors = m_vecTorsionShearFactor;

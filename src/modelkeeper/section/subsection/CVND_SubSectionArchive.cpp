@@ -1,7 +1,12 @@
 // The stored forms of a sub-section's common part, the project archive and
 // JSON, and its copy and comparison.
+#include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <string>
+#include <vector>
+
+#include <tbb/parallel_for.h>
 
 #include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveCount.h"
@@ -13,6 +18,7 @@
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/section/template/SectionRecordFields.h"
 #include "modelkeeper/section/template/SectionShapeArchive.h"
+#include "platform/afx/CMemFile.h"
 #include "platform/common/StringTools.h"
 
 namespace {
@@ -79,13 +85,54 @@ struct SameSubSectionField {
     }
 };
 
+// A list of bar or tendon records long enough to be stored side by side:
+// a section of a finely divided girder holds many, and storing them is
+// most of the cache's archive.
+constexpr std::size_t kRecordsPerStoredBlock = 8;
+constexpr UINT kStoredBlockGrowBytes = 1 << 16;
+
+// The records stored as ArchiveValue stores the list, its count and then
+// each record, but in blocks side by side, each block into memory by an
+// archive of its own, the blocks' bytes then written in order. A record's
+// bytes are its own values alone (it holds no object that the archive
+// numbers), so that they are those it writes into the project's archive.
+template <class Record>
+void StoreSideBySide(CArchive& ar, std::vector<Record>& records) {
+    ar << static_cast<int>(records.size());
+    const std::size_t blocks = (records.size() + kRecordsPerStoredBlock - 1) / kRecordsPerStoredBlock;
+    std::vector<std::string> stored(blocks);
+    tbb::parallel_for(std::size_t{0}, blocks, [&records, &stored](std::size_t block) {
+        CMemFile memory(kStoredBlockGrowBytes);
+        CArchive part(&memory, CArchive::store);
+        const std::size_t end = std::min(records.size(), (block + 1) * kRecordsPerStoredBlock);
+        for (std::size_t k = block * kRecordsPerStoredBlock; k < end; ++k) record_fields::ArchiveValue(part, records[k]);
+        part.Close();
+        stored[block].assign(reinterpret_cast<const char*>(memory.GetData()),
+                             static_cast<std::size_t>(memory.GetLength()));
+    });
+    for (const std::string& bytes : stored) ar.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+}
+
+// The bar and tendon records of an element end in the archive: a long
+// list stored side by side, anything else as ArchiveValue has it.
+struct RecordsInArchive {
+    template <class Record>
+    static void Archive(CArchive& ar, std::vector<Record>& records) {
+        if (ar.IsStoring() && records.size() > kRecordsPerStoredBlock) {
+            StoreSideBySide(ar, records);
+            return;
+        }
+        record_fields::ArchiveValue(ar, records);
+    }
+};
+
 // The bar and tendon records have no JSON form: their count is kept, each
 // as a null entry; anything but an array reads as none. The archive holds
 // the records themselves.
 struct CountInJson {
     template <class Record>
     static void Archive(CArchive& ar, std::vector<Record>& records) {
-        record_fields::ArchiveValue(ar, records);
+        RecordsInArchive::Archive(ar, records);
     }
     template <class Record>
     static void WriteJson(Json::Value& value, const std::vector<Record>& records) {
@@ -133,8 +180,9 @@ const auto& CVND_SubSection::FieldsBeforeProperties() {
         Field("m_StressPointList", &Sub::m_StressPointList).AbsentReadsNull(),
         Field("m_vecConsPoint", &Sub::m_vecConsPoint), Field("m_bMainSection", &Sub::m_bMainSection).AbsentReadsNull(),
         Counted("m_ThroughtSteels", &Sub::m_ThroughtSteels), Counted("m_ThroughtTendons", &Sub::m_ThroughtTendons),
-        Computed("m_ThroughtSteels2", &Sub::m_ThroughtSteels2),
-        Computed("m_ThroughtTendons2", &Sub::m_ThroughtTendons2), Property("m_fArea", &Sub::m_fArea).AbsentReadsNull(),
+        Computed("m_ThroughtSteels2", &Sub::m_ThroughtSteels2).StoredAs<RecordsInArchive>(),
+        Computed("m_ThroughtTendons2", &Sub::m_ThroughtTendons2).StoredAs<RecordsInArchive>(),
+        Property("m_fArea", &Sub::m_fArea).AbsentReadsNull(),
         Property("m_fIy", &Sub::m_fIy).AbsentReadsNull(), Property("m_fIz", &Sub::m_fIz).AbsentReadsNull(),
         Property("m_fJ", &Sub::m_fJ).AbsentReadsNull(),
         Property("m_fShearAreaY", &Sub::m_fShearAreaY).AbsentReadsNull(),

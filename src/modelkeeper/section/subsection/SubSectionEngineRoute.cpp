@@ -142,27 +142,27 @@ bool SubSectionEngineRoute::Warping(CSectionProperties& engine, const CString& n
     return false;
 }
 
-bool SubSectionEngineRoute::StressPointValues(CSectionProperties& engine, CVND_SubSection& subSection,
-                                              const VnSectionMeshEx& values) {
+namespace {
+
+// The values at the stress points (x, y): the torsion shear factors for the
+// torsion constant (mm^4) and, with warping, the warping records for the
+// shear centre and warping constant of values. False when a point's values
+// could not be computed (reported after prefix, taken as 0).
+bool ValuesAtPoints(CSectionProperties& engine, const std::vector<std::pair<double, double>>& points,
+                    bool warping, double torsionConstant, const VnSectionMeshEx& values, const CString& prefix,
+                    std::vector<std::pair<double, double>>& factors, std::vector<SectionExtData>& extras) {
     bool whole = true;
-    subSection.m_vecTorsionShearFactor.clear();
-    subSection.m_vecExtData.clear();
-    const bool factors = subSection.IsCalcStressPointProperties();
-    const bool warping = factors && KeepsWarping(subSection);
-    for (CVND_SectionStressPoint& point : subSection.m_StressPointList) {
-        const double x = PointValue(point.m_X, kSubSectionEngineRouteCentroidX, subSection.m_fxC);
-        const double y = PointValue(point.m_Y, kSubSectionEngineRouteCentroidY, subSection.m_fyCOrg);
-        if (!factors) continue;
+    for (const auto& [x, y] : points) {
         double first = 0;
         double second = 0;
-        if (!engine.Taoxy_Taoxz(x, y, subSection.m_fJ, first, second)) {
+        if (!engine.Taoxy_Taoxz(x, y, torsionConstant, first, second)) {
             VnHostMessage(hostlink::kMessageDataError, "%s，点(%s,%s)在计算扭转剪应力时出错，自动等于0。",
-                          subSection.GetPrefix().GetString(), string_tools::num_to_string(x, kSubSectionEngineRoutePointDigits).GetString(),
+                          prefix.GetString(), string_tools::num_to_string(x, kSubSectionEngineRoutePointDigits).GetString(),
                           string_tools::num_to_string(y, kSubSectionEngineRoutePointDigits).GetString());
             first = second = 0;
             whole = false;
         }
-        subSection.m_vecTorsionShearFactor.emplace_back(first, second);
+        factors.emplace_back(first, second);
         if (!warping) continue;
         SectionExtData data;
         const double ys = values.m_dxs;
@@ -171,9 +171,43 @@ bool SubSectionEngineRoute::StressPointValues(CSectionProperties& engine, CVND_S
         if (!engine.Warp_Taoxy_Taoxz(x, y, ys, zs, values.m_dwI, data.m_dShear1, data.m_dShear2, data.m_dShear3,
                                      data.m_dShear4))
             data.m_dShear1 = data.m_dShear2 = data.m_dShear3 = data.m_dShear4 = 0;
-        subSection.m_vecExtData.push_back(data);
+        extras.push_back(data);
     }
     return whole;
+}
+
+// A stress point coordinate as PointValue reads it, without changing it.
+double PointValueAsRead(const SectionCoorValue& value, const char* centroidFormula, double centroid) {
+    return value.m_bFlag == 0 && value.m_strValue == centroidFormula ? centroid : value.GetValue();
+}
+
+}  // namespace
+
+bool SubSectionEngineRoute::StressPointValues(CSectionProperties& engine, CVND_SubSection& subSection,
+                                              const VnSectionMeshEx& values) {
+    subSection.m_vecTorsionShearFactor.clear();
+    subSection.m_vecExtData.clear();
+    bool factors = false;
+    bool warping = false;
+    const std::vector<std::pair<double, double>> points = StressPointCoordinates(subSection, factors, warping);
+    if (!factors) return true;
+    return ValuesAtPoints(engine, points, warping, subSection.m_fJ, values, subSection.GetPrefix(),
+                          subSection.m_vecTorsionShearFactor, subSection.m_vecExtData);
+}
+
+bool SubSectionEngineRoute::StressPointValuesAhead(CSectionProperties& engine, const CVND_SubSection& subSection,
+                                                   const VnSectionMeshEx& values,
+                                                   std::vector<std::pair<double, double>>& factors,
+                                                   std::vector<SectionExtData>& extras) {
+    factors.clear();
+    extras.clear();
+    if (!subSection.IsCalcStressPointProperties()) return true;
+    std::vector<std::pair<double, double>> points;
+    for (const CVND_SectionStressPoint& point : subSection.m_StressPointList)
+        points.emplace_back(PointValueAsRead(point.m_X, kSubSectionEngineRouteCentroidX, values.m_dxC),
+                            PointValueAsRead(point.m_Y, kSubSectionEngineRouteCentroidY, values.m_dyC));
+    return ValuesAtPoints(engine, points, KeepsWarping(subSection), values.m_dJ, values, subSection.GetPrefix(),
+                          factors, extras);
 }
 
 std::vector<std::pair<double, double>> SubSectionEngineRoute::StressPointCoordinates(CVND_SubSection& subSection,

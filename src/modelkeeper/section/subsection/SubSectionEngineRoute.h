@@ -15,6 +15,7 @@
 
 class CSectionProperties;
 class CVND_SubSection;
+class SectionExtData;
 class CVNM_SynModel;
 class CVnSectMesh;
 class VnSectionFeatureParameters;
@@ -80,6 +81,17 @@ public:
     // when a point's values could not be computed (reported, taken as 0).
     static bool StressPointValues(CSectionProperties& engine, CVND_SubSection& subSection,
                                   const VnSectionMeshEx& values);
+    // The same values worked out ahead, on another thread, from the values
+    // the engine gave (centroid, torsion constant, shear centre, warping):
+    // the sub-section's stress points are read and nothing of it is
+    // changed. Its calculation later reads the centroid, the torsion
+    // constant and the warping values from just these, so that what it
+    // takes from here is what it would compute; the reports go wherever
+    // the thread's messages go, and the answer is StressPointValues'.
+    static bool StressPointValuesAhead(CSectionProperties& engine, const CVND_SubSection& subSection,
+                                       const VnSectionMeshEx& values,
+                                       std::vector<std::pair<double, double>>& factors,
+                                       std::vector<SectionExtData>& extras);
     // The stress points (x, y) as StressPointValues reads them, after the
     // centroid formulas have become numbers, and whether it computes shear
     // factors and warping records for them.

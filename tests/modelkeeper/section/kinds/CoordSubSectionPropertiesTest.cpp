@@ -10,6 +10,7 @@
 
 #include "curveworks/section/CMesh_SubSection.h"
 #include "curveworks/section/CSectionProperties.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -459,9 +460,10 @@ namespace {
 // A 200 x 100 rectangle of an instance of the model, with stress points at
 // the centroid and at the middle of its top edge, or at the given points.
 struct StressPointRectangle {
-    explicit StressPointRectangle(CVNM_SynModel& model, std::vector<CoordPropertiesPoint> points = {}) {
+    explicit StressPointRectangle(CVNM_SynModel& model, std::vector<CoordPropertiesPoint> points = {},
+                                  const CVND_SubSection_Coord& outline = Rectangle(200, 100, -100, 0)) {
         instance.SetModel(&model);
-        auto owned = std::make_unique<CVND_SubSection_Coord>(Rectangle(200, 100, -100, 0));
+        auto owned = std::make_unique<CVND_SubSection_Coord>(outline);
         rect = owned.get();
         instance.AddSubSection(std::move(owned));
         if (points.empty()) {
@@ -650,4 +652,70 @@ TEST_F(CoordProperties, MeshingAheadGivesWhatMeshingInOrderGives) {
         for (std::size_t i = 0; i < inOrderMessages.size(); ++i)
             EXPECT_EQ(inOrderMessages[i].text, aheadMessages[i].text);
     }
+}
+
+// The stress points' values worked out with the engine made ahead are those
+// the calculation in order works out, to the last bit, warping records
+// included: at the centroid (its formulas becoming its numbers) and at a
+// point of the outline; a second equal outline takes them from the cache;
+// a point outside the outline fails ahead, so that its engine is not handed
+// over and the calculation reports the failure itself, in order, none of it
+// printed ahead.
+TEST_F(CoordProperties, StressPointValuesWorkedOutAheadAreThoseInOrder) {
+    CVNM_SynModel model;
+    CVND_CurveComponent girder;
+    girder.m_General.m_nWarping = 1;
+    const auto run = [&](bool ahead, std::vector<CVND_SubSection_Coord>& results,
+                         std::vector<hostlink::RecordedMessage>& messages, std::size_t& aheadMessages) {
+        CVND_SubSection_Coord::clear_coord_meshes();
+        ClearCoordEngineValues();
+        std::vector<std::unique_ptr<StressPointRectangle>> sections;
+        sections.push_back(std::make_unique<StressPointRectangle>(model));
+        sections.push_back(std::make_unique<StressPointRectangle>(model));
+        sections.push_back(std::make_unique<StressPointRectangle>(
+            model, std::vector<CoordPropertiesPoint>{{10, 20}, {500, 500}}, Rectangle(300, 120, -150, 0)));
+        std::vector<CVND_SectionInst*> pointers;
+        for (const auto& section : sections) {
+            section->rect->SetComponent(&girder);
+            pointers.push_back(&section->instance);
+        }
+        CapturingSink sink;
+        if (ahead) CVND_SubSection_Coord::PrefetchMeshes(pointers, Options(true, true));
+        aheadMessages = sink.Messages().size();
+        for (const auto& section : sections) {
+            section->rect->CalcProperties(Options(true, true), CMesh_SubSection(), &model, nullptr);
+            results.push_back(*section->rect);
+        }
+        CVND_SubSection_Coord::ForgetPrefetchedMeshes();
+        messages = sink.Messages();
+    };
+    std::vector<CVND_SubSection_Coord> inOrder, meshedAhead;
+    std::vector<hostlink::RecordedMessage> inOrderMessages, aheadMessages;
+    std::size_t printedAhead = 0;
+    run(false, inOrder, inOrderMessages, printedAhead);
+    run(true, meshedAhead, aheadMessages, printedAhead);
+    EXPECT_EQ(printedAhead, 0u);
+    ASSERT_EQ(inOrder.size(), meshedAhead.size());
+    for (std::size_t i = 0; i < inOrder.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CVND_SubSection_Coord& a = inOrder[i];
+        const CVND_SubSection_Coord& b = meshedAhead[i];
+        ASSERT_EQ(a.m_vecTorsionShearFactor.size(), 2u);
+        EXPECT_EQ(a.m_vecTorsionShearFactor, b.m_vecTorsionShearFactor);
+        ASSERT_EQ(a.m_vecExtData.size(), 2u);
+        EXPECT_EQ(a.m_vecExtData, b.m_vecExtData);
+        EXPECT_EQ(a.m_fxs, b.m_fxs);
+        EXPECT_EQ(a.m_fys, b.m_fys);
+        ASSERT_EQ(a.m_StressPointList.size(), b.m_StressPointList.size());
+        for (std::size_t k = 0; k < a.m_StressPointList.size(); ++k) {
+            EXPECT_TRUE(b.m_StressPointList[k].m_X.IsNumber());
+            EXPECT_EQ(a.m_StressPointList[k].m_X.GetValue(), b.m_StressPointList[k].m_X.GetValue());
+            EXPECT_EQ(a.m_StressPointList[k].m_Y.GetValue(), b.m_StressPointList[k].m_Y.GetValue());
+        }
+    }
+    // The centroid of the 200 x 100 rectangle standing on y = 0 is 50 high.
+    EXPECT_NEAR(meshedAhead[0].m_StressPointList[0].m_Y.GetValue(), 50, 1e-9);
+    ASSERT_EQ(inOrderMessages.size(), 1u);
+    ASSERT_EQ(aheadMessages.size(), 1u);
+    EXPECT_EQ(inOrderMessages[0].text, aheadMessages[0].text);
 }

@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <json/value.h>
@@ -9,6 +10,8 @@
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/subsection/CVND_SubSectionSteel.h"
+#include "modelkeeper/section/subsection/CVND_SubSectionTendon.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
 #include "support/bytes/ByteBuilder.h"
@@ -139,6 +142,60 @@ TEST(SubSection, ArchiveRoundTripKeepsEveryStoredMember) {
     EXPECT_DOUBLE_EQ(back.m_fIyOrg, 3.5);
     EXPECT_DOUBLE_EQ(back.m_dLoadAge2, 90);
     EXPECT_DOUBLE_EQ(back.GetArea_M_K(false), 1.3);
+}
+
+// The bar and tendon lists of both element ends, long enough to be stored
+// in blocks side by side, are stored as the list always was: its count and
+// then its records one after another, each record's bytes those of its own
+// archive; they read back in order.
+TEST(SubSection, LongBarAndTendonListsStoreTheirRecordsInOrder) {
+    CVND_SubSection part;
+    const auto bars = [](int first, int count) {
+        std::vector<CVND_SubSectionSteel> list(count);
+        for (int k = 0; k < count; ++k) {
+            list[k].m_nInstance = first + k;
+            list[k].m_Point = CDblPoint(k, 2.5 * k);
+            list[k].m_strBarName = CString(("N" + std::to_string(first + k)).c_str());
+            list[k].m_BarSteel.m_fFSk = 400 + k;
+        }
+        return list;
+    };
+    const auto tendons = [](int first, int count) {
+        std::vector<CVND_SubSectionTendon> list(count);
+        for (int k = 0; k < count; ++k) {
+            list[k].m_nInstance = first + k;
+            list[k].m_dTendonPos = 1500.0 + k;
+            list[k].m_strTendonName = CString(("T" + std::to_string(first + k)).c_str());
+        }
+        return list;
+    };
+    part.m_ThroughtSteels = bars(0, 40);
+    part.m_ThroughtSteels2 = bars(100, 17);
+    part.m_ThroughtTendons = tendons(200, 33);
+    part.m_ThroughtTendons2 = tendons(300, 5);
+    const Bytes bytes = Stored(part);
+    const auto expectListIn = [&bytes](auto& records) {
+        ByteBuilder list;
+        list.Int32(static_cast<int>(records.size()));
+        for (auto& record : records) list.Append(StoreBytes([&](CArchive& ar) { record.Serialize(ar); }));
+        EXPECT_NE(bytes.find(list.bytes()), Bytes::npos) << records.size() << " records";
+    };
+    expectListIn(part.m_ThroughtSteels);
+    expectListIn(part.m_ThroughtSteels2);
+    expectListIn(part.m_ThroughtTendons);
+    expectListIn(part.m_ThroughtTendons2);
+    CVND_SubSection back;
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
+    ASSERT_EQ(back.m_ThroughtSteels.size(), 40u);
+    ASSERT_EQ(back.m_ThroughtTendons.size(), 33u);
+    for (int k = 0; k < 40; ++k) {
+        EXPECT_EQ(back.m_ThroughtSteels[k].m_nInstance, k);
+        EXPECT_EQ(back.m_ThroughtSteels[k].m_strBarName, part.m_ThroughtSteels[k].m_strBarName);
+        EXPECT_DOUBLE_EQ(back.m_ThroughtSteels[k].m_BarSteel.m_fFSk, 400 + k);
+    }
+    for (int k = 0; k < 33; ++k) EXPECT_EQ(back.m_ThroughtTendons[k].m_strTendonName, part.m_ThroughtTendons[k].m_strTendonName);
+    EXPECT_EQ(back.m_ThroughtSteels2.size(), 17u);
+    EXPECT_EQ(back.m_ThroughtTendons2.size(), 5u);
 }
 
 TEST(SubSection, VersionFourReadsTheDefaultsOfLaterFields) {

@@ -56,6 +56,16 @@ TEST(VnOverTurnObject_JTG3362, RoundTripsDropTheSupportPairs) {
               expected);
 }
 
+// A group read from a block into one that held bodies takes the bodies the
+// block holds, not the block's arms added to the arms held before.
+TEST(VnOverTurnObject_JTG3362, BlockReadKeepsNoArmsOfTheBodiesHeldBefore) {
+    VnOverTurnObject_JTG3362 reused = MakeGroup();
+    reused.m_vecPier[0].m_mapArmFirst[7] = 9.5;
+    reused.m_vecPier[1].m_mapArmLast[4] = 1.5;
+    ASSERT_TRUE(ReadBlock(BlockOf(MakeGroup()), reused));
+    EXPECT_EQ(reused, MakeGroup());
+}
+
 TEST(VnOverTurnObject_JTG3362, BlockOrderBodiesNameFlag) {
     VnOverTurnObject_JTG3362 group;
     group.m_strName = "L";

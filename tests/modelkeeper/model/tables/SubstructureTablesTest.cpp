@@ -307,4 +307,15 @@ TEST(SubstructureRecordsGolden, ArchivesAsWrittenBefore) {
     golden_files::ExpectArchiveGolden("drillholewater/drillhole-empty.archive", bare);
 }
 
+// A record whose archive ends early keeps every value it held, not the
+// fields read before the end.
+TEST(SubstructureRecordsGolden, ArchiveCutShortLeavesTheRecordAsItWas) {
+    if (golden_files::Writing()) GTEST_SKIP();
+    const Bytes kept = golden_files::Golden("drillholewater/drillhole.archive");
+    CVND_DrillHole hole = Hole("ZK9", {{"砂", 1}});
+    EXPECT_TRUE(RaisesArchiveError(kept.substr(0, kept.size() - 4), [&](CArchive& ar) { hole.Serialize(ar); }));
+    const CVND_DrillHole before = Hole("ZK9", {{"砂", 1}});
+    stored_forms::ExpectSameStoredForms(before, hole);
+}
+
 }  // namespace

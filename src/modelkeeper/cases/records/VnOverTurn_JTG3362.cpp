@@ -1,67 +1,66 @@
 #include "modelkeeper/cases/records/VnOverTurn_JTG3362.h"
 
-#include "modelkeeper/cases/records/VnRecordStreams.h"
+#include "modelkeeper/core/RecordFieldsInt32List.h"
 
 namespace Vn {
 
-using vnrecord::SerializeValue;
+namespace {
 
-// ---- VnOnePier_JTG3362 ----
+using record_fields::Field;
+using Support = std::pair<int, CString>;
 
-void VnOnePier_JTG3362::Write(CVnBlockFile* file) const {
-    file->WriteData(static_cast<int>(m_vecSupport.size()));
-    for (const auto& [node, name] : m_vecSupport) {
-        file->WriteData(node);
-        file->WriteData(name);
-    }
-    file->WriteData(m_strName);
-    vnrecord::WriteMap(file, m_mapArmFirst);
-    vnrecord::WriteMap(file, m_mapArmLast);
+// A support: its node, then its name.
+const auto& SupportFields() {
+    static const auto table = record_fields::Fields(Field("first", &Support::first), Field("second", &Support::second));
+    return table;
 }
+
+// The supports, the name and the two arm maps, in the order of both forms.
+// The block counts the supports in an int32, the archive through its count
+// check; the support pairs are never stored.
+const auto& PierFields() {
+    using Pier = VnOnePier_JTG3362;
+    static const auto table =
+        record_fields::Fields(Field("m_vecSupport", &Pier::m_vecSupport).Without(record_fields::kBlock),
+                              Field("m_vecSupport", &Pier::m_vecSupport)
+                                  .StoredAs<record_fields::Int32List<Support, &SupportFields>>()
+                                  .Without(record_fields::kArchive),
+                              Field("m_strName", &Pier::m_strName), Field("m_mapArmFirst", &Pier::m_mapArmFirst),
+                              Field("m_mapArmLast", &Pier::m_mapArmLast));
+    return table;
+}
+
+// The bodies, then the name and the flag, in both forms.
+const auto& ObjectFields() {
+    using Object = VnOverTurnObject_JTG3362;
+    static const auto table =
+        record_fields::Fields(Field("m_vecPier", &Object::m_vecPier), Field("m_strName", &Object::m_strName),
+                              Field("m_nFlag", &Object::m_nFlag));
+    return table;
+}
+
+}  // namespace
+
+void VnOnePier_JTG3362::Write(CVnBlockFile* file) const { record_fields::WriteBlockFields(file, *this, PierFields()); }
 
 bool VnOnePier_JTG3362::Read(CVnBlockFile* file) {
     m_vecSupportPair.clear();
-    int count = 0;
-    if (!vnrecord::ReadIntCount(file, count, 12)) {
-        return false;
-    }
-    m_vecSupport.resize(static_cast<std::size_t>(count));
-    for (auto& [node, name] : m_vecSupport) {
-        if (!file->ReadData(node) || !file->ReadData(name)) {
-            return false;
-        }
-    }
-    return file->ReadData(m_strName) && vnrecord::ReadMap(file, m_mapArmFirst) &&
-           vnrecord::ReadMap(file, m_mapArmLast);
+    return record_fields::ReadBlockFields(file, *this, PierFields());
 }
 
 void VnOnePier_JTG3362::Serialize(CArchive& ar) {
     if (ar.IsLoading()) m_vecSupportPair.clear();
-    vnrecord::SerializeList(ar, m_vecSupport, [](CArchive& ar, std::pair<int, CString>& support) {
-        SerializeValue(ar, support.first);
-        SerializeValue(ar, support.second);
-    });
-    SerializeValue(ar, m_strName);
-    vnrecord::SerializeMap(ar, m_mapArmFirst);
-    vnrecord::SerializeMap(ar, m_mapArmLast);
+    record_fields::ArchiveFields(ar, *this, PierFields());
 }
 
-// ---- VnOverTurnObject_JTG3362 ----
-
 void VnOverTurnObject_JTG3362::Write(CVnBlockFile* file) const {
-    vnrecord::WriteRecords(file, m_vecPier);
-    file->WriteData(m_strName);
-    file->WriteData(m_nFlag);
+    record_fields::WriteBlockFields(file, *this, ObjectFields());
 }
 
 bool VnOverTurnObject_JTG3362::Read(CVnBlockFile* file) {
-    return vnrecord::ReadRecords(file, m_vecPier) && file->ReadData(m_strName) && file->ReadData(m_nFlag);
+    return record_fields::ReadBlockFields(file, *this, ObjectFields());
 }
 
-void VnOverTurnObject_JTG3362::Serialize(CArchive& ar) {
-    vnrecord::SerializeList(ar, m_vecPier, [](CArchive& ar, VnOnePier_JTG3362& pier) { pier.Serialize(ar); });
-    SerializeValue(ar, m_strName);
-    SerializeValue(ar, m_nFlag);
-}
+void VnOverTurnObject_JTG3362::Serialize(CArchive& ar) { record_fields::ArchiveFields(ar, *this, ObjectFields()); }
 
 }  // namespace Vn

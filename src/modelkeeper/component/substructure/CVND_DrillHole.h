@@ -3,21 +3,21 @@
 // The drill-hole table keeps them in a list; the host edits their fields.
 #include <vector>
 
+#include "modelkeeper/component/substructure/SubstructureRecord.h"
 #include "platform/afx/CString.h"
 
-class CArchive;
 class CXmlFileWriter;
 namespace Json {
 class Value;
 }
 
 // One layer of soil or rock met in a drill hole.
-class CVND_DrillHole_SoilRock {
+class CVND_DrillHole_SoilRock : public SubstructureRecord<CVND_DrillHole_SoilRock> {
 public:
-    virtual ~CVND_DrillHole_SoilRock() = default;
-    virtual void Serialize(CArchive& ar);
+    // The newest archive layout the record knows, and its field table.
+    static constexpr int kArchiveVersion = 1;
+    static const auto& Fields();
 
-    bool IsDataSame(const CVND_DrillHole_SoilRock& other) const;
     // The layer's two items into the element the caller opened.
     void ExportXmlFile(CXmlFileWriter* writer) const;
 
@@ -25,15 +25,15 @@ public:
     double m_dThickness = 0.0;
 };
 
-class CVND_DrillHole {
+class CVND_DrillHole : public SubstructureRecord<CVND_DrillHole> {
 public:
-    virtual ~CVND_DrillHole() = default;
-    virtual void Serialize(CArchive& ar);
+    static constexpr int kArchiveVersion = 1;
+    static const auto& Fields();
+
     // A drill hole has no JSON form.
     virtual void ToJsonValue(Json::Value& value) const { (void)value; }
     virtual void FromJsonValue(const Json::Value& value) { (void)value; }
 
-    bool IsDataSame(const CVND_DrillHole& other) const;
     // The hole's information and its layer table, into the element "钻孔"
     // that the caller opened.
     void ExportXmlFile(CXmlFileWriter* writer) const;
@@ -48,3 +48,6 @@ public:
     std::vector<CVND_DrillHole_SoilRock> m_vecLayer;
     unsigned m_id = 0;
 };
+
+extern template class SubstructureRecord<CVND_DrillHole_SoilRock>;
+extern template class SubstructureRecord<CVND_DrillHole>;

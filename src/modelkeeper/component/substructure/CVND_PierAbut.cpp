@@ -1,18 +1,9 @@
 #include "modelkeeper/component/substructure/CVND_PierAbut.h"
 
+#include "modelkeeper/component/substructure/FdnFieldForms.h"
 #include "modelkeeper/core/CXmlFileWriter.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
-
-template <class Record>
-bool SamePierAbutList(const std::vector<Record>& a, const std::vector<Record>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (!a[i].IsDataSame(b[i])) return false;
-    return true;
-}
 
 // A table element named name + "表" with one empty element per record,
 // holding the record's attributes.
@@ -29,18 +20,20 @@ void ExportPierAbutTable(CXmlFileWriter* writer, const CString& name, const std:
 
 }  // namespace
 
-void CVND_PierAbut::Serialize(CArchive& ar) {
-    SerializeVersion(ar, 1);
-    SerializeFields(ar, m_vecSupport, m_vecArrange, m_vecLoad, m_vecHorLoad, m_Temperature, m_bShrinkFirst,
-                    m_bMovableShare);
+// The fields in declaration order, which is the archive's; the records in
+// the lists and the temperature each with their own version word.
+const auto& CVND_PierAbut::Fields() {
+    using record_fields::Field;
+    using P = CVND_PierAbut;
+    static const auto table =
+        record_fields::Fields(Field("m_vecSupport", &P::m_vecSupport), Field("m_vecArrange", &P::m_vecArrange),
+                              Field("m_vecLoad", &P::m_vecLoad), Field("m_vecHorLoad", &P::m_vecHorLoad),
+                              Field("m_Temperature", &P::m_Temperature), Field("m_bShrinkFirst", &P::m_bShrinkFirst),
+                              Field("m_bMovableShare", &P::m_bMovableShare));
+    return table;
 }
 
-bool CVND_PierAbut::IsDataSame(const CVND_PierAbut& other) const {
-    return SamePierAbutList(m_vecSupport, other.m_vecSupport) && SamePierAbutList(m_vecArrange, other.m_vecArrange) &&
-           SamePierAbutList(m_vecLoad, other.m_vecLoad) && SamePierAbutList(m_vecHorLoad, other.m_vecHorLoad) &&
-           m_Temperature.IsDataSame(other.m_Temperature) && m_bShrinkFirst == other.m_bShrinkFirst &&
-           m_bMovableShare == other.m_bMovableShare;
-}
+template class SubstructureRecord<CVND_PierAbut>;
 
 void CVND_PierAbut::ExportXmlFile(CXmlFileWriter* writer) const {
     writer->BeginElement("计算原则", false);

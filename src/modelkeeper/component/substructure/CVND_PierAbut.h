@@ -11,22 +11,23 @@
 #include "modelkeeper/component/substructure/CVND_PierAbut_SuperStructHorLoad.h"
 #include "modelkeeper/component/substructure/CVND_PierAbut_Support.h"
 #include "modelkeeper/component/substructure/CVND_PierAbut_Temperature.h"
+#include "modelkeeper/component/substructure/SubstructureRecord.h"
 
-class CArchive;
 class CXmlFileWriter;
 namespace Json {
 class Value;
 }
 
-class CVND_PierAbut {
+class CVND_PierAbut : public SubstructureRecord<CVND_PierAbut> {
 public:
-    virtual ~CVND_PierAbut() = default;
-    virtual void Serialize(CArchive& ar);
+    // The newest archive layout the record knows, and its field table.
+    static constexpr int kArchiveVersion = 1;
+    static const auto& Fields();
+
     // No JSON form.
     virtual void ToJsonValue(Json::Value& value) const { (void)value; }
     virtual void FromJsonValue(const Json::Value& value) { (void)value; }
 
-    bool IsDataSame(const CVND_PierAbut& other) const;
     // The calculation principles, then the tables of bearings,
     // arrangements, loads and horizontal loads, then the temperature.
     void ExportXmlFile(CXmlFileWriter* writer) const;
@@ -45,3 +46,5 @@ public:
     // loads.
     int m_bMovableShare = 1;
 };
+
+extern template class SubstructureRecord<CVND_PierAbut>;

@@ -1,21 +1,15 @@
 #include "modelkeeper/component/substructure/CVND_PierAbut_Arrange.h"
 
+#include "modelkeeper/cases/VnMessage.h"
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/substructure/FdnFieldForms.h"
 #include "modelkeeper/core/CXmlFileWriter.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/cases/VnMessage.h"
-#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {
-
-constexpr int kPierAbutArrangeVersion = 2;
-
-bool SameValue(double a, double b) { return IsSameDouble(a, b, kVnDefaultTolerance); }
 
 // The record of a position that lies on a component node.
 NodeEleLoad NodeLoad(const CVNF_Model& femModel, const CString& component, const CVND_CompNode& node) {
@@ -42,24 +36,21 @@ NodeEleLoad ElementLoad(const CVNF_Model& femModel, const CString& component, co
 
 }  // namespace
 
-void CVND_PierAbut_Arrange::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kPierAbutArrangeVersion);
-    SerializeFields(ar, m_dStation, m_strName, m_nKind, m_vecComponent, m_vecPosition, m_strFirstSupport,
-                    m_dFirstFriction, m_strSecondSupport, m_dSecondFriction, m_strText);
-    if (ar.IsStoring() || version >= 2) SerializeFields(ar, m_vecValue);
+// The fields in declaration order, which is the archive's; the integer list
+// came with the second layout.
+const auto& CVND_PierAbut_Arrange::Fields() {
+    using record_fields::Field;
+    using A = CVND_PierAbut_Arrange;
+    static const auto table = record_fields::Fields(
+        Field("m_dStation", &A::m_dStation), Field("m_strName", &A::m_strName), Field("m_nKind", &A::m_nKind),
+        Field("m_vecComponent", &A::m_vecComponent), Field("m_vecPosition", &A::m_vecPosition),
+        Field("m_strFirstSupport", &A::m_strFirstSupport), Field("m_dFirstFriction", &A::m_dFirstFriction),
+        Field("m_strSecondSupport", &A::m_strSecondSupport), Field("m_dSecondFriction", &A::m_dSecondFriction),
+        Field("m_strText", &A::m_strText), Field("m_vecValue", &A::m_vecValue).Since(2));
+    return table;
 }
 
-bool CVND_PierAbut_Arrange::IsDataSame(const CVND_PierAbut_Arrange& other) const {
-    if (!SameValue(m_dStation, other.m_dStation) || m_strName != other.m_strName || m_nKind != other.m_nKind ||
-        m_strFirstSupport != other.m_strFirstSupport || !SameValue(m_dFirstFriction, other.m_dFirstFriction) ||
-        m_strSecondSupport != other.m_strSecondSupport || !SameValue(m_dSecondFriction, other.m_dSecondFriction) ||
-        m_strText != other.m_strText || m_vecComponent != other.m_vecComponent || m_vecValue != other.m_vecValue ||
-        m_vecPosition.size() != other.m_vecPosition.size())
-        return false;
-    for (size_t i = 0; i < m_vecPosition.size(); ++i)
-        if (!m_vecPosition[i].IsDataSame(other.m_vecPosition[i])) return false;
-    return true;
-}
+template class SubstructureRecord<CVND_PierAbut_Arrange>;
 
 void CVND_PierAbut_Arrange::ExportXmlFile(CXmlFileWriter* writer) const {
     writer->WriteItem("桩号", m_dStation);

@@ -5,18 +5,19 @@
 #include <vector>
 
 #include "modelkeeper/component/substructure/NodeEleLoad.h"
+#include "modelkeeper/component/substructure/SubstructureRecord.h"
 #include "modelkeeper/fem/design/CVND_Position.h"
 #include "platform/afx/CString.h"
 
-class CArchive;
 class CVNF_Model;
 class CXmlFileWriter;
 
-class CVND_PierAbut_Arrange {
+class CVND_PierAbut_Arrange : public SubstructureRecord<CVND_PierAbut_Arrange> {
 public:
-    virtual ~CVND_PierAbut_Arrange() = default;
-    void Serialize(CArchive& ar);
-    bool IsDataSame(const CVND_PierAbut_Arrange& other) const;
+    // The newest archive layout the record knows, and its field table.
+    static constexpr int kArchiveVersion = 2;
+    static const auto& Fields();
+
     // Its attributes, into the element the caller opened; an empty list of
     // components or positions writes no attribute.
     void ExportXmlFile(CXmlFileWriter* writer) const;
@@ -41,3 +42,5 @@ public:
     CString m_strText;
     std::vector<unsigned> m_vecValue;
 };
+
+extern template class SubstructureRecord<CVND_PierAbut_Arrange>;

@@ -1,21 +1,19 @@
 #include "modelkeeper/component/substructure/CVND_PierAbut_Load.h"
 
+#include "modelkeeper/component/substructure/FdnFieldForms.h"
 #include "modelkeeper/core/CXmlFileWriter.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
 
-void CVND_PierAbut_Load::Serialize(CArchive& ar) {
-    SerializeVersion(ar, 1);
-    if (ar.IsStoring()) {
-        ar << m_strLoadName << m_strLoadType << m_nDirection;
-    } else {
-        ar >> m_strLoadName >> m_strLoadType >> m_nDirection;
-    }
+// The fields in declaration order, which is the archive's.
+const auto& CVND_PierAbut_Load::Fields() {
+    using record_fields::Field;
+    using Load = CVND_PierAbut_Load;
+    static const auto table =
+        record_fields::Fields(Field("m_strLoadName", &Load::m_strLoadName),
+                              Field("m_strLoadType", &Load::m_strLoadType), Field("m_nDirection", &Load::m_nDirection));
+    return table;
 }
 
-bool CVND_PierAbut_Load::IsDataSame(const CVND_PierAbut_Load& other) const {
-    return m_strLoadName == other.m_strLoadName && m_strLoadType == other.m_strLoadType &&
-           m_nDirection == other.m_nDirection;
-}
+template class SubstructureRecord<CVND_PierAbut_Load>;
 
 void CVND_PierAbut_Load::ExportXmlFile(CXmlFileWriter* writer) const {
     writer->WriteItem("荷载名称", m_strLoadName);

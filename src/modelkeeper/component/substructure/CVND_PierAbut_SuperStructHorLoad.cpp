@@ -1,26 +1,18 @@
 #include "modelkeeper/component/substructure/CVND_PierAbut_SuperStructHorLoad.h"
 
+#include "modelkeeper/component/substructure/FdnFieldForms.h"
 #include "modelkeeper/core/CXmlFileWriter.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
 
-void CVND_PierAbut_SuperStructHorLoad::Serialize(CArchive& ar) {
-    SerializeVersion(ar, 1);
-    if (ar.IsStoring()) {
-        ar << m_nUnit;
-        for (double load : m_dLoad) ar << load;
-    } else {
-        ar >> m_nUnit;
-        for (double& load : m_dLoad) ar >> load;
-    }
+// The unit, then the nine loads without a count.
+const auto& CVND_PierAbut_SuperStructHorLoad::Fields() {
+    using record_fields::Field;
+    using Horizontal = CVND_PierAbut_SuperStructHorLoad;
+    static const auto table =
+        record_fields::Fields(Field("m_nUnit", &Horizontal::m_nUnit), Field("m_dLoad", &Horizontal::m_dLoad));
+    return table;
 }
 
-bool CVND_PierAbut_SuperStructHorLoad::IsDataSame(const CVND_PierAbut_SuperStructHorLoad& other) const {
-    if (m_nUnit != other.m_nUnit) return false;
-    for (int i = 0; i < 9; ++i)
-        if (!IsSameDouble(m_dLoad[i], other.m_dLoad[i], kVnDefaultTolerance)) return false;
-    return true;
-}
+template class SubstructureRecord<CVND_PierAbut_SuperStructHorLoad>;
 
 void CVND_PierAbut_SuperStructHorLoad::ExportXmlFile(CXmlFileWriter* writer) const {
     CString number;

@@ -1,16 +1,20 @@
 #pragma once
 // The horizontal loads from the superstructure on one continuous unit.
-class CArchive;
+#include "modelkeeper/component/substructure/SubstructureRecord.h"
+
 class CXmlFileWriter;
 
-class CVND_PierAbut_SuperStructHorLoad {
+class CVND_PierAbut_SuperStructHorLoad : public SubstructureRecord<CVND_PierAbut_SuperStructHorLoad> {
 public:
-    virtual ~CVND_PierAbut_SuperStructHorLoad() = default;
-    void Serialize(CArchive& ar);
-    bool IsDataSame(const CVND_PierAbut_SuperStructHorLoad& other) const;
+    // The newest archive layout the record knows, and its field table.
+    static constexpr int kArchiveVersion = 1;
+    static const auto& Fields();
+
     // Its attributes, into the element the caller opened.
     void ExportXmlFile(CXmlFileWriter* writer) const;
 
     int m_nUnit = 0;
     double m_dLoad[9] = {};
 };
+
+extern template class SubstructureRecord<CVND_PierAbut_SuperStructHorLoad>;

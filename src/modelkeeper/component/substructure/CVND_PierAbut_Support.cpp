@@ -1,23 +1,19 @@
 #include "modelkeeper/component/substructure/CVND_PierAbut_Support.h"
 
+#include "modelkeeper/component/substructure/FdnFieldForms.h"
 #include "modelkeeper/core/CXmlFileWriter.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
 
-void CVND_PierAbut_Support::Serialize(CArchive& ar) {
-    SerializeVersion(ar, 1);
-    if (ar.IsStoring()) {
-        ar << m_strName << m_nKind << m_dHorizontalStiffness << m_id;
-    } else {
-        ar >> m_strName >> m_nKind >> m_dHorizontalStiffness >> m_id;
-    }
+// The fields in declaration order, which is the archive's.
+const auto& CVND_PierAbut_Support::Fields() {
+    using record_fields::Field;
+    using Support = CVND_PierAbut_Support;
+    static const auto table = record_fields::Fields(
+        Field("m_strName", &Support::m_strName), Field("m_nKind", &Support::m_nKind),
+        Field("m_dHorizontalStiffness", &Support::m_dHorizontalStiffness), Field("m_id", &Support::m_id));
+    return table;
 }
 
-bool CVND_PierAbut_Support::IsDataSame(const CVND_PierAbut_Support& other) const {
-    return m_strName == other.m_strName && m_nKind == other.m_nKind &&
-           IsSameDouble(m_dHorizontalStiffness, other.m_dHorizontalStiffness, kVnDefaultTolerance) &&
-           m_id == other.m_id;
-}
+template class SubstructureRecord<CVND_PierAbut_Support>;
 
 void CVND_PierAbut_Support::ExportXmlFile(CXmlFileWriter* writer) const {
     writer->WriteItem("名称", m_strName);

@@ -1,16 +1,17 @@
 #pragma once
 // One bearing kind of the piers and abutments: 0 fixed, 1 movable, 2
 // elastic, with its horizontal stiffness.
+#include "modelkeeper/component/substructure/SubstructureRecord.h"
 #include "platform/afx/CString.h"
 
-class CArchive;
 class CXmlFileWriter;
 
-class CVND_PierAbut_Support {
+class CVND_PierAbut_Support : public SubstructureRecord<CVND_PierAbut_Support> {
 public:
-    virtual ~CVND_PierAbut_Support() = default;
-    void Serialize(CArchive& ar);
-    bool IsDataSame(const CVND_PierAbut_Support& other) const;
+    // The newest archive layout the record knows, and its field table.
+    static constexpr int kArchiveVersion = 1;
+    static const auto& Fields();
+
     // Its attributes, into the element the caller opened.
     void ExportXmlFile(CXmlFileWriter* writer) const;
     unsigned id() const { return m_id; }
@@ -21,3 +22,5 @@ public:
     double m_dHorizontalStiffness = 0.0;
     unsigned m_id = 0;
 };
+
+extern template class SubstructureRecord<CVND_PierAbut_Support>;

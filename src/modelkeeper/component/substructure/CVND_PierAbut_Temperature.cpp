@@ -1,23 +1,19 @@
 #include "modelkeeper/component/substructure/CVND_PierAbut_Temperature.h"
 
+#include "modelkeeper/component/substructure/FdnFieldForms.h"
 #include "modelkeeper/core/CXmlFileWriter.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnCompare.h"
 
-void CVND_PierAbut_Temperature::Serialize(CArchive& ar) {
-    SerializeVersion(ar, 1);
-    if (ar.IsStoring()) {
-        ar << m_dLinearExpansion << m_dIncreTempDiff << m_dDecreTempDiff << m_dShrinkCreepTemp;
-    } else {
-        ar >> m_dLinearExpansion >> m_dIncreTempDiff >> m_dDecreTempDiff >> m_dShrinkCreepTemp;
-    }
+// The fields in declaration order, which is the archive's.
+const auto& CVND_PierAbut_Temperature::Fields() {
+    using record_fields::Field;
+    using T = CVND_PierAbut_Temperature;
+    static const auto table = record_fields::Fields(
+        Field("m_dLinearExpansion", &T::m_dLinearExpansion), Field("m_dIncreTempDiff", &T::m_dIncreTempDiff),
+        Field("m_dDecreTempDiff", &T::m_dDecreTempDiff), Field("m_dShrinkCreepTemp", &T::m_dShrinkCreepTemp));
+    return table;
 }
 
-bool CVND_PierAbut_Temperature::IsDataSame(const CVND_PierAbut_Temperature& other) const {
-    const auto same = [](double a, double b) { return IsSameDouble(a, b, kVnDefaultTolerance); };
-    return same(m_dLinearExpansion, other.m_dLinearExpansion) && same(m_dIncreTempDiff, other.m_dIncreTempDiff) &&
-           same(m_dDecreTempDiff, other.m_dDecreTempDiff) && same(m_dShrinkCreepTemp, other.m_dShrinkCreepTemp);
-}
+template class SubstructureRecord<CVND_PierAbut_Temperature>;
 
 void CVND_PierAbut_Temperature::ExportXmlFile(CXmlFileWriter* writer) const {
     writer->WriteItem("线膨胀系数", m_dLinearExpansion);

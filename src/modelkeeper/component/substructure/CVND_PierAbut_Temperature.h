@@ -1,13 +1,15 @@
 #pragma once
 // The temperature actions on the piers and abutments.
-class CArchive;
+#include "modelkeeper/component/substructure/SubstructureRecord.h"
+
 class CXmlFileWriter;
 
-class CVND_PierAbut_Temperature {
+class CVND_PierAbut_Temperature : public SubstructureRecord<CVND_PierAbut_Temperature> {
 public:
-    virtual ~CVND_PierAbut_Temperature() = default;
-    void Serialize(CArchive& ar);
-    bool IsDataSame(const CVND_PierAbut_Temperature& other) const;
+    // The newest archive layout the record knows, and its field table.
+    static constexpr int kArchiveVersion = 1;
+    static const auto& Fields();
+
     // Its attributes, into the element the caller opened.
     void ExportXmlFile(CXmlFileWriter* writer) const;
 
@@ -17,3 +19,5 @@ public:
     // The temperature fall equivalent to shrinkage and creep.
     double m_dShrinkCreepTemp = 0.0;
 };
+
+extern template class SubstructureRecord<CVND_PierAbut_Temperature>;

@@ -2,23 +2,24 @@
 // One water record of a model: a named set of water levels and values that
 // the substructure code refers to by name. The numbers are the host's; the
 // system only copies, compares and stores them.
+#include "modelkeeper/component/substructure/SubstructureRecord.h"
 #include "platform/afx/CString.h"
 
-class CArchive;
 namespace Json {
 class Value;
 }
 
-class CVND_Water {
+// Its comparison takes names and integers exactly, numbers within 1e-6,
+// the id included.
+class CVND_Water : public SubstructureRecord<CVND_Water> {
 public:
-    virtual ~CVND_Water() = default;
-    virtual void Serialize(CArchive& ar);
+    // The newest archive layout the record knows, and its field table.
+    static constexpr int kArchiveVersion = 1;
+    static const auto& Fields();
+
     // A water record has no JSON form.
     virtual void ToJsonValue(Json::Value& value) const { (void)value; }
     virtual void FromJsonValue(const Json::Value& value) { (void)value; }
-
-    // Names and integers exactly, numbers within 1e-6, the id included.
-    bool IsDataSame(const CVND_Water& other) const;
 
     unsigned id() const { return m_id; }
     void set_id(unsigned value) { m_id = value; }
@@ -41,3 +42,5 @@ public:
     double m_dValue12 = 0.0;
     unsigned m_id = 0;
 };
+
+extern template class SubstructureRecord<CVND_Water>;

@@ -1,14 +1,18 @@
 #pragma once
 // What the foundation records' field tables take beyond the tables' own:
 // the records' comparison and the JSON forms of a direction and of the pile
-// rows; and the records' stored forms from their tables (FdnRecord). Their
-// JSON is read as the curve records read theirs, a list held as anything
-// but an array refused. Only the records' own sources include this header.
+// rows; and the records' stored forms from their tables (FdnRecord, and
+// SubstructureRecord for the records without a JSON form). Their JSON is
+// read as the curve records read theirs, a list held as anything but an
+// array refused. Only the records' own sources include this header.
+#include <cstddef>
+
 #include <json/value.h>
 
 #include "modelkeeper/component/curve/CurveRecordFields.h"
 #include "modelkeeper/component/substructure/FdnPileRows.h"
 #include "modelkeeper/component/substructure/FdnRecord.h"
+#include "modelkeeper/component/substructure/SubstructureRecord.h"
 #include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "platform/calcpack/CQVMathLib2.h"
@@ -16,8 +20,8 @@
 
 namespace fdn_fields {
 
-// Numbers within 1e-6 (inclusive), points and directions coordinate by
-// coordinate so, integers and texts exactly, lists of numbers and the pile
+// Numbers within 1e-6 (inclusive), a fixed array's numbers entry by entry
+// so, points and directions coordinate by coordinate so, integers and texts exactly, lists of numbers and the pile
 // rows entry by entry without tolerance, nested records and lists of them
 // by their own IsDataSame.
 struct Same : record_fields::RecordsAtMost {
@@ -25,6 +29,12 @@ struct Same : record_fields::RecordsAtMost {
     using RecordsAtMost::operator();
     bool operator()(const CDblPoint3& a, const CDblPoint3& b) const;
     bool operator()(const CQVMathLib2::Vector3d& a, const CQVMathLib2::Vector3d& b) const;
+    template <std::size_t Count>
+    bool operator()(const double (&a)[Count], const double (&b)[Count]) const {
+        for (std::size_t index = 0; index < Count; ++index)
+            if (!(*this)(a[index], b[index])) return false;
+        return true;
+    }
 };
 
 // A direction: in the archive by its own form, in the JSON document as a
@@ -65,4 +75,15 @@ void FdnRecord<Record>::ToJsonValue(Json::Value& value) const {
 template <class Record>
 void FdnRecord<Record>::FromJsonValue(const Json::Value& value) {
     curve_fields::ReadJsonFields(value, static_cast<Record&>(*this), Record::Fields());
+}
+
+template <class Record>
+void SubstructureRecord<Record>::Serialize(CArchive& ar) {
+    const int version = SerializeVersion(ar, Record::kArchiveVersion);
+    record_fields::ArchiveFields(ar, static_cast<Record&>(*this), Record::Fields(), version);
+}
+
+template <class Record>
+bool SubstructureRecord<Record>::IsDataSame(const Record& other) const {
+    return record_fields::SameFields(static_cast<const Record&>(*this), other, Record::Fields(), fdn_fields::Same());
 }

@@ -3,6 +3,7 @@
 #include "modelkeeper/cases/records/VnOverTurn_JTG3362.h"
 #include "support/bytes/ArchiveBytes.h"
 #include "support/bytes/BlockBytes.h"
+#include "support/bytes/GoldenFiles.h"
 
 namespace {
 
@@ -55,11 +56,38 @@ TEST(VnOverTurnObject_JTG3362, RoundTripsDropTheSupportPairs) {
               expected);
 }
 
+// A group read from a block into one that held bodies takes the bodies the
+// block holds, not the block's arms added to the arms held before.
+TEST(VnOverTurnObject_JTG3362, BlockReadKeepsNoArmsOfTheBodiesHeldBefore) {
+    VnOverTurnObject_JTG3362 reused = MakeGroup();
+    reused.m_vecPier[0].m_mapArmFirst[7] = 9.5;
+    reused.m_vecPier[1].m_mapArmLast[4] = 1.5;
+    ASSERT_TRUE(ReadBlock(BlockOf(MakeGroup()), reused));
+    EXPECT_EQ(reused, MakeGroup());
+}
+
 TEST(VnOverTurnObject_JTG3362, BlockOrderBodiesNameFlag) {
     VnOverTurnObject_JTG3362 group;
     group.m_strName = "L";
     group.m_nFlag = 1;
     EXPECT_EQ(BlockOf(group), Bytes(ByteBuilder().U64(0).BlockText("L").Int32(1)));
+}
+
+// The block and the archive of a group of bodies and of one body, against
+// the files written before their fields were tables; the support pairs are
+// never stored.
+TEST(OverTurnGolden, BlockAndArchiveAsWrittenBefore) {
+    VnOverTurnObject_JTG3362 group = MakeGroup();
+    group.m_nFlag = 3;
+    group.m_vecPier[1].m_vecSupport = {{12, "边"}, {-13, "二"}};
+    group.m_vecPier[1].m_mapArmFirst = {{1, 4.25}};
+    group.m_vecPier[1].m_mapArmLast = {{0, 4.25}, {3, 0.5}};
+    group.m_vecPier[0].m_vecSupportPair = {{1, 2}};
+    golden_files::ExpectBlockGolden("overturning/group.block", group);
+    golden_files::ExpectArchiveGolden("overturning/group.archive", group);
+    VnOnePier_JTG3362 body = group.m_vecPier[1];
+    golden_files::ExpectBlockGolden("overturning/body.block", body);
+    golden_files::ExpectArchiveGolden("overturning/body.archive", body);
 }
 
 }  // namespace

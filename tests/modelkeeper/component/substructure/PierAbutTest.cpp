@@ -6,6 +6,7 @@
 #include "modelkeeper/fem/model/CVNF_Model.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/GoldenFiles.h"
 #include "support/bytes/StoredForms.h"
 #include "support/CapturingSink.h"
 #include "support/models/ComponentFrameFixture.h"
@@ -174,6 +175,70 @@ TEST(PierAbut, UnknownComponentIsReportedAndKeepsTheEarlierLoads) {
     EXPECT_FALSE(arrange.GetLoadInfo(frame.fem, loads, "墩台"));
     EXPECT_EQ(loads.size(), 2u);
     EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "墩台：集中荷载\"1#墩\"荷载位置\"柱@@A|1@@@\"输入错误"));
+}
+
+// ---- Golden files ------------------------------------------------------------
+//
+// The archive of the piers and abutments with every field of every record
+// away from its default, and what the first arrangement layout reads,
+// against the files written before the records' fields were tables.
+
+CVND_PierAbut GoldenPierAbut() {
+    CVND_PierAbut pierAbut;
+    CVND_PierAbut_Support fixed;
+    fixed.m_strName = "固定";
+    fixed.m_nKind = 2;
+    fixed.m_dHorizontalStiffness = 1.25e5;
+    fixed.set_id(11);
+    CVND_PierAbut_Support movable = fixed;
+    movable.m_strName = "活动";
+    movable.m_nKind = 1;
+    movable.m_dHorizontalStiffness = 375.5;
+    movable.set_id(12);
+    pierAbut.m_vecSupport = {fixed, movable};
+    CVND_PierAbut_Arrange arrange = Arrangement();
+    arrange.m_strSecondSupport = "GJZ";
+    arrange.m_dSecondFriction = 0.03;
+    CVND_PierAbut_Arrange second = arrange;
+    second.m_dStation = 150.25;
+    second.m_strName = "2#墩";
+    second.m_nKind = 2;
+    pierAbut.m_vecArrange = {arrange, second};
+    pierAbut.m_vecLoad = {CVND_PierAbut_Load("制动", "汽车荷载", 1), CVND_PierAbut_Load("风", "风荷载", 2)};
+    CVND_PierAbut_SuperStructHorLoad horizontal;
+    horizontal.m_nUnit = 3;
+    for (int i = 0; i < 9; ++i) horizontal.m_dLoad[i] = 10.5 + i;
+    pierAbut.m_vecHorLoad = {horizontal};
+    pierAbut.m_Temperature.m_dLinearExpansion = 1.0e-5;
+    pierAbut.m_Temperature.m_dIncreTempDiff = 20.5;
+    pierAbut.m_Temperature.m_dDecreTempDiff = -25.5;
+    pierAbut.m_Temperature.m_dShrinkCreepTemp = -15.25;
+    pierAbut.m_bShrinkFirst = 0;
+    pierAbut.m_bMovableShare = 2;
+    return pierAbut;
+}
+
+TEST(PierAbutGolden, ArchiveAsWrittenBefore) {
+    CVND_PierAbut pierAbut = GoldenPierAbut();
+    golden_files::ExpectArchiveGolden("pierabut/pierabut.archive", pierAbut);
+}
+
+// An arrangement of the first layout (version word 1, no integer list):
+// the file kept, and what reading it into an arrangement that holds an
+// integer list of its own stores at today's version.
+TEST(PierAbutGolden, FirstArrangementLayoutReadsAsBefore) {
+    CVND_PierAbut_Arrange newest = GoldenPierAbut().m_vecArrange[1];
+    Bytes older = StoreBytes([&](CArchive& ar) { newest.Serialize(ar); });
+    // The list {3, 4}: its count and two entries, 4 bytes each.
+    older.resize(older.size() - 3 * 4);
+    older.replace(0, 4, ByteBuilder().Int32(1).bytes());
+    golden_files::ExpectGoldenBytes("pierabut/arrange-v1.archive", older);
+    const Bytes kept = golden_files::Writing() ? older : golden_files::Golden("pierabut/arrange-v1.archive");
+    CVND_PierAbut_Arrange read;
+    read.m_vecValue = {9, 8, 7};
+    EXPECT_EQ(LoadBytes(kept, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
+    golden_files::ExpectGoldenBytes("pierabut/arrange-v1-read.archive",
+                                    StoreBytes([&](CArchive& ar) { read.Serialize(ar); }));
 }
 
 }  // namespace

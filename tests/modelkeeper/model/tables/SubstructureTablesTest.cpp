@@ -7,6 +7,7 @@
 #include "modelkeeper/model/tables/CVNM_PierAbut.h"
 #include "modelkeeper/model/tables/CVNM_Water.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/GoldenFiles.h"
 #include "support/bytes/StoredForms.h"
 #include "support/bytes/XmlText.h"
 
@@ -270,6 +271,51 @@ TEST(PierAbut, WritesPrinciplesTablesAndTemperature) {
     EXPECT_NE(body.find("荷载9=\"9\"/>\n</荷载2表>\n<温度 线膨胀系数=\"1E-05\" 升温温差=\"0\" 降温温差=\"0\" "
                         "收缩徐变等效降温=\"0\"/>\n"),
               std::string::npos);
+}
+
+// ---- Golden files ------------------------------------------------------------
+//
+// The archives of a water record and of a drill hole with every field away
+// from its default, against the files written before their fields were
+// tables.
+
+TEST(SubstructureRecordsGolden, ArchivesAsWrittenBefore) {
+    CVND_Water water = Water("常水位", 21);
+    water.m_dValue1 = 1.5;
+    water.m_nValue1 = 2;
+    water.m_dValue2 = 3.5;
+    water.m_dValue3 = 4.5;
+    water.m_dValue4 = 5.5;
+    water.m_dValue5 = 6.5;
+    water.m_nValue2 = 7;
+    water.m_dValue6 = 8.5;
+    water.m_dValue7 = 9.5;
+    water.m_dValue8 = 10.5;
+    water.m_nValue3 = 11;
+    water.m_dValue9 = 12.5;
+    water.m_dValue10 = 13.5;
+    water.m_dValue11 = 14.5;
+    water.m_dValue12 = -15.5;
+    golden_files::ExpectArchiveGolden("drillholewater/water.archive", water);
+
+    CVND_DrillHole hole = Hole("ZK3", {{"粘土", 3.25}, {"中风化砂岩", 12.75}});
+    hole.m_dMouthElevation = 105.5;
+    hole.m_strWaterLevel = "98.2";
+    hole.set_id(31);
+    golden_files::ExpectArchiveGolden("drillholewater/drillhole.archive", hole);
+    CVND_DrillHole bare = Hole("");
+    golden_files::ExpectArchiveGolden("drillholewater/drillhole-empty.archive", bare);
+}
+
+// A record whose archive ends early keeps every value it held, not the
+// fields read before the end.
+TEST(SubstructureRecordsGolden, ArchiveCutShortLeavesTheRecordAsItWas) {
+    if (golden_files::Writing()) GTEST_SKIP();
+    const Bytes kept = golden_files::Golden("drillholewater/drillhole.archive");
+    CVND_DrillHole hole = Hole("ZK9", {{"砂", 1}});
+    EXPECT_TRUE(RaisesArchiveError(kept.substr(0, kept.size() - 4), [&](CArchive& ar) { hole.Serialize(ar); }));
+    const CVND_DrillHole before = Hole("ZK9", {{"砂", 1}});
+    stored_forms::ExpectSameStoredForms(before, hole);
 }
 
 }  // namespace

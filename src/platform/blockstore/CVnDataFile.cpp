@@ -350,7 +350,8 @@ CVnDataBlock* CVnDataFile::ReadLocked(const CPathString& path, int stage) {
     }
     CVnDataBlock* block = MakeBlock(path, std::move(*row));
     if (block) {
-        const Held now = HeldNow(block, stage);
+        Held now = HeldNow(block, stage);
+        now.decoded = true;
         std::unique_lock lookup(m_lookupMutex);
         m_buffer[{key, stage}] = now;
     }
@@ -564,13 +565,14 @@ void CVnDataFile::FreeMeanwhile(std::unique_ptr<CVnDataBlock> block) {
     FreeReleased({block.release()});
 }
 
-void CVnDataFile::ReleaseAllLocked(const std::set<std::string>& keptKeys) {
+void CVnDataFile::ReleaseAllLocked(const std::set<std::string>& keptKeys, const std::set<std::string>& keptWhenRead) {
     std::vector<Held> blocks = std::move(m_retired);
     m_retired.clear();
     {
         std::unique_lock lookup(m_lookupMutex);
         for (auto it = m_buffer.begin(); it != m_buffer.end();) {
-            if (keptKeys.count(it->first.first) != 0) {
+            const std::string& key = it->first.first;
+            if (keptKeys.count(key) != 0 || (it->second.decoded && keptWhenRead.count(key) != 0)) {
                 ++it;
                 continue;
             }
@@ -739,11 +741,12 @@ void CVnDataFile::Clear() {
     CommitLocked();
 }
 
-void CVnDataFile::ClearKeeping(const std::vector<CPathString>& kept) {
-    std::set<std::string> keptKeys;
+void CVnDataFile::ClearKeeping(const std::vector<CPathString>& kept, const std::vector<CPathString>& keptWhenRead) {
+    std::set<std::string> keptKeys, keptReadKeys;
     for (const CPathString& path : kept) keptKeys.insert(path.GetKey());
+    for (const CPathString& path : keptWhenRead) keptReadKeys.insert(path.GetKey());
     std::lock_guard lock(m_mutex);
-    ReleaseAllLocked(keptKeys);
+    ReleaseAllLocked(keptKeys, keptReadKeys);
     StartCommitLocked();
 }
 

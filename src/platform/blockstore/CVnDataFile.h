@@ -165,8 +165,11 @@ public:
     // every phase.
     int GetTempBufferDepth() const;
     void Clear();
-    // Clear, but the buffered blocks of the kept paths (every stage) stay.
-    void ClearKeeping(const std::vector<CPathString>& kept);
+    // Clear, but the buffered blocks of the kept paths (every stage) stay,
+    // and so do those of the kept-when-read paths that were read from the
+    // file: a block a writer handed over goes, and is read from the file
+    // when next asked for, so that a later reader gets the stored bytes.
+    void ClearKeeping(const std::vector<CPathString>& kept, const std::vector<CPathString>& keptWhenRead = {});
     // Released blocks are freed on other threads while the releasing
     // thread goes on: this returns once every block released so far is
     // freed (Close waits for them too).
@@ -189,6 +192,7 @@ private:
         int stage = -1;
         int phase = 0;  // the reader's temporary-phase depth when read
         std::thread::id writer;  // the thread that read it
+        bool decoded = false;    // made from the stored bytes, not handed over
     };
     using BufferKey = std::pair<std::string, int>;
     // A path and stage looked up without their key being built.
@@ -235,8 +239,9 @@ private:
     // one thread only.
     void FreeReleased(std::vector<CVnDataBlock*> released);
 
-    // Releases every buffered block but those of the kept keys.
-    void ReleaseAllLocked(const std::set<std::string>& keptKeys = {});
+    // Releases every buffered block but those of the kept keys and the
+    // decoded ones of the kept-when-read keys.
+    void ReleaseAllLocked(const std::set<std::string>& keptKeys = {}, const std::set<std::string>& keptWhenRead = {});
     // Commits and waits for the commit.
     void CommitLocked();
     // Hands the phase's commit to a thread of its own (see Writing in the

@@ -12,6 +12,7 @@
 #include "resulthub/checks/items/CheckedElement.h"
 #include "resulthub/checks/items/ElementGroups.h"
 #include "resulthub/checks/items/_CompFemModel.h"
+#include "resulthub/records/containers/SideBySide.h"
 #include "resulthub/records/steel/TendonStress.h"
 #include "resulthub/records/stresses/VnPointAssistStressAll.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
@@ -43,19 +44,37 @@ void VnStructElasticSingleStress::GetElementIDList(std::vector<unsigned>& out) c
     out.assign(ids.begin(), ids.end());
 }
 
+// The stage sum adds every case of the stage to it on the thread that
+// files them: the records to add to, and the copies of those it lacks, are
+// found and placed in id order, then each filled from its own element
+// alone, side by side.
 void VnStructElasticSingleStress::Add(const VnStructElasticSingleStress& other) {
+    struct Summand {
+        VnElementElasticSingleStress* mine;
+        const VnElementElasticSingleStress* theirs;
+        bool copied;
+    };
     std::vector<int> ids;
     other.GetIDList(ids);
+    std::vector<Summand> summands;
+    summands.reserve(ids.size());
     for (int id : ids) {
         const VnElementElasticSingleStress* theirs = other.GetAt(id);
         if (VnElementElasticSingleStress* mine = GetAt(id)) {
-            mine->Add(*theirs);
+            summands.push_back({mine, theirs, false});
             continue;
         }
-        auto* copy = new VnElementElasticSingleStress;
-        copy->Copy(*theirs);
-        if (!SetAt(id, copy)) delete copy;
+        auto copy = std::make_unique<VnElementElasticSingleStress>();
+        if (SetAt(id, copy.get())) summands.push_back({copy.release(), theirs, true});
     }
+    vncontainer::ForEachSideBySide(summands.size(), [&summands](std::size_t at) {
+        const Summand& summand = summands[at];
+        if (summand.copied) {
+            summand.mine->Copy(*summand.theirs);
+        } else {
+            summand.mine->Add(*summand.theirs);
+        }
+    });
 }
 
 namespace {

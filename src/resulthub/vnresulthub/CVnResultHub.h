@@ -173,9 +173,10 @@ public:
     void ClearCalcBuffer();
     void ClearDataBlockBuffer();
     // The same, but the stage's check sections and stress-point sections
-    // stay buffered: every check of the stage reads them again, and
+    // stay buffered, and so do its combinations' element effects as read
+    // from the file: every check of the stage reads them again, and
     // decoding them anew kept the other threads waiting on the file.
-    void ClearDataBlockBufferKeepingSections(int stage);
+    void ClearDataBlockBufferKeepingSections(Vn::STAGE_TYPE kind, int stage);
     void TempBufferStart();
     void TempBufferEnd(int stage);
     void AddSelfStrainBuffer(int stage, const CString& key);

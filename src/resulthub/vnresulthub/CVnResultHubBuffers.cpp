@@ -180,14 +180,26 @@ void CVnResultHub::ClearDataBlockBuffer() {
     m_ResultFile.Clear();
 }
 
-void CVnResultHub::ClearDataBlockBufferKeepingSections(int stage) {
+void CVnResultHub::ClearDataBlockBufferKeepingSections(Vn::STAGE_TYPE kind, int stage) {
     ClearStressBuffer();
     ClearSingleBlocks();
     CVnDataIndex checkSections;
     checkSections.SetCheckSectionPath(static_cast<unsigned>(stage));
     CVnDataIndex stressSections;
     stressSections.SetStressSectionPath(static_cast<unsigned>(stage));
-    m_ResultFile.ClearKeeping({checkSections, stressSections});
+    // The combined forces and displacements the checks read are the blocks
+    // as stored: a block still held from its writer is read anew instead.
+    std::vector<CString> combs;
+    GetCombList(kind, combs);
+    std::vector<CPathString> effects;
+    for (const CString& comb : combs) {
+        for (const int force : {1, 0}) {
+            CVnDataIndex path;
+            path.SetElementCombEffectPath(Vn::GetStageName(kind), comb, force, static_cast<unsigned>(stage));
+            effects.push_back(path);
+        }
+    }
+    m_ResultFile.ClearKeeping({checkSections, stressSections}, effects);
 }
 
 void CVnResultHub::TempBufferStart() { m_ResultFile.TempBufferStart(); }

@@ -87,6 +87,30 @@ TEST_F(DataFileBufferTest, ClearKeepingLeavesEveryStageOfTheKeptPathsBuffered) {
     EXPECT_EQ(Alive(), 0);
 }
 
+// A path kept when read keeps the block decoded from the file; the block a
+// writer handed over at such a path goes, and the next read decodes the
+// stored bytes, so that no later reader gets the writer's object.
+TEST_F(DataFileBufferTest, ClearKeepingWhenReadKeepsOnlyBlocksReadFromTheFile) {
+    CVnDataBlock* read = Read("a");
+    auto* handed = new StoreTestBlock("交", {4});
+    ASSERT_NE(m_file.WriteResult(MakePath({"\\", "d"}), handed, 1), 0);
+    ASSERT_EQ(Read("d"), handed);
+    Read("b");
+    EXPECT_EQ(Alive(), 3);
+    m_file.ClearKeeping({}, {MakePath({"\\", "a"}), MakePath({"\\", "d"})});
+    EXPECT_EQ(Alive(), 1);
+    EXPECT_EQ(Read("a"), read);
+    auto* again = dynamic_cast<StoreTestBlock*>(Read("d"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->m_text, "交");
+    EXPECT_EQ(again->m_values, std::vector<int>{4});
+    EXPECT_EQ(Alive(), 2);
+    // The block read anew is kept by the next clear.
+    m_file.ClearKeeping({}, {MakePath({"\\", "d"})});
+    EXPECT_EQ(Read("d"), again);
+    EXPECT_EQ(Alive(), 1);
+}
+
 TEST_F(DataFileBufferTest, OverwrittenObjectsLiveToTheNextRelease) {
     auto* old = dynamic_cast<StoreTestBlock*>(Read("a"));
     ASSERT_NE(old, nullptr);

@@ -153,7 +153,8 @@ void CVnCheckingItemManager::RunItems(int stageKind, int stageNumber, bool lastC
         item->Run(stageKind, stageNumber);
         if (lastConsStage) item->OnLastConsStageDone();
         if (timed && m_bEfficiencyTest) m_mapItemTime[item->GetKeyName()] += SecondsSince(start);
-        if (clearAfterItem) m_pHub->ClearDataBlockBufferKeepingSections(stageNumber);
+        if (clearAfterItem)
+            m_pHub->ClearDataBlockBufferKeepingSections(static_cast<Vn::STAGE_TYPE>(stageKind), stageNumber);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "modelkeeper/cases/VnMessage.h"
@@ -9,6 +10,7 @@
 #include "modelkeeper/core/RecordFields.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/SideBySide.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/records/steel/TendonStress.h"
 #include "resulthub/records/stresses/VnSubStageCrackStress.h"
@@ -482,7 +484,22 @@ void VnStructEnvelopStress::AddSingle(unsigned stage, const VnStructElasticSingl
     if (!record) return;
     std::vector<unsigned> ids;
     record->GetElementIDList(ids);
-    for (const unsigned id : ids) AddSingle(id, stage, record->FindElementStress(id), hub);
+    // Each element's envelope takes its own record alone: the envelopes are
+    // placed in id order and then filled side by side.
+    struct Taken {
+        VnElementEnvelopStress* envelope;
+        const VnElementElasticSingleStress* record;
+        unsigned element;
+    };
+    std::vector<Taken> taken;
+    taken.reserve(ids.size());
+    for (const unsigned id : ids) {
+        if (const VnElementElasticSingleStress* stress = record->FindElementStress(id))
+            taken.push_back({&m_mapElement[id], stress, id});
+    }
+    vncontainer::ForEachSideBySide(taken.size(), [&taken, stage, hub](std::size_t at) {
+        taken[at].envelope->Add(stage, taken[at].record, hub, static_cast<int>(taken[at].element));
+    });
 }
 
 void VnStructEnvelopStress::AddCrack(unsigned element, bool left, unsigned stage, double value, int pointId,

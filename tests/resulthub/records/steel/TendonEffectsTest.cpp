@@ -500,6 +500,43 @@ TEST(ElementTendonStress, EqualEndsGiveTheRightEndForBoth) {
     EXPECT_EQ(maximum.m_dDistance, 3.0);
 }
 
+// The stage sum adds a case element by element: an element both hold adds
+// its tendon stresses (a tendon only the case holds joins), an element only
+// the case holds is copied in, one only the sum holds stays; 600 elements,
+// so that the elements are added on several threads at once.
+TEST(StageSingleStressSum, EachElementAddsIntoItsOwnOrIsCopiedIn) {
+    constexpr int kElements = 600;
+    VnData::VnStructElasticSingleStress sum;
+    VnData::VnStructElasticSingleStress stage;
+    for (int id = 1; id <= kElements; ++id) {
+        if (id % 3 != 0) sum.SetAt(id, SingleTendonStress({{7, {1.0 * id, 2.0 * id}}}, {}));
+        if (id % 3 != 1) stage.SetAt(id, SingleTendonStress({{7, {0.5, -1.0}}, {9, {3.0, 4.0}}}, {}));
+    }
+    sum.Add(stage);
+    ASSERT_EQ(sum.Size(), kElements);
+    for (int id = 1; id <= kElements; ++id) {
+        const VnData::VnElementElasticSingleStress* element = sum.GetAt(id);
+        ASSERT_NE(element, nullptr) << id;
+        const auto& tendons = element->m_mapTendonStress;
+        switch (id % 3) {
+        case 1:  // the sum's alone: (id, 2·id)
+            ASSERT_EQ(tendons.size(), 1u) << id;
+            EXPECT_EQ(tendons.at(7), (VnData::doublePair{1.0 * id, 2.0 * id})) << id;
+            break;
+        case 2:  // both: (id + 0.5, 2·id − 1.0) and tendon 9 joined
+            ASSERT_EQ(tendons.size(), 2u) << id;
+            EXPECT_EQ(tendons.at(7), (VnData::doublePair{id + 0.5, 2.0 * id - 1.0})) << id;
+            EXPECT_EQ(tendons.at(9), (VnData::doublePair{3.0, 4.0})) << id;
+            break;
+        default:  // the case's alone, copied: (0.5, −1.0) and (3.0, 4.0)
+            ASSERT_EQ(tendons.size(), 2u) << id;
+            EXPECT_EQ(tendons.at(7), (VnData::doublePair{0.5, -1.0})) << id;
+            EXPECT_EQ(tendons.at(9), (VnData::doublePair{3.0, 4.0})) << id;
+            EXPECT_NE(element, stage.GetAt(id)) << id;
+        }
+    }
+}
+
 TEST_F(TendonEffects, ACrackedSectionCombinationGivesItsTendonPoint) {
     HandOverSections(0);
     CVnDataIndex path;

@@ -1,6 +1,7 @@
 #include "resulthub/checks/sections/VnRib.h"
 
 #include "modelkeeper/cases/VnMessage.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/template/CVND_Rib.h"
 #include "platform/blockstore/CVnBlockFile.h"
@@ -20,6 +21,54 @@ std::unique_ptr<VnRib> VnRib::CreatRibObject(char shape) {
 }
 
 namespace {
+
+using record_fields::Field;
+using record_fields::Fields;
+
+// The common part in stored order. The symmetric flag comes from the
+// layouts of a placed rib and is copied, never stored.
+const auto& RibCommonFields() {
+    using R = VnRib;
+    static const auto table = Fields(Field("m_nObjectID", &R::m_nObjectID), Field("m_nTypeID", &R::m_nTypeID),
+                                     Field("m_nMatID", &R::m_nMatID), Field("m_strName", &R::m_strName),
+                                     Field("m_bSymmetric", &R::m_bSymmetric).Without(record_fields::kBlock),
+                                     Field("m_bTransverse", &R::m_bTransverse), Field("m_bRigid", &R::m_bRigid));
+    return table;
+}
+
+// Each kind's dimensions in stored order, found by the kind. No rib has a
+// JSON form: the names are the tags of the report text.
+const auto& RibDimensionFields(const VnPlateRib*) {
+    using R = VnPlateRib;
+    static const auto table = Fields(Field("hs", &R::m_hs), Field("ts", &R::m_ts));
+    return table;
+}
+
+const auto& RibDimensionFields(const VnLShapeRib*) {
+    using R = VnLShapeRib;
+    static const auto table = Fields(Field("hs", &R::m_hs), Field("ts", &R::m_ts), Field("bs0", &R::m_bs0),
+                                     Field("ts0", &R::m_ts0), Field("bLeftDir", &R::m_bLeftDir));
+    return table;
+}
+
+const auto& RibDimensionFields(const VnTShapeRib*) {
+    using R = VnTShapeRib;
+    static const auto table =
+        Fields(Field("hs", &R::m_hs), Field("ts", &R::m_ts), Field("bs0", &R::m_bs0), Field("ts0", &R::m_ts0));
+    return table;
+}
+
+const auto& RibDimensionFields(const VnUShapeRib*) {
+    using R = VnUShapeRib;
+    static const auto table =
+        Fields(Field("hs", &R::m_hs), Field("ts", &R::m_ts), Field("bs", &R::m_bs), Field("bs_top", &R::m_bs_top));
+    return table;
+}
+
+template <class Kind>
+const auto& RibDimensionFields() {
+    return RibDimensionFields(static_cast<const Kind*>(nullptr));
+}
 
 // The dimensions of an evaluated model rib of four, in declaration order.
 template <class Rib, class ModelRib>
@@ -79,15 +128,7 @@ std::unique_ptr<VnRib> VnRib::Clone() const {
     return rib;
 }
 
-void VnRib::Copy(const VnRib& source) {
-    m_nObjectID = source.m_nObjectID;
-    m_nTypeID = source.m_nTypeID;
-    m_nMatID = source.m_nMatID;
-    m_strName = source.m_strName;
-    m_bSymmetric = source.m_bSymmetric;
-    m_bTransverse = source.m_bTransverse;
-    m_bRigid = source.m_bRigid;
-}
+void VnRib::Copy(const VnRib& source) { record_fields::CopyFields(*this, source, RibCommonFields()); }
 
 void VnRib::Print() const { PrintCommon(); }
 
@@ -98,135 +139,43 @@ void VnRib::PrintCommon() const {
     VnPrint("<是否对称>%d</是否对称>", m_bSymmetric);
 }
 
-void VnRib::WriteCommon(CVnBlockFile* file) const {
-    file->WriteData(m_nObjectID);
-    file->WriteData(m_nTypeID);
-    file->WriteData(m_nMatID);
-    file->WriteData(m_strName);
-    file->WriteData(m_bTransverse);
-    file->WriteData(m_bRigid);
-}
-
-bool VnRib::ReadCommon(CVnBlockFile* file) {
-    return file->ReadData(m_nObjectID) && file->ReadData(m_nTypeID) && file->ReadData(m_nMatID) &&
-           file->ReadData(m_strName) && file->ReadData(m_bTransverse) && file->ReadData(m_bRigid);
-}
-
-// ---- VnPlateRib ----
-
-void VnPlateRib::Print() const {
+template <class Kind>
+void VnRibKind<Kind>::Print() const {
     PrintCommon();
-    VnPrint("<hs>%.0f</hs>\n", m_hs);
-    VnPrint("<ts>%.0f</ts>\n", m_ts);
+    const Kind& rib = static_cast<const Kind&>(*this);
+    record_fields::ForEachField(RibDimensionFields<Kind>(), [&](const auto& field) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field.Of(rib))>, double>) {
+            VnPrint("<%s>%.0f</%s>\n", field.name, field.Of(rib), field.name);
+        } else {
+            VnPrint("<%s>%d</%s>\n", field.name, field.Of(rib), field.name);
+        }
+    });
 }
 
-void VnPlateRib::Copy(const VnRib& source) {
+template <class Kind>
+void VnRibKind<Kind>::Copy(const VnRib& source) {
     VnRib::Copy(source);
-    if (const auto* same = dynamic_cast<const VnPlateRib*>(&source)) {
-        m_hs = same->m_hs;
-        m_ts = same->m_ts;
-    }
+    if (const auto* same = dynamic_cast<const Kind*>(&source))
+        record_fields::CopyFields(static_cast<Kind&>(*this), *same, RibDimensionFields<Kind>());
 }
 
-void VnPlateRib::Write(CVnBlockFile* file) const {
-    file->WriteData(m_hs);
-    file->WriteData(m_ts);
-    WriteCommon(file);
+template <class Kind>
+void VnRibKind<Kind>::Write(CVnBlockFile* file) const {
+    record_fields::WriteBlockFields(file, static_cast<const Kind&>(*this), RibDimensionFields<Kind>());
+    record_fields::WriteBlockFields(file, static_cast<const VnRib&>(*this), RibCommonFields());
 }
 
-bool VnPlateRib::Read(CVnBlockFile* file) { return file->ReadData(m_hs) && file->ReadData(m_ts) && ReadCommon(file); }
-
-// ---- VnLShapeRib ----
-
-void VnLShapeRib::Print() const {
-    PrintCommon();
-    VnPrint("<hs>%.0f</hs>\n", m_hs);
-    VnPrint("<ts>%.0f</ts>\n", m_ts);
-    VnPrint("<bs0>%.0f</bs0>\n", m_bs0);
-    VnPrint("<ts0>%.0f</ts0>\n", m_ts0);
-    VnPrint("<bLeftDir>%d</bLeftDir>\n", m_bLeftDir);
+// A block cut short fails the block, the fields read before the cut as
+// read.
+template <class Kind>
+bool VnRibKind<Kind>::Read(CVnBlockFile* file) {
+    return record_fields::ReadBlockFields(file, static_cast<Kind&>(*this), RibDimensionFields<Kind>()) &&
+           record_fields::ReadBlockFields(file, static_cast<VnRib&>(*this), RibCommonFields());
 }
 
-void VnLShapeRib::Copy(const VnRib& source) {
-    VnRib::Copy(source);
-    if (const auto* same = dynamic_cast<const VnLShapeRib*>(&source)) {
-        m_hs = same->m_hs;
-        m_ts = same->m_ts;
-        m_bs0 = same->m_bs0;
-        m_ts0 = same->m_ts0;
-        m_bLeftDir = same->m_bLeftDir;
-    }
-}
-
-void VnLShapeRib::Write(CVnBlockFile* file) const {
-    for (double value : {m_hs, m_ts, m_bs0, m_ts0}) file->WriteData(value);
-    file->WriteData(m_bLeftDir);
-    WriteCommon(file);
-}
-
-bool VnLShapeRib::Read(CVnBlockFile* file) {
-    return file->ReadData(m_hs) && file->ReadData(m_ts) && file->ReadData(m_bs0) && file->ReadData(m_ts0) &&
-           file->ReadData(m_bLeftDir) && ReadCommon(file);
-}
-
-// ---- VnTShapeRib ----
-
-void VnTShapeRib::Print() const {
-    PrintCommon();
-    VnPrint("<hs>%.0f</hs>\n", m_hs);
-    VnPrint("<ts>%.0f</ts>\n", m_ts);
-    VnPrint("<bs0>%.0f</bs0>\n", m_bs0);
-    VnPrint("<ts0>%.0f</ts0>\n", m_ts0);
-}
-
-void VnTShapeRib::Copy(const VnRib& source) {
-    VnRib::Copy(source);
-    if (const auto* same = dynamic_cast<const VnTShapeRib*>(&source)) {
-        m_hs = same->m_hs;
-        m_ts = same->m_ts;
-        m_bs0 = same->m_bs0;
-        m_ts0 = same->m_ts0;
-    }
-}
-
-void VnTShapeRib::Write(CVnBlockFile* file) const {
-    for (double value : {m_hs, m_ts, m_bs0, m_ts0}) file->WriteData(value);
-    WriteCommon(file);
-}
-
-bool VnTShapeRib::Read(CVnBlockFile* file) {
-    return file->ReadData(m_hs) && file->ReadData(m_ts) && file->ReadData(m_bs0) && file->ReadData(m_ts0) &&
-           ReadCommon(file);
-}
-
-// ---- VnUShapeRib ----
-
-void VnUShapeRib::Print() const {
-    PrintCommon();
-    VnPrint("<hs>%.0f</hs>\n", m_hs);
-    VnPrint("<ts>%.0f</ts>\n", m_ts);
-    VnPrint("<bs>%.0f</bs>\n", m_bs);
-    VnPrint("<bs_top>%.0f</bs_top>\n", m_bs_top);
-}
-
-void VnUShapeRib::Copy(const VnRib& source) {
-    VnRib::Copy(source);
-    if (const auto* same = dynamic_cast<const VnUShapeRib*>(&source)) {
-        m_hs = same->m_hs;
-        m_ts = same->m_ts;
-        m_bs = same->m_bs;
-        m_bs_top = same->m_bs_top;
-    }
-}
-
-void VnUShapeRib::Write(CVnBlockFile* file) const {
-    for (double value : {m_hs, m_ts, m_bs, m_bs_top}) file->WriteData(value);
-    WriteCommon(file);
-}
-
-bool VnUShapeRib::Read(CVnBlockFile* file) {
-    return file->ReadData(m_hs) && file->ReadData(m_ts) && file->ReadData(m_bs) && file->ReadData(m_bs_top) &&
-           ReadCommon(file);
-}
+template class VnRibKind<VnPlateRib>;
+template class VnRibKind<VnLShapeRib>;
+template class VnRibKind<VnTShapeRib>;
+template class VnRibKind<VnUShapeRib>;
 
 }  // namespace Vn

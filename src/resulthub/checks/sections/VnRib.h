@@ -57,18 +57,25 @@ protected:
     VnRib& operator=(const VnRib&) = default;
 
     void PrintCommon() const;
-    void WriteCommon(CVnBlockFile* file) const;
-    bool ReadCommon(CVnBlockFile* file);
 };
 
-class VnPlateRib : public VnRib {
+// The work of a kind of rib on its dimensions, each kind's from its own
+// table of them: the block (the dimensions in order, then the common
+// part), the copy, which takes the dimensions only from a rib of the same
+// kind, and the report text.
+template <class Kind>
+class VnRibKind : public VnRib {
 public:
-    // The steel engine's rib record, in m, with the rib's material id.
-    void Fill(steel_SRib& record) const;
     void Print() const override;
     void Copy(const VnRib& source) override;
     void Write(CVnBlockFile* file) const override;
     bool Read(CVnBlockFile* file) override;
+};
+
+class VnPlateRib : public VnRibKind<VnPlateRib> {
+public:
+    // The steel engine's rib record, in m, with the rib's material id.
+    void Fill(steel_SRib& record) const;
     char GetShapeType() const override { return '1'; }
     double GetThickness() const override { return m_ts; }
 
@@ -76,14 +83,10 @@ public:
     double m_ts = 0.0;
 };
 
-class VnLShapeRib : public VnRib {
+class VnLShapeRib : public VnRibKind<VnLShapeRib> {
 public:
     // The steel engine's rib record, in m, with the rib's material id.
     void Fill(steel_LRib& record) const;
-    void Print() const override;
-    void Copy(const VnRib& source) override;
-    void Write(CVnBlockFile* file) const override;
-    bool Read(CVnBlockFile* file) override;
     char GetShapeType() const override { return 'L'; }
     double GetThickness() const override { return (m_ts + m_ts0) / 2; }
 
@@ -94,14 +97,10 @@ public:
     int m_bLeftDir = 1;
 };
 
-class VnTShapeRib : public VnRib {
+class VnTShapeRib : public VnRibKind<VnTShapeRib> {
 public:
     // The steel engine's rib record, in m, with the rib's material id.
     void Fill(steel_TRib& record) const;
-    void Print() const override;
-    void Copy(const VnRib& source) override;
-    void Write(CVnBlockFile* file) const override;
-    bool Read(CVnBlockFile* file) override;
     char GetShapeType() const override { return 'T'; }
     double GetThickness() const override { return (m_ts + m_ts0) / 2; }
 
@@ -111,14 +110,10 @@ public:
     double m_ts0 = 0.0;
 };
 
-class VnUShapeRib : public VnRib {
+class VnUShapeRib : public VnRibKind<VnUShapeRib> {
 public:
     // The steel engine's rib record, in m, with the rib's material id.
     void Fill(steel_URib& record) const;
-    void Print() const override;
-    void Copy(const VnRib& source) override;
-    void Write(CVnBlockFile* file) const override;
-    bool Read(CVnBlockFile* file) override;
     char GetShapeType() const override { return 'U'; }
     double GetThickness() const override { return m_ts; }
 
@@ -127,5 +122,11 @@ public:
     double m_bs = 0.0;
     double m_bs_top = 0.0;
 };
+
+// Compiled once, with the ribs' source.
+extern template class VnRibKind<VnPlateRib>;
+extern template class VnRibKind<VnLShapeRib>;
+extern template class VnRibKind<VnTShapeRib>;
+extern template class VnRibKind<VnUShapeRib>;
 
 }  // namespace Vn

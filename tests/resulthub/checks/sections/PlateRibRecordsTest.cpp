@@ -20,6 +20,7 @@
 #include "resulthub/checks/sections/VnSteelMate.h"
 #include "support/bytes/BlockBytes.h"
 #include "support/bytes/ByteBuilder.h"
+#include "support/bytes/GoldenFiles.h"
 #include "support/CapturingSink.h"
 
 namespace {
@@ -397,6 +398,62 @@ TEST(MasterPlateRecord, PrintsItsTagsInOrder) {
     }
     EXPECT_GE(text.Find("<区段长度>1.000</区段长度>"), 0);
     EXPECT_GE(text.Find("<双侧布置>是</双侧布置>"), 0);
+}
+
+// ---- The ribs' blocks against the files written before their fields were
+// tables: result files written before must read back into the same ribs,
+// and a block cut short must fail the block.
+
+// The common part with values of its own for each kind (offset), none at
+// its default; the symmetric flag is never stored and reads back as 0.
+template <class Rib>
+Rib GoldenRib(unsigned offset, const char* name) {
+    Rib rib;
+    rib.m_nObjectID = 40 + offset;
+    rib.m_nTypeID = 50 + offset;
+    rib.m_nMatID = 60 + offset;
+    rib.m_strName = name;
+    rib.m_bSymmetric = 1;
+    rib.m_bTransverse = 0;
+    rib.m_bRigid = 1;
+    return rib;
+}
+
+template <class Rib>
+void ExpectRibGolden(const char* name, const Rib& filled) {
+    const Rib back = golden_files::ExpectResultBlockGolden(std::string("results-ribs/") + name + ".block", filled);
+    {
+        VnMsgFileDirect collect;
+        filled.Print();
+        golden_files::ExpectGoldenBytes(std::string("results-ribs/") + name + ".print",
+                                        VnMsgFileDirect::m_strOutputText.GetString());
+    }
+    if (golden_files::Writing()) return;
+    EXPECT_EQ(back.m_bSymmetric, 0) << name;
+    // A clone holds every field, the symmetric flag too.
+    const std::unique_ptr<Vn::VnRib> clone = filled.Clone();
+    EXPECT_TRUE(BlockOf(dynamic_cast<const Rib&>(*clone)) == golden_files::Golden(std::string("results-ribs/") + name + ".block"))
+        << name << ": the clone writes another block";
+    EXPECT_EQ(clone->m_bSymmetric, 1) << name;
+}
+
+TEST(PlateRibRecordsGolden, EveryKindWritesAndReadsTheBlockKept) {
+    auto plate = GoldenRib<Vn::VnPlateRib>(1, "板肋");
+    plate.m_hs = 201.5, plate.m_ts = 17.25;
+    ExpectRibGolden("plate", plate);
+
+    auto l = GoldenRib<Vn::VnLShapeRib>(2, "L肋");
+    l.m_hs = 302.5, l.m_ts = 13.25, l.m_bs0 = 91.75, l.m_ts0 = 11.5;
+    l.m_bLeftDir = 0;
+    ExpectRibGolden("l-shape", l);
+
+    auto t = GoldenRib<Vn::VnTShapeRib>(3, "T肋");
+    t.m_hs = 403.5, t.m_ts = 14.25, t.m_bs0 = 92.75, t.m_ts0 = 12.5;
+    ExpectRibGolden("t-shape", t);
+
+    auto u = GoldenRib<Vn::VnUShapeRib>(4, "U肋");
+    u.m_hs = 284.5, u.m_ts = 8.25, u.m_bs = 171.75, u.m_bs_top = 303.5;
+    ExpectRibGolden("u-shape", u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "resulthub/results/structure/FemStructure.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
 #include "support/bytes/BlockBytes.h"
+#include "support/bytes/GoldenFiles.h"
 #include "support/results/SolverResults.h"
 #include "support/TempFolder.h"
 
@@ -85,6 +86,18 @@ TEST(FemStructure, StoresEveryMapInTheSolversOrderAndReadsItBack) {
     EXPECT_EQ(none.size(), 4u + 12 * 8 + 4);
     ASSERT_TRUE(ReadFem(none, read = FemStructure()));
     EXPECT_EQ(BlockOf(read), none);
+}
+
+// The block against the file written by the hand-listed code: result files
+// written before must read back into the same structure, every shorter
+// block must fail, and a copy writes the same block.
+TEST(FemStructure, WritesAndReadsTheBlockKept) {
+    const FemStructure block = OneOfEach();
+    golden_files::ExpectResultBlockGolden("results-femstructure/one-of-each.block", block);
+    if (golden_files::Writing()) return;
+    FemStructure copy;
+    copy.Copy(block);
+    EXPECT_TRUE(BlockOf(copy) == golden_files::Golden("results-femstructure/one-of-each.block"));
 }
 
 TEST(FemStructure, IdsInsertedOutOfOrderAreStoredAscending) {

@@ -9,6 +9,7 @@
 
 #include "host/Job.h"
 #include "host/JobMessages.h"
+#include "host/ProjectModel.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/MessageSink.h"
@@ -25,7 +26,9 @@ constexpr std::size_t kStdoutBufferBytes = 1 << 16;
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunHost(int argc, char** argv) {
     // Whatever a job prints with printf leaves in whole lines, as the
     // messages on stderr do, so that the two never cut into each other's
     // lines when both go to one file.
@@ -55,4 +58,15 @@ int main(int argc, char** argv) {
         return false;
     });
     return host::RunCommandLine(arguments);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = RunHost(argc, argv);
+    // The terminal's sinks and hooks are closed by now, their last lines
+    // out: a job that has stored all it writes may leave the project to the
+    // exit.
+    host::EndLeavingProject(status);
+    return status;
 }

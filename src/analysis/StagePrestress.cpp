@@ -8,6 +8,8 @@
 #include <cmath>
 #include <set>
 
+#include <tbb/parallel_for.h>
+
 #include "analysis/BeamElement.h"
 #include "analysis/FrameSolver.h"
 #include "analysis/StagePrestressCreep.h"
@@ -30,6 +32,7 @@
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "modelkeeper/tendon/CVnTendonItem.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/MessageBuffer.h"
 #include "platform/outcomeplus/CVerTendon.h"
 #include "codes/rules/CGuiFanP0.h"
 #include "resulthub/records/steel/StageTendonResult.h"
@@ -37,7 +40,67 @@
 
 namespace solver {
 
+// What one tendon's share of a loop, run beside the other tendons' shares,
+// hands back to be gathered in the tendons' order: the messages it printed,
+// the losses it left out (by their number in the code's list), whether it
+// refused the tendon's shrinkage and creep loss, whether it went through,
+// whether it changed the tendon's force and its equivalent loads.
+struct StagePrestressTask {
+    hostlink::MessageBuffer messages;
+    std::vector<int> leftOut;
+    bool creepRefused = false;
+    bool done = false;
+    bool changed = false;
+    LoadCase loads;
+};
+
 namespace {
+
+// Runs work(i, task) for every i below count on the cores free, each
+// share printing into its own task; the caller gathers the tasks in order,
+// so that what is printed, recorded and summed is what a loop over the
+// tendons (or elements) one by one gives.
+template <class Work>
+std::vector<StagePrestressTask> StagePrestressEach(size_t count, const Work& work) {
+    std::vector<StagePrestressTask> tasks(count);
+    tbb::parallel_for(size_t{0}, count, [&](size_t i) {
+        const hostlink::MessageBufferScope held(tasks[i].messages);
+        work(i, tasks[i]);
+    });
+    return tasks;
+}
+
+// The tendons in the order of their ids, as the map holds them.
+std::vector<StagePrestressTendon*> StagePrestressInOrder(
+    const std::map<int, std::unique_ptr<StagePrestressTendon>>& tendons) {
+    std::vector<StagePrestressTendon*> all;
+    all.reserve(tendons.size());
+    for (const auto& [id, tendon] : tendons) all.push_back(tendon.get());
+    return all;
+}
+
+// Appends a tendon's loads to a case, after those already there.
+void StagePrestressAppend(LoadCase& to, LoadCase&& loads) {
+    to.nodalLoads.insert(to.nodalLoads.end(), loads.nodalLoads.begin(), loads.nodalLoads.end());
+    to.uniformLoads.insert(to.uniformLoads.end(), loads.uniformLoads.begin(), loads.uniformLoads.end());
+    to.elementLoads.insert(to.elementLoads.end(), loads.elementLoads.begin(), loads.elementLoads.end());
+    to.thermalStrains.insert(to.thermalStrains.end(), loads.thermalStrains.begin(), loads.thermalStrains.end());
+    to.supportDisplacements.insert(to.supportDisplacements.end(), loads.supportDisplacements.begin(),
+                                   loads.supportDisplacements.end());
+}
+
+// Makes room in a case for the loads of the tasks from begin to end, so
+// that appending them copies each once.
+void StagePrestressReserve(LoadCase& to, const std::vector<StagePrestressTask>& tasks, size_t begin, size_t end) {
+    size_t nodal = to.nodalLoads.size();
+    size_t element = to.elementLoads.size();
+    for (size_t i = begin; i < end; ++i) {
+        nodal += tasks[i].loads.nodalLoads.size();
+        element += tasks[i].loads.elementLoads.size();
+    }
+    to.nodalLoads.reserve(nodal);
+    to.elementLoads.reserve(element);
+}
 
 // Two crossings closer than this along the tendon (mm) are one point.
 constexpr double StagePrestressSamePoint = 1e-6;
@@ -422,13 +485,15 @@ bool StagePrestressRelax(StagePrestressTendon& tendon, double day, std::vector<d
 }
 
 // Brings the tendon's shrinkage and creep loss to its value on the day, as
-// the relaxation; a loss that cannot be computed is reported and left.
-void StagePrestressShrinkCreep(StagePrestressTendon& tendon, StagePrestressCreep& creep, double day,
-                               std::vector<double>& change) {
+// the relaxation; a loss that cannot be computed is reported and left, and
+// `refused` says whether this refused it.
+void StagePrestressShrinkCreep(StagePrestressTendon& tendon, const StagePrestressCreep& creep, double day,
+                               std::vector<double>& change, bool& refused) {
     std::vector<const StagePrestressSectionPoint*> crossings;
     for (const StagePrestressCrossing& crossing : tendon.crossings) crossings.push_back(&crossing);
     std::vector<double> loss;
-    if (creep.Loss(tendon.id, tendon.modulus, tendon.tensionedDay, crossings, tendon.distance.size(), day, loss))
+    if (creep.Loss(tendon.id, tendon.modulus, tendon.tensionedDay, crossings, tendon.distance.size(), day, loss,
+                   refused))
         StagePrestressReach(tendon.losses.m_vecLoss6, loss, tendon.area, change);
 }
 
@@ -481,15 +546,25 @@ bool StagePrestress::Railway() const {
     return code && CCodeSettings::IsRailwayCode(code->m_eCalType);
 }
 
-void StagePrestress::LeaveOut(int loss, int tendon) {
-    if (!m_leftOut[loss].insert(tendon).second) return;
+void StagePrestress::LeaveOut(int loss, int tendon, StagePrestressTask& task) const {
+    const auto named = m_leftOut.find(loss);
+    if (named != m_leftOut.end() && named->second.count(tendon) != 0) return;
+    if (std::find(task.leftOut.begin(), task.leftOut.end(), loss) != task.leftOut.end()) return;
+    task.leftOut.push_back(loss);
     vn_print_info(hostlink::kMessageWarning, "钢束 %d 的%s未计算: 铁路规范的预应力损失, 本规范的该项计算未收录", tendon,
                   StagePrestressLossName(loss));
 }
 
-bool StagePrestress::Relax(StagePrestressTendon& tendon, double day, std::vector<double>& change) {
+void StagePrestress::Gather(int tendon, StagePrestressTask& task) {
+    task.messages.Emit();
+    for (int loss : task.leftOut) m_leftOut[loss].insert(tendon);
+    if (task.creepRefused) m_creepLoss.RecordRefused(tendon);
+}
+
+bool StagePrestress::Relax(StagePrestressTendon& tendon, double day, std::vector<double>& change,
+                           StagePrestressTask& task) const {
     if (!Railway()) return StagePrestressRelax(tendon, day, change);
-    LeaveOut(StagePrestressRelaxationLoss, tendon.id);
+    LeaveOut(StagePrestressRelaxationLoss, tendon.id, task);
     change.resize(tendon.distance.size(), 0.0);
     return true;
 }
@@ -522,79 +597,125 @@ bool StagePrestress::PlaceTendons(const CVNF_Model& stage, unsigned number, cons
     // The tendons of the stages before are grouted by now.
     std::set<int> grouted;
     for (const auto& [id, tendon] : m_tendons) grouted.insert(id);
-    std::map<int, std::vector<std::pair<StagePrestressCrossing, double>>> found;
-    std::map<int, CVND_SubSectionTendon> records;
-    for (const FrameElement& member : frame.elements) {
-        const CVNF_Element* element = stage.GetFemElement(static_cast<unsigned>(member.id));
-        if (!element || member.axialOnly) continue;
-        for (bool left : {true, false}) {
-            const CVND_SectionInst* section = element->GetSectionInst(left ? 1 : 0);
-            if (!section) continue;
-            for (const auto& part : section->m_vecSubSection) {
-                if (!part) continue;
-                for (const CVND_SubSectionTendon& record : left ? part->m_ThroughtTendons : part->m_ThroughtTendons2) {
-                    if (wanted.count(record.m_nInstance) == 0) continue;
-                    // A pre-tensioned tendon acts through its bond, which this
-                    // solve does not model.
-                    if (record.m_bPreTension != 0) {
-                        vn_print_info(hostlink::kMessageDataError, "钢束 %d 为先张法钢束, 其预应力无法计算",
-                                      record.m_nInstance);
-                        return false;
+    // Each element's end sections are searched on their own; what they
+    // find goes to the tendons, and the first that fails stops the search,
+    // in the order of the frame's elements.
+    struct Crossed {
+        int tendon = 0;
+        StagePrestressCrossing crossing;
+        double position = 0.0;  // mm along the tendon
+        const CVND_SubSectionTendon* record = nullptr;
+    };
+    std::vector<std::vector<Crossed>> crossed(frame.elements.size());
+    std::vector<StagePrestressTask> searched =
+        StagePrestressEach(frame.elements.size(), [&](size_t e, StagePrestressTask& task) {
+            const FrameElement& member = frame.elements[e];
+            const CVNF_Element* element = stage.GetFemElement(static_cast<unsigned>(member.id));
+            task.done = true;
+            if (!element || member.axialOnly) return;
+            for (bool left : {true, false}) {
+                const CVND_SectionInst* section = element->GetSectionInst(left ? 1 : 0);
+                if (!section) continue;
+                for (const auto& part : section->m_vecSubSection) {
+                    if (!part) continue;
+                    for (const CVND_SubSectionTendon& record : left ? part->m_ThroughtTendons : part->m_ThroughtTendons2) {
+                        if (wanted.count(record.m_nInstance) == 0) continue;
+                        // A pre-tensioned tendon acts through its bond, which
+                        // this solve does not model.
+                        if (record.m_bPreTension != 0) {
+                            vn_print_info(hostlink::kMessageDataError, "钢束 %d 为先张法钢束, 其预应力无法计算",
+                                          record.m_nInstance);
+                            task.done = false;
+                            return;
+                        }
+                        StagePrestressCrossing crossing;
+                        if (!StagePrestressSection(*element, left, record, model, member, frame, grouted, crossing)) {
+                            vn_print_info(hostlink::kMessageDataError, "钢束 %d 在单元 %d 处的截面或材料缺失",
+                                          record.m_nInstance, member.id);
+                            task.done = false;
+                            return;
+                        }
+                        crossed[e].push_back({record.m_nInstance, crossing, record.m_dTendonPos, &record});
                     }
-                    StagePrestressCrossing crossing;
-                    if (!StagePrestressSection(*element, left, record, model, member, frame, grouted, crossing)) {
-                        vn_print_info(hostlink::kMessageDataError, "钢束 %d 在单元 %d 处的截面或材料缺失",
-                                      record.m_nInstance, member.id);
-                        return false;
-                    }
-                    found[record.m_nInstance].push_back({crossing, record.m_dTendonPos});
-                    records.emplace(record.m_nInstance, record);
                 }
             }
+        });
+    std::map<int, std::vector<std::pair<StagePrestressCrossing, double>>> found;
+    std::map<int, CVND_SubSectionTendon> records;
+    for (size_t e = 0; e < crossed.size(); ++e) {
+        searched[e].messages.Emit();
+        if (!searched[e].done) return false;
+        for (const Crossed& entry : crossed[e]) {
+            found[entry.tendon].push_back({entry.crossing, entry.position});
+            records.emplace(entry.tendon, *entry.record);
         }
     }
-    for (int id : wanted) {
-        auto crossings = found.find(id);
-        if (crossings == found.end() || crossings->second.size() < 2) {
-            vn_print_info(hostlink::kMessageDataError, "施工阶段 %u 张拉的钢束 %d 没有穿过本阶段的两个以上单元截面",
-                          number, id);
-            return false;
-        }
-        auto tendon = std::make_unique<StagePrestressTendon>();
-        tendon->id = id;
-        tendon->stage = number;
-        tendon->tensionedDay = m_model.m_ConsStageTable.GetStageDay(static_cast<int>(number) - 1);
-        auto& list = crossings->second;
-        std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-        for (auto& [crossing, distance] : list) {
-            if (tendon->distance.empty() || distance - tendon->distance.back() > StagePrestressSamePoint)
-                tendon->distance.push_back(distance);
-            crossing.point = tendon->distance.size() - 1;
-            tendon->crossings.push_back(crossing);
-        }
-        tendon->path = StagePrestressPath(m_model, id);
-        for (StagePrestressCrossing& crossing : tendon->crossings) StagePrestressTangent(*tendon, crossing);
-        StagePrestressSteel(records.at(id), *tendon);
-        for (const StagePrestressCrossing& crossing : tendon->crossings) m_creepLoss.AddSteel(crossing, tendon->area);
-        if (!StagePrestressInstantLosses(*tendon, records.at(id))) return false;
-        if (Railway() && StagePrestressAnyLoss(tendon->losses.m_vecLoss2)) {
-            LeaveOut(StagePrestressAnchorageLoss, id);
-            tendon->losses.m_vecLoss2.assign(tendon->distance.size(), 0.0);
-        }
-        m_tendons[id] = std::move(tendon);
+    // Each tendon is placed on its own; the steel they add to the sections,
+    // what they print and where the first that fails stops go by the
+    // tendons' order.
+    const std::vector<int> order(wanted.begin(), wanted.end());
+    std::vector<std::unique_ptr<StagePrestressTendon>> placed(order.size());
+    std::vector<StagePrestressTask> tasks =
+        StagePrestressEach(order.size(), [&](size_t i, StagePrestressTask& task) {
+            const auto crossings = found.find(order[i]);
+            const auto record = records.find(order[i]);
+            placed[i] = PlaceTendon(order[i], number, crossings == found.end() ? nullptr : &crossings->second,
+                                    record == records.end() ? nullptr : &record->second, task);
+        });
+    for (size_t i = 0; i < order.size(); ++i) {
+        Gather(order[i], tasks[i]);
+        if (!placed[i]) return false;
+        for (const StagePrestressCrossing& crossing : placed[i]->crossings)
+            m_creepLoss.AddSteel(crossing, placed[i]->area);
+        if (!tasks[i].done) return false;
+        m_tendons[order[i]] = std::move(placed[i]);
     }
     return true;
 }
 
-LoadCaseResult StagePrestress::Primary(const FrameModel& frame) const {
-    std::vector<TendonSpan> spans;
-    const StagePrestressFramePlaces places(frame);
-    for (const auto& [id, tendon] : m_tendons) {
-        std::vector<double> force = tendon->Effective();
-        for (double& value : force) value *= tendon->area;
-        const std::vector<TendonSpan> own = StagePrestressSpans(*tendon, places, force);
-        spans.insert(spans.end(), own.begin(), own.end());
+std::unique_ptr<StagePrestressTendon> StagePrestress::PlaceTendon(
+    int id, unsigned number, std::vector<std::pair<StagePrestressCrossing, double>>* found,
+    const CVND_SubSectionTendon* record, StagePrestressTask& task) const {
+    if (!found || !record || found->size() < 2) {
+        vn_print_info(hostlink::kMessageDataError, "施工阶段 %u 张拉的钢束 %d 没有穿过本阶段的两个以上单元截面",
+                      number, id);
+        return nullptr;
     }
+    auto tendon = std::make_unique<StagePrestressTendon>();
+    tendon->id = id;
+    tendon->stage = number;
+    tendon->tensionedDay = m_model.m_ConsStageTable.GetStageDay(static_cast<int>(number) - 1);
+    std::stable_sort(found->begin(), found->end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (auto& [crossing, distance] : *found) {
+        if (tendon->distance.empty() || distance - tendon->distance.back() > StagePrestressSamePoint)
+            tendon->distance.push_back(distance);
+        crossing.point = tendon->distance.size() - 1;
+        tendon->crossings.push_back(crossing);
+    }
+    tendon->path = StagePrestressPath(m_model, id);
+    for (StagePrestressCrossing& crossing : tendon->crossings) StagePrestressTangent(*tendon, crossing);
+    StagePrestressSteel(*record, *tendon);
+    if (!StagePrestressInstantLosses(*tendon, *record)) return tendon;
+    if (Railway() && StagePrestressAnyLoss(tendon->losses.m_vecLoss2)) {
+        LeaveOut(StagePrestressAnchorageLoss, id, task);
+        tendon->losses.m_vecLoss2.assign(tendon->distance.size(), 0.0);
+    }
+    task.done = true;
+    return tendon;
+}
+
+LoadCaseResult StagePrestress::Primary(const FrameModel& frame) const {
+    const StagePrestressFramePlaces places(frame);
+    const std::vector<StagePrestressTendon*> all = StagePrestressInOrder(m_tendons);
+    std::vector<std::vector<TendonSpan>> own(all.size());
+    tbb::parallel_for(size_t{0}, all.size(), [&](size_t i) {
+        std::vector<double> force = all[i]->Effective();
+        for (double& value : force) value *= all[i]->area;
+        own[i] = StagePrestressSpans(*all[i], places, force);
+    });
+    // The spans in the tendons' order, which the sums of the effect follow.
+    std::vector<TendonSpan> spans;
+    for (const std::vector<TendonSpan>& tendon : own) spans.insert(spans.end(), tendon.begin(), tendon.end());
     return TendonPrimaryEffect(frame, spans);
 }
 
@@ -617,15 +738,28 @@ bool StagePrestress::Solve(const FrameModel& frame, double endDay, const FrameCa
     // anchored.
     const StagePrestressFramePlaces places(frame);
     const TendonFramePlaces loadPlaces(frame);
+    // Each tendon's loads are made on its own and handed to its batch's
+    // case in the order of the batches.
+    std::vector<int> tensioned;
+    for (const std::vector<int>& batch : m_batches) tensioned.insert(tensioned.end(), batch.begin(), batch.end());
+    std::vector<StagePrestressTask> made =
+        StagePrestressEach(tensioned.size(), [&](size_t i, StagePrestressTask& task) {
+            const StagePrestressTendon& tendon = *m_tendons.at(tensioned[i]);
+            std::vector<double> force = tendon.Effective();
+            for (double& value : force) value *= tendon.area;
+            task.loads.name = "预应力";
+            task.done = TendonEquivalentLoads(loadPlaces, StagePrestressSpans(tendon, places, force), task.loads);
+        });
     std::vector<LoadCase> batchCases;
+    size_t next = 0;
     for (size_t k = 0; k < m_batches.size(); ++k) {
         LoadCase& batch = batchCases.emplace_back();
         batch.name = "预应力";
-        for (int id : m_batches[k]) {
-            const StagePrestressTendon& tendon = *m_tendons.at(id);
-            std::vector<double> force = tendon.Effective();
-            for (double& value : force) value *= tendon.area;
-            if (!TendonEquivalentLoads(loadPlaces, StagePrestressSpans(tendon, places, force), batch)) return false;
+        StagePrestressReserve(batch, made, next, next + m_batches[k].size());
+        for (size_t n = 0; n < m_batches[k].size(); ++n, ++next) {
+            Gather(tensioned[next], made[next]);
+            if (!made[next].done) return false;
+            StagePrestressAppend(batch, std::move(made[next].loads));
         }
     }
     for (const LoadCase& batch : batchCases)
@@ -646,34 +780,44 @@ bool StagePrestress::Solve(const FrameModel& frame, double endDay, const FrameCa
     LoadCase shortening;
     shortening.name = "预应力";
     bool shortened = false;
-    for (auto& [id, tendon] : m_tendons) {
-        const auto own = batchOf.find(id);
+    const std::vector<StagePrestressTendon*> all = StagePrestressInOrder(m_tendons);
+    std::vector<StagePrestressTask> tasks = StagePrestressEach(all.size(), [&](size_t t, StagePrestressTask& task) {
+        StagePrestressTendon& tendon = *all[t];
+        const auto own = batchOf.find(tendon.id);
         const size_t first = own == batchOf.end() ? 0 : own->second + 1;
-        std::vector<double> loss(tendon->distance.size(), 0.0);
-        std::vector<int> seen(tendon->distance.size(), 0);
-        for (const StagePrestressCrossing& crossing : tendon->crossings) {
+        std::vector<double> loss(tendon.distance.size(), 0.0);
+        std::vector<int> seen(tendon.distance.size(), 0);
+        for (const StagePrestressCrossing& crossing : tendon.crossings) {
             double stress = 0.0;
             for (size_t k = first; k < batches.size(); ++k) stress += StagePrestressConcreteStress(crossing, batches[k], index);
             if (!(crossing.concreteModulus > 0.0)) continue;
-            loss[crossing.point] += tendon->modulus / crossing.concreteModulus * stress;
+            loss[crossing.point] += tendon.modulus / crossing.concreteModulus * stress;
             ++seen[crossing.point];
         }
         for (size_t i = 0; i < loss.size(); ++i) {
             if (seen[i] > 0) loss[i] /= seen[i];
         }
         if (Railway() && StagePrestressAnyLoss(loss)) {
-            LeaveOut(StagePrestressShorteningLoss, id);
+            LeaveOut(StagePrestressShorteningLoss, tendon.id, task);
             loss.assign(loss.size(), 0.0);
         }
         std::vector<double> change(loss.size(), 0.0);
-        for (size_t i = 0; i < loss.size(); ++i) change[i] = -loss[i] * tendon->area;
-        if (tendon->losses.m_vecLoss4.size() != loss.size()) tendon->losses.m_vecLoss4.assign(loss.size(), 0.0);
-        for (size_t i = 0; i < loss.size(); ++i) tendon->losses.m_vecLoss4[i] += loss[i];
+        for (size_t i = 0; i < loss.size(); ++i) change[i] = -loss[i] * tendon.area;
+        if (tendon.losses.m_vecLoss4.size() != loss.size()) tendon.losses.m_vecLoss4.assign(loss.size(), 0.0);
+        for (size_t i = 0; i < loss.size(); ++i) tendon.losses.m_vecLoss4[i] += loss[i];
         // The relaxation reached at the end of the stage.
-        if (!Relax(*tendon, endDay, change)) return false;
-        StagePrestressShrinkCreep(*tendon, m_creepLoss, endDay, change);
-        for (double value : change) shortened = shortened || value != 0.0;
-        if (!TendonEquivalentLoads(loadPlaces, StagePrestressSpans(*tendon, places, change), shortening)) return false;
+        if (!Relax(tendon, endDay, change, task)) return;
+        StagePrestressShrinkCreep(tendon, m_creepLoss, endDay, change, task.creepRefused);
+        for (double value : change) task.changed = task.changed || value != 0.0;
+        task.loads.name = shortening.name;
+        task.done = TendonEquivalentLoads(loadPlaces, StagePrestressSpans(tendon, places, change), task.loads);
+    });
+    StagePrestressReserve(shortening, tasks, 0, tasks.size());
+    for (size_t t = 0; t < all.size(); ++t) {
+        Gather(all[t]->id, tasks[t]);
+        if (!tasks[t].done) return false;
+        shortened = shortened || tasks[t].changed;
+        StagePrestressAppend(shortening, std::move(tasks[t].loads));
     }
     m_totalIncrement = TendonPrimaryEffect(frame, {});
     for (LoadCaseResult& batch : batches) StagePrestressAdd(m_totalIncrement, batch);
@@ -710,7 +854,8 @@ void StagePrestress::Finish(const FrameModel& frame, bool construction) {
     AccumulateResult(m_totalSoFar, m_totalIncrement);
     std::map<int, size_t> index;
     for (size_t i = 0; i < m_totalSoFar.elements.size(); ++i) index[m_totalSoFar.elements[i].element] = i;
-    for (auto& [id, tendon] : m_tendons) StagePrestressSigmaP0(*tendon, m_totalSoFar, index);
+    const std::vector<StagePrestressTendon*> all = StagePrestressInOrder(m_tendons);
+    tbb::parallel_for(size_t{0}, all.size(), [&](size_t i) { StagePrestressSigmaP0(*all[i], m_totalSoFar, index); });
     m_primaryBefore = m_primaryTotal;
     m_primaryTotal = Primary(frame);
     // An element a construction stage removes takes its tendons' force in
@@ -738,16 +883,27 @@ bool StagePrestress::SolveOperation(const FrameModel& frame, const FrameCaseSolv
     const StagePrestressFramePlaces places(frame);
     const TendonFramePlaces loadPlaces(frame);
     const double lastDay = m_model.m_ConsStageTable.GetStageDay(m_model.m_ConsStageTable.size());
-    for (auto& [id, tendon] : m_tendons) {
-        const double day = std::max(lastDay, tendon->tensionedDay + StagePrestressFinalRelaxationDays);
+    const double serviceEnd = StagePrestressServiceEnd(m_model);
+    const std::vector<StagePrestressTendon*> all = StagePrestressInOrder(m_tendons);
+    std::vector<StagePrestressTask> tasks = StagePrestressEach(all.size(), [&](size_t t, StagePrestressTask& task) {
+        StagePrestressTendon& tendon = *all[t];
+        const double day = std::max(lastDay, tendon.tensionedDay + StagePrestressFinalRelaxationDays);
         std::vector<double> change;
-        const bool relaxed = Relax(*tendon, day, change);
-        if (relaxed) StagePrestressShrinkCreep(*tendon, m_creepLoss, StagePrestressServiceEnd(m_model), change);
-        if (!relaxed || !TendonEquivalentLoads(loadPlaces, StagePrestressSpans(*tendon, places, change), relaxation)) {
+        if (!Relax(tendon, day, change, task)) return;
+        StagePrestressShrinkCreep(tendon, m_creepLoss, serviceEnd, change, task.creepRefused);
+        task.loads.name = relaxation.name;
+        task.done = TendonEquivalentLoads(loadPlaces, StagePrestressSpans(tendon, places, change), task.loads);
+        for (double value : change) task.changed = task.changed || value != 0.0;
+    });
+    StagePrestressReserve(relaxation, tasks, 0, tasks.size());
+    for (size_t t = 0; t < all.size(); ++t) {
+        Gather(all[t]->id, tasks[t]);
+        if (!tasks[t].done) {
             m_tendons = std::move(m_kept);
             return false;
         }
-        for (double value : change) changed = changed || value != 0.0;
+        changed = changed || tasks[t].changed;
+        StagePrestressAppend(relaxation, std::move(tasks[t].loads));
     }
     if (!SolveChange(frame, std::move(relaxation), changed, elastic)) {
         m_tendons = std::move(m_kept);

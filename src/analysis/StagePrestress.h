@@ -20,6 +20,7 @@
 
 class CVNF_Model;
 class CVNM_SynModel;
+class CVND_SubSectionTendon;
 
 namespace VnData {
 class StageTendonResult;
@@ -29,7 +30,9 @@ class TendonStageRst;
 namespace solver {
 
 class FrameCaseSolver;
+struct StagePrestressCrossing;
 struct StagePrestressTendon;
+struct StagePrestressTask;
 
 class StagePrestress {
 public:
@@ -85,6 +88,14 @@ public:
 
 private:
     bool PlaceTendons(const CVNF_Model& stage, unsigned number, const FrameModel& frame);
+    // One tendon of the stage placed at its crossings (sorted here along
+    // it; null where there are none) with its steel and instant losses from
+    // one of its records: null where it has fewer than two crossings, and
+    // the task not done where its losses cannot be computed.
+    std::unique_ptr<StagePrestressTendon> PlaceTendon(int id, unsigned number,
+                                                      std::vector<std::pair<StagePrestressCrossing, double>>* found,
+                                                      const CVND_SubSectionTendon* record,
+                                                      StagePrestressTask& task) const;
     bool Solve(const FrameModel& frame, double endDay, const FrameCaseSolver* elastic);
     bool SolveChange(const FrameModel& frame, LoadCase&& change, bool changed, const FrameCaseSolver* elastic);
     void Keep();
@@ -95,12 +106,16 @@ private:
     // Whether the model's design code is a railway code.
     bool Railway() const;
     // Names a railway model's loss (its number in the code's list: 2, 4 or
-    // 5) as not computed for the tendon, once.
-    void LeaveOut(int loss, int tendon);
+    // 5) as not computed for the tendon, once; the task keeps it for Gather.
+    void LeaveOut(int loss, int tendon, StagePrestressTask& task) const;
     // Brings the tendon's relaxation to its value on the day and adds the
     // change of its force (N) per point to the change given; a railway
     // model's is named and left out.
-    bool Relax(StagePrestressTendon& tendon, double day, std::vector<double>& change);
+    bool Relax(StagePrestressTendon& tendon, double day, std::vector<double>& change, StagePrestressTask& task) const;
+    // Prints what a tendon's task printed and records the losses it left
+    // out and the shrinkage and creep loss it refused, as computing the
+    // tendon here would have; the tasks are gathered in the tendons' order.
+    void Gather(int tendon, StagePrestressTask& task);
 
     const CVNM_SynModel& m_model;
     // By tendon instance id, in the order of tensioning.

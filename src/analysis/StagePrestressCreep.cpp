@@ -93,19 +93,16 @@ void StagePrestressCreep::AddSteel(const StagePrestressSectionPoint& point, doub
     m_steel[StagePrestressCreepZone(point)] += area;
 }
 
-void StagePrestressCreep::Refuse(int tendon, const char* why, int element) {
-    if (!m_refused.insert(tendon).second) return;
+void StagePrestressCreep::Refuse(int tendon, const char* why, int element) const {
     vn_print_info(hostlink::kMessageWarning, "钢束 %d 的收缩徐变损失(第六项)未计算: 单元 %d %s", tendon, element, why);
 }
 
-void StagePrestressCreep::RefuseRailway(int tendon) {
-    if (!m_refused.insert(tendon).second) return;
+void StagePrestressCreep::RefuseRailway(int tendon) const {
     vn_print_info(hostlink::kMessageWarning,
                   "钢束 %d 的收缩徐变损失(第六项)未计算: 铁路规范的混凝土收缩徐变, 本规范的该项计算未收录", tendon);
 }
 
-void StagePrestressCreep::RefuseAge(int tendon, int element, double age) {
-    if (!m_refused.insert(tendon).second) return;
+void StagePrestressCreep::RefuseAge(int tendon, int element, double age) const {
     vn_print_info(hostlink::kMessageWarning,
                   "钢束 %d 的收缩徐变损失(第六项)未计算: 单元 %d 的混凝土在张拉时的龄期 %g 天不大于 0 (加载龄期缺失)",
                   tendon, element, age);
@@ -118,7 +115,7 @@ void StagePrestressCreep::RefuseAge(int tendon, int element, double age) {
 // i² = Iy/A, all on the crossing's net section. The transfer strength f'cu,
 // which the model does not carry, is taken as the grade's fcu,k.
 bool StagePrestressCreep::CrossingLoss(int tendon, const StagePrestressSectionPoint& point, double modulus,
-                                       double tensionedDay, double day, double& out) {
+                                       double tensionedDay, double day, double& out) const {
     out = 0.0;
     const auto concrete = m_concrete.find(point.element);
     if (concrete == m_concrete.end()) {
@@ -153,6 +150,16 @@ bool StagePrestressCreep::CrossingLoss(int tendon, const StagePrestressSectionPo
 bool StagePrestressCreep::Loss(int tendon, double modulus, double tensionedDay,
                                const std::vector<const StagePrestressSectionPoint*>& crossings, size_t count,
                                double day, std::vector<double>& out) {
+    bool refused = false;
+    const bool computed = Loss(tendon, modulus, tensionedDay, crossings, count, day, out, refused);
+    if (refused) RecordRefused(tendon);
+    return computed;
+}
+
+bool StagePrestressCreep::Loss(int tendon, double modulus, double tensionedDay,
+                               const std::vector<const StagePrestressSectionPoint*>& crossings, size_t count,
+                               double day, std::vector<double>& out, bool& refused) const {
+    refused = false;
     out.assign(count, 0.0);
     // Refused once, a tendon is not computed again.
     if (!m_wanted || m_refused.count(tendon) != 0) {
@@ -161,6 +168,7 @@ bool StagePrestressCreep::Loss(int tendon, double modulus, double tensionedDay,
     }
     if (m_railway) {
         RefuseRailway(tendon);
+        refused = true;
         out.clear();
         return false;
     }
@@ -169,6 +177,7 @@ bool StagePrestressCreep::Loss(int tendon, double modulus, double tensionedDay,
         if (!crossing || crossing->point >= count) continue;
         double loss = 0.0;
         if (!CrossingLoss(tendon, *crossing, modulus, tensionedDay, day, loss)) {
+            refused = true;
             out.clear();
             return false;
         }

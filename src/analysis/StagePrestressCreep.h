@@ -79,16 +79,25 @@ public:
     bool Loss(int tendon, double modulus, double tensionedDay,
               const std::vector<const StagePrestressSectionPoint*>& crossings, size_t count, double day,
               std::vector<double>& out);
+    // The same, for tendons computed side by side: the refusal is reported
+    // but not recorded, `refused` saying whether this call refused the
+    // tendon, for RecordRefused to record in the tendons' order.
+    bool Loss(int tendon, double modulus, double tensionedDay,
+              const std::vector<const StagePrestressSectionPoint*>& crossings, size_t count, double day,
+              std::vector<double>& out, bool& refused) const;
+    void RecordRefused(int tendon) { m_refused.insert(tendon); }
 
     // The tendons whose loss was refused, each reported once with its cause.
     const std::set<int>& Refused() const { return m_refused; }
 
 private:
+    // False where it refuses the tendon, its cause reported.
     bool CrossingLoss(int tendon, const StagePrestressSectionPoint& point, double modulus, double tensionedDay,
-                      double day, double& out);
-    void Refuse(int tendon, const char* why, int element);
-    void RefuseAge(int tendon, int element, double age);
-    void RefuseRailway(int tendon);
+                      double day, double& out) const;
+    // Report why a tendon is refused; the caller records it.
+    void Refuse(int tendon, const char* why, int element) const;
+    void RefuseAge(int tendon, int element, double age) const;
+    void RefuseRailway(int tendon) const;
 
     std::map<int, CreepConcrete> m_concrete;
     std::set<int> m_seen;

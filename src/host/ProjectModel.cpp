@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -153,6 +154,37 @@ bool ParseStageList(const CVNM_SynModel& model, int kind, const CString& text, s
             numbers.push_back(static_cast<unsigned>(number));
     }
     return !numbers.empty();
+}
+
+namespace {
+
+bool projectLeftToExit = false;
+
+// Whether this build checks for leaks at exit, which needs the project
+// freed.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeaksChecked = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+constexpr bool kLeaksChecked = true;
+#else
+constexpr bool kLeaksChecked = false;
+#endif
+#else
+constexpr bool kLeaksChecked = false;
+#endif
+
+}  // namespace
+
+void LeaveProjectToExit() {
+    projectLeftToExit = true;
+}
+
+void EndLeavingProject(int status) {
+    if (!projectLeftToExit || kLeaksChecked) return;
+    GetWorkingDataBase()->WaitForBackgroundSave();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 }  // namespace host

@@ -32,6 +32,18 @@ void NoteStoredByJob(const CString& what);
 // What the job has stored, as noted, joined by "、"; empty when nothing.
 CString StoredByJob();
 
+// Notes that the job has written, flushed and closed all it stores, so that
+// the process may end without freeing the working project piece by piece:
+// a large model takes a noticeable time to free, which the system does at
+// once when the process exits. Builds that check for leaks free it all the
+// same.
+void LeaveProjectToExit();
+
+// Ends the process with the status when the job has left its project to
+// the exit, after the project's background save and with every C stream
+// flushed; returns otherwise, for the process to end as usual.
+void EndLeavingProject(int status);
+
 // The whole text as an integer; false for anything else.
 bool ParseInt(const CString& text, int& value);
 

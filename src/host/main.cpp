@@ -9,6 +9,7 @@
 
 #include "host/Job.h"
 #include "host/JobMessages.h"
+#include "host/ProjectModel.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/MessageSink.h"
@@ -23,9 +24,8 @@ namespace {
 // Longer than any line a job prints.
 constexpr std::size_t kStdoutBufferBytes = 1 << 16;
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Runs the job of the command line; `solve` says whether it is the solve job.
+int RunHost(int argc, char** argv, bool& solve) {
     // Whatever a job prints with printf leaves in whole lines, as the
     // messages on stderr do, so that the two never cut into each other's
     // lines when both go to one file.
@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const bool verbose = host::TakeOption(arguments, "--verbose") | host::TakeOption(arguments, "-v");
     host::SetVerboseOutput(verbose);
+    solve = !arguments.empty() && arguments.front() == "solve";
     auto terminal = std::make_shared<hostlink::TerminalSink>(stderr, verbose);
     hostlink::MessageSinkScope messages(terminal);
     std::optional<hostlink::ProgressSinkScope> progress;
@@ -55,4 +56,17 @@ int main(int argc, char** argv) {
         return false;
     });
     return host::RunCommandLine(arguments);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool solve = false;
+    const int status = RunHost(argc, argv, solve);
+    // The terminal's sinks and hooks are closed by now, their last lines
+    // out: a solve that has stored all it writes may leave the project to
+    // the exit. Only the solve job itself: a job that solves among its
+    // steps goes on with the project after the solve.
+    if (solve) host::EndLeavingProject(status);
+    return status;
 }

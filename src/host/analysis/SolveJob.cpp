@@ -146,6 +146,9 @@ bool RunSolveJob(const std::vector<CString>& given) {
             vn_print_info(hostlink::kMessageError, "项目\"%s\"保存失败", arguments[0].GetString());
         return false;
     }
+    // The result files are in place, synced and closed, and a project saved
+    // is saved: nothing the project still holds writes when it is freed.
+    if (solvedAll) LeaveProjectToExit();
     return solvedAll;
 }
 

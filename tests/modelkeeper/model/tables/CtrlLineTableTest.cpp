@@ -6,6 +6,7 @@
 #include "modelkeeper/model/tables/CVNM_CtrlLine.h"
 #include "modelkeeper/model/tables/CVNM_CtrlLineTable.h"
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/GoldenFiles.h"
 #include "support/bytes/StoredForms.h"
 
 namespace {
@@ -106,6 +107,17 @@ TEST(CtrlLine, BoundsThePlanOfItsDrawingPoints) {
     EXPECT_NEAR(box.GetMaxPoint().x, 12, 1e-9);
     CVNM_CtrlLine empty;
     EXPECT_TRUE(empty.GetBoundingBox().IsEmpty());
+    delete line;
+}
+
+// The line's archive and document as written today, kept beside the tests:
+// a named line with its own id and a curve of 12 m, its name carried into
+// the curve data.
+TEST(CtrlLine, WritesAndReadsTheKeptForms) {
+    CVNM_CtrlLine* line = Line("控制线L7", 7, 12);
+    line->SetRelationPointer();
+    golden_files::ExpectArchiveGolden("ctrlline/line.bin", *line);
+    golden_files::ExpectJsonGolden("ctrlline/line.json", *line);
     delete line;
 }
 

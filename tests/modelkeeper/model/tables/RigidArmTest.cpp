@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/bytes/ArchiveBytes.h"
+#include "support/bytes/GoldenFiles.h"
 #include "support/bytes/StoredForms.h"
 #include "modelkeeper/model/tables/CVNM_RigidArm.h"
 #include "modelkeeper/model/tables/CVNM_RigidArmTable.h"
@@ -94,6 +95,19 @@ TEST(RigidArm, ArmsStoredWithoutSetsOpenAndADamagedCountIsRefused) {
     // open fails instead of reading on from the wrong place.
     bytes.replace(bytes.size() - 4, 4, Bytes("\x41\x42\x0F\x00", 4));
     EXPECT_TRUE(RaisesArchiveError(bytes, [&](CArchive& ar) { read.Serialize(ar); }));
+}
+
+// The arm's archive and document as written today, kept beside the tests:
+// an arm holding two distinct node sets, and one holding none (the count 0
+// the earlier arms hold).
+TEST(RigidArm, WritesAndReadsTheKeptForms) {
+    CVNM_RigidArm arm;
+    HoldSets(arm);
+    golden_files::ExpectArchiveGolden("rigidarm/arm.bin", arm);
+    golden_files::ExpectJsonGolden("rigidarm/arm.json", arm);
+    CVNM_RigidArm empty;
+    empty.SetName("空刚臂");
+    golden_files::ExpectArchiveGolden("rigidarm/empty.bin", empty);
 }
 
 }  // namespace

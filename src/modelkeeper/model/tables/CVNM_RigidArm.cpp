@@ -2,7 +2,7 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "platform/afx/CArchive.h"
 
@@ -10,9 +10,24 @@ IMPLEMENT_SERIAL(CVNM_RigidArm, CVNMObject, 1)
 
 namespace {
 
-constexpr const char* kNodeSetsKey = "m_vecNodeSet";
+// The name is a model object of its own: archived by its own Serialize and
+// copied by its own Copy.
+struct OwnObject {
+    static void Archive(CArchive& ar, CVNM_Basic& basic) { basic.Serialize(ar); }
+    static void Copy(CVNM_Basic& to, const CVNM_Basic& from) { to.Copy(from); }
+};
 
 }  // namespace
+
+// The sets' list is an int count through the archive's count check, so that
+// a damaged count raises the archive's error instead of reading the rest of
+// the project from the wrong place; a document without the sets keeps them.
+const auto& CVNM_RigidArm::FieldTable() {
+    using record_fields::Field;
+    static const auto table = record_fields::Fields(Field("m_Basic", &CVNM_RigidArm::m_Basic).StoredAs<OwnObject>(),
+                                                    Field("m_vecNodeSet", &CVNM_RigidArm::m_vecNodeSet));
+    return table;
+}
 
 CVNM_RigidArm::CVNM_RigidArm() {
     m_Basic.SetParent(this);
@@ -23,40 +38,15 @@ CVNM_RigidArm::CVNM_RigidArm() {
 void CVNM_RigidArm::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
     SerializeVersion(ar, 1);
-    m_Basic.Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_vecNodeSet.size());
-        for (CVND_NodeSet& set : m_vecNodeSet) set.Serialize(ar);
-        return;
-    }
-    // A damaged count raises the archive's error instead of reading the rest
-    // of the project from the wrong place; the list changes only once every
-    // set is read.
-    std::vector<CVND_NodeSet> sets(static_cast<std::size_t>(ReadStoredCount(ar)));
-    for (CVND_NodeSet& set : sets) set.Serialize(ar);
-    m_vecNodeSet = std::move(sets);
+    record_fields::ArchiveFieldsInPlace(ar, *this, FieldTable());
 }
 
 void CVNM_RigidArm::Copy(const CVNMObject& other) {
     CVNMObject::Copy(other);
     const auto* arm = dynamic_cast<const CVNM_RigidArm*>(&other);
-    if (!arm || arm == this) return;
-    m_Basic.Copy(arm->m_Basic);
-    m_vecNodeSet = arm->m_vecNodeSet;
+    if (arm && arm != this) record_fields::CopyFields(*this, *arm, FieldTable());
 }
 
-void CVNM_RigidArm::ToJsonValue(Json::Value& value) const {
-    m_Basic.ToJsonValue(value["m_Basic"]);
-    Json::Value& sets = value[kNodeSetsKey] = Json::Value(Json::arrayValue);
-    for (const CVND_NodeSet& set : m_vecNodeSet) set.ToJsonValue(sets.append(Json::Value()));
-}
+void CVNM_RigidArm::ToJsonValue(Json::Value& value) const { record_fields::WriteJsonFields(value, *this, FieldTable()); }
 
-void CVNM_RigidArm::FromJsonValue(const Json::Value& value) {
-    m_Basic.FromJsonValue(value["m_Basic"]);
-    // A document written with the name alone keeps the sets in memory.
-    if (!value[kNodeSetsKey].isArray()) return;
-    std::vector<CVND_NodeSet> sets(value[kNodeSetsKey].size());
-    for (Json::ArrayIndex index = 0; index < value[kNodeSetsKey].size(); ++index)
-        sets[index].FromJsonValue(value[kNodeSetsKey][index]);
-    m_vecNodeSet = std::move(sets);
-}
+void CVNM_RigidArm::FromJsonValue(const Json::Value& value) { record_fields::ReadJsonFields(value, *this, FieldTable()); }

@@ -31,4 +31,7 @@ public:
 
     CVNM_Basic m_Basic;
     std::vector<CVND_NodeSet> m_vecNodeSet;
+
+private:
+    static const auto& FieldTable();
 };

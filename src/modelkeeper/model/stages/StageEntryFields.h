@@ -3,7 +3,8 @@
 // that are model objects of their own (the name, the setting object), each
 // archived by its own Serialize, object header included, and copied by its
 // own Copy; and a comparison that takes such a member by its own
-// IsDataSame. Only the entries' sources include this header.
+// IsDataSame. Only the sources of the model's entries (the stages, the
+// rigid arms) include this header.
 #include <type_traits>
 
 #include "modelkeeper/core/CVNMObject.h"

@@ -4,26 +4,17 @@
 
 #include "modelkeeper/core/RecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/model/stages/StageEntryFields.h"
 #include "platform/afx/CArchive.h"
 
 IMPLEMENT_SERIAL(CVNM_RigidArm, CVNMObject, 1)
-
-namespace {
-
-// The name is a model object of its own: archived by its own Serialize and
-// copied by its own Copy.
-struct OwnObject {
-    static void Archive(CArchive& ar, CVNM_Basic& basic) { basic.Serialize(ar); }
-    static void Copy(CVNM_Basic& to, const CVNM_Basic& from) { to.Copy(from); }
-};
-
-}  // namespace
 
 // The sets' list is an int count through the archive's count check, so that
 // a damaged count raises the archive's error instead of reading the rest of
 // the project from the wrong place; a document without the sets keeps them.
 const auto& CVNM_RigidArm::FieldTable() {
     using record_fields::Field;
+    using stage_entry_fields::OwnObject;
     static const auto table = record_fields::Fields(Field("m_Basic", &CVNM_RigidArm::m_Basic).StoredAs<OwnObject>(),
                                                     Field("m_vecNodeSet", &CVNM_RigidArm::m_vecNodeSet));
     return table;

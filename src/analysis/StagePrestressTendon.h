@@ -1,8 +1,10 @@
 #pragma once
 // What the stage solver of the prestress keeps of each tendon: where it
 // crosses the element ends of the frame with the section it finds there,
-// its steel and its losses; and the section and σp0 at a crossing, which
-// StagePrestressSection.cpp works out. Only the solver's own sources include it.
+// its steel and its losses; the section and σp0 at a crossing, which
+// StagePrestressSection.cpp works out; and the tendon's line and its spans
+// through the frame (StagePrestressSpans.cpp). Only the solver's own sources
+// include it.
 #include <Eigen/Core>
 #include <map>
 #include <set>
@@ -10,6 +12,7 @@
 
 #include "analysis/FrameSolver.h"
 #include "analysis/StagePrestressCreep.h"
+#include "analysis/TendonFrameLoads.h"
 #include "resulthub/records/steel/TendonStRst.h"
 
 class CVNF_Element;
@@ -106,5 +109,34 @@ void StagePrestressSigmaP0(StagePrestressTendon& tendon, const LoadCaseResult& t
 bool StagePrestressSection(const CVNF_Element& element, bool left, const CVND_SubSectionTendon& record,
                            CVNM_SynModel* model, const FrameElement& member, const FrameModel& frame,
                            const std::set<int>& grouted, StagePrestressCrossing& out);
+
+// Two crossings closer than this along the tendon (mm) are one point.
+inline constexpr double StagePrestressSamePoint = 1e-6;
+
+// The point of a line at a distance along it (mm), the last point beyond
+// its end.
+Eigen::Vector3d StagePrestressPathPoint(const std::vector<Eigen::Vector3d>& path, double distance);
+// The length of a line (mm).
+double StagePrestressPathLength(const std::vector<Eigen::Vector3d>& path);
+
+// The frame's elements and nodes by id, looked up for every tendon of a
+// stage: made once per frame, not once per tendon.
+struct StagePrestressFramePlaces {
+    explicit StagePrestressFramePlaces(const FrameModel& frame) {
+        for (const FrameElement& element : frame.elements) elements[element.id] = &element;
+        for (const FrameNode& node : frame.nodes) nodes[node.id] = &node;
+    }
+    std::map<int, const FrameElement*> elements;
+    std::map<int, const FrameNode*> nodes;
+};
+
+// The spans of the tendon through the frame's elements with the tendon's
+// tension at each point (N); the slope at a crossing is the tangent of the
+// tendon's line there, or, where the tendon runs across the element, the
+// mean of the chords of the spans that meet at its point. An element whose
+// end section lies beyond an anchor inside it takes the tendon from the
+// anchor on, at the crossing's tension.
+std::vector<TendonSpan> StagePrestressSpans(const StagePrestressTendon& tendon, const StagePrestressFramePlaces& places,
+                                            const std::vector<double>& force);
 
 }  // namespace solver

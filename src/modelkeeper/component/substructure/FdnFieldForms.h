@@ -7,8 +7,6 @@
 // array refused. Only the records' own sources include this header.
 #include <cstddef>
 
-#include <json/value.h>
-
 #include "modelkeeper/component/curve/CurveRecordFields.h"
 #include "modelkeeper/component/substructure/FdnPileRows.h"
 #include "modelkeeper/component/substructure/FdnRecord.h"
@@ -21,9 +19,9 @@
 namespace fdn_fields {
 
 // Numbers within 1e-6 (inclusive), a fixed array's numbers entry by entry
-// so, points and directions coordinate by coordinate so, integers and texts exactly, lists of numbers and the pile
-// rows entry by entry without tolerance, nested records and lists of them
-// by their own IsDataSame.
+// so, points and directions coordinate by coordinate so, integers and
+// texts exactly, lists of numbers and the pile rows entry by entry without
+// tolerance, nested records and lists of them by their own IsDataSame.
 struct Same : record_fields::RecordsAtMost {
     Same();
     using RecordsAtMost::operator();
